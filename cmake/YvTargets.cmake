@@ -1,0 +1,102 @@
+# Helpers shared by every target, so that each library, program, plug-in and test is declared the
+# same way: one call names it, its sources and what it links; the helper does the rest.
+
+set(YV_TREE "${CMAKE_BINARY_DIR}/tree" CACHE INTERNAL "runnable installation tree")
+
+set(YV_WARNINGS -Wall -Wextra)
+
+# Qt headers almost every file includes; precompiled once per target.
+set(YV_PCH_HEADERS
+  <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QVariantMap>
+  <QtCore/QList> <QtCore/QMap> <QtCore/QHash> <QtCore/QDebug> <QtCore/QDateTime>)
+set(YV_PCH_WIDGETS_HEADERS ${YV_PCH_HEADERS}
+  <QtWidgets/QWidget> <QtWidgets/QAction> <QtWidgets/QLabel> <QtWidgets/QLayout>
+  <QtWidgets/QPushButton> <QtWidgets/QLineEdit>)
+
+function(yv_prepare_tree)
+  foreach(d bin lib plugins config config/menu/chn config/menu/eng res res/images res/skin
+            data data/tmp data/cache data/translation/chn data/translation/eng data/ads documentation)
+    file(MAKE_DIRECTORY "${YV_TREE}/${d}")
+  endforeach()
+  install(DIRECTORY "${YV_TREE}/" DESTINATION . USE_SOURCE_PERMISSIONS
+          PATTERN "bin/*" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endfunction()
+
+function(_yv_common target)
+  target_compile_options(${target} PRIVATE ${YV_WARNINGS})
+  target_compile_definitions(${target} PRIVATE QT_USE_QSTRINGBUILDER)
+  get_target_property(_libs ${target} LINK_LIBRARIES)
+  if(_libs MATCHES "Widgets")
+    target_precompile_headers(${target} PRIVATE ${YV_PCH_WIDGETS_HEADERS})
+  else()
+    target_precompile_headers(${target} PRIVATE ${YV_PCH_HEADERS})
+  endif()
+endfunction()
+
+# yv_library(NAME SOURCES ... LIBS ... [EXPORT_DEFINE X])
+# A shared library in <tree>/lib. EXPORT_DEFINE is the macro that switches the library's export
+# header from import to export while the library itself is compiled.
+function(yv_library name)
+  cmake_parse_arguments(A "" "EXPORT_DEFINE" "SOURCES;LIBS;PUBLIC_LIBS;INCLUDES" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} PUBLIC ${A_PUBLIC_LIBS})
+  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}" ${A_INCLUDES})
+  if(A_EXPORT_DEFINE)
+    target_compile_definitions(${name} PRIVATE ${A_EXPORT_DEFINE})
+  endif()
+  set_target_properties(${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY "${YV_TREE}/lib"
+    BUILD_RPATH "$ORIGIN"
+    INSTALL_RPATH "$ORIGIN")
+  _yv_common(${name})
+  install(TARGETS ${name} LIBRARY DESTINATION lib)
+endfunction()
+
+# yv_program(NAME SOURCES ... LIBS ...): a program in <tree>/bin that finds its libraries in ../lib.
+function(yv_program name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY "${YV_TREE}/bin"
+    BUILD_RPATH "$ORIGIN/../lib"
+    INSTALL_RPATH "$ORIGIN/../lib")
+  _yv_common(${name})
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+endfunction()
+
+# yv_plugin(NAME SOURCES ... LIBS ...): a module plug-in in <tree>/plugins.
+function(yv_plugin name)
+  cmake_parse_arguments(A "" "OUTPUT_DIR" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(NOT A_OUTPUT_DIR)
+    set(A_OUTPUT_DIR "${YV_TREE}/plugins")
+    install(TARGETS ${name} LIBRARY DESTINATION plugins)
+  endif()
+  set_target_properties(${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY "${A_OUTPUT_DIR}"
+    BUILD_RPATH "$ORIGIN/../lib"
+    INSTALL_RPATH "$ORIGIN/../lib")
+  _yv_common(${name})
+endfunction()
+
+# yv_test(NAME SOURCES ... LIBS ... [WEBENGINE]): a Qt Test program registered with CTest.
+# Tests run headless and find the installation tree through YV_INSTALL_ROOT.
+function(yv_test name)
+  cmake_parse_arguments(A "WEBENGINE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${A_LIBS})
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests/common")
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/testbin"
+    BUILD_RPATH "${YV_TREE}/lib")
+  _yv_common(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;YV_INSTALL_ROOT=${YV_TREE};YV_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;QT_LOGGING_RULES=qt.qpa.*=false")
+endfunction()

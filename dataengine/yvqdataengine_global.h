@@ -1,0 +1,12 @@
+#ifndef YVQDATAENGINE_GLOBAL_H
+#define YVQDATAENGINE_GLOBAL_H
+
+#include <QtCore/qglobal.h>
+
+#if defined(YVQDATAENGINE_LIBRARY)
+#define YVQDATAENGINE_EXPORT Q_DECL_EXPORT
+#else
+#define YVQDATAENGINE_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif

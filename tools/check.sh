@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The one command that installs what is missing, builds everything and runs every test.
+# Usage: bash tools/check.sh [build-dir]      (default: build)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$here/build}"
+
+bash "$here/tools/install-deps.sh"
+
+jobs="$(nproc)"
+# Precompiled headers are cached too when ccache may ignore their time stamps.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j "$jobs"
+cd "$build"
+# Window tests run offscreen; no display is needed.
+ctest --output-on-failure -j "$jobs" --timeout 600
