@@ -1,0 +1,122 @@
+#include "YVQConfigCipher.h"
+
+#include <QDebug>
+
+#include <mutex>
+#include <openssl/evp.h>
+#include <openssl/provider.h>
+
+namespace {
+
+struct CipherKey
+{
+    bool loaded = false;
+    QByteArray key;
+    QByteArray iv;
+};
+
+CipherKey &cipherKey()
+{
+    static CipherKey k;
+    if (!k.loaded) {
+        k.loaded = true;
+        const QByteArray envKey = qgetenv("YV_CONFIG_KEY");
+        const QByteArray envIv = qgetenv("YV_CONFIG_IV");
+        k.key = envKey.size() >= 4 && envKey.size() <= 56 ? envKey : YVQConfigCipher::defaultKey();
+        k.iv = envIv.size() == 8 ? envIv : YVQConfigCipher::defaultIv();
+        if ((!envKey.isEmpty() && k.key != envKey) || (!envIv.isEmpty() && k.iv != envIv))
+            qWarning("YVQConfigCipher: YV_CONFIG_KEY must have 4 to 56 bytes and YV_CONFIG_IV 8 bytes; "
+                     "using the defaults instead.");
+    }
+    return k;
+}
+
+// Blowfish lives in OpenSSL 3's legacy provider. Loading a provider explicitly stops the default
+// one from being loaded implicitly, so both are loaded, once per process.
+bool loadProviders()
+{
+    static std::once_flag once;
+    static bool ok = false;
+    std::call_once(once, [] {
+        OSSL_PROVIDER *legacy = OSSL_PROVIDER_load(nullptr, "legacy");
+        OSSL_PROVIDER *deflt = OSSL_PROVIDER_load(nullptr, "default");
+        ok = legacy && deflt;
+        if (!ok)
+            qWarning("YVQConfigCipher: could not load the OpenSSL legacy and default providers.");
+    });
+    return ok;
+}
+
+} // namespace
+
+QByteArray YVQConfigCipher::defaultKey()
+{
+    return QByteArrayLiteral("5937204618");
+}
+
+QByteArray YVQConfigCipher::defaultIv()
+{
+    return QByteArrayLiteral("71930582");
+}
+
+QByteArray YVQConfigCipher::key()
+{
+    return cipherKey().key;
+}
+
+QByteArray YVQConfigCipher::iv()
+{
+    return cipherKey().iv;
+}
+
+bool YVQConfigCipher::setKey(const QByteArray &key, const QByteArray &iv)
+{
+    if (key.size() < 4 || key.size() > 56 || iv.size() != 8)
+        return false;
+    CipherKey &k = cipherKey();
+    k.key = key;
+    k.iv = iv;
+    return true;
+}
+
+void YVQConfigCipher::resetKey()
+{
+    cipherKey().loaded = false;
+    cipherKey();
+}
+
+bool cipherConfigData(const QByteArray &input, QByteArray &output, int flag)
+{
+    output.clear();
+    if (!loadProviders())
+        return false;
+
+    const QByteArray key = YVQConfigCipher::key();
+    const QByteArray iv = YVQConfigCipher::iv();
+    const int enc = flag == YVQConfigCipher::Encipher ? 1 : 0;
+
+    EVP_CIPHER *cipher = EVP_CIPHER_fetch(nullptr, "BF-CFB", nullptr);
+    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    bool ok =
+        cipher && ctx && EVP_CipherInit_ex(ctx, cipher, nullptr, nullptr, nullptr, enc) == 1 &&
+        EVP_CIPHER_CTX_set_key_length(ctx, key.size()) == 1 &&
+        EVP_CipherInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char *>(key.constData()),
+                          reinterpret_cast<const unsigned char *>(iv.constData()), enc) == 1;
+    if (ok && !input.isEmpty()) {
+        // A stream mode adds nothing, but leave the cipher a block of head room all the same.
+        QByteArray buffer(input.size() + 34, '\0');
+        int written = 0;
+        ok = EVP_CipherUpdate(ctx, reinterpret_cast<unsigned char *>(buffer.data()), &written,
+                              reinterpret_cast<const unsigned char *>(input.constData()), input.size()) == 1;
+        if (ok) {
+            output = buffer.left(written);
+            int tail = 0;
+            ok = EVP_CipherFinal_ex(ctx, reinterpret_cast<unsigned char *>(buffer.data()), &tail) == 1;
+        }
+    }
+    if (!ok)
+        qWarning("YVQConfigCipher: a cipher step failed.");
+    EVP_CIPHER_CTX_free(ctx);
+    EVP_CIPHER_free(cipher);
+    return ok;
+}
