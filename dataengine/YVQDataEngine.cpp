@@ -1,0 +1,621 @@
+#include "YVQDataEngine.h"
+
+#include "YVQDtoPage.h"
+#include "YVQDtoRtn.h"
+#include "YVQInstallRoot.h"
+#include "YVQJson.h"
+#include "YVQSignalObject.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+
+namespace {
+
+const QString kFileNameKey = QStringLiteral("__filename__");
+const QByteArray kBoundary = QByteArrayLiteral("---------------------------7da1be3530afc");
+
+// Texts of the network errors the user is most likely to meet.
+struct NetworkErrorText
+{
+    int code;
+    const char *message;
+    const char *detail;
+};
+
+const NetworkErrorText kNetworkErrors[] = {
+    {1, QT_TRANSLATE_NOOP("YVQDataEngine", "Connection Refused"),
+     QT_TRANSLATE_NOOP("YVQDataEngine",
+                       "the remote server refused the connection (the server is not accepting requests)")},
+    {2, QT_TRANSLATE_NOOP("YVQDataEngine", "Remote Host Closed"),
+     QT_TRANSLATE_NOOP("YVQDataEngine",
+                       "the remote server closed the connection prematurely, before the entire "
+                       "reply was received and processed")},
+    {3, QT_TRANSLATE_NOOP("YVQDataEngine", "Host Not Found"),
+     QT_TRANSLATE_NOOP("YVQDataEngine", "the remote host name was not found (invalid hostname)")},
+    {4, QT_TRANSLATE_NOOP("YVQDataEngine", "Timeout"),
+     QT_TRANSLATE_NOOP("YVQDataEngine", "the connection to the remote server timed out")},
+    {5, QT_TRANSLATE_NOOP("YVQDataEngine", "Operation Canceled"),
+     QT_TRANSLATE_NOOP("YVQDataEngine",
+                       "the operation was canceled via calls to abort() or close() before it was finished.")},
+    {6, QT_TRANSLATE_NOOP("YVQDataEngine", "Ssl Handshake Failed"),
+     QT_TRANSLATE_NOOP("YVQDataEngine", "the SSL/TLS handshake failed and the encrypted channel could not be "
+                                        "established. The sslErrors() signal should have been emitted.")},
+    {99, QT_TRANSLATE_NOOP("YVQDataEngine", "Unknown Network"),
+     QT_TRANSLATE_NOOP("YVQDataEngine", "an unknown network-related error was detected")},
+    {101, QT_TRANSLATE_NOOP("YVQDataEngine", "Proxy Connection Refused"),
+     QT_TRANSLATE_NOOP("YVQDataEngine",
+                       "the connection to the proxy server was refused (the proxy server is not "
+                       "accepting requests)")},
+    {102, QT_TRANSLATE_NOOP("YVQDataEngine", "Proxy Connection Closed"),
+     QT_TRANSLATE_NOOP("YVQDataEngine",
+                       "the proxy server closed the connection prematurely, before the entire "
+                       "reply was received and processed")},
+    {103, QT_TRANSLATE_NOOP("YVQDataEngine", "Proxy Not Found"),
+     QT_TRANSLATE_NOOP("YVQDataEngine", "the proxy host name was not found (invalid proxy hostname)")},
+    {104, QT_TRANSLATE_NOOP("YVQDataEngine", "Proxy Timeout"),
+     QT_TRANSLATE_NOOP(
+         "YVQDataEngine",
+         "the connection to the proxy timed out or the proxy did not reply in time to the request sent")},
+    {105, QT_TRANSLATE_NOOP("YVQDataEngine", "Proxy Authentication Required"),
+     QT_TRANSLATE_NOOP("YVQDataEngine",
+                       "the proxy requires authentication in order to honour the request but did "
+                       "not accept any credentials offered (if any)")},
+    {199, QT_TRANSLATE_NOOP("YVQDataEngine", "Unknown Proxy"),
+     QT_TRANSLATE_NOOP("YVQDataEngine", "an unknown proxy-related error was detected")},
+    {201, QT_TRANSLATE_NOOP("YVQDataEngine", "Content Access Denied"),
+     QT_TRANSLATE_NOOP("YVQDataEngine",
+                       "the access to the remote content was denied (similar to HTTP error 401)")},
+    {202, QT_TRANSLATE_NOOP("YVQDataEngine", "Content Operation Not Permitted"),
+     QT_TRANSLATE_NOOP("YVQDataEngine", "the operation requested on the remote content is not permitted")},
+    {203, QT_TRANSLATE_NOOP("YVQDataEngine", "Content Not Found"),
+     QT_TRANSLATE_NOOP("YVQDataEngine",
+                       "the remote content was not found at the server (similar to HTTP error 404)")},
+    {204, QT_TRANSLATE_NOOP("YVQDataEngine", "Authentication Required"),
+     QT_TRANSLATE_NOOP("YVQDataEngine",
+                       "the remote server requires authentication to serve the content but the "
+                       "credentials provided were not accepted (if any)")},
+    {205, QT_TRANSLATE_NOOP("YVQDataEngine", "Content ReSend"),
+     QT_TRANSLATE_NOOP("YVQDataEngine",
+                       "the request needed to be sent again, but this failed for example because "
+                       "the upload data could not be read a second time.")},
+    {299, QT_TRANSLATE_NOOP("YVQDataEngine", "Unknown Content"),
+     QT_TRANSLATE_NOOP("YVQDataEngine", "an unknown error related to the remote content was detected")},
+    {301, QT_TRANSLATE_NOOP("YVQDataEngine", "Protocol Unknown"),
+     QT_TRANSLATE_NOOP("YVQDataEngine",
+                       "the Network Access API cannot honor the request because the protocol is not known")},
+    {302, QT_TRANSLATE_NOOP("YVQDataEngine", "Protocol Invalid Operation"),
+     QT_TRANSLATE_NOOP("YVQDataEngine", "the requested operation is invalid for this protocol")},
+    {399, QT_TRANSLATE_NOOP("YVQDataEngine", "Protocol Failure"),
+     QT_TRANSLATE_NOOP(
+         "YVQDataEngine",
+         "a breakdown in protocol was detected (parsing error, invalid or unexpected responses, etc.)")},
+};
+
+// Keys whose values never reach the log.
+bool isSecretKey(const QString &key)
+{
+    const QString lower = key.toLower();
+    return lower.contains(QLatin1String("password")) || lower.contains(QLatin1String("pwd")) ||
+           lower.contains(QLatin1String("psw"));
+}
+
+QByteArray encodeValue(const QString &value)
+{
+    // Values end at their first NUL, as they always have on the wire.
+    const int nul = value.indexOf(QChar(u'\0'));
+    const QString cut = nul < 0 ? value : value.left(nul);
+    return cut.toUtf8().toPercentEncoding();
+}
+
+QString requestLink(const QString &address)
+{
+    return QStringLiteral("<a  target=_blank href=\"") + address + QStringLiteral("\">") + address +
+           QStringLiteral("</a>\n");
+}
+
+void logRequest(const YVQSignalObject *object, const QString &link)
+{
+    qDebug().noquote() << QStringLiteral("[DataEngine] request[<b><font color=black>%1</font></b>]: %2")
+                              .arg(object ? object->objectName() : QString(), link);
+}
+
+// Splits "name.ext" into "name" and ".ext"; a leading dot belongs to the name.
+void splitExtension(const QString &name, QString *stem, QString *extension)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0) {
+        *stem = name.left(dot);
+        *extension = name.mid(dot);
+    } else {
+        *stem = name;
+        extension->clear();
+    }
+}
+
+QString candidateName(const QString &name, int counter)
+{
+    if (counter == 0)
+        return name;
+    QString stem, extension;
+    splitExtension(name, &stem, &extension);
+    return stem + QLatin1Char('(') + QString::number(counter) + QLatin1Char(')') + extension;
+}
+
+bool pathTaken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+const int kMaxNameAttempts = 100000;
+
+} // namespace
+
+class YVQDataEngine::Private
+{
+public:
+    QNetworkAccessManager *manager = nullptr;
+    QNetworkCookieJar *cookieJar = nullptr;
+    QHash<QNetworkReply *, YVQSignalObject *> replies;
+    // Objects that have sent through the engine and are still alive, in the order they first sent.
+    QList<YVQSignalObject *> objects;
+    QHash<YVQSignalObject *, int> redirectHops;
+    QString caFile;
+
+    // Binds reply to object: the object's current reply, and an entry in the reply map until the
+    // reply finishes or the object goes away.
+    void bind(YVQDataEngine *engine, YVQSignalObject *object, QNetworkReply *reply)
+    {
+        object->setNetworkReply(reply);
+        replies.insert(reply, object);
+        if (!objects.contains(object)) {
+            objects.append(object);
+            QObject::connect(object, &QObject::destroyed, engine, [this, object]() { forget(object); });
+        }
+    }
+
+    // Drops every trace of an object that is being released or deleted, so that no later reply
+    // can reach it.
+    void forget(YVQSignalObject *object)
+    {
+        for (auto it = replies.begin(); it != replies.end();) {
+            if (it.value() == object)
+                it = replies.erase(it);
+            else
+                ++it;
+        }
+        objects.removeAll(object);
+        redirectHops.remove(object);
+    }
+};
+
+YVQDataEngine *YVQDataEngine::m_dataEngine = nullptr;
+
+YVQDataEngine *YVQDataEngine::getYVQDataEngine()
+{
+    if (!m_dataEngine)
+        m_dataEngine = new YVQDataEngine;
+    return m_dataEngine;
+}
+
+YVQDataEngine::YVQDataEngine()
+    : QObject(nullptr)
+    , d(new Private)
+{
+    d->manager = new QNetworkAccessManager;
+    d->cookieJar = new QNetworkCookieJar;
+    connect(d->manager, &QNetworkAccessManager::finished, this, &YVQDataEngine::networkReplyFinished);
+    d->manager->setCookieJar(d->cookieJar);
+    d->cookieJar->setParent(nullptr); // the engine keeps the jar itself and deletes it first
+}
+
+YVQDataEngine::~YVQDataEngine()
+{
+    delete d->cookieJar;
+    delete d->manager;
+    delete d;
+}
+
+QNetworkCookieJar *YVQDataEngine::getNetWorkCookieJar()
+{
+    return d->cookieJar;
+}
+
+YVQSignalObject *YVQDataEngine::getSignalObject()
+{
+    return new YVQSignalObject;
+}
+
+void YVQDataEngine::releaseSignalObject(YVQSignalObject *object)
+{
+    if (!object)
+        return;
+    delete object; // its destroyed() signal unbinds every reply of it
+}
+
+void YVQDataEngine::setCaCertificateFile(const QString &path)
+{
+    d->caFile = path;
+}
+
+QString YVQDataEngine::caCertificateFile() const
+{
+    return d->caFile;
+}
+
+QSslConfiguration YVQDataEngine::sslConfiguration() const
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    configuration.setProtocol(QSsl::TlsV1_2OrLater);
+    if (!d->caFile.isEmpty()) {
+        const QList<QSslCertificate> extra = QSslCertificate::fromPath(d->caFile, QSsl::Pem);
+        if (extra.isEmpty())
+            qWarning().noquote()
+                << QStringLiteral("[DataEngine] no CA certificate read from %1").arg(d->caFile);
+        configuration.addCaCertificates(extra);
+    }
+    return configuration;
+}
+
+static QNetworkRequest prepareRequest(const QUrl &url, const QSslConfiguration &ssl)
+{
+    QNetworkRequest request(url);
+    // Redirects are followed by the engine itself, so that it can bound and log them.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+        request.setSslConfiguration(ssl);
+    return request;
+}
+
+QByteArray YVQDataEngine::formBody(const QMap<QString, QString> &params)
+{
+    QByteArray body;
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        body += it.key().toUtf8();
+        body += '=';
+        body += encodeValue(it.value());
+        body += '&';
+    }
+    return body;
+}
+
+QString YVQDataEngine::maskedFormBody(const QMap<QString, QString> &params)
+{
+    QString body;
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        body += it.key() + QLatin1Char('=');
+        body += isSecretKey(it.key()) ? QStringLiteral("***") : QString::fromLatin1(encodeValue(it.value()));
+        body += QLatin1Char('&');
+    }
+    return body;
+}
+
+QNetworkReply *YVQDataEngine::send(YVQSignalObject *object, const QString &url,
+                                   const QString &returnObjectString, const QMap<QString, QString> &params)
+{
+    if (!object)
+        return nullptr;
+    const QNetworkRequest request = prepareRequest(QUrl(url), sslConfiguration());
+    const QString address = url.trimmed();
+    const QString logged = address + QLatin1Char('?') + maskedFormBody(params);
+    logRequest(object, requestLink(logged));
+    object->setReturnObjectString(returnObjectString);
+    QNetworkReply *reply = d->manager->post(request, formBody(params));
+    if (reply) {
+        object->setUrl(url);
+        object->setParamsMap(params);
+        d->redirectHops.remove(object);
+        d->bind(this, object, reply);
+    }
+    return reply;
+}
+
+QNetworkReply *YVQDataEngine::send(YVQSignalObject *object, const QString &url,
+                                   const QString &returnObjectString,
+                                   const QList<QMap<QString, QString>> &paramsList)
+{
+    if (!object)
+        return nullptr;
+    QNetworkReply *last = nullptr;
+    for (const QMap<QString, QString> &params : paramsList) {
+        if (QNetworkReply *reply = send(object, url, returnObjectString, params))
+            last = reply;
+    }
+    if (last)
+        object->setNetworkReply(last);
+    return last;
+}
+
+QNetworkReply *YVQDataEngine::send(const QUrl &url)
+{
+    return d->manager->post(prepareRequest(url, sslConfiguration()), QByteArray());
+}
+
+QNetworkReply *YVQDataEngine::download(YVQSignalObject *object, const QUrl &url)
+{
+    if (!object)
+        return nullptr;
+    object->setRequestTypeDownload();
+    QNetworkReply *reply = d->manager->get(prepareRequest(url, sslConfiguration()));
+    if (reply) {
+        object->setUrl(url.toString());
+        d->redirectHops.remove(object);
+        d->bind(this, object, reply);
+    }
+    return reply;
+}
+
+QNetworkReply *YVQDataEngine::upload(YVQSignalObject *object, const QString &url,
+                                     const QString &returnObjectString, const QString &filePath)
+{
+    return upload(object, url, returnObjectString, filePath, QMap<QString, QString>());
+}
+
+QNetworkReply *YVQDataEngine::upload(YVQSignalObject *object, const QString &url,
+                                     const QString &returnObjectString, const QString &filePath,
+                                     const QMap<QString, QString> &params)
+{
+    if (!object)
+        return nullptr;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+
+    // The parameters travel in the address only.
+    QByteArray address = url.toUtf8();
+    QString loggedAddress = url.trimmed();
+    if (!params.isEmpty()) {
+        address += '?' + formBody(params);
+        loggedAddress += QLatin1Char('?') + maskedFormBody(params);
+    }
+
+    QByteArray body;
+    body += "\r\n--" + kBoundary + "\r\n";
+    body += "Content-Disposition: form-data; name=\"upload\"; filename=\"";
+    body += filePath.toLocal8Bit();
+    body += "\"\r\n";
+    body += "Content-Type: application/octet-stream\r\n\r\n";
+    body += file.readAll();
+    body += "\r\n";
+    body += "--" + kBoundary + "--\r\n";
+    file.close();
+
+    object->setRequestTypeUpload();
+    object->setReturnObjectString(returnObjectString);
+
+    QNetworkRequest request = prepareRequest(QUrl::fromEncoded(address), sslConfiguration());
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QByteArray(QByteArray("multipart/form-data; boundary=") + kBoundary));
+    QNetworkReply *reply = d->manager->post(request, body);
+    if (reply) {
+        object->setUrl(url);
+        QMap<QString, QString> stored = params;
+        stored.insert(kFileNameKey, filePath);
+        object->setParamsMap(stored);
+        d->redirectHops.remove(object);
+        d->bind(this, object, reply);
+    }
+    logRequest(object, requestLink(loggedAddress));
+    return reply;
+}
+
+QNetworkReply *YVQDataEngine::redirect(YVQSignalObject *object, const QString &target, const QUrl &base)
+{
+    if (!object)
+        return nullptr;
+    const QUrl resolved = base.resolved(QUrl(target));
+    const QNetworkRequest request = prepareRequest(resolved, sslConfiguration());
+    logRequest(object, requestLink(resolved.toString().trimmed() + QLatin1Char('?')));
+    // A download stays a download; every other request follows with an empty POST.
+    QNetworkReply *reply = object->getRequestType() == YVQDeRequestDownload
+                               ? d->manager->get(request)
+                               : d->manager->post(request, QByteArray());
+    if (reply)
+        d->bind(this, object, reply);
+    return reply;
+}
+
+void YVQDataEngine::resendAll()
+{
+    // Each waiting object once, however many replies it had.
+    QList<QPointer<YVQSignalObject>> waiting;
+    for (YVQSignalObject *object : qAsConst(d->objects)) {
+        if (object->getReplyStatus() == YVQSignalObject::StatusResend)
+            waiting.append(object);
+    }
+    for (const QPointer<YVQSignalObject> &object : qAsConst(waiting)) {
+        if (object && d->objects.contains(object.data()))
+            object->reSend();
+    }
+}
+
+QString YVQDataEngine::downloadFolder()
+{
+    return QDir::cleanPath(YVQInstallRoot::filePath(QStringLiteral("data/tmp")));
+}
+
+// The base name a download URL names, or empty when it names none that may be used.
+static QString downloadBaseName(const QUrl &url)
+{
+    QString name = url.path(QUrl::FullyDecoded);
+    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    name = name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QChar(u'\0')))
+        return QString();
+    return name;
+}
+
+QString YVQDataEngine::downloadFilePath(const QUrl &url)
+{
+    const QString name = downloadBaseName(url);
+    if (name.isEmpty())
+        return QString();
+    const QString folder = downloadFolder();
+    for (int counter = 0; counter < kMaxNameAttempts; ++counter) {
+        const QString path = folder + QLatin1Char('/') + candidateName(name, counter);
+        if (!pathTaken(path))
+            return path;
+    }
+    return QString();
+}
+
+void YVQDataEngine::setReplyError(YVQSignalObject *object, const QNetworkReply *reply)
+{
+    YVQDtoRtn *rtn = object->getRtn();
+    rtn->setErrorCode(QString::number(int(reply->error())));
+    rtn->setMessage(QString());
+    rtn->setDetailedMessage(QString());
+    for (const NetworkErrorText &text : kNetworkErrors) {
+        if (text.code == int(reply->error())) {
+            rtn->setMessage(tr(text.message));
+            rtn->setDetailedMessage(tr(text.detail));
+            return;
+        }
+    }
+    rtn->setMessage(reply->errorString());
+}
+
+// Marks the object's request failed with the given texts.
+static void failObject(YVQSignalObject *object, const QString &errorCode, const QString &message)
+{
+    object->setReplyStatus(YVQSignalObject::StatusFailure);
+    object->setRtn(object->getRtn()->status(), errorCode, message, QStringLiteral("0"));
+}
+
+void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
+{
+    if (!reply)
+        return;
+    YVQSignalObject *object = d->replies.take(reply);
+    if (!object) {
+        QByteArray data = reply->readAll();
+        emit dataArrived(data);
+        reply->deleteLater();
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        setReplyError(object, reply);
+        object->setReplyStatus(YVQSignalObject::StatusFailure);
+        reply->deleteLater();
+        object->notifyReplied();
+        return;
+    }
+
+    qDebug().noquote() << QStringLiteral("[DataEngine] reply gotten[<b><font color=black>%1</font></b>]")
+                              .arg(object->objectName());
+
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QString httpStatus =
+        statusAttribute.isValid() ? QString::number(statusAttribute.toInt()) : QString();
+
+    if (httpStatus == QLatin1String("302")) {
+        reply->deleteLater();
+        const QString target =
+            reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().toString();
+        const int hops = d->redirectHops.value(object) + 1;
+        d->redirectHops.insert(object, hops);
+        object->getRtn()->setDetailedMessage(QString());
+        if (target.isEmpty()) {
+            failObject(object, httpStatus, tr("The server redirected the request without a target."));
+        } else if (hops > MaxRedirects) {
+            failObject(object, httpStatus, tr("The server redirected the request too many times."));
+        } else if (redirect(object, target, reply->url())) {
+            return; // the redirected request's reply comes back here
+        } else {
+            failObject(object, httpStatus, tr("The redirected request could not be sent."));
+        }
+        object->notifyReplied();
+        return;
+    }
+
+    const QByteArray bytes = reply->readAll();
+    reply->deleteLater();
+    // Texts of an earlier failure never travel with this reply.
+    object->getRtn()->setDetailedMessage(QString());
+
+    if (object->getRequestType() == YVQDeRequestDownload) {
+        if (httpStatus != QLatin1String("200")) {
+            failObject(object, httpStatus, httpStatus);
+        } else {
+            const QString name = downloadBaseName(reply->url());
+            if (name.isEmpty()) {
+                failObject(object, QStringLiteral("file name error"),
+                           tr("The download names no file that can be saved."));
+            } else {
+                const QString folder = downloadFolder();
+                QDir().mkpath(folder);
+                QString savedPath;
+                for (int counter = 0; counter < kMaxNameAttempts && savedPath.isEmpty(); ++counter) {
+                    const QString path = folder + QLatin1Char('/') + candidateName(name, counter);
+                    if (pathTaken(path))
+                        continue;
+                    QFile file(path);
+                    // NewOnly: an existing file (or a link placed meanwhile) is never written through.
+                    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                        if (pathTaken(path))
+                            continue;
+                        break;
+                    }
+                    const bool written = file.write(bytes) == bytes.size() && file.flush();
+                    file.close();
+                    if (!written) {
+                        file.remove();
+                        break;
+                    }
+                    savedPath = QDir::cleanPath(path);
+                }
+                if (savedPath.isEmpty()) {
+                    qDebug() << "file open error";
+                    failObject(object, QStringLiteral("file write error"),
+                               tr("The downloaded file %1 could not be saved in %2.").arg(name, folder));
+                } else {
+                    object->setReplyData(savedPath);
+                    object->setReplyStatus(YVQSignalObject::StatusSuccess);
+                }
+            }
+        }
+        object->notifyReplied();
+        return;
+    }
+
+    const YVQReplyEnvelope envelope = YVQReplyEnvelope::read(bytes, object->getReturnObjectString());
+    if (envelope.parseError)
+        qWarning() << "YVQDataEngine:: QJson data is not correct.";
+    YVQDtoRtn rtn;
+    YVQDtoPage page;
+    if (envelope.readable) {
+        rtn.parse(envelope.rtn);
+        object->setRtn(rtn.status(), rtn.errorCode(), rtn.message(), rtn.recordCount());
+        if (envelope.hasPage) {
+            page.parse(envelope.page);
+            object->setPage(page.pageCnt(), page.curPage(), page.pageSize(), page.totalCnt());
+        }
+        object->setReplyData(envelope.data);
+    }
+    object->setReplyStatus(YVQSignalObject::StatusSuccess);
+    if (!envelope.readable) {
+        object->setReplyStatus(YVQSignalObject::StatusFailure);
+        rtn.setErrorCode(tr("unknow error"));
+        rtn.setMessage(tr("unknow error"));
+        rtn.setRecordCnt(QStringLiteral("0"));
+        object->setRtn(rtn.status(), rtn.errorCode(), rtn.message(), QStringLiteral("0"));
+        object->setPage(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("0"));
+    }
+    if (httpStatus != QLatin1String("200") && httpStatus != QLatin1String("401")) {
+        object->setReplyStatus(YVQSignalObject::StatusFailure);
+        object->setRtn(rtn.status(), httpStatus, httpStatus, rtn.recordCount());
+    }
+    object->notifyReplied();
+}

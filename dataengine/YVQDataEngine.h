@@ -1,0 +1,98 @@
+#ifndef YVQDATAENGINE_H
+#define YVQDATAENGINE_H
+
+#include "yvqdataengine_global.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkCookieJar;
+class QNetworkReply;
+class QNetworkRequest;
+class QSslConfiguration;
+class YVQSignalObject;
+
+// The one transport of the client to the application server: form posts, downloads, multipart
+// uploads, redirects, the shared cookie jar, and the reply handling that fills signal objects.
+// A process-wide singleton living on the GUI thread.
+class YVQDATAENGINE_EXPORT YVQDataEngine : public QObject
+{
+    Q_OBJECT
+public:
+    static YVQDataEngine *getYVQDataEngine();
+
+    QNetworkCookieJar *getNetWorkCookieJar();
+
+    // A new signal object with no reply and no parent, owned by the caller.
+    YVQSignalObject *getSignalObject();
+    // Unbinds every reply of the object (a late reply never reaches it) and deletes it.
+    void releaseSignalObject(YVQSignalObject *object);
+
+    // A form-encoded POST; null when nothing was sent.
+    QNetworkReply *send(YVQSignalObject *object, const QString &url, const QString &returnObjectString,
+                        const QMap<QString, QString> &params);
+    // One form POST per parameter map, all bound to the same object; the last reply.
+    QNetworkReply *send(YVQSignalObject *object, const QString &url, const QString &returnObjectString,
+                        const QList<QMap<QString, QString>> &paramsList);
+    // A POST with an empty body bound to no signal object; its body arrives through dataArrived.
+    QNetworkReply *send(const QUrl &url);
+
+    // A GET whose body is saved under <install root>/data/tmp when it arrives.
+    QNetworkReply *download(YVQSignalObject *object, const QUrl &url);
+
+    // A multipart POST of one file; null when the file cannot be opened.
+    QNetworkReply *upload(YVQSignalObject *object, const QString &url, const QString &returnObjectString,
+                          const QString &filePath);
+    QNetworkReply *upload(YVQSignalObject *object, const QString &url, const QString &returnObjectString,
+                          const QString &filePath, const QMap<QString, QString> &params);
+
+    // Extra CA certificates (PEM file) trusted besides the system store; empty for none.
+    void setCaCertificateFile(const QString &path);
+    QString caCertificateFile() const;
+    // The TLS settings every request carries: peer verification, TLS 1.2 or later.
+    QSslConfiguration sslConfiguration() const;
+
+    // The folder downloads are saved in: <install root>/data/tmp.
+    static QString downloadFolder();
+    // The free file name a download from url would be saved under; empty when the URL names no
+    // usable file (empty, "." or "..").
+    static QString downloadFilePath(const QUrl &url);
+    // The form body of a parameter map: key=encoded-value& for every key in key order.
+    static QByteArray formBody(const QMap<QString, QString> &params);
+    // The same text with password-like values shown as ***, for the request log.
+    static QString maskedFormBody(const QMap<QString, QString> &params);
+
+    // At most this many redirects are followed for one request.
+    static constexpr int MaxRedirects = 5;
+
+signals:
+    // The body of a reply that is bound to no signal object.
+    void dataArrived(const QByteArray &data);
+
+public slots:
+    void networkReplyFinished(QNetworkReply *reply);
+    // Sends again, once each, every signal object whose reply status is 1002.
+    void resendAll();
+
+private:
+    YVQDataEngine();
+    ~YVQDataEngine() override;
+
+    // Follows an HTTP 302 of the object's request to target (resolved against base).
+    QNetworkReply *redirect(YVQSignalObject *object, const QString &target, const QUrl &base);
+    // Fills the object's return record from the reply's network error.
+    void setReplyError(YVQSignalObject *object, const QNetworkReply *reply);
+
+    static YVQDataEngine *m_dataEngine;
+
+    class Private;
+    friend class Private;
+    Private *d;
+};
+
+#endif

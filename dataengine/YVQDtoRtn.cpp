@@ -1,0 +1,12 @@
+#include "YVQDtoRtn.h"
+
+YVQDtoRtn::YVQDtoRtn(QObject *parent)
+    : YVQDtoObject(parent)
+{}
+
+YVQDtoRtn::~YVQDtoRtn() = default;
+
+YVQDtoObject *YVQDtoRtn::getInstance()
+{
+    return new YVQDtoRtn;
+}

@@ -1,0 +1,39 @@
+#ifndef YVQMETACACHE_P_H
+#define YVQMETACACHE_P_H
+
+#include <QHash>
+#include <QMetaObject>
+#include <QMetaProperty>
+#include <QMetaType>
+#include <QString>
+#include <QVector>
+
+// What the record code needs to know about one class's properties, worked out once per class so
+// that filling thousands of records never searches a meta-object again.
+class YVQMetaCache
+{
+public:
+    enum Kind { Plain, AnyVariant, List, Map };
+
+    struct Writable
+    {
+        QString name;
+        QMetaProperty property;
+        QMetaType type;
+        Kind kind;
+    };
+
+    static const YVQMetaCache &of(const QMetaObject *metaObject);
+
+    int count = 0;
+    QVector<QMetaProperty> properties; // by property index, objectName at 0
+    QVector<QString> names;            // by property index
+    QHash<QString, int> firstIndex;    // first index with a name
+    QHash<QString, int> firstReadable; // first readable index with a name
+    QVector<Writable> writable;        // the property a name writes to, sorted by name
+
+private:
+    explicit YVQMetaCache(const QMetaObject *metaObject);
+};
+
+#endif
