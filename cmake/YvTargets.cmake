@@ -10,7 +10,7 @@ set(YV_PCH_HEADERS
   <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QVariantMap>
   <QtCore/QList> <QtCore/QMap> <QtCore/QHash> <QtCore/QDebug> <QtCore/QDateTime>)
 set(YV_PCH_WIDGETS_HEADERS ${YV_PCH_HEADERS}
-  <QtWidgets/QWidget> <QtWidgets/QAction> <QtWidgets/QLabel> <QtWidgets/QLayout>
+  <QtWidgets/QWidget> <QtGui/QAction> <QtWidgets/QLabel> <QtWidgets/QLayout>
   <QtWidgets/QPushButton> <QtWidgets/QLineEdit>)
 
 function(yv_prepare_tree)
