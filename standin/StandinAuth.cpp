@@ -1,0 +1,286 @@
+#include "StandinAuth.h"
+
+#include "StandinModules.h"
+#include "StandinOperations.h"
+#include "StandinPassword.h"
+#include "StandinSessions.h"
+#include "StandinStore.h"
+#include "YVStandinSettings.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QSet>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kUsers = QStringLiteral("auth_user");
+const QString kUserRoles = QStringLiteral("auth_user_role");
+const QString kRoles = QStringLiteral("auth_role");
+const QString kGrants = QStringLiteral("auth_role_grant");
+const QString kLoginLog = QStringLiteral("auth_login_log");
+const QString kCompanies = QStringLiteral("org_company");
+const QString kOrg = QStringLiteral("org_info");
+
+QString timeText(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+QVariantMap findUser(StandinStore &store, const QString &companyNo, const QString &userName)
+{
+    StandinStore::Query query;
+    query.table = kUsers;
+    query.equals = {{"companyNo", companyNo}, {"loginName", userName}};
+    query.limit = 1;
+    const QList<QVariantMap> rows = store.select(query);
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+struct Grants
+{
+    bool all = false;
+    QSet<QString> names;
+};
+
+Grants grantsOf(StandinStore &store, const QString &userNo)
+{
+    Grants g;
+    StandinStore::Query roles;
+    roles.table = kUserRoles;
+    roles.equals = {{"userNo", userNo}};
+    for (const QVariantMap &ur : store.select(roles)) {
+        const QString roleNo = ur.value("roleNo").toString();
+        const QVariantMap role = store.selectOne(kRoles, "roleNo", roleNo);
+        if (role.isEmpty())
+            continue;
+        if (role.value("allRights").toString() == QLatin1String("1"))
+            g.all = true;
+        StandinStore::Query grants;
+        grants.table = kGrants;
+        grants.equals = {{"roleNo", roleNo}};
+        for (const QVariantMap &gr : store.select(grants))
+            g.names.insert(gr.value("resourceName").toString());
+    }
+    return g;
+}
+
+StandinResult login(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString name = ctx.param("j_username").trimmed();
+    const int dash = name.indexOf('-');
+    const QString companyNo = dash < 0 ? QString() : name.left(dash);
+    const QString userName = dash < 0 ? name : name.mid(dash + 1);
+    const QVariantMap user = findUser(store, companyNo, userName);
+    const bool passwordOk =
+        StandinPassword::verify(ctx.param("j_password"), user.value("passwordHash").toString());
+    if (user.isEmpty() || !passwordOk || user.value("enabled").toString() == QLatin1String("0"))
+        return StandinResult::failure(QStringLiteral("tiv-auth-login-failed"),
+                                      QStringLiteral("The user name or the password is wrong."));
+
+    const qint64 now = ctx.services.now();
+    StandinSession session;
+    session.userNo = user.value("userNo").toString();
+    session.companyNo = companyNo;
+    session.userName = userName;
+    session.loginName = companyNo + QLatin1Char('-') + userName;
+    session.loginTime = timeText(now);
+    session.loginIp = ctx.request.peer;
+    ctx.newSessionId = ctx.services.sessions->open(session, now);
+    if (ctx.newSessionId.isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-auth-session-failed"),
+                                      QStringLiteral("No session could be opened."));
+
+    // The history keeps who logged in, when and from where; never the password.
+    store.insert(kLoginLog, {{"logNo", store.nextNumber("LOG")},
+                             {"userNo", session.userNo},
+                             {"loginName", session.loginName},
+                             {"logTime", session.loginTime},
+                             {"logIp", session.loginIp}});
+    return {};
+}
+
+StandinResult userLoginInfo(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap user = store.selectOne(kUsers, "userNo", ctx.session.userNo);
+    const QVariantMap company = store.selectOne(kCompanies, "companyNo", ctx.session.companyNo);
+    const QVariantMap dept = store.selectOne(kOrg, "stdNo", user.value("stdNo").toString());
+    QJsonObject info;
+    info.insert("loginName", ctx.session.loginName);
+    info.insert("loginTime", ctx.session.loginTime);
+    info.insert("loginIp", ctx.session.loginIp);
+    info.insert("empNo", user.value("empNo").toString());
+    info.insert("empName", user.value("empName").toString());
+    info.insert("companyNo", ctx.session.companyNo);
+    info.insert("companyName", company.value("companyName").toString());
+    info.insert("companyNameEn", company.value("companyNameEn").toString());
+    info.insert("stdNo", user.value("stdNo").toString());
+    info.insert("stdName", dept.value("stdName").toString());
+    StandinResult result;
+    result.data = QJsonArray{info};
+    return result;
+}
+
+StandinResult loginLog(StandinContext &ctx)
+{
+    // A user sees only the history of the session's own account, whatever name is asked for.
+    StandinStore::Query query;
+    query.table = kLoginLog;
+    query.equals = {{"userNo", ctx.session.userNo}};
+    query.sort = {{"logTime", true}};
+    query.limit = 50;
+    int total = 0;
+    const QList<QVariantMap> rows = ctx.services.store->select(query, &total);
+    QJsonArray out;
+    for (const QVariantMap &row : rows) {
+        out.append(QJsonObject{{"logNo", row.value("logNo").toString()},
+                               {"loginName", row.value("loginName").toString()},
+                               {"logTime", row.value("logTime").toString()},
+                               {"logIp", row.value("logIp").toString()}});
+    }
+    StandinResult result;
+    result.data = out;
+    result.recordCount = total;
+    return result;
+}
+
+StandinResult menu(StandinContext &ctx)
+{
+    StandinResult result;
+    result.data = QJsonObject{{"configString", StandinAuth::menuXml(ctx.services, ctx.session)}};
+    return result;
+}
+
+StandinResult rights(StandinContext &ctx)
+{
+    const QString code = ctx.param("uiResourceName");
+    const Grants g = grantsOf(*ctx.services.store, ctx.session.userNo);
+    const QStringList actions = ctx.services.modules->windows().value(code);
+    QJsonArray out;
+    int index = 0;
+    for (const QString &a : actions) {
+        if (!(g.all || g.names.contains(code) || g.names.contains(a)))
+            continue;
+        out.append(QJsonObject{{"stdNo", QString(code + QLatin1Char('.') + QString::number(++index))},
+                               {"stdCode", a},
+                               {"stdType", "action"},
+                               {"stdParent", code},
+                               {"stdName", a},
+                               {"stdLeaf", "1"},
+                               {"stdIndex", QString::number(index)},
+                               {"uiResourceName", a},
+                               {"uiResourceCaption", a},
+                               {"uiResourceType", "action"}});
+    }
+    StandinResult result;
+    result.data = out;
+    return result;
+}
+
+StandinResult logout(StandinContext &ctx)
+{
+    ctx.endSession = true;
+    return {};
+}
+
+StandinResult changePassword(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    if (ctx.param("loginName") != ctx.session.loginName)
+        return StandinResult::failure(
+            QStringLiteral("tiv-auth-password-otherUser"),
+            QStringLiteral("Only the logged-in user's own password can be changed."));
+    const QVariantMap user = store.selectOne(kUsers, "userNo", ctx.session.userNo);
+    if (!StandinPassword::verify(ctx.param("passwordOld"), user.value("passwordHash").toString()))
+        return StandinResult::failure(QStringLiteral("tiv-auth-password-oldWrong"),
+                                      QStringLiteral("The old password is wrong."));
+    const QString password = ctx.param("password");
+    if (password.isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-auth-password-empty"),
+                                      QStringLiteral("The new password is empty."));
+    const QString hash = StandinPassword::hash(password);
+    if (hash.isEmpty() ||
+        store.update(kUsers, {{"userNo", ctx.session.userNo}}, {{"passwordHash", hash}}) != 1)
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                      QStringLiteral("The password could not be saved."));
+    return {};
+}
+
+} // namespace
+
+void StandinAuth::registerOperations(StandinOperations &operations)
+{
+    operations.add("auth.login", login);
+    operations.add("auth.userLoginInfo", userLoginInfo);
+    operations.add("auth.loginLog", loginLog);
+    operations.add("auth.menu", menu);
+    operations.add("auth.rights", rights);
+    operations.add("auth.logout", logout);
+    operations.add("auth.changePassword", changePassword);
+}
+
+QList<StandinAuth::NewPassword> StandinAuth::ensurePasswords(StandinServices &services)
+{
+    QList<NewPassword> out;
+    StandinStore &store = *services.store;
+    if (!store.table(kUsers))
+        return out;
+    StandinStore::Query query;
+    query.table = kUsers;
+    for (const QVariantMap &user : store.select(query)) {
+        const QString name = user.value("loginName").toString();
+        const QString stored = user.value("passwordHash").toString();
+        QString wanted;
+        if (name == QLatin1String("admin"))
+            wanted = services.settings->adminPassword;
+        else if (name == QLatin1String("officer"))
+            wanted = services.settings->officerPassword;
+        QString password;
+        if (stored.isEmpty())
+            password = wanted.isEmpty() ? StandinPassword::generate() : wanted;
+        else if (!wanted.isEmpty() && !StandinPassword::verify(wanted, stored))
+            password = wanted;
+        if (password.isEmpty())
+            continue;
+        store.update(kUsers, {{"userNo", user.value("userNo").toString()}},
+                     {{"passwordHash", StandinPassword::hash(password)}});
+        out.append({user.value("companyNo").toString() + QLatin1Char('-') + name,
+                    wanted.isEmpty() ? password : QStringLiteral("(from the settings)")});
+    }
+    return out;
+}
+
+QString StandinAuth::menuXml(StandinServices &services, const StandinSession &session)
+{
+    const Grants g = grantsOf(*services.store, session.userNo);
+    QString xml;
+    QXmlStreamWriter w(&xml);
+    w.writeStartElement("menu");
+    w.writeAttribute("name", "YorvanMenu");
+    w.writeAttribute("caption", "Yorvan");
+    for (const StandinMenu &m : services.modules->menus()) {
+        QList<const StandinMenuAction *> shown;
+        for (const StandinMenuAction &a : m.actions) {
+            if (g.all || g.names.contains(m.name) || g.names.contains(a.name))
+                shown.append(&a);
+        }
+        if (shown.isEmpty())
+            continue;
+        w.writeStartElement("item");
+        w.writeAttribute("name", m.name);
+        w.writeAttribute("caption", m.caption);
+        for (const StandinMenuAction *a : shown) {
+            w.writeStartElement("item");
+            w.writeAttribute("name", a->name);
+            w.writeAttribute("caption", a->caption);
+            w.writeAttribute("type", "item");
+            w.writeAttribute("action", a->name);
+            w.writeEndElement();
+        }
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    return xml;
+}

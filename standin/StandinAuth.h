@@ -1,0 +1,26 @@
+#ifndef STANDINAUTH_H
+#define STANDINAUTH_H
+
+#include "StandinContext.h"
+
+class StandinOperations;
+
+// The framework's own services: log-in, user information, login history, menu, rights, log-out
+// and password change; and the passwords of the demo users.
+namespace StandinAuth {
+void registerOperations(StandinOperations &operations);
+
+struct NewPassword
+{
+    QString loginName;
+    QString password;
+};
+// Gives every user without a password one (the settings' for "admin" and "officer", else a random
+// one), and resets the admin's to the setting when one is given. Returns what was set.
+QList<NewPassword> ensurePasswords(StandinServices &services);
+
+// The menu XML for a session's user.
+QString menuXml(StandinServices &services, const StandinSession &session);
+} // namespace StandinAuth
+
+#endif

@@ -1,0 +1,160 @@
+#include "StandinConfigWriter.h"
+
+#include "StandinConfigCipher.h"
+#include "StandinModules.h"
+#include "YVStandinSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+StandinConfigWriter::StandinConfigWriter(const StandinModules &modules, const YVStandinSettings &settings)
+    : m_modules(modules)
+    , m_settings(settings)
+{}
+
+QByteArray StandinConfigWriter::requestMapping(const QString &baseUrl) const
+{
+    QMap<QString, QStringList> groups;
+    for (const StandinRoute &r : m_modules.routes())
+        groups[r.group] << r.service;
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement("service_mapping");
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        w.writeStartElement("group");
+        w.writeAttribute("name", it.key());
+        for (const QString &service : it.value()) {
+            w.writeStartElement("service");
+            w.writeTextElement("name", service);
+            w.writeTextElement("url", baseUrl + QLatin1Char('/') + it.key() + QLatin1Char('/') + service);
+            w.writeEndElement();
+        }
+        if (it.key() == QLatin1String("sys")) {
+            // Downloads name a stored file after this address.
+            w.writeStartElement("service");
+            w.writeTextElement("name", "YVFileDownload");
+            w.writeTextElement("url", baseUrl + QStringLiteral("/files/"));
+            w.writeEndElement();
+        }
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+QByteArray StandinConfigWriter::actionFile(bool chinese) const
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement("actions");
+    w.writeAttribute("name", "YorvanActions");
+    for (const StandinMenu &m : m_modules.menus()) {
+        for (const StandinMenuAction &a : m.actions) {
+            w.writeStartElement("action");
+            w.writeAttribute("name", a.name);
+            w.writeAttribute("caption", chinese && !a.captionChn.isEmpty() ? a.captionChn : a.caption);
+            w.writeAttribute("tip", a.tip.isEmpty() ? a.caption : a.tip);
+            w.writeAttribute("image", a.image);
+            w.writeAttribute("module", a.module);
+            w.writeAttribute("func", a.func);
+            w.writeAttribute("param", a.param);
+            w.writeAttribute("shortcut", a.shortcut);
+            w.writeAttribute("visible", "true");
+            w.writeAttribute("enabled", "true");
+            w.writeAttribute("checkable", "false");
+            w.writeAttribute("checked", "false");
+            w.writeEndElement();
+        }
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+QByteArray StandinConfigWriter::shipFile(const Installation &installation)
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement("ship_info");
+    w.writeTextElement("companyNo", installation.companyNo);
+    w.writeTextElement("shipNo", installation.shipNo);
+    w.writeTextElement("shipName", installation.shipName);
+    w.writeTextElement("finishConfig", "Y");
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+bool StandinConfigWriter::writeFile(const QString &path, const QByteArray &plain, QString *error) const
+{
+    QByteArray data;
+    if (!StandinConfigCipher::encipher(plain, m_settings.cipherKey, m_settings.cipherIv, &data)) {
+        if (error)
+            *error =
+                StandinConfigCipher::available()
+                    ? QStringLiteral("the configuration cipher failed (key or vector unusable)")
+                    : QStringLiteral(
+                          "this build has no configuration cipher (the framework library was not built)");
+        return false;
+    }
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        if (error)
+            *error = QStringLiteral("cannot create the folder of %1").arg(path);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("cannot write %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
+bool StandinConfigWriter::write(const QString &installRoot, const QString &baseUrl,
+                                const Installation &installation, QString *error) const
+{
+    const QDir config(QDir(installRoot).filePath("config"));
+    const QString adsUrl = baseUrl + QStringLiteral("/");
+    bool ok =
+        writeFile(config.filePath("request_mapping.xml"), requestMapping(baseUrl), error) &&
+        writeFile(config.filePath("ship.xml"), shipFile(installation), error) &&
+        writeFile(config.filePath("menu/chn/action.xml"), actionFile(true), error) &&
+        writeFile(config.filePath("menu/eng/action.xml"), actionFile(false), error) &&
+        writeFile(config.filePath("onlineSupport.dat"),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<onlineSupport><onlineSupportUrl>" +
+                      adsUrl.toUtf8() + "</onlineSupportUrl></onlineSupport>",
+                  error) &&
+        writeFile(config.filePath("YVInstanceSettings.dat"),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<instance_info><instanceUrl></instanceUrl>"
+                  "<isShowNextTime>N</isShowNextTime></instance_info>",
+                  error)
+        // Updating is switched off: there is no update server beside the stand-in.
+        &&
+        writeFile(
+            config.filePath("YorvanUpdateSettings.dat"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<update_info>\r\n\t<updateUrl>NULL</updateUrl>\r\n"
+            "\t<versionId>1</versionId>\r\n\t<version>1.0.0</version>\r\n</update_info>",
+            error);
+    // The login settings are the user's: written only when there are none yet (English, user name).
+    if (ok && !QFileInfo::exists(config.filePath("login.dat"))) {
+        QString name = installation.userName;
+        name.replace('&', "&amp;").replace('<', "&lt;");
+        ok = writeFile(config.filePath("login.dat"),
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<login_info>\r\n\t<username>" +
+                           name.toUtf8() +
+                           "</username>\r\n\t<password></password>\r\n\t<isRememberPsw>N</isRememberPsw>\r\n"
+                           "\t<language>1</language>\r\n</login_info>",
+                       error);
+    }
+    return ok;
+}

@@ -1,0 +1,59 @@
+#include "StandinFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <openssl/rand.h>
+
+QString StandinFiles::safeName(const QString &clientPath)
+{
+    // The client sends its full local path; only the last segment names the file.
+    QString name = clientPath;
+    const int cut = qMax(name.lastIndexOf('/'), name.lastIndexOf('\\'));
+    if (cut >= 0)
+        name = name.mid(cut + 1);
+    QString out;
+    for (const QChar c : name)
+        out.append(c.isLetterOrNumber() || c == '.' || c == '-' || c == '_' || c == ' ' ? c : QChar('_'));
+    out = out.trimmed();
+    if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String("..") || out.startsWith('.'))
+        return {};
+    return out.left(120);
+}
+
+QString StandinFiles::save(const QString &clientPath, const QByteArray &data)
+{
+    const QString name = safeName(clientPath);
+    if (name.isEmpty() || m_dir.isEmpty())
+        return {};
+    unsigned char raw[12];
+    if (RAND_bytes(raw, sizeof raw) != 1)
+        return {};
+    const QString id =
+        QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(raw), sizeof raw).toHex());
+    const QString folder = QDir(m_dir).filePath(id);
+    if (!QDir().mkpath(folder))
+        return {};
+    QSaveFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        return {};
+    return id + QLatin1Char('/') + name;
+}
+
+bool StandinFiles::read(const QString &storedPath, QByteArray *data) const
+{
+    static const QRegularExpression idPattern(QStringLiteral("^[0-9a-f]{24}$"));
+    const int slash = storedPath.indexOf('/');
+    if (slash < 0 || m_dir.isEmpty())
+        return false;
+    const QString id = storedPath.left(slash);
+    const QString name = storedPath.mid(slash + 1);
+    if (!idPattern.match(id).hasMatch() || safeName(name) != name)
+        return false;
+    QFile file(QDir(QDir(m_dir).filePath(id)).filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *data = file.readAll();
+    return true;
+}

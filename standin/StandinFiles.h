@@ -1,0 +1,25 @@
+#ifndef STANDINFILES_H
+#define STANDINFILES_H
+
+#include <QByteArray>
+#include <QString>
+
+// The file store behind uploads and downloads. A file is kept as <dir>/<id>/<name>: the id is
+// random, the name is the base name the client gave, so a download saves under that name.
+class StandinFiles
+{
+public:
+    void setDirectory(const QString &dir) { m_dir = dir; }
+
+    // The stored path "<id>/<name>", or empty when the name is unusable or the write failed.
+    QString save(const QString &clientPath, const QByteArray &data);
+    // Reads "<id>/<name>"; false for anything that is not such a path inside the store.
+    bool read(const QString &storedPath, QByteArray *data) const;
+
+    static QString safeName(const QString &clientPath);
+
+private:
+    QString m_dir;
+};
+
+#endif

@@ -1,0 +1,8 @@
+#include "StandinOperations.h"
+
+#include "StandinAuth.h"
+
+void StandinOperations::registerBuiltins(StandinOperations &operations)
+{
+    StandinAuth::registerOperations(operations);
+}

@@ -1,0 +1,32 @@
+#ifndef STANDINOPERATIONS_H
+#define STANDINOPERATIONS_H
+
+#include "StandinContext.h"
+
+#include <QMap>
+
+// Operations with logic of their own, registered in C++ under the name that a module file's
+// "custom" route gives in "operation".
+class StandinOperations
+{
+public:
+    void add(const QString &name, StandinOperation operation)
+    {
+        m_operations.insert(name, std::move(operation));
+    }
+    const StandinOperation *find(const QString &name) const
+    {
+        auto it = m_operations.constFind(name);
+        return it == m_operations.constEnd() ? nullptr : &it.value();
+    }
+    QStringList names() const { return m_operations.keys(); }
+
+    // Every operation the stand-in brings: the framework's own, then those of the modules.
+    // A module that needs logic adds a file with its operations and one call here.
+    static void registerBuiltins(StandinOperations &operations);
+
+private:
+    QMap<QString, StandinOperation> m_operations;
+};
+
+#endif

@@ -1,0 +1,297 @@
+#include "StandinRoutes.h"
+
+#include "StandinFiles.h"
+#include "StandinStore.h"
+
+#include <QJsonArray>
+
+namespace {
+
+QString sessionValue(const StandinContext &ctx, const QString &field)
+{
+    if (field == QLatin1String("companyNo"))
+        return ctx.session.companyNo;
+    if (field == QLatin1String("userNo"))
+        return ctx.session.userNo;
+    if (field == QLatin1String("loginName"))
+        return ctx.session.loginName;
+    return {};
+}
+
+// The rows a route may touch: those of the session's company (or user), when the route says so.
+QList<QPair<QString, QString>> scope(const StandinContext &ctx)
+{
+    QList<QPair<QString, QString>> where;
+    for (auto it = ctx.route.session.cbegin(); it != ctx.route.session.cend(); ++it)
+        where.append({it.key(), sessionValue(ctx, it.value())});
+    return where;
+}
+
+QString keyParam(const StandinContext &ctx, const StandinTable &table)
+{
+    return ctx.route.keyParam.isEmpty() ? table.key : ctx.route.keyParam;
+}
+
+void applyLookups(StandinContext &ctx, QVariantMap &row)
+{
+    for (const StandinLookup &l : ctx.route.lookups) {
+        const QString value = row.value(l.from).toString();
+        if (value.isEmpty())
+            continue;
+        const QVariantMap other = ctx.services.store->selectOne(l.table, l.key, value);
+        if (!other.isEmpty())
+            row.insert(l.column, other.value(l.value));
+    }
+}
+
+QJsonValue rowsToJson(StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows)
+{
+    QJsonArray out;
+    for (QVariantMap &row : rows) {
+        applyLookups(ctx, row);
+        out.append(StandinRoutes::rowToJson(table, row));
+    }
+    return out;
+}
+
+int intParam(const StandinContext &ctx, const QString &name, int fallback, int low, int high)
+{
+    bool ok = false;
+    const int v = ctx.param(name).trimmed().toInt(&ok);
+    return ok ? qBound(low, v, high) : fallback;
+}
+
+StandinResult list(StandinContext &ctx, const StandinTable &table)
+{
+    StandinStore::Query query;
+    query.table = table.name;
+    for (auto it = ctx.route.fixed.cbegin(); it != ctx.route.fixed.cend(); ++it)
+        query.equals.append({it.key(), it.value()});
+    query.equals.append(scope(ctx));
+    for (const QString &f : ctx.route.filters) {
+        const QString v = ctx.param(f);
+        if (!v.isEmpty() && table.writable(f))
+            query.equals.append({f, v});
+    }
+    for (const QString &f : ctx.route.search) {
+        const QString v = ctx.param(f);
+        if (!v.isEmpty() && table.writable(f))
+            query.contains.append({f, v});
+    }
+    // Sort keys arrive as "<column>Aod" = "DESC"/"ASC"; only declared, visible columns count.
+    for (auto it = ctx.request.params.cbegin(); it != ctx.request.params.cend(); ++it) {
+        if (!it.key().endsWith(QLatin1String("Aod")))
+            continue;
+        const QString column = it.key().chopped(3);
+        if (table.writable(column))
+            query.sort.append(
+                {column, it.value().trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
+    }
+    if (query.sort.isEmpty() && !ctx.route.defaultSort.isEmpty()) {
+        const QStringList parts = ctx.route.defaultSort.split(' ', Qt::SkipEmptyParts);
+        query.sort.append(
+            {parts.value(0), parts.value(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
+    }
+
+    StandinResult result;
+    int total = 0;
+    if (ctx.route.paged) {
+        result.hasPage = true;
+        result.pageSize = intParam(ctx, QStringLiteral("pageSize"), 10, 1, 1000);
+        result.curPage = intParam(ctx, QStringLiteral("curPage"), 1, 1, 1000000);
+        query.limit = result.pageSize;
+        query.offset = (result.curPage - 1) * result.pageSize;
+    }
+    const QList<QVariantMap> rows = ctx.services.store->select(query, &total);
+    result.totalCount = total;
+    result.recordCount = total;
+    result.data = rowsToJson(ctx, table, rows);
+    return result;
+}
+
+StandinResult get(StandinContext &ctx, const StandinTable &table)
+{
+    StandinStore::Query query;
+    query.table = table.name;
+    query.equals = scope(ctx);
+    query.equals.append({table.key, ctx.param(keyParam(ctx, table))});
+    query.limit = 1;
+    const QList<QVariantMap> rows = ctx.services.store->select(query);
+    if (rows.isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
+                                      QStringLiteral("The record was not found."));
+    StandinResult result;
+    result.data = rowsToJson(ctx, table, rows);
+    return result;
+}
+
+// The fields a request carries for a table: "<prefix><column>" parameters of writable columns.
+QVariantMap fields(const StandinContext &ctx, const StandinTable &table)
+{
+    QVariantMap values;
+    const QString prefix = ctx.route.prefix;
+    for (auto it = ctx.request.params.cbegin(); it != ctx.request.params.cend(); ++it) {
+        if (!it.key().startsWith(prefix))
+            continue;
+        const QString column = it.key().mid(prefix.size());
+        if (table.writable(column))
+            values.insert(column, it.value());
+    }
+    return values;
+}
+
+StandinResult add(StandinContext &ctx, const StandinTable &table)
+{
+    QVariantMap values = fields(ctx, table);
+    for (auto it = ctx.route.fixed.cbegin(); it != ctx.route.fixed.cend(); ++it)
+        values.insert(it.key(), it.value());
+    for (const auto &s : scope(ctx))
+        values.insert(s.first, s.second);
+    // The server numbers new records.
+    const QString key =
+        ctx.services.store->nextNumber(table.keyPrefix.isEmpty() ? table.name + '_' : table.keyPrefix);
+    values.insert(table.key, key);
+    if (!ctx.services.store->insert(table.name, values))
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                      QStringLiteral("The record could not be saved."));
+    QVariantMap stored = ctx.services.store->selectOne(table.name, table.key, key);
+    applyLookups(ctx, stored);
+    StandinResult result;
+    result.data = StandinRoutes::rowToJson(table, stored);
+    return result;
+}
+
+StandinResult edit(StandinContext &ctx, const StandinTable &table)
+{
+    QVariantMap values = fields(ctx, table);
+    const QString key = ctx.param(ctx.route.prefix + keyParam(ctx, table));
+    values.remove(table.key);
+    for (const auto &s : scope(ctx))
+        values.remove(s.first); // a record never moves to another company
+    if (key.isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-standin-key-missing"),
+                                      QStringLiteral("No record was named."));
+    QList<QPair<QString, QString>> where = scope(ctx);
+    where.append({table.key, key});
+    int changed = 0;
+    if (values.isEmpty()) {
+        StandinStore::Query query{table.name, where, {}, {}, 0, 1};
+        changed = ctx.services.store->select(query).size();
+    } else {
+        changed = ctx.services.store->update(table.name, where, values);
+    }
+    if (changed < 0)
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                      QStringLiteral("The record could not be saved."));
+    if (changed == 0)
+        return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
+                                      QStringLiteral("The record was not found."));
+    return {};
+}
+
+StandinResult removeOrSet(StandinContext &ctx, const StandinTable &table, bool remove)
+{
+    const QString key = ctx.param(keyParam(ctx, table));
+    if (key.isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-standin-key-missing"),
+                                      QStringLiteral("No record was named."));
+    QList<QPair<QString, QString>> where = scope(ctx);
+    where.append({table.key, key});
+    QVariantMap values;
+    for (auto it = ctx.route.set.cbegin(); it != ctx.route.set.cend(); ++it)
+        values.insert(it.key(), it.value());
+    const int changed = remove ? ctx.services.store->remove(table.name, where)
+                               : ctx.services.store->update(table.name, where, values);
+    if (changed < 0)
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                      QStringLiteral("The record could not be changed."));
+    if (changed == 0)
+        return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
+                                      QStringLiteral("The record was not found."));
+    return {};
+}
+
+StandinResult upload(StandinContext &ctx, const StandinTable *table)
+{
+    if (!ctx.request.hasUpload)
+        return StandinResult::failure(QStringLiteral("tiv-standin-upload-missing"),
+                                      QStringLiteral("No file was sent."));
+    const QString stored = ctx.services.files->save(ctx.request.uploadName, ctx.request.uploadData);
+    if (stored.isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-standin-upload-failed"),
+                                      QStringLiteral("The file could not be stored."));
+    const QString name = StandinFiles::safeName(ctx.request.uploadName);
+    QJsonObject data;
+    if (table) {
+        QVariantMap values = fields(ctx, *table);
+        for (const auto &s : scope(ctx))
+            values.insert(s.first, s.second);
+        const QString key =
+            ctx.services.store->nextNumber(table->keyPrefix.isEmpty() ? table->name + '_' : table->keyPrefix);
+        values.insert(table->key, key);
+        const QString nameColumn =
+            ctx.route.nameColumn.isEmpty() ? QStringLiteral("fileName") : ctx.route.nameColumn;
+        const QString pathColumn =
+            ctx.route.pathColumn.isEmpty() ? QStringLiteral("filePath") : ctx.route.pathColumn;
+        if (table->writable(nameColumn))
+            values.insert(nameColumn, name);
+        if (table->writable(pathColumn))
+            values.insert(pathColumn, stored);
+        if (!ctx.services.store->insert(table->name, values))
+            return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                          QStringLiteral("The record could not be saved."));
+        data = StandinRoutes::rowToJson(*table, ctx.services.store->selectOne(table->name, table->key, key));
+    }
+    data.insert(QStringLiteral("fileName"), name);
+    data.insert(QStringLiteral("filePath"), stored);
+    data.insert(QStringLiteral("fileSize"), QString::number(ctx.request.uploadData.size()));
+    StandinResult result;
+    result.data = data;
+    return result;
+}
+
+} // namespace
+
+QJsonObject StandinRoutes::rowToJson(const StandinTable &table, const QVariantMap &row)
+{
+    QJsonObject out;
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+        if (it.value().isNull() || table.hidden.contains(it.key()))
+            continue;
+        if (table.isNumber(it.key())) {
+            bool ok = false;
+            const double d = it.value().toString().toDouble(&ok);
+            if (ok) {
+                out.insert(it.key(), d);
+                continue;
+            }
+        }
+        out.insert(it.key(), it.value().toString());
+    }
+    return out;
+}
+
+StandinResult StandinRoutes::run(StandinContext &ctx)
+{
+    const QString &kind = ctx.route.kind;
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (kind == QLatin1String("upload"))
+        return upload(ctx, table);
+    if (!table)
+        return StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
+                                      QStringLiteral("The request has no table."));
+    if (kind == QLatin1String("list"))
+        return list(ctx, *table);
+    if (kind == QLatin1String("get"))
+        return get(ctx, *table);
+    if (kind == QLatin1String("add"))
+        return add(ctx, *table);
+    if (kind == QLatin1String("edit"))
+        return edit(ctx, *table);
+    if (kind == QLatin1String("delete"))
+        return removeOrSet(ctx, *table, true);
+    if (kind == QLatin1String("set"))
+        return removeOrSet(ctx, *table, false);
+    return StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
+                                  QStringLiteral("Unknown kind of request."));
+}

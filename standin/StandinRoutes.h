@@ -1,0 +1,17 @@
+#ifndef STANDINROUTES_H
+#define STANDINROUTES_H
+
+#include "StandinContext.h"
+
+#include <QVariantMap>
+
+// The declared kinds of request: list, get, add, edit, delete, set and upload.
+namespace StandinRoutes {
+StandinResult run(StandinContext &ctx);
+
+// A stored row as the client reads it: hidden columns left out, numbers as JSON numbers,
+// NULL columns left out (so the client's property keeps its default).
+QJsonObject rowToJson(const StandinTable &table, const QVariantMap &row);
+} // namespace StandinRoutes
+
+#endif

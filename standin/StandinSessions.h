@@ -1,0 +1,30 @@
+#ifndef STANDINSESSIONS_H
+#define STANDINSESSIONS_H
+
+#include "StandinTypes.h"
+
+#include <QHash>
+
+// Logged-in sessions, keyed by the random value of the session cookie. A session expires when it
+// has not been used for the lifetime; a newer log-in of the same user supersedes it.
+class StandinSessions
+{
+public:
+    enum State { Live, Missing, Expired, Superseded };
+
+    static QByteArray cookieName() { return QByteArrayLiteral("YVSESSION"); }
+
+    void setLifetime(qint64 seconds) { m_lifetime = seconds; }
+    void setSingleLogin(bool single) { m_singleLogin = single; }
+
+    QByteArray open(StandinSession session, qint64 now);
+    State touch(const QByteArray &id, qint64 now, StandinSession *out);
+    void close(const QByteArray &id);
+
+private:
+    QHash<QByteArray, StandinSession> m_sessions;
+    qint64 m_lifetime = 1800;
+    bool m_singleLogin = true;
+};
+
+#endif

@@ -1,0 +1,355 @@
+#include "StandinStore.h"
+
+#include <QAtomicInt>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+QAtomicInt s_connections;
+
+QString q(const QString &identifier)
+{
+    return QLatin1Char('"') + identifier + QLatin1Char('"');
+}
+} // namespace
+
+StandinStore::StandinStore()
+    : m_connection(QStringLiteral("yvstandin_%1").arg(s_connections.fetchAndAddRelaxed(1)))
+{}
+
+StandinStore::~StandinStore()
+{
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+bool StandinStore::open(const QString &path, QString *error)
+{
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_db.setDatabaseName(path);
+    if (!m_db.open()) {
+        m_error = m_db.lastError().text();
+        if (error)
+            *error = m_error;
+        return false;
+    }
+    exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    const bool ok =
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_sequence (prefix TEXT PRIMARY KEY, "
+                            "value INTEGER NOT NULL)")) &&
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_seeded (module TEXT, tbl TEXT, "
+                            "PRIMARY KEY (module, tbl))"));
+    if (!ok && error)
+        *error = m_error;
+    return ok;
+}
+
+bool StandinStore::validIdentifier(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,63}$"));
+    return re.match(name).hasMatch() && !name.startsWith(QLatin1String("standin_")) &&
+           !name.startsWith(QLatin1String("sqlite_"));
+}
+
+bool StandinStore::exec(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery query(m_db);
+    if (!query.prepare(sql)) {
+        m_error = query.lastError().text();
+        return false;
+    }
+    for (const QVariant &b : binds)
+        query.addBindValue(b);
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool StandinStore::declare(const StandinTable &table)
+{
+    if (!validIdentifier(table.name) || !validIdentifier(table.key) || !table.hasColumn(table.key)) {
+        m_error = QStringLiteral("invalid table declaration: %1").arg(table.name);
+        return false;
+    }
+    for (const StandinColumn &c : table.columns) {
+        if (!validIdentifier(c.name)) {
+            m_error = QStringLiteral("invalid column %1 in table %2").arg(c.name, table.name);
+            return false;
+        }
+    }
+
+    StandinTable merged = m_tables.value(table.name, table);
+    if (m_tables.contains(table.name)) {
+        if (merged.key != table.key) {
+            m_error = QStringLiteral("table %1 declared with two keys").arg(table.name);
+            return false;
+        }
+        for (const StandinColumn &c : table.columns) {
+            if (!merged.hasColumn(c.name))
+                merged.columns.append(c);
+        }
+        for (const QString &h : table.hidden) {
+            if (!merged.hidden.contains(h))
+                merged.hidden.append(h);
+        }
+        if (merged.keyPrefix.isEmpty())
+            merged.keyPrefix = table.keyPrefix;
+    }
+
+    QStringList defs;
+    for (const StandinColumn &c : merged.columns)
+        defs << q(c.name) +
+                    (c.name == merged.key ? QStringLiteral(" TEXT PRIMARY KEY") : QStringLiteral(" TEXT"));
+    if (!exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(q(merged.name), defs.join(", "))))
+        return false;
+
+    // Columns added by a later declaration (a newer module file) are added to an existing store.
+    const QSqlRecord existing = m_db.record(merged.name);
+    for (const StandinColumn &c : merged.columns) {
+        if (existing.indexOf(c.name) < 0 &&
+            !exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(q(merged.name), q(c.name))))
+            return false;
+    }
+    m_tables.insert(merged.name, merged);
+    return true;
+}
+
+const StandinTable *StandinStore::table(const QString &name) const
+{
+    auto it = m_tables.constFind(name);
+    return it == m_tables.constEnd() ? nullptr : &it.value();
+}
+
+QString StandinStore::quoted(const QString &table, const QString &column) const
+{
+    const StandinTable *t = this->table(table);
+    if (!t || !t->hasColumn(column))
+        return {};
+    return q(column);
+}
+
+bool StandinStore::whereClause(const QString &table, const QList<QPair<QString, QString>> &where,
+                               QString *sql, QVariantList *binds) const
+{
+    QStringList parts;
+    for (const auto &w : where) {
+        const QString col = quoted(table, w.first);
+        if (col.isEmpty())
+            return false;
+        parts << col + QStringLiteral(" = ?");
+        *binds << w.second;
+    }
+    *sql = parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+    return true;
+}
+
+QList<QVariantMap> StandinStore::select(const Query &query, int *total)
+{
+    QList<QVariantMap> rows;
+    const StandinTable *t = table(query.table);
+    if (!t)
+        return rows;
+
+    QStringList conditions;
+    QVariantList binds;
+    for (const auto &w : query.equals) {
+        const QString col = quoted(query.table, w.first);
+        if (col.isEmpty())
+            return rows;
+        conditions << col + QStringLiteral(" = ?");
+        binds << w.second;
+    }
+    for (const auto &w : query.contains) {
+        const QString col = quoted(query.table, w.first);
+        if (col.isEmpty())
+            return rows;
+        // The pattern's own wildcards are escaped, so the text matches literally.
+        QString pattern = w.second;
+        pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+            .replace(QLatin1Char('%'), QLatin1String("\\%"))
+            .replace(QLatin1Char('_'), QLatin1String("\\_"));
+        conditions << col + QStringLiteral(" LIKE ? ESCAPE '\\'");
+        binds << QString(QLatin1Char('%') + pattern + QLatin1Char('%'));
+    }
+    const QString where = conditions.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+
+    if (total) {
+        QSqlQuery countQuery(m_db);
+        countQuery.prepare(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(q(t->name), where));
+        for (const QVariant &b : binds)
+            countQuery.addBindValue(b);
+        *total = countQuery.exec() && countQuery.next() ? countQuery.value(0).toInt() : 0;
+    }
+
+    QStringList order;
+    for (const auto &s : query.sort) {
+        const QString col = quoted(query.table, s.first);
+        if (col.isEmpty())
+            continue;
+        const QString expr = t->isNumber(s.first) ? QStringLiteral("CAST(%1 AS REAL)").arg(col) : col;
+        order << expr + (s.second ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    }
+    order << q(t->key) + QStringLiteral(" ASC"); // a stable order for paging
+
+    QString sql = QStringLiteral("SELECT * FROM %1%2 ORDER BY %3").arg(q(t->name), where, order.join(", "));
+    if (query.limit >= 0) {
+        sql += QStringLiteral(" LIMIT ? OFFSET ?");
+        binds << query.limit << qMax(0, query.offset);
+    }
+    QSqlQuery select(m_db);
+    if (!select.prepare(sql)) {
+        m_error = select.lastError().text();
+        return rows;
+    }
+    for (const QVariant &b : binds)
+        select.addBindValue(b);
+    if (!select.exec()) {
+        m_error = select.lastError().text();
+        return rows;
+    }
+    while (select.next()) {
+        const QSqlRecord rec = select.record();
+        QVariantMap row;
+        for (int i = 0; i < rec.count(); ++i)
+            row.insert(rec.fieldName(i), rec.value(i));
+        rows.append(row);
+    }
+    return rows;
+}
+
+QVariantMap StandinStore::selectOne(const QString &table, const QString &column, const QString &value)
+{
+    Query query;
+    query.table = table;
+    query.equals = {{column, value}};
+    query.limit = 1;
+    const QList<QVariantMap> rows = select(query);
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+bool StandinStore::insert(const QString &table, const QVariantMap &values)
+{
+    const StandinTable *t = this->table(table);
+    if (!t || values.isEmpty())
+        return false;
+    QStringList cols;
+    QStringList marks;
+    QVariantList binds;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QString col = quoted(table, it.key());
+        if (col.isEmpty())
+            return false;
+        cols << col;
+        marks << QStringLiteral("?");
+        binds << (it.value().isNull() ? QVariant() : QVariant(it.value().toString()));
+    }
+    return exec(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(q(t->name), cols.join(", "), marks.join(", ")),
+        binds);
+}
+
+int StandinStore::update(const QString &table, const QList<QPair<QString, QString>> &where,
+                         const QVariantMap &values)
+{
+    const StandinTable *t = this->table(table);
+    if (!t || values.isEmpty() || where.isEmpty())
+        return -1;
+    QStringList sets;
+    QVariantList binds;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QString col = quoted(table, it.key());
+        if (col.isEmpty())
+            return -1;
+        sets << col + QStringLiteral(" = ?");
+        binds << (it.value().isNull() ? QVariant() : QVariant(it.value().toString()));
+    }
+    QString whereSql;
+    if (!whereClause(table, where, &whereSql, &binds))
+        return -1;
+    QSqlQuery query(m_db);
+    if (!query.prepare(QStringLiteral("UPDATE %1 SET %2%3").arg(q(t->name), sets.join(", "), whereSql)))
+        return -1;
+    for (const QVariant &b : binds)
+        query.addBindValue(b);
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return -1;
+    }
+    return query.numRowsAffected();
+}
+
+int StandinStore::remove(const QString &table, const QList<QPair<QString, QString>> &where)
+{
+    const StandinTable *t = this->table(table);
+    if (!t || where.isEmpty())
+        return -1;
+    QString whereSql;
+    QVariantList binds;
+    if (!whereClause(table, where, &whereSql, &binds))
+        return -1;
+    QSqlQuery query(m_db);
+    if (!query.prepare(QStringLiteral("DELETE FROM %1%2").arg(q(t->name), whereSql)))
+        return -1;
+    for (const QVariant &b : binds)
+        query.addBindValue(b);
+    if (!query.exec()) {
+        m_error = query.lastError().text();
+        return -1;
+    }
+    return query.numRowsAffected();
+}
+
+int StandinStore::count(const QString &table)
+{
+    int total = 0;
+    Query query;
+    query.table = table;
+    query.limit = 0;
+    select(query, &total);
+    return total;
+}
+
+QString StandinStore::nextNumber(const QString &prefix)
+{
+    exec(QStringLiteral("INSERT OR IGNORE INTO standin_sequence (prefix, value) VALUES (?, 1000)"), {prefix});
+    exec(QStringLiteral("UPDATE standin_sequence SET value = value + 1 WHERE prefix = ?"), {prefix});
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT value FROM standin_sequence WHERE prefix = ?"));
+    query.addBindValue(prefix);
+    if (!query.exec() || !query.next())
+        return {};
+    return prefix + query.value(0).toString();
+}
+
+bool StandinStore::wasSeeded(const QString &module, const QString &table)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT 1 FROM standin_seeded WHERE module = ? AND tbl = ?"));
+    query.addBindValue(module);
+    query.addBindValue(table);
+    return query.exec() && query.next();
+}
+
+void StandinStore::markSeeded(const QString &module, const QString &table)
+{
+    exec(QStringLiteral("INSERT OR IGNORE INTO standin_seeded (module, tbl) VALUES (?, ?)"), {module, table});
+}
+
+bool StandinStore::transaction()
+{
+    return m_db.transaction();
+}
+
+bool StandinStore::commit()
+{
+    return m_db.commit();
+}

@@ -1,0 +1,68 @@
+#ifndef STANDINSTORE_H
+#define STANDINSTORE_H
+
+#include "StandinTypes.h"
+
+#include <QSqlDatabase>
+#include <QVariantMap>
+
+// The SQLite store. Every table is declared (StandinTable); column and table names reach SQL only
+// after they have been checked against the declaration, and every value is a bound parameter.
+class StandinStore
+{
+public:
+    struct Query
+    {
+        QString table;
+        QList<QPair<QString, QString>> equals;
+        QList<QPair<QString, QString>> contains;
+        QList<QPair<QString, bool>> sort; // column, descending
+        int offset = 0;
+        int limit = -1;
+    };
+
+    StandinStore();
+    ~StandinStore();
+    StandinStore(const StandinStore &) = delete;
+    StandinStore &operator=(const StandinStore &) = delete;
+
+    bool open(const QString &path, QString *error);
+    QString lastError() const { return m_error; }
+
+    static bool validIdentifier(const QString &name);
+
+    // Creates the table or adds the columns it lacks; declarations of one table merge.
+    bool declare(const StandinTable &table);
+    const StandinTable *table(const QString &name) const;
+    QStringList tableNames() const { return m_tables.keys(); }
+
+    QList<QVariantMap> select(const Query &query, int *total = nullptr);
+    QVariantMap selectOne(const QString &table, const QString &column, const QString &value);
+    bool insert(const QString &table, const QVariantMap &values);
+    int update(const QString &table, const QList<QPair<QString, QString>> &where, const QVariantMap &values);
+    int remove(const QString &table, const QList<QPair<QString, QString>> &where);
+    int count(const QString &table);
+
+    // A new record number: prefix followed by a counter kept per prefix.
+    QString nextNumber(const QString &prefix);
+
+    // Demo rows of a module's table are written once per store.
+    bool wasSeeded(const QString &module, const QString &table);
+    void markSeeded(const QString &module, const QString &table);
+
+    bool transaction();
+    bool commit();
+
+private:
+    bool exec(const QString &sql, const QVariantList &binds = {});
+    QString quoted(const QString &table, const QString &column) const;
+    bool whereClause(const QString &table, const QList<QPair<QString, QString>> &where, QString *sql,
+                     QVariantList *binds) const;
+
+    QString m_connection;
+    QSqlDatabase m_db;
+    QMap<QString, StandinTable> m_tables;
+    QString m_error;
+};
+
+#endif

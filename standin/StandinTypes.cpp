@@ -1,0 +1,58 @@
+#include "StandinTypes.h"
+
+#include <QJsonArray>
+
+bool StandinTable::hasColumn(const QString &c) const
+{
+    for (const StandinColumn &col : columns) {
+        if (col.name == c)
+            return true;
+    }
+    return false;
+}
+
+bool StandinTable::isNumber(const QString &c) const
+{
+    for (const StandinColumn &col : columns) {
+        if (col.name == c)
+            return col.type == QLatin1String("number");
+    }
+    return false;
+}
+
+StandinResult StandinResult::failure(const QString &code, const QString &message)
+{
+    StandinResult r;
+    r.ok = false;
+    r.errorCode = code;
+    r.message = message;
+    return r;
+}
+
+QJsonObject StandinResult::envelope(const QString &listKey) const
+{
+    int count = recordCount;
+    if (count < 0)
+        count = data.isArray() ? int(data.toArray().size()) : (data.isObject() ? 1 : 0);
+    QJsonObject rtn;
+    rtn.insert("status", status.isEmpty() ? QString(ok ? "success" : "failed") : status);
+    rtn.insert("errorCode", errorCode);
+    rtn.insert("message", message.isEmpty() && ok ? QStringLiteral("ok") : message);
+    rtn.insert("detailedMessage", detailedMessage.isEmpty() ? message : detailedMessage);
+    rtn.insert("recordCount", QString::number(count));
+    QJsonObject env;
+    env.insert("rtn", rtn);
+    if (hasPage) {
+        const int size = pageSize > 0 ? pageSize : 1;
+        const int pages = totalCount == 0 ? 1 : (totalCount + size - 1) / size;
+        QJsonObject page;
+        page.insert("pageCnt", QString::number(pages));
+        page.insert("curPage", QString::number(curPage));
+        page.insert("pageSize", QString::number(size));
+        page.insert("totalCnt", QString::number(totalCount));
+        env.insert("page", page);
+    }
+    if (!listKey.isEmpty() && !data.isUndefined())
+        env.insert(listKey, data);
+    return env;
+}

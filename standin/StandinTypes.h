@@ -1,0 +1,127 @@
+#ifndef STANDINTYPES_H
+#define STANDINTYPES_H
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// One HTTP request as the stand-in sees it: the client's form fields (body and query merged),
+// the session cookie and, for a multipart upload, the one file part.
+struct StandinRequest
+{
+    QByteArray method;
+    QString path;
+    QString group;
+    QString service;
+    QMap<QString, QString> params;
+    QByteArray sessionId;
+    QString peer;
+    bool hasUpload = false;
+    QString uploadName;
+    QByteArray uploadData;
+};
+
+struct StandinResponse
+{
+    int status = 200;
+    QByteArray contentType = "application/json; charset=utf-8";
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
+};
+
+// The logged-in user a request runs for.
+struct StandinSession
+{
+    QByteArray id;
+    QString userNo;
+    QString companyNo;
+    QString loginName; // company number, "-", user name
+    QString userName;
+    QString loginTime;
+    QString loginIp;
+    qint64 lastUse = 0; // seconds since the epoch, on the server's clock
+    bool superseded = false;
+};
+
+struct StandinColumn
+{
+    QString name;
+    QString type; // "text" (default) or "number"
+};
+
+struct StandinTable
+{
+    QString name;
+    QString key;
+    QString keyPrefix;
+    QList<StandinColumn> columns;
+    QStringList hidden; // never answered, never written through a generic route
+
+    bool hasColumn(const QString &c) const;
+    bool isNumber(const QString &c) const;
+    bool writable(const QString &c) const { return hasColumn(c) && !hidden.contains(c); }
+};
+
+// A name resolved at answer time: row[column] = lookupTable[value] where lookupTable[key] == row[from].
+struct StandinLookup
+{
+    QString column;
+    QString table;
+    QString key;
+    QString from;
+    QString value;
+};
+
+struct StandinRoute
+{
+    QString group;
+    QString service;
+    QString kind; // list, get, add, edit, delete, set, upload, custom
+    QString table;
+    QString listKey;
+    QString prefix;                 // parameter prefix of add/edit fields ("TDto." for add by default)
+    QString keyParam;               // request parameter holding the record key (default: the table key)
+    QStringList filters;            // equality filters taken from parameters of the same name
+    QStringList search;             // contains-filters taken from parameters of the same name
+    QMap<QString, QString> fixed;   // column -> constant filter (list) or constant value (add)
+    QMap<QString, QString> session; // column -> session field (companyNo, userNo, loginName)
+    QMap<QString, QString> set;     // column -> value written by a "set" route
+    QString defaultSort;            // column, optionally followed by " DESC"
+    bool paged = true;
+    bool isPublic = false; // answered without a session (log-in only)
+    QString operation;     // custom: the registered operation's name
+    QString nameColumn;    // upload: column receiving the client's file name
+    QString pathColumn;    // upload: column receiving the stored file's name
+    QList<StandinLookup> lookups;
+    QString module; // the module file that declared it
+};
+
+// What an operation answers: the return record's fields, the data under the list key, paging.
+struct StandinResult
+{
+    bool ok = true;
+    QString status; // empty: "success" or "failed" from ok
+    QString errorCode;
+    QString message;
+    QString detailedMessage;
+    QJsonValue data = QJsonValue::Undefined;
+    int recordCount = -1; // -1: the size of data when it is an array, else 0
+    bool hasPage = false;
+    int curPage = 1;
+    int pageSize = 10;
+    int totalCount = 0;
+
+    static StandinResult failure(const QString &code, const QString &message);
+    QJsonObject envelope(const QString &listKey) const;
+};
+
+class StandinContext;
+using StandinOperation = std::function<StandinResult(StandinContext &)>;
+
+#endif

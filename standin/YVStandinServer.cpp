@@ -1,0 +1,315 @@
+#include "YVStandinServer.h"
+
+#include "StandinAuth.h"
+#include "StandinConfigWriter.h"
+#include "StandinFiles.h"
+#include "StandinHttp.h"
+#include "StandinModules.h"
+#include "StandinOperations.h"
+#include "StandinRoutes.h"
+#include "StandinSessions.h"
+#include "StandinStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+class YVStandinServer::Private
+{
+public:
+    explicit Private(const YVStandinSettings &s)
+        : settings(s)
+    {
+        services.store = &store;
+        services.sessions = &sessions;
+        services.modules = &modules;
+        services.files = &files;
+        services.settings = &settings;
+        services.now = [this] {
+            return clock().toSecsSinceEpoch();
+        };
+    }
+
+    StandinResponse handle(const StandinRequest &request);
+    StandinResponse download(const StandinRequest &request);
+    bool seed(QString *error);
+
+    YVStandinSettings settings;
+    StandinStore store;
+    StandinSessions sessions;
+    StandinModules modules;
+    StandinFiles files;
+    StandinOperations operations;
+    StandinServices services;
+    std::function<QDateTime()> clock = [] {
+        return QDateTime::currentDateTimeUtc();
+    };
+    std::unique_ptr<StandinHttp> http;
+    quint16 port = 0;
+    QList<QPair<QString, QString>> newPasswords;
+};
+
+namespace {
+
+StandinResponse json(const QJsonObject &envelope, int status = 200)
+{
+    StandinResponse r;
+    r.status = status;
+    r.body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+    return r;
+}
+
+StandinResponse plain(int status, const QByteArray &text)
+{
+    StandinResponse r;
+    r.status = status;
+    r.contentType = "text/plain; charset=utf-8";
+    r.body = text;
+    return r;
+}
+
+QByteArray cookie(const QByteArray &value, bool expire)
+{
+    QByteArray c = StandinSessions::cookieName() + '=' + value + "; Path=/; HttpOnly; SameSite=Strict";
+    if (expire)
+        c += "; Max-Age=0";
+    return c;
+}
+
+} // namespace
+
+StandinResponse YVStandinServer::Private::download(const StandinRequest &request)
+{
+    if (sessions.touch(request.sessionId, services.now(), nullptr) != StandinSessions::Live)
+        return plain(403, "Log in first.\n");
+    QByteArray data;
+    const QString stored = request.path.mid(QStringLiteral("/files/").size());
+    if (!files.read(stored, &data))
+        return plain(404, "No such file.\n");
+    StandinResponse r;
+    r.contentType = "application/octet-stream";
+    r.body = data;
+    return r;
+}
+
+StandinResponse YVStandinServer::Private::handle(const StandinRequest &request)
+{
+    if (request.method == "GET" && request.path.startsWith(QLatin1String("/files/")))
+        return download(request);
+    if (request.method == "GET" && (request.path == QLatin1String("/") || request.path.isEmpty())) {
+        StandinResponse r = plain(200, "<html><body><h1>Yorvan application-server stand-in</h1>"
+                                       "<p>Serving the fleet technical-management client.</p></body></html>");
+        r.contentType = "text/html; charset=utf-8";
+        return r;
+    }
+    if (request.method != "POST")
+        return plain(405, "Only POST requests are served here.\n");
+
+    const StandinRoute *route = modules.route(request.group, request.service);
+    if (!route) {
+        qInfo("standin: %s/%s -> unknown request", qPrintable(request.group), qPrintable(request.service));
+        return json(StandinResult::failure(QStringLiteral("tiv-standin-unknown-request"),
+                                           QStringLiteral("The server does not know this request."))
+                        .envelope(QString()),
+                    404);
+    }
+
+    StandinContext ctx(services, request, *route);
+    if (!route->isPublic) {
+        const StandinSessions::State state = sessions.touch(request.sessionId, services.now(), &ctx.session);
+        if (state != StandinSessions::Live) {
+            const QString code = state == StandinSessions::Superseded
+                                     ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
+                                     : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
+            qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service),
+                  qPrintable(code));
+            return json(StandinResult::failure(
+                            code, QStringLiteral("Session timeout, or the user has already logged in "
+                                                 "elsewhere."))
+                            .envelope(QString()));
+        }
+        ctx.hasSession = true;
+    } else if (sessions.touch(request.sessionId, services.now(), &ctx.session) == StandinSessions::Live) {
+        ctx.hasSession = true;
+    }
+
+    StandinResult result;
+    if (route->kind == QLatin1String("custom")) {
+        const StandinOperation *op = operations.find(route->operation);
+        result = op ? (*op)(ctx)
+                    : StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
+                                             QStringLiteral("The request's operation is not available."));
+    } else {
+        result = StandinRoutes::run(ctx);
+    }
+    // Only the request's name and outcome are logged: parameters may hold passwords.
+    qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service),
+          result.ok ? "success" : qPrintable(result.errorCode));
+
+    StandinResponse response = json(result.envelope(route->listKey));
+    if (!ctx.newSessionId.isEmpty()) {
+        response.headers.append({"Set-Cookie", cookie(ctx.newSessionId, false)});
+    } else if (ctx.endSession) {
+        sessions.close(request.sessionId);
+        response.headers.append({"Set-Cookie", cookie("", true)});
+    }
+    return response;
+}
+
+bool YVStandinServer::Private::seed(QString *error)
+{
+    store.transaction();
+    for (const StandinSeedRows &rows : modules.seedRows()) {
+        if (store.wasSeeded(rows.module, rows.table))
+            continue;
+        const StandinTable *table = store.table(rows.table);
+        for (const QJsonValue &v : rows.rows) {
+            QVariantMap values;
+            const QJsonObject o = v.toObject();
+            for (auto it = o.begin(); it != o.end(); ++it) {
+                if (!table->hasColumn(it.key())) {
+                    store.commit();
+                    if (error)
+                        *error = QStringLiteral("module %1: demo row of %2 has unknown column %3")
+                                     .arg(rows.module, rows.table, it.key());
+                    return false;
+                }
+                values.insert(it.key(), it.value().isString() ? it.value().toString()
+                                                              : it.value().toVariant().toString());
+            }
+            if (!values.contains(table->key))
+                values.insert(table->key, store.nextNumber(table->keyPrefix.isEmpty() ? table->name + '_'
+                                                                                      : table->keyPrefix));
+            if (!store.insert(rows.table, values)) {
+                store.commit();
+                if (error)
+                    *error = QStringLiteral("module %1: demo row of %2 not written: %3")
+                                 .arg(rows.module, rows.table, store.lastError());
+                return false;
+            }
+        }
+        store.markSeeded(rows.module, rows.table);
+    }
+    return store.commit();
+}
+
+YVStandinServer::YVStandinServer(const YVStandinSettings &settings, QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>(settings))
+{
+    StandinOperations::registerBuiltins(d->operations);
+    d->sessions.setLifetime(settings.sessionLifetime);
+    d->sessions.setSingleLogin(settings.singleLogin);
+}
+
+YVStandinServer::~YVStandinServer() = default;
+
+bool YVStandinServer::start(QString *error)
+{
+    auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (d->settings.storePath.isEmpty())
+        return fail(QStringLiteral("no store path is set"));
+    const QString filesDir =
+        d->settings.filesDir.isEmpty()
+            ? QFileInfo(d->settings.storePath).absoluteDir().filePath(QStringLiteral("standin-files"))
+            : d->settings.filesDir;
+    if (!QDir().mkpath(filesDir))
+        return fail(QStringLiteral("cannot create the file store %1").arg(filesDir));
+    d->files.setDirectory(filesDir);
+
+    QString reason;
+    if (!d->store.open(d->settings.storePath, &reason))
+        return fail(QStringLiteral("cannot open the store: %1").arg(reason));
+    const QString modulesDir =
+        d->settings.modulesDir.isEmpty() ? YVStandinSettings::defaultModulesDir() : d->settings.modulesDir;
+    if (!d->modules.loadDirectory(modulesDir, &reason))
+        return fail(QStringLiteral("module files: %1").arg(reason));
+    for (const StandinRoute &r : d->modules.routes()) {
+        if (r.kind == QLatin1String("custom") && !d->operations.find(r.operation))
+            return fail(QStringLiteral("route %1/%2 names unknown operation %3")
+                            .arg(r.group, r.service, r.operation));
+    }
+    for (const StandinTable &t : d->modules.tables()) {
+        if (!d->store.declare(t))
+            return fail(d->store.lastError());
+    }
+    if (d->settings.seedDemo && !d->seed(&reason))
+        return fail(reason);
+    for (const StandinAuth::NewPassword &p : StandinAuth::ensurePasswords(d->services))
+        d->newPasswords.append({p.loginName, p.password});
+
+    d->http = std::make_unique<StandinHttp>([this](const StandinRequest &r) { return d->handle(r); });
+    d->port = d->http->listen(QHostAddress::LocalHost, d->settings.port);
+    if (d->port == 0)
+        return fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(d->settings.port));
+    return true;
+}
+
+quint16 YVStandinServer::port() const
+{
+    return d->port;
+}
+
+QString YVStandinServer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(d->port ? d->port : d->settings.port);
+}
+
+void YVStandinServer::setClock(std::function<QDateTime()> clock)
+{
+    d->clock = std::move(clock);
+}
+
+QList<QPair<QString, QString>> YVStandinServer::newPasswords() const
+{
+    return d->newPasswords;
+}
+
+bool YVStandinServer::writeClientConfig(const QString &installRoot, const QString &shipNo,
+                                        QString *error) const
+{
+    StandinConfigWriter::Installation inst;
+    StandinStore::Query companies;
+    companies.table = QStringLiteral("org_company");
+    companies.limit = 1;
+    const QList<QVariantMap> rows = d->store.select(companies);
+    inst.companyNo = rows.isEmpty() ? QString() : rows.first().value("companyNo").toString();
+    inst.userName = QStringLiteral("admin");
+    if (!shipNo.isEmpty()) {
+        const QVariantMap ship =
+            d->store.selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"), shipNo);
+        if (ship.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("no ship %1 in the store").arg(shipNo);
+            return false;
+        }
+        inst.shipNo = shipNo;
+        inst.shipName = ship.value("shipNameCn").toString();
+        inst.companyNo = ship.value("companyNo").toString();
+    }
+    return StandinConfigWriter(d->modules, d->settings).write(installRoot, baseUrl(), inst, error);
+}
+
+QByteArray YVStandinServer::requestMappingXml() const
+{
+    return StandinConfigWriter(d->modules, d->settings).requestMapping(baseUrl());
+}
+
+QList<QVariantMap> YVStandinServer::records(const QString &table) const
+{
+    StandinStore::Query query;
+    query.table = table;
+    return d->store.select(query);
+}
+
+QVariantMap YVStandinServer::record(const QString &table, const QString &key) const
+{
+    const StandinTable *t = d->store.table(table);
+    return t ? d->store.selectOne(table, t->key, key) : QVariantMap();
+}

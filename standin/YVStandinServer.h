@@ -1,0 +1,51 @@
+#ifndef YVSTANDINSERVER_H
+#define YVSTANDINSERVER_H
+
+#include "YVStandinSettings.h"
+#include "yvstandin_global.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+
+// The application-server stand-in: HTTP on 127.0.0.1, a SQLite store, the routes of the module
+// files, the framework's log-in, menu and rights services, uploads and downloads. Tests run it
+// in-process on port 0; the program YorvanStandin runs it for the demo.
+class YVSTANDIN_EXPORT YVStandinServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit YVStandinServer(const YVStandinSettings &settings, QObject *parent = nullptr);
+    ~YVStandinServer() override;
+
+    // Opens the store, reads the module files, writes demo rows into a new store, gives the demo
+    // users their passwords and starts listening. False with a reason when any step fails.
+    bool start(QString *error = nullptr);
+
+    quint16 port() const;
+    QString baseUrl() const;
+
+    // The clock that sessions age by; tests move it forward instead of waiting.
+    void setClock(std::function<QDateTime()> clock);
+
+    // The passwords set at this start (login name, password), for the one-time print.
+    QList<QPair<QString, QString>> newPasswords() const;
+
+    // Writes the enciphered client configuration under installRoot/config.
+    bool writeClientConfig(const QString &installRoot, const QString &shipNo, QString *error = nullptr) const;
+    // The request mapping as plain XML.
+    QByteArray requestMappingXml() const;
+
+    // Read access to the store, for tests and tools.
+    QList<QVariantMap> records(const QString &table) const;
+    QVariantMap record(const QString &table, const QString &key) const;
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+#endif

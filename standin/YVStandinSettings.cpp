@@ -1,0 +1,34 @@
+#include "YVStandinSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+YVStandinSettings YVStandinSettings::fromFile(const QString &path)
+{
+    YVStandinSettings s;
+    QSettings ini(path, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("standin"));
+    s.port = quint16(ini.value("port", s.port).toUInt());
+    s.storePath = ini.value("store", s.storePath).toString();
+    s.filesDir = ini.value("files", s.filesDir).toString();
+    s.modulesDir = ini.value("modules", s.modulesDir).toString();
+    s.sessionLifetime = ini.value("sessionLifetime", s.sessionLifetime).toLongLong();
+    s.singleLogin = ini.value("singleLogin", s.singleLogin).toBool();
+    s.seedDemo = ini.value("seedDemo", s.seedDemo).toBool();
+    s.adminPassword = ini.value("adminPassword", s.adminPassword).toString();
+    s.officerPassword = ini.value("officerPassword", s.officerPassword).toString();
+    s.cipherKey = ini.value("cipherKey", s.cipherKey).toString();
+    s.cipherIv = ini.value("cipherIv", s.cipherIv).toString();
+    return s;
+}
+
+QString YVStandinSettings::defaultModulesDir()
+{
+    const QString installed =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../standin/modules");
+    if (QFileInfo(installed).isDir())
+        return QDir::cleanPath(installed);
+    return QStringLiteral(YV_STANDIN_MODULES_SOURCE_DIR);
+}

@@ -1,0 +1,30 @@
+#ifndef YVSTANDINSETTINGS_H
+#define YVSTANDINSETTINGS_H
+
+#include "yvstandin_global.h"
+
+#include <QString>
+
+// Everything the stand-in can be told. Defaults serve the demo; an INI file (section [standin])
+// or the program's options override them.
+struct YVSTANDIN_EXPORT YVStandinSettings
+{
+    quint16 port = 8642;           // 0: any free port (tests)
+    QString storePath;             // the SQLite file
+    QString filesDir;              // uploaded files
+    QString modulesDir;            // the module files (*.json)
+    qint64 sessionLifetime = 1800; // seconds a session lives without use
+    bool singleLogin = true;       // a new log-in of a user ends the user's older sessions
+    bool seedDemo = true;          // write the modules' demo rows into a new store
+    QString adminPassword;         // empty: generated at the first start and printed once
+    QString officerPassword;       // likewise for the demo officer
+    QString cipherKey = QStringLiteral("5937204618");
+    QString cipherIv = QStringLiteral("71930582");
+
+    // Reads the [standin] section of an INI file over the defaults.
+    static YVStandinSettings fromFile(const QString &path);
+    // The module files of the installation tree, or of the source tree while it is being built.
+    static QString defaultModulesDir();
+};
+
+#endif

@@ -1,0 +1,87 @@
+// YorvanStandin: runs the application-server stand-in for the demo and writes the client's
+// configuration for an installation tree.
+#include "YVStandinServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("YorvanStandin"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Application-server stand-in of the Yorvan client."));
+    parser.addHelpOption();
+    const QCommandLineOption settingsOpt("settings", "INI file with a [standin] section.", "file");
+    const QCommandLineOption portOpt("port", "Port on 127.0.0.1 (default 8642).", "port");
+    const QCommandLineOption storeOpt("store", "SQLite store (default <root>/standin/data/standin.sqlite).",
+                                      "file");
+    const QCommandLineOption filesOpt("files", "Folder of uploaded files.", "dir");
+    const QCommandLineOption modulesOpt("modules", "Folder of the module files.", "dir");
+    const QCommandLineOption lifetimeOpt("session-lifetime", "Seconds a session lives unused (default 1800).",
+                                         "s");
+    const QCommandLineOption configOpt(
+        "write-config", "Write the client configuration of the installation tree ROOT.", "root");
+    const QCommandLineOption shipOpt(
+        "ship", "With --write-config: configure a ship installation of that ship.", "no");
+    const QCommandLineOption onlyOpt("config-only", "Exit after writing the configuration.");
+    const QCommandLineOption noDemoOpt("no-demo", "Do not write demo rows into a new store.");
+    parser.addOptions({settingsOpt, portOpt, storeOpt, filesOpt, modulesOpt, lifetimeOpt, configOpt, shipOpt,
+                       onlyOpt, noDemoOpt});
+    parser.process(app);
+
+    YVStandinSettings settings = parser.isSet(settingsOpt)
+                                     ? YVStandinSettings::fromFile(parser.value(settingsOpt))
+                                     : YVStandinSettings();
+    if (parser.isSet(portOpt))
+        settings.port = quint16(parser.value(portOpt).toUInt());
+    if (parser.isSet(storeOpt))
+        settings.storePath = parser.value(storeOpt);
+    if (parser.isSet(filesOpt))
+        settings.filesDir = parser.value(filesOpt);
+    if (parser.isSet(modulesOpt))
+        settings.modulesDir = parser.value(modulesOpt);
+    if (parser.isSet(lifetimeOpt))
+        settings.sessionLifetime = parser.value(lifetimeOpt).toLongLong();
+    if (parser.isSet(noDemoOpt))
+        settings.seedDemo = false;
+    // Passwords come from the environment rather than the command line, which others can read.
+    if (qEnvironmentVariableIsSet("YV_STANDIN_ADMIN_PASSWORD"))
+        settings.adminPassword = qEnvironmentVariable("YV_STANDIN_ADMIN_PASSWORD");
+    if (qEnvironmentVariableIsSet("YV_STANDIN_OFFICER_PASSWORD"))
+        settings.officerPassword = qEnvironmentVariable("YV_STANDIN_OFFICER_PASSWORD");
+    if (settings.storePath.isEmpty()) {
+        const QString dir = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../standin/data");
+        QDir().mkpath(dir);
+        settings.storePath = QDir(dir).filePath("standin.sqlite");
+    }
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    YVStandinServer server(settings);
+    QString error;
+    if (!server.start(&error)) {
+        err << "YorvanStandin: " << error << Qt::endl;
+        return 1;
+    }
+    // The one time a password is shown: when it was set at this start.
+    for (const auto &p : server.newPasswords())
+        out << "YorvanStandin: password of " << p.first << ": " << p.second << Qt::endl;
+
+    if (parser.isSet(configOpt)) {
+        if (!server.writeClientConfig(parser.value(configOpt), parser.value(shipOpt), &error)) {
+            err << "YorvanStandin: configuration not written: " << error << Qt::endl;
+            return 1;
+        }
+        out << "YorvanStandin: configuration written to "
+            << QDir(parser.value(configOpt)).absoluteFilePath("config") << Qt::endl;
+        if (parser.isSet(onlyOpt))
+            return 0;
+    }
+    out << "YorvanStandin: serving " << server.baseUrl() << " (store " << settings.storePath << ")"
+        << Qt::endl;
+    return app.exec();
+}
