@@ -1,0 +1,47 @@
+#include "YVQAction.h"
+
+#include "YVQImagePath_p.h"
+
+#include <QIcon>
+
+YVQAction::YVQAction(QObject *parent)
+    : QAction(parent)
+{}
+
+YVQAction::YVQAction(const QString &text, QObject *parent)
+    : QAction(text, parent)
+{}
+
+YVQAction::YVQAction(const QIcon &icon, const QString &text, QObject *parent)
+    : QAction(icon, text, parent)
+{}
+
+YVQAction *YVQAction::createSysAction(const QString &name, QObject *parent)
+{
+    struct SysAction
+    {
+        const char *name;
+        const char *icon;
+        const char *text;
+    };
+    static const SysAction actions[] = {
+        {"YVQSYSACTION_ADD", "../res/images/add.png", QT_TR_NOOP("Add")},
+        {"YVQSYSACTION_EDIT", "../res/images/edit.png", QT_TR_NOOP("Edit")},
+        {"YVQSYSACTION_DEL", "../res/images/del.png", QT_TR_NOOP("Delete")},
+        {"YVQSYSACTION_SEARCH", "../res/images/search.png", QT_TR_NOOP("Search")},
+        {"YVQSYSACTION_RESET", "../res/images/reset.png", QT_TR_NOOP("Reset")},
+        {"YVQSYSACTION_PRINT", "../res/images/print.png", QT_TR_NOOP("Print")},
+        {"YVQSYSACTION_REFRESH", "../res/images/refresh.png", QT_TR_NOOP("Refresh")},
+        {"YVQSYSACTION_SAVE", "../res/images/save.png", QT_TR_NOOP("Save")},
+        {"YVQSYSACTION_CLOSE", "../res/images/close.png", QT_TR_NOOP("Close")},
+    };
+    YVQAction *action = new YVQAction(parent);
+    for (const SysAction &sys : actions) {
+        if (name == QLatin1String(sys.name)) {
+            action->setIcon(QIcon(yvqProgramFile(QLatin1String(sys.icon))));
+            action->setText(tr(sys.text));
+            break;
+        }
+    }
+    return action;
+}

@@ -1,0 +1,23 @@
+#ifndef YVQACTION_H
+#define YVQACTION_H
+
+#include "yvqtgui_global.h"
+
+#include <QAction>
+
+// An action of the system. createSysAction builds the standard actions by name:
+// "YVQSYSACTION_ADD", "_EDIT", "_DEL", "_SEARCH", "_RESET", "_PRINT", "_REFRESH", "_SAVE" and
+// "_CLOSE", each with its icon from res/images and its translated text.
+class YVQTGUI_EXPORT YVQAction : public QAction
+{
+    Q_OBJECT
+public:
+    explicit YVQAction(QObject *parent = nullptr);
+    YVQAction(const QString &text, QObject *parent);
+    YVQAction(const QIcon &icon, const QString &text, QObject *parent);
+
+    // Never null; an unknown name gives an action without icon or text.
+    static YVQAction *createSysAction(const QString &name, QObject *parent);
+};
+
+#endif

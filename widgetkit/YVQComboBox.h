@@ -1,0 +1,38 @@
+#ifndef YVQCOMBOBOX_H
+#define YVQCOMBOBOX_H
+
+#include "yvqtgui_global.h"
+
+#include <QComboBox>
+
+class YVQDtoModel;
+
+// A combo box that shows one column of a record model and selects and reports its entries by the
+// record key (item data role Qt::UserRole + 1). Tracked for edits like the other input widgets.
+class YVQTGUI_EXPORT YVQComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit YVQComboBox(QWidget *parent = nullptr);
+
+    bool isModify() const;
+
+    // Binds a record model (not owned) and shows the given column; a column past the end shows the
+    // last one. A null model changes nothing.
+    void setDtoModel(YVQDtoModel *model, int column);
+    // Binds a record model and shows the column at the named property's index.
+    void setDtoModel(YVQDtoModel *model, const QString &propertyName);
+    // The record key of the current entry, or empty text.
+    QString getSelectedItemValue() const;
+    // Makes the first entry with this record key current and returns its row; -1 when none has it.
+    int selectItem(const QString &key);
+
+public slots:
+    void currentIndexChangedSlot(int index);
+
+private:
+    YVQDtoModel *m_model = nullptr;
+    int m_modify = 0;
+};
+
+#endif

@@ -1,0 +1,489 @@
+#include "YVQDataListView.h"
+
+#include "YVQAction.h"
+#include "YVQCheckBox.h"
+#include "YVQImagePath_p.h"
+#include "YVQLabel.h"
+#include "YVQLineEdit.h"
+#include "YVQListToolBar.h"
+#include "YVQMessageBox.h"
+#include "YVQSearch.h"
+#include "YVQTableView.h"
+#include "ZQPreviewDialog.h"
+
+#include <YVQDtoModel.h>
+#include <YVQDtoObject.h>
+#include <YVQDtoRtn.h>
+
+#include <QCursor>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QMenu>
+#include <QPixmap>
+#include <QPrinter>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+class YVQDataListView::Private
+{
+public:
+    bool paging = false;
+    QVBoxLayout *mainLayout = nullptr;
+    QFrame *frame = nullptr;
+    QHBoxLayout *toolBarRow = nullptr;
+    QVBoxLayout *frameLayout = nullptr;
+    YVQSearch *searchBar = nullptr;
+    QHBoxLayout *pagingRow = nullptr;
+    YVQToolBar *pagingToolBar = nullptr;
+    YVQLineEdit *pageEdit = nullptr;
+    YVQLabel *goToLabel = nullptr;
+    YVQLabel *pageLabel = nullptr;
+    YVQCheckBox *allDisplayBox = nullptr;
+    YVQLabel *allDisplayLabel = nullptr;
+    YVQLabel *spacerLabel = nullptr;
+    QString currentPage = QStringLiteral("1");
+    QString pageCount;
+    QString pageSize = QStringLiteral("10");
+    QMap<QString, QString> pageParams;
+    QString sortKey; // the sort key now held in pageParams
+    QString modifiedKey;
+    QAction *firstAction = nullptr;
+    QAction *lastAction = nullptr;
+    QAction *nextAction = nullptr;
+    QAction *previousAction = nullptr;
+    QAction *goToAction = nullptr;
+    YVQDtoModel *filterModel = nullptr;
+    QMenu *contextMenu = nullptr;
+    QPrinter *printer = nullptr;
+
+    void setActionsEnabled(bool first, bool previous, bool next, bool last, bool goTo)
+    {
+        firstAction->setEnabled(first);
+        previousAction->setEnabled(previous);
+        nextAction->setEnabled(next);
+        lastAction->setEnabled(last);
+        goToAction->setEnabled(goTo);
+    }
+};
+
+YVQDataListView::YVQDataListView(QWidget *parent)
+    : YVQWidget(parent)
+    , d(new Private)
+{
+    build(false);
+}
+
+YVQDataListView::YVQDataListView(QWidget *parent, bool paging)
+    : YVQWidget(parent)
+    , d(new Private)
+{
+    build(paging);
+}
+
+YVQDataListView::~YVQDataListView()
+{
+    delete d->printer;
+    delete d->filterModel;
+    delete d;
+}
+
+static QAction *pagingAction(QObject *parent, const char *icon, const QString &toolTip)
+{
+    QAction *action = new QAction(QIcon(QPixmap(yvqProgramFile(QLatin1String(icon)))), QString(), parent);
+    action->setToolTip(toolTip);
+    action->setCheckable(true);
+    action->setEnabled(false);
+    return action;
+}
+
+void YVQDataListView::build(bool paging)
+{
+    d->paging = paging;
+    d->frameLayout = new QVBoxLayout;
+    d->frameLayout->setContentsMargins(0, 0, 0, 0);
+    d->frameLayout->setSpacing(0);
+    d->toolBarRow = new QHBoxLayout;
+    d->toolBarRow->setContentsMargins(0, 0, 0, 0);
+    d->toolBarRow->setSpacing(0);
+    toolBar = new YVQListToolBar(this);
+    toolBar->setContentsMargins(0, 0, 0, 0);
+    tableView = new YVQTableView(this);
+    d->searchBar = new YVQSearch(this);
+    d->searchBar->hide();
+    d->toolBarRow->addWidget(toolBar);
+    d->frameLayout->addLayout(d->toolBarRow);
+    d->frameLayout->addWidget(d->searchBar);
+
+    if (paging) {
+        d->pagingRow = new QHBoxLayout;
+        d->pagingRow->setContentsMargins(0, 0, 0, 0);
+        d->pagingRow->setSpacing(0);
+        d->pagingToolBar = new YVQToolBar(this);
+        d->goToLabel = new YVQLabel(tr("Go to"), this);
+        d->pageEdit = new YVQLineEdit(this);
+        d->pageEdit->setObjectName(QStringLiteral("pageEdit"));
+        d->pageEdit->setFixedSize(30, 18);
+        d->pageEdit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("^([1-9][0-9]{1,10})$")), d->pageEdit));
+        d->pageLabel = new YVQLabel(this);
+        d->pageLabel->setObjectName(QStringLiteral("pageLabel"));
+        d->firstAction = pagingAction(this, "../res/images/goFirstView.png", tr("Index"));
+        d->previousAction = pagingAction(this, "../res/images/goPreviousView.png", tr("Previous"));
+        d->nextAction = pagingAction(this, "../res/images/goNextView.png", tr("Next"));
+        d->lastAction = pagingAction(this, "../res/images/goLastView.png", tr("Last"));
+        d->goToAction = pagingAction(this, "../res/images/goto.png", tr("Goto"));
+        d->allDisplayBox = new YVQCheckBox(this);
+        d->allDisplayBox->setObjectName(QStringLiteral("allDisplayBox"));
+        d->allDisplayLabel = new YVQLabel(tr("All Display"), this);
+        d->spacerLabel = new YVQLabel(this);
+        d->spacerLabel->setFixedWidth(15);
+        d->pagingToolBar->addAction(d->firstAction);
+        d->pagingToolBar->addAction(d->previousAction);
+        d->pagingToolBar->addAction(d->nextAction);
+        d->pagingToolBar->addAction(d->lastAction);
+        d->pagingToolBar->addSeparator();
+        d->pagingToolBar->addWidget(d->goToLabel);
+        d->pagingToolBar->addWidget(d->pageEdit);
+        d->pagingToolBar->addAction(d->goToAction);
+        d->pagingToolBar->addWidget(d->pageLabel);
+        d->pagingToolBar->addWidget(d->spacerLabel);
+        d->pagingToolBar->addWidget(d->allDisplayBox);
+        d->pagingToolBar->addWidget(d->allDisplayLabel);
+        d->pagingRow->addWidget(d->pagingToolBar);
+    }
+
+    d->frameLayout->addWidget(tableView);
+    if (paging)
+        d->frameLayout->addLayout(d->pagingRow);
+
+    d->frame = new QFrame(this);
+    d->frame->setFrameShape(QFrame::StyledPanel);
+    d->frame->setFrameShadow(QFrame::Plain);
+    d->frame->setLayout(d->frameLayout);
+    d->mainLayout = new QVBoxLayout(this);
+    d->mainLayout->setContentsMargins(2, 2, 2, 2);
+    d->mainLayout->setSpacing(2);
+    d->mainLayout->addWidget(d->frame);
+
+    tableView->setContextMenuPolicy(Qt::CustomContextMenu);
+    tableView->setAlternatingRowColors(true);
+    QHeaderView *header = tableView->horizontalHeader();
+    header->setSortIndicatorShown(true);
+    header->setSectionsClickable(true);
+    // The header has flipped its indicator by the time it reports the click.
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
+        tableView->sortByColumn(column, tableView->horizontalHeader()->sortIndicatorOrder());
+    });
+
+    connect(tableView, &YVQTableView::modelChanged, this, &YVQDataListView::modelChanged);
+    connect(d->searchBar, &YVQSearch::requestSearch, this, &YVQDataListView::updateFilter);
+    if (paging) {
+        for (QAction *action :
+             {d->firstAction, d->previousAction, d->nextAction, d->lastAction, d->goToAction})
+            connect(action, &QAction::triggered, this, &YVQDataListView::refresh);
+        connect(d->allDisplayBox, &QCheckBox::stateChanged, this, &YVQDataListView::refresh);
+    }
+    connect(tableView, &QWidget::customContextMenuRequested, this, &YVQDataListView::popMenu);
+    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_PRINT"), SIGNAL(triggered()), this,
+                                 SLOT(openPrintDlg()));
+}
+
+YVQListToolBar *YVQDataListView::getToolbar() const
+{
+    return toolBar;
+}
+
+QTableView *YVQDataListView::getTableView() const
+{
+    return tableView;
+}
+
+YVQSearch *YVQDataListView::getSearchBar() const
+{
+    return d->searchBar;
+}
+
+void YVQDataListView::updateModel(YVQDtoModel *) {}
+
+void YVQDataListView::refresh() {}
+
+void YVQDataListView::installModel(YVQDtoModel *model)
+{
+    YVQDtoModel *previous = dataModel;
+    tableModel = model;
+    tableView->setModel(model);
+    if (previous && previous != model && previous != d->filterModel && model != d->filterModel)
+        delete previous;
+}
+
+void YVQDataListView::clearAllActions()
+{
+    for (const char *name : {"YVQSYSACTION_ADD", "YVQSYSACTION_EDIT", "YVQSYSACTION_DEL",
+                             "YVQSYSACTION_REFRESH", "YVQSYSACTION_PRINT"})
+        toolBar->removeActionByName(QLatin1String(name));
+}
+
+void YVQDataListView::initUI()
+{
+    tableView->setActions(toolBar->actions());
+}
+
+QString YVQDataListView::currentPage() const
+{
+    return d->currentPage;
+}
+
+QString YVQDataListView::pageCount() const
+{
+    return d->pageCount;
+}
+
+QString YVQDataListView::pageSize() const
+{
+    return d->pageSize;
+}
+
+bool YVQDataListView::isAllDisplay() const
+{
+    return d->allDisplayBox && d->allDisplayBox->isChecked();
+}
+
+static QString sortKeyOf(YVQDtoModel *model)
+{
+    if (!model || !model->getDtoObject())
+        return QString();
+    return model->getDtoObject()->getKeyProperty() + QStringLiteral("Aod");
+}
+
+QMap<QString, QString> YVQDataListView::getPageParams()
+{
+    if (!d->paging)
+        return getPageParams(QStringLiteral("1"), d->pageSize);
+    const QList<QPair<QAction *, void (YVQDataListView::*)()>> moves = {
+        {d->firstAction, &YVQDataListView::homePage},
+        {d->nextAction, &YVQDataListView::nextPage},
+        {d->lastAction, &YVQDataListView::endPage},
+        {d->previousAction, &YVQDataListView::backPage},
+        {d->goToAction, &YVQDataListView::goToPage}};
+    for (const auto &move : moves) {
+        if (move.first->isChecked()) {
+            move.first->setChecked(false);
+            (this->*move.second)();
+            return d->pageParams;
+        }
+    }
+    if (d->allDisplayBox->isChecked()) {
+        QMap<QString, QString> params;
+        const QString sortKey = sortKeyOf(dataModel);
+        if (!sortKey.isEmpty())
+            params.insert(sortKey, QStringLiteral("DESC"));
+        return params;
+    }
+    return getPageParams(QStringLiteral("1"), d->pageSize);
+}
+
+QMap<QString, QString> YVQDataListView::getPageParams(const QString &curPage, const QString &pageSize)
+{
+    const QString sortKey = sortKeyOf(dataModel);
+    d->currentPage = curPage.isEmpty() ? d->pageCount : curPage;
+    d->pageSize = pageSize.isEmpty() ? QStringLiteral("10") : pageSize;
+    d->pageParams.insert(QStringLiteral("curPage"), d->currentPage);
+    d->pageParams.insert(QStringLiteral("pageSize"), d->pageSize);
+    if (!sortKey.isEmpty()) {
+        // A list that now shows other records sorts by their key, not by the one it showed before.
+        if (!d->sortKey.isEmpty() && d->sortKey != sortKey)
+            d->pageParams.remove(d->sortKey);
+        d->sortKey = sortKey;
+        d->pageParams.insert(sortKey, QStringLiteral("DESC"));
+    }
+    return d->pageParams;
+}
+
+void YVQDataListView::homePage()
+{
+    getPageParams(QStringLiteral("1"), d->pageSize);
+}
+
+void YVQDataListView::backPage()
+{
+    getPageParams(QString::number(d->currentPage.toLongLong() - 1), d->pageSize);
+}
+
+void YVQDataListView::nextPage()
+{
+    getPageParams(QString::number(d->currentPage.toLongLong() + 1), d->pageSize);
+}
+
+void YVQDataListView::endPage()
+{
+    getPageParams(d->pageCount, d->pageSize);
+}
+
+void YVQDataListView::goToPage()
+{
+    if (!d->pageEdit)
+        return;
+    const QString text = d->pageEdit->text();
+    if (text.isEmpty()) {
+        const QString message = tr("Please input page which will go to.");
+        YVQMessageBox::show(this, tr("Warning"), message, message, QMessageBox::Warning, QMessageBox::Ok,
+                            QMessageBox::Ok);
+        return;
+    }
+    // Read wide enough for every text the edit accepts: a number past the int range is too large,
+    // not page 0.
+    bool ok = false;
+    const qlonglong page = text.toLongLong(&ok);
+    if (!ok || page < 1 || page > d->pageCount.toLongLong()) {
+        const QString message = tr("This page can't be more than page count.");
+        YVQMessageBox::show(this, tr("Warning"), message, message, QMessageBox::Warning, QMessageBox::Ok,
+                            QMessageBox::Ok);
+        return;
+    }
+    getPageParams(QString::number(page), d->pageSize);
+}
+
+void YVQDataListView::showPerPageItems() {}
+
+void YVQDataListView::setPageFromPlugin(QMap<QString, QString> page)
+{
+    if (!d->paging)
+        return;
+    d->currentPage = page.value(QStringLiteral("pageCurrent"));
+    d->pageCount = page.value(QStringLiteral("pageCnt"));
+    if (!d->pageCount.isEmpty() && d->pageCount != QLatin1String("0"))
+        d->pageLabel->setText(d->currentPage + QLatin1Char('/') + d->pageCount);
+    if (d->allDisplayBox->isChecked()) {
+        d->setActionsEnabled(false, false, false, false, false);
+        d->pageEdit->setReadOnly(true);
+        d->pageLabel->setText(QStringLiteral("1/1"));
+        return;
+    }
+    d->pageEdit->setReadOnly(false);
+    const QString one = QStringLiteral("1");
+    if (d->currentPage == one && d->pageCount == one)
+        d->setActionsEnabled(false, false, false, false, true);
+    else if (d->currentPage == one)
+        d->setActionsEnabled(false, false, true, true, true);
+    else if (d->currentPage == d->pageCount && d->pageCount == QLatin1String("0"))
+        d->setActionsEnabled(false, false, false, false, false);
+    else if (d->currentPage == d->pageCount)
+        d->setActionsEnabled(true, true, false, false, true);
+    else
+        d->setActionsEnabled(true, true, true, true, true);
+}
+
+void YVQDataListView::getModifyKey(QString key, int)
+{
+    d->modifiedKey = key;
+    refresh();
+}
+
+void YVQDataListView::setTableRow()
+{
+    if (d->modifiedKey.isEmpty() || !tableModel || !tableView->model())
+        return;
+    const QString keyProperty =
+        dataModel && dataModel->getDtoObject() ? dataModel->getDtoObject()->getKeyProperty() : QString();
+    const int rows = qMin<qlonglong>(qlonglong(tableModel->recordCount()), tableModel->rowCount());
+    for (int row = 0; row < rows; ++row) {
+        const QVariant value = tableModel->index(row, 0).data(YVQDtoModel::KeyRole);
+        const QVariantMap map = value.toMap();
+        const QString key = map.isEmpty() ? value.toString() : map.value(keyProperty).toString();
+        if (key == d->modifiedKey) {
+            tableView->setCurrentIndex(tableView->model()->index(row, 0));
+            d->modifiedKey.clear();
+            return;
+        }
+    }
+}
+
+bool YVQDataListView::acceptReply(int replyStatus, const YVQDtoRtn *rtn)
+{
+    if (replyStatus == 0 && rtn && rtn->status().toLower() == QLatin1String("success"))
+        return true;
+    YVQDtoRtn empty;
+    YVQMessageBox::show(this, rtn ? rtn : &empty, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+    return false;
+}
+
+void YVQDataListView::itemClicked(QModelIndex, QModelIndex) {}
+
+void YVQDataListView::openPrintDlg()
+{
+    openPrintDlg(QString());
+}
+
+void YVQDataListView::openPrintDlg(QString title)
+{
+    d->printer = new QPrinter(QPrinter::HighResolution);
+    ZQPreviewDialog *preview = new ZQPreviewDialog(tableView, d->printer, nullptr);
+    preview->setWindowIcon(QIcon(yvqProgramFile(QStringLiteral("../res/images/sys_icon.png"))));
+    if (!title.isEmpty())
+        preview->setHeaderText(title);
+    preview->setGridMode(ZQPreviewDialog::NoGrid);
+    preview->exec();
+    delete preview;
+    delete d->printer;
+    d->printer = nullptr;
+}
+
+void YVQDataListView::updateFilter(QString field, QString text)
+{
+    if (!dataModel)
+        return;
+    YVQDtoObject *prototype = dataModel->getDtoObject();
+    YVQDtoModel *filterModel = new YVQDtoModel(this, prototype);
+    filterModel->setParent(this);
+    if (prototype)
+        filterModel->getDtoObject()->setShowProperties(prototype->getShowProperties());
+    const int index = prototype ? prototype->getPropertyIndex(field) : -1;
+    bool filled = false;
+    if (index >= 0 && index < prototype->getPropertyCount())
+        filled = filterModel->fillDataToList(dataModel->getData(), field, text, true);
+    else
+        filled = filterModel->fillFilteredDataToList(dataModel->getData(), text);
+    if (filled) {
+        // The old filter model goes only once the table no longer shows it.
+        YVQDtoModel *previous = d->filterModel;
+        d->filterModel = filterModel;
+        updateModel(filterModel);
+        if (tableModel == previous)
+            tableModel = nullptr;
+        delete previous;
+    } else {
+        delete filterModel;
+    }
+    sortByFirstColumn();
+}
+
+void YVQDataListView::popMenu(QPoint)
+{
+    if (!toolBar || toolBar->isHidden() || !toolBar->isEnabled() || !tableView)
+        return;
+    if (!d->contextMenu) {
+        d->contextMenu = new QMenu(this);
+        d->contextMenu->addActions(toolBar->actions());
+    }
+    d->contextMenu->popup(QCursor::pos());
+}
+
+void YVQDataListView::modelChanged(QAbstractItemModel *model)
+{
+    if (!model || model != d->filterModel) {
+        if (d->searchBar->isHidden())
+            d->searchBar->show();
+        dataModel = qobject_cast<YVQDtoModel *>(model);
+        d->searchBar->setTitleData(dataModel ? dataModel->getDtoObject() : nullptr);
+    }
+    sortByFirstColumn();
+}
+
+void YVQDataListView::sortByFirstColumn()
+{
+    QHeaderView *header = tableView->horizontalHeader();
+    tableView->sortByColumn(0, header->sortIndicatorOrder());
+    header->setSortIndicator(0, Qt::DescendingOrder);
+}

@@ -1,0 +1,101 @@
+#ifndef YVQDATALISTVIEW_H
+#define YVQDATALISTVIEW_H
+
+#include "YVQWidget.h"
+
+#include <QMap>
+#include <QModelIndex>
+
+class QAbstractItemModel;
+class QTableView;
+class YVQDtoModel;
+class YVQDtoRtn;
+class YVQListToolBar;
+class YVQSearch;
+class YVQTableView;
+
+// Base of every list pane: list toolbar, search bar, table and (optionally) paging bar in one
+// framed panel. The view sends no request itself. A derived pane overrides refresh() to send its
+// request with getPageParams() among the parameters, and updateModel() to install a filled record
+// model (installModel() does the usual work). On the reply it calls acceptReply(), then
+// setPageFromPlugin(), updateModel() and setTableRow().
+class YVQTGUI_EXPORT YVQDataListView : public YVQWidget
+{
+    Q_OBJECT
+public:
+    explicit YVQDataListView(QWidget *parent = nullptr);
+    YVQDataListView(QWidget *parent, bool paging);
+    ~YVQDataListView() override;
+
+    YVQListToolBar *getToolbar() const;
+    QTableView *getTableView() const;
+    YVQSearch *getSearchBar() const;
+
+    // Receives either a new data model or the view's own filter model (never delete that one).
+    virtual void updateModel(YVQDtoModel *model);
+
+    // Takes the five default actions off the list toolbar.
+    void clearAllActions();
+    // Gives the table the toolbar's current actions as its own context menu.
+    void initUI();
+
+    QMap<QString, QString> getPageParams(const QString &curPage, const QString &pageSize);
+    // Takes "pageCurrent" and "pageCnt" of a reply and sets the paging bar.
+    void setPageFromPlugin(QMap<QString, QString> page);
+    // Makes the row of the key passed to getModifyKey() current, once the reply holds it.
+    void setTableRow();
+
+    // The list's reading of a finished request: true when it succeeded (reply status 0 and return
+    // status "success") and its data may be shown; otherwise the return record is shown in a
+    // warning box, the rows shown so far stay, and the result is false.
+    bool acceptReply(int replyStatus, const YVQDtoRtn *rtn);
+
+    // The page state, as the next request will carry it.
+    QString currentPage() const;
+    QString pageCount() const;
+    QString pageSize() const;
+    bool isAllDisplay() const;
+
+    // Used directly by derived panes.
+    YVQDtoModel *tableModel = nullptr;
+    YVQListToolBar *toolBar = nullptr;
+    YVQTableView *tableView = nullptr;
+    // The last model the table received other than the filter model.
+    YVQDtoModel *dataModel = nullptr;
+
+signals:
+    void openPrintWin(YVQTableView *view);
+
+public slots:
+    void openPrintDlg();
+    void openPrintDlg(QString title);
+    void homePage();
+    void backPage();
+    void nextPage();
+    void endPage();
+    void goToPage();
+    void showPerPageItems();
+    virtual void refresh();
+    void getModifyKey(QString key, int mode);
+    QMap<QString, QString> getPageParams();
+    void itemClicked(QModelIndex current, QModelIndex previous);
+
+protected:
+    // Installs a data model: sets tableModel, hands it to the table and deletes the data model it
+    // replaces (never the view's filter model).
+    void installModel(YVQDtoModel *model);
+
+private slots:
+    void updateFilter(QString field, QString text);
+    void popMenu(QPoint pos);
+    void modelChanged(QAbstractItemModel *model);
+
+private:
+    void build(bool paging);
+    void sortByFirstColumn();
+
+    class Private;
+    Private *d;
+};
+
+#endif

@@ -1,0 +1,17 @@
+#include "YVQDateEdit.h"
+
+YVQDateEdit::YVQDateEdit(QWidget *parent)
+    : QDateEdit(parent)
+{
+    setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+}
+
+bool YVQDateEdit::isModify() const
+{
+    return m_modify == 1;
+}
+
+void YVQDateEdit::dateChangedSlot(QDate)
+{
+    m_modify = 1;
+}

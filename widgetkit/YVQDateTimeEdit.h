@@ -1,0 +1,25 @@
+#ifndef YVQDATETIMEEDIT_H
+#define YVQDATETIMEEDIT_H
+
+#include "yvqtgui_global.h"
+
+#include <QDateTimeEdit>
+
+// Tracked for edits: once the framework has connected the change signal to dateTimeChangedSlot(), any
+// later change marks the widget as modified for good.
+class YVQTGUI_EXPORT YVQDateTimeEdit : public QDateTimeEdit
+{
+    Q_OBJECT
+public:
+    explicit YVQDateTimeEdit(QWidget *parent = nullptr);
+
+    bool isModify() const;
+
+public slots:
+    void dateTimeChangedSlot(QDateTime);
+
+private:
+    int m_modify = 0;
+};
+
+#endif

@@ -1,0 +1,5 @@
+#include "YVQFrame.h"
+
+YVQFrame::YVQFrame(QWidget *parent)
+    : QFrame(parent)
+{}

@@ -1,0 +1,5 @@
+#include "YVQHeaderView.h"
+
+YVQHeaderView::YVQHeaderView(Qt::Orientation orientation, QWidget *parent)
+    : QHeaderView(orientation, parent)
+{}

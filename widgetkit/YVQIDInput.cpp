@@ -1,0 +1,5 @@
+#include "YVQIDInput.h"
+
+YVQIDInput::YVQIDInput(QWidget *parent)
+    : YVQWidget(parent)
+{}

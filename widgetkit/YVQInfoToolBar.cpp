@@ -1,0 +1,8 @@
+#include "YVQInfoToolBar.h"
+
+YVQInfoToolBar::YVQInfoToolBar(QWidget *parent)
+    : YVQToolBar(parent)
+{
+    addActionByName(QStringLiteral("YVQSYSACTION_PRINT"), tr("Print"),
+                    QStringLiteral("../res/images/print.png"));
+}

@@ -1,0 +1,32 @@
+#ifndef YVQLINEEDIT_H
+#define YVQLINEEDIT_H
+
+#include "yvqtgui_global.h"
+
+#include <QLineEdit>
+
+// A line edit that can hold its text to a number of UTF-8 bytes. The framework reads Qt's own
+// modified flag of a line edit; isLineEditModify() answers only for callers that connect
+// textChanged to textChangedSlot themselves.
+class YVQTGUI_EXPORT YVQLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit YVQLineEdit(QWidget *parent = nullptr);
+    YVQLineEdit(QWidget *parent, int byteLimit);
+
+    bool isLineEditModify() const;
+    int byteLimit() const;
+
+public slots:
+    void textChangedSlot();
+
+private slots:
+    void sizeLimit(const QString &text);
+
+private:
+    int m_byteLimit = -1;
+    int m_modify = 0;
+};
+
+#endif

@@ -1,0 +1,5 @@
+#include "YVQListView.h"
+
+YVQListView::YVQListView(QWidget *parent)
+    : QListView(parent)
+{}

@@ -1,0 +1,5 @@
+#include "YVQPushButton.h"
+
+YVQPushButton::YVQPushButton(QWidget *parent)
+    : QPushButton(parent)
+{}

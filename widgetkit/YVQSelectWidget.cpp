@@ -1,0 +1,5 @@
+#include "YVQSelectWidget.h"
+
+YVQSelectWidget::YVQSelectWidget(QWidget *parent)
+    : YVQWidget(parent)
+{}

@@ -1,0 +1,5 @@
+#include "YVQStatusBar.h"
+
+YVQStatusBar::YVQStatusBar(QWidget *parent)
+    : QStatusBar(parent)
+{}

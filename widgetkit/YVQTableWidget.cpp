@@ -1,0 +1,5 @@
+#include "YVQTableWidget.h"
+
+YVQTableWidget::YVQTableWidget(QWidget *parent)
+    : QTableWidget(parent)
+{}

@@ -1,0 +1,7 @@
+#include "YVQWidget.h"
+
+YVQWidget::YVQWidget(QWidget *parent, Qt::WindowFlags f)
+    : QWidget(parent, f)
+{}
+
+void YVQWidget::refreshTree() {}
