@@ -13,6 +13,7 @@ PACKAGES=(
   qtkeychain-qt6-dev
   libssl-dev libgl-dev
   xvfb xauth poppler-utils
+  python3
 )
 
 missing=()

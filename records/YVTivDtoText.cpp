@@ -1,0 +1,36 @@
+#include "YVTivDtoText.h"
+
+#include <QDate>
+
+namespace {
+
+const QLatin1String midnight(" 00:00:00");
+
+// The number in the characters [from, from + count) of text; 0 when they hold no number.
+int numberAt(const QString &text, int from, int count)
+{
+    bool ok = false;
+    const int value = QStringView(text).mid(from, count).toInt(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+QString YVTivDtoText::dateCut(const QString &text)
+{
+    const qsizetype at = text.indexOf(midnight);
+    return at < 0 ? text : text.left(at);
+}
+
+QString YVTivDtoText::isoDate(const QString &text)
+{
+    if (text.isEmpty())
+        return QString();
+    const int year = numberAt(text, 0, 4);
+    const int month = numberAt(text, 5, 2);
+    const int day = numberAt(text, 8, 2);
+    if (year == 0 || month == 0 || day == 0)
+        return QString();
+    const QDate date(year, month, day);
+    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
