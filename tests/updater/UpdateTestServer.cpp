@@ -1,0 +1,119 @@
+#include "UpdateTestServer.h"
+
+#include "UpdateTestTree.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
+
+namespace {
+
+QByteArray envelope(const QString &key, const QJsonArray &list)
+{
+    QJsonObject rtn{{"status", "success"},
+                    {"errorCode", ""},
+                    {"message", ""},
+                    {"recordCount", QString::number(list.size())}};
+    return QJsonDocument(QJsonObject{{"rtn", rtn}, {key, list}}).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+bool UpdateTestServer::start()
+{
+    m_server.setHandler([this](const YVTestRequest &request) { return answer(request); });
+    return m_server.start();
+}
+
+QString UpdateTestServer::changeLogUrl() const
+{
+    return m_server.urlString(QStringLiteral("/update/changeLogList"));
+}
+
+void UpdateTestServer::publish(const Version &version)
+{
+    m_versions.append(version);
+}
+
+QStringList UpdateTestServer::requestedPaths() const
+{
+    QStringList paths;
+    for (const YVTestRequest &request : m_server.requests())
+        paths.append(QString::fromUtf8(request.method + ' ' + request.path));
+    return paths;
+}
+
+UpdateTestServer::File UpdateTestServer::file(const QString &fileName, const QByteArray &content)
+{
+    File f;
+    f.fileName = fileName;
+    f.content = content;
+    return f;
+}
+
+QString UpdateTestServer::downloadPath(const Version &version, int index) const
+{
+    const QString fileName = version.files.at(index).fileName;
+    const QString base = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    return QStringLiteral("/download/%1/%2/%3").arg(version.version).arg(index).arg(base);
+}
+
+QByteArray UpdateTestServer::changeLogBody() const
+{
+    if (!m_changeLogBody.isEmpty())
+        return m_changeLogBody;
+    QJsonArray list;
+    for (const Version &version : m_versions) {
+        list.append(
+            QJsonObject{{"versionId", version.versionId},
+                        {"version", version.version},
+                        {"updateProfile",
+                         m_server.urlString(QStringLiteral("/update/changeFileList/") + version.version)},
+                        {"updateDate", "2026-12-01 00:00:00"}});
+    }
+    return envelope(QStringLiteral("changeLogList"), list);
+}
+
+QByteArray UpdateTestServer::changeFileBody(const Version &version) const
+{
+    if (!version.fileListBody.isEmpty())
+        return version.fileListBody;
+    QJsonArray list;
+    for (int i = 0; i < version.files.size(); ++i) {
+        const File &f = version.files.at(i);
+        list.append(QJsonObject{{"fileName", f.fileName},
+                                {"oldMD5", ""},
+                                {"newMD5", f.newMD5.isEmpty() ? md5Hex(f.content) : f.newMD5},
+                                {"downLoadPath", m_server.urlString(downloadPath(version, i))}});
+    }
+    return envelope(QStringLiteral("changeFileList"), list);
+}
+
+YVTestReply UpdateTestServer::answer(const YVTestRequest &request) const
+{
+    const QString path = QUrl::fromPercentEncoding(request.path);
+    if (path == QLatin1String("/update/changeLogList"))
+        return YVTestReply::json(changeLogBody());
+    for (const Version &version : m_versions) {
+        if (path == QStringLiteral("/update/changeFileList/") + version.version)
+            return YVTestReply::json(changeFileBody(version));
+        for (int i = 0; i < version.files.size(); ++i) {
+            if (path != downloadPath(version, i))
+                continue;
+            YVTestReply reply;
+            if (version.files.at(i).missing) {
+                reply.status = 404;
+                reply.body = "not here";
+            } else {
+                reply.body = version.files.at(i).content;
+                reply.headers.append(
+                    qMakePair(QByteArray("Content-Type"), QByteArray("application/octet-stream")));
+            }
+            return reply;
+        }
+    }
+    YVTestReply notFound;
+    notFound.status = 404;
+    return notFound;
+}

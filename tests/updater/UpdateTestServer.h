@@ -1,0 +1,54 @@
+#ifndef UPDATETESTSERVER_H
+#define UPDATETESTSERVER_H
+
+#include "YVTestHttpServer.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// What an update server publishes: versions, each with its files. Serves the version list at
+// /update/changeLogList, a version's file list at /update/changeFileList/<version> and the files
+// under /download/<version>/<n>/<base name>.
+class UpdateTestServer
+{
+public:
+    struct File
+    {
+        QString fileName;
+        QByteArray content;
+        QString newMD5;       // empty: the content's own checksum
+        bool missing = false; // the download answers 404
+    };
+    struct Version
+    {
+        QString versionId;
+        QString version;
+        QList<File> files;
+        QByteArray fileListBody; // non-empty: sent in place of the file list
+    };
+
+    bool start();
+    QString changeLogUrl() const;
+
+    void publish(const Version &version);
+    // Sent in place of the version list when not empty.
+    void setChangeLogBody(const QByteArray &body) { m_changeLogBody = body; }
+
+    QList<YVTestRequest> requests() const { return m_server.requests(); }
+    QStringList requestedPaths() const;
+
+    static File file(const QString &fileName, const QByteArray &content);
+
+private:
+    YVTestReply answer(const YVTestRequest &request) const;
+    QByteArray changeLogBody() const;
+    QByteArray changeFileBody(const Version &version) const;
+    QString downloadPath(const Version &version, int index) const;
+
+    YVTestHttpServer m_server;
+    QList<Version> m_versions;
+    QByteArray m_changeLogBody;
+};
+
+#endif

@@ -1,0 +1,71 @@
+#include "DownloadProgress.h"
+
+#include <QtTest>
+
+class TestDownloadProgress : public QObject
+{
+    Q_OBJECT
+private slots:
+    void percent_data();
+    void percent();
+    void firstReportShowsTheTotal();
+    void laterReportsWaitASecond();
+};
+
+void TestDownloadProgress::percent_data()
+{
+    QTest::addColumn<qint64>("received");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("half") << qint64(500) << qint64(1000) << 50;
+    QTest::newRow("nothing yet") << qint64(0) << qint64(1000) << 0;
+    QTest::newRow("done") << qint64(1000) << qint64(1000) << 100;
+    QTest::newRow("below 100 bytes") << qint64(30) << qint64(60) << 50;
+    QTest::newRow("one byte") << qint64(1) << qint64(1) << 100;
+    QTest::newRow("unknown size") << qint64(4096) << qint64(-1) << -1;
+    QTest::newRow("zero size") << qint64(0) << qint64(0) << -1;
+    QTest::newRow("more than announced") << qint64(2000) << qint64(1000) << 100;
+    QTest::newRow("huge file") << qint64(3) * 1000 * 1000 * 1000 * 1000
+                               << qint64(4) * 1000 * 1000 * 1000 * 1000 << 75;
+}
+
+void TestDownloadProgress::percent()
+{
+    QFETCH(qint64, received);
+    QFETCH(qint64, total);
+    QTEST(DownloadProgress::percent(received, total), "percent");
+}
+
+void TestDownloadProgress::firstReportShowsTheTotal()
+{
+    DownloadProgress progress;
+    progress.startFile(QStringLiteral("YorvanTiv"));
+    QVERIFY(progress.report(10, 2048));
+    QCOMPARE(progress.text(), QStringLiteral("fileName:YorvanTiv\tspeed:0 kb/s\tdownload:0 / 2048"));
+
+    DownloadProgress unknown;
+    unknown.startFile(QStringLiteral("a.bin"));
+    QVERIFY(unknown.report(10, -1));
+    QCOMPARE(unknown.text(), QStringLiteral("fileName:a.bin\tspeed:0 kb/s\tdownload:0 / ?"));
+}
+
+void TestDownloadProgress::laterReportsWaitASecond()
+{
+    DownloadProgress progress;
+    progress.startFile(QStringLiteral("a.bin"));
+    QVERIFY(progress.report(0, 10000));
+    QVERIFY(!progress.report(10, 10000)); // within the same second: no refresh
+    bool refreshed = false;
+    QTRY_VERIFY_WITH_TIMEOUT(refreshed = refreshed || progress.report(5000, 10000), 3000);
+    QVERIFY(progress.text().startsWith(QStringLiteral("fileName:a.bin\tspeed:")));
+    QVERIFY(progress.text().endsWith(QStringLiteral(" kb/s\tdownload:5kb / 10kb")));
+    // The next file measures its speed from its own bytes, never below zero.
+    progress.startFile(QStringLiteral("b.bin"));
+    refreshed = false;
+    QTRY_VERIFY_WITH_TIMEOUT(refreshed = refreshed || progress.report(100, -1), 3000);
+    QVERIFY(!progress.text().contains(QLatin1Char('-')));
+    QVERIFY(progress.text().endsWith(QStringLiteral("download:0kb")));
+}
+
+QTEST_GUILESS_MAIN(TestDownloadProgress)
+#include "tst_downloadprogress.moc"

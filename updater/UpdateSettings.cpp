@@ -1,0 +1,100 @@
+#include "UpdateSettings.h"
+
+#include "YVQConfigCipher.h"
+#include "YVQInstallRoot.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QLatin1String kRoot("update_info");
+const QLatin1String kUpdateUrl("updateUrl");
+const QLatin1String kVersionId("versionId");
+const QLatin1String kVersion("version");
+const QLatin1String kNull("NULL");
+
+} // namespace
+
+QString UpdateSettings::defaultPath()
+{
+    return YVQInstallRoot::filePath(QStringLiteral("config/YorvanUpdateSettings.dat"));
+}
+
+UpdateSettings::UpdateSettings(const QString &path)
+    : m_path(path)
+{}
+
+bool UpdateSettings::read()
+{
+    m_updateUrl.clear();
+    m_versionId.clear();
+    m_version.clear();
+
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray plain;
+    cipherConfigData(file.readAll(), plain, 1);
+
+    QXmlStreamReader xml(plain);
+    xml.setNamespaceProcessing(true);
+    if (!xml.readNextStartElement() || xml.name() != kRoot)
+        return false;
+    QString updateUrl, versionId, version;
+    while (xml.readNextStartElement()) {
+        const QString name = xml.name().toString();
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (name == kUpdateUrl)
+            updateUrl = text;
+        else if (name == kVersionId)
+            versionId = text;
+        else if (name == kVersion)
+            version = text;
+    }
+    if (xml.hasError())
+        return false;
+    m_updateUrl = updateUrl;
+    m_versionId = versionId;
+    m_version = version;
+    return true;
+}
+
+bool UpdateSettings::write(const QString &versionId, const QString &version) const
+{
+    QByteArray plain;
+    QXmlStreamWriter xml(&plain);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(-1);
+    xml.writeStartDocument();
+    xml.writeStartElement(kRoot);
+    xml.writeTextElement(kUpdateUrl, m_updateUrl);
+    xml.writeTextElement(kVersionId, versionId);
+    xml.writeTextElement(kVersion, version);
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    if (xml.hasError())
+        return false;
+
+    QByteArray enciphered;
+    if (!cipherConfigData(plain, enciphered, 0))
+        return false;
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(enciphered) != enciphered.size())
+        return false;
+    return file.commit();
+}
+
+bool UpdateSettings::isUpdatingSwitchedOff() const
+{
+    return m_updateUrl == kNull;
+}
+
+bool UpdateSettings::isVersionUnknown() const
+{
+    return m_versionId == kNull;
+}
