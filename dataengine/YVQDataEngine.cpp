@@ -306,7 +306,8 @@ QNetworkReply *YVQDataEngine::send(YVQSignalObject *object, const QString &url,
 {
     if (!object)
         return nullptr;
-    const QNetworkRequest request = prepareRequest(QUrl(url), sslConfiguration());
+    QNetworkRequest request = prepareRequest(QUrl(url), sslConfiguration());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
     const QString address = url.trimmed();
     const QString logged = address + QLatin1Char('?') + maskedFormBody(params);
     logRequest(object, requestLink(logged));
@@ -339,7 +340,9 @@ QNetworkReply *YVQDataEngine::send(YVQSignalObject *object, const QString &url,
 
 QNetworkReply *YVQDataEngine::send(const QUrl &url)
 {
-    return d->manager->post(prepareRequest(url, sslConfiguration()), QByteArray());
+    QNetworkRequest request = prepareRequest(url, sslConfiguration());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
+    return d->manager->post(request, QByteArray());
 }
 
 QNetworkReply *YVQDataEngine::download(YVQSignalObject *object, const QUrl &url)
@@ -415,7 +418,8 @@ QNetworkReply *YVQDataEngine::redirect(YVQSignalObject *object, const QString &t
     if (!object)
         return nullptr;
     const QUrl resolved = base.resolved(QUrl(target));
-    const QNetworkRequest request = prepareRequest(resolved, sslConfiguration());
+    QNetworkRequest request = prepareRequest(resolved, sslConfiguration());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
     logRequest(object, requestLink(resolved.toString().trimmed() + QLatin1Char('?')));
     // A download stays a download; every other request follows with an empty POST.
     QNetworkReply *reply = object->getRequestType() == YVQDeRequestDownload

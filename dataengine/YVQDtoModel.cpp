@@ -179,9 +179,10 @@ bool YVQDtoModel::fillRows(QVariant *data, FillMode mode, const QString &text, c
         const QSignalBlocker blocker(this);
         setRowCount(0);
         setColumnCount(d->columns.size());
-        auto place = [&](const QObject *record) {
+        // A single map (no list) is shown whatever the text filter says.
+        auto place = [&](const QObject *record, bool single) {
             QList<QStandardItem *> row = d->makeRow(record);
-            if (mode == AllRows || accepted(record, row)) {
+            if (mode == AllRows || (single && mode == RowsContainingText) || accepted(record, row)) {
                 for (int c = 0; c < row.size(); ++c)
                     setItem(rows, c, row.at(c));
                 ++rows;
@@ -198,12 +199,12 @@ bool YVQDtoModel::fillRows(QVariant *data, FillMode mode, const QString &text, c
             for (const QVariant &element : list) {
                 record.reset(d->prototype->getInstance());
                 if (record->parse(element))
-                    place(record.get());
+                    place(record.get(), false);
             }
         } else if (d->prototype->parse(*data)) {
             records = 1;
             setRowCount(1);
-            place(d->prototype);
+            place(d->prototype, true);
         }
         setRowCount(rows);
         for (int c = 0; c < d->columns.size(); ++c) {

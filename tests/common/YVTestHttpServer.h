@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMetaType>
 #include <QPair>
 #include <QPointer>
 #include <QQueue>
@@ -43,6 +44,8 @@ struct YVTestReply
     static YVTestReply redirect(const QByteArray &location, int status = 302);
     YVTestReply &withHeader(const QByteArray &name, const QByteArray &value);
 };
+Q_DECLARE_METATYPE(YVTestReply)
+Q_DECLARE_METATYPE(YVTestRequest)
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests: records every request and answers with replies
 // queued per path, then a handler, then a default reply (404 with an empty body unless set).

@@ -10,10 +10,10 @@ private slots:
     {
         qputenv("YV_INSTALL_ROOT", "/tmp/yv-root/");
         QCOMPARE(YVQInstallRoot::path(), QStringLiteral("/tmp/yv-root"));
-        QCOMPARE(YVQInstallRoot::filePath("/config/ship.xml"), QStringLiteral("/tmp/yv-root/config/ship.xml"));
+        QCOMPARE(YVQInstallRoot::filePath("/config/ship.xml"),
+                 QStringLiteral("/tmp/yv-root/config/ship.xml"));
         qunsetenv("YV_INSTALL_ROOT");
-        QCOMPARE(YVQInstallRoot::path(),
-                 QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath());
+        QCOMPARE(YVQInstallRoot::path(), QDir(QCoreApplication::applicationDirPath() + "/..").absolutePath());
     }
 };
 

@@ -1,0 +1,891 @@
+#include "YVQDataEngine.h"
+#include "YVQDtoPage.h"
+#include "YVQDtoRtn.h"
+#include "YVQSignalObject.h"
+#include "YVTestHttpServer.h"
+
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Params = QMap<QString, QString>;
+
+namespace {
+
+QStringList g_log;
+
+void captureLog(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_log.append(text);
+}
+
+const QByteArray kEnvelope = R"({"rtn": {"status": "0", "errorCode": "", "message": "ok", "recordCount": "2",
+ "detailedMessage": "from server"}, "page": {"pageCnt": "3", "curPage": "1", "pageSize": "10", "totalCnt": "25"},
+ "list": [{}, {}]})";
+
+} // namespace
+
+class TestDataEngine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void signalObjectStartsEmpty();
+    void signalObjectSetters();
+    void formBody_data();
+    void formBody();
+    void listFormSendsEachMap();
+    void requestLogMasksPasswords_data();
+    void requestLogMasksPasswords();
+    void uploadIsByteExact_data();
+    void uploadIsByteExact();
+    void uploadOfMissingFileSendsNothing();
+    void downloadNaming_data();
+    void downloadNaming();
+    void downloadRefusesNames_data();
+    void downloadRefusesNames();
+    void downloadFailures();
+    void replyRoads_data();
+    void replyRoads();
+    void replyWithoutPageKeepsPaging();
+    void networkErrors_data();
+    void networkErrors();
+    void networkErrorClearsStaleTexts();
+    void refusedConnection();
+    void redirects_data();
+    void redirects();
+    void redirectedDownloadStaysGet();
+    void resendAfterSessionExpiry();
+    void resendOfUploadPostsTheFileAgain();
+    void releaseWhileInFlight();
+    void deleteWhileInFlight();
+    void unboundRequestReportsData();
+    void cookiesTravel();
+    void tlsSettings();
+    void tlsFailureIsRequestFailure();
+
+private:
+    // Sends and waits for the object's notify; returns how many arrived.
+    int sendAndWait(YVQSignalObject *object, const QString &path, const QString &key, const Params &params);
+
+    YVQDataEngine *engine = nullptr;
+    YVTestHttpServer *server = nullptr;
+    QTemporaryDir root;
+};
+
+void TestDataEngine::initTestCase()
+{
+    QVERIFY(root.isValid());
+    qputenv("YV_INSTALL_ROOT", root.path().toUtf8());
+    engine = YVQDataEngine::getYVQDataEngine();
+    QCOMPARE(YVQDataEngine::getYVQDataEngine(), engine);
+}
+
+void TestDataEngine::init()
+{
+    server = new YVTestHttpServer;
+    QVERIFY(server->start());
+    QDir(YVQDataEngine::downloadFolder()).removeRecursively();
+    QFile::remove(YVQDataEngine::downloadFolder());
+    QDir().mkpath(YVQDataEngine::downloadFolder());
+}
+
+void TestDataEngine::cleanup()
+{
+    delete server;
+    server = nullptr;
+}
+
+int TestDataEngine::sendAndWait(YVQSignalObject *object, const QString &path, const QString &key,
+                                const Params &params)
+{
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    if (!engine->send(object, server->urlString(path), key, params))
+        return -1;
+    spy.wait(5000);
+    return spy.count();
+}
+
+void TestDataEngine::signalObjectStartsEmpty()
+{
+    YVQSignalObject *object = engine->getSignalObject();
+    QVERIFY(object->parent() == nullptr);
+    QCOMPARE(object->getReplyStatus(), 0);
+    QCOMPARE(object->getRequestType(), YVQDeRequestPost);
+    QVERIFY(object->getParamsMap()->isEmpty());
+    QVERIFY(object->getReplyData().isValid());
+    QCOMPARE(object->getReplyData(), QVariant(QString("")));
+    QVERIFY(object->getRtn());
+    QVERIFY(object->getPage());
+    QCOMPARE(object->getRtn()->message(), QString());
+    QCOMPARE(object->getPage()->pageCnt(), QString());
+    YVQSignalObject *another = engine->getSignalObject();
+    QVERIFY(another != object);
+    engine->releaseSignalObject(another);
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::signalObjectSetters()
+{
+    YVQSignalObject object;
+    object.getRtn()->setDetailedMessage("kept");
+    object.setRtn("failed", "E1", "bad", "4");
+    QCOMPARE(object.getRtn()->status(), QString("failed"));
+    QCOMPARE(object.getRtn()->errorCode(), QString("E1"));
+    QCOMPARE(object.getRtn()->message(), QString("bad"));
+    QCOMPARE(object.getRtn()->recordCount(), QString("4"));
+    QCOMPARE(object.getRtn()->detailedMessage(), QString("kept"));
+    object.setPage("3", "2", "10", "25");
+    QCOMPARE(object.getPage()->pageCnt(), QString("3"));
+    QCOMPARE(object.getPage()->curPage(), QString("2"));
+    QCOMPARE(object.getPage()->pageSize(), QString("10"));
+    QCOMPARE(object.getPage()->totalCnt(), QString("25"));
+
+    object.setParamsMap({{"a", "1"}, {"b", "2"}});
+    object.setParamsMap({{"c", "3"}});
+    QCOMPARE(object.getParamsMap()->keys(), QStringList{"c"});
+    object.setParamsMap({});
+    QVERIFY(object.getParamsMap()->isEmpty());
+    object.getParamsMap()->insert("d", "4");
+    QCOMPARE(object.getParamsMap()->value("d"), QString("4"));
+
+    QCOMPARE(object.setReturnObjectString("list"), 0);
+    QCOMPARE(object.getReturnObjectString(), QString("list"));
+    object.setRequestTypeGet();
+    QCOMPARE(int(object.getRequestType()), 1);
+    object.setRequestTypeDownload();
+    QCOMPARE(int(object.getRequestType()), 2);
+    object.setRequestTypeUpload();
+    QCOMPARE(int(object.getRequestType()), 3);
+    object.setRequestTypeNormal();
+    QCOMPARE(int(object.getRequestType()), 0);
+
+    QSignalSpy spy(&object, &YVQSignalObject::notify);
+    object.notifyReplied();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<YVQSignalObject *>(), &object);
+
+    // A type outside the four sends nothing.
+    object.setRequestType(static_cast<YVQDeRequestType>(7));
+    object.setUrl(server->urlString("/never"));
+    object.reSend();
+    QVERIFY(!server->waitForRequests(1, 200));
+}
+
+void TestDataEngine::formBody_data()
+{
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("key order and encoding")
+        << Params{{"b", "x y"}, {"a", "1+1"}} << QByteArray("a=1%2B1&b=x%20y&");
+    QTest::newRow("upper case first") << Params{{"a", "1"}, {"B", "2"}} << QByteArray("B=2&a=1&");
+    QTest::newRow("empty map") << Params{} << QByteArray("");
+    QTest::newRow("unreserved kept") << Params{{"v", "-._~AZaz09"}} << QByteArray("v=-._~AZaz09&");
+    QTest::newRow("separators escaped") << Params{{"v", "&="}} << QByteArray("v=%26%3D&");
+    QTest::newRow("chinese as utf-8")
+        << Params{{"name", QStringLiteral("船")}} << QByteArray("name=%E8%88%B9&");
+    QTest::newRow("ends at nul") << Params{{"v", QString("ab") + QChar(0) + "cd"}} << QByteArray("v=ab&");
+    QTest::newRow("empty value") << Params{{"curPage", "1"}, {"key", ""}} << QByteArray("curPage=1&key=&");
+    QTest::newRow("slash and percent") << Params{{"p", "a/b%c"}} << QByteArray("p=a%2Fb%25c&");
+}
+
+void TestDataEngine::formBody()
+{
+    QFETCH(Params, params);
+    QFETCH(QByteArray, body);
+    QCOMPARE(YVQDataEngine::formBody(params), body);
+
+    server->enqueue("/sys/list", YVTestReply::json(kEnvelope));
+    YVQSignalObject *object = engine->getSignalObject();
+    QCOMPARE(sendAndWait(object, "/sys/list", "list", params), 1);
+    const YVTestRequest request = server->lastRequest();
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.target, QByteArray("/sys/list"));
+    QCOMPARE(request.body, body);
+    QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    QCOMPARE(object->getUrl(), server->urlString("/sys/list"));
+    QCOMPARE(*object->getParamsMap(), params);
+    QCOMPARE(object->getReturnObjectString(), QString("list"));
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::listFormSendsEachMap()
+{
+    server->setDefaultReply(YVTestReply::json(kEnvelope));
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    QNetworkReply *last = engine->send(object, server->urlString("/batch"), "list",
+                                       QList<Params>{{{"n", "1"}}, {{"n", "2"}}, {{"n", "3"}}});
+    QVERIFY(last);
+    QCOMPARE(object->getNetworkReply(), last);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 3, 5000);
+    QStringList bodies;
+    for (const YVTestRequest &request : server->requests())
+        bodies.append(QString::fromLatin1(request.body));
+    bodies.sort();
+    QCOMPARE(bodies, (QStringList{"n=1&", "n=2&", "n=3&"}));
+    QVERIFY(!engine->send(object, server->urlString("/batch"), "list", QList<Params>{}));
+    QVERIFY(!engine->send(nullptr, server->urlString("/batch"), "list", Params{}));
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::requestLogMasksPasswords_data()
+{
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("hidden");
+    QTest::newRow("login") << Params{{"j_username", "001-admin"}, {"j_password", "s3cret"}}
+                           << "j_password=***&j_username=001-admin&"
+                           << "s3cret";
+    QTest::newRow("password change") << Params{{"password", "newOne"}, {"passwordOld", "oldOne"}}
+                                     << "password=***&passwordOld=***&"
+                                     << "oldOne";
+    QTest::newRow("pwd and psw") << Params{{"userPwd", "p1"}, {"PSWD", "p2"}, {"name", "p3"}}
+                                 << "PSWD=***&name=p3&userPwd=***&"
+                                 << "p1";
+}
+
+void TestDataEngine::requestLogMasksPasswords()
+{
+    QFETCH(Params, params);
+    QFETCH(QString, shown);
+    QFETCH(QString, hidden);
+    server->setDefaultReply(YVTestReply::json(kEnvelope));
+    YVQSignalObject *object = engine->getSignalObject();
+    object->setObjectName("login");
+    g_log.clear();
+    QtMessageHandler previous = qInstallMessageHandler(captureLog);
+    QNetworkReply *reply = engine->send(object, server->urlString("/login"), "list", params);
+    qInstallMessageHandler(previous);
+    QVERIFY(reply);
+    const QString line = g_log.value(0);
+    QVERIFY2(line.startsWith(
+                 "[DataEngine] request[<b><font color=black>login</font></b>]: <a  target=_blank href=\""),
+             qPrintable(line));
+    QVERIFY2(line.contains(shown), qPrintable(line));
+    QVERIFY2(!line.contains(hidden), qPrintable(line));
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    QVERIFY(spy.wait(5000));
+    // The server still gets the real value.
+    QVERIFY(server->lastRequest().body == YVQDataEngine::formBody(params));
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::uploadIsByteExact_data()
+{
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QByteArray>("target");
+    QTest::newRow("with parameters") << Params{{"id", "7"}, {"name", "a b"}}
+                                     << QByteArray("/upload?id=7&name=a%20b&");
+    QTest::newRow("without parameters") << Params{} << QByteArray("/upload");
+}
+
+void TestDataEngine::uploadIsByteExact()
+{
+    QFETCH(Params, params);
+    QFETCH(QByteArray, target);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drawing.dwg");
+    QByteArray content("line1\r\nline2");
+    content.append('\0');
+    content.append("\xff tail");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    server->enqueue("/upload", YVTestReply::json(kEnvelope));
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    QVERIFY(engine->upload(object, server->urlString("/upload"), "list", path, params));
+    QVERIFY(spy.wait(5000));
+    const YVTestRequest request = server->lastRequest();
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.target, target);
+    QCOMPARE(request.header("Content-Type"),
+             QByteArray("multipart/form-data; boundary=---------------------------7da1be3530afc"));
+    const QByteArray expected = "\r\n-----------------------------7da1be3530afc\r\n"
+                                "Content-Disposition: form-data; name=\"upload\"; filename=\"" +
+                                path.toLocal8Bit() +
+                                "\"\r\n"
+                                "Content-Type: application/octet-stream\r\n\r\n" +
+                                content + "\r\n-----------------------------7da1be3530afc--\r\n";
+    QCOMPARE(request.body, expected);
+    QCOMPARE(object->getRequestType(), YVQDeRequestUpload);
+    QCOMPARE(object->getUrl(), server->urlString("/upload"));
+    Params stored = params;
+    stored.insert("__filename__", path);
+    QCOMPARE(*object->getParamsMap(), stored);
+    QCOMPARE(object->getReplyStatus(), 0);
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::uploadOfMissingFileSendsNothing()
+{
+    YVQSignalObject *object = engine->getSignalObject();
+    object->setReturnObjectString("before");
+    QVERIFY(
+        !engine->upload(object, server->urlString("/upload"), "list", "/no/such/file.txt", {{"id", "1"}}));
+    QCOMPARE(object->getRequestType(), YVQDeRequestPost);
+    QCOMPARE(object->getReturnObjectString(), QString("before"));
+    QVERIFY(object->getParamsMap()->isEmpty());
+    QVERIFY(!server->waitForRequests(1, 200));
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::downloadNaming_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("extension") << "/files/report.pdf"
+                               << QStringList{"report.pdf", "report(1).pdf", "report(2).pdf"};
+    QTest::newRow("no extension") << "/files/manual" << QStringList{"manual", "manual(1)", "manual(2)"};
+    QTest::newRow("two dots") << "/a.b/archive.tar.gz"
+                              << QStringList{"archive.tar.gz", "archive.tar(1).gz", "archive.tar(2).gz"};
+    QTest::newRow("leading dot") << "/files/.profile" << QStringList{".profile", ".profile(1)"};
+    QTest::newRow("escaped name") << "/files/ship%20list.xls"
+                                  << QStringList{"ship list.xls", "ship list(1).xls"};
+    QTest::newRow("query ignored") << "/get/plan.doc?id=3" << QStringList{"plan.doc", "plan(1).doc"};
+    QTest::newRow("encoded slashes") << "/x/..%2F..%2Fevil.txt" << QStringList{"evil.txt"};
+}
+
+void TestDataEngine::downloadNaming()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, names);
+    const QString folder = YVQDataEngine::downloadFolder();
+    QCOMPARE(folder, QDir::cleanPath(root.path() + "/data/tmp"));
+    server->setHandler([](const YVTestRequest &request) {
+        YVTestReply reply;
+        reply.body = "content of " + request.target;
+        return reply;
+    });
+    YVQSignalObject *object = engine->getSignalObject();
+    for (const QString &name : names) {
+        QCOMPARE(YVQDataEngine::downloadFilePath(server->url(path)), folder + "/" + name);
+        QSignalSpy spy(object, &YVQSignalObject::notify);
+        QVERIFY(engine->download(object, server->url(path)));
+        QCOMPARE(object->getRequestType(), YVQDeRequestDownload);
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(object->getReplyStatus(), 0);
+        QCOMPARE(object->getReplyData().toString(), folder + "/" + name);
+        QFile file(folder + "/" + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), "content of " + server->lastRequest().target);
+        QCOMPARE(server->lastRequest().method, QByteArray("GET"));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), names.size());
+    QCOMPARE(QDir(root.path()).entryList(QDir::Files).size(), 0);
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::downloadRefusesNames_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("folder") << "/files/";
+    QTest::newRow("root") << "/";
+    QTest::newRow("dot") << "/files/%2E";
+    QTest::newRow("dot dot") << "/files/%2E%2E";
+    QTest::newRow("encoded dot dot") << "/files/..%2F..%2F..";
+}
+
+void TestDataEngine::downloadRefusesNames()
+{
+    QFETCH(QString, path);
+    server->setDefaultReply(YVTestReply::json("data"));
+    QCOMPARE(YVQDataEngine::downloadFilePath(server->url(path)), QString());
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    QVERIFY(engine->download(object, server->url(path)));
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(object->getReplyStatus(), 1001);
+    QCOMPARE(object->getRtn()->errorCode(), QString("file name error"));
+    QVERIFY(!object->getRtn()->message().isEmpty());
+    QVERIFY(QDir(YVQDataEngine::downloadFolder()).isEmpty());
+    QCOMPARE(QDir(root.path()).entryList(QDir::Files).size(), 0);
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::downloadFailures()
+{
+    YVQSignalObject *object = engine->getSignalObject();
+    // A status the network layer lets through but that is no 200 saves nothing.
+    YVTestReply noContent;
+    noContent.status = 204;
+    server->enqueue("/files/a.txt", noContent);
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    QVERIFY(engine->download(object, server->url("/files/a.txt")));
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(object->getReplyStatus(), 1001);
+    QCOMPARE(object->getRtn()->errorCode(), QString("204"));
+    QVERIFY(QDir(YVQDataEngine::downloadFolder()).isEmpty());
+
+    // A file that cannot be written is a failure too.
+    QDir(YVQDataEngine::downloadFolder()).removeRecursively();
+    QFile blocker(YVQDataEngine::downloadFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    YVTestReply ok;
+    ok.body = "bytes";
+    server->enqueue("/files/a.txt", ok);
+    object->setReplyStatus(0);
+    QVERIFY(engine->download(object, server->url("/files/a.txt")));
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(object->getReplyStatus(), 1001);
+    QCOMPARE(object->getRtn()->errorCode(), QString("file write error"));
+    QVERIFY(object->getRtn()->message().contains("a.txt"));
+    QFile::remove(YVQDataEngine::downloadFolder());
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::replyRoads_data()
+{
+    QTest::addColumn<int>("httpStatus");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("replyStatus");
+    QTest::addColumn<QStringList>("rtn");  // status, errorCode, message, recordCount
+    QTest::addColumn<QStringList>("page"); // pageCnt, curPage, pageSize, totalCnt
+    QTest::addColumn<QVariant>("data");
+    QTest::addColumn<bool>("warning");
+
+    const QVariantList twoMaps{QVariantMap(), QVariantMap()};
+    const QStringList unknown{"", "unknow error", "unknow error", "0"};
+    const QStringList defaultPage{"1", "1", "10", "0"};
+    QTest::newRow("success") << 200 << kEnvelope << "list" << 0 << QStringList{"0", "", "ok", "2"}
+                             << QStringList{"3", "1", "10", "25"} << QVariant(twoMaps) << false;
+    QTest::newRow("other key") << 200 << kEnvelope << "rows" << 0 << QStringList{"0", "", "ok", "2"}
+                               << QStringList{"3", "1", "10", "25"} << QVariant() << false;
+    QByteArray withNul = kEnvelope;
+    withNul.append('\0');
+    withNul.append("trailing junk");
+    QTest::newRow("cut at nul") << 200 << withNul << "list" << 0 << QStringList{"0", "", "ok", "2"}
+                                << QStringList{"3", "1", "10", "25"} << QVariant(twoMaps) << false;
+    QTest::newRow("empty body") << 200 << QByteArray() << "list" << 1001 << unknown << defaultPage
+                                << QVariant("previous") << false;
+    QTest::newRow("not json") << 200 << QByteArray("plain words") << "list" << 1001 << unknown << defaultPage
+                              << QVariant("previous") << true;
+    QTest::newRow("no rtn") << 200 << QByteArray(R"({"list": []})") << "list" << 1001 << unknown
+                            << defaultPage << QVariant("previous") << false;
+    QTest::newRow("null rtn") << 200 << QByteArray(R"({"rtn": null, "list": []})") << "list" << 1001
+                              << unknown << defaultPage << QVariant("previous") << false;
+    QTest::newRow("array on top") << 200 << QByteArray(R"([{"rtn": {}}])") << "list" << 1001 << unknown
+                                  << defaultPage << QVariant("previous") << false;
+    QTest::newRow("server failure is still delivered")
+        << 200 << QByteArray(R"({"rtn": {"status": "failed", "errorCode": "E9", "message": "no rights"}})")
+        << "list" << 0 << QStringList{"failed", "E9", "no rights", ""} << QStringList{"p", "p", "p", "p"}
+        << QVariant() << false;
+    QTest::newRow("204") << 204 << QByteArray() << "list" << 1001 << QStringList{"", "204", "204", "0"}
+                         << defaultPage << QVariant("previous") << false;
+    QTest::newRow("304 with envelope")
+        << 304 << QByteArray() << "list" << 1001 << QStringList{"", "304", "304", "0"} << defaultPage
+        << QVariant("previous") << false;
+}
+
+void TestDataEngine::replyRoads()
+{
+    QFETCH(int, httpStatus);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, key);
+    QFETCH(int, replyStatus);
+    QFETCH(QStringList, rtn);
+    QFETCH(QStringList, page);
+    QFETCH(QVariant, data);
+    QFETCH(bool, warning);
+
+    YVTestReply reply = YVTestReply::json(body, httpStatus);
+    server->enqueue("/road", reply);
+    YVQSignalObject *object = engine->getSignalObject();
+    object->setPage("p", "p", "p", "p");
+    object->setReplyData(QString("previous"));
+    object->getRtn()->setDetailedMessage("stale detail");
+    g_log.clear();
+    QtMessageHandler previous = qInstallMessageHandler(captureLog);
+    const int notifications = sendAndWait(object, "/road", key, {});
+    qInstallMessageHandler(previous);
+    QCOMPARE(notifications, 1);
+    QCOMPARE(object->getReplyStatus(), replyStatus);
+    const YVQDtoRtn *r = object->getRtn();
+    QCOMPARE((QStringList{r->status(), r->errorCode(), r->message(), r->recordCount()}), rtn);
+    const YVQDtoPage *p = object->getPage();
+    QCOMPARE((QStringList{p->pageCnt(), p->curPage(), p->pageSize(), p->totalCnt()}), page);
+    QCOMPARE(object->getReplyData(), data);
+    // The envelope's detailedMessage is not copied, and no stale detail stays behind.
+    QCOMPARE(r->detailedMessage(), QString());
+    QCOMPARE(g_log.contains("YVQDataEngine:: QJson data is not correct."), warning);
+    QVERIFY(g_log.contains("[DataEngine] reply gotten[<b><font color=black></font></b>]"));
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::replyWithoutPageKeepsPaging()
+{
+    server->enqueue("/road", YVTestReply::json(R"({"rtn": {"status": "success"}, "list": 5})"));
+    YVQSignalObject *object = engine->getSignalObject();
+    object->setPage("9", "8", "7", "6");
+    QCOMPARE(sendAndWait(object, "/road", "list", {}), 1);
+    QCOMPARE(object->getPage()->pageCnt(), QString("9"));
+    QCOMPARE(object->getPage()->totalCnt(), QString("6"));
+    QCOMPARE(object->getReplyData().toInt(), 5);
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::networkErrors_data()
+{
+    QTest::addColumn<YVTestReply>("reply");
+    QTest::addColumn<QString>("errorCode");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("detail");
+
+    YVTestReply dropped;
+    dropped.drop = true;
+    QTest::newRow("closed")
+        << dropped << "2"
+        << "Remote Host Closed"
+        << "the remote server closed the connection prematurely, before the entire reply was "
+           "received and processed";
+    QTest::newRow("404") << YVTestReply::json("", 404) << "203"
+                         << "Content Not Found"
+                         << "the remote content was not found at the server (similar to HTTP error 404)";
+    QTest::newRow("401")
+        << YVTestReply::json(kEnvelope, 401) << "204"
+        << "Authentication Required"
+        << "the remote server requires authentication to serve the content but the credentials "
+           "provided were not accepted (if any)";
+    QTest::newRow("403") << YVTestReply::json("", 403) << "201"
+                         << "Content Access Denied"
+                         << "the access to the remote content was denied (similar to HTTP error 401)";
+    // 500 is no code of the table: the reply's own text stands in.
+    QTest::newRow("500") << YVTestReply::json("", 500) << "401"
+                         << "*Internal Server Error"
+                         << "";
+}
+
+void TestDataEngine::networkErrors()
+{
+    QFETCH(YVTestReply, reply);
+    QFETCH(QString, errorCode);
+    QFETCH(QString, message);
+    QFETCH(QString, detail);
+    server->setDefaultReply(reply); // also for the network layer's own retry of a dropped request
+    YVQSignalObject *object = engine->getSignalObject();
+    object->setRtn("success", "old code", "old message", "3");
+    object->setPage("2", "2", "2", "2");
+    QCOMPARE(sendAndWait(object, "/err", "list", {}), 1);
+    QCOMPARE(object->getReplyStatus(), 1001);
+    QCOMPARE(object->getRtn()->errorCode(), errorCode);
+    if (message.startsWith('*'))
+        QVERIFY2(object->getRtn()->message().contains(message.mid(1)),
+                 qPrintable(object->getRtn()->message()));
+    else
+        QCOMPARE(object->getRtn()->message(), message);
+    QCOMPARE(object->getRtn()->detailedMessage(), detail);
+    QCOMPARE(object->getRtn()->status(), QString("success"));
+    QCOMPARE(object->getRtn()->recordCount(), QString("3"));
+    QCOMPARE(object->getPage()->pageCnt(), QString("2"));
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::networkErrorClearsStaleTexts()
+{
+    server->enqueue("/err", YVTestReply::json("", 404));
+    server->enqueue("/err", YVTestReply::json("", 500));
+    YVQSignalObject *object = engine->getSignalObject();
+    QCOMPARE(sendAndWait(object, "/err", "list", {}), 1);
+    QCOMPARE(object->getRtn()->message(), QString("Content Not Found"));
+    QCOMPARE(sendAndWait(object, "/err", "list", {}), 1);
+    QCOMPARE(object->getRtn()->errorCode(), QString("401"));
+    QVERIFY(object->getRtn()->message() != QString("Content Not Found"));
+    QCOMPARE(object->getRtn()->detailedMessage(), QString());
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::refusedConnection()
+{
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    QVERIFY(engine->send(object, QString("http://127.0.0.1:%1/sys/x").arg(port), "list", Params{}));
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(object->getRtn()->errorCode(), QString("1"));
+    QCOMPARE(object->getRtn()->message(), QString("Connection Refused"));
+    QCOMPARE(object->getRtn()->detailedMessage(),
+             QString("the remote server refused the connection (the server is not accepting requests)"));
+    QCOMPARE(object->getReplyStatus(), 1001);
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::redirects_data()
+{
+    QTest::addColumn<QList<QByteArray>>("locations");
+    QTest::addColumn<int>("replyStatus");
+    QTest::addColumn<QByteArray>("finalTarget");
+    QTest::newRow("relative") << QList<QByteArray>{"next"} << 0 << QByteArray("/a/next");
+    QTest::newRow("root relative") << QList<QByteArray>{"/b/c"} << 0 << QByteArray("/b/c");
+    QTest::newRow("absolute") << QList<QByteArray>{"ABS/abs/x"} << 0 << QByteArray("/abs/x");
+    QTest::newRow("five hops") << QList<QByteArray>{"/1", "/2", "/3", "/4", "/5"} << 0 << QByteArray("/5");
+    QTest::newRow("six hops fail") << QList<QByteArray>{"/1", "/2", "/3", "/4", "/5", "/6"} << 1001
+                                   << QByteArray("/5");
+    QTest::newRow("no target fails") << QList<QByteArray>{""} << 1001 << QByteArray("/a/start");
+}
+
+void TestDataEngine::redirects()
+{
+    QFETCH(QList<QByteArray>, locations);
+    QFETCH(int, replyStatus);
+    QFETCH(QByteArray, finalTarget);
+    QByteArray from = "/a/start";
+    for (QByteArray location : locations) {
+        location.replace("ABS", server->urlString().toUtf8());
+        const QByteArray resolved = QUrl(server->urlString(QString::fromUtf8(from)))
+                                        .resolved(QUrl(QString::fromUtf8(location)))
+                                        .path()
+                                        .toUtf8();
+        server->enqueue(from,
+                        location.isEmpty() ? YVTestReply::json("", 302) : YVTestReply::redirect(location));
+        from = resolved;
+    }
+    server->enqueue(from, YVTestReply::json(kEnvelope));
+    YVQSignalObject *object = engine->getSignalObject();
+    QCOMPARE(sendAndWait(object, "/a/start", "list", {{"k", "v"}}), 1);
+    QVERIFY(
+        !QTest::qWaitFor([&]() { return server->requestCount() > qMin<int>(locations.size(), 5) + 1; }, 200));
+    QCOMPARE(object->getReplyStatus(), replyStatus);
+    QCOMPARE(server->lastRequest().target, finalTarget);
+    if (replyStatus == 0) {
+        QCOMPARE(server->lastRequest().method, QByteArray("POST"));
+        QCOMPARE(server->lastRequest().body, QByteArray());
+        QCOMPARE(object->getRtn()->message(), QString("ok"));
+    } else {
+        QCOMPARE(object->getRtn()->errorCode(), QString("302"));
+    }
+    // What the caller sent stays as it was.
+    QCOMPARE(object->getUrl(), server->urlString("/a/start"));
+    QCOMPARE(object->getParamsMap()->value("k"), QString("v"));
+    QCOMPARE(server->requests().first().body, QByteArray("k=v&"));
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::redirectedDownloadStaysGet()
+{
+    server->enqueue("/dl/old.txt", YVTestReply::redirect("/dl/new.txt"));
+    YVTestReply file;
+    file.body = "moved content";
+    server->enqueue("/dl/new.txt", file);
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    QVERIFY(engine->download(object, server->url("/dl/old.txt")));
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(server->lastRequest().method, QByteArray("GET"));
+    QCOMPARE(object->getReplyStatus(), 0);
+    QCOMPARE(object->getReplyData().toString(), YVQDataEngine::downloadFolder() + "/new.txt");
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::resendAfterSessionExpiry()
+{
+    server->setDefaultReply(YVTestReply::json(kEnvelope));
+    YVQSignalObject *waiting = engine->getSignalObject();
+    YVQSignalObject *done = engine->getSignalObject();
+    YVQSignalObject *released = engine->getSignalObject();
+    QSignalSpy waitingSpy(waiting, &YVQSignalObject::notify);
+    QSignalSpy doneSpy(done, &YVQSignalObject::notify);
+    // The waiting object sent two requests through the list form: it still goes out once.
+    QVERIFY(engine->send(waiting, server->urlString("/equ/list"), "list",
+                         QList<Params>{{{"page", "1"}}, {{"page", "2"}}}));
+    QVERIFY(engine->send(done, server->urlString("/equ/other"), "list", Params{{"x", "1"}}));
+    QVERIFY(engine->send(released, server->urlString("/equ/gone"), "list", Params{{"y", "1"}}));
+    QVERIFY(server->waitForRequests(4));
+    QTRY_COMPARE_WITH_TIMEOUT(waitingSpy.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(doneSpy.count(), 1, 5000);
+    waiting->setReplyStatus(1002);
+    released->setReplyStatus(1002);
+    engine->releaseSignalObject(released);
+    server->clearRequests();
+
+    engine->resendAll();
+    QVERIFY(waitingSpy.wait(5000));
+    QVERIFY(!server->waitForRequests(2, 300));
+    QCOMPARE(server->requestCount(), 1);
+    QCOMPARE(server->lastRequest().target, QByteArray("/equ/list"));
+    QCOMPARE(server->lastRequest().body, QByteArray("page=2&"));
+    QCOMPARE(waiting->getReplyStatus(), 0);
+
+    // Nothing waits any more: nothing goes out.
+    server->clearRequests();
+    engine->resendAll();
+    QVERIFY(!server->waitForRequests(1, 200));
+    engine->releaseSignalObject(waiting);
+    engine->releaseSignalObject(done);
+}
+
+void TestDataEngine::resendOfUploadPostsTheFileAgain()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.xls");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("cells");
+    }
+    server->setDefaultReply(YVTestReply::json(kEnvelope));
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    QVERIFY(engine->upload(object, server->urlString("/up"), "list", path, {{"id", "7"}}));
+    QVERIFY(spy.wait(5000));
+    const YVTestRequest first = server->lastRequest();
+    object->setReplyStatus(1002);
+    server->clearRequests();
+    engine->resendAll();
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(server->requestCount(), 1);
+    QCOMPARE(server->lastRequest().target, first.target);
+    QCOMPARE(server->lastRequest().body, first.body);
+    QCOMPARE(object->getParamsMap()->value("__filename__"), path);
+    QCOMPARE(object->getParamsMap()->value("id"), QString("7"));
+
+    // A re-sent download is fetched again the same way.
+    YVTestReply file;
+    file.body = "again";
+    server->setDefaultReply(file);
+    QVERIFY(engine->download(object, server->url("/files/x.bin")));
+    QVERIFY(spy.wait(5000));
+    object->setReplyStatus(1002);
+    engine->resendAll();
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(server->lastRequest().method, QByteArray("GET"));
+    QCOMPARE(object->getReplyData().toString(), YVQDataEngine::downloadFolder() + "/x(1).bin");
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::releaseWhileInFlight()
+{
+    YVTestReply held = YVTestReply::json(kEnvelope);
+    held.hold = true;
+    server->setDefaultReply(held);
+    YVQSignalObject *object = engine->getSignalObject();
+    bool reached = false;
+    connect(object, &YVQSignalObject::notify, this, [&]() { reached = true; });
+    QVERIFY(
+        engine->send(object, server->urlString("/slow"), "list", QList<Params>{{{"n", "1"}}, {{"n", "2"}}}));
+    QTRY_COMPARE_WITH_TIMEOUT(server->heldCount(), 2, 5000);
+    engine->releaseSignalObject(object);
+    QSignalSpy arrived(engine, &YVQDataEngine::dataArrived);
+    server->releaseHeld();
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 2, 5000);
+    QVERIFY(!reached);
+    QCOMPARE(arrived.at(0).at(0).toByteArray(), kEnvelope);
+}
+
+void TestDataEngine::deleteWhileInFlight()
+{
+    YVTestReply held = YVTestReply::json(kEnvelope);
+    held.hold = true;
+    server->setDefaultReply(held);
+    auto *object = new YVQSignalObject;
+    QVERIFY(engine->send(object, server->urlString("/slow"), "list", Params{}));
+    QTRY_COMPARE_WITH_TIMEOUT(server->heldCount(), 1, 5000);
+    delete object;
+    QSignalSpy arrived(engine, &YVQDataEngine::dataArrived);
+    server->releaseHeld();
+    QVERIFY(arrived.wait(5000));
+
+    // A handler may release its object inside notify.
+    server->setDefaultReply(YVTestReply::json(kEnvelope));
+    YVQSignalObject *selfReleasing = engine->getSignalObject();
+    bool handled = false;
+    connect(selfReleasing, &YVQSignalObject::notify, this, [&](YVQSignalObject *o) {
+        handled = true;
+        engine->releaseSignalObject(o);
+    });
+    QVERIFY(engine->send(selfReleasing, server->urlString("/fast"), "list", Params{}));
+    QTRY_VERIFY_WITH_TIMEOUT(handled, 5000);
+}
+
+void TestDataEngine::unboundRequestReportsData()
+{
+    server->enqueue("/ping", YVTestReply::json("pong"));
+    QSignalSpy arrived(engine, &YVQDataEngine::dataArrived);
+    QVERIFY(engine->send(server->url("/ping")));
+    QVERIFY(arrived.wait(5000));
+    QCOMPARE(arrived.at(0).at(0).toByteArray(), QByteArray("pong"));
+    QCOMPARE(server->lastRequest().method, QByteArray("POST"));
+    QCOMPARE(server->lastRequest().body, QByteArray());
+}
+
+void TestDataEngine::cookiesTravel()
+{
+    server->enqueue("/j_security_check",
+                    YVTestReply::json(kEnvelope).withHeader("Set-Cookie", "JSESSIONID=abc123; Path=/"));
+    server->setDefaultReply(YVTestReply::json(kEnvelope));
+    YVQSignalObject *object = engine->getSignalObject();
+    QCOMPARE(sendAndWait(object, "/j_security_check", "list", {{"j_username", "001-admin"}}), 1);
+    QCOMPARE(sendAndWait(object, "/sys/next", "list", {}), 1);
+    QCOMPARE(server->lastRequest().header("Cookie"), QByteArray("JSESSIONID=abc123"));
+    QCOMPARE(engine->getNetWorkCookieJar()->cookiesForUrl(server->url("/sys")).size(), 1);
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::tlsSettings()
+{
+    const QSslConfiguration configuration = engine->sslConfiguration();
+    QCOMPARE(configuration.peerVerifyMode(), QSslSocket::VerifyPeer);
+    QCOMPARE(configuration.protocol(), QSsl::TlsV1_2OrLater);
+    QCOMPARE(engine->caCertificateFile(), QString());
+    const int systemCount = configuration.caCertificates().size();
+
+    QTemporaryDir dir;
+    // A file that holds no certificate adds none and does not break the settings.
+    const QString bogus = dir.filePath("none.pem");
+    QFile file(bogus);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a certificate");
+    file.close();
+    engine->setCaCertificateFile(bogus);
+    QCOMPARE(engine->caCertificateFile(), bogus);
+    QCOMPARE(engine->sslConfiguration().caCertificates().size(), systemCount);
+    QCOMPARE(engine->sslConfiguration().peerVerifyMode(), QSslSocket::VerifyPeer);
+    engine->setCaCertificateFile(QString());
+}
+
+void TestDataEngine::tlsFailureIsRequestFailure()
+{
+    if (!QSslSocket::supportsSsl())
+        QSKIP("no TLS backend");
+    // A peer that answers a TLS hello with plain text.
+    QTcpServer plain;
+    QVERIFY(plain.listen(QHostAddress::LocalHost, 0));
+    connect(&plain, &QTcpServer::newConnection, this, [&plain]() {
+        QTcpSocket *socket = plain.nextPendingConnection();
+        connect(socket, &QTcpSocket::readyRead, socket, [socket]() {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+            socket->disconnectFromHost();
+        });
+    });
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    QVERIFY(engine->send(object, QString("https://127.0.0.1:%1/login").arg(plain.serverPort()), "list",
+                         Params{}));
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(object->getReplyStatus(), 1001);
+    QVERIFY(object->getRtn()->errorCode() != QString("0"));
+    QVERIFY(!object->getRtn()->message().isEmpty());
+    engine->releaseSignalObject(object);
+}
+
+QTEST_GUILESS_MAIN(TestDataEngine)
+#include "tst_dataengine.moc"

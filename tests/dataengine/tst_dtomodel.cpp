@@ -1,0 +1,600 @@
+#include "TestRecords.h"
+#include "YVQDtoHirarchy.h"
+#include "YVQDtoModel.h"
+#include "YVQJson.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QVariant json(const char *text)
+{
+    bool ok = false;
+    const QVariant value = YVQJson::parse(QByteArray(text), &ok);
+    Q_ASSERT(ok);
+    return value;
+}
+
+QStringList headers(const QStandardItemModel &model)
+{
+    QStringList titles;
+    for (int c = 0; c < model.columnCount(); ++c)
+        titles.append(model.headerData(c, Qt::Horizontal).toString());
+    return titles;
+}
+
+QStringList column(const QStandardItemModel &model, int c)
+{
+    QStringList texts;
+    for (int r = 0; r < model.rowCount(); ++r)
+        texts.append(model.item(r, c)->text());
+    return texts;
+}
+
+// stdNo, stdParent, stdLevel, stdName
+QVariant tree(const QList<std::tuple<int, int, int, const char *>> &nodes)
+{
+    QVariantList list;
+    for (const auto &[no, parent, level, name] : nodes)
+        list.append(
+            QVariantMap{{"stdNo", no}, {"stdParent", parent}, {"stdLevel", level}, {"stdName", name}});
+    return list;
+}
+
+std::unique_ptr<YVQDtoModel> treeModel(bool checkable = true)
+{
+    YVQDtoHirarchy prototype;
+    prototype.setShowProperties({"stdName"});
+    if (checkable)
+        prototype.setCheckableProperty("stdName");
+    return std::make_unique<YVQDtoModel>(nullptr, &prototype);
+}
+
+} // namespace
+
+class TestDtoModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void nullDataFails();
+    void modelWithoutPrototypeFailsSafely();
+    void columnsWithoutShownProperties();
+    void columnsHeadersAndRoles();
+    void keyRoleHoldsKeyOrBoundValues();
+    void duplicateColumnsAndCheckableColumn();
+    void nullRecordsAreSkippedButCounted();
+    void singleMapFillsPrototype();
+    void invalidDataGivesNoRows();
+    void refillDropsSurplusRows();
+    void sortsByValue();
+    void modelOwnsItsPrototype();
+    void oneResetPerFill();
+    void filteredFill_data();
+    void filteredFill();
+    void propertyFill_data();
+    void propertyFill();
+    void treeFill();
+    void treeRefusesTwoRootsAndSkipsOrphans();
+    void treeStopsAtCycles();
+    void treeKeyRoleWithBoundValues();
+    void checkPropagation();
+    void selectionByKeysInList();
+    void selectionByKeysInTree();
+    void selectionWithMapKeys();
+    void selectionWalksRowsThatExist();
+};
+
+void TestDtoModel::nullDataFails()
+{
+    ShipRecord prototype;
+    YVQDtoModel model(nullptr, &prototype);
+    QVariant data = json(R"([{"shipNo": "1"}])");
+    QVERIFY(model.fillDataToList(&data));
+    QVERIFY(!model.fillDataToList(nullptr));
+    QVERIFY(!model.getData()->isValid());
+    QVERIFY(!model.fillFilteredDataToList(nullptr, "x"));
+    QVERIFY(!model.fillDataToList(nullptr, "shipNo", "1", true));
+    QVERIFY(!model.fillDataToTree(nullptr));
+}
+
+void TestDtoModel::modelWithoutPrototypeFailsSafely()
+{
+    YVQDtoModel model;
+    QVERIFY(!model.getDtoObject());
+    QVariant data = json(R"([{"shipNo": "1"}])");
+    QVERIFY(!model.fillDataToList(&data));
+    QVERIFY(!model.fillFilteredDataToList(&data, ""));
+    QVERIFY(!model.fillDataToList(&data, "shipNo", "1", true));
+    QVERIFY(!model.fillDataToTree(&data));
+    QVERIFY(!model.selectItemsByKeyList({"1"}));
+    QVERIFY(model.getSelectedKeyList().isEmpty());
+    QVERIFY(model.getSelectedList().isEmpty());
+    QCOMPARE(model.rowCount(), 0);
+}
+
+void TestDtoModel::columnsWithoutShownProperties()
+{
+    PortRecord prototype;
+    YVQDtoModel model(nullptr, &prototype);
+    QVariant data = json(R"([{"portNo": "P1", "portName": "Dalian"}])");
+    QVERIFY(model.fillDataToList(&data));
+    QCOMPARE(headers(model), (QStringList{"portNo", "portName"}));
+    QCOMPARE(model.item(0, 1)->text(), QString("Dalian"));
+    QCOMPARE(*model.getData(), data);
+}
+
+void TestDtoModel::columnsHeadersAndRoles()
+{
+    ShipRecord prototype;
+    prototype.setShowProperties({"shipName", "crewCount", "built", "tonnage", "active"});
+    prototype.setPropertyAlias({{"shipName", "Ship"}, {"crewCount", ""}, {"built", "Built"}});
+    YVQDtoModel model(nullptr, &prototype);
+    QVariant data = json(R"([{"shipNo": "S1", "shipName": "Ocean", "crewCount": 21, "built": "2019-06-30",
+                              "tonnage": 1234.5, "active": true}])");
+    QVERIFY(model.fillDataToList(&data));
+    QCOMPARE(model.columnCount(), 5);
+    QCOMPARE(headers(model), (QStringList{"Ship", "crewCount", "Built", "tonnage", "active"}));
+    QCOMPARE(model.rowCount(), 1);
+    const QStringList texts{"Ocean", "21", "2019-06-30", "1234.5", "true"};
+    for (int c = 0; c < 5; ++c) {
+        QStandardItem *item = model.item(0, c);
+        QCOMPARE(item->text(), texts.at(c));
+        QVERIFY(!item->isEditable());
+        QVERIFY(!item->isCheckable());
+    }
+    QCOMPARE(model.item(0, 1)->data(YVQDtoModel::ValueRole), QVariant(21));
+    QCOMPARE(model.item(0, 2)->data(YVQDtoModel::ValueRole), QVariant(QDate(2019, 6, 30)));
+    QCOMPARE(int(YVQDtoModel::KeyRole), Qt::UserRole + 1);
+    QCOMPARE(int(YVQDtoModel::ValueRole), Qt::UserRole + 2);
+    QCOMPARE(model.sortRole(), int(YVQDtoModel::ValueRole));
+    QCOMPARE(model.recordCount(), 1ul);
+}
+
+void TestDtoModel::keyRoleHoldsKeyOrBoundValues()
+{
+    ShipRecord prototype;
+    prototype.setKeyProperty("shipNo");
+    prototype.setShowProperties({"shipName", "crewCount"});
+    QVariant data = json(R"([{"shipNo": "S1", "shipName": "A", "crewCount": 1},
+                              {"shipNo": "S2", "shipName": "B", "crewCount": 2}])");
+    {
+        YVQDtoModel model(nullptr, &prototype);
+        QVERIFY(model.fillDataToList(&data));
+        for (int c = 0; c < 2; ++c) {
+            QCOMPARE(model.item(0, c)->data(YVQDtoModel::KeyRole), QVariant("S1"));
+            QCOMPARE(model.item(1, c)->data(YVQDtoModel::KeyRole), QVariant("S2"));
+        }
+    }
+    prototype.setBindProperties({"shipNo", "shipName"});
+    YVQDtoModel model(nullptr, &prototype);
+    QVERIFY(model.fillDataToList(&data));
+    const QVariantMap expected{{"shipNo", "S2"}, {"shipName", "B"}};
+    QCOMPARE(model.item(1, 0)->data(YVQDtoModel::KeyRole).toMap(), expected);
+    QCOMPARE(model.item(1, 1)->data(YVQDtoModel::KeyRole).toMap(), expected);
+
+    // No key property: the key is empty text.
+    ShipRecord keyless;
+    keyless.setShowProperties({"shipName"});
+    YVQDtoModel plain(nullptr, &keyless);
+    QVERIFY(plain.fillDataToList(&data));
+    QCOMPARE(plain.item(0, 0)->data(YVQDtoModel::KeyRole), QVariant(QString("")));
+}
+
+void TestDtoModel::duplicateColumnsAndCheckableColumn()
+{
+    ShipRecord prototype;
+    prototype.setShowProperties({"shipNo", "shipName", "shipNo"});
+    prototype.setCheckableProperty("shipNo");
+    YVQDtoModel model(nullptr, &prototype);
+    QVariant data = json(R"([{"shipNo": "S1", "shipName": "A"}])");
+    QVERIFY(model.fillDataToList(&data));
+    QCOMPARE(model.columnCount(), 3);
+    QCOMPARE(model.item(0, 2)->text(), model.item(0, 0)->text());
+    QVERIFY(model.item(0, 0)->isCheckable());
+    QCOMPARE(model.item(0, 0)->checkState(), Qt::Unchecked);
+    QVERIFY(!model.item(0, 1)->isCheckable());
+    QVERIFY(!model.item(0, 2)->isCheckable());
+}
+
+void TestDtoModel::nullRecordsAreSkippedButCounted()
+{
+    ShipRecord prototype;
+    prototype.setShowProperties({"shipNo"});
+    YVQDtoModel model(nullptr, &prototype);
+    QVariant data = json(R"([{"shipNo": "1"}, null, {"shipNo": "3"}])");
+    QVERIFY(model.fillDataToList(&data));
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(column(model, 0), (QStringList{"1", "3"}));
+    QCOMPARE(model.recordCount(), 3ul);
+}
+
+void TestDtoModel::singleMapFillsPrototype()
+{
+    ShipRecord prototype;
+    prototype.setShowProperties({"shipNo", "crewCount"});
+    YVQDtoModel model(nullptr, &prototype);
+    QVariant data = json(R"({"shipNo": "S9", "crewCount": 4})");
+    QVERIFY(model.fillDataToList(&data));
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.item(0, 0)->text(), QString("S9"));
+    auto *copy = qobject_cast<ShipRecord *>(model.getDtoObject());
+    QVERIFY(copy);
+    QCOMPARE(copy->shipNo, QString("S9"));
+    QCOMPARE(copy->crewCount, 4);
+    QCOMPARE(prototype.shipNo, QString());
+
+    // A list fill leaves the prototype's values alone.
+    QVariant list = json(R"([{"shipNo": "L1"}])");
+    QVERIFY(model.fillDataToList(&list));
+    QCOMPARE(copy->shipNo, QString("S9"));
+}
+
+void TestDtoModel::invalidDataGivesNoRows()
+{
+    ShipRecord prototype;
+    prototype.setShowProperties({"shipNo"});
+    YVQDtoModel model(nullptr, &prototype);
+    QVariant absent; // the reply carried no data under its key
+    QVERIFY(model.fillDataToList(&absent));
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.recordCount(), 0ul);
+    QVariant empty = QVariantList();
+    QVERIFY(model.fillDataToList(&empty));
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(headers(model), QStringList{"shipNo"});
+}
+
+void TestDtoModel::refillDropsSurplusRows()
+{
+    ShipRecord prototype;
+    prototype.setShowProperties({"shipNo"});
+    YVQDtoModel model(nullptr, &prototype);
+    QVariant three = json(R"([{"shipNo": "1"}, {"shipNo": "2"}, {"shipNo": "3"}])");
+    QVariant one = json(R"([{"shipNo": "9"}])");
+    QVERIFY(model.fillDataToList(&three));
+    QCOMPARE(model.rowCount(), 3);
+    QVERIFY(model.fillDataToList(&one));
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.item(0, 0)->text(), QString("9"));
+    QCOMPARE(model.recordCount(), 1ul);
+    model.setRecordCount(40);
+    QCOMPARE(model.recordCount(), 40ul);
+}
+
+void TestDtoModel::sortsByValue()
+{
+    ShipRecord prototype;
+    prototype.setShowProperties({"crewCount", "built"});
+    YVQDtoModel model(nullptr, &prototype);
+    QVariant data =
+        json(R"([{"crewCount": 100, "built": "2001-01-01"}, {"crewCount": 9, "built": "1999-12-31"},
+                              {"crewCount": 10, "built": "2010-05-05"}])");
+    QVERIFY(model.fillDataToList(&data));
+    model.sort(0);
+    QCOMPARE(column(model, 0), (QStringList{"9", "10", "100"}));
+    model.sort(1, Qt::DescendingOrder);
+    QCOMPARE(column(model, 1), (QStringList{"2010-05-05", "2001-01-01", "1999-12-31"}));
+}
+
+void TestDtoModel::modelOwnsItsPrototype()
+{
+    QObject parent;
+    auto *prototype = new ShipRecord;
+    prototype->shipNo = "not copied";
+    prototype->setKeyProperty("shipNo");
+    prototype->setShowProperties({"shipName"});
+    auto *model = new YVQDtoModel(&parent, prototype);
+    delete prototype;
+    QVERIFY(model->parent() == nullptr);
+    auto *copy = qobject_cast<ShipRecord *>(model->getDtoObject());
+    QVERIFY(copy);
+    QCOMPARE(copy->shipNo, QString());
+    QCOMPARE(copy->getKeyProperty(), QString("shipNo"));
+    QCOMPARE(copy->getShowProperties(), QStringList{"shipName"});
+    QVariant data = json(R"([{"shipName": "A"}])");
+    QVERIFY(model->fillDataToList(&data));
+    delete model;
+
+    YVQDtoModel withParent(&parent);
+    QCOMPARE(withParent.parent(), &parent);
+    withParent.setParent(nullptr);
+}
+
+void TestDtoModel::oneResetPerFill()
+{
+    ShipRecord prototype;
+    prototype.setShowProperties({"shipNo"});
+    YVQDtoModel model(nullptr, &prototype);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    QVariant data = json(R"([{"shipNo": "1"}, {"shipNo": "2"}])");
+    QVERIFY(model.fillDataToList(&data));
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(inserts.count(), 0);
+}
+
+void TestDtoModel::filteredFill_data()
+{
+    QTest::addColumn<QVariant>("data");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<unsigned long>("records");
+    const QVariant ships = json(R"([{"shipNo": "1", "shipName": "alpha"}, {"shipNo": "2", "shipName": "Beta"},
+                                    {"shipNo": "3"}, null])");
+    QTest::newRow("upper case finds lower") << ships << "ALPHA" << QStringList{"1"} << 4ul;
+    QTest::newRow("any column") << ships << "2" << QStringList{"2"} << 4ul;
+    QTest::newRow("empty keeps all") << ships << "" << QStringList{"1", "2", "3"} << 4ul;
+    QTest::newRow("nothing") << ships << "zeta" << QStringList{} << 4ul;
+    // The third record has no name: it must not inherit the name of the one before it.
+    QTest::newRow("no carry-over") << ships << "beta" << QStringList{"2"} << 4ul;
+    QTest::newRow("single map ignores filter")
+        << json(R"({"shipNo": "7", "shipName": "x"})") << "zeta" << QStringList{"7"} << 1ul;
+}
+
+void TestDtoModel::filteredFill()
+{
+    QFETCH(QVariant, data);
+    QFETCH(QString, filter);
+    QFETCH(QStringList, rows);
+    QFETCH(unsigned long, records);
+    ShipRecord prototype;
+    prototype.setShowProperties({"shipNo", "shipName"});
+    YVQDtoModel model(nullptr, &prototype);
+    QVERIFY(model.fillFilteredDataToList(&data, filter));
+    QCOMPARE(model.rowCount() ? column(model, 0) : QStringList(), rows);
+    QCOMPARE(model.recordCount(), records);
+    QCOMPARE(headers(model), (QStringList{"shipNo", "shipName"}));
+}
+
+void TestDtoModel::propertyFill_data()
+{
+    QTest::addColumn<QVariant>("data");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("contains");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<unsigned long>("records");
+    const QVariant ships =
+        json(R"([{"shipNo": "1", "shipName": "Ocean A"}, {"shipNo": "2", "shipName": "ocean B"},
+                                    {"shipNo": "3"}])");
+    QTest::newRow("contains, case counts") << ships << "shipName"
+                                           << "Ocean" << true << QStringList{"1"} << 3ul;
+    QTest::newRow("does not contain") << ships << "shipName"
+                                      << "Ocean" << false << QStringList{"2", "3"} << 3ul;
+    QTest::newRow("all contain, flag false") << ships << "shipNo"
+                                             << "" << false << QStringList{} << 3ul;
+    QTest::newRow("unknown property is empty") << ships << "nothing"
+                                               << "x" << false << QStringList{"1", "2", "3"} << 3ul;
+    QTest::newRow("single map fails test") << json(R"({"shipNo": "5", "shipName": "Ocean"})") << "shipName"
+                                           << "Ocean" << false << QStringList{} << 1ul;
+    QTest::newRow("single map passes") << json(R"({"shipNo": "5", "shipName": "Ocean"})") << "shipName"
+                                       << "Ocean" << true << QStringList{"5"} << 1ul;
+}
+
+void TestDtoModel::propertyFill()
+{
+    QFETCH(QVariant, data);
+    QFETCH(QString, property);
+    QFETCH(QString, text);
+    QFETCH(bool, contains);
+    QFETCH(QStringList, rows);
+    QFETCH(unsigned long, records);
+    ShipRecord prototype;
+    prototype.setShowProperties({"shipNo", "shipName"});
+    YVQDtoModel model(nullptr, &prototype);
+    QVERIFY(model.fillDataToList(&data, property, text, contains));
+    QCOMPARE(model.rowCount() ? column(model, 0) : QStringList(), rows);
+    QCOMPARE(model.recordCount(), records);
+}
+
+void TestDtoModel::treeFill()
+{
+    auto model = treeModel();
+    QVariant data = tree({{1, 0, 0, "Fleet"},
+                          {2, 1, 1, "Ship A"},
+                          {3, 1, 1, "Ship B"},
+                          {4, 2, 2, "Engine"},
+                          {5, 3, 2, "Deck"},
+                          {6, 2, 2, "Hull"}});
+    QVERIFY(model->fillDataToTree(&data));
+    QCOMPARE(model->rowCount(), 1);
+    QStandardItem *root = model->item(0, 0);
+    QCOMPARE(root->text(), QString("Fleet"));
+    QCOMPARE(root->data(YVQDtoModel::KeyRole), QVariant(qint64(1)));
+    QVERIFY(root->isCheckable());
+    QVERIFY(!root->isEditable());
+    QCOMPARE(root->rowCount(), 2);
+    QCOMPARE(root->child(0)->text(), QString("Ship A"));
+    QCOMPARE(root->child(1)->text(), QString("Ship B"));
+    QCOMPARE(root->child(0)->rowCount(), 2);
+    QCOMPARE(root->child(0)->child(0)->text(), QString("Engine"));
+    QCOMPARE(root->child(0)->child(1)->text(), QString("Hull"));
+    QCOMPARE(root->child(1)->child(0)->data(YVQDtoModel::KeyRole), QVariant(qint64(5)));
+
+    auto plain = treeModel(false);
+    QVERIFY(plain->fillDataToTree(&data));
+    QVERIFY(!plain->item(0, 0)->isCheckable());
+    QVERIFY(!plain->item(0, 0)->child(0)->isCheckable());
+
+    QVariant empty = QVariantList();
+    QVERIFY(!plain->fillDataToTree(&empty));
+    QVariant map = QVariantMap{{"stdNo", 1}};
+    QVERIFY(!plain->fillDataToTree(&map));
+}
+
+void TestDtoModel::treeRefusesTwoRootsAndSkipsOrphans()
+{
+    auto model = treeModel();
+    QVariant twoRoots = tree({{1, 0, 0, "A"}, {2, 0, 0, "B"}, {3, 1, 1, "C"}});
+    QVERIFY(!model->fillDataToTree(&twoRoots));
+    QCOMPARE(model->rowCount(), 0);
+
+    QVariant noRoot = tree({{2, 1, 1, "B"}});
+    QVERIFY(!model->fillDataToTree(&noRoot));
+
+    QVariantList withGaps = tree({{1, 0, 0, "Root"}, {2, 1, 1, "Child"}, {3, 99, 1, "Orphan"}}).toList();
+    withGaps.insert(1, QVariant::fromValue(nullptr));
+    QVariant data = withGaps;
+    QVERIFY(model->fillDataToTree(&data));
+    QCOMPARE(model->item(0, 0)->rowCount(), 1);
+    QCOMPARE(model->item(0, 0)->child(0)->text(), QString("Child"));
+}
+
+void TestDtoModel::treeStopsAtCycles()
+{
+    auto model = treeModel();
+    // The root names itself as parent: shown once under itself, not descended into.
+    QVariant selfRoot = tree({{1, 1, 0, "Root"}, {2, 1, 1, "Child"}});
+    QVERIFY(model->fillDataToTree(&selfRoot));
+    QStandardItem *root = model->item(0, 0);
+    QCOMPARE(root->rowCount(), 2);
+    QCOMPARE(root->child(0)->text(), QString("Root"));
+    QCOMPARE(root->child(0)->rowCount(), 0);
+    QCOMPARE(root->child(1)->text(), QString("Child"));
+
+    // Two nodes naming each other below the root end too.
+    auto cyclic = treeModel();
+    QVariant loop = tree({{1, 0, 0, "Root"}, {2, 1, 1, "A"}, {3, 2, 2, "B"}, {2, 3, 3, "A again"}});
+    QVERIFY(cyclic->fillDataToTree(&loop));
+    QVERIFY(cyclic->item(0, 0)->rowCount() >= 1);
+}
+
+void TestDtoModel::treeKeyRoleWithBoundValues()
+{
+    ShipRecord prototype;
+    prototype.setBindProperties({"shipNo", "shipName"});
+    YVQDtoModel model(nullptr, &prototype);
+    QVariant data =
+        json(R"([{"stdNo": 1, "stdLevel": 0, "stdName": "Fleet", "shipNo": "F", "shipName": "All"},
+                              {"stdNo": 2, "stdParent": 1, "stdLevel": 1, "stdName": "A", "shipNo": "S1"}])");
+    QVERIFY(model.fillDataToTree(&data));
+    QCOMPARE(model.item(0, 0)->data(YVQDtoModel::KeyRole).toMap(),
+             (QVariantMap{{"shipNo", "F"}, {"shipName", "All"}}));
+    // Each node's values come from its own element only.
+    QCOMPARE(model.item(0, 0)->child(0)->data(YVQDtoModel::KeyRole).toMap(),
+             (QVariantMap{{"shipNo", "S1"}, {"shipName", ""}}));
+}
+
+void TestDtoModel::checkPropagation()
+{
+    auto model = treeModel();
+    QVariant data = tree({{1, 0, 0, "Root"}, {2, 1, 1, "A"}, {3, 2, 2, "A1"}, {4, 1, 1, "B"}});
+    QVERIFY(model->fillDataToTree(&data));
+    QStandardItem *root = model->item(0, 0);
+    QStandardItem *a = root->child(0);
+    QStandardItem *a1 = a->child(0);
+    QStandardItem *b = root->child(1);
+
+    root->setCheckState(Qt::Checked);
+    model->changeCheckStateByParent(root);
+    for (QStandardItem *item : {a, a1, b})
+        QCOMPARE(item->checkState(), Qt::Checked);
+
+    a1->setCheckState(Qt::Unchecked);
+    model->changeCheckStateByChild(a1);
+    QCOMPARE(a->checkState(), Qt::Checked);
+    QCOMPARE(root->checkState(), Qt::Checked);
+
+    root->setCheckState(Qt::Unchecked);
+    model->changeCheckStateByParent(root);
+    for (QStandardItem *item : {a, a1, b})
+        QCOMPARE(item->checkState(), Qt::Unchecked);
+
+    a1->setCheckState(Qt::Checked);
+    model->changeCheckStateByChild(a1);
+    QCOMPARE(a->checkState(), Qt::Checked);
+    QCOMPARE(root->checkState(), Qt::Checked);
+    QCOMPARE(b->checkState(), Qt::Unchecked);
+
+    a->setCheckState(Qt::PartiallyChecked);
+    a1->setCheckState(Qt::Unchecked);
+    model->changeCheckStateByParent(a);
+    QCOMPARE(a1->checkState(), Qt::Unchecked);
+
+    model->changeCheckStateByParent(nullptr);
+    model->changeCheckStateByChild(nullptr);
+}
+
+void TestDtoModel::selectionByKeysInList()
+{
+    ShipRecord prototype;
+    prototype.setKeyProperty("shipNo");
+    prototype.setShowProperties({"shipName", "shipNo"});
+    prototype.setCheckableProperty("shipNo");
+    prototype.setBindProperties({});
+    YVQDtoModel model(nullptr, &prototype);
+    QVariant data = json(R"([{"shipNo": "S1", "shipName": "A"}, {"shipNo": "S2", "shipName": "B"},
+                              {"shipNo": "s3", "shipName": "C"}])");
+    QVERIFY(model.fillDataToList(&data));
+    QVERIFY(model.selectItemsByKeyList({"S1", "S3"}));
+    QCOMPARE(model.item(0, 1)->checkState(), Qt::Checked);
+    QCOMPARE(model.item(1, 1)->checkState(), Qt::Unchecked);
+    QCOMPARE(model.item(2, 1)->checkState(), Qt::Unchecked);
+    QCOMPARE(model.getSelectedKeyList(), QStringList{"S1"});
+    QVERIFY(model.selectItemsByKeyList({"S2"}));
+    QCOMPARE(model.getSelectedKeyList(), QStringList{"S2"});
+
+    ShipRecord unchecked;
+    unchecked.setShowProperties({"shipNo"});
+    YVQDtoModel noChecks(nullptr, &unchecked);
+    QVERIFY(noChecks.fillDataToList(&data));
+    QVERIFY(!noChecks.selectItemsByKeyList({"S1"}));
+    QVERIFY(noChecks.getSelectedKeyList().isEmpty());
+}
+
+void TestDtoModel::selectionByKeysInTree()
+{
+    auto model = treeModel();
+    QVariant data = tree({{1, 0, 0, "Root"}, {2, 1, 1, "A"}, {3, 2, 2, "A1"}, {4, 1, 1, "B"}});
+    QVERIFY(model->fillDataToTree(&data));
+    QVERIFY(model->selectItemsByKeyList({"3", "4"}));
+    QCOMPARE(model->getSelectedKeyList(), (QStringList{"3", "4"}));
+    QStandardItem *root = model->item(0, 0);
+    root->setCheckState(Qt::Checked);
+    QCOMPARE(model->getSelectedKeyList(), (QStringList{"1", "3", "4"}));
+    // Bound values come only from top-level rows: here the root, which has no map.
+    QCOMPARE(model->getSelectedList().size(), 1);
+}
+
+void TestDtoModel::selectionWithMapKeys()
+{
+    ShipRecord prototype;
+    prototype.setKeyProperty("shipNo");
+    prototype.setShowProperties({"shipNo", "shipName"});
+    prototype.setCheckableProperty("shipNo");
+    prototype.setBindProperties({"shipNo", "crewCount"});
+    YVQDtoModel model(nullptr, &prototype);
+    QVariant data = json(R"([{"shipNo": "S1", "crewCount": 5}, {"shipNo": "S2", "crewCount": 6}])");
+    QVERIFY(model.fillDataToList(&data));
+    model.item(0, 0)->setCheckState(Qt::Checked);
+    QVERIFY(model.selectItemsByKeyList({"S1"}));
+    QCOMPARE(model.item(0, 0)->checkState(), Qt::Unchecked);
+    QVERIFY(model.selectItemsByKeyList({""}));
+    QCOMPARE(model.item(0, 0)->checkState(), Qt::Checked);
+    QCOMPARE(model.item(1, 0)->checkState(), Qt::Checked);
+
+    model.item(1, 0)->setCheckState(Qt::Unchecked);
+    const QList<QMap<QString, QVariant>> selected = model.getSelectedList();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().value("shipNo"), QVariant("S1"));
+    QCOMPARE(selected.first().value("crewCount"), QVariant("5"));
+}
+
+void TestDtoModel::selectionWalksRowsThatExist()
+{
+    ShipRecord prototype;
+    prototype.setKeyProperty("shipNo");
+    prototype.setShowProperties({"shipNo"});
+    prototype.setCheckableProperty("shipNo");
+    YVQDtoModel model(nullptr, &prototype);
+    // Three records, one skipped: the record count (3) exceeds the rows (2).
+    QVariant data = json(R"([{"shipNo": "S1"}, null, {"shipNo": "S3"}])");
+    QVERIFY(model.fillDataToList(&data));
+    model.setRecordCount(10);
+    QVERIFY(model.selectItemsByKeyList({"S3"}));
+    QCOMPARE(model.getSelectedKeyList(), QStringList{"S3"});
+}
+
+QTEST_MAIN(TestDtoModel)
+#include "tst_dtomodel.moc"

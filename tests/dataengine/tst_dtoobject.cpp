@@ -1,0 +1,360 @@
+#include "TestRecords.h"
+#include "YVQDtoHirarchy.h"
+#include "YVQDtoPage.h"
+#include "YVQDtoRtn.h"
+#include "YVQJson.h"
+
+#include <QtTest>
+
+class TestDtoObject : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fillConvertsToPropertyTypes_data();
+    void fillConvertsToPropertyTypes();
+    void nullLeavesPropertyAndFailedConversionWritesDefault();
+    void listsAndMapsAreTellApartByType();
+    void keysMatchExactly();
+    void parseRejectsNullAndAcceptsNonMaps();
+    void parseAtIndex_data();
+    void parseAtIndex();
+    void parseListMakesRecordsOfTheClass();
+    void viewSettingsKeepOnlyKnownNames();
+    void readersByIndexAndName();
+    void toMapAndBindValues();
+    void copyDataCopiesSettingsNotValues();
+    void jsonParseCutsAtNulAndDecodesUtf8();
+    void replyRecords();
+    void treeNodeRecord();
+};
+
+void TestDtoObject::fillConvertsToPropertyTypes_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("number into text") << QByteArray(R"({"shipNo": 25})") << "shipNo" << QVariant("25");
+    QTest::newRow("fraction into text") << QByteArray(R"({"shipNo": 1.5})") << "shipNo" << QVariant("1.5");
+    QTest::newRow("text") << QByteArray(R"({"shipName": "Ocean Star"})") << "shipName"
+                          << QVariant("Ocean Star");
+    QTest::newRow("utf-8 text") << QByteArray(R"({"shipName": "远洋一号"})") << "shipName"
+                                << QVariant(QStringLiteral("远洋一号"));
+    QTest::newRow("bool into text") << QByteArray(R"({"shipName": true})") << "shipName" << QVariant("true");
+    QTest::newRow("number into int") << QByteArray(R"({"crewCount": 23})") << "crewCount" << QVariant(23);
+    QTest::newRow("digit text into int")
+        << QByteArray(R"({"crewCount": "17"})") << "crewCount" << QVariant(17);
+    QTest::newRow("big number into qint64")
+        << QByteArray(R"({"imoNo": 9074729000123})") << "imoNo" << QVariant(qint64(9074729000123));
+    QTest::newRow("digit text into qint64")
+        << QByteArray(R"({"imoNo": "42"})") << "imoNo" << QVariant(qint64(42));
+    QTest::newRow("number into double")
+        << QByteArray(R"({"tonnage": 1234.75})") << "tonnage" << QVariant(1234.75);
+    QTest::newRow("bool") << QByteArray(R"({"active": true})") << "active" << QVariant(true);
+    QTest::newRow("date text into date")
+        << QByteArray(R"({"built": "2019-06-30"})") << "built" << QVariant(QDate(2019, 6, 30));
+    QTest::newRow("iso date-time") << QByteArray(R"({"updated": "2024-03-01T08:15:30"})") << "updated"
+                                   << QVariant(QDateTime(QDate(2024, 3, 1), QTime(8, 15, 30)));
+    QTest::newRow("date-time with blank") << QByteArray(R"({"updated": "2024-03-01 08:15:30"})") << "updated"
+                                          << QVariant(QDateTime(QDate(2024, 3, 1), QTime(8, 15, 30)));
+    QTest::newRow("anything keeps the value")
+        << QByteArray(R"({"anything": 7})") << "anything" << QVariant(7LL);
+}
+
+void TestDtoObject::fillConvertsToPropertyTypes()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, property);
+    QFETCH(QVariant, expected);
+    ShipRecord record;
+    QVERIFY(record.parse(YVQJson::parse(json)));
+    const QVariant value = record.getPropertyValue(property);
+    QCOMPARE(value, expected);
+}
+
+void TestDtoObject::nullLeavesPropertyAndFailedConversionWritesDefault()
+{
+    ShipRecord record;
+    record.shipName = "Before";
+    record.crewCount = 9;
+    record.built = QDate(2000, 1, 1);
+    record.tags = {"a"};
+    QVERIFY(record.parse(
+        YVQJson::parse(R"({"shipName": null, "crewCount": null, "built": null, "tags": null})")));
+    QCOMPARE(record.shipName, QString("Before"));
+    QCOMPARE(record.crewCount, 9);
+    QCOMPARE(record.built, QDate(2000, 1, 1));
+    QCOMPARE(record.tags, QStringList{"a"});
+
+    // A value that does not convert writes the type's default.
+    QVERIFY(record.parse(YVQJson::parse(R"({"crewCount": "many", "built": "not a date", "imoNo": "x1"})")));
+    QCOMPARE(record.crewCount, 0);
+    QVERIFY(record.built.isNull());
+    QCOMPARE(record.imoNo, qint64(0));
+
+    // A map or a list into a plain property writes its default too.
+    record.shipName = "Before";
+    QVERIFY(record.parse(YVQJson::parse(R"({"shipName": {"a": 1}, "crewCount": [1]})")));
+    QCOMPARE(record.shipName, QString());
+    QCOMPARE(record.crewCount, 0);
+}
+
+void TestDtoObject::listsAndMapsAreTellApartByType()
+{
+    ShipRecord record;
+    QVERIFY(
+        record.parse(YVQJson::parse(R"({"tags": ["x", "y"], "items": [1, "two"], "extra": {"k": "v"}})")));
+    QCOMPARE(record.tags, (QStringList{"x", "y"}));
+    QCOMPARE(record.items.size(), 2);
+    QCOMPARE(record.items.at(1).toString(), QString("two"));
+    QCOMPARE(record.extra.value("k").toString(), QString("v"));
+
+    // A text is no list, though Qt would convert it to one.
+    QVERIFY(record.parse(YVQJson::parse(R"({"tags": "x,y", "items": "abc", "extra": "k=v"})")));
+    QVERIFY(record.tags.isEmpty());
+    QVERIFY(record.items.isEmpty());
+    QVERIFY(record.extra.isEmpty());
+}
+
+void TestDtoObject::keysMatchExactly()
+{
+    ShipRecord record;
+    QVERIFY(record.parse(YVQJson::parse(R"({"ShipNo": "1", "shipno": "2", "unknown": 3, "readOnly": "x"})")));
+    QCOMPARE(record.shipNo, QString());
+    QCOMPARE(record.readOnly(), QString("fixed"));
+    QVERIFY(record.parse(YVQJson::parse(R"({"shipNo": "S1"})")));
+    QCOMPARE(record.shipNo, QString("S1"));
+}
+
+void TestDtoObject::parseRejectsNullAndAcceptsNonMaps()
+{
+    ShipRecord record;
+    record.shipNo = "keep";
+    QVERIFY(!record.parse(QVariant()));
+    QVERIFY(!record.parse(QVariant::fromValue(nullptr)));
+    QVERIFY(record.parse(QVariant("text")));
+    QVERIFY(record.parse(QVariant(12)));
+    QCOMPARE(record.shipNo, QString("keep"));
+}
+
+void TestDtoObject::parseAtIndex_data()
+{
+    QTest::addColumn<QVariant>("data");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("shipNo");
+    const QVariant two = YVQJson::parse(R"([{"shipNo": "A"}, {"shipNo": "B"}])");
+    QTest::newRow("first") << two << 0 << true << "A";
+    QTest::newRow("second") << two << 1 << true << "B";
+    QTest::newRow("past the end") << two << 2 << false << "";
+    QTest::newRow("negative") << two << -1 << false << "";
+    QTest::newRow("map is no list") << YVQJson::parse(R"({"shipNo": "A"})") << 0 << false << "";
+    QTest::newRow("text is no list") << QVariant("A,B") << 0 << false << "";
+    QTest::newRow("element no map") << YVQJson::parse(R"([1, 2])") << 0 << true << "";
+}
+
+void TestDtoObject::parseAtIndex()
+{
+    QFETCH(QVariant, data);
+    QFETCH(int, index);
+    QFETCH(bool, result);
+    QFETCH(QString, shipNo);
+    ShipRecord record;
+    QCOMPARE(record.parse(data, index), result);
+    QCOMPARE(record.shipNo, shipNo);
+}
+
+void TestDtoObject::parseListMakesRecordsOfTheClass()
+{
+    ShipRecord prototype;
+    prototype.setKeyProperty("shipNo");
+    QList<YVQDtoObject *> list;
+    QVERIFY(prototype.parseList(QVariantList(), &list));
+    QVERIFY(list.isEmpty());
+
+    QVERIFY(
+        prototype.parseList(YVQJson::parse(R"([{"shipNo": "A"}, {"shipNo": "B", "crewCount": 3}])"), &list));
+    QCOMPARE(list.size(), 2);
+    auto *second = qobject_cast<ShipRecord *>(list.at(1));
+    QVERIFY(second);
+    QCOMPARE(second->shipNo, QString("B"));
+    QCOMPARE(second->crewCount, 3);
+    QCOMPARE(second->getKeyProperty(), QString());
+    QCOMPARE(prototype.shipNo, QString());
+    qDeleteAll(list);
+
+    QVERIFY(prototype.parseList(YVQJson::parse(R"({"shipNo": "single"})"), &list));
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(qobject_cast<ShipRecord *>(list.first())->shipNo, QString("single"));
+    qDeleteAll(list);
+
+    // The last element decides the result; every element still yields a record.
+    QVERIFY(!prototype.parseList(YVQJson::parse(R"([{"shipNo": "A"}, null])"), &list));
+    QCOMPARE(list.size(), 2);
+    qDeleteAll(list);
+}
+
+void TestDtoObject::viewSettingsKeepOnlyKnownNames()
+{
+    PortRecord record;
+    record.setKeyProperty("portNo");
+    record.setKeyProperty("nothing");
+    record.setKeyProperty("");
+    QCOMPARE(record.getKeyProperty(), QString("portNo"));
+    record.setKeyProperty("objectName");
+    QCOMPARE(record.getKeyProperty(), QString("objectName"));
+
+    record.setCheckableProperty("portName");
+    record.setCheckableProperty("PortName");
+    QCOMPARE(record.getCheckablePropertyName(), QString("portName"));
+
+    record.setShowProperties({"portNo", "x", "portName", "portNo"});
+    QCOMPARE(record.getShowProperties(), (QStringList{"portNo", "portName", "portNo"}));
+    record.setShowProperties({"x"});
+    QVERIFY(record.getShowProperties().isEmpty());
+
+    record.setBindProperties({"portName", "y"});
+    QCOMPARE(record.getBindProperties(), QStringList{"portName"});
+
+    record.setPropertyAlias({{"portNo", "Port No."}, {"objectName", "Object"}, {"nope", "Nope"}});
+    const QMap<QString, QString> aliases = record.getPropertyAlias();
+    QCOMPARE(aliases.size(), 2);
+    QCOMPARE(aliases.value("portNo"), QString("Port No."));
+    QCOMPARE(aliases.value("objectName"), QString("Object"));
+    record.setPropertyAlias({});
+    QVERIFY(record.getPropertyAlias().isEmpty());
+}
+
+void TestDtoObject::readersByIndexAndName()
+{
+    PortRecord record;
+    record.portNo = "P7";
+    QCOMPARE(record.getPropertyCount(), 3);
+    QCOMPARE(record.getPropertyName(0), QString("objectName"));
+    QCOMPARE(record.getPropertyName(1), QString("portNo"));
+    QCOMPARE(record.getPropertyName(3), QString());
+    QCOMPARE(record.getPropertyName(-1), QString());
+    QCOMPARE(record.getPropertyIndex("portName"), 2);
+    QCOMPARE(record.getPropertyIndex("PortName"), -1);
+    QCOMPARE(record.getPropertyValue(1), QString("P7"));
+    QCOMPARE(record.getPropertyValue(5), QString());
+    QCOMPARE(record.getPropertyValue(QString("portNo")), QVariant("P7"));
+    QVERIFY(!record.getPropertyValue(QString("none")).isValid());
+}
+
+void TestDtoObject::toMapAndBindValues()
+{
+    ShipRecord record;
+    record.shipNo = "S1";
+    record.crewCount = 12;
+    record.built = QDate(2020, 2, 29);
+    record.active = true;
+    const QMap<QString, QString> map = record.toMap();
+    QCOMPARE(map.value("shipNo"), QString("S1"));
+    QCOMPARE(map.value("crewCount"), QString("12"));
+    QCOMPARE(map.value("built"), QString("2020-02-29"));
+    QCOMPARE(map.value("active"), QString("true"));
+    QVERIFY(map.contains("objectName"));
+    QCOMPARE(map.value("shipName"), QString(""));
+
+    const QMap<QString, QString> less = record.toMap({"objectName", "tags"});
+    QVERIFY(!less.contains("objectName"));
+    QVERIFY(!less.contains("tags"));
+    QVERIFY(less.contains("shipNo"));
+
+    PortRecord port;
+    port.portNo = "1";
+    port.portName = "Dalian";
+    QCOMPARE(port.toMap().keys(), (QStringList{"objectName", "portName", "portNo"}));
+    port.setBindProperties({"portNo"});
+    QCOMPARE(port.getBindValues().value("portNo"), QVariant("1"));
+    const QMap<QString, QVariant> asked = port.getBindValues({"portName", "missing", "portName"});
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.value("portName"), QVariant("Dalian"));
+    QVERIFY(!asked.value("missing").isValid());
+}
+
+void TestDtoObject::copyDataCopiesSettingsNotValues()
+{
+    PortRecord source;
+    source.portNo = "source";
+    source.setKeyProperty("portNo");
+    source.setCheckableProperty("portName");
+    source.setShowProperties({"portName"});
+    source.setBindProperties({"portNo", "portName"});
+    source.setPropertyAlias({{"portName", "Name"}});
+    PortRecord target;
+    target.portNo = "target";
+    YVQDtoObject::copyData(&target, &source);
+    QCOMPARE(target.portNo, QString("target"));
+    QCOMPARE(target.getKeyProperty(), QString("portNo"));
+    QCOMPARE(target.getCheckablePropertyName(), QString("portName"));
+    QCOMPARE(target.getShowProperties(), QStringList{"portName"});
+    QCOMPARE(target.getBindProperties(), (QStringList{"portNo", "portName"}));
+    QCOMPARE(target.getPropertyAlias().value("portName"), QString("Name"));
+    YVQDtoObject::copyData(&target, nullptr);
+    YVQDtoObject::copyData(nullptr, &source);
+    QCOMPARE(target.getKeyProperty(), QString("portNo"));
+}
+
+void TestDtoObject::jsonParseCutsAtNulAndDecodesUtf8()
+{
+    bool ok = false;
+    QByteArray bytes("{\"a\": \"x\"}");
+    bytes.append('\0');
+    bytes.append("garbage");
+    const QVariant parsed = YVQJson::parse(bytes, &ok);
+    QVERIFY(ok);
+    QCOMPARE(parsed.toMap().value("a").toString(), QString("x"));
+
+    YVQJson::parse("not json", &ok);
+    QVERIFY(!ok);
+
+    // A broken UTF-8 sequence becomes a replacement character instead of failing the reply.
+    const QVariant lenient = YVQJson::parse("{\"a\": \"b\xff\"}", &ok);
+    QVERIFY(ok);
+    QCOMPARE(lenient.toMap().value("a").toString(), QString("b") + QChar(0xfffd));
+}
+
+void TestDtoObject::replyRecords()
+{
+    YVQDtoRtn rtn;
+    QCOMPARE(rtn.status(), QString());
+    QCOMPARE(rtn.recordCount(), QString());
+    QVERIFY(rtn.parse(YVQJson::parse(R"({"status": "success", "recordCount": 2, "message": "ok"})")));
+    QCOMPARE(rtn.recordCount(), QString("2"));
+    QCOMPARE(rtn.status(), QString("success"));
+    QCOMPARE(rtn.message(), QString("ok"));
+    QVERIFY(qobject_cast<YVQDtoRtn *>(std::unique_ptr<YVQDtoObject>(rtn.getInstance()).get()));
+
+    YVQDtoPage page;
+    QVERIFY(page.parse(YVQJson::parse(R"({"pageCnt": 3, "curPage": "1", "pageSize": 10, "totalCnt": 25})")));
+    QCOMPARE(page.pageCnt(), QString("3"));
+    QCOMPARE(page.curPage(), QString("1"));
+    QCOMPARE(page.pageSize(), QString("10"));
+    QCOMPARE(page.totalCnt(), QString("25"));
+}
+
+void TestDtoObject::treeNodeRecord()
+{
+    YVQDtoHirarchy node;
+    QCOMPARE(node.getStdId(), qint64(0));
+    QCOMPARE(node.getStdName(), QString());
+    node.setStdLevel(4);
+    QVERIFY(node.parse(YVQJson::parse(R"({"stdNo": 12, "stdParent": "3", "stdName": "Engine"})")));
+    QCOMPARE(node.getStdId(), qint64(12));
+    QCOMPARE(node.getStdParent(), qint64(3));
+    QCOMPARE(node.getStdLevel(), qint64(4));
+    QCOMPARE(node.getPropertyValue(QString("stdNo")), QVariant(qint64(12)));
+    QVERIFY(!node.getPropertyValue(QString("stdId")).isValid());
+
+    YVQDtoHirarchy full(1, "C", "T", "N", 0, 0, 5, "D");
+    QCOMPARE(full.getStdCode(), QString("C"));
+    QCOMPARE(full.getStdIndex(), qint64(5));
+    QCOMPARE(full.getStdDesc(), QString("D"));
+    std::unique_ptr<YVQDtoObject> fresh(full.getInstance());
+    QCOMPARE(static_cast<YVQDtoHirarchy *>(fresh.get())->getStdName(), QString());
+}
+
+QTEST_GUILESS_MAIN(TestDtoObject)
+#include "tst_dtoobject.moc"
