@@ -1,0 +1,277 @@
+#include "YVQCheckBox.h"
+#include "YVQComboBox.h"
+#include "YVQDateEdit.h"
+#include "YVQDateTimeEdit.h"
+#include "YVQLabel.h"
+#include "YVQLineEdit.h"
+#include "YVQRadioButton.h"
+#include "YVQTextEdit.h"
+#include "YVQToolButton.h"
+#include "YVQUtf8Limit.h"
+
+#include <YVQDtoModel.h>
+#include <YVQDtoObject.h>
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QtTest>
+
+// A small record for the combo box tests.
+class CodeRecord : public YVQDtoObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString code READ code WRITE setCode)
+    Q_PROPERTY(QString name READ name WRITE setName)
+    Q_PROPERTY(QString note READ note WRITE setNote)
+public:
+    explicit CodeRecord(QObject *parent = nullptr)
+        : YVQDtoObject(parent)
+    {}
+    YVQDtoObject *getInstance() override { return new CodeRecord; }
+    QString code() const { return m_code; }
+    void setCode(const QString &v) { m_code = v; }
+    QString name() const { return m_name; }
+    void setName(const QString &v) { m_name = v; }
+    QString note() const { return m_note; }
+    void setNote(const QString &v) { m_note = v; }
+
+private:
+    QString m_code, m_name, m_note;
+};
+
+class TestEditWidgets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void byteLimitCut_data();
+    void byteLimitCut();
+    void lineEditHoldsItsLimit_data();
+    void lineEditHoldsItsLimit();
+    void lineEditCutKeepsUserModification();
+    void textEditHoldsItsLimitAsPlainText();
+    void widgetsReportModificationOnlyAfterConnection();
+    void lineEditModifyNeedsItsOwnConnection();
+    void dateFormats();
+    void requiredLabelShowsStar();
+    void comboBoxBindsAndSelectsByKey();
+
+private:
+    YVQDtoModel *codeModel(const QStringList &codes);
+};
+
+void TestEditWidgets::byteLimitCut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("expected");
+
+    const QString zhong = QStringLiteral("中");
+    const QString wen = QStringLiteral("文");
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("ascii fits") << QStringLiteral("abc") << 3 << QStringLiteral("abc");
+    QTest::newRow("ascii one over") << QString(101, QLatin1Char('x')) << 100
+                                    << QString(100, QLatin1Char('x'));
+    QTest::newRow("ascii pasted") << QString(150, QLatin1Char('y')) << 100 << QString(100, QLatin1Char('y'));
+    QTest::newRow("chinese exact") << zhong + wen << 6 << zhong + wen;
+    QTest::newRow("chinese third") << zhong + wen + zhong << 6 << zhong + wen;
+    QTest::newRow("chinese partial byte") << zhong + wen + zhong << 7 << zhong + wen;
+    QTest::newRow("chinese in one byte") << zhong << 1 << QString();
+    QTest::newRow("mixed at boundary")
+        << QStringLiteral("ab") + zhong + wen + QStringLiteral("cd") << 5 << QStringLiteral("ab") + zhong;
+    QTest::newRow("mixed inside char")
+        << QStringLiteral("ab") + zhong + wen + QStringLiteral("cd") << 7 << QStringLiteral("ab") + zhong;
+    QTest::newRow("surrogate pair kept whole")
+        << QStringLiteral("a") + emoji + QStringLiteral("b") << 4 << QStringLiteral("a");
+    QTest::newRow("surrogate pair fits")
+        << QStringLiteral("a") + emoji + QStringLiteral("b") << 5 << QStringLiteral("a") + emoji;
+    QTest::newRow("zero limit") << QStringLiteral("a") << 0 << QString();
+}
+
+void TestEditWidgets::byteLimitCut()
+{
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    QFETCH(QString, expected);
+    const QString cut = YVQUtf8Limit::cut(text, limit);
+    QCOMPARE(cut, expected);
+    QVERIFY(cut.toUtf8().size() <= limit);
+    QVERIFY(!cut.contains(QChar(QChar::ReplacementCharacter)));
+}
+
+void TestEditWidgets::lineEditHoldsItsLimit_data()
+{
+    byteLimitCut_data();
+}
+
+void TestEditWidgets::lineEditHoldsItsLimit()
+{
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    QFETCH(QString, expected);
+    YVQLineEdit edit(nullptr, limit);
+    QSignalSpy changes(&edit, &QLineEdit::textChanged);
+    edit.setText(text);
+    QCOMPARE(edit.text(), expected);
+    QCOMPARE(edit.cursorPosition(), int(expected.size()));
+    // The original text plus, when it was cut, the cut text: the cut itself ends the cycle.
+    QVERIFY(changes.count() <= 2);
+}
+
+void TestEditWidgets::lineEditCutKeepsUserModification()
+{
+    YVQLineEdit edit(nullptr, 6);
+    edit.setText(QStringLiteral("中文"));
+    QVERIFY(!edit.isModified());
+    QTest::keyClicks(&edit, QStringLiteral("x"));
+    QCOMPARE(edit.text(), QStringLiteral("中文"));
+    QVERIFY(edit.isModified());
+}
+
+void TestEditWidgets::textEditHoldsItsLimitAsPlainText()
+{
+    YVQTextEdit edit(nullptr, 10);
+    QVERIFY(edit.tabChangesFocus());
+    edit.setPlainText(QStringLiteral("<b>bold</b> and more"));
+    QCOMPARE(edit.toPlainText(), QStringLiteral("<b>bold</b"));
+    QVERIFY(!edit.document()->firstBlock().charFormat().font().bold());
+    QCOMPARE(edit.textCursor().position(), 10);
+
+    YVQTextEdit tiny(nullptr, 1);
+    QSignalSpy changes(&tiny, &QTextEdit::textChanged);
+    tiny.setPlainText(QStringLiteral("中"));
+    QCOMPARE(tiny.toPlainText(), QString());
+    QVERIFY(changes.count() <= 2);
+
+    YVQTextEdit unlimited(nullptr);
+    QVERIFY(unlimited.tabChangesFocus());
+    unlimited.setPlainText(QString(2000, QLatin1Char('z')));
+    QCOMPARE(unlimited.toPlainText().size(), 2000);
+}
+
+void TestEditWidgets::widgetsReportModificationOnlyAfterConnection()
+{
+    YVQCheckBox check(nullptr);
+    YVQRadioButton radio(nullptr);
+    radio.setAutoExclusive(false); // alone, an exclusive radio button cannot be unchecked
+    YVQToolButton tool;
+    YVQDateEdit date(nullptr);
+    YVQDateTimeEdit dateTime(nullptr);
+    YVQTextEdit text(nullptr);
+    YVQComboBox combo(nullptr);
+    combo.addItems({QStringLiteral("a"), QStringLiteral("b")});
+
+    // The dialog fills itself before it connects: nothing counts as a change.
+    check.setChecked(true);
+    radio.setChecked(true);
+    date.setDate(QDate(2011, 3, 5));
+    dateTime.setDateTime(QDateTime(QDate(2011, 3, 5), QTime(14, 7)));
+    text.setPlainText(QStringLiteral("filled"));
+    combo.setCurrentIndex(1);
+
+    connect(&check, SIGNAL(stateChanged(int)), &check, SLOT(stateChangedSlot(int)));
+    connect(&radio, SIGNAL(toggled(bool)), &radio, SLOT(toggledSlot(bool)));
+    connect(&tool, SIGNAL(pressed()), &tool, SLOT(pressedSlot()));
+    connect(&date, SIGNAL(dateChanged(QDate)), &date, SLOT(dateChangedSlot(QDate)));
+    connect(&dateTime, SIGNAL(dateTimeChanged(QDateTime)), &dateTime, SLOT(dateTimeChangedSlot(QDateTime)));
+    connect(&text, SIGNAL(textChanged()), &text, SLOT(textChangedSlot()));
+    connect(&combo, SIGNAL(currentIndexChanged(int)), &combo, SLOT(currentIndexChangedSlot(int)));
+    for (bool modified : {check.isModify(), radio.isModify(), tool.isModify(), date.isModify(),
+                          dateTime.isModify(), text.isModify(), combo.isModify()})
+        QVERIFY(!modified);
+
+    // Toggling back to the first state still counts; changes by code count too.
+    check.setChecked(false);
+    check.setChecked(true);
+    QVERIFY(check.isModify());
+    radio.setChecked(false);
+    QVERIFY(radio.isModify());
+    QTest::mousePress(&tool, Qt::LeftButton);
+    QTest::mouseRelease(&tool, Qt::LeftButton);
+    QVERIFY(tool.isModify());
+    date.setDate(QDate(2012, 1, 1));
+    QVERIFY(date.isModify());
+    dateTime.setDateTime(QDateTime(QDate(2012, 1, 1), QTime(8, 0)));
+    QVERIFY(dateTime.isModify());
+    text.setPlainText(QStringLiteral("changed"));
+    QVERIFY(text.isModify());
+    combo.setCurrentIndex(0);
+    QVERIFY(combo.isModify());
+}
+
+void TestEditWidgets::lineEditModifyNeedsItsOwnConnection()
+{
+    YVQLineEdit edit(nullptr, 100);
+    edit.setText(QStringLiteral("a"));
+    QVERIFY(!edit.isLineEditModify());
+    connect(&edit, SIGNAL(textChanged(QString)), &edit, SLOT(textChangedSlot()));
+    edit.setText(QStringLiteral("b"));
+    QVERIFY(edit.isLineEditModify());
+}
+
+void TestEditWidgets::dateFormats()
+{
+    YVQDateEdit date(nullptr);
+    date.setDate(QDate(2011, 3, 5));
+    QCOMPARE(date.text(), QStringLiteral("2011-03-05"));
+    YVQDateTimeEdit dateTime(nullptr);
+    dateTime.setDateTime(QDateTime(QDate(2011, 3, 5), QTime(14, 7)));
+    QCOMPARE(dateTime.text(), QStringLiteral("2011-3-5 14:07"));
+}
+
+void TestEditWidgets::requiredLabelShowsStar()
+{
+    YVQLabel required(true, QStringLiteral("Ship No"), nullptr);
+    QCOMPARE(required.text(), QStringLiteral("Ship No<font color=red>*</font>"));
+    YVQLabel starOnly(true, nullptr);
+    QCOMPARE(starOnly.text(), QStringLiteral("<font color=red>*</font>"));
+    YVQLabel plain(QStringLiteral("Ship No"), nullptr);
+    QCOMPARE(plain.text(), QStringLiteral("Ship No"));
+    required.setText(QStringLiteral("Other"));
+    QCOMPARE(required.text(), QStringLiteral("Other"));
+}
+
+YVQDtoModel *TestEditWidgets::codeModel(const QStringList &codes)
+{
+    CodeRecord prototype;
+    prototype.setKeyProperty(QStringLiteral("code"));
+    YVQDtoModel *model = new YVQDtoModel(nullptr, &prototype);
+    QVariantList rows;
+    for (const QString &code : codes)
+        rows << QVariantMap{{QStringLiteral("code"), code},
+                            {QStringLiteral("name"), QString(QStringLiteral("name ") + code)}};
+    QVariant data(rows);
+    model->fillDataToList(&data);
+    return model;
+}
+
+void TestEditWidgets::comboBoxBindsAndSelectsByKey()
+{
+    YVQComboBox combo(nullptr);
+    QCOMPARE(combo.getSelectedItemValue(), QString());
+    QCOMPARE(combo.selectItem(QStringLiteral("A")), -1);
+
+    std::unique_ptr<YVQDtoModel> model(
+        codeModel({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("B")}));
+    combo.setDtoModel(model.get(), 5);
+    QCOMPARE(combo.modelColumn(), 2);
+    combo.setDtoModel(model.get(), 1);
+    QCOMPARE(combo.modelColumn(), 1);
+    QCOMPARE(combo.currentText(), QStringLiteral("name A"));
+    combo.setDtoModel(nullptr, 0);
+    QCOMPARE(combo.model(), model.get());
+
+    QCOMPARE(combo.selectItem(QStringLiteral("B")), 1);
+    QCOMPARE(combo.getSelectedItemValue(), QStringLiteral("B"));
+    QCOMPARE(combo.selectItem(QStringLiteral("b")), -1);
+    QCOMPARE(combo.currentIndex(), -1);
+    QCOMPARE(combo.getSelectedItemValue(), QString());
+
+    combo.setDtoModel(model.get(), QStringLiteral("name"));
+    QCOMPARE(combo.modelColumn(), 2); // the property's index, objectName counted
+    combo.setDtoModel(model.get(), QStringLiteral("missing"));
+    QCOMPARE(combo.modelColumn(), 2);
+    combo.setModel(new QStandardItemModel(&combo)); // let go of the record model before it dies
+}
+
+QTEST_MAIN(TestEditWidgets)
+#include "tst_editwidgets.moc"

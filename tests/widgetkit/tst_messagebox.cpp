@@ -1,0 +1,131 @@
+#include "YVQDialogSeam.h"
+#include "YVQMessageBox.h"
+
+#include <YVQDtoRtn.h>
+
+#include <QDialog>
+#include <QtTest>
+
+class TestMessageBox : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void showsReturnRecord();
+    void showsTexts();
+    void convenienceBoxesAlwaysShow();
+    void questionShowsAskedButtons();
+    void seamScriptsFilesAndDialogs();
+};
+
+void TestMessageBox::init()
+{
+    YVQDialogSeam::setScripted(true);
+    YVQDialogSeam::reset();
+}
+
+void TestMessageBox::showsReturnRecord()
+{
+    YVQDtoRtn rtn;
+    rtn.setErrorCode(QStringLiteral("1"));
+    rtn.setMessage(QStringLiteral("Connection Refused"));
+    rtn.setDetailedMessage(QStringLiteral("x"));
+    QSignalSpy shownSpy(YVQDialogSeam::instance(), &YVQDialogSeam::dialogShown);
+    const int answer =
+        YVQMessageBox::show(nullptr, &rtn, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+    QCOMPARE(answer, int(QMessageBox::Ok));
+    QCOMPARE(shownSpy.count(), 1);
+    const YVQShownDialog shown = YVQDialogSeam::lastShown();
+    QCOMPARE(shown.kind, YVQShownDialog::MessageBox);
+    QCOMPARE(shown.title, QStringLiteral("Warning"));
+    QCOMPARE(shown.text, QStringLiteral("Connection Refused"));
+    // Four lines; the box shows CR LF as a plain line break.
+    QCOMPARE(shown.detail,
+             QStringLiteral("Error Code:1\nStatus:\nMessage:Connection Refused\nDetailedMessage:x"));
+    QCOMPARE(shown.icon, int(QMessageBox::Warning));
+    QCOMPARE(shown.buttons, int(QMessageBox::Ok));
+}
+
+void TestMessageBox::showsTexts()
+{
+    YVQDialogSeam::pushAnswer(QMessageBox::Cancel);
+    const int answer =
+        YVQMessageBox::show(nullptr, QStringLiteral("Title"), QStringLiteral("Text"), QString(),
+                            QMessageBox::Information, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    QCOMPARE(answer, int(QMessageBox::Cancel));
+    const YVQShownDialog shown = YVQDialogSeam::lastShown();
+    QCOMPARE(shown.title, QStringLiteral("Title"));
+    QCOMPARE(shown.detail, QStringLiteral("Message:Text\nDetailedMessage:"));
+    QCOMPARE(shown.defaultButton, int(QMessageBox::Ok));
+
+    YVQMessageBox box(nullptr, QStringLiteral("T"), QStringLiteral("Text"), QStringLiteral("D"),
+                      QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+    QCOMPARE(box.size(), QSize(400, 100));
+    QCOMPARE(box.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+}
+
+void TestMessageBox::convenienceBoxesAlwaysShow()
+{
+    QCOMPARE(YVQMessageBox::warning(nullptr, QStringLiteral("W"), QStringLiteral("first")),
+             int(QMessageBox::Ok));
+    QVERIFY(YVQMessageBox::m_bShowed);
+    QCOMPARE(YVQMessageBox::warning(nullptr, QStringLiteral("W"), QStringLiteral("second")),
+             int(QMessageBox::Ok));
+    QCOMPARE(YVQMessageBox::critical(nullptr, QStringLiteral("C"), QStringLiteral("third")),
+             int(QMessageBox::Ok));
+    QCOMPARE(YVQMessageBox::information(nullptr, QStringLiteral("I"), QStringLiteral("fourth")),
+             int(QMessageBox::Ok));
+    const QList<YVQShownDialog> shown = YVQDialogSeam::shown();
+    QCOMPARE(shown.size(), 4);
+    QCOMPARE(shown.at(1).text, QStringLiteral("second"));
+    QCOMPARE(shown.at(1).icon, int(QMessageBox::Warning));
+    QCOMPARE(shown.at(2).icon, int(QMessageBox::Critical));
+    QCOMPARE(shown.at(3).icon, int(QMessageBox::Information));
+    YVQMessageBox box(nullptr);
+    QVERIFY(!YVQMessageBox::m_bShowed);
+}
+
+void TestMessageBox::questionShowsAskedButtons()
+{
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    QCOMPARE(YVQMessageBox::question(nullptr, QStringLiteral("Q"), QStringLiteral("Delete it?"),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes),
+             int(QMessageBox::No));
+    YVQShownDialog shown = YVQDialogSeam::lastShown();
+    QCOMPARE(shown.buttons, int(QMessageBox::Yes | QMessageBox::No));
+    QCOMPARE(shown.icon, int(QMessageBox::Question));
+    // Unanswered, a box takes its default button.
+    QCOMPARE(YVQMessageBox::question(nullptr, QStringLiteral("Q"), QStringLiteral("Again?"),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes),
+             int(QMessageBox::Yes));
+}
+
+void TestMessageBox::seamScriptsFilesAndDialogs()
+{
+    YVQDialogSeam::pushFile(QStringLiteral("/tmp/a.pdf"));
+    QCOMPARE(YVQDialogSeam::getSaveFileName(nullptr, QStringLiteral("Export PDF"), QStringLiteral("/tmp"),
+                                            QStringLiteral("*.pdf")),
+             QStringLiteral("/tmp/a.pdf"));
+    QCOMPARE(YVQDialogSeam::lastShown().kind, YVQShownDialog::SaveFile);
+    QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Export PDF"));
+    QCOMPARE(YVQDialogSeam::getOpenFileName(nullptr, QStringLiteral("Open")),
+             QString()); // nothing queued: cancel
+    YVQDialogSeam::pushFiles({QStringLiteral("/a"), QStringLiteral("/b")});
+    QCOMPARE(YVQDialogSeam::getOpenFileNames(nullptr, QStringLiteral("Open")).size(), 2);
+
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Edit"));
+    QCOMPARE(YVQDialogSeam::execDialog(&dialog), int(QDialog::Rejected));
+    YVQDialogSeam::pushAnswer(QDialog::Accepted);
+    QCOMPARE(YVQDialogSeam::execDialog(&dialog), int(QDialog::Accepted));
+    YVQDialogSeam::setDialogHandler(
+        [](QDialog *d) { return d->windowTitle() == QLatin1String("Edit") ? 7 : 0; });
+    QCOMPARE(YVQDialogSeam::execDialog(&dialog), 7);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("QDialog"));
+    QCOMPARE(YVQDialogSeam::shownCount(), 6);
+    YVQDialogSeam::reset();
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_messagebox.moc"
