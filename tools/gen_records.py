@@ -52,6 +52,12 @@ CPP_KEYWORDS = set(
     "template this thread_local throw true try typedef typeid typename union unsigned using virtual "
     "void volatile wchar_t while xor xor_eq signals slots emit foreach".split())
 
+# Accessor names that YVQDtoObject already uses: a property whose accessors would take one of them
+# would hide the base's member.
+BASE_ACCESSORS = {"Instance", "KeyProperty", "CheckableProperty", "CheckablePropertyName", "ShowProperties",
+                  "BindProperties", "PropertyAlias", "PropertyCount", "PropertyName", "PropertyIndex",
+                  "PropertyValue", "BindValues"}
+
 NAME_RE = re.compile(r"^[a-z][A-Za-z0-9_]*$")
 CLASS_RE = re.compile(r"^[A-Z][A-Za-z0-9_]*$")
 ALIAS_RE = re.compile(r'\s*([A-Za-z_][A-Za-z0-9_]*)="([^"]*)"')
@@ -185,6 +191,9 @@ def check(records):
             raise TableError(f"{r.origin}: {r.name} declares {', '.join(sorted(dup))} twice")
         if r.name in {f.cap for f in r.fields}:
             raise TableError(f"{r.origin}: set{r.name} would be both the all-fields setter and a property setter")
+        hidden = sorted(f.name for f in r.fields if f.cap in BASE_ACCESSORS)
+        if hidden:
+            raise TableError(f"{r.origin}: the accessors of {', '.join(hidden)} would hide those of YVQDtoObject")
         if "objectName" in names:
             raise TableError(f"{r.origin}: objectName is inherited, not a field")
         view = [r.key, r.check] + r.show + r.bind + [a for a, _ in r.alias]
