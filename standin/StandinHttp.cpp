@@ -82,7 +82,12 @@ bool StandinHttp::parseMultipart(const QByteArray &contentType, const QByteArray
             if (end < 0)
                 return false;
             *fileName = QString::fromUtf8(headers.mid(fn + 10, end - fn - 10));
-            *data = body.mid(headerEnd + 4, next - headerEnd - 4);
+            // The client's boundary is fixed, so a file may contain it; its one file part ends
+            // at the closing delimiter, the last one in the body.
+            int dataEnd = body.lastIndexOf(QByteArray("\r\n" + delimiter + "--"));
+            if (dataEnd < headerEnd + 4 || body.indexOf(QByteArray("\r\n" + delimiter), dataEnd + 2) >= 0)
+                dataEnd = next;
+            *data = body.mid(headerEnd + 4, dataEnd - headerEnd - 4);
             return true;
         }
         pos = next + 2;

@@ -52,7 +52,7 @@ bool StandinModules::loadDirectory(const QString &dir, QString *error)
         if (!loadJson(f.readAll(), fi.fileName(), error))
             return false;
     }
-    return validate(error);
+    return true;
 }
 
 bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QString *error)
@@ -197,7 +197,7 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     }
     const QJsonObject grants = root.value("grants").toObject();
     for (auto it = grants.begin(); it != grants.end(); ++it)
-        m_grants[it.key()] << stringList(it.value());
+        m_grants.append({module, it.key(), stringList(it.value())});
     return true;
 }
 

@@ -29,6 +29,14 @@ struct StandinMenu
     QList<StandinMenuAction> actions;
 };
 
+// Demo grants of a module: resource names (menus, actions, window codes, window actions) for a role.
+struct StandinGrant
+{
+    QString module;
+    QString role;
+    QStringList names;
+};
+
 struct StandinSeedRows
 {
     QString module;
@@ -51,7 +59,7 @@ public:
     const QList<StandinSeedRows> &seedRows() const { return m_rows; }
     QList<StandinMenu> menus() const;
     const QMap<QString, QStringList> &windows() const { return m_windows; }
-    const QMap<QString, QStringList> &grants() const { return m_grants; }
+    const QList<StandinGrant> &grants() const { return m_grants; }
     const StandinRoute *route(const QString &group, const QString &service) const;
     const StandinMenuAction *action(const QString &name) const;
 
@@ -61,7 +69,7 @@ private:
     QList<StandinSeedRows> m_rows;
     QMap<QString, StandinMenu> m_menus;
     QMap<QString, QStringList> m_windows;
-    QMap<QString, QStringList> m_grants;
+    QList<StandinGrant> m_grants;
 };
 
 #endif

@@ -192,6 +192,20 @@ bool YVStandinServer::Private::seed(QString *error)
         }
         store.markSeeded(rows.module, rows.table);
     }
+    // Demo grants become rows of the grant table, so the users-and-rights windows can change them.
+    const QString grantTable = QStringLiteral("auth_role_grant");
+    const StandinTable *grants = store.table(grantTable);
+    for (const StandinGrant &g : modules.grants()) {
+        const QString marker = grantTable + QLatin1Char('#') + g.role;
+        if (!grants || store.wasSeeded(g.module, marker))
+            continue;
+        for (const QString &name : g.names) {
+            store.insert(grantTable, {{"grantNo", store.nextNumber(grants->keyPrefix)},
+                                      {"roleNo", g.role},
+                                      {"resourceName", name}});
+        }
+        store.markSeeded(g.module, marker);
+    }
     return store.commit();
 }
 
@@ -228,7 +242,12 @@ bool YVStandinServer::start(QString *error)
         return fail(QStringLiteral("cannot open the store: %1").arg(reason));
     const QString modulesDir =
         d->settings.modulesDir.isEmpty() ? YVStandinSettings::defaultModulesDir() : d->settings.modulesDir;
-    if (!d->modules.loadDirectory(modulesDir, &reason))
+    // Several folders may be given, separated as in PATH; every *.json file in each is a module.
+    for (const QString &dir : modulesDir.split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+        if (!d->modules.loadDirectory(dir, &reason))
+            return fail(QStringLiteral("module files: %1").arg(reason));
+    }
+    if (!d->modules.validate(&reason))
         return fail(QStringLiteral("module files: %1").arg(reason));
     for (const StandinRoute &r : d->modules.routes()) {
         if (r.kind == QLatin1String("custom") && !d->operations.find(r.operation))

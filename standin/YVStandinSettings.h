@@ -12,7 +12,7 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     quint16 port = 8642;           // 0: any free port (tests)
     QString storePath;             // the SQLite file
     QString filesDir;              // uploaded files
-    QString modulesDir;            // the module files (*.json)
+    QString modulesDir;            // folders of module files (*.json), separated as in PATH
     qint64 sessionLifetime = 1800; // seconds a session lives without use
     bool singleLogin = true;       // a new log-in of a user ends the user's older sessions
     bool seedDemo = true;          // write the modules' demo rows into a new store

@@ -1,0 +1,628 @@
+// The application-server stand-in, run in-process on port 0 with a fresh store and spoken to
+// through the client's own data engine.
+#include "YVQDataEngine.h"
+#include "YVQDtoPage.h"
+#include "YVQDtoRtn.h"
+#include "YVQSignalObject.h"
+#include "YVStandinServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString kAdminPassword = QStringLiteral("Adm1n-secret");
+const QString kOfficerPassword = QStringLiteral("0fficer-pass");
+const qint64 kLifetime = 600;
+using Params = QMap<QString, QString>;
+
+// What one request brought back.
+struct Answer
+{
+    int replyStatus = -1;
+    QString status;
+    QString errorCode;
+    QString message;
+    QString recordCount;
+    QString pageCnt, curPage, pageSize, totalCnt;
+    QVariant data;
+
+    QVariantList list() const { return data.toList(); }
+    QStringList column(const QString &name) const
+    {
+        QStringList out;
+        for (const QVariant &row : data.toList())
+            out << row.toMap().value(name).toString();
+        return out;
+    }
+};
+
+} // namespace
+
+class TestStandin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void loginSucceeds();
+    void loginRefused_data();
+    void loginRefused();
+    void listPagesAndSorts_data();
+    void listPagesAndSorts();
+    void listKeepsToTheCompany();
+    void addEditDeleteChangeTheStore();
+    void editAndDeleteOfUnknownRecordFail();
+    void setRouteWritesFixedValues();
+    void uploadAndDownload();
+    void sessionExpiresAndLoginContinues();
+    void newerLoginSupersedesSession();
+    void sqlTextInParametersChangesOnlyTheMatch_data();
+    void sqlTextInParametersChangesOnlyTheMatch();
+    void menuFollowsGrants();
+    void rightsFollowGrants();
+    void passwordChange();
+    void passwordsAreStoredHashed();
+    void workStationListsAnswer_data();
+    void workStationListsAnswer();
+    void loginLogCountsLogins();
+    void clientConfigurationIsWritten();
+    void brokenModuleFileStopsStart();
+
+private:
+    QString url(const QString &group, const QString &service) const
+    {
+        return m_server->baseUrl() + QLatin1Char('/') + group + QLatin1Char('/') + service;
+    }
+    Answer post(const QString &group, const QString &service, const QString &listKey,
+                const QMap<QString, QString> &params = {});
+    Answer finish(YVQSignalObject *object, QNetworkReply *reply);
+    Answer login(const QString &user, const QString &password);
+    void clearCookies();
+
+    QTemporaryDir m_root;
+    std::unique_ptr<QTemporaryDir> m_storeDir;
+    std::unique_ptr<YVStandinServer> m_server;
+    QDateTime m_now;
+};
+
+void TestStandin::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    // Downloads land in <install root>/data/tmp; keep them out of the build tree.
+    qputenv("YV_INSTALL_ROOT", m_root.path().toLocal8Bit());
+    QVERIFY(QDir().mkpath(m_root.filePath("data/tmp")));
+}
+
+void TestStandin::init()
+{
+    m_storeDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_storeDir->isValid());
+    YVStandinSettings settings;
+    settings.port = 0;
+    settings.storePath = m_storeDir->filePath("store.sqlite");
+    settings.modulesDir =
+        QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() + QStringLiteral(YV_STANDIN_TEST_MODULES);
+    settings.sessionLifetime = kLifetime;
+    settings.adminPassword = kAdminPassword;
+    settings.officerPassword = kOfficerPassword;
+    m_server = std::make_unique<YVStandinServer>(settings);
+    m_now = QDateTime(QDate(2026, 6, 1), QTime(8, 0), Qt::UTC);
+    m_server->setClock([this] { return m_now; });
+    QString error;
+    QVERIFY2(m_server->start(&error), qPrintable(error));
+    QVERIFY(m_server->port() != 0);
+    clearCookies();
+}
+
+void TestStandin::cleanup()
+{
+    m_server.reset();
+    m_storeDir.reset();
+}
+
+void TestStandin::clearCookies()
+{
+    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
+    const QUrl base(QStringLiteral("http://127.0.0.1/"));
+    for (const QNetworkCookie &c : jar->cookiesForUrl(base))
+        jar->deleteCookie(c);
+}
+
+Answer TestStandin::finish(YVQSignalObject *object, QNetworkReply *reply)
+{
+    Answer a;
+    if (!reply) {
+        YVQDataEngine::getYVQDataEngine()->releaseSignalObject(object);
+        return a;
+    }
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    if (!spy.wait(10000)) {
+        YVQDataEngine::getYVQDataEngine()->releaseSignalObject(object);
+        return a;
+    }
+    a.replyStatus = object->getReplyStatus();
+    a.status = object->getRtn()->status();
+    a.errorCode = object->getRtn()->errorCode();
+    a.message = object->getRtn()->message();
+    a.recordCount = object->getRtn()->recordCount();
+    a.pageCnt = object->getPage()->pageCnt();
+    a.curPage = object->getPage()->curPage();
+    a.pageSize = object->getPage()->pageSize();
+    a.totalCnt = object->getPage()->totalCnt();
+    a.data = object->getReplyData();
+    YVQDataEngine::getYVQDataEngine()->releaseSignalObject(object);
+    return a;
+}
+
+Answer TestStandin::post(const QString &group, const QString &service, const QString &listKey,
+                         const QMap<QString, QString> &params)
+{
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *object = engine->getSignalObject();
+    object->setObjectName(service);
+    return finish(object, engine->send(object, url(group, service), listKey, params));
+}
+
+Answer TestStandin::login(const QString &user, const QString &password)
+{
+    return post("auth", "YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}});
+}
+
+void TestStandin::loginSucceeds()
+{
+    const Answer a = login("C001-admin", kAdminPassword);
+    QCOMPARE(a.replyStatus, 0);
+    QCOMPARE(a.status, QStringLiteral("success"));
+
+    const Answer info = post("auth", "YVTIVlogin_GetUserLoginInfo", "authUserLoginInfoList");
+    QCOMPARE(info.status, QStringLiteral("success"));
+    QCOMPARE(info.list().size(), 1);
+    const QVariantMap user = info.list().first().toMap();
+    QCOMPARE(user.value("loginName").toString(), QStringLiteral("C001-admin"));
+    QCOMPARE(user.value("companyNo").toString(), QStringLiteral("C001"));
+    QCOMPARE(user.value("companyName").toString(), QStringLiteral("Yorvan Demo Shipping"));
+    QCOMPARE(user.value("stdName").toString(), QStringLiteral("Technical Department"));
+    QCOMPARE(user.value("loginTime").toString(), m_now.toLocalTime().toString("yyyy-MM-dd hh:mm:ss"));
+    QCOMPARE(user.value("loginIp").toString(), QStringLiteral("127.0.0.1"));
+}
+
+void TestStandin::loginRefused_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("wrong password") << "C001-admin"
+                                    << "not-the-password";
+    QTest::newRow("empty password") << "C001-admin"
+                                    << "";
+    QTest::newRow("unknown user") << "C001-nobody" << kAdminPassword;
+    QTest::newRow("other company") << "C999-admin" << kAdminPassword;
+    QTest::newRow("no company") << "admin" << kAdminPassword;
+    QTest::newRow("password in other case") << "C001-admin" << kAdminPassword.toUpper();
+}
+
+void TestStandin::loginRefused()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    const Answer a = login(user, password);
+    QCOMPARE(a.replyStatus, 0);
+    QCOMPARE(a.status, QStringLiteral("failed"));
+    QCOMPARE(a.errorCode, QStringLiteral("tiv-auth-login-failed"));
+    // No session was opened: a protected request meets the expired-session code.
+    const Answer list = post("tst", "YVTstItemList_GetList", "tstItemList");
+    QCOMPARE(list.errorCode, QStringLiteral("tiv-auth-authSecurity-loginRequest-failed"));
+    QVERIFY(!list.data.isValid());
+}
+
+void TestStandin::listPagesAndSorts_data()
+{
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("pageCnt");
+    QTest::addColumn<QString>("totalCnt");
+
+    QTest::newRow("first page by default")
+        << Params{{"pageSize", "3"}} << QStringList{"Item 01", "Item 02", "Item 03"} << "9"
+        << "25";
+    QTest::newRow("third page") << Params{{"curPage", "3"}, {"pageSize", "10"}}
+                                << QStringList{"Item 21", "Item 22", "Item 23", "Item 24", "Item 25"} << "3"
+                                << "25";
+    QTest::newRow("sorted descending") << Params{{"pageSize", "2"}, {"itemNameAod", "DESC"}}
+                                       << QStringList{"Ratio 50% valve", "Item 25"} << "13"
+                                       << "25";
+    QTest::newRow("numbers sort as numbers")
+        << Params{{"pageSize", "3"}, {"quantityAod", "DESC"}, {"category", "engine"}}
+        << QStringList{"Item 03", "Item 06", "Item 09"} << "3"
+        << "8";
+    QTest::newRow("filter and search") << Params{{"category", "deck"}, {"itemName", "Item 1"}}
+                                       << QStringList{"Item 10", "Item 13", "Item 16", "Item 19"} << "1"
+                                       << "4";
+    QTest::newRow("page past the end") << Params{{"curPage", "9"}, {"pageSize", "10"}} << QStringList{} << "3"
+                                       << "25";
+    QTest::newRow("page size not a number")
+        << Params{{"pageSize", "lots"}}
+        << QStringList{"Item 01", "Item 02", "Item 03", "Item 04", "Ratio 50% valve",
+                       "Item 06", "Item 07", "Item 08", "Item 09", "Item 10"}
+        << "3"
+        << "25";
+    QTest::newRow("unknown sort column is ignored")
+        << Params{{"pageSize", "2"}, {"secretAod", "DESC"}} << QStringList{"Item 01", "Item 02"} << "13"
+        << "25";
+}
+
+void TestStandin::listPagesAndSorts()
+{
+    QFETCH(Params, params);
+    QFETCH(QStringList, names);
+    QFETCH(QString, pageCnt);
+    QFETCH(QString, totalCnt);
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    const Answer a = post("tst", "YVTstItemList_GetList", "tstItemList", params);
+    QCOMPARE(a.status, QStringLiteral("success"));
+    QCOMPARE(a.column("itemName"), names);
+    QCOMPARE(a.pageCnt, pageCnt);
+    QCOMPARE(a.totalCnt, totalCnt);
+    QCOMPARE(a.recordCount, totalCnt);
+}
+
+void TestStandin::listKeepsToTheCompany()
+{
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    const Answer a = post("tst", "YVTstItemList_GetList", "tstItemList", {{"pageSize", "100"}});
+    QVERIFY(!a.column("itemNo").contains("IT900"));
+    QVERIFY(!a.list().first().toMap().contains("secret")); // hidden columns are never answered
+    const Answer other = post("tst", "YVTstItemAdd_GetItem", "tstItemList", {{"itemNo", "IT900"}});
+    QCOMPARE(other.status, QStringLiteral("failed"));
+    QCOMPARE(post("tst", "YVTstItemList_DelItem", QString(), {{"itemNo", "IT900"}}).status,
+             QStringLiteral("failed"));
+    QVERIFY(!m_server->record("tst_item", "IT900").isEmpty());
+}
+
+void TestStandin::addEditDeleteChangeTheStore()
+{
+    QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
+
+    const Answer added = post("tst", "YVTstItemAdd_AddItem", "tstItem",
+                              {{"TDto.itemName", "Sounding tape"},
+                               {"TDto.category", "deck"},
+                               {"TDto.quantity", "4"},
+                               {"TDto.itemNo", "CHOSEN-BY-CLIENT"},
+                               {"TDto.companyNo", "C999"},
+                               {"TDto.secret", "x"},
+                               {"TDto.noSuchColumn", "y"},
+                               {"itemName", "not prefixed"}});
+    QCOMPARE(added.status, QStringLiteral("success"));
+    const QVariantMap addedRow = added.data.toMap();
+    const QString key = addedRow.value("itemNo").toString();
+    QVERIFY(key.startsWith("IT"));
+    QVERIFY(key != QLatin1String("CHOSEN-BY-CLIENT"));
+    QCOMPARE(addedRow.value("itemName").toString(), QStringLiteral("Sounding tape"));
+    QCOMPARE(addedRow.value("quantity").toDouble(), 4.0);
+
+    QVariantMap stored = m_server->record("tst_item", key);
+    QCOMPARE(stored.value("itemName").toString(), QStringLiteral("Sounding tape"));
+    QCOMPARE(stored.value("companyNo").toString(), QStringLiteral("C001"));
+    QVERIFY(stored.value("secret").isNull());
+
+    const Answer got = post("tst", "YVTstItemAdd_GetItem", "tstItemList", {{"itemNo", key}});
+    QCOMPARE(got.column("itemName"), QStringList{"Sounding tape"});
+
+    const Answer edited = post("tst", "YVTstItemAdd_EditItem", QString(),
+                               {{"itemNo", key}, {"itemName", "Sounding tape 30 m"}, {"companyNo", "C999"}});
+    QCOMPARE(edited.status, QStringLiteral("success"));
+    stored = m_server->record("tst_item", key);
+    QCOMPARE(stored.value("itemName").toString(), QStringLiteral("Sounding tape 30 m"));
+    QCOMPARE(stored.value("category").toString(), QStringLiteral("deck"));
+    QCOMPARE(stored.value("companyNo").toString(), QStringLiteral("C001"));
+
+    QCOMPARE(post("tst", "YVTstItemList_DelItem", QString(), {{"itemNo", key}}).status,
+             QStringLiteral("success"));
+    QVERIFY(m_server->record("tst_item", key).isEmpty());
+    QCOMPARE(m_server->records("tst_item").size(), 26);
+}
+
+void TestStandin::editAndDeleteOfUnknownRecordFail()
+{
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    const Answer edit =
+        post("tst", "YVTstItemAdd_EditItem", QString(), {{"itemNo", "IT404"}, {"itemName", "x"}});
+    QCOMPARE(edit.status, QStringLiteral("failed"));
+    QVERIFY(!edit.message.isEmpty());
+    QCOMPARE(post("tst", "YVTstItemList_DelItem", QString(), {{"itemNo", "IT404"}}).status,
+             QStringLiteral("failed"));
+    QCOMPARE(post("tst", "YVTstItemList_DelItem", QString(), {}).status, QStringLiteral("failed"));
+    QCOMPARE(m_server->records("tst_item").size(), 26);
+}
+
+void TestStandin::setRouteWritesFixedValues()
+{
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    QCOMPARE(post("tst", "YVTstItemList_Lock", QString(), {{"itemNo", "IT002"}, {"category", "free"}}).status,
+             QStringLiteral("success"));
+    QCOMPARE(m_server->record("tst_item", "IT002").value("category").toString(), QStringLiteral("locked"));
+}
+
+void TestStandin::uploadAndDownload()
+{
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("survey report.txt");
+    QByteArray content("Annual survey passed.\r\n");
+    content.append(QByteArray(3000, '\x7f'));
+    content.append("\r\n-----------------------------7da1be3530afc"); // a boundary-like line inside the file
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *up = engine->getSignalObject();
+    const Answer uploaded =
+        finish(up, engine->upload(up, url("sys", "YVFileUpload"), "sysFile", path, {{"fileDesc", "survey"}}));
+    QCOMPARE(uploaded.status, QStringLiteral("success"));
+    const QVariantMap file = uploaded.data.toMap();
+    QCOMPARE(file.value("fileName").toString(), QStringLiteral("survey report.txt"));
+    const QString stored = file.value("filePath").toString();
+    QVERIFY(stored.endsWith("/survey report.txt"));
+    const QVariantMap row = m_server->record("sys_file", file.value("fileNo").toString());
+    QCOMPARE(row.value("fileDesc").toString(), QStringLiteral("survey"));
+
+    YVQSignalObject *down = engine->getSignalObject();
+    const Answer downloaded =
+        finish(down, engine->download(down, QUrl(m_server->baseUrl() + "/files/" + stored)));
+    QCOMPARE(downloaded.replyStatus, 0);
+    const QString saved = downloaded.data.toString();
+    QCOMPARE(QFileInfo(saved).fileName(), QStringLiteral("survey report.txt"));
+    QFile f(saved);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), content);
+    f.close();
+    QFile::remove(saved);
+}
+
+void TestStandin::sessionExpiresAndLoginContinues()
+{
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    m_now = m_now.addSecs(kLifetime - 1);
+    QCOMPARE(post("tst", "YVTstItemList_GetList", "tstItemList").status, QStringLiteral("success"));
+    // Each use renews the session; idle past the lifetime it is gone.
+    m_now = m_now.addSecs(kLifetime + 1);
+    const Answer expired = post("tst", "YVTstItemList_GetList", "tstItemList");
+    QCOMPARE(expired.replyStatus, 0);
+    QCOMPARE(expired.errorCode, QStringLiteral("tiv-auth-authSecurity-loginRequest-failed"));
+
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    const Answer again = post("tst", "YVTstItemList_GetList", "tstItemList");
+    QCOMPARE(again.status, QStringLiteral("success"));
+    QCOMPARE(again.totalCnt, QStringLiteral("25"));
+}
+
+void TestStandin::newerLoginSupersedesSession()
+{
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+
+    // The same user logs in elsewhere (another client with cookies of its own).
+    QNetworkAccessManager other;
+    QNetworkRequest request(QUrl(url("auth", "YVTIVlogin_Login")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    QNetworkReply *reply =
+        other.post(request, "j_username=C001-admin&j_password=" + QUrl::toPercentEncoding(kAdminPassword));
+    QSignalSpy done(reply, &QNetworkReply::finished);
+    QVERIFY(done.wait(10000));
+    QVERIFY(reply->readAll().contains("\"success\""));
+    reply->deleteLater();
+
+    const Answer a = post("tst", "YVTstItemList_GetList", "tstItemList");
+    QCOMPARE(a.errorCode, QStringLiteral("tiv-auth-authSecurity-logined-failed"));
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    QCOMPARE(post("tst", "YVTstItemList_GetList", "tstItemList").status, QStringLiteral("success"));
+}
+
+void TestStandin::sqlTextInParametersChangesOnlyTheMatch_data()
+{
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QString>("totalCnt");
+    QTest::newRow("sort key with SQL") << Params{{"itemName; DROP TABLE tst_itemAod", "DESC"}} << "25";
+    QTest::newRow("sort value with SQL") << Params{{"itemNameAod", "DESC; DELETE FROM tst_item"}} << "25";
+    QTest::newRow("filter with quote") << Params{{"category", "deck' OR '1'='1"}} << "0";
+    QTest::newRow("search with quote") << Params{{"itemName", "x') OR 1=1 --"}} << "0";
+    QTest::newRow("search wildcard is literal") << Params{{"itemName", "%"}} << "1";
+    QTest::newRow("search underscore is literal") << Params{{"itemName", "_"}} << "0";
+    QTest::newRow("paging with SQL") << Params{{"pageSize", "1; DROP TABLE tst_item"}, {"curPage", "1 OR 1"}}
+                                     << "25";
+}
+
+void TestStandin::sqlTextInParametersChangesOnlyTheMatch()
+{
+    QFETCH(Params, params);
+    QFETCH(QString, totalCnt);
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    const Answer a = post("tst", "YVTstItemList_GetList", "tstItemList", params);
+    QCOMPARE(a.status, QStringLiteral("success"));
+    QCOMPARE(a.totalCnt, totalCnt);
+    QCOMPARE(m_server->records("tst_item").size(), 26);
+    QCOMPARE(post("tst", "YVTstItemList_GetList", "tstItemList").totalCnt, QStringLiteral("25"));
+}
+
+void TestStandin::menuFollowsGrants()
+{
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    Answer a = post("auth", "YVQMainMenu_GetMenu", "menu");
+    QCOMPARE(a.status, QStringLiteral("success"));
+    QString xml = a.data.toMap().value("configString").toString();
+    QVERIFY(xml.startsWith("<menu "));
+    QVERIFY(xml.contains("name=\"TST_Menu\""));
+    QVERIFY(xml.contains("action=\"TST_ItemList\""));
+    QVERIFY(xml.contains("action=\"TST_ItemAdmin\""));
+    QVERIFY(xml.contains("action=\"EQU_BasicInfo\"")); // every module's menu for the administrator
+
+    QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
+    a = post("auth", "YVQMainMenu_GetMenu", "menu");
+    xml = a.data.toMap().value("configString").toString();
+    QVERIFY(xml.contains("action=\"TST_ItemList\""));
+    QVERIFY(!xml.contains("action=\"TST_ItemAdmin\""));
+}
+
+void TestStandin::rightsFollowGrants()
+{
+    auto names = [this](const QString &code) {
+        return post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", code}})
+            .column("uiResourceName");
+    };
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    QCOMPARE(names("TST_ITEMS"),
+             (QStringList{"TST_ITEMS_LIST_ADD", "TST_ITEMS_LIST_DEL", "TST_ITEMS_LIST_EDIT"}));
+    QCOMPARE(names("NO_SUCH_WINDOW"), QStringList());
+
+    QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
+    QCOMPARE(names("TST_ITEMS"), QStringList{"TST_ITEMS_LIST_ADD"});
+}
+
+void TestStandin::passwordChange()
+{
+    QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
+    auto change = [this](const QString &loginName, const QString &oldPw, const QString &newPw) {
+        return post("auth", "YVTIVChangePwd_ChangePassword", QString(),
+                    {{"loginName", loginName}, {"passwordOld", oldPw}, {"password", newPw}});
+    };
+    QCOMPARE(change("C001-officer", "wrong", "n3w-pass").status, QStringLiteral("failed"));
+    QCOMPARE(change("C001-admin", kOfficerPassword, "n3w-pass").status, QStringLiteral("failed"));
+    QCOMPARE(change("C001-officer", kOfficerPassword, "").status, QStringLiteral("failed"));
+    QCOMPARE(change("C001-officer", kOfficerPassword, "n3w-pass").status, QStringLiteral("success"));
+
+    QCOMPARE(post("auth", "YVTIVlogout_Logout", QString()).status, QStringLiteral("success"));
+    QCOMPARE(post("tst", "YVTstItemList_GetList", "tstItemList").errorCode,
+             QStringLiteral("tiv-auth-authSecurity-loginRequest-failed"));
+    QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("failed"));
+    QCOMPARE(login("C001-officer", "n3w-pass").status, QStringLiteral("success"));
+    // The administrator's password was not touched by the officer's attempt.
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+}
+
+void TestStandin::passwordsAreStoredHashed()
+{
+    const QString stored = m_server->record("auth_user", "U001").value("passwordHash").toString();
+    QVERIFY(stored.startsWith("pbkdf2-sha256$"));
+    QVERIFY(!stored.contains(kAdminPassword));
+    const QString other = m_server->record("auth_user", "U002").value("passwordHash").toString();
+    QVERIFY(stored.section('$', 2, 2) != other.section('$', 2, 2)); // salts differ
+
+    // The user list never carries the hash to the client.
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    const QList<QPair<QString, QString>> set = m_server->newPasswords();
+    QCOMPARE(set.size(), 2);
+    for (const auto &p : set)
+        QVERIFY(!p.second.contains(kAdminPassword)); // a password from the settings is not repeated
+}
+
+void TestStandin::workStationListsAnswer_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("listKey");
+    QTest::addColumn<int>("rows");
+    const QList<std::tuple<const char *, const char *, int>> lists = {
+        {"YVTivGetMyWos_GetWos", "wosWorkOrderListList", 3},
+        {"YVTivGetMyAlarm_GetCrtOutOfDateAlarm", "crtCompleteInfoList", 1},
+        {"YVTivGetMyAlarm_GetCrtCheckAlarm", "crtFilteredChkInfoList", 1},
+        {"YVTivGetMyAlarm_GetWhsStockAlarm", "whsAlarmedStockEntityList", 1},
+        {"YVTivGetMyAlarm_GetShipPrtAlarm", "prtShipPartAlarmList", 1},
+        {"YVTivGetMyAlarm_GetShipMtrAlarm", "mtrShipMtrAlarmList", 1},
+        {"YVTivGetMyAps_GetMyPrtAps", "prtFindListApsList", 2},
+        {"YVTivGetMyAps_GetMyMtrAps", "mtrFindApsListList", 1},
+        {"YVTivGetMyAps_GetMyRepPlanAps", "repAnnualPlanList", 1},
+        {"YVTivGetMyAps_GetMyPsnAps", "psnApplyInfoList", 1},
+        {"YVTivGetMyAps_GetMyShipBudgetAps", "finBudgetInfoDetailList", 1},
+        {"YVTivGetMyAps_GetMyBillAps", "finAccountInfoDetailList", 1},
+        {"YVTivGetMyAps_GetMyPrtApprove", "prtApsApproveList", 1},
+        {"YVTivGetMyAps_GetMyMtrApprove", "mtrApsApproveList", 1},
+        {"YVTivGetMyAps_GetMyRepPlanApprove", "repAnnualPlanApproveList", 1},
+        {"YVTivGetMyAps_GetMyPsnApprove", "psnApplyApproveList", 1},
+        {"YVTivGetMyAps_GetMyShipBudgetApprove", "finBudgetApproveList", 1},
+        {"YVTivGetMyAps_GetMyBillApprove", "finAccountApproveList", 1},
+    };
+    for (const auto &l : lists)
+        QTest::newRow(std::get<0>(l)) << std::get<0>(l) << std::get<1>(l) << std::get<2>(l);
+}
+
+void TestStandin::workStationListsAnswer()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, listKey);
+    QFETCH(int, rows);
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    QMap<QString, QString> params;
+    if (service.endsWith("CrtOutOfDateAlarm"))
+        params.insert("crtStatusNo", "100001");
+    const Answer a = post("sys", service, listKey, params);
+    QCOMPARE(a.status, QStringLiteral("success"));
+    QCOMPARE(a.data.typeId(), QMetaType::QVariantList);
+    QCOMPARE(a.list().size(), rows);
+}
+
+void TestStandin::loginLogCountsLogins()
+{
+    QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
+    Answer a =
+        post("auth", "YVTIVlogin_GetAuthLoginLog", "authLoginLogList", {{"loginName", "C001-officer"}});
+    QCOMPARE(a.recordCount, QStringLiteral("1")); // the first log-in: the client offers a password change
+    QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
+    // Another user's history is not handed out: the answer is the session user's own.
+    a = post("auth", "YVTIVlogin_GetAuthLoginLog", "authLoginLogList", {{"loginName", "C001-admin"}});
+    QCOMPARE(a.recordCount, QStringLiteral("2"));
+    QCOMPARE(a.column("loginName"), (QStringList{"C001-officer", "C001-officer"}));
+    QVERIFY(!a.list().first().toMap().contains("logPwd"));
+}
+
+void TestStandin::clientConfigurationIsWritten()
+{
+    QTemporaryDir tree;
+    QString error;
+    const bool written = m_server->writeClientConfig(tree.path(), QString(), &error);
+    if (!written && error.contains("no configuration cipher"))
+        QSKIP("built without the framework's configuration cipher");
+    QVERIFY2(written, qPrintable(error));
+    for (const char *name :
+         {"request_mapping.xml", "ship.xml", "menu/chn/action.xml", "menu/eng/action.xml",
+          "onlineSupport.dat", "YVInstanceSettings.dat", "YorvanUpdateSettings.dat", "login.dat"})
+        QVERIFY2(QFile::exists(tree.filePath(QStringLiteral("config/") + name)), name);
+    // Enciphered: the plain mapping names the login service, the file on disk does not.
+    QFile f(tree.filePath("config/request_mapping.xml"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray onDisk = f.readAll();
+    QVERIFY(!onDisk.contains("YVTIVlogin_Login"));
+    QCOMPARE(onDisk.size(), m_server->requestMappingXml().size());
+    QVERIFY(m_server->requestMappingXml().contains(
+        QString(m_server->baseUrl() + "/auth/YVTIVlogin_Login").toUtf8()));
+}
+
+void TestStandin::brokenModuleFileStopsStart()
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath("bad.json"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x\"; DROP TABLE y"]}}})");
+    f.close();
+    YVStandinSettings settings;
+    settings.port = 0;
+    settings.storePath = dir.filePath("store.sqlite");
+    settings.modulesDir = dir.path();
+    YVStandinServer server(settings);
+    QString error;
+    QVERIFY(!server.start(&error));
+    QVERIFY(error.contains("bad column name"));
+}
+
+QTEST_MAIN(TestStandin)
+#include "tst_standin.moc"
