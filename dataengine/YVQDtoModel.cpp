@@ -48,6 +48,11 @@ public:
     QMetaProperty keyProperty;
     QVector<Column> bound;
 
+    // Cells are cloned from these, which costs one allocation less per role than building each
+    // cell role by role.
+    QStandardItem cellTemplate;
+    QStandardItem checkTemplate;
+
     // Nodes on the path from the root while a tree is built.
     QSet<qint64> path;
 
@@ -78,6 +83,14 @@ public:
         bound.clear();
         for (const QString &name : prototype->getBindProperties())
             bound.append({name, readable(cache, name)});
+        for (QStandardItem *cell : {&cellTemplate, &checkTemplate}) {
+            cell->setData(QString(), Qt::DisplayRole);
+            cell->setData(0, ValueRole);
+            cell->setData(0, KeyRole);
+            cell->setEditable(false);
+        }
+        checkTemplate.setCheckable(true);
+        checkTemplate.setCheckState(Qt::Unchecked);
         return !columns.isEmpty();
     }
 
@@ -99,12 +112,10 @@ public:
         row.reserve(columns.size());
         for (int c = 0; c < columns.size(); ++c) {
             const QVariant value = read(columns.at(c).property, record);
-            auto *item = new QStandardItem(value.toString());
+            QStandardItem *item = (c == checkColumn ? checkTemplate : cellTemplate).clone();
+            item->setData(value.toString(), Qt::DisplayRole);
             item->setData(value, ValueRole);
             item->setData(keyData, KeyRole);
-            item->setEditable(false);
-            if (c == checkColumn)
-                item->setCheckable(true);
             row.append(item);
         }
         return row;
