@@ -1,0 +1,446 @@
+#include "YVQComboBox.h"
+#include "YVQDataListView.h"
+#include "YVQDialogSeam.h"
+#include "YVQLineEdit.h"
+#include "YVQListToolBar.h"
+#include "YVQPushButton.h"
+#include "YVQSearch.h"
+#include "YVQTableView.h"
+
+#include <YVQDataEngine.h>
+#include <YVQDtoModel.h>
+#include <YVQDtoObject.h>
+#include <YVQDtoPage.h>
+#include <YVQDtoRtn.h>
+#include <YVQSignalObject.h>
+#include <YVTestHttpServer.h>
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMessageBox>
+#include <QUrlQuery>
+#include <QtTest>
+
+class ShipRecord : public YVQDtoObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString shipNo READ shipNo WRITE setShipNo)
+    Q_PROPERTY(QString shipName READ shipName WRITE setShipName)
+    Q_PROPERTY(QString shipType READ shipType WRITE setShipType)
+public:
+    explicit ShipRecord(QObject *parent = nullptr)
+        : YVQDtoObject(parent)
+    {}
+    YVQDtoObject *getInstance() override { return new ShipRecord; }
+    QString shipNo() const { return m_shipNo; }
+    void setShipNo(const QString &v) { m_shipNo = v; }
+    QString shipName() const { return m_shipName; }
+    void setShipName(const QString &v) { m_shipName = v; }
+    QString shipType() const { return m_shipType; }
+    void setShipType(const QString &v) { m_shipType = v; }
+
+private:
+    QString m_shipNo, m_shipName, m_shipType;
+};
+
+// A list pane as the plug-ins write them: refresh() sends the request with the paging parameters,
+// the reply fills a record model and hands it over.
+class ShipListPane : public YVQDataListView
+{
+    Q_OBJECT
+public:
+    explicit ShipListPane(const QString &url)
+        : YVQDataListView(nullptr, true)
+        , m_url(url)
+    {}
+
+    void updateModel(YVQDtoModel *model) override { installModel(model); }
+
+    QString keyProperty = QStringLiteral("shipNo");
+    QMap<QString, QString> lastParams;
+
+signals:
+    void replied();
+
+public slots:
+    void refresh() override
+    {
+        lastParams = getPageParams();
+        YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+        YVQSignalObject *request = engine->getSignalObject();
+        connect(request, &YVQSignalObject::notify, this, &ShipListPane::reply);
+        engine->send(request, m_url, QStringLiteral("shipList"), lastParams);
+    }
+
+private:
+    void reply(YVQSignalObject *request)
+    {
+        if (acceptReply(request->getReplyStatus(), request->getRtn())) {
+            setPageFromPlugin({{QStringLiteral("pageCurrent"), request->getPage()->curPage()},
+                               {QStringLiteral("pageCnt"), request->getPage()->pageCnt()}});
+            ShipRecord prototype;
+            prototype.setKeyProperty(keyProperty);
+            prototype.setShowProperties(
+                {QStringLiteral("shipNo"), QStringLiteral("shipName"), QStringLiteral("shipType")});
+            prototype.setPropertyAlias({{QStringLiteral("shipName"), QStringLiteral("Ship Name")}});
+            YVQDtoModel *model = new YVQDtoModel(nullptr, &prototype);
+            QVariant data = request->getReplyData();
+            model->fillDataToList(&data);
+            updateModel(model);
+            setTableRow();
+        }
+        YVQDataEngine::getYVQDataEngine()->releaseSignalObject(request);
+        emit replied();
+    }
+
+    QString m_url;
+};
+
+class TestDataListView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void newViewState();
+    void pagesThroughRecords();
+    void goToPage();
+    void allDisplay();
+    void searchFiltersLastReply();
+    void reselectsSavedKey();
+    void failedReplyShowsBox();
+    void sortKeyFollowsPrototype();
+    void viewWithoutPaging();
+
+private:
+    bool refreshAndWait(ShipListPane &pane);
+    bool triggerAndWait(ShipListPane &pane, QAction *action);
+    QAction *pagingAction(ShipListPane &pane, const QString &toolTip);
+    QList<bool> enabledStates(ShipListPane &pane);
+    QStringList shownKeys(ShipListPane &pane);
+    QString pageLabel(ShipListPane &pane);
+    YVTestReply answer(const YVTestRequest &request);
+
+    YVTestHttpServer m_server;
+    bool m_fail = false;
+};
+
+void TestDataListView::initTestCase()
+{
+    QVERIFY(m_server.start());
+    m_server.setHandler([this](const YVTestRequest &request) { return answer(request); });
+    YVQDialogSeam::setScripted(true);
+}
+
+void TestDataListView::init()
+{
+    m_fail = false;
+    m_server.clearRequests();
+    YVQDialogSeam::reset();
+}
+
+// 25 ships, paged by "curPage" and "pageSize"; without "curPage" every ship at once.
+YVTestReply TestDataListView::answer(const YVTestRequest &request)
+{
+    const QUrlQuery form(QString::fromUtf8(request.body));
+    QJsonObject rtn{
+        {QStringLiteral("status"), m_fail ? QStringLiteral("failed") : QStringLiteral("success")},
+        {QStringLiteral("errorCode"), m_fail ? QStringLiteral("E01") : QString()},
+        {QStringLiteral("message"), m_fail ? QStringLiteral("The ship list cannot be read.") : QString()}};
+    if (m_fail)
+        return YVTestReply::json(QJsonDocument(QJsonObject{{QStringLiteral("rtn"), rtn}}).toJson());
+    const int total = 25;
+    const bool all = !form.hasQueryItem(QStringLiteral("curPage"));
+    const int size = all ? total : form.queryItemValue(QStringLiteral("pageSize")).toInt();
+    const int pages = (total + size - 1) / size;
+    const int page = all ? 1 : qBound(1, form.queryItemValue(QStringLiteral("curPage")).toInt(), pages);
+    QJsonArray ships;
+    for (int i = (page - 1) * size + 1; i <= qMin(total, page * size); ++i) {
+        ships.append(QJsonObject{
+            {QStringLiteral("shipNo"), QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'))},
+            {QStringLiteral("shipName"), QStringLiteral("Ship %1").arg(i)},
+            {QStringLiteral("shipType"), i % 2 ? QStringLiteral("Bulk") : QStringLiteral("Tanker")}});
+    }
+    rtn.insert(QStringLiteral("recordCount"), QString::number(ships.size()));
+    QJsonObject pageInfo{{QStringLiteral("pageCnt"), QString::number(pages)},
+                         {QStringLiteral("curPage"), QString::number(page)},
+                         {QStringLiteral("pageSize"), QString::number(size)},
+                         {QStringLiteral("totalCnt"), QString::number(total)}};
+    QJsonObject body{{QStringLiteral("rtn"), rtn},
+                     {QStringLiteral("page"), pageInfo},
+                     {QStringLiteral("shipList"), ships}};
+    return YVTestReply::json(QJsonDocument(body).toJson());
+}
+
+bool TestDataListView::refreshAndWait(ShipListPane &pane)
+{
+    QSignalSpy replied(&pane, &ShipListPane::replied);
+    pane.refresh();
+    return replied.count() > 0 || replied.wait(5000);
+}
+
+bool TestDataListView::triggerAndWait(ShipListPane &pane, QAction *action)
+{
+    QSignalSpy replied(&pane, &ShipListPane::replied);
+    action->trigger();
+    return replied.count() > 0 || replied.wait(5000);
+}
+
+QAction *TestDataListView::pagingAction(ShipListPane &pane, const QString &toolTip)
+{
+    for (QAction *action : pane.findChildren<QAction *>()) {
+        if (action->toolTip() == toolTip && action->isCheckable())
+            return action;
+    }
+    return nullptr;
+}
+
+// first, previous, next, last, go to
+QList<bool> TestDataListView::enabledStates(ShipListPane &pane)
+{
+    QList<bool> states;
+    for (const char *tip : {"Index", "Previous", "Next", "Last", "Goto"})
+        states << pagingAction(pane, QLatin1String(tip))->isEnabled();
+    return states;
+}
+
+QStringList TestDataListView::shownKeys(ShipListPane &pane)
+{
+    QStringList keys;
+    QAbstractItemModel *model = pane.getTableView()->model();
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        keys << model->index(row, 0).data().toString();
+    keys.sort();
+    return keys;
+}
+
+QString TestDataListView::pageLabel(ShipListPane &pane)
+{
+    return pane.findChild<QLabel *>(QStringLiteral("pageLabel"))->text();
+}
+
+void TestDataListView::newViewState()
+{
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    QCOMPARE(enabledStates(pane), QList<bool>({false, false, false, false, false}));
+    QCOMPARE(pageLabel(pane), QString());
+    QVERIFY(pane.getSearchBar()->isHidden());
+    const QMap<QString, QString> expected{{QStringLiteral("curPage"), QStringLiteral("1")},
+                                          {QStringLiteral("pageSize"), QStringLiteral("10")}};
+    QCOMPARE(pane.getPageParams(), expected);
+}
+
+void TestDataListView::pagesThroughRecords()
+{
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    QVERIFY(refreshAndWait(pane));
+    // The first request knows no prototype yet, so it carries no sort key.
+    QCOMPARE(QString::fromUtf8(m_server.lastRequest().body), QStringLiteral("curPage=1&pageSize=10&"));
+    QCOMPARE(shownKeys(pane).size(), 10);
+    QCOMPARE(pageLabel(pane), QStringLiteral("1/3"));
+    QCOMPARE(enabledStates(pane), QList<bool>({false, false, true, true, true}));
+    QVERIFY(!pane.getSearchBar()->isHidden());
+
+    QVERIFY(triggerAndWait(pane, pagingAction(pane, QStringLiteral("Next"))));
+    QCOMPARE(QString::fromUtf8(m_server.lastRequest().body),
+             QStringLiteral("curPage=2&pageSize=10&shipNoAod=DESC&"));
+    QCOMPARE(shownKeys(pane).first(), QStringLiteral("S11"));
+    QCOMPARE(pageLabel(pane), QStringLiteral("2/3"));
+    QCOMPARE(enabledStates(pane), QList<bool>({true, true, true, true, true}));
+    QVERIFY(!pagingAction(pane, QStringLiteral("Next"))->isChecked());
+
+    QVERIFY(triggerAndWait(pane, pagingAction(pane, QStringLiteral("Last"))));
+    QCOMPARE(pane.lastParams.value(QStringLiteral("curPage")), QStringLiteral("3"));
+    QCOMPARE(shownKeys(pane), QStringList({"S21", "S22", "S23", "S24", "S25"}));
+    QCOMPARE(pageLabel(pane), QStringLiteral("3/3"));
+    QCOMPARE(enabledStates(pane), QList<bool>({true, true, false, false, true}));
+
+    QVERIFY(triggerAndWait(pane, pagingAction(pane, QStringLiteral("Previous"))));
+    QCOMPARE(pane.lastParams.value(QStringLiteral("curPage")), QStringLiteral("2"));
+    QVERIFY(triggerAndWait(pane, pagingAction(pane, QStringLiteral("Index"))));
+    QCOMPARE(pane.lastParams.value(QStringLiteral("curPage")), QStringLiteral("1"));
+    QCOMPARE(shownKeys(pane).first(), QStringLiteral("S01"));
+
+    // A plain refresh starts again at page 1.
+    QVERIFY(triggerAndWait(pane, pagingAction(pane, QStringLiteral("Next"))));
+    QVERIFY(refreshAndWait(pane));
+    QCOMPARE(pane.lastParams.value(QStringLiteral("curPage")), QStringLiteral("1"));
+
+    // A reply map without a page count leaves the label as it was.
+    pane.setPageFromPlugin({{QStringLiteral("pageCurrent"), QStringLiteral("2")}});
+    QCOMPARE(pageLabel(pane), QStringLiteral("1/3"));
+}
+
+void TestDataListView::goToPage()
+{
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    QVERIFY(refreshAndWait(pane));
+    YVQLineEdit *pageEdit = pane.findChild<YVQLineEdit *>(QStringLiteral("pageEdit"));
+    QAction *goTo = pagingAction(pane, QStringLiteral("Goto"));
+
+    struct Case
+    {
+        QString input;
+        QString warning; // empty: the move is made
+        QString page;    // the page then asked for
+    };
+    const QList<Case> cases = {
+        {QString(), QStringLiteral("Please input page which will go to."), QStringLiteral("1")},
+        {QStringLiteral("9"), QStringLiteral("This page can't be more than page count."),
+         QStringLiteral("1")},
+        // Past the int range: too large, not page 0.
+        {QStringLiteral("99999999999"), QStringLiteral("This page can't be more than page count."),
+         QStringLiteral("1")},
+        {QStringLiteral("3"), QString(), QStringLiteral("3")},
+        {QStringLiteral("2"), QString(), QStringLiteral("2")},
+    };
+    for (const Case &c : cases) {
+        YVQDialogSeam::reset();
+        pageEdit->setText(c.input);
+        QVERIFY(triggerAndWait(pane, goTo));
+        if (c.warning.isEmpty()) {
+            QCOMPARE(YVQDialogSeam::shownCount(), 0);
+        } else {
+            QCOMPARE(YVQDialogSeam::shownCount(), 1);
+            QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Warning"));
+            QCOMPARE(YVQDialogSeam::lastShown().text, c.warning);
+            QCOMPARE(YVQDialogSeam::lastShown().icon, int(QMessageBox::Warning));
+        }
+        QCOMPARE(pane.lastParams.value(QStringLiteral("curPage")), c.page);
+        QCOMPARE(pageLabel(pane), c.page + QStringLiteral("/3"));
+    }
+}
+
+void TestDataListView::allDisplay()
+{
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    QVERIFY(refreshAndWait(pane));
+    QCheckBox *allBox = pane.findChild<QCheckBox *>(QStringLiteral("allDisplayBox"));
+    QSignalSpy replied(&pane, &ShipListPane::replied);
+    allBox->setChecked(true);
+    QVERIFY(replied.wait(5000));
+    QCOMPARE(QString::fromUtf8(m_server.lastRequest().body), QStringLiteral("shipNoAod=DESC&"));
+    QCOMPARE(shownKeys(pane).size(), 25);
+    QCOMPARE(enabledStates(pane), QList<bool>({false, false, false, false, false}));
+    QVERIFY(pane.findChild<YVQLineEdit *>(QStringLiteral("pageEdit"))->isReadOnly());
+    QCOMPARE(pageLabel(pane), QStringLiteral("1/1"));
+
+    allBox->setChecked(false);
+    QVERIFY(replied.wait(5000));
+    QCOMPARE(pane.lastParams.value(QStringLiteral("curPage")), QStringLiteral("1"));
+    QCOMPARE(shownKeys(pane).size(), 10);
+    QVERIFY(!pane.findChild<YVQLineEdit *>(QStringLiteral("pageEdit"))->isReadOnly());
+    QCOMPARE(enabledStates(pane), QList<bool>({false, false, true, true, true}));
+}
+
+void TestDataListView::searchFiltersLastReply()
+{
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    QVERIFY(refreshAndWait(pane));
+    YVQDtoModel *data = pane.dataModel;
+    YVQSearch *search = pane.getSearchBar();
+    YVQComboBox *chooser = search->findChild<YVQComboBox *>();
+    YVQLineEdit *text = search->findChild<YVQLineEdit *>();
+    YVQPushButton *go = search->findChild<YVQPushButton *>();
+
+    // Ordered by field name, not by column: "_All_" comes before names starting in lower case.
+    QStringList titles;
+    for (int i = 0; i < chooser->count(); ++i)
+        titles << chooser->itemText(i);
+    QCOMPARE(titles, QStringList({"All", "Ship Name", "shipNo", "shipType"}));
+
+    const int requestsBefore = m_server.requestCount();
+    chooser->setCurrentIndex(chooser->findData(QStringLiteral("shipType")));
+    text->setText(QStringLiteral("Tanker"));
+    QTest::mouseClick(go, Qt::LeftButton);
+    QCOMPARE(shownKeys(pane), QStringList({"S02", "S04", "S06", "S08", "S10"}));
+    QCOMPARE(pane.dataModel, data); // the unfiltered reply stays the data model
+
+    chooser->setCurrentIndex(chooser->findData(QStringLiteral("_All_")));
+    text->setText(QStringLiteral("ship 1"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(shownKeys(pane), QStringList({"S01", "S10"}));
+
+    text->clear();
+    QTest::mouseClick(go, Qt::LeftButton);
+    QCOMPARE(shownKeys(pane).size(), 10);
+    QCOMPARE(m_server.requestCount(), requestsBefore); // filtering asks the server nothing
+}
+
+void TestDataListView::reselectsSavedKey()
+{
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    QVERIFY(refreshAndWait(pane));
+    QSignalSpy replied(&pane, &ShipListPane::replied);
+    pane.getModifyKey(QStringLiteral("S07"), 1);
+    QVERIFY(replied.wait(5000));
+    QModelIndex current = pane.getTableView()->currentIndex();
+    QVERIFY(current.isValid());
+    QCOMPARE(current.data(YVQDtoModel::KeyRole).toString(), QStringLiteral("S07"));
+
+    // A key the reply does not hold waits for a later reply.
+    pane.getModifyKey(QStringLiteral("S17"), 1);
+    QVERIFY(replied.wait(5000));
+    QVERIFY(!pane.getTableView()->currentIndex().isValid());
+    QVERIFY(triggerAndWait(pane, pagingAction(pane, QStringLiteral("Next"))));
+    QCOMPARE(pane.getTableView()->currentIndex().data(YVQDtoModel::KeyRole).toString(),
+             QStringLiteral("S17"));
+}
+
+void TestDataListView::failedReplyShowsBox()
+{
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    QVERIFY(refreshAndWait(pane));
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    m_fail = true;
+    QVERIFY(triggerAndWait(pane, pagingAction(pane, QStringLiteral("Next"))));
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    const YVQShownDialog shown = YVQDialogSeam::lastShown();
+    QCOMPARE(shown.title, QStringLiteral("Warning"));
+    QCOMPARE(shown.text, QStringLiteral("The ship list cannot be read."));
+    QVERIFY(shown.detail.contains(QStringLiteral("Status:failed")));
+    QVERIFY(shown.detail.contains(QStringLiteral("Error Code:E01")));
+    // The rows shown before stay; nothing empty is shown as if it were data.
+    QCOMPARE(shownKeys(pane).size(), 10);
+    QCOMPARE(shownKeys(pane).first(), QStringLiteral("S01"));
+    QCOMPARE(pageLabel(pane), QStringLiteral("1/3"));
+
+    // A network failure takes the same path.
+    ShipListPane offline(QStringLiteral("http://127.0.0.1:1/equ/shipList"));
+    YVQDialogSeam::reset();
+    QVERIFY(refreshAndWait(offline));
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Connection Refused"));
+}
+
+void TestDataListView::sortKeyFollowsPrototype()
+{
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    QVERIFY(refreshAndWait(pane));
+    QVERIFY(refreshAndWait(pane));
+    QCOMPARE(pane.lastParams.value(QStringLiteral("shipNoAod")), QStringLiteral("DESC"));
+    pane.keyProperty = QStringLiteral("shipName");
+    QVERIFY(refreshAndWait(pane)); // installs the model of the new prototype
+    QVERIFY(refreshAndWait(pane));
+    QCOMPARE(pane.lastParams.value(QStringLiteral("shipNameAod")), QStringLiteral("DESC"));
+    QVERIFY(!pane.lastParams.contains(QStringLiteral("shipNoAod")));
+    QCOMPARE(QString::fromUtf8(m_server.lastRequest().body),
+             QStringLiteral("curPage=1&pageSize=10&shipNameAod=DESC&"));
+}
+
+void TestDataListView::viewWithoutPaging()
+{
+    YVQDataListView view(nullptr);
+    QVERIFY(!view.findChild<QCheckBox *>(QStringLiteral("allDisplayBox")));
+    QVERIFY(!view.findChild<QLabel *>(QStringLiteral("pageLabel")));
+    QCOMPARE(view.getToolbar()->actions().size(), 5);
+    view.clearAllActions();
+    QVERIFY(view.getToolbar()->actions().isEmpty());
+    QCOMPARE(view.getTableView()->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+QTEST_MAIN(TestDataListView)
+#include "tst_datalistview.moc"
