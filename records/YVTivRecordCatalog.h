@@ -32,8 +32,9 @@ public:
     // Column titles by property name.
     static QMap<QString, QString> propertyAliases(const QString &className);
 
-    // Gives record the default view settings of its class; false (and nothing changed) for a
-    // record of a class that the catalog does not hold.
+    // Gives a fresh prototype the default view settings of its class (a class without a key or
+    // checkable property leaves those settings as the record has them); false, and nothing
+    // changed, for a record of a class that the catalog does not hold.
     static bool applyView(YVQDtoObject *record);
 };
 
