@@ -1,0 +1,262 @@
+#include "YVQAppMainWin.h"
+
+#include "YVQReply.h"
+#include "YVQShipSelect.h"
+#include "YVQWorkbench.h"
+
+#include "YVQAction.h"
+#include "YVQTabWidget.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+const char *const kRightsKey = "YVQAppMainWin_GetActionList";
+}
+
+YVQAppMainWin::YVQAppMainWin(QWidget *parent, Qt::WindowFlags flags)
+    : YVQAppMainWinBase(parent, flags)
+{
+    initUI();
+}
+
+YVQAppMainWin::YVQAppMainWin(bool withShipPicker, QWidget *parent, Qt::WindowFlags flags)
+    : YVQAppMainWinBase(parent, flags)
+    , m_withShipPicker(withShipPicker)
+{
+    initUI();
+    if (m_shipSelect)
+        connect(m_shipSelect, &YVQShipSelect::shipChanged, this, &YVQAppMainWin::shipChangedSlot);
+}
+
+YVQAppMainWin::~YVQAppMainWin() = default;
+
+void YVQAppMainWin::initUI()
+{
+    m_mainLayout = new QVBoxLayout(this);
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+
+    m_hSplitter = new QSplitter(this);
+    m_hSplitter->setHandleWidth(4);
+    m_hSplitter->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_mainLayout->addWidget(m_hSplitter);
+
+    if (m_withShipPicker) {
+        m_leftColumn = new YVQWidget(this);
+        m_leftLayout = new QVBoxLayout(m_leftColumn);
+        m_leftLayout->setSpacing(0);
+        m_leftLayout->setContentsMargins(0, 0, 0, 0);
+        m_shipSelect = new YVQShipSelect(this, this, QVariant());
+        m_shipSelect->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        m_leftLayout->addWidget(m_shipSelect);
+        m_hSplitter->addWidget(m_leftColumn);
+    }
+
+    m_panes[0] = new YVQTabWidget(this);
+    m_panes[0]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_panes[0]->setTabPosition(QTabWidget::South);
+    if (m_withShipPicker)
+        m_leftLayout->addWidget(m_panes[0]);
+    else
+        m_hSplitter->addWidget(m_panes[0]);
+
+    m_vSplitter = new QSplitter(Qt::Vertical, this);
+    m_vSplitter->setHandleWidth(4);
+    m_vSplitter->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_hSplitter->addWidget(m_vSplitter);
+    m_hSplitter->setStretchFactor(0, 1);
+    m_hSplitter->setStretchFactor(1, 4);
+
+    m_panes[1] = new YVQTabWidget(this);
+    m_panes[1]->setTabPosition(QTabWidget::North);
+    m_vSplitter->addWidget(m_panes[1]);
+    m_panes[2] = new YVQTabWidget(this);
+    m_panes[2]->setTabPosition(QTabWidget::South);
+    m_vSplitter->addWidget(m_panes[2]);
+    m_vSplitter->setStretchFactor(0, 1);
+    m_vSplitter->setStretchFactor(1, 1);
+
+    for (YVQTabWidget *pane : m_panes)
+        pane->hide();
+}
+
+void YVQAppMainWin::addAppWidget(const QString &name, YVQAppMainWinPos pos, YVQWidget *widget)
+{
+    if (m_widgets.contains(name))
+        return;
+    m_widgets.insert(name, widget);
+    switch (pos) {
+    case YVQAppMainWinLeft:
+        m_panes[0]->addTab(widget, name);
+        m_panes[0]->show();
+        break;
+    case YVQAppMainWinRightTop:
+        m_panes[1]->addTab(widget, name);
+        m_panes[1]->show();
+        if (m_panes[1]->count() > 1)
+            m_panes[1]->showTabBar();
+        else
+            m_panes[1]->hideTabBar();
+        break;
+    case YVQAppMainWinRightBottom: {
+        QScrollArea *area = new QScrollArea(this);
+        area->setWidgetResizable(true);
+        area->setWidget(widget);
+        m_panes[2]->addTab(area, name);
+        m_panes[2]->show();
+        break;
+    }
+    }
+}
+
+void YVQAppMainWin::removeAppWidget(const QString &name)
+{
+    YVQWidget *widget = m_widgets.take(name);
+    if (!widget)
+        return;
+    int index = m_panes[0]->indexOf(widget);
+    if (index >= 0) {
+        m_panes[0]->removeTab(index);
+        return;
+    }
+    index = m_panes[1]->indexOf(widget);
+    if (index >= 0) {
+        m_panes[1]->removeTab(index);
+        return;
+    }
+    // Pane 2 holds the widget's scroll area (its viewport is the widget's direct parent).
+    for (int i = 0; i < m_panes[2]->count(); ++i) {
+        QScrollArea *area = qobject_cast<QScrollArea *>(m_panes[2]->widget(i));
+        if (area && area->widget() == widget) {
+            m_panes[2]->removeTab(i);
+            return;
+        }
+    }
+}
+
+YVQWidget *YVQAppMainWin::findAppWidget(const QString &name) const
+{
+    return m_widgets.value(name);
+}
+
+QSplitter *YVQAppMainWin::getHSplitter() const
+{
+    return m_hSplitter;
+}
+
+QSplitter *YVQAppMainWin::getVSplitter() const
+{
+    return m_vSplitter;
+}
+
+YVQTabWidget *YVQAppMainWin::getTabWidget(YVQAppMainWinPos pos) const
+{
+    if (pos < YVQAppMainWinLeft || pos > YVQAppMainWinRightBottom)
+        return nullptr;
+    return m_panes[pos];
+}
+
+YVQShipSelect *YVQAppMainWin::shipSelect() const
+{
+    return m_shipSelect;
+}
+
+QString YVQAppMainWin::getShipNo() const
+{
+    if (m_shipSelect)
+        return m_shipSelect->getShipNo();
+    return YVQWorkbench::instance() ? YVQWorkbench::instance()->getShipNo() : QString();
+}
+
+QString YVQAppMainWin::getShipName() const
+{
+    if (m_shipSelect)
+        return m_shipSelect->getShipName();
+    return YVQWorkbench::instance() ? YVQWorkbench::instance()->getShipName() : QString();
+}
+
+void YVQAppMainWin::setStatusText(const QString &text)
+{
+    // The frame has no status bar of its own; status texts of module windows are not shown.
+    if (m_statusLabel)
+        m_statusLabel->setText(text);
+}
+
+bool YVQAppMainWin::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return YVQAppMainWinBase::event(event);
+}
+
+void YVQAppMainWin::shipChangedSlot(const QString &shipNo, const QString &shipName)
+{
+    emit shipChangedSignal(shipNo, shipName);
+}
+
+void YVQAppMainWin::hideAllNamedActions()
+{
+    for (YVQAction *action : findChildren<YVQAction *>()) {
+        if (action->objectName().isEmpty() || !action->isVisible())
+            continue;
+        action->setVisible(false);
+        m_gated.append(action);
+    }
+}
+
+void YVQAppMainWin::setMainWinName(const QString &code)
+{
+    connect(this, &YVQAppWinBase::requestEnd, this, &YVQAppMainWin::requestReply, Qt::UniqueConnection);
+    hideAllNamedActions();
+    QMap<QString, QString> params;
+    params.insert(QStringLiteral("uiResourceName"), code);
+    const bool sent = request(QLatin1String(kRightsKey), QStringLiteral("auth"), QLatin1String(kRightsKey),
+                              QStringLiteral("authUiResourceList"), params);
+    qDebug("YVQAppMainWin: YVQAppMainWin_GetActionList request has been sent");
+    if (!sent)
+        qWarning(
+            "YVQAppMainWin: YVQAppMainWin_GetActionList could not be sent for %s; its actions stay hidden.",
+            qUtf8Printable(code));
+}
+
+void YVQAppMainWin::requestReply(const QString &key, YVQReply *reply)
+{
+    if (!reply || key != QLatin1String(kRightsKey))
+        return;
+    qDebug("YVQAppMainWin: YVQAppMainWin_GetActionList request got reply.");
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        qWarning("YVQAppMainWin: YVQAppMainWin_getAuth rtnStatus is not successful.");
+        hideAllNamedActions();
+        emit rightsApplied(false);
+        return;
+    }
+
+    // The body is the list of granted resources (a single record may come as a bare map).
+    QStringList names;
+    const QVariant body = reply->bodyData();
+    const QVariantList records =
+        body.typeId() == QMetaType::QVariantList ? body.toList() : QVariantList{body};
+    for (const QVariant &record : records) {
+        if (record.typeId() == QMetaType::QVariantMap)
+            names.append(record.toMap().value(QStringLiteral("uiResourceName")).toString());
+    }
+
+    for (const QPointer<YVQAction> &action : std::as_const(m_gated)) {
+        if (action && names.contains(action->objectName()))
+            action->setVisible(true);
+    }
+    m_gated.clear();
+    setAction(names);
+    emit rightsApplied(true);
+}
+
+void YVQAppMainWin::setAction(const QStringList &names)
+{
+    for (YVQAction *action : findChildren<YVQAction *>()) {
+        if (!names.contains(action->objectName()))
+            action->setVisible(false);
+    }
+}

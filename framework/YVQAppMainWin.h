@@ -1,0 +1,82 @@
+#ifndef YVQAPPMAINWIN_H
+#define YVQAPPMAINWIN_H
+
+#include "YVQAppMainWinBase.h"
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+
+class QLabel;
+class QSplitter;
+class QVBoxLayout;
+class YVQAction;
+class YVQReply;
+class YVQShipSelect;
+class YVQTabWidget;
+
+enum YVQAppMainWinPos { YVQAppMainWinLeft = 0, YVQAppMainWinRightTop = 1, YVQAppMainWinRightBottom = 2 };
+
+// The standard module main window: a left pane (optionally under a ship picker) and an upper and a
+// lower right pane, each a tab widget; and the rights of the window's actions.
+//
+// Rights fail closed: setMainWinName(code) hides every named YVQAction of the window until the
+// server's answer arrives; the granted ones are then shown again and all others stay hidden. A
+// failed or missing answer leaves every named action hidden. Call it last, once every toolbar and
+// action exists.
+class YVQTCORE_EXPORT YVQAppMainWin : public YVQAppMainWinBase
+{
+    Q_OBJECT
+public:
+    explicit YVQAppMainWin(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    YVQAppMainWin(bool withShipPicker, QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~YVQAppMainWin() override;
+
+    // Puts the widget into a pane as a tab titled with the name; a name already used is ignored.
+    void addAppWidget(const QString &name, YVQAppMainWinPos pos, YVQWidget *widget);
+    void removeAppWidget(const QString &name);
+    YVQWidget *findAppWidget(const QString &name) const;
+    QSplitter *getHSplitter() const;
+    QSplitter *getVSplitter() const;
+    YVQTabWidget *getTabWidget(YVQAppMainWinPos pos) const;
+    YVQShipSelect *shipSelect() const;
+
+    QString getShipNo() const;
+    QString getShipName() const;
+    void setStatusText(const QString &text);
+
+    // Asks the server which actions of this window the user may use (see the class comment).
+    void setMainWinName(const QString &code);
+
+signals:
+    void shipChangedSignal(const QString &shipNo, const QString &shipName);
+    // The rights answer has been applied (granted: the server answered with a list).
+    void rightsApplied(bool granted);
+
+protected:
+    bool event(QEvent *event) override;
+
+private slots:
+    void requestReply(const QString &key, YVQReply *reply);
+    void shipChangedSlot(const QString &shipNo, const QString &shipName);
+
+private:
+    void initUI();
+    void setAction(const QStringList &names);
+    void hideAllNamedActions();
+
+    QMap<QString, YVQWidget *> m_widgets;
+    QVBoxLayout *m_mainLayout = nullptr;
+    QSplitter *m_hSplitter = nullptr;
+    QSplitter *m_vSplitter = nullptr;
+    YVQWidget *m_leftColumn = nullptr;
+    QVBoxLayout *m_leftLayout = nullptr;
+    YVQTabWidget *m_panes[3] = {nullptr, nullptr, nullptr};
+    QLabel *m_statusLabel = nullptr;
+    bool m_withShipPicker = false;
+    YVQShipSelect *m_shipSelect = nullptr;
+    // The actions the rights gate hid while it waits for the answer.
+    QList<QPointer<YVQAction>> m_gated;
+};
+
+#endif

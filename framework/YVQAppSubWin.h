@@ -1,0 +1,47 @@
+#ifndef YVQAPPSUBWIN_H
+#define YVQAPPSUBWIN_H
+
+#include "YVQAppSubWinBase.h"
+
+class QLayout;
+class QVBoxLayout;
+class YVQLabel;
+class YVQStatusBar;
+
+// The standard dialog frame: one content (a layout or a widget) over a status bar that shows the
+// dialog's status tips, and the edit tracking dialogs build getSaveOrNot() on:
+//   load the values, call setInitValue(), then contentIsModify() answers whether the user (or the
+//   program) changed an input widget since. A widget once changed stays changed (sticky flags).
+class YVQTCORE_EXPORT YVQAppSubWin : public YVQAppSubWinBase
+{
+    Q_OBJECT
+public:
+    explicit YVQAppSubWin(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~YVQAppSubWin() override;
+
+    void setAppLayout(QLayout *layout);
+    void setAppWidget(QWidget *widget);
+    QWidget *appWidget() const;
+    QLayout *appLayout() const;
+
+    void setStatusText(const QString &text);
+    void hideStatusBar();
+
+    void setInitValue();
+    bool contentIsModify();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void initUI();
+    void setContent(QObject *content);
+
+    QVBoxLayout *m_mainLayout = nullptr;
+    YVQStatusBar *m_statusBar = nullptr;
+    YVQLabel *m_statusLabel = nullptr;
+    QObject *m_content = nullptr;
+    int m_modifyCount = 0;
+};
+
+#endif

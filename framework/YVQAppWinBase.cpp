@@ -1,0 +1,513 @@
+#include "YVQAppWinBase.h"
+
+#include "YVQApp.h"
+#include "YVQMessageBoxes_p.h"
+#include "YVQReply.h"
+#include "YVQRequestCache.h"
+#include "YVQWorkbench.h"
+
+#include "YVQDataEngine.h"
+#include "YVQDtoPage.h"
+#include "YVQDtoRtn.h"
+#include "YVQSignalObject.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QScreen>
+#include <QUrl>
+
+namespace {
+
+const char *const kNoWorkbench = "YVQAppWinBase: window isn't associated with an workbench.";
+
+bool isSessionExpired(const YVQSignalObject *object)
+{
+    const YVQDtoRtn *rtn = object->getRtn();
+    if (!rtn)
+        return false;
+    const QString code = rtn->errorCode();
+    return code == QLatin1String("tiv-auth-authSecurity-loginRequest-failed") ||
+           code == QLatin1String("tiv-auth-authSecurity-logined-failed");
+}
+
+// The data engine always carries a page block; one that no answer filled counts as none, so the
+// reply falls back to its paging defaults.
+YVQDtoPage *filledPage(const YVQSignalObject *object)
+{
+    YVQDtoPage *page = object->getPage();
+    if (!page)
+        return nullptr;
+    if (page->pageCnt().isEmpty() && page->curPage().isEmpty() && page->pageSize().isEmpty() &&
+        page->totalCnt().isEmpty())
+        return nullptr;
+    return page;
+}
+
+} // namespace
+
+class YVQAppWinBase::Private
+{
+public:
+    QString name;
+    YVQAppWinType type = YVQAppMainWinType;
+    YVQAppWinBase *parentWin = nullptr;
+    YVQApp *app = nullptr;
+    bool contentModified = false;
+    QList<YVQAppWinBase *> children;
+    YVQDataEngine *engine = nullptr;
+    QMap<QString, YVQSignalObject *> pending;
+    QMap<QString, QVariant> session;
+};
+
+YVQAppWinBase::YVQAppWinBase(QWidget *parent, Qt::WindowFlags flags)
+    : YVQWidget(parent, flags)
+    , d(new Private)
+{
+    d->engine = YVQDataEngine::getYVQDataEngine();
+    if (YVQWorkbench *wb = YVQWorkbench::instance())
+        connect(this, &YVQAppWinBase::timedOutSignal, wb, &YVQWorkbench::timedOut);
+}
+
+YVQAppWinBase::~YVQAppWinBase()
+{
+    for (YVQSignalObject *object : std::as_const(d->pending)) {
+        disconnect(object, nullptr, this, nullptr);
+        d->engine->releaseSignalObject(object);
+    }
+    for (YVQAppWinBase *child : std::as_const(d->children)) {
+        if (child)
+            child->setParentWin(nullptr);
+    }
+    delete d;
+}
+
+void YVQAppWinBase::setName(const QString &name)
+{
+    d->name = name;
+    setWindowTitle(name);
+}
+
+QString YVQAppWinBase::name() const
+{
+    return d->name;
+}
+
+void YVQAppWinBase::setType(YVQAppWinType type)
+{
+    d->type = type;
+}
+
+YVQAppWinType YVQAppWinBase::type() const
+{
+    return d->type;
+}
+
+void YVQAppWinBase::setApp(YVQApp *app)
+{
+    d->app = app;
+}
+
+YVQApp *YVQAppWinBase::app() const
+{
+    return d->app;
+}
+
+YVQAppWinBase *YVQAppWinBase::parentWin() const
+{
+    return d->parentWin;
+}
+
+void YVQAppWinBase::setParentWin(YVQAppWinBase *parent)
+{
+    d->parentWin = parent;
+}
+
+void YVQAppWinBase::setContentModified(bool modified)
+{
+    d->contentModified = modified;
+}
+
+bool YVQAppWinBase::contentModified() const
+{
+    return d->contentModified;
+}
+
+void YVQAppWinBase::addChildWin(YVQAppWinBase *child)
+{
+    if (!child)
+        return;
+    d->children.append(child);
+    child->setParentWin(this);
+    connect(child, &YVQAppWinBase::winDestroyed, this, &YVQAppWinBase::delChildWin, Qt::UniqueConnection);
+    // A child deleted by other means must not stay in the list.
+    connect(child, &QObject::destroyed, this, [this, child] { d->children.removeAll(child); });
+    if (d->type == YVQAppMainWinType && d->app)
+        d->app->addWindow(child);
+}
+
+void YVQAppWinBase::delChildWin(YVQAppWinBase *child)
+{
+    if (!child)
+        return;
+    d->children.removeOne(child);
+    child->setParentWin(nullptr);
+    child->deleteLater();
+}
+
+YVQAppWinBase *YVQAppWinBase::findChildWinByName(const QString &name) const
+{
+    for (YVQAppWinBase *child : std::as_const(d->children)) {
+        if (child->name() == name)
+            return child;
+    }
+    return nullptr;
+}
+
+QList<YVQAppWinBase *> YVQAppWinBase::childWins() const
+{
+    return d->children;
+}
+
+void YVQAppWinBase::resize(int width, int height)
+{
+    setFixedSize(width, height);
+    centerOnDesktop(this);
+}
+
+void YVQAppWinBase::centerOnDesktop(QWidget *window)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!window || !screen)
+        return;
+    const QRect g = screen->geometry();
+    window->move(g.x() + (g.width() - window->width()) / 2, g.y() + (g.height() - window->height()) / 2);
+}
+
+void YVQAppWinBase::setWinSession(const QString &key, const QVariant &value)
+{
+    d->session.insert(key, value);
+}
+
+QVariant YVQAppWinBase::getWinSession(const QString &key) const
+{
+    return d->session.value(key);
+}
+
+bool YVQAppWinBase::isPending(const QString &key) const
+{
+    return d->pending.contains(key);
+}
+
+YVQSignalObject *YVQAppWinBase::pendingRequest(const QString &key) const
+{
+    return d->pending.value(key);
+}
+
+bool YVQAppWinBase::checkWorkbench() const
+{
+    if (YVQWorkbench::instance())
+        return true;
+    qWarning("%s", kNoWorkbench);
+    return false;
+}
+
+QString YVQAppWinBase::mappedUrl(const QString &group, const QString &service,
+                                 const QString &prefixService) const
+{
+    const QString url = YVQWorkbench::instance()->getRequestUrl(group, service);
+    if (url.isEmpty())
+        return QString();
+    if (prefixService.isEmpty())
+        return url;
+    const QString prefix = YVQWorkbench::instance()->getRequestUrl(group, prefixService);
+    return prefix.isEmpty() ? QString() : prefix + url;
+}
+
+bool YVQAppWinBase::enterPending(const QString &key, YVQSignalObject *object, bool sent, bool download)
+{
+    if (!sent) {
+        d->engine->releaseSignalObject(object);
+        return false;
+    }
+    d->pending.insert(key, object);
+    if (download)
+        connect(object, &YVQSignalObject::notify, this, &YVQAppWinBase::deRequestDownloadFinished);
+    else
+        connect(object, &YVQSignalObject::notify, this, &YVQAppWinBase::deRequestFinished);
+    updateCursor();
+    return true;
+}
+
+bool YVQAppWinBase::request(const QString &key, const QString &url, const QString &listKey,
+                            const QMap<QString, QString> &params)
+{
+    if (d->pending.contains(key))
+        return false;
+    YVQSignalObject *object = d->engine->getSignalObject();
+    if (!object)
+        return false;
+    object->setObjectName(key);
+    return enterPending(key, object, d->engine->send(object, url, listKey, params) != nullptr, false);
+}
+
+bool YVQAppWinBase::request(const QString &key, const QString &url, const QString &listKey,
+                            const QList<QMap<QString, QString>> &paramsList)
+{
+    if (d->pending.contains(key))
+        return false;
+    YVQSignalObject *object = d->engine->getSignalObject();
+    if (!object)
+        return false;
+    object->setObjectName(key);
+    return enterPending(key, object, d->engine->send(object, url, listKey, paramsList) != nullptr, false);
+}
+
+bool YVQAppWinBase::request(const QString &key, const QString &group, const QString &service,
+                            const QString &listKey, const QMap<QString, QString> &params)
+{
+    if (!checkWorkbench())
+        return false;
+    const QString url = mappedUrl(group, service, QString());
+    if (url.isEmpty())
+        return false;
+    return request(key, url, listKey, params);
+}
+
+bool YVQAppWinBase::request(const QString &key, const QString &group, const QString &service,
+                            const QString &listKey, const QList<QMap<QString, QString>> &paramsList,
+                            const QString &prefixService)
+{
+    if (!checkWorkbench())
+        return false;
+    const QString url = mappedUrl(group, service, prefixService);
+    if (url.isEmpty())
+        return false;
+    return request(key, url, listKey, paramsList);
+}
+
+bool YVQAppWinBase::request(YVQSignalObject *object)
+{
+    if (!object)
+        return false;
+    object->reSend();
+    return true;
+}
+
+bool YVQAppWinBase::requestCache(const QString &key, const QString &group, const QString &service,
+                                 const QString &listKey, const QMap<QString, QString> &params)
+{
+    YVQSignalObject *object = d->engine->getSignalObject();
+    if (!object)
+        return false;
+    QPointer<YVQAppWinBase> self(this);
+    QCoreApplication::processEvents();
+    if (!self) {
+        delete object;
+        return false;
+    }
+    object->setObjectName(key);
+    if (!YVQRequestCache::instance()->cacheToSignalObject(group, service, listKey, object)) {
+        delete object;
+        return request(key, group, service, listKey, params);
+    }
+    // A cached answer replaces a request still pending under the key; the replaced one is released.
+    if (YVQSignalObject *old = d->pending.take(key))
+        releaseOrphan(old);
+    d->pending.insert(key, object);
+    connect(object, &YVQSignalObject::notify, this, &YVQAppWinBase::deRequestFinished);
+    updateCursor();
+    deRequestFinished(object);
+    return true;
+}
+
+bool YVQAppWinBase::download(const QString &key, const QString &group, const QString &service,
+                             const QString &suffix, const QString &baseUrl)
+{
+    QString url;
+    if (!baseUrl.isEmpty()) {
+        url = baseUrl + suffix;
+    } else {
+        if (!checkWorkbench())
+            return false;
+        // Without a mapped service there is nothing to fetch from: a bare suffix is no address.
+        const QString mapped = mappedUrl(group, service, QString());
+        if (mapped.isEmpty())
+            return false;
+        url = mapped + suffix;
+    }
+    if (url.isEmpty() || d->pending.contains(key))
+        return false;
+    YVQSignalObject *object = d->engine->getSignalObject();
+    if (!object)
+        return false;
+    object->setObjectName(key);
+    return enterPending(key, object, d->engine->download(object, QUrl(url)) != nullptr, true);
+}
+
+bool YVQAppWinBase::upload(const QString &key, const QString &group, const QString &service,
+                           const QString &listKey, const QString &filePath,
+                           const QMap<QString, QString> &params, const QString &prefixService)
+{
+    if (!checkWorkbench())
+        return false;
+    const QString url = mappedUrl(group, service, prefixService);
+    if (url.isEmpty() || d->pending.contains(key))
+        return false;
+    YVQSignalObject *object = d->engine->getSignalObject();
+    if (!object)
+        return false;
+    object->setObjectName(key);
+    return enterPending(key, object, d->engine->upload(object, url, listKey, filePath, params) != nullptr,
+                        false);
+}
+
+bool YVQAppWinBase::upload(const QString &key, const QString &group, const QString &service,
+                           const QString &listKey, const QString &filePath, const QString &prefixService)
+{
+    return upload(key, group, service, listKey, filePath, QMap<QString, QString>(), prefixService);
+}
+
+void YVQAppWinBase::deRequestFinished(YVQSignalObject *object)
+{
+    if (!object)
+        return;
+    const QString key = object->objectName();
+    if (d->pending.value(key) != object) {
+        YVQReply reply;
+        reply.setRtnStatus(YVQReplyFailed);
+        requestFinished(QStringLiteral("UnkownKey"), &reply);
+        releaseOrphan(object);
+        return;
+    }
+    if (isSessionExpired(object)) {
+        emit timedOutSignal(object);
+        return;
+    }
+
+    YVQReply *reply = new YVQReply;
+    reply->setRtn(object->getRtn());
+    if (object->getReplyStatus() != YVQSignalObject::StatusSuccess) {
+        reply->setRtnStatus(YVQReplyFailed);
+    } else {
+        reply->setRtnStatus(object->getRtn() ? object->getRtn()->status() : QString());
+        reply->setPage(filledPage(object));
+        reply->setBodyData(object->getReplyData());
+    }
+    QPointer<YVQAppWinBase> self(this);
+    requestFinished(key, reply);
+    delete reply;
+    if (self)
+        finishDelivery(key, object);
+}
+
+void YVQAppWinBase::deRequestDownloadFinished(YVQSignalObject *object)
+{
+    if (!object)
+        return;
+    const QString key = object->objectName();
+    if (d->pending.value(key) != object) {
+        YVQReply reply;
+        reply.setRtnStatus(YVQReplyFailed);
+        requestFinished(QStringLiteral("UnkownKey"), &reply);
+        releaseOrphan(object);
+        return;
+    }
+    YVQReply *reply = new YVQReply;
+    // A download succeeded only when a file was written: the engine then gives its path. A network
+    // error leaves the status at 0 but writes no file, and must not look like success.
+    const QString path = object->getReplyData().toString();
+    if (object->getReplyStatus() == YVQSignalObject::StatusSuccess && !path.isEmpty()) {
+        reply->setRtnStatus(YVQReplySuccess);
+        reply->setBodyData(path);
+    } else {
+        reply->setRtnStatus(YVQReplyFailed);
+        reply->setRtn(object->getRtn());
+    }
+    QPointer<YVQAppWinBase> self(this);
+    requestFinished(key, reply);
+    delete reply;
+    if (self)
+        finishDelivery(key, object);
+}
+
+void YVQAppWinBase::finishDelivery(const QString &key, YVQSignalObject *object)
+{
+    disconnect(object, nullptr, this, nullptr);
+    // A receiver may have put a new request object under the key meanwhile (requestCache).
+    if (d->pending.value(key) == object)
+        d->pending.remove(key);
+    d->engine->releaseSignalObject(object);
+    updateCursor();
+}
+
+void YVQAppWinBase::releaseOrphan(YVQSignalObject *object)
+{
+    for (const YVQSignalObject *pending : std::as_const(d->pending)) {
+        if (pending == object)
+            return;
+    }
+    disconnect(object, nullptr, this, nullptr);
+    d->engine->releaseSignalObject(object);
+}
+
+void YVQAppWinBase::updateCursor()
+{
+    setCursor(d->pending.isEmpty() ? Qt::ArrowCursor : Qt::WaitCursor);
+}
+
+void YVQAppWinBase::requestFinished(const QString &key, YVQReply *reply)
+{
+    if (reply) {
+        emit requestEnd(key, reply);
+        return;
+    }
+    YVQReply failed;
+    failed.setRtnStatus(YVQReplyFailed);
+    emit requestEnd(key, &failed);
+}
+
+bool YVQAppWinBase::save()
+{
+    return true;
+}
+
+void YVQAppWinBase::saveInfo() {}
+
+bool YVQAppWinBase::getSaveOrNot()
+{
+    return false;
+}
+
+void YVQAppWinBase::closeEvent(QCloseEvent *event)
+{
+    if (d->type == YVQAppMainWinType && !d->children.isEmpty()) {
+        yvqShowBox(this, QMessageBox::Warning, d->name, tr("Child windows exist, could not close.\n"),
+                   QMessageBox::Yes);
+        event->ignore();
+        return;
+    }
+    if (okToContinue()) {
+        event->accept();
+        emit winDestroyed(this);
+    } else {
+        event->ignore();
+    }
+}
+
+bool YVQAppWinBase::okToContinue()
+{
+    if (d->type != YVQAppSubWinType || !getSaveOrNot())
+        return true;
+    const int answer = yvqShowBox(this, QMessageBox::Question, tr("Saved Message"),
+                                  tr("Content has been modified.\nDo you want to save your changes?"),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+                                  QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes) {
+        saveInfo();
+        return false;
+    }
+    return answer != QMessageBox::Cancel;
+}

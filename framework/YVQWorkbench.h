@@ -1,0 +1,92 @@
+#ifndef YVQWORKBENCH_H
+#define YVQWORKBENCH_H
+
+#include "yvqtcore_global.h"
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+class QAction;
+class YVQApp;
+class YVQAppWinBase;
+class YVQMainWindow;
+class YVQSignalObject;
+class YVLoginWin;
+
+// The one object that holds the running client together: start-up, the loaded module
+// applications, the request mapping, the application session, the ship of the installation, and
+// the switching between login window and main window on login, lock, change of user, session
+// time-out and exit.
+class YVQTCORE_EXPORT YVQWorkbench : public QObject
+{
+    Q_OBJECT
+public:
+    // Full start-up: splash, request mapping, main window, plug-ins, login window (shown after the
+    // start-up pause). Returns when the login window is on screen. Called once per process.
+    static YVQWorkbench *init(QObject *parent, QAction *helpAction);
+    // Reduced start-up: only the workbench and a login window (no mapping, main window or plug-ins).
+    static YVQWorkbench *init(QObject *parent);
+    static YVQWorkbench *instance();
+    // Deleted with its parent (the application object); the main window and the applications go with
+    // it. Delete it before the application object's own destructor runs, while widgets may still go.
+    ~YVQWorkbench() override;
+
+    static void showDialogWin(YVQAppWinBase *window);
+
+    // The folder of the programs: <installation root>/bin.
+    static QString programFolder();
+
+    YVLoginWin *loginWin() const;
+    // The applications in load order.
+    QList<YVQApp *> apps() const;
+
+public slots:
+    void notifyAppStarted(YVQApp *app);
+    void notifyAppClosed(YVQApp *app);
+    void notifyAppWinOpened(YVQAppWinBase *window);
+    void notifyAppWinClosed(YVQAppWinBase *window);
+    void notifyLocked();
+    void notifyLogin();
+    void notifyChangeUser();
+    void notifyUnlocked();
+    void notifyExitApp();
+    // A request met an expired server session: it is marked for re-sending and, unless a
+    // re-login is already under way, the user is asked to log in again.
+    void timedOut(YVQSignalObject *object);
+    void setLanguage(const QString &language);
+    void createHelpMenu();
+    // Starts the instance program when it is installed and not already running.
+    void instanceOpen();
+
+    YVQMainWindow *mainWin() const;
+    YVQApp *findAppByKey(const QString &key) const;
+    YVQAppWinBase *findAppWinByName(const QString &name) const;
+    QString getRequestUrl(const QString &group, const QString &service) const;
+
+    QString getShipNo() const;
+    QString getShipName() const;
+    bool getIsShip() const;
+    void setShipNo(const QString &shipNo, bool isShip);
+    void setShipName(const QString &shipName);
+
+    void setAppSession(const QString &key, const QVariant &value);
+    QVariant getAppSession(const QString &key) const;
+
+private:
+    YVQWorkbench(QObject *parent, QAction *helpAction);
+
+    bool loadRequestMapping();
+    bool loadApps();
+    void readInstanceSettings();
+    void connectLoginWin(bool withWorkbenchLanguage);
+    void showSplash();
+    void pause();
+
+    static YVQWorkbench *m_pWorkbench;
+
+    class Private;
+    Private *d;
+};
+
+#endif

@@ -1,0 +1,15 @@
+#include "YVQApplication.h"
+
+#include "YVQWorkbench.h"
+
+YVQApplication::YVQApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    m_workbench = YVQWorkbench::init(this, m_helpAction);
+}
+
+YVQApplication::~YVQApplication()
+{
+    // The workbench's windows and module applications go before the toolkit is torn down.
+    delete m_workbench;
+}

@@ -1,0 +1,149 @@
+// The main program started as a user would: from an installation tree, headless.
+#include "fwtestutil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TstLauncher : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void startsFromTree();
+    void secondInstanceLeavesFirstAlone();
+    void lockOfDeadInstanceIsTakenOver();
+
+private:
+    QProcessEnvironment env() const;
+    QProcess *startClient(const QString &workingDir);
+    bool waitForLog(const QByteArray &text, int timeoutMs = 20000) const;
+
+    QTemporaryDir m_root;
+    QTemporaryDir m_runtime;
+    QString m_log;
+    QProcess *m_first = nullptr;
+};
+
+QProcessEnvironment TstLauncher::env() const
+{
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("YV_INSTALL_ROOT", m_root.path());
+    e.insert("XDG_RUNTIME_DIR", m_runtime.path());
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    e.insert("YV_STARTUP_PAUSE_MS", "100");
+    return e;
+}
+
+QProcess *TstLauncher::startClient(const QString &workingDir)
+{
+    QProcess *p = new QProcess(this);
+    p->setProcessEnvironment(env());
+    p->setWorkingDirectory(workingDir);
+    p->setProcessChannelMode(QProcess::SeparateChannels);
+    p->start(QStringLiteral(YORVANTIV_PATH), {QStringLiteral("-noupdate")});
+    return p;
+}
+
+bool TstLauncher::waitForLog(const QByteArray &text, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (readAll(m_log).contains(text))
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+void TstLauncher::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    QVERIFY(QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString root = m_root.path();
+    FwTest::makeTree(root);
+    QVERIFY(FwTest::writeRequestMapping(root, {{"auth/YVTIVlogin_Login", "http://127.0.0.1:9/auth/login"},
+                                               {"sys/TopAdsUrl", "http://127.0.0.1:9/sys/ads"}}));
+    QVERIFY(FwTest::writeFile(root, "res/skin/default/style.qss", "QWidget { color: black; }"));
+    // The newer build is listed first, so the older one of the same key meets a loaded newer one.
+    QVERIFY(QFile::copy(QStringLiteral(YV_SAMPLE_V2), root + "/plugins/libA_sample.so"));
+    QVERIFY(QFile::copy(QStringLiteral(YV_SAMPLE_V1), root + "/plugins/libB_sample_old.so"));
+    QVERIFY(FwTest::writeFile(root, "plugins/readme.txt", "not a plug-in"));
+    m_log = root + "/bin/debug.log";
+}
+
+void TstLauncher::cleanupTestCase()
+{
+    if (m_first && m_first->state() != QProcess::NotRunning) {
+        m_first->kill();
+        m_first->waitForFinished(5000);
+    }
+}
+
+void TstLauncher::startsFromTree()
+{
+    m_first = startClient(m_root.path());
+    QVERIFY(m_first->waitForStarted(10000));
+    QVERIFY2(waitForLog("YVQWorkbench: login window shown."), readAll(m_log).constData());
+
+    const QByteArray log = readAll(m_log);
+    QVERIFY(log.contains("YorvanTiv: single-instance lock taken"));
+    QVERIFY(QFile::exists(m_runtime.filePath("mutex_yorvan_pms__.lock")));
+    QVERIFY(log.contains("YVQWorkbench: request mapping read, 2 services.\r\n"));
+    QVERIFY(log.contains("found request mapping, request key = sys/TopAdsUrl"));
+    QVERIFY(log.contains(
+        "YVQWorkbench: loaded plug-in libA_sample.so, key = Yorvan.TivTest.Sample, version = 1.0.10"));
+    QVERIFY(log.contains("YVQWorkbench: skipped plug-in libB_sample_old.so"));
+    QVERIFY(!log.contains("version = 1.0.9\r\n"));
+    QVERIFY(log.contains("YVQWorkbench: could not cast to YVQAppPlugin, file = readme.txt"));
+    // The start-up order: mapping, plug-ins, then the login window after the pause.
+    QVERIFY(log.indexOf("request mapping read") < log.indexOf("loaded plug-in"));
+    QVERIFY(log.indexOf("loaded plug-in") < log.indexOf("login window shown"));
+    QCOMPARE(m_first->state(), QProcess::Running);
+}
+
+void TstLauncher::secondInstanceLeavesFirstAlone()
+{
+    QVERIFY(m_first && m_first->state() == QProcess::Running);
+    const QByteArray before = readAll(m_log);
+    QVERIFY(!before.isEmpty());
+
+    // Started from the program folder, where a careless start would delete the running log.
+    QProcess *second = startClient(m_root.path() + "/bin");
+    QVERIFY(second->waitForFinished(20000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 1);
+    QVERIFY(second->readAllStandardError().contains("只能运行一个实例"));
+    QCOMPARE(readAll(m_log), before);
+    QCOMPARE(m_first->state(), QProcess::Running);
+}
+
+void TstLauncher::lockOfDeadInstanceIsTakenOver()
+{
+    QVERIFY(m_first);
+    m_first->kill();
+    QVERIFY(m_first->waitForFinished(10000));
+    QVERIFY(QFile::remove(m_log));
+
+    QProcess *next = startClient(m_root.path());
+    QVERIFY(next->waitForStarted(10000));
+    QVERIFY2(waitForLog("YVQWorkbench: login window shown."), readAll(m_log).constData());
+    next->kill();
+    next->waitForFinished(10000);
+}
+
+QTEST_GUILESS_MAIN(TstLauncher)
+#include "tst_launcher.moc"

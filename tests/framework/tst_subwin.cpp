@@ -1,0 +1,238 @@
+// Window frames without a server: module main window panes, dialog edit tracking, the close protocol.
+#include "YVQAppMainWin.h"
+#include "YVQAppSubWin.h"
+
+#include "YVQComboBox.h"
+#include "YVQDateEdit.h"
+#include "YVQDialogSeam.h"
+#include "YVQLineEdit.h"
+#include "YVQStatusBar.h"
+#include "YVQTabWidget.h"
+#include "YVQToolButton.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+class Dialog : public YVQAppSubWin
+{
+public:
+    Dialog()
+    {
+        QVBoxLayout *layout = new QVBoxLayout;
+        line = new YVQLineEdit;
+        combo = new YVQComboBox;
+        date = new YVQDateEdit;
+        tool = new YVQToolButton;
+        layout->addWidget(line);
+        layout->addWidget(combo);
+        layout->addWidget(date);
+        layout->addWidget(tool);
+        setAppLayout(layout);
+        combo->addItems({"a", "b", "c"});
+        combo->setCurrentIndex(1); // loaded by the program before tracking starts
+    }
+    bool getSaveOrNot() override { return contentIsModify(); }
+    void saveInfo() override { ++saves; }
+
+    YVQLineEdit *line;
+    YVQComboBox *combo;
+    YVQDateEdit *date;
+    YVQToolButton *tool;
+    int saves = 0;
+};
+
+} // namespace
+
+class TstSubWin : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        YVQDialogSeam::setScripted(true);
+        YVQDialogSeam::reset();
+    }
+
+    void panes();
+    void editTrackingIsSticky();
+    void lineEditTypingCountsWithoutTracking();
+    void statusTipsStayInTheDialog();
+    void contentReplacement();
+    void closeAsksOnlyWhenModified_data();
+    void closeAsksOnlyWhenModified();
+    void mainWindowWithChildRefusesToClose();
+    void resizeFixesAndCentres();
+};
+
+void TstSubWin::panes()
+{
+    YVQAppMainWin win;
+    YVQWidget *left = new YVQWidget;
+    YVQWidget *top1 = new YVQWidget;
+    YVQWidget *top2 = new YVQWidget;
+    YVQWidget *bottom = new YVQWidget;
+    QVERIFY(win.getTabWidget(YVQAppMainWinLeft)->isHidden());
+
+    win.addAppWidget("Left", YVQAppMainWinLeft, left);
+    win.addAppWidget("Top 1", YVQAppMainWinRightTop, top1);
+    QVERIFY(!win.getTabWidget(YVQAppMainWinRightTop)->isHidden());
+    QVERIFY(win.getTabWidget(YVQAppMainWinRightTop)->tabBar()->isHidden());
+    win.addAppWidget("Top 2", YVQAppMainWinRightTop, top2);
+    QVERIFY(!win.getTabWidget(YVQAppMainWinRightTop)->tabBar()->isHidden());
+    win.addAppWidget("Bottom", YVQAppMainWinRightBottom, bottom);
+    QCOMPARE(win.getTabWidget(YVQAppMainWinRightBottom)->count(), 1);
+    QVERIFY(win.findAppWidget("Bottom") == bottom);
+
+    // A name already used is ignored.
+    YVQWidget *dup = new YVQWidget(&win);
+    win.addAppWidget("Left", YVQAppMainWinRightBottom, dup);
+    QVERIFY(win.findAppWidget("Left") == left);
+    QCOMPARE(win.getTabWidget(YVQAppMainWinRightBottom)->count(), 1);
+
+    win.removeAppWidget("Bottom");
+    QCOMPARE(win.getTabWidget(YVQAppMainWinRightBottom)->count(), 0);
+    QVERIFY(!win.findAppWidget("Bottom"));
+    QVERIFY(!win.getTabWidget(YVQAppMainWinRightBottom)->isHidden());
+    win.removeAppWidget("Top 1");
+    QCOMPARE(win.getTabWidget(YVQAppMainWinRightTop)->count(), 1);
+    QVERIFY(!win.getTabWidget(YVQAppMainWinPos(3)));
+    QVERIFY(!win.shipSelect());
+
+    YVQAppMainWin withShip(true);
+    QVERIFY(withShip.shipSelect());
+}
+
+void TstSubWin::editTrackingIsSticky()
+{
+    Dialog dlg;
+    QVERIFY(!dlg.contentIsModify());
+    dlg.date->setDate(QDate(2020, 1, 1)); // before tracking: does not count
+    dlg.setInitValue();
+    QVERIFY(!dlg.contentIsModify());
+
+    dlg.combo->setCurrentIndex(2);
+    dlg.combo->setCurrentIndex(1); // changed back: still a change
+    QVERIFY(dlg.contentIsModify());
+
+    Dialog other;
+    other.setInitValue();
+    other.date->setDate(QDate(2021, 5, 6)); // by program code after tracking: counts
+    QVERIFY(other.contentIsModify());
+
+    Dialog third;
+    third.setInitValue();
+    QTest::mouseClick(third.tool, Qt::LeftButton);
+    QVERIFY(third.contentIsModify());
+}
+
+void TstSubWin::lineEditTypingCountsWithoutTracking()
+{
+    Dialog dlg;
+    dlg.show();
+    QTest::keyClicks(dlg.line, "typed");
+    QVERIFY(dlg.contentIsModify());
+    dlg.line->setText("program"); // clears Qt's flag, but the answer stays true
+    QVERIFY(dlg.contentIsModify());
+}
+
+void TstSubWin::statusTipsStayInTheDialog()
+{
+    Dialog dlg;
+    QStatusTipEvent tip("a tip");
+    QCoreApplication::sendEvent(&dlg, &tip);
+    YVQStatusBar *bar = dlg.findChild<YVQStatusBar *>();
+    QVERIFY(bar);
+    QCOMPARE(bar->currentMessage(), QString("a tip"));
+    dlg.hideStatusBar();
+    QVERIFY(bar->isHidden());
+}
+
+void TstSubWin::contentReplacement()
+{
+    YVQAppSubWin win;
+    QPointer<QVBoxLayout> first = new QVBoxLayout;
+    win.setAppLayout(first);
+    QVERIFY(win.appLayout() == first);
+    QVERIFY(!win.appWidget());
+    QWidget *w = new QWidget;
+    win.setAppWidget(w);
+    QVERIFY(first.isNull());
+    QVERIFY(win.appWidget() == w);
+    QVERIFY(!win.appLayout());
+    QVERIFY(w->parent() == &win);
+}
+
+void TstSubWin::closeAsksOnlyWhenModified_data()
+{
+    QTest::addColumn<bool>("modify");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("saves");
+    QTest::newRow("unmodified closes without question") << false << 0 << true << 0;
+    QTest::newRow("yes saves and stays") << true << int(QMessageBox::Yes) << false << 1;
+    QTest::newRow("no closes") << true << int(QMessageBox::No) << true << 0;
+    QTest::newRow("cancel stays") << true << int(QMessageBox::Cancel) << false << 0;
+}
+
+void TstSubWin::closeAsksOnlyWhenModified()
+{
+    QFETCH(bool, modify);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(int, saves);
+    Dialog dlg;
+    dlg.show();
+    dlg.setInitValue();
+    if (modify)
+        dlg.combo->setCurrentIndex(0);
+    if (answer)
+        YVQDialogSeam::pushAnswer(answer);
+    QSignalSpy destroyed(&dlg, &YVQAppWinBase::winDestroyed);
+    const bool closed = dlg.close();
+    QCOMPARE(closed, closes);
+    QCOMPARE(destroyed.count(), closes ? 1 : 0);
+    QCOMPARE(dlg.saves, saves);
+    QCOMPARE(YVQDialogSeam::shownCount(), modify ? 1 : 0);
+    if (modify)
+        QCOMPARE(YVQDialogSeam::lastShown().title, QString("Saved Message"));
+}
+
+void TstSubWin::mainWindowWithChildRefusesToClose()
+{
+    YVQAppMainWin *win = new YVQAppMainWin;
+    win->show();
+    Dialog *dlg = new Dialog;
+    QPointer<Dialog> guard(dlg);
+    win->addChildWin(dlg);
+    QVERIFY(dlg->parentWin() == win);
+    QVERIFY(!win->close());
+    QCOMPARE(YVQDialogSeam::lastShown().text, QString("Child windows exist, could not close.\n"));
+
+    QVERIFY(dlg->close()); // unmodified
+    QVERIFY(win->childWins().isEmpty());
+    QTRY_VERIFY(guard.isNull()); // deleted after it closed
+    QVERIFY(win->close());
+    delete win;
+}
+
+void TstSubWin::resizeFixesAndCentres()
+{
+    YVQAppSubWin win;
+    win.resize(400, 300);
+    QCOMPARE(win.minimumSize(), QSize(400, 300));
+    QCOMPARE(win.maximumSize(), QSize(400, 300));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(win.pos(),
+             QPoint(screen.x() + (screen.width() - 400) / 2, screen.y() + (screen.height() - 300) / 2));
+}
+
+QTEST_MAIN(TstSubWin)
+#include "tst_subwin.moc"
