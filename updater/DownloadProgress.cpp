@@ -4,11 +4,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("YorvanUpdate", text);
-}
-
 QString amountText(qint64 received, qint64 total)
 {
     const QString got = QString::number(received / 1000) + QLatin1String("kb");

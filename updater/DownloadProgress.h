@@ -1,6 +1,7 @@
 #ifndef DOWNLOADPROGRESS_H
 #define DOWNLOADPROGRESS_H
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -8,6 +9,8 @@
 // the file name, the speed and the amount received.
 class DownloadProgress
 {
+    Q_DECLARE_TR_FUNCTIONS(YorvanUpdate)
+
 public:
     // The percentage of total received, clamped to 0..100; -1 when the total size is unknown
     // (zero or negative). Never divides by zero.

@@ -11,11 +11,6 @@ namespace {
 const QLatin1String kIncomingSuffix(".yvupdate-new");
 const QLatin1String kPreviousSuffix(".yvupdate-old");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("YorvanUpdate", text);
-}
-
 bool hasUnsafeSegment(const QString &path)
 {
     const QStringList segments = path.split(QLatin1Char('/'));

@@ -1,6 +1,7 @@
 #ifndef UPDATEINSTALLER_H
 #define UPDATEINSTALLER_H
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -13,6 +14,8 @@
 // bits, so programs stay executable.
 class UpdateInstaller
 {
+    Q_DECLARE_TR_FUNCTIONS(UpdateInstaller)
+
 public:
     UpdateInstaller(const QString &installRoot, const QString &stageRoot);
     ~UpdateInstaller();

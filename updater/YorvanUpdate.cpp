@@ -159,6 +159,7 @@ QWidget *YorvanUpdate::createUpgradePage()
 
     auto addRow = [&](const QString &text) {
         auto *row = new QHBoxLayout;
+        row->setSpacing(6);
         auto *icon = new QLabel(page);
         setRowIcon(icon, QStringLiteral("waiting.png"));
         row->addWidget(icon);
