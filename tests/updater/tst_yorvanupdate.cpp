@@ -69,6 +69,7 @@ private slots:
     void nothingNewer_data();
     void nothingNewer();
     void unknownInstalledVersion();
+    void missingSettingsEndWithAMessage();
     void nextTimeAndEscapeOnlyStartTheMainProgram_data();
     void nextTimeAndEscapeOnlyStartTheMainProgram();
     void missingMainProgramIsReported();
@@ -293,6 +294,17 @@ void TestYorvanUpdate::unknownInstalledVersion()
     QCOMPARE(shownTexts(), QStringList({"Error: Failed to get current version.\r\nYour application should be "
                                         "currupted, please re-install program."}));
     QCOMPARE(m_tree->snapshot(), before);
+    QTRY_COMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
+}
+
+void TestYorvanUpdate::missingSettingsEndWithAMessage()
+{
+    QVERIFY(QFile::remove(m_tree->path("config/YorvanUpdateSettings.dat")));
+    QVERIFY(runUpdate());
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Error"));
+    QVERIFY(YVQDialogSeam::lastShown().text.contains("Cannot read the list of versions"));
+    QVERIFY(!QFileInfo::exists(m_tree->path("config/YorvanUpdateSettings.dat")));
     QTRY_COMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
 }
 
