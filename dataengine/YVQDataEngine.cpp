@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslError>
 
 namespace {
 
@@ -171,6 +172,25 @@ public:
     QList<YVQSignalObject *> objects;
     QHash<YVQSignalObject *, int> redirectHops;
     QString caFile;
+    QSslConfiguration ssl = makeSslConfiguration(QString());
+
+    // Peers are verified against the system's CA store (plus the certificates of caFile), with
+    // TLS 1.2 or later; a failed verification fails the request.
+    static QSslConfiguration makeSslConfiguration(const QString &caFile)
+    {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        configuration.setProtocol(QSsl::TlsV1_2OrLater);
+        if (!caFile.isEmpty()) {
+            const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
+            if (extra.isEmpty())
+                qWarning().noquote()
+                    << QStringLiteral("[DataEngine] no CA certificate read from %1").arg(caFile);
+            // Naming certificates ends on-demand loading of the system's, so name those too.
+            configuration.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
+        }
+        return configuration;
+    }
 
     // Binds reply to object: the object's current reply, and an entry in the reply map until the
     // reply finishes or the object goes away.
@@ -215,6 +235,13 @@ YVQDataEngine::YVQDataEngine()
     d->manager = new QNetworkAccessManager;
     d->cookieJar = new QNetworkCookieJar;
     connect(d->manager, &QNetworkAccessManager::finished, this, &YVQDataEngine::networkReplyFinished);
+    // Certificate problems end the request; say which ones in the log.
+    connect(d->manager, &QNetworkAccessManager::sslErrors, this,
+            [](QNetworkReply *reply, const QList<QSslError> &errors) {
+                for (const QSslError &error : errors)
+                    qWarning().noquote() << QStringLiteral("[DataEngine] TLS error for %1: %2")
+                                                .arg(reply->url().toString(), error.errorString());
+            });
     d->manager->setCookieJar(d->cookieJar);
     d->cookieJar->setParent(nullptr); // the engine keeps the jar itself and deletes it first
 }
@@ -246,6 +273,9 @@ void YVQDataEngine::releaseSignalObject(YVQSignalObject *object)
 void YVQDataEngine::setCaCertificateFile(const QString &path)
 {
     d->caFile = path;
+    d->ssl = Private::makeSslConfiguration(path);
+    // Pooled connections keep the TLS settings they were opened with.
+    d->manager->clearConnectionCache();
 }
 
 QString YVQDataEngine::caCertificateFile() const
@@ -255,17 +285,7 @@ QString YVQDataEngine::caCertificateFile() const
 
 QSslConfiguration YVQDataEngine::sslConfiguration() const
 {
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    configuration.setProtocol(QSsl::TlsV1_2OrLater);
-    if (!d->caFile.isEmpty()) {
-        const QList<QSslCertificate> extra = QSslCertificate::fromPath(d->caFile, QSsl::Pem);
-        if (extra.isEmpty())
-            qWarning().noquote()
-                << QStringLiteral("[DataEngine] no CA certificate read from %1").arg(d->caFile);
-        configuration.addCaCertificates(extra);
-    }
-    return configuration;
+    return d->ssl;
 }
 
 static QNetworkRequest prepareRequest(const QUrl &url, const QSslConfiguration &ssl)

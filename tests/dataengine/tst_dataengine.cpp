@@ -7,6 +7,8 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -71,6 +73,7 @@ private slots:
     void cookiesTravel();
     void tlsSettings();
     void tlsFailureIsRequestFailure();
+    void tlsVerifiesPeerAgainstCaFile();
 
 private:
     // Sends and waits for the object's notify; returns how many arrived.
@@ -845,7 +848,7 @@ void TestDataEngine::tlsSettings()
     QCOMPARE(configuration.peerVerifyMode(), QSslSocket::VerifyPeer);
     QCOMPARE(configuration.protocol(), QSsl::TlsV1_2OrLater);
     QCOMPARE(engine->caCertificateFile(), QString());
-    const int systemCount = configuration.caCertificates().size();
+    const int systemCount = QSslConfiguration::systemCaCertificates().size();
 
     QTemporaryDir dir;
     // A file that holds no certificate adds none and does not break the settings.
@@ -882,8 +885,57 @@ void TestDataEngine::tlsFailureIsRequestFailure()
                          Params{}));
     QVERIFY(spy.wait(10000));
     QCOMPARE(object->getReplyStatus(), 1001);
-    QVERIFY(object->getRtn()->errorCode() != QString("0"));
-    QVERIFY(!object->getRtn()->message().isEmpty());
+    QCOMPARE(object->getRtn()->errorCode(), QString("6"));
+    QCOMPARE(object->getRtn()->message(), QString("Ssl Handshake Failed"));
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::tlsVerifiesPeerAgainstCaFile()
+{
+    if (!QSslSocket::supportsSsl())
+        QSKIP("no TLS backend");
+    // A self-signed certificate for 127.0.0.1 made for this test only.
+    const QString certPath = QFINDTESTDATA("data/test-server.pem");
+    QFile keyFile(QFINDTESTDATA("data/test-server.key"));
+    QVERIFY2(keyFile.open(QIODevice::ReadOnly), qPrintable(keyFile.fileName()));
+    const QList<QSslCertificate> certificates = QSslCertificate::fromPath(certPath);
+    QCOMPARE(certificates.size(), 1);
+
+    // A TLS server whose certificate no system CA signed.
+    QSslServer tls;
+    QSslConfiguration serverConfiguration = QSslConfiguration::defaultConfiguration();
+    serverConfiguration.setLocalCertificate(certificates.first());
+    serverConfiguration.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+    serverConfiguration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    tls.setSslConfiguration(serverConfiguration);
+    QVERIFY(tls.listen(QHostAddress::LocalHost, 0));
+    connect(&tls, &QSslServer::pendingConnectionAvailable, this, [&tls]() {
+        while (QTcpSocket *socket = tls.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket]() {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(kEnvelope.size()) +
+                              "\r\n\r\n" + kEnvelope);
+            });
+        }
+    });
+    const QString url = QString("https://127.0.0.1:%1/sys/list").arg(tls.serverPort());
+
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    QVERIFY(engine->send(object, url, "list", Params{}));
+    QVERIFY(spy.wait(10000));
+    QCOMPARE(object->getReplyStatus(), 1001);
+    QCOMPARE(object->getRtn()->errorCode(), QString("6"));
+
+    // Trusting the server's certificate through the CA file setting lets the request through.
+    engine->setCaCertificateFile(certPath);
+    QVERIFY(engine->send(object, url, "list", Params{}));
+    QVERIFY(spy.wait(10000));
+    engine->setCaCertificateFile(QString());
+    QVERIFY2(object->getReplyStatus() == 0,
+             qPrintable(object->getRtn()->errorCode() + " " + object->getRtn()->message()));
+    QCOMPARE(object->getRtn()->message(), QString("ok"));
     engine->releaseSignalObject(object);
 }
 
