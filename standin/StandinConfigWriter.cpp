@@ -124,37 +124,36 @@ bool StandinConfigWriter::write(const QString &installRoot, const QString &baseU
                                 const Installation &installation, QString *error) const
 {
     const QDir config(QDir(installRoot).filePath("config"));
-    const QString adsUrl = baseUrl + QStringLiteral("/");
-    bool ok =
-        writeFile(config.filePath("request_mapping.xml"), requestMapping(baseUrl), error) &&
-        writeFile(config.filePath("ship.xml"), shipFile(installation), error) &&
-        writeFile(config.filePath("menu/chn/action.xml"), actionFile(true), error) &&
-        writeFile(config.filePath("menu/eng/action.xml"), actionFile(false), error) &&
-        writeFile(config.filePath("onlineSupport.dat"),
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<onlineSupport><onlineSupportUrl>" +
-                      adsUrl.toUtf8() + "</onlineSupportUrl></onlineSupport>",
-                  error) &&
-        writeFile(config.filePath("YVInstanceSettings.dat"),
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<instance_info><instanceUrl></instanceUrl>"
-                  "<isShowNextTime>N</isShowNextTime></instance_info>",
-                  error)
+    QList<QPair<QString, QByteArray>> files = {
+        {"ship.xml", shipFile(installation)},
+        {"menu/chn/action.xml", actionFile(true)},
+        {"menu/eng/action.xml", actionFile(false)},
+        {"onlineSupport.dat",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<onlineSupport><onlineSupportUrl>" + baseUrl.toUtf8() +
+             "/</onlineSupportUrl></onlineSupport>"},
+        {"YVInstanceSettings.dat", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<instance_info><instanceUrl>"
+                                   "</instanceUrl><isShowNextTime>N</isShowNextTime></instance_info>"},
         // Updating is switched off: there is no update server beside the stand-in.
-        &&
-        writeFile(
-            config.filePath("YorvanUpdateSettings.dat"),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<update_info>\r\n\t<updateUrl>NULL</updateUrl>\r\n"
-            "\t<versionId>1</versionId>\r\n\t<version>1.0.0</version>\r\n</update_info>",
-            error);
+        {"YorvanUpdateSettings.dat",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<update_info>\r\n\t<updateUrl>NULL"
+         "</updateUrl>\r\n\t<versionId>1</versionId>\r\n\t<version>1.0.0</version>\r\n"
+         "</update_info>"},
+    };
     // The login settings are the user's: written only when there are none yet (English, user name).
-    if (ok && !QFileInfo::exists(config.filePath("login.dat"))) {
+    if (!QFileInfo::exists(config.filePath("login.dat"))) {
         QString name = installation.userName;
         name.replace('&', "&amp;").replace('<', "&lt;");
-        ok = writeFile(config.filePath("login.dat"),
-                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<login_info>\r\n\t<username>" +
-                           name.toUtf8() +
-                           "</username>\r\n\t<password></password>\r\n\t<isRememberPsw>N</isRememberPsw>\r\n"
-                           "\t<language>1</language>\r\n</login_info>",
-                       error);
+        files.append(
+            {"login.dat", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<login_info>\r\n\t<username>" +
+                              name.toUtf8() +
+                              "</username>\r\n\t<password></password>\r\n\t<isRememberPsw>N"
+                              "</isRememberPsw>\r\n\t<language>1</language>\r\n</login_info>"});
     }
-    return ok;
+    // The request mapping goes last: once it is there, the whole configuration is.
+    files.append({"request_mapping.xml", requestMapping(baseUrl)});
+    for (const auto &f : files) {
+        if (!writeFile(config.filePath(f.first), f.second, error))
+            return false;
+    }
+    return true;
 }

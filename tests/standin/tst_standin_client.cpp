@@ -1,0 +1,171 @@
+// The stand-in as the client's framework meets it: the configuration it writes is read by the
+// framework's own reader, and a window sends through the window base's request protocol,
+// including the lost session, the log-in again and the re-sent request.
+#include "YVQAppWinBase.h"
+#include "YVQConfigCipher.h"
+#include "YVQDataEngine.h"
+#include "YVQReply.h"
+#include "YVQRequestMappingParser.h"
+#include "YVQSignalObject.h"
+#include "YVStandinServer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QNetworkCookieJar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString kAdminPassword = QStringLiteral("Adm1n-secret");
+const qint64 kLifetime = 300;
+
+struct Delivered
+{
+    QString key;
+    int status = -1;
+    QVariant body;
+    QString pageCnt;
+    QString errorCode;
+};
+
+} // namespace
+
+class TestStandinClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void configurationReadsBack();
+    void windowRequestsAndReLogin();
+
+private:
+    QString mapped(const QString &group, const QString &service) const
+    {
+        return m_mapping.value(group + QLatin1Char('/') + service);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<YVStandinServer> m_server;
+    QMap<QString, QString> m_mapping;
+    QDateTime m_now;
+};
+
+void TestStandinClient::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("YV_INSTALL_ROOT", m_dir.filePath("tree").toLocal8Bit());
+    QVERIFY(QDir().mkpath(m_dir.filePath("tree/data/tmp")));
+    YVStandinSettings settings;
+    settings.port = 0;
+    settings.storePath = m_dir.filePath("store.sqlite");
+    settings.modulesDir =
+        QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() + QStringLiteral(YV_STANDIN_TEST_MODULES);
+    settings.sessionLifetime = kLifetime;
+    settings.adminPassword = kAdminPassword;
+    m_server = std::make_unique<YVStandinServer>(settings);
+    m_now = QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+    m_server->setClock([this] { return m_now; });
+    QString error;
+    QVERIFY2(m_server->start(&error), qPrintable(error));
+    QVERIFY2(m_server->writeClientConfig(m_dir.filePath("tree"), QString(), &error), qPrintable(error));
+    m_mapping = YVQRequestMappingParser().parse(m_dir.filePath("tree/config/request_mapping.xml"));
+    QVERIFY(!m_mapping.isEmpty());
+}
+
+void TestStandinClient::cleanupTestCase()
+{
+    m_server.reset();
+}
+
+void TestStandinClient::configurationReadsBack()
+{
+    QCOMPARE(mapped("auth", "YVTIVlogin_Login"), m_server->baseUrl() + "/auth/YVTIVlogin_Login");
+    QCOMPARE(mapped("auth", "YVQMainMenu_GetMenu"), m_server->baseUrl() + "/auth/YVQMainMenu_GetMenu");
+    QCOMPARE(mapped("equ", "YVEquShipList_GetShipList"),
+             m_server->baseUrl() + "/equ/YVEquShipList_GetShipList");
+    QCOMPARE(mapped("psn", "YVQDeptTree_GetDeptList"), m_server->baseUrl() + "/psn/YVQDeptTree_GetDeptList");
+    QCOMPARE(mapped("sys", "YVFileDownload"), m_server->baseUrl() + "/files/");
+    QCOMPARE(mapped("sys", "YVTivGetMyWos_GetWos"), m_server->baseUrl() + "/sys/YVTivGetMyWos_GetWos");
+
+    auto plain = [this](const QString &relative) {
+        QFile f(m_dir.filePath("tree/config/" + relative));
+        if (!f.open(QIODevice::ReadOnly))
+            return QByteArray();
+        QByteArray out;
+        cipherConfigData(f.readAll(), out, 1);
+        return out;
+    };
+    const QByteArray ship = plain("ship.xml");
+    QVERIFY(ship.contains("<ship_info>"));
+    QVERIFY(ship.contains("<companyNo>C001</companyNo>"));
+    QVERIFY(ship.contains("<finishConfig>Y</finishConfig>"));
+    const QByteArray actions = plain("menu/eng/action.xml");
+    QVERIFY(actions.contains("<actions"));
+    QVERIFY(actions.contains("name=\"EQU_BasicInfo\""));
+    QVERIFY(actions.contains("module=\"Yorvan.TivApp.Wos\" func=\"WOS_WosManagementInfo\""));
+    QVERIFY(plain("YorvanUpdateSettings.dat").contains("<updateUrl>NULL</updateUrl>"));
+    QVERIFY(plain("login.dat").contains("<username>admin</username>"));
+}
+
+void TestStandinClient::windowRequestsAndReLogin()
+{
+    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
+    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(m_server->baseUrl())))
+        jar->deleteCookie(c);
+
+    YVQAppWinBase win;
+    QList<Delivered> delivered;
+    connect(&win, &YVQAppWinBase::requestEnd, this, [&delivered](const QString &key, YVQReply *reply) {
+        delivered.append(
+            {key, int(reply->rtnStatus()), reply->bodyData(), reply->pageCnt(), reply->errCode()});
+    });
+    // What the workbench does with a lost session: mark the request for sending again.
+    QList<YVQSignalObject *> timedOut;
+    connect(&win, &YVQAppWinBase::timedOutSignal, this, [&timedOut](YVQSignalObject *object) {
+        object->setReplyStatus(YVQSignalObject::StatusResend);
+        timedOut.append(object);
+    });
+
+    auto login = [&] {
+        const int before = delivered.size();
+        return win.request(
+                   "login", mapped("auth", "YVTIVlogin_Login"), QString(),
+                   QMap<QString, QString>{{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}) &&
+               QTest::qWaitFor([&] { return delivered.size() > before; }, 10000) &&
+               delivered.last().key == QLatin1String("login") && delivered.last().status == YVQReplySuccess;
+    };
+    QVERIFY(login());
+
+    const QString listUrl = mapped("tst", "YVTstItemList_GetList");
+    QVERIFY(win.request("list", listUrl, "tstItemList", QMap<QString, QString>{{"pageSize", "5"}}));
+    QTRY_VERIFY_WITH_TIMEOUT(!win.isPending("list"), 10000);
+    QCOMPARE(delivered.last().key, QStringLiteral("list"));
+    QCOMPARE(delivered.last().status, int(YVQReplySuccess));
+    QCOMPARE(delivered.last().body.toList().size(), 5);
+    QCOMPARE(delivered.last().pageCnt, QStringLiteral("5"));
+
+    // The session ages past its lifetime: the answer is not delivered, the request stays pending.
+    m_now = m_now.addSecs(kLifetime + 60);
+    const int before = delivered.size();
+    QVERIFY(win.request("list", listUrl, "tstItemList", QMap<QString, QString>{{"pageSize", "7"}}));
+    QTRY_COMPARE_WITH_TIMEOUT(timedOut.size(), 1, 10000);
+    QCOMPARE(delivered.size(), before);
+    QVERIFY(win.isPending("list"));
+    QVERIFY(!win.request("list", listUrl, "tstItemList", QMap<QString, QString>{}));
+
+    // Log in again, then the engine sends the waiting request once more and it is delivered.
+    QVERIFY(login());
+    YVQDataEngine::getYVQDataEngine()->resendAll();
+    QTRY_VERIFY_WITH_TIMEOUT(!win.isPending("list"), 10000);
+    QCOMPARE(delivered.last().key, QStringLiteral("list"));
+    QCOMPARE(delivered.last().status, int(YVQReplySuccess));
+    QCOMPARE(delivered.last().body.toList().size(), 7);
+}
+
+QTEST_MAIN(TestStandinClient)
+#include "tst_standin_client.moc"

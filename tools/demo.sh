@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The demo: installs what is missing, builds, starts the application-server stand-in with its demo
+# data, writes the client configuration into the installation tree and starts the client against it.
+# Usage (as root on Debian 12, from anywhere):  bash tools/demo.sh [build-dir]   (default: build)
+# Settings: YV_DEMO_PORT (default 8642); YV_STANDIN_ADMIN_PASSWORD / YV_STANDIN_OFFICER_PASSWORD
+# choose the demo passwords instead of generated ones.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$here/build}"
+port="${YV_DEMO_PORT:-8642}"
+tree="$build/tree"
+
+bash "$here/tools/install-deps.sh"
+
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j "$(nproc)"
+
+for program in YorvanStandin YorvanTiv; do
+  if [ ! -x "$tree/bin/$program" ]; then
+    echo "demo: $tree/bin/$program was not built" >&2
+    exit 1
+  fi
+done
+
+data="$tree/standin/data"
+mkdir -p "$data"
+log="$data/standin.log"
+fresh=1
+[ -f "$data/standin.sqlite" ] && fresh=0
+
+echo
+if [ "$fresh" -eq 1 ]; then
+  echo "== A new demo store: the passwords below are shown only now."
+fi
+# The request mapping is written last; its arrival says the configuration is complete.
+rm -f "$tree/config/request_mapping.xml"
+# The stand-in writes the configuration (pointing at itself) and keeps serving. Its standard
+# output (the one-time passwords) goes to this terminal only; its request log goes to the file.
+"$tree/bin/YorvanStandin" --port "$port" --store "$data/standin.sqlite" --write-config "$tree" 2>"$log" &
+standin=$!
+cleanup() {
+  kill "$standin" 2>/dev/null || true
+  wait "$standin" 2>/dev/null || true
+}
+trap cleanup EXIT INT TERM
+
+ready=0
+for _ in $(seq 1 100); do
+  if ! kill -0 "$standin" 2>/dev/null; then
+    echo "demo: the stand-in did not start:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+  if [ -f "$tree/config/request_mapping.xml" ] && (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+    ready=1
+    break
+  fi
+  sleep 0.1
+done
+if [ "$ready" -ne 1 ]; then
+  echo "demo: the stand-in did not answer in time; see $log" >&2
+  exit 1
+fi
+
+echo
+echo "== The application-server stand-in serves http://127.0.0.1:$port (request log: $log)"
+echo "== Log in with the user name 'admin' (the company C001 comes from the installation's ship.xml)"
+echo "   or 'officer' (fewer menus and rights)."
+if [ "$fresh" -eq 0 ] && [ -z "${YV_STANDIN_ADMIN_PASSWORD:-}" ]; then
+  echo "== The passwords were printed when the demo store was first created. To choose the"
+  echo "   administrator's, run again with YV_STANDIN_ADMIN_PASSWORD=... bash tools/demo.sh"
+fi
+echo
+
+if [ -n "${DISPLAY:-}" ]; then
+  "$tree/bin/YorvanTiv"
+else
+  echo "== No DISPLAY: the client runs under Xvfb (xvfb-run). Stop it with Ctrl+C."
+  xvfb-run -a -s "-screen 0 1600x1000x24" "$tree/bin/YorvanTiv"
+fi
