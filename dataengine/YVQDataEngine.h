@@ -10,10 +10,8 @@
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
 class QNetworkCookieJar;
 class QNetworkReply;
-class QNetworkRequest;
 class QSslConfiguration;
 class YVQSignalObject;
 
@@ -26,6 +24,10 @@ class YVQDATAENGINE_EXPORT YVQDataEngine : public QObject
 public:
     static YVQDataEngine *getYVQDataEngine();
 
+    // The jar holding the login cookies. Another QNetworkAccessManager that must reach the server
+    // as the logged-in user may install it with setCookieJar, but must then hand it back with
+    // jar->setParent(nullptr): a manager that installs a jar becomes its parent and would delete
+    // it with itself.
     QNetworkCookieJar *getNetWorkCookieJar();
 
     // A new signal object with no reply and no parent, owned by the caller.

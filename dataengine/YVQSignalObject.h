@@ -28,7 +28,9 @@ class YVQDATAENGINE_EXPORT YVQSignalObject : public QObject
 {
     Q_OBJECT
 public:
-    // Reply status values.
+    // Reply status values. 1001 marks every failed reply: a network or TLS error (its code and
+    // texts in the return record), an unreadable envelope, an HTTP status other than 200, a failed
+    // download. 1002 is set by callers on a request that YVQDataEngine::resendAll should send again.
     enum { StatusSuccess = 0, StatusFailure = 1001, StatusResend = 1002 };
 
     explicit YVQSignalObject(QNetworkReply *reply = nullptr);
