@@ -130,6 +130,8 @@ void TestYorvanUpdate::upgradesThroughTwoVersions()
     // Listed newest first: the older version still goes in first.
     m_server->publish(version19());
     m_server->publish(version18());
+    // A download folder that already holds a file of the same name: the engine saves beside it.
+    m_tree->writeFile("data/tmp/readme.txt", "unrelated");
     QVERIFY(runUpdate());
 
     QCOMPARE(m_tree->readFile("readme.txt"), QByteArray("readme 1.9"));
@@ -153,9 +155,10 @@ void TestYorvanUpdate::upgradesThroughTwoVersions()
 
     // The replaced main program is still executable, and it was started once with "-noupdate".
     QTRY_COMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
-    // Nothing is left in the download and stage folders.
+    // Nothing of the update is left in the download and stage folders; the unrelated file stays.
     QCOMPARE(QDir(m_tree->path("data/tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList());
+             QStringList({"readme.txt"}));
+    QCOMPARE(m_tree->readFile("data/tmp/readme.txt"), QByteArray("unrelated"));
     QVERIFY(!m_window->isVisible());
 }
 
