@@ -77,9 +77,10 @@ YVQAppWinBase::~YVQAppWinBase()
         disconnect(object, nullptr, this, nullptr);
         d->engine->releaseSignalObject(object);
     }
+    // Children still open may be Qt children too and die after this body; they must not call back.
     for (YVQAppWinBase *child : std::as_const(d->children)) {
-        if (child)
-            child->setParentWin(nullptr);
+        disconnect(child, nullptr, this, nullptr);
+        child->setParentWin(nullptr);
     }
     delete d;
 }

@@ -95,6 +95,8 @@ void TstLauncher::cleanupTestCase()
 
 void TstLauncher::startsFromTree()
 {
+    // A log left in the working folder is removed at start.
+    QVERIFY(FwTest::writeFile(m_root.path(), "debug.log", "old run"));
     m_first = startClient(m_root.path());
     QVERIFY(m_first->waitForStarted(10000));
     QVERIFY2(waitForLog("YVQWorkbench: login window shown."), readAll(m_log).constData());
@@ -113,6 +115,12 @@ void TstLauncher::startsFromTree()
     QVERIFY(log.indexOf("request mapping read") < log.indexOf("loaded plug-in"));
     QVERIFY(log.indexOf("loaded plug-in") < log.indexOf("login window shown"));
     QCOMPARE(m_first->state(), QProcess::Running);
+    QVERIFY(!QFile::exists(m_root.filePath("debug.log")));
+    // Each message is one bare line in the log and a typed line on standard error.
+    QVERIFY(log.contains("\r\nYVQWorkbench: login window shown.\r\n"));
+    QByteArray err;
+    QTRY_VERIFY(
+        (err += m_first->readAllStandardError()).contains("Debug: YVQWorkbench: login window shown.\n"));
 }
 
 void TstLauncher::secondInstanceLeavesFirstAlone()

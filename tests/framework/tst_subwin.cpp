@@ -221,6 +221,14 @@ void TstSubWin::mainWindowWithChildRefusesToClose()
     QTRY_VERIFY(guard.isNull()); // deleted after it closed
     QVERIFY(win->close());
     delete win;
+
+    // A window deleted while its dialog is still open takes the dialog with it.
+    auto *owner = new YVQAppMainWin;
+    QPointer<Dialog> open = new Dialog;
+    open->setParent(owner, Qt::Dialog);
+    owner->addChildWin(open);
+    delete owner;
+    QVERIFY(open.isNull());
 }
 
 void TstSubWin::resizeFixesAndCentres()

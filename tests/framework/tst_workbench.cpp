@@ -4,6 +4,7 @@
 #include "YVLoginWin.h"
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
+#include "YVQAppSubWin.h"
 #include "YVQMainWindow.h"
 #include "YVQTimings.h"
 #include "YVQWorkbench.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -180,6 +182,7 @@ void TstWorkbench::sampleWindowOpensOnceWithRights()
     QVERIFY(win->app() == app);
     QVERIFY(wb->findAppWinByName(win->name()) == win);
     QCOMPARE(wb->mainWin()->getWorkspace()->subWindowList().size(), 1);
+    QVERIFY(!wb->mainWin()->getWorkspace()->subWindowList().first()->isHidden());
 
     // Opening again brings the same window forward.
     QCOMPARE(app->externalCall("YVQCORE_OpenAppWin", openArg("TEST_SAMPLE")).value<QObject *>(), opened);
@@ -211,6 +214,19 @@ void TstWorkbench::closingLastWindowStopsTheApp()
     QPointer<YVQAppWinBase> win = wb->findAppWinByName(QStringLiteral("Sample Window"));
     QVERIFY(win);
     QTRY_VERIFY(!win->isPending("YVQAppMainWin_GetActionList"));
+
+    // A dialog of a module main window is registered with the application and becomes a
+    // window-modal dialog over its window; while it is open the window refuses to close.
+    QPointer<YVQAppSubWin> dialog = new YVQAppSubWin;
+    win->addChildWin(dialog);
+    QVERIFY(dialog->app() == app);
+    QVERIFY(dialog->parentWidget() == win);
+    QVERIFY(dialog->windowFlags() & Qt::Dialog);
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QVERIFY(!win->close());
+    QVERIFY(dialog->close());
+    QTRY_VERIFY(dialog.isNull());
+
     QVERIFY(win->close());
     QVERIFY(!app->isStarted());
     QVERIFY(!app->findWindowByName("Sample Window"));
