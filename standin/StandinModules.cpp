@@ -38,6 +38,16 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
+// A misspelt key would otherwise be dropped without a word: every object names only known keys.
+bool knownKeys(const QJsonObject &o, const QStringList &known, const QString &where, QString *error)
+{
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (!known.contains(it.key()))
+            return fail(error, QStringLiteral("%1: unknown key \"%2\"").arg(where, it.key()));
+    }
+    return true;
+}
+
 } // namespace
 
 bool StandinModules::loadDirectory(const QString &dir, QString *error)
@@ -65,10 +75,16 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     const QString module = root.value("module").toString();
     if (module.isEmpty())
         return fail(error, QStringLiteral("%1: no \"module\" name").arg(origin));
+    if (!knownKeys(root, {"module", "tables", "routes", "rows", "menu", "windows", "grants", "comment"},
+                   origin, error))
+        return false;
 
     const QJsonObject tables = root.value("tables").toObject();
     for (auto it = tables.begin(); it != tables.end(); ++it) {
         const QJsonObject t = it.value().toObject();
+        if (!knownKeys(t, {"key", "keyPrefix", "columns", "hidden", "comment"},
+                       origin + ": table " + it.key(), error))
+            return false;
         StandinTable table;
         table.name = it.key();
         table.key = t.value("key").toString();
@@ -103,6 +119,12 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     const QJsonArray routes = root.value("routes").toArray();
     for (const QJsonValue &v : routes) {
         const QJsonObject o = v.toObject();
+        if (!knownKeys(o,
+                       {"group",   "service",   "kind",       "table",      "listKey", "prefix", "keyParam",
+                        "filters", "search",    "fixed",      "session",    "set",     "sort",   "paged",
+                        "public",  "operation", "nameColumn", "pathColumn", "lookups", "comment"},
+                       origin + ": route " + o.value("service").toString(), error))
+            return false;
         StandinRoute r;
         r.module = module;
         r.group = o.value("group").toString();
@@ -155,6 +177,9 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     const QJsonArray menus = root.value("menu").toArray();
     for (const QJsonValue &v : menus) {
         const QJsonObject o = v.toObject();
+        if (!knownKeys(o, {"name", "caption", "captionChn", "order", "items", "comment"}, origin + ": menu",
+                       error))
+            return false;
         const QString name = o.value("name").toString();
         if (name.isEmpty())
             return fail(error, QStringLiteral("%1: a menu without name").arg(origin));
@@ -169,6 +194,11 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
         const QJsonArray items = o.value("items").toArray();
         for (const QJsonValue &iv : items) {
             const QJsonObject io = iv.toObject();
+            if (!knownKeys(io,
+                           {"action", "caption", "captionChn", "tip", "image", "module", "func", "param",
+                            "shortcut", "comment"},
+                           origin + ": menu entry " + io.value("action").toString(), error))
+                return false;
             StandinMenuAction a;
             a.name = io.value("action").toString();
             a.caption = io.value("caption").toString(a.name);

@@ -48,6 +48,7 @@ public:
     };
     std::unique_ptr<StandinHttp> http;
     quint16 port = 0;
+    bool prepared = false;
     QList<QPair<QString, QString>> newPasswords;
 };
 
@@ -222,6 +223,22 @@ YVStandinServer::~YVStandinServer() = default;
 
 bool YVStandinServer::start(QString *error)
 {
+    if (!prepare(error))
+        return false;
+    d->http = std::make_unique<StandinHttp>([this](const StandinRequest &r) { return d->handle(r); });
+    d->port = d->http->listen(QHostAddress::LocalHost, d->settings.port);
+    if (d->port == 0) {
+        if (error)
+            *error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(d->settings.port);
+        return false;
+    }
+    return true;
+}
+
+bool YVStandinServer::prepare(QString *error)
+{
+    if (d->prepared)
+        return true;
     auto fail = [error](const QString &text) {
         if (error)
             *error = text;
@@ -262,11 +279,7 @@ bool YVStandinServer::start(QString *error)
         return fail(reason);
     for (const StandinAuth::NewPassword &p : StandinAuth::ensurePasswords(d->services))
         d->newPasswords.append({p.loginName, p.password});
-
-    d->http = std::make_unique<StandinHttp>([this](const StandinRequest &r) { return d->handle(r); });
-    d->port = d->http->listen(QHostAddress::LocalHost, d->settings.port);
-    if (d->port == 0)
-        return fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(d->settings.port));
+    d->prepared = true;
     return true;
 }
 

@@ -24,6 +24,8 @@ public:
     // Opens the store, reads the module files, writes demo rows into a new store, gives the demo
     // users their passwords and starts listening. False with a reason when any step fails.
     bool start(QString *error = nullptr);
+    // The same without listening: enough for writing the client configuration.
+    bool prepare(QString *error = nullptr);
 
     quint16 port() const;
     QString baseUrl() const;

@@ -63,7 +63,8 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     YVStandinServer server(settings);
     QString error;
-    if (!server.start(&error)) {
+    const bool configOnly = parser.isSet(configOpt) && parser.isSet(onlyOpt);
+    if (!(configOnly ? server.prepare(&error) : server.start(&error))) {
         err << "YorvanStandin: " << error << Qt::endl;
         return 1;
     }
@@ -78,7 +79,7 @@ int main(int argc, char *argv[])
         }
         out << "YorvanStandin: configuration written to "
             << QDir(parser.value(configOpt)).absoluteFilePath("config") << Qt::endl;
-        if (parser.isSet(onlyOpt))
+        if (configOnly)
             return 0;
     }
     out << "YorvanStandin: serving " << server.baseUrl() << " (store " << settings.storePath << ")"

@@ -77,6 +77,7 @@ private slots:
     void workStationListsAnswer();
     void loginLogCountsLogins();
     void clientConfigurationIsWritten();
+    void brokenModuleFileStopsStart_data();
     void brokenModuleFileStopsStart();
 
 private:
@@ -607,12 +608,51 @@ void TestStandin::clientConfigurationIsWritten()
         QString(m_server->baseUrl() + "/auth/YVTIVlogin_Login").toUtf8()));
 }
 
+void TestStandin::brokenModuleFileStopsStart_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("message");
+    const QByteArray table = R"("tables": {"bad_t": {"key": "k", "columns": ["k", "x"]}})";
+    QTest::newRow("column name with SQL")
+        << QByteArray(
+               R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x\"; DROP TABLE y"]}}})")
+        << "bad column name";
+    QTest::newRow("misspelt route key")
+        << QByteArray(
+               R"({"module": "bad", )" + table +
+               R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t", "filter": ["x"]}]})")
+        << "unknown key \"filter\"";
+    QTest::newRow("unknown kind")
+        << QByteArray(R"({"module": "bad", )" + table +
+                      R"(, "routes": [{"group": "b", "service": "S", "kind": "drop", "table": "bad_t"}]})")
+        << "unknown kind";
+    QTest::newRow("unknown table")
+        << QByteArray(
+               R"({"module": "bad", "routes": [{"group": "b", "service": "S", "kind": "list", "table": "nope"}]})")
+        << "unknown table";
+    QTest::newRow("unknown operation")
+        << QByteArray(
+               R"({"module": "bad", "routes": [{"group": "b", "service": "S", "kind": "custom", "operation": "b.nothing"}]})")
+        << "unknown operation";
+    QTest::newRow("demo row with unknown column")
+        << QByteArray(R"({"module": "bad", )" + table + R"(, "rows": {"bad_t": [{"k": "1", "y": "2"}]}})")
+        << "unknown column y";
+    QTest::newRow("route declared twice")
+        << QByteArray(R"({"module": "bad", )" + table +
+                      R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t"},)"
+                      R"({"group": "b", "service": "S", "kind": "get", "table": "bad_t"}]})")
+        << "declared twice";
+    QTest::newRow("not JSON") << QByteArray("{\"module\": ") << "bad.json";
+}
+
 void TestStandin::brokenModuleFileStopsStart()
 {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, message);
     QTemporaryDir dir;
     QFile f(dir.filePath("bad.json"));
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x\"; DROP TABLE y"]}}})");
+    f.write(json);
     f.close();
     YVStandinSettings settings;
     settings.port = 0;
@@ -621,7 +661,7 @@ void TestStandin::brokenModuleFileStopsStart()
     YVStandinServer server(settings);
     QString error;
     QVERIFY(!server.start(&error));
-    QVERIFY(error.contains("bad column name"));
+    QVERIFY2(error.contains(message), qPrintable(error));
 }
 
 QTEST_MAIN(TestStandin)
