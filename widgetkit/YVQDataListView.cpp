@@ -20,8 +20,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QPrinter>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -55,6 +57,7 @@ public:
     QAction *previousAction = nullptr;
     QAction *goToAction = nullptr;
     YVQDtoModel *filterModel = nullptr;
+    QPointer<YVQDtoModel> installedModel; // the last data model installModel() took over
     QMenu *contextMenu = nullptr;
     QPrinter *printer = nullptr;
 
@@ -84,6 +87,10 @@ YVQDataListView::YVQDataListView(QWidget *parent, bool paging)
 
 YVQDataListView::~YVQDataListView()
 {
+    // Models go while the view is still whole: their destruction reaches modelDestroyed().
+    if (dataModel)
+        disconnect(dataModel, nullptr, this, nullptr);
+    delete d->installedModel.data();
     delete d->printer;
     delete d->filterModel;
     delete d;
@@ -211,11 +218,20 @@ void YVQDataListView::refresh() {}
 
 void YVQDataListView::installModel(YVQDtoModel *model)
 {
-    YVQDtoModel *previous = dataModel;
+    const QPointer<YVQDtoModel> previous = d->installedModel;
     tableModel = model;
+    QItemSelectionModel *oldSelection = tableView->selectionModel();
     tableView->setModel(model);
-    if (previous && previous != model && previous != d->filterModel && model != d->filterModel)
-        delete previous;
+    if (oldSelection && oldSelection != tableView->selectionModel())
+        delete oldSelection;
+    if (!model || model == d->filterModel)
+        return;
+    // Models have no parent of their own; the view keeps the one it shows and frees the one it
+    // replaces (unless the pane has already deleted it).
+    model->setParent(this);
+    d->installedModel = model;
+    if (previous && previous != model)
+        delete previous.data();
 }
 
 void YVQDataListView::clearAllActions()
@@ -476,9 +492,21 @@ void YVQDataListView::modelChanged(QAbstractItemModel *model)
         if (d->searchBar->isHidden())
             d->searchBar->show();
         dataModel = qobject_cast<YVQDtoModel *>(model);
+        // A pane may delete its model itself; the view must not keep reading it then.
+        if (dataModel)
+            connect(dataModel, &QObject::destroyed, this, &YVQDataListView::modelDestroyed,
+                    Qt::UniqueConnection);
         d->searchBar->setTitleData(dataModel ? dataModel->getDtoObject() : nullptr);
     }
     sortByFirstColumn();
+}
+
+void YVQDataListView::modelDestroyed(QObject *model)
+{
+    if (dataModel == model)
+        dataModel = nullptr;
+    if (tableModel == model)
+        tableModel = nullptr;
 }
 
 void YVQDataListView::sortByFirstColumn()

@@ -81,14 +81,15 @@ public slots:
     void itemClicked(QModelIndex current, QModelIndex previous);
 
 protected:
-    // Installs a data model: sets tableModel, hands it to the table and deletes the data model it
-    // replaces (never the view's filter model).
+    // Installs a data model: sets tableModel and hands it to the table. The view then owns the
+    // model and deletes it when the next one is installed this way, or with the view.
     void installModel(YVQDtoModel *model);
 
 private slots:
     void updateFilter(QString field, QString text);
     void popMenu(QPoint pos);
     void modelChanged(QAbstractItemModel *model);
+    void modelDestroyed(QObject *model);
 
 private:
     void build(bool paging);

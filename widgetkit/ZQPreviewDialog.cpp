@@ -354,11 +354,14 @@ int ZQPreviewDialog::exec()
     if (!d->view || !d->model || !d->printer)
         return -1;
     buildForm();
-    connect(d->horizontalSlider, &QSlider::valueChanged, d->pageSpinBox, &QSpinBox::setValue);
-    connect(d->prevToolButton, &QToolButton::clicked, d->pageSpinBox, &QSpinBox::stepDown);
-    connect(d->nextToolButton, &QToolButton::clicked, d->pageSpinBox, &QSpinBox::stepUp);
+    connect(d->horizontalSlider, &QSlider::valueChanged, d->pageSpinBox, &QSpinBox::setValue,
+            Qt::UniqueConnection);
+    connect(d->prevToolButton, &QToolButton::clicked, d->pageSpinBox, &QSpinBox::stepDown,
+            Qt::UniqueConnection);
+    connect(d->nextToolButton, &QToolButton::clicked, d->pageSpinBox, &QSpinBox::stepUp,
+            Qt::UniqueConnection);
     // OK first closes the preview (accept), then opens the print dialog.
-    connect(d->okPushButton, &QPushButton::clicked, this, &ZQPreviewDialog::print);
+    connect(d->okPushButton, &QPushButton::clicked, this, &ZQPreviewDialog::print, Qt::UniqueConnection);
     d->graphicsView->setScene(d->scene);
     d->graphicsView->ensureVisible(0, 0, 10, 10, 50, 50);
     setupSpinBox();

@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -113,6 +114,7 @@ private slots:
     void reselectsSavedKey();
     void failedReplyShowsBox();
     void sortKeyFollowsPrototype();
+    void ownsInstalledModels();
     void viewWithoutPaging();
 
 private:
@@ -429,6 +431,31 @@ void TestDataListView::sortKeyFollowsPrototype()
     QVERIFY(!pane.lastParams.contains(QStringLiteral("shipNoAod")));
     QCOMPARE(QString::fromUtf8(m_server.lastRequest().body),
              QStringLiteral("curPage=1&pageSize=10&shipNameAod=DESC&"));
+}
+
+void TestDataListView::ownsInstalledModels()
+{
+    QPointer<YVQDtoModel> first;
+    QPointer<YVQDtoModel> second;
+    {
+        ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+        QVERIFY(refreshAndWait(pane));
+        first = pane.dataModel;
+        QVERIFY(refreshAndWait(pane));
+        second = pane.dataModel;
+        QVERIFY(second);
+        QVERIFY(!first); // replaced, so freed
+        QCOMPARE(second->parent(), &pane);
+
+        // A pane that frees the old model itself is not freed twice.
+        QVERIFY(refreshAndWait(pane));
+        delete pane.dataModel;
+        QVERIFY(!pane.dataModel);
+        QVERIFY(!pane.tableModel);
+        QVERIFY(refreshAndWait(pane));
+        QVERIFY(pane.dataModel);
+    }
+    QVERIFY(!second);
 }
 
 void TestDataListView::viewWithoutPaging()
