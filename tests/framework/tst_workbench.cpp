@@ -69,6 +69,7 @@ private slots:
     void showDialogWinNeedsAnApplication();
     void instanceProgramStartsAfterLogin();
     void lockAndUnlock();
+    void translationsOfTheChosenLanguage();
     void declinedReloginAfterChangeOfUserEndsSession();
 
 private:
@@ -284,6 +285,18 @@ void TstWorkbench::lockAndUnlock()
     wb->loginWin()->completeUnlock();
     QVERIFY(wb->mainWin()->isVisible());
     QVERIFY(!wb->loginWin()->isVisible());
+}
+
+void TstWorkbench::translationsOfTheChosenLanguage()
+{
+    YVQWorkbench *wb = YVQWorkbench::instance();
+    const QString folder = m_root.path() + "/data/translation/eng";
+    QVERIFY(QFile::copy(QStringLiteral(YV_TEST_QM), folder + "/tst_translation_eng.qm"));
+    QVERIFY(FwTest::writeFile(m_root.path(), "data/translation/eng/broken.qm", "not a translation"));
+    wb->setLanguage("xyz"); // no such language: nothing installed
+    QCOMPARE(QCoreApplication::translate("TstWorkbench", "Hello"), QString("Hello"));
+    wb->setLanguage("eng");
+    QCOMPARE(QCoreApplication::translate("TstWorkbench", "Hello"), QString("Bonjour"));
 }
 
 void TstWorkbench::declinedReloginAfterChangeOfUserEndsSession()
