@@ -1,4 +1,5 @@
 // Window frames without a server: module main window panes, dialog edit tracking, the close protocol.
+#include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppSubWin.h"
 
@@ -70,6 +71,8 @@ private slots:
     void closeAsksOnlyWhenModified();
     void mainWindowWithChildRefusesToClose();
     void resizeFixesAndCentres();
+    void childrenAndWindowSession();
+    void applicationKeepsItsMainWindows();
 };
 
 void TstSubWin::panes()
@@ -240,6 +243,56 @@ void TstSubWin::resizeFixesAndCentres()
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(win.pos(),
              QPoint(screen.x() + (screen.width() - 400) / 2, screen.y() + (screen.height() - 300) / 2));
+}
+
+void TstSubWin::childrenAndWindowSession()
+{
+    YVQAppWinBase win;
+    auto *a = new YVQAppSubWin(&win);
+    auto *b = new YVQAppSubWin(&win);
+    a->setName("Same");
+    b->setName("Same");
+    win.addChildWin(a);
+    win.addChildWin(b);
+    QVERIFY(win.findChildWinByName("Same") == a);
+    QVERIFY(!win.findChildWinByName("same"));
+    QCOMPARE(a->windowTitle(), QString("Same"));
+
+    QVERIFY(!win.getWinSession("k").isValid());
+    win.setWinSession("k", 1);
+    win.setWinSession("k", "two");
+    QCOMPARE(win.getWinSession("k"), QVariant("two"));
+}
+
+void TstSubWin::applicationKeepsItsMainWindows()
+{
+    YVQApp app(nullptr);
+    QVERIFY(!app.workbench());
+    QPointer<YVQAppMainWin> first = new YVQAppMainWin;
+    QPointer<YVQAppMainWin> second = new YVQAppMainWin;
+    first->setName("Win");
+    second->setName("Win");
+    QVERIFY(app.addWindow(first));
+    QVERIFY(app.isStarted());
+    QVERIFY(app.addWindow(second));
+    QVERIFY(app.findWindowByName("Win") == second); // the one registered last
+    QVERIFY(first->app() == &app);
+
+    auto *dialog = new YVQAppSubWin;
+    QVERIFY(app.addWindow(dialog)); // given the application, but not kept
+    QVERIFY(dialog->app() == &app);
+    dialog->setName("Dialog");
+    QVERIFY(!app.findWindowByName("Dialog"));
+    delete dialog;
+
+    QVERIFY(second->close());
+    QVERIFY(app.isStarted());
+    QVERIFY(app.findWindowByName("Win") == first);
+    QTRY_VERIFY(second.isNull()); // deleted later by the application
+    QVERIFY(first->close());
+    QVERIFY(!app.isStarted());
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(app.externalCall("ANY", QVariant()), QVariant(0));
 }
 
 QTEST_MAIN(TstSubWin)
