@@ -20,6 +20,8 @@
 #include <QSslConfiguration>
 #include <QSslError>
 
+#include <optional>
+
 namespace {
 
 const QString kFileNameKey = QStringLiteral("__filename__");
@@ -172,7 +174,8 @@ public:
     QList<YVQSignalObject *> objects;
     QHash<YVQSignalObject *, int> redirectHops;
     QString caFile;
-    QSslConfiguration ssl = makeSslConfiguration(QString());
+    // Made when the first https request needs it, so that plain http never loads a TLS backend.
+    std::optional<QSslConfiguration> ssl;
 
     // Peers are verified against the system's CA store (plus the certificates of caFile), with
     // TLS 1.2 or later; a failed verification fails the request.
@@ -273,7 +276,7 @@ void YVQDataEngine::releaseSignalObject(YVQSignalObject *object)
 void YVQDataEngine::setCaCertificateFile(const QString &path)
 {
     d->caFile = path;
-    d->ssl = Private::makeSslConfiguration(path);
+    d->ssl.reset();
     // Pooled connections keep the TLS settings they were opened with.
     d->manager->clearConnectionCache();
 }
@@ -285,16 +288,18 @@ QString YVQDataEngine::caCertificateFile() const
 
 QSslConfiguration YVQDataEngine::sslConfiguration() const
 {
-    return d->ssl;
+    if (!d->ssl)
+        d->ssl = Private::makeSslConfiguration(d->caFile);
+    return *d->ssl;
 }
 
-static QNetworkRequest prepareRequest(const QUrl &url, const QSslConfiguration &ssl)
+static QNetworkRequest prepareRequest(const QUrl &url, const YVQDataEngine *engine)
 {
     QNetworkRequest request(url);
     // Redirects are followed by the engine itself, so that it can bound and log them.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
-        request.setSslConfiguration(ssl);
+        request.setSslConfiguration(engine->sslConfiguration());
     return request;
 }
 
@@ -326,7 +331,7 @@ QNetworkReply *YVQDataEngine::send(YVQSignalObject *object, const QString &url,
 {
     if (!object)
         return nullptr;
-    QNetworkRequest request = prepareRequest(QUrl(url), sslConfiguration());
+    QNetworkRequest request = prepareRequest(QUrl(url), this);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
     const QString address = url.trimmed();
     const QString logged = address + QLatin1Char('?') + maskedFormBody(params);
@@ -360,7 +365,7 @@ QNetworkReply *YVQDataEngine::send(YVQSignalObject *object, const QString &url,
 
 QNetworkReply *YVQDataEngine::send(const QUrl &url)
 {
-    QNetworkRequest request = prepareRequest(url, sslConfiguration());
+    QNetworkRequest request = prepareRequest(url, this);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
     return d->manager->post(request, QByteArray());
 }
@@ -370,7 +375,7 @@ QNetworkReply *YVQDataEngine::download(YVQSignalObject *object, const QUrl &url)
     if (!object)
         return nullptr;
     object->setRequestTypeDownload();
-    QNetworkReply *reply = d->manager->get(prepareRequest(url, sslConfiguration()));
+    QNetworkReply *reply = d->manager->get(prepareRequest(url, this));
     if (reply) {
         object->setUrl(url.toString());
         d->redirectHops.remove(object);
@@ -417,7 +422,7 @@ QNetworkReply *YVQDataEngine::upload(YVQSignalObject *object, const QString &url
     object->setRequestTypeUpload();
     object->setReturnObjectString(returnObjectString);
 
-    QNetworkRequest request = prepareRequest(QUrl::fromEncoded(address), sslConfiguration());
+    QNetworkRequest request = prepareRequest(QUrl::fromEncoded(address), this);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArray(QByteArray("multipart/form-data; boundary=") + kBoundary));
     QNetworkReply *reply = d->manager->post(request, body);
@@ -438,7 +443,7 @@ QNetworkReply *YVQDataEngine::redirect(YVQSignalObject *object, const QString &t
     if (!object)
         return nullptr;
     const QUrl resolved = base.resolved(QUrl(target));
-    QNetworkRequest request = prepareRequest(resolved, sslConfiguration());
+    QNetworkRequest request = prepareRequest(resolved, this);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
     logRequest(object, requestLink(resolved.toString().trimmed() + QLatin1Char('?')));
     // A download stays a download; every other request follows with an empty POST.
