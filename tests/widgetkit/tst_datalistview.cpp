@@ -1,3 +1,4 @@
+#include "YVQAction.h"
 #include "YVQComboBox.h"
 #include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
@@ -6,6 +7,7 @@
 #include "YVQPushButton.h"
 #include "YVQSearch.h"
 #include "YVQTableView.h"
+#include "ZQPreviewDialog.h"
 
 #include <YVQDataEngine.h>
 #include <YVQDtoModel.h>
@@ -20,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QUrlQuery>
@@ -115,6 +118,8 @@ private slots:
     void failedReplyShowsBox();
     void sortKeyFollowsPrototype();
     void ownsInstalledModels();
+    void contextMenuOffersToolbarActions();
+    void printsThroughPreview();
     void viewWithoutPaging();
 
 private:
@@ -456,6 +461,61 @@ void TestDataListView::ownsInstalledModels()
         QVERIFY(pane.dataModel);
     }
     QVERIFY(!second);
+}
+
+void TestDataListView::contextMenuOffersToolbarActions()
+{
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    pane.show();
+    QTableView *table = pane.getTableView();
+    pane.getToolbar()->setEnabled(false);
+    emit table->customContextMenuRequested(QPoint(5, 5));
+    QVERIFY(!pane.findChild<QMenu *>(QString(), Qt::FindDirectChildrenOnly));
+
+    pane.getToolbar()->setEnabled(true);
+    emit table->customContextMenuRequested(QPoint(5, 5));
+    QMenu *menu = pane.findChild<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(menu);
+    QCOMPARE(menu->actions(), pane.getToolbar()->actions());
+    menu->close();
+
+    // Built once: actions added later do not appear.
+    pane.getToolbar()->addActionByName(QStringLiteral("LATER"), QStringLiteral("Later"), QString());
+    emit table->customContextMenuRequested(QPoint(5, 5));
+    QCOMPARE(pane.findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    QCOMPARE(menu->actions().size(), 5);
+    menu->close();
+}
+
+void TestDataListView::printsThroughPreview()
+{
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    QVERIFY(refreshAndWait(pane));
+    QString header;
+    int grid = -1;
+    int pages = -1;
+    bool icon = false;
+    YVQDialogSeam::setDialogHandler([&](QDialog *dialog) {
+        auto *preview = qobject_cast<ZQPreviewDialog *>(dialog);
+        if (preview) {
+            header = preview->headerText();
+            grid = preview->gridMode();
+            pages = preview->pageCount();
+            icon = !preview->windowIcon().isNull();
+        }
+        return int(QDialog::Rejected);
+    });
+    pane.openPrintDlg(QStringLiteral("Ship List"));
+    QCOMPARE(header, QStringLiteral("Ship List"));
+    QCOMPARE(grid, int(ZQPreviewDialog::NoGrid));
+    QCOMPARE(pages, 1);
+    QVERIFY(icon);
+
+    // The toolbar's Print action opens the preview without a title.
+    header = QStringLiteral("unchanged");
+    pane.getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT"))->trigger();
+    QCOMPARE(header, QString());
+    QCOMPARE(YVQDialogSeam::lastShown().kind, YVQShownDialog::Dialog);
 }
 
 void TestDataListView::viewWithoutPaging()

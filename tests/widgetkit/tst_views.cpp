@@ -14,6 +14,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -132,6 +133,20 @@ void TestViews::tableViewSettingsAndSignals()
     QCOMPARE(clicked.at(0).at(0).toModelIndex().row(), 1);
     QTest::keyClick(&table, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(clicked.count(), 1);
+
+    // The context menu offers the actions last given, in their order.
+    QAction first(QStringLiteral("first"));
+    QAction second(QStringLiteral("second"));
+    QAction third(QStringLiteral("third"));
+    table.setActions({&first, &second});
+    table.setActions({&third, &first});
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            table.viewport()->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(table.viewport(), &event);
+    QMenu *menu = table.findChild<QMenu *>();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions(), QList<QAction *>({&third, &first}));
+    menu->close();
 }
 
 void TestViews::tabWidgetHidesItsBar()
