@@ -107,6 +107,7 @@ YVTestReply UpdateTestServer::answer(const YVTestRequest &request) const
                 reply.body = "not here";
             } else {
                 reply.body = version.files.at(i).content;
+                reply.hold = version.files.at(i).held;
                 reply.headers.append(
                     qMakePair(QByteArray("Content-Type"), QByteArray("application/octet-stream")));
             }

@@ -19,6 +19,7 @@ public:
         QByteArray content;
         QString newMD5;       // empty: the content's own checksum
         bool missing = false; // the download answers 404
+        bool held = false;    // the download waits for releaseHeld()
     };
     struct Version
     {
@@ -36,6 +37,8 @@ public:
     void setChangeLogBody(const QByteArray &body) { m_changeLogBody = body; }
 
     QList<YVTestRequest> requests() const { return m_server.requests(); }
+    int heldCount() const { return m_server.heldCount(); }
+    void releaseHeld() { m_server.releaseHeld(); }
     QStringList requestedPaths() const;
 
     static File file(const QString &fileName, const QByteArray &content);

@@ -73,6 +73,7 @@ private slots:
     void nextTimeAndEscapeOnlyStartTheMainProgram_data();
     void nextTimeAndEscapeOnlyStartTheMainProgram();
     void missingMainProgramIsReported();
+    void progressBarHandlesUnknownAndSmallSizes();
     void confirmPageComesFirst();
 
 private:
@@ -345,6 +346,37 @@ void TestYorvanUpdate::missingMainProgramIsReported()
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Error"));
     QCOMPARE(YVQDialogSeam::lastShown().text, "failed to start " + m_tree->path("bin/YorvanTiv"));
+}
+
+void TestYorvanUpdate::progressBarHandlesUnknownAndSmallSizes()
+{
+    Version v = version18();
+    v.files[0].held = true;
+    m_server->publish(v);
+    UpdateSettings settings(m_tree->path("config/YorvanUpdateSettings.dat"));
+    settings.read();
+    YorvanUpdate window(settings);
+    window.show();
+    QSignalSpy finished(&window, &YorvanUpdate::finished);
+    window.findChild<QPushButton *>("automaticUpgradeButton")->click();
+    QTRY_COMPARE(m_server->heldCount(), 1);
+
+    // While the first download is under way, the reply reports an unknown size: a busy bar.
+    window.downloadProgressEvent(4096, -1);
+    QCOMPARE(window.progressMaximum(), 0);
+    QVERIFY(window.statusText().startsWith("fileName:readme.txt\tspeed:0 kb/s\tdownload:0 / "));
+    // A size below 100 bytes no longer divides by zero.
+    window.downloadProgressEvent(30, 60);
+    QCOMPARE(window.progressMaximum(), 100);
+    QCOMPARE(window.progressValue(), 50);
+    window.downloadProgressEvent(0, 0);
+    QCOMPARE(window.progressMaximum(), 0);
+
+    m_server->releaseHeld();
+    QVERIFY(finished.count() > 0 || finished.wait(10000));
+    QCOMPARE(m_tree->readFile("readme.txt"), QByteArray("readme 1.8"));
+    QCOMPARE(window.progressMaximum(), 100);
+    QCOMPARE(window.progressValue(), 100);
 }
 
 void TestYorvanUpdate::confirmPageComesFirst()
