@@ -250,6 +250,9 @@ void UpdateInstaller::removeStageFolder()
     if (m_stageRoot.isEmpty())
         return;
     QDir(stageFolder()).removeRecursively();
-    // The common parent goes too when no other version is staged there.
-    QDir().rmdir(QFileInfo(stageFolder()).absolutePath());
+    // Its parents go too as far as they are empty, up to the common update folder.
+    const QString limit = QFileInfo(m_stageRoot).absolutePath();
+    QString folder = QFileInfo(stageFolder()).absolutePath();
+    while (folder.startsWith(limit) && QDir().rmdir(folder) && folder != limit)
+        folder = QFileInfo(folder).absolutePath();
 }

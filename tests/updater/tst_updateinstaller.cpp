@@ -69,6 +69,8 @@ private slots:
     void missingFolderChangesNothing();
     void rollbackRestoresTheTree();
     void unsafeVersionIsRefused();
+    void stageFolderGoesWithItsEmptyParents_data();
+    void stageFolderGoesWithItsEmptyParents();
 
 private:
     QString download(const QString &name, const QByteArray &data);
@@ -234,6 +236,28 @@ void TestUpdateInstaller::unsafeVersionIsRefused()
     QVERIFY(!installer.beginVersion(QStringLiteral("../../../escape")));
     QVERIFY(!installer.errorString().isEmpty());
     QVERIFY(!installer.stageFile(download("a", "a"), "a", md5("a")));
+}
+
+void TestUpdateInstaller::stageFolderGoesWithItsEmptyParents_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::newRow("plain") << "2.0";
+    QTest::newRow("empty") << "";
+    QTest::newRow("nested") << "2.0/beta";
+}
+
+void TestUpdateInstaller::stageFolderGoesWithItsEmptyParents()
+{
+    QFETCH(QString, version);
+    UpdateInstaller installer(m_root, m_stageRoot);
+    QVERIFY(installer.beginVersion(version));
+    QVERIFY(installer.stageFile(download("readme.txt", "new readme"), "readme.txt", md5("new readme")));
+    QVERIFY(QFileInfo::exists(m_stageRoot + version + "/readme.txt"));
+    QVERIFY(installer.install());
+    installer.commit();
+    QCOMPARE(readFile(m_root + "/readme.txt"), QByteArray("new readme"));
+    QVERIFY(!QFileInfo::exists(m_root + "/data/tmp/update"));
+    QVERIFY(QFileInfo(m_root + "/data/tmp").isDir());
 }
 
 QTEST_GUILESS_MAIN(TestUpdateInstaller)
