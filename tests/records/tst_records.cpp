@@ -82,6 +82,7 @@ const QHash<QString, int> expectedClasses = {
     {"CmnVendor", 22},
     {"CmnVendorInfo", 24},
     {"CmnVendorType", 4},
+    {"EquIndustryStd", 11},
     {"OrgAddCpnDept", 7},
     {"OrgAddFleet", 6},
     {"OrgAddShip", 60},
