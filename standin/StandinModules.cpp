@@ -122,7 +122,7 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
         if (!knownKeys(o,
                        {"group",   "service",   "kind",       "table",      "listKey", "prefix", "keyParam",
                         "filters", "search",    "fixed",      "session",    "set",     "sort",   "paged",
-                        "public",  "operation", "nameColumn", "pathColumn", "lookups", "comment"},
+                        "public",  "operation", "nameColumn", "pathColumn", "lookups", "clientKey", "comment"},
                        origin + ": route " + o.value("service").toString(), error))
             return false;
         StandinRoute r;
@@ -142,6 +142,7 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
         r.set = stringMap(o.value("set"));
         r.defaultSort = o.value("sort").toString();
         r.paged = o.value("paged").toBool(true);
+        r.clientKey = o.value("clientKey").toBool(false);
         r.isPublic = o.value("public").toBool(false);
         r.operation = o.value("operation").toString();
         r.nameColumn = o.value("nameColumn").toString();

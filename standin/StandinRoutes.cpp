@@ -147,9 +147,20 @@ StandinResult add(StandinContext &ctx, const StandinTable &table)
         values.insert(it.key(), it.value());
     for (const auto &s : scope(ctx))
         values.insert(s.first, s.second);
-    // The server numbers new records.
-    const QString key =
-        ctx.services.store->nextNumber(table.keyPrefix.isEmpty() ? table.name + '_' : table.keyPrefix);
+    QString key;
+    if (ctx.route.clientKey) {
+        // Codes the user types (currency codes and the like) are the key; a taken one is refused.
+        key = ctx.param(ctx.route.prefix + table.key);
+        if (key.trimmed().isEmpty())
+            return StandinResult::failure(QStringLiteral("tiv-standin-key-missing"),
+                                          QStringLiteral("No record key was given."));
+        if (!ctx.services.store->selectOne(table.name, table.key, key).isEmpty())
+            return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
+                                          QStringLiteral("A record with this key exists already."));
+    } else {
+        // The server numbers new records.
+        key = ctx.services.store->nextNumber(table.keyPrefix.isEmpty() ? table.name + '_' : table.keyPrefix);
+    }
     values.insert(table.key, key);
     if (!ctx.services.store->insert(table.name, values))
         return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),

@@ -94,7 +94,8 @@ struct StandinRoute
     QMap<QString, QString> set;     // column -> value written by a "set" route
     QString defaultSort;            // column, optionally followed by " DESC"
     bool paged = true;
-    bool isPublic = false; // answered without a session (log-in only)
+    bool clientKey = false; // add: the client's key parameter is the new record's key (no numbering)
+    bool isPublic = false;  // answered without a session (log-in only)
     QString operation;     // custom: the registered operation's name
     QString nameColumn;    // upload: column receiving the client's file name
     QString pathColumn;    // upload: column receiving the stored file's name

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -17,8 +18,8 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption settingsOpt("settings", "INI file with a [standin] section.", "file");
     const QCommandLineOption portOpt("port", "Port on 127.0.0.1 (default 8642).", "port");
-    const QCommandLineOption storeOpt("store", "SQLite store (default <root>/standin/data/standin.sqlite).",
-                                      "file");
+    const QCommandLineOption storeOpt(
+        "store", "SQLite store (default in the user's application data folder).", "file");
     const QCommandLineOption filesOpt("files", "Folder of uploaded files.", "dir");
     const QCommandLineOption modulesOpt("modules", "Folder of the module files.", "dir");
     const QCommandLineOption lifetimeOpt("session-lifetime", "Seconds a session lives unused (default 1800).",
@@ -53,8 +54,9 @@ int main(int argc, char *argv[])
         settings.adminPassword = qEnvironmentVariable("YV_STANDIN_ADMIN_PASSWORD");
     if (qEnvironmentVariableIsSet("YV_STANDIN_OFFICER_PASSWORD"))
         settings.officerPassword = qEnvironmentVariable("YV_STANDIN_OFFICER_PASSWORD");
+    // The store stays out of the installation tree, which is copied as a whole on installing.
     if (settings.storePath.isEmpty()) {
-        const QString dir = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../standin/data");
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QDir().mkpath(dir);
         settings.storePath = QDir(dir).filePath("standin.sqlite");
     }

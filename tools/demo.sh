@@ -23,7 +23,8 @@ for program in YorvanStandin YorvanTiv; do
   fi
 done
 
-data="$tree/standin/data"
+# The demo store lives in the build folder, outside the installation tree.
+data="$build/standin-data"
 mkdir -p "$data"
 log="$data/standin.log"
 fresh=1
