@@ -562,7 +562,8 @@ void TestStandin::workStationListsAnswer()
     QFETCH(QString, service);
     QFETCH(QString, listKey);
     QFETCH(int, rows);
-    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    // The officer's own applications are in the demo data; approvals and alarms are the company's.
+    QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
     QMap<QString, QString> params;
     if (service.endsWith("CrtOutOfDateAlarm"))
         params.insert("crtStatusNo", "100001");
@@ -570,6 +571,10 @@ void TestStandin::workStationListsAnswer()
     QCOMPARE(a.status, QStringLiteral("success"));
     QCOMPARE(a.data.typeId(), QMetaType::QVariantList);
     QCOMPARE(a.list().size(), rows);
+    if (service.startsWith("YVTivGetMyAps_GetMy") && service.endsWith("Aps")) {
+        QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+        QCOMPARE(post("sys", service, listKey, params).list().size(), 0); // not the administrator's
+    }
 }
 
 void TestStandin::loginLogCountsLogins()
