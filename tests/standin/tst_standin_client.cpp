@@ -41,6 +41,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void configurationReadsBack();
+    void shipInstallation();
     void windowRequestsAndReLogin();
 
 private:
@@ -110,6 +111,22 @@ void TestStandinClient::configurationReadsBack()
     QVERIFY(actions.contains("module=\"Yorvan.TivApp.Wos\" func=\"WOS_WosManagementInfo\""));
     QVERIFY(plain("YorvanUpdateSettings.dat").contains("<updateUrl>NULL</updateUrl>"));
     QVERIFY(plain("login.dat").contains("<username>admin</username>"));
+}
+
+void TestStandinClient::shipInstallation()
+{
+    QTemporaryDir tree;
+    QString error;
+    QVERIFY(!m_server->writeClientConfig(tree.path(), "S999", &error));
+    QVERIFY(error.contains("S999"));
+    QVERIFY2(m_server->writeClientConfig(tree.path(), "S001", &error), qPrintable(error));
+    QFile f(tree.filePath("config/ship.xml"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray ship;
+    QVERIFY(cipherConfigData(f.readAll(), ship, 1));
+    QVERIFY(ship.contains("<shipNo>S001</shipNo>"));
+    QVERIFY(ship.contains("<shipName>Northern Star</shipName>"));
+    QVERIFY(ship.contains("<companyNo>C001</companyNo>"));
 }
 
 void TestStandinClient::windowRequestsAndReLogin()
