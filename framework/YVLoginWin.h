@@ -3,8 +3,13 @@
 
 #include "YVQAppMainWin.h"
 
+class QTranslator;
+class YVTIVlogin;
+
 // The login window in its three roles: log-in (mode 0), lock screen (mode 1, after every
-// successful log-in) and log-in again after the server dropped the session (mode 2).
+// successful log-in) and log-in again after the server dropped the session (mode 2). Its one
+// pane is the login form; the window installs the login-time translations of the language last
+// chosen and passes the form's signals on.
 class YVQTCORE_EXPORT YVLoginWin : public YVQAppMainWin
 {
     Q_OBJECT
@@ -19,13 +24,20 @@ public:
     bool languageChoiceEnabled() const;
     void setReloginMode();
     int loginMode() const;
+    YVTIVlogin *form() const;
 
 public slots:
-    // What follows a successful log-in reply: tells the workbench, sends the requests that met
-    // the expired session again (mode 2), and turns the window into the lock screen.
+    // What follows a successful log-in reply, as if the server had accepted the form's input:
+    // the session is filled, the workbench told, held requests sent again (mode 2), and the
+    // window becomes the lock screen.
     void completeLogin();
     // What follows a successful unlock.
     void completeUnlock();
+
+    void notifyLogin();
+    void notifyUnlock();
+    void notifyReceivedUserInfo();
+    void notifySetLanguage(const QString &language);
 
 signals:
     void loginSuccess();
@@ -39,8 +51,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    int m_mode = LoginMode;
-    bool m_languageChoice = true;
+    void installTranslations();
+    void removeTranslations();
+
+    YVTIVlogin *m_form = nullptr;
+    QString m_language;
+    QTranslator *m_coreTranslator = nullptr;
+    QTranslator *m_engineTranslator = nullptr;
 };
 
 #endif

@@ -1,5 +1,8 @@
 #include "YVQShipSelect.h"
 
+#include "YVQAppWinBase.h"
+#include "YVQShipList.h"
+#include "YVQShipListWin.h"
 #include "YVQWorkbench.h"
 
 #include "YVQLabel.h"
@@ -21,16 +24,18 @@ YVQShipSelect::YVQShipSelect(YVQAppWinBase *owner, YVQWidget *, const QVariant &
     m_button = new YVQToolButton(this);
     m_button->setText(QStringLiteral("..."));
     m_layout->addWidget(m_label);
-    m_layout->addWidget(m_edit, 1);
+    m_layout->addWidget(m_edit);
     m_layout->addWidget(m_button);
-    connect(m_button, &QToolButton::clicked, this, &YVQShipSelect::pickRequested);
+    resize(300, height());
 
     if (const YVQWorkbench *wb = YVQWorkbench::instance()) {
         m_shipNo = wb->getShipNo();
         m_shipName = wb->getShipName();
-        m_button->setVisible(!wb->getIsShip());
+        if (wb->getIsShip())
+            m_button->hide();
     }
     m_edit->setText(m_shipName);
+    connect(m_button, &QToolButton::clicked, this, &YVQShipSelect::openShipWin);
 }
 
 YVQShipSelect::~YVQShipSelect() = default;
@@ -50,19 +55,26 @@ QHBoxLayout *YVQShipSelect::getHBoxLayout() const
     return m_layout;
 }
 
-YVQToolButton *YVQShipSelect::pickButton() const
+void YVQShipSelect::openShipWin()
 {
-    return m_button;
+    m_shipListWin = new YVQShipListWin(m_owner, this);
+    if (m_owner)
+        m_owner->addChildWin(m_shipListWin);
+    connect(m_shipListWin->list(), &YVQShipList::selectedItemChangedSignal, this,
+            &YVQShipSelect::changeByKey);
+    m_shipListWin->show();
 }
 
-void YVQShipSelect::setShip(const QString &shipNo, const QString &shipName)
+void YVQShipSelect::changeByKey(const QString &shipNo, const QString &shipName)
 {
+    if (shipNo == m_shipNo)
+        return;
     m_shipNo = shipNo;
     m_shipName = shipName;
-    m_edit->setText(shipName);
     if (YVQWorkbench *wb = YVQWorkbench::instance()) {
-        wb->setShipNo(shipNo, wb->getIsShip());
+        wb->setShipNo(shipNo, false);
         wb->setShipName(shipName);
     }
-    emit shipChanged(shipNo, shipName);
+    m_edit->setText(shipName);
+    emit shipChanged(m_shipNo, m_shipName);
 }

@@ -9,11 +9,12 @@ class QHBoxLayout;
 class YVQAppWinBase;
 class YVQLabel;
 class YVQLineEdit;
+class YVQShipListWin;
 class YVQToolButton;
 
 // The field with which a window chooses the ship it works on: a label "Ship", the ship's name and
-// a "..." button. It starts from the workbench's current ship; a pick becomes the workbench's
-// current ship. On board a ship the button is hidden.
+// a "..." button opening the company's ship list. It starts from the workbench's current ship; a
+// pick becomes the workbench's current ship. On board a ship the button is hidden.
 class YVQTCORE_EXPORT YVQShipSelect : public YVQWidget
 {
     Q_OBJECT
@@ -23,20 +24,23 @@ public:
 
     QString getShipNo() const;
     QString getShipName() const;
+    // The field's row, after whose button a caller may add widgets of its own.
     QHBoxLayout *getHBoxLayout() const;
-    YVQToolButton *pickButton() const;
 
 public slots:
-    // Takes a picked ship: shows it, makes it the workbench's current ship and emits shipChanged.
-    void setShip(const QString &shipNo, const QString &shipName);
+    // A pick: when the number differs, shows the ship, makes it the workbench's current ship
+    // (not on board) and emits shipChanged.
+    void changeByKey(const QString &shipNo, const QString &shipName);
 
 signals:
     void shipChanged(const QString &shipNo, const QString &shipName);
-    // The "..." button was pressed: the owner may offer its ship list.
-    void pickRequested();
+
+private slots:
+    void openShipWin();
 
 private:
     YVQAppWinBase *m_owner = nullptr;
+    YVQShipListWin *m_shipListWin = nullptr;
     QString m_shipNo;
     QString m_shipName;
     QHBoxLayout *m_layout = nullptr;

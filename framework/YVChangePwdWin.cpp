@@ -1,0 +1,34 @@
+#include "YVChangePwdWin.h"
+
+#include "YVQWorkbench.h"
+#include "YVTIVChangePwd.h"
+
+#include <QDir>
+#include <QIcon>
+
+YVChangePwdWin::YVChangePwdWin(QWidget *parent)
+    : YVQAppMainWin(parent)
+{
+    setWindowModality(Qt::ApplicationModal);
+    // Nobody keeps the window once it is shut.
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_form = new YVTIVChangePwd(this, this);
+    addAppWidget(tr("Change User Password"), YVQAppMainWinRightTop, m_form);
+    setWindowFlags(windowFlags() | Qt::WindowCloseButtonHint);
+    setFixedSize(380, 120);
+    setWindowIcon(
+        QIcon(QDir(YVQWorkbench::programFolder()).filePath(QStringLiteral("../res/images/sys_icon.png"))));
+}
+
+YVChangePwdWin::~YVChangePwdWin() = default;
+
+void YVChangePwdWin::showCentered()
+{
+    centerOnDesktop(this);
+    show();
+}
+
+YVTIVChangePwd *YVChangePwdWin::form() const
+{
+    return m_form;
+}

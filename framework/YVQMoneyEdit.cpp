@@ -1,0 +1,165 @@
+#include "YVQMoneyEdit.h"
+
+#include "YVQComboBox.h"
+#include "YVQLabel.h"
+#include "YVQLineEdit.h"
+
+#include <QGridLayout>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+const double kSmallestAmount = 0.01;
+const double kCountUnit = 10000.0;
+
+} // namespace
+
+YVQMoneyEdit::YVQMoneyEdit(YVQAppWinBase *owner, YVQWidget *, bool required, const QString &caption)
+    : YVQWidget(nullptr)
+    , m_owner(owner)
+    , m_required(required)
+    , m_caption(caption)
+{
+    m_layout = new QGridLayout(this);
+    m_layout->setSpacing(0);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    if (m_caption.isEmpty())
+        m_caption = tr("Money");
+
+    m_moneyLabel = required ? new YVQLabel(true, m_caption, this) : new YVQLabel(m_caption, this);
+    m_moneyLabel->setAlignment(Qt::AlignVCenter);
+    m_moneyLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+
+    m_moneyEdit = new YVQLineEdit(this);
+    m_moneyEdit->setText(QStringLiteral("0"));
+    m_moneyEdit->setStatusTip(tr("Please input disburse expense."));
+    m_moneyEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$")), m_moneyEdit));
+
+    m_currencyBox = new YVQComboBox(this);
+    m_currencyBox->setStatusTip(tr("Please select currency name."));
+
+    m_countLabel = new YVQLabel(tr("Count"), this);
+    m_countLabel->setAlignment(Qt::AlignVCenter);
+    m_countLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+
+    m_countEdit = new YVQLineEdit(this);
+    m_countEdit->setText(QStringLiteral("0"));
+    m_countEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^([0-9]{1,6})(\\.[0-9]{1,9})?$")), m_countEdit));
+    m_countEdit->setStatusTip(tr("Please ipunt count amount."));
+
+    m_unitLabel = new YVQLabel(tr("Wan Yuan"), this);
+    m_unitLabel->setAlignment(Qt::AlignVCenter);
+    m_unitLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+
+    connect(m_moneyEdit, &QLineEdit::textEdited, this, &YVQMoneyEdit::moneyToCount);
+    connect(m_countEdit, &QLineEdit::textEdited, this, &YVQMoneyEdit::countToMoney);
+    connect(m_currencyBox, &QComboBox::currentTextChanged, this, &YVQMoneyEdit::changeByCurrency);
+}
+
+YVQMoneyEdit::~YVQMoneyEdit() = default;
+
+YVQLabel *YVQMoneyEdit::getMoney() const
+{
+    return m_moneyLabel;
+}
+
+YVQLineEdit *YVQMoneyEdit::getMoneyLineEdit() const
+{
+    return m_moneyEdit;
+}
+
+YVQComboBox *YVQMoneyEdit::getComboBox() const
+{
+    return m_currencyBox;
+}
+
+YVQLabel *YVQMoneyEdit::getCount() const
+{
+    return m_countLabel;
+}
+
+YVQLineEdit *YVQMoneyEdit::getMoneyCountEdit() const
+{
+    return m_countEdit;
+}
+
+YVQLabel *YVQMoneyEdit::getCountUnit() const
+{
+    return m_unitLabel;
+}
+
+QString YVQMoneyEdit::countOf(const QString &amount)
+{
+    const double value = amount.toDouble();
+    if (!(value >= kSmallestAmount))
+        return QStringLiteral("0");
+    QString count = QString::number(value / kCountUnit, 'f', 9);
+    while (count.endsWith(QLatin1Char('0')))
+        count.chop(1);
+    if (count.endsWith(QLatin1Char('.')))
+        count.chop(1);
+    return count;
+}
+
+QString YVQMoneyEdit::amountOf(const QString &count)
+{
+    // Compared after rounding to the digits shown, so that a count of exactly one hundredth of a
+    // unit is not lost to the binary representation of the product.
+    const QString amount = QString::number(count.toDouble() * kCountUnit, 'g', 15);
+    if (!(amount.toDouble() >= kSmallestAmount))
+        return QStringLiteral("0");
+    return amount;
+}
+
+void YVQMoneyEdit::moneyToCount(const QString &text)
+{
+    m_countEdit->setText(countOf(text));
+}
+
+void YVQMoneyEdit::countToMoney(const QString &text)
+{
+    m_moneyEdit->setText(amountOf(text));
+}
+
+void YVQMoneyEdit::changeByCurrency(const QString &text)
+{
+    m_unitLabel->setText(tr("Wan") + text);
+}
+
+void YVQMoneyEdit::setMoneyText(const QString &amount)
+{
+    m_moneyEdit->setText(amount);
+    moneyToCount(amount);
+}
+
+QString YVQMoneyEdit::getMoneyText() const
+{
+    return m_moneyEdit->text();
+}
+
+void YVQMoneyEdit::setModel(YVQDtoModel *model, int column)
+{
+    m_currencyBox->setDtoModel(model, column);
+}
+
+void YVQMoneyEdit::setCurrentSelectCombox(const QString &value)
+{
+    m_currencyBox->selectItem(value);
+}
+
+QString YVQMoneyEdit::getCurrentSelectCombox() const
+{
+    return m_currencyBox->getSelectedItemValue();
+}
+
+bool YVQMoneyEdit::isModify() const
+{
+    return m_modified;
+}
+
+void YVQMoneyEdit::selectModifySlot()
+{
+    m_modified = true;
+}

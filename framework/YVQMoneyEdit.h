@@ -1,0 +1,72 @@
+#ifndef YVQMONEYEDIT_H
+#define YVQMONEYEDIT_H
+
+#include "YVQWidget.h"
+#include "yvqtcore_global.h"
+
+#include <QString>
+
+class QGridLayout;
+class YVQAppWinBase;
+class YVQComboBox;
+class YVQDtoModel;
+class YVQLabel;
+class YVQLineEdit;
+
+// A money entry in six parts that a dialog places in its own layout: caption, amount, currency,
+// "Count", the amount counted in ten-thousands, and the unit of that count ("Wan" and the
+// currency). Typing an amount fills in the count and typing a count fills in the amount; text set
+// by the program moves nothing. The field sends no request: the caller gives the currency model.
+class YVQTCORE_EXPORT YVQMoneyEdit : public YVQWidget
+{
+    Q_OBJECT
+public:
+    YVQMoneyEdit(YVQAppWinBase *owner, YVQWidget *parent = nullptr, bool required = false,
+                 const QString &caption = QString());
+    ~YVQMoneyEdit() override;
+
+    YVQLabel *getMoney() const;
+    YVQLineEdit *getMoneyLineEdit() const;
+    YVQComboBox *getComboBox() const;
+    YVQLabel *getCount() const;
+    YVQLineEdit *getMoneyCountEdit() const;
+    YVQLabel *getCountUnit() const;
+
+    // Shows the amount and fills in the count from it.
+    void setMoneyText(const QString &amount);
+    QString getMoneyText() const;
+    void setModel(YVQDtoModel *model, int column);
+    // Makes the currency with this key current.
+    void setCurrentSelectCombox(const QString &value);
+    // The key of the current currency, empty when none.
+    QString getCurrentSelectCombox() const;
+    Q_INVOKABLE bool isModify() const;
+
+    // The count (in ten-thousands, at most 9 decimals) of an amount text, and the amount of a
+    // count text; values below the smallest amount (0.01) give "0".
+    static QString countOf(const QString &amount);
+    static QString amountOf(const QString &count);
+
+public slots:
+    void selectModifySlot();
+
+private slots:
+    void moneyToCount(const QString &text);
+    void countToMoney(const QString &text);
+    void changeByCurrency(const QString &text);
+
+private:
+    YVQAppWinBase *m_owner = nullptr;
+    bool m_modified = false;
+    bool m_required = false;
+    QString m_caption;
+    QGridLayout *m_layout = nullptr;
+    YVQLabel *m_moneyLabel = nullptr;
+    YVQLabel *m_countLabel = nullptr;
+    YVQLabel *m_unitLabel = nullptr;
+    YVQLineEdit *m_moneyEdit = nullptr;
+    YVQComboBox *m_currencyBox = nullptr;
+    YVQLineEdit *m_countEdit = nullptr;
+};
+
+#endif

@@ -1,0 +1,158 @@
+#include "YVQSelectList.h"
+
+#include "YVQAppWinBase.h"
+#include "YVQReply.h"
+
+#include "YVQAction.h"
+#include "YVQListToolBar.h"
+#include "YVQMessageBox.h"
+
+#include <YVQDtoModel.h>
+#include <YVQDtoObject.h>
+
+#include "YVQTableView.h"
+
+YVQSelectList::YVQSelectList(YVQAppWinBase *owner, YVQWidget *parent, const QString &requestName,
+                             const QString &listKey, const QString &group,
+                             const QMap<QString, QString> &requestParams, YVQDtoObject *prototype,
+                             const QString &keyProperty, const QString &nameProperty,
+                             const QMap<QString, int> &colWidths)
+    : YVQDataListView(parent, false)
+    , m_owner(owner)
+    , m_requestName(requestName)
+    , m_listKey(listKey)
+    , m_keyProperty(keyProperty)
+    , m_nameProperty(nameProperty)
+    , m_group(group)
+    , m_requestParams(requestParams)
+    , m_colWidths(colWidths)
+{
+    if (prototype) {
+        m_prototype = prototype->getInstance();
+        YVQDtoObject::copyData(m_prototype, prototype);
+    }
+    clearAllActions();
+    toolBar->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"),
+                             QStringLiteral("../res/images/ok.png"));
+    toolBar->addActionByName(QStringLiteral("YVQSYSACTION_REFRESH"),
+                             YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_REFRESH"), toolBar));
+    setWindowTitle(tr("Select List"));
+    connect(toolBar->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")), &QAction::triggered, this,
+            &YVQSelectList::refresh);
+    connect(toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET")), &QAction::triggered, this,
+            &YVQSelectList::closeWin);
+    if (m_owner)
+        connect(m_owner, &YVQAppWinBase::requestEnd, this, &YVQSelectList::reply);
+    refresh();
+}
+
+YVQSelectList::~YVQSelectList()
+{
+    delete m_prototype;
+}
+
+void YVQSelectList::refresh()
+{
+    execRequest(m_requestName, m_requestParams);
+}
+
+void YVQSelectList::execRequest(const QString &name, const QMap<QString, QString> &params)
+{
+    if (!m_owner) {
+        qWarning("YVQSelectList: Parent window is NULL, could not exec data request.");
+        return;
+    }
+    if (name != m_requestName)
+        return;
+    m_owner->request(name, m_group, name, m_listKey, params);
+    qDebug("YVQSelectList: %s request has been sent.", qUtf8Printable(m_requestName));
+}
+
+void YVQSelectList::reply(const QString &key, YVQReply *reply)
+{
+    if (!reply) {
+        qWarning("YVQSelectList: NULL reply has been accepted.");
+        return;
+    }
+    if (key != m_requestName)
+        return;
+    qDebug("YVQSelectList: %s request got reply.", qUtf8Printable(m_requestName));
+    // A failed answer is no empty list: the rows shown so far stay, and the user is told why.
+    if (!acceptReply(int(reply->rtnStatus()), reply->rtn())) {
+        qWarning("YVQSelectList_GetTreeList: %s rtnStatus is not successful.", qUtf8Printable(m_requestName));
+        return;
+    }
+    if (!m_prototype) {
+        qWarning("YVQSelectList: Could not create data model.");
+        return;
+    }
+    auto *model = new YVQDtoModel(nullptr, m_prototype);
+    QVariant body = reply->bodyData();
+    if (!model->fillDataToList(&body)) {
+        delete model;
+        qWarning("YVQSelectList: Could not do fillDataToTree of new data model.");
+        return;
+    }
+    model->setParent(this);
+    updateModel(model);
+}
+
+void YVQSelectList::updateModel(YVQDtoModel *model)
+{
+    if (!model) {
+        qWarning("YVQSelectList: New data model is NULL, could not update.");
+        return;
+    }
+    const bool first = !m_model;
+    if (model->parent() == this)
+        m_model = model;
+    installModel(model);
+    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (first) {
+        const QStringList shown = m_prototype ? m_prototype->getShowProperties() : QStringList();
+        for (auto it = m_colWidths.cbegin(); it != m_colWidths.cend(); ++it) {
+            for (int j = 0; j < shown.size(); ++j) {
+                if (shown.at(j) == it.key())
+                    tableView->setColumnWidth(j, it.value());
+            }
+        }
+        connect(tableView, &QAbstractItemView::doubleClicked, this, &YVQSelectList::nodeDoubleClicked,
+                Qt::UniqueConnection);
+        qDebug("YVPrtStdTree: Model has been updated, old model is NULL.");
+    } else {
+        qDebug("YVPrtStdTree: Model has been updated, old model is not NULL.");
+    }
+    if (tableView->model() && tableView->model()->rowCount() > 0)
+        tableView->setCurrentIndex(tableView->model()->index(0, 0));
+}
+
+QMap<QString, QVariant> YVQSelectList::currentValues() const
+{
+    const QModelIndex index = tableView->currentIndex();
+    if (!index.isValid() || !tableView->model())
+        return QMap<QString, QVariant>();
+    return index.data(YVQDtoModel::KeyRole).toMap();
+}
+
+void YVQSelectList::takeRow(const QString &emptyMessage)
+{
+    const QMap<QString, QVariant> values = currentValues();
+    if (values.isEmpty()) {
+        YVQMessageBox::warning(this, tr("Warning"), emptyMessage, QMessageBox::Ok);
+        return;
+    }
+    emit selectedItemChangedSignal(values.value(m_keyProperty).toString(),
+                                   values.value(m_nameProperty).toString());
+    if (m_owner)
+        m_owner->close();
+}
+
+void YVQSelectList::closeWin()
+{
+    takeRow(tr("Please select a Item !"));
+}
+
+void YVQSelectList::nodeDoubleClicked(const QModelIndex &)
+{
+    takeRow(tr("Please select a Item"));
+}

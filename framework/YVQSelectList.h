@@ -1,0 +1,54 @@
+#ifndef YVQSELECTLIST_H
+#define YVQSELECTLIST_H
+
+#include "YVQDataListView.h"
+
+#include <QMap>
+#include <QModelIndex>
+#include <QVariant>
+
+class YVQAppWinBase;
+class YVQDtoObject;
+class YVQReply;
+
+// The list of a pick window: one request fills it (no paging); OK or a double-click hands the
+// current row's key and name on and closes the pick window.
+class YVQSelectList : public YVQDataListView
+{
+    Q_OBJECT
+public:
+    YVQSelectList(YVQAppWinBase *owner, YVQWidget *parent, const QString &requestName, const QString &listKey,
+                  const QString &group, const QMap<QString, QString> &requestParams, YVQDtoObject *prototype,
+                  const QString &keyProperty, const QString &nameProperty,
+                  const QMap<QString, int> &colWidths);
+    ~YVQSelectList() override;
+
+    void updateModel(YVQDtoModel *model) override;
+
+public slots:
+    void refresh() override;
+    void reply(const QString &key, YVQReply *reply);
+    void closeWin();
+    void nodeDoubleClicked(const QModelIndex &index);
+
+signals:
+    void selectedItemChangedSignal(const QString &itemNo, const QString &itemName);
+
+private:
+    void execRequest(const QString &name, const QMap<QString, QString> &params);
+    QMap<QString, QVariant> currentValues() const;
+    void takeRow(const QString &emptyMessage);
+
+    YVQAppWinBase *m_owner = nullptr;
+    YVQDtoObject *m_prototype = nullptr;
+    QString m_requestName;
+    QString m_listKey;
+    QString m_keyProperty;
+    QString m_nameProperty;
+    QString m_group;
+    QMap<QString, QString> m_requestParams;
+    QMap<QString, int> m_colWidths;
+    YVQDtoModel *m_model = nullptr;
+};
+
+#endif

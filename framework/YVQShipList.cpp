@@ -1,0 +1,137 @@
+#include "YVQShipList.h"
+
+#include "OrgShip.h"
+#include "YVQAppWinBase.h"
+#include "YVQReply.h"
+
+#include "YVQAction.h"
+#include "YVQListToolBar.h"
+#include "YVQMessageBox.h"
+
+#include <YVQDtoModel.h>
+
+#include "YVQTableView.h"
+
+namespace {
+const char *const kListKey = "YVQShipList_GetShipList";
+}
+
+YVQShipList::YVQShipList(YVQAppWinBase *owner, YVQWidget *parent)
+    : YVQDataListView(parent, false)
+    , m_owner(owner)
+{
+    initUI();
+    refresh();
+}
+
+YVQShipList::~YVQShipList() = default;
+
+void YVQShipList::initUI()
+{
+    clearAllActions();
+    toolBar->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"),
+                             QStringLiteral("../res/images/ok.png"));
+    for (const char *name : {"YVQSYSACTION_REFRESH", "YVQSYSACTION_PRINT"})
+        toolBar->addActionByName(QLatin1String(name),
+                                 YVQAction::createSysAction(QLatin1String(name), toolBar));
+    connect(toolBar->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")), &QAction::triggered, this,
+            &YVQShipList::refresh);
+    connect(toolBar->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")), &QAction::triggered, this,
+            &YVQShipList::openSelfPrintDlg);
+    connect(toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET")), &QAction::triggered, this,
+            &YVQShipList::closeWin);
+    connect(tableView, &QAbstractItemView::doubleClicked, this, &YVQShipList::closeWin);
+    if (m_owner)
+        connect(m_owner, &YVQAppWinBase::requestEnd, this, &YVQShipList::reply);
+}
+
+void YVQShipList::refresh()
+{
+    execRequest(QLatin1String(kListKey), QMap<QString, QString>());
+}
+
+void YVQShipList::execRequest(const QString &key, const QMap<QString, QString> &params)
+{
+    if (!m_owner || key != QLatin1String(kListKey))
+        return;
+    m_owner->request(key, QStringLiteral("equ"), QStringLiteral("YVEquShipList_GetShipList"),
+                     QStringLiteral("orgShipList"), params);
+    qDebug("YVQShipList: YVQShipList_GetShipList request has been sent");
+}
+
+void YVQShipList::reply(const QString &key, YVQReply *reply)
+{
+    if (!reply || key != QLatin1String(kListKey))
+        return;
+    qDebug("YVQShipList: YVQShipList_GetShipList request got reply.");
+    // A failed answer keeps the ships shown so far, and the user is told why.
+    if (!acceptReply(int(reply->rtnStatus()), reply->rtn())) {
+        qWarning("YVQShipList: YVQShipList_GetShipList rtnStatus is not successful.");
+        return;
+    }
+    OrgShip prototype;
+    prototype.setKeyProperty(QStringLiteral("shipNo"));
+    prototype.setShowProperties({QStringLiteral("shipNo"), QStringLiteral("shipNameCn")});
+    prototype.setPropertyAlias({{QStringLiteral("shipNo"), tr("Ship Number")},
+                                {QStringLiteral("shipNameCn"), tr("Ship Chinese Name")}});
+    prototype.setBindProperties({QStringLiteral("shipNo"), QStringLiteral("shipNameCn")});
+    auto *model = new YVQDtoModel(nullptr, &prototype);
+    QVariant body = reply->bodyData();
+    if (!model->fillDataToList(&body)) {
+        delete model;
+        qWarning("YVQShipList: Could not do fillDataToList of new data model.");
+        return;
+    }
+    model->setParent(this);
+    updateModel(model);
+}
+
+void YVQShipList::updateModel(YVQDtoModel *model)
+{
+    if (!model) {
+        qWarning("YVQShipList:pNewDataModel is null");
+        return;
+    }
+    const bool first = !m_model;
+    if (model->parent() == this)
+        m_model = model;
+    installModel(model);
+    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (first) {
+        tableView->setColumnWidth(0, 100);
+        tableView->setColumnWidth(1, 300);
+        qDebug("YVQShipList: Model has been updated, old model is NULL.");
+    } else {
+        qDebug("YVQShipList: Model has been updated, old model is not NULL.");
+    }
+    // An empty list leaves the field's ship as it is: it says nothing about the ship chosen.
+    if (tableView->model() && tableView->model()->rowCount() > 0)
+        tableView->setCurrentIndex(tableView->model()->index(0, 0));
+}
+
+QMap<QString, QVariant> YVQShipList::getSelectedShipID() const
+{
+    const QModelIndex index = tableView->currentIndex();
+    if (!index.isValid() || !tableView->model())
+        return QMap<QString, QVariant>();
+    return index.data(YVQDtoModel::KeyRole).toMap();
+}
+
+void YVQShipList::closeWin()
+{
+    const QMap<QString, QVariant> ship = getSelectedShipID();
+    if (ship.isEmpty()) {
+        YVQMessageBox::warning(this, tr("Warning"), tr("Please select a ship"), QMessageBox::Ok);
+        return;
+    }
+    emit selectedItemChangedSignal(ship.value(QStringLiteral("shipNo")).toString(),
+                                   ship.value(QStringLiteral("shipNameCn")).toString());
+    if (m_owner)
+        m_owner->close();
+}
+
+void YVQShipList::openSelfPrintDlg()
+{
+    openPrintDlg(tr("YVQShipList"));
+}

@@ -1,0 +1,195 @@
+#include "YVTIVAds.h"
+
+#include "YVQWorkbench.h"
+
+#include "YVQDataEngine.h"
+#include "YVQInstallRoot.h"
+
+#include <QDesktopServices>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+
+int &firstRetryMs()
+{
+    static int ms = 2000;
+    return ms;
+}
+
+int &longestRetryMs()
+{
+    static int ms = 300000;
+    return ms;
+}
+
+bool isWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// The page of a new window a link asks for: it only catches the address and goes.
+class LinkCatcher : public QWebEnginePage
+{
+public:
+    LinkCatcher(YVTIVAds *panel, QObject *parent)
+        : QWebEnginePage(parent)
+        , m_panel(panel)
+    {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
+    {
+        m_panel->linkClickedEvent(url);
+        deleteLater();
+        return false;
+    }
+
+private:
+    YVTIVAds *m_panel;
+};
+
+// The page never follows a link itself: a click (also one that asks for a new window) goes to
+// the panel, which passes web addresses to the desktop browser.
+class AdsPage : public QWebEnginePage
+{
+public:
+    AdsPage(YVTIVAds *panel, QObject *parent)
+        : QWebEnginePage(parent)
+        , m_panel(panel)
+    {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        if (type == NavigationTypeLinkClicked) {
+            m_panel->linkClickedEvent(url);
+            return false;
+        }
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    }
+
+    QWebEnginePage *createWindow(WebWindowType) override { return new LinkCatcher(m_panel, this); }
+
+private:
+    YVTIVAds *m_panel;
+};
+
+} // namespace
+
+YVTIVAds::YVTIVAds(QWidget *parent)
+    : YVQWidget(parent)
+{
+    m_webView = new QWebEngineView(this);
+    m_webView->setContextMenuPolicy(Qt::NoContextMenu);
+    m_webView->setContentsMargins(0, 0, 0, 0);
+    m_webView->setPage(new AdsPage(this, m_webView));
+    QWebEngineSettings *settings = m_webView->page()->settings();
+    // An advertisement needs no script, plug-ins or access from local to remote pages.
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addWidget(m_webView);
+    m_webView->setFixedHeight(50);
+    connect(m_webView, &QWebEngineView::loadFinished, this, &YVTIVAds::judgeLoadSuccess);
+
+    m_network = new QNetworkAccessManager(this);
+    connect(m_network, &QNetworkAccessManager::finished, this, &YVTIVAds::loadFinished);
+    m_retryTimer = new QTimer(this);
+    m_retryTimer->setSingleShot(true);
+    connect(m_retryTimer, &QTimer::timeout, this, &YVTIVAds::loadPage);
+
+    if (const YVQWorkbench *wb = YVQWorkbench::instance())
+        m_serverAddress = wb->getRequestUrl(QStringLiteral("sys"), QStringLiteral("TopAdsUrl"));
+    m_localPage = YVQInstallRoot::filePath(QStringLiteral("data/ads/ads1.html"));
+    loadPage();
+}
+
+YVTIVAds::~YVTIVAds() = default;
+
+void YVTIVAds::setRetryDelays(int firstMs, int longestMs)
+{
+    firstRetryMs() = qMax(0, firstMs);
+    longestRetryMs() = qMax(firstRetryMs(), longestMs);
+}
+
+QWebEngineView *YVTIVAds::webView() const
+{
+    return m_webView;
+}
+
+QString YVTIVAds::localPage() const
+{
+    return m_localPage;
+}
+
+QString YVTIVAds::serverAddress() const
+{
+    return m_serverAddress;
+}
+
+void YVTIVAds::loadPage()
+{
+    if (m_serverAddress.isEmpty()) {
+        showPage(QUrl::fromLocalFile(m_localPage));
+        return;
+    }
+    // The probe only asks whether the server's page is there; a redirect counts as not there.
+    QNetworkRequest request{QUrl(m_serverAddress)};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setSslConfiguration(YVQDataEngine::getYVQDataEngine()->sslConfiguration());
+    m_network->get(request);
+}
+
+void YVTIVAds::loadFinished(QNetworkReply *reply)
+{
+    if (!reply)
+        return;
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::NoError && status == 200)
+        showPage(QUrl(m_serverAddress));
+    else
+        showPage(QUrl::fromLocalFile(m_localPage));
+}
+
+void YVTIVAds::showPage(const QUrl &url)
+{
+    m_requested = url;
+    m_webView->load(url);
+}
+
+void YVTIVAds::judgeLoadSuccess(bool ok)
+{
+    emit pageLoaded(m_requested, ok);
+    if (ok) {
+        m_retryDelay = 0;
+        return;
+    }
+    // Neither page may be there for a while (no network, a broken installation): wait longer
+    // after each failure instead of probing again at once.
+    m_retryDelay = m_retryDelay == 0 ? firstRetryMs() : qMin(m_retryDelay * 2, longestRetryMs());
+    qWarning("YVTIVAds: the page %s did not load; trying again in %d ms.",
+             qUtf8Printable(m_requested.toString()), m_retryDelay);
+    m_retryTimer->start(m_retryDelay);
+}
+
+void YVTIVAds::linkClickedEvent(const QUrl &url)
+{
+    if (!isWebAddress(url)) {
+        qWarning("YVTIVAds: a link to %s is not opened.", qUtf8Printable(url.scheme()));
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
