@@ -119,10 +119,10 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     const QJsonArray routes = root.value("routes").toArray();
     for (const QJsonValue &v : routes) {
         const QJsonObject o = v.toObject();
-        if (!knownKeys(o,
-                       {"group",   "service",   "kind",       "table",      "listKey", "prefix", "keyParam",
-                        "filters", "search",    "fixed",      "session",    "set",     "sort",   "paged",
-                        "public",  "operation", "nameColumn", "pathColumn", "lookups", "clientKey", "comment"},
+        if (!knownKeys(o, {"group",    "service",   "kind",   "table",     "listKey",    "prefix",
+                           "keyParam", "filters",   "search", "fixed",     "session",    "set",
+                           "sort",     "paged",     "public", "operation", "nameColumn", "pathColumn",
+                           "lookups",  "clientKey", "comment"},
                        origin + ": route " + o.value("service").toString(), error))
             return false;
         StandinRoute r;

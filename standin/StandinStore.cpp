@@ -353,3 +353,8 @@ bool StandinStore::commit()
 {
     return m_db.commit();
 }
+
+bool StandinStore::rollback()
+{
+    return m_db.rollback();
+}

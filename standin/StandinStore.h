@@ -52,6 +52,7 @@ public:
 
     bool transaction();
     bool commit();
+    bool rollback();
 
 private:
     bool exec(const QString &sql, const QVariantList &binds = {});

@@ -96,9 +96,9 @@ struct StandinRoute
     bool paged = true;
     bool clientKey = false; // add: the client's key parameter is the new record's key (no numbering)
     bool isPublic = false;  // answered without a session (log-in only)
-    QString operation;     // custom: the registered operation's name
-    QString nameColumn;    // upload: column receiving the client's file name
-    QString pathColumn;    // upload: column receiving the stored file's name
+    QString operation;      // custom: the registered operation's name
+    QString nameColumn;     // upload: column receiving the client's file name
+    QString pathColumn;     // upload: column receiving the stored file's name
     QList<StandinLookup> lookups;
     QString module; // the module file that declared it
 };

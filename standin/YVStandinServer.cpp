@@ -171,7 +171,7 @@ bool YVStandinServer::Private::seed(QString *error)
             const QJsonObject o = v.toObject();
             for (auto it = o.begin(); it != o.end(); ++it) {
                 if (!table->hasColumn(it.key())) {
-                    store.commit();
+                    store.rollback();
                     if (error)
                         *error = QStringLiteral("module %1: demo row of %2 has unknown column %3")
                                      .arg(rows.module, rows.table, it.key());
@@ -184,7 +184,7 @@ bool YVStandinServer::Private::seed(QString *error)
                 values.insert(table->key, store.nextNumber(table->keyPrefix.isEmpty() ? table->name + '_'
                                                                                       : table->keyPrefix));
             if (!store.insert(rows.table, values)) {
-                store.commit();
+                store.rollback();
                 if (error)
                     *error = QStringLiteral("module %1: demo row of %2 not written: %3")
                                  .arg(rows.module, rows.table, store.lastError());
