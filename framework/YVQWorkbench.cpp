@@ -411,8 +411,9 @@ void YVQWorkbench::notifyUnlocked()
 
 void YVQWorkbench::notifyExitApp()
 {
+    // The user has chosen to leave already (declined to log in again, or closed the lock screen).
     if (d->mainWin)
-        d->mainWin->close();
+        d->mainWin->exitApp();
 }
 
 void YVQWorkbench::notifyChangeUser()

@@ -1,0 +1,148 @@
+#include "YVQMainActionManager.h"
+
+#include "YVQApp.h"
+#include "YVQConfigCipher.h"
+#include "YVQMainAction.h"
+#include "YVQMainWindow.h"
+#include "YVQMessageBoxes_p.h"
+#include "YVQWorkbench.h"
+
+#include "YVQInstallRoot.h"
+#include "YVQMessageBox.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeySequence>
+
+namespace {
+
+bool sameWord(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// Image names are usually bare file names of the installation's image folder.
+QIcon iconFor(const QString &image)
+{
+    if (image.isEmpty())
+        return QIcon();
+    if (QFileInfo(image).isRelative() && !QFileInfo::exists(image)) {
+        const QString installed = YVQInstallRoot::filePath(QStringLiteral("res/images/") + image);
+        if (QFileInfo::exists(installed))
+            return QIcon(installed);
+    }
+    return QIcon(image);
+}
+
+} // namespace
+
+YVQMainActionManager::YVQMainActionManager(QWidget *mainWindow)
+    : QObject(nullptr)
+    , m_mainWindow(mainWindow)
+{}
+
+YVQMainActionManager::~YVQMainActionManager()
+{
+    const QList<YVQMainAction *> actions = m_actions;
+    m_actions.clear();
+    m_byName.clear();
+    qDeleteAll(actions);
+}
+
+bool YVQMainActionManager::readActionFile(const QString &path)
+{
+    QByteArray enciphered;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        enciphered = file.read(file.size());
+        file.close();
+    }
+    QByteArray plain;
+    cipherConfigData(enciphered, plain, YVQConfigCipher::Decipher);
+
+    QDomDocument doc;
+    if (plain.isEmpty() || !doc.setContent(plain, true)) {
+        qWarning("YVQMainActionManager: could not read the action file %s.", qUtf8Printable(path));
+        YVQMessageBox::warning(nullptr, tr("Warning"),
+                               tr("Could not read or find the contents document.Please contractthe "
+                                  "administrator because you  maybe have not authority."),
+                               QMessageBox::Ok);
+        return false;
+    }
+    const QDomElement root = doc.documentElement();
+    if (!sameWord(root.tagName(), "actions"))
+        return false;
+
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (!sameWord(e.tagName(), "action"))
+            continue;
+        const QString name = e.attribute(QStringLiteral("name"));
+        YVQMainAction *action = new YVQMainAction(name, e.attribute(QStringLiteral("caption")), m_mainWindow);
+        action->setObjectName(name);
+        action->setToolTip(e.attribute(QStringLiteral("tip")));
+        action->setIcon(iconFor(e.attribute(QStringLiteral("image"))));
+        action->setModule(e.attribute(QStringLiteral("module")));
+        action->setFunc(e.attribute(QStringLiteral("func")));
+        action->setParam(e.attribute(QStringLiteral("param")));
+        action->setShortcut(
+            QKeySequence::fromString(e.attribute(QStringLiteral("shortcut")), QKeySequence::PortableText));
+        action->setVisible(!sameWord(e.attribute(QStringLiteral("visible")), "false"));
+        action->setEnabled(!sameWord(e.attribute(QStringLiteral("enabled")), "false"));
+        action->setCheckable(sameWord(e.attribute(QStringLiteral("checkable")), "true"));
+        action->setChecked(sameWord(e.attribute(QStringLiteral("checked")), "true"));
+        connect(action, &QAction::triggered, this, &YVQMainActionManager::sltExecute);
+        m_actions.append(action);
+        m_byName.insert(name, action);
+        connect(action, &QObject::destroyed, this, [this, action] {
+            m_actions.removeAll(action);
+            for (auto it = m_byName.begin(); it != m_byName.end();) {
+                if (it.value() == action)
+                    it = m_byName.erase(it);
+                else
+                    ++it;
+            }
+        });
+    }
+    return true;
+}
+
+YVQMainAction *YVQMainActionManager::findAction(const QString &name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    return m_byName.value(name);
+}
+
+QList<YVQMainAction *> YVQMainActionManager::actions() const
+{
+    return m_actions;
+}
+
+void YVQMainActionManager::executeAction(YVQMainAction *action)
+{
+    YVQWorkbench *wb = YVQWorkbench::instance();
+    if (!action || !wb)
+        return;
+    if (action->getModule().isEmpty() || action->getFunc().isEmpty()) {
+        yvqShowBox(wb->mainWin(), QMessageBox::Warning, tr("Waring"), tr("Current version not support."),
+                   QMessageBox::Ok);
+        return;
+    }
+    YVQApp *app = wb->findAppByKey(action->getModule());
+    if (!app) {
+        qDebug("YVQMainActionManager: %s is not loaded; %s not opened.", qUtf8Printable(action->getModule()),
+               qUtf8Printable(action->getFunc()));
+        return;
+    }
+    QVariantMap arg;
+    arg.insert(QStringLiteral("function"), action->getFunc());
+    arg.insert(QStringLiteral("param"), action->getParam());
+    app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), arg);
+}
+
+void YVQMainActionManager::sltExecute()
+{
+    executeAction(qobject_cast<YVQMainAction *>(sender()));
+}

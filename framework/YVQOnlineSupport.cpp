@@ -1,0 +1,77 @@
+#include "YVQOnlineSupport.h"
+
+#include "YVQConfigCipher.h"
+#include "YVQMessageBoxes_p.h"
+#include "YVQWebLink.h"
+
+#include "YVQInstallRoot.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QFile>
+
+QString YVQOnlineSupport::chatId()
+{
+    return QStringLiteral("tivora-desk");
+}
+
+QString YVQOnlineSupport::workgroup()
+{
+    return QStringLiteral("support");
+}
+
+QString YVQOnlineSupport::readAddress(const QString &path, bool *readable)
+{
+    *readable = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray enciphered = file.read(file.size());
+    file.close();
+    QByteArray plain;
+    cipherConfigData(enciphered, plain, YVQConfigCipher::Decipher);
+    QDomDocument doc;
+    if (!doc.setContent(plain, true))
+        return QString();
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("onlineSupport"))
+        return QString();
+    *readable = true;
+    QString address;
+    for (QDomElement e = root.firstChildElement(QStringLiteral("onlineSupportUrl")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("onlineSupportUrl")))
+        address = e.text();
+    return address;
+}
+
+QUrl YVQOnlineSupport::supportUrl(const QString &address)
+{
+    return QUrl(address + QStringLiteral("?chatID=") + chatId() + QStringLiteral("&workgroup=") +
+                workgroup());
+}
+
+YVQOnlineSupport::Outcome YVQOnlineSupport::open(QWidget *parent)
+{
+    bool readable = false;
+    const QString address =
+        readAddress(YVQInstallRoot::filePath(QStringLiteral("config/onlineSupport.dat")), &readable);
+    if (!readable)
+        return NoFile;
+    if (address.trimmed().isEmpty()) {
+        yvqShowBox(
+            parent, QMessageBox::Warning, QCoreApplication::translate("YVQMainWindow", "Warning"),
+            QCoreApplication::translate("YVQMainWindow", "Failed to get the website of the online support."),
+            QMessageBox::Ok);
+        return NoAddress;
+    }
+    const QUrl url = supportUrl(address.trimmed());
+    if (!YVQWebLink::isWebAddress(url)) {
+        qWarning("YVQOnlineSupport: the online support address is no web address; not opened.");
+        yvqShowBox(parent, QMessageBox::Warning, QCoreApplication::translate("YVQMainWindow", "Warning"),
+                   QCoreApplication::translate("YVQMainWindow",
+                                               "The address of the online support is not a web address."),
+                   QMessageBox::Ok);
+        return NotWebAddress;
+    }
+    return YVQWebLink::openInBrowser(url) ? Opened : OpenFailed;
+}

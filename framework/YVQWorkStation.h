@@ -1,0 +1,78 @@
+#ifndef YVQWORKSTATION_H
+#define YVQWORKSTATION_H
+
+#include "YVQAppWinBase.h"
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+class QToolBox;
+class QHBoxLayout;
+class YVQDtoModel;
+class YVQReply;
+class YVQTabWidget;
+class YVQTableView;
+
+// The panel the main window docks beside its work area: the "Navigation" tab holds the
+// navigation tree, the "AgencyIssues" tab the user's pending work in eighteen lists (work orders,
+// alarms, own applications, approvals waiting) in four groups.
+//
+// A list is shown when the user's server menu holds the action of the window that handles its
+// items (compared by whole action names); only shown lists are asked for. A list whose refresh
+// fails keeps what it showed and says so in its title. When a refresh brings a list more rows
+// than it had, trayMessageSignal asks for a notice. A double-click on a list opens its module
+// window.
+class YVQWorkStation : public YVQAppWinBase
+{
+    Q_OBJECT
+public:
+    explicit YVQWorkStation(QWidget *parent = nullptr);
+    ~YVQWorkStation() override;
+
+    // Rebuilds the shown groups and lists from the user's menu text, then refreshes.
+    void showGroups(const QString &menuText);
+    void setNavigationWidget(QWidget *widget);
+    QWidget *navigationWidget() const;
+
+    // The request names of the lists shown now, in list order.
+    QStringList shownRequests() const;
+
+signals:
+    void trayMessageSignal(const QString &title, const QString &message);
+
+public slots:
+    void refresh();
+    void reply(const QString &name, YVQReply *reply);
+
+    void findMyWos();
+    void findMyCrtOutOfDateAlarm();
+    void findMyCrtAlarm();
+    void findMyWhsAlarm();
+    void findMyShipPrtAlarm();
+    void findMyShipMtrAlarm();
+    void findMyPrtApply();
+    void findMyMtrApply();
+    void findMyRepPlanApply();
+    void findMyPsnApply();
+    void findMyShipBudgetApply();
+    void findMyBillApply();
+    void findMyPrtApprove();
+    void findMyMtrApprove();
+    void findMyRepPlanApprove();
+    void findMyPsnApprove();
+    void findMyShipBudgetApprove();
+    void findMyBillApprove();
+
+private:
+    void sendListRequest(const QString &name, const QMap<QString, QString> &params);
+    void updateModel(int list, YVQDtoModel *model);
+    void updateItemText(int list);
+    void openList(int list);
+    int listOfRequest(const QString &name) const;
+
+    class Private;
+    Private *d;
+};
+
+#endif

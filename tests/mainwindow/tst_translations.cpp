@@ -1,0 +1,67 @@
+// The compiled translation sets of the tree: Chinese texts for the main window's menus and the
+// login and main window messages; the English set keeps the source texts.
+#include "YVQInstallRoot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+#include <QtTest>
+
+class TstTranslations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void chineseSetTranslates_data();
+    void chineseSetTranslates();
+    void englishSetLoads();
+};
+
+namespace {
+
+QString qmPath(const QString &language)
+{
+    return YVQInstallRoot::filePath(QStringLiteral("data/translation/") + language +
+                                    QStringLiteral("/yorvantiv_") + language + QStringLiteral(".qm"));
+}
+
+} // namespace
+
+void TstTranslations::chineseSetTranslates_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("chinese");
+    QTest::newRow("system menu") << "YVQMainWindow"
+                                 << "&System" << QString::fromUtf8("系统(&S)");
+    QTest::newRow("help menu") << "YVQMainWindow"
+                               << "&Help" << QString::fromUtf8("帮助(&H)");
+    QTest::newRow("exit question") << "YVQMainWindow"
+                                   << "Do you want to exit?" << QString::fromUtf8("确定要退出系统吗？");
+    QTest::newRow("navigation root") << "YVQMainMenuTree"
+                                     << "Business Navigation" << QString::fromUtf8("业务导航");
+    QTest::newRow("work station") << "YVQWorkStation"
+                                  << "Work Station" << QString::fromUtf8("工作台");
+    QTest::newRow("time-out title") << "YVQWorkbench"
+                                    << "Off Line" << QString::fromUtf8("离线");
+}
+
+void TstTranslations::chineseSetTranslates()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, chinese);
+    QTranslator translator;
+    QVERIFY2(translator.load(qmPath("chn")), qPrintable(qmPath("chn")));
+    QCOMPARE(translator.translate(context.toLatin1(), source.toUtf8()), chinese);
+}
+
+void TstTranslations::englishSetLoads()
+{
+    QTranslator translator;
+    QVERIFY2(translator.load(qmPath("eng")), qPrintable(qmPath("eng")));
+    QVERIFY(!translator.isEmpty());
+    QCOMPARE(translator.translate("YVQMainWindow", "&System"), QString("&System"));
+}
+
+QTEST_MAIN(TstTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,938 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Chinese</name>
+    <message>
+        <source>中文</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>English</name>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>检测到船舶机务管理系统已经在运行
+只能运行一个实例！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>InstallToMenuBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MenuBar为空。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVChangePwdWin</name>
+    <message>
+        <source>Change User Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVLoginWin</name>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQAboutBox</name>
+    <message>
+        <source>About Yorvan Tivora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Yorvan Tivora&lt;/h2&gt;&lt;p&gt;Fleet technical management: equipment and planned maintenance, work orders, spare parts, materials, warehouses, repair, certificates, crew, voyages and finance, for the office ashore and the ships at sea.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law. Unauthorized reproduction or distribution of this program, or any portion of it, may result in severe civil and criminal penalties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQAction</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQAppWinBase</name>
+    <message>
+        <source>Child windows exist, could not close.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content has been modified.
+Do you want to save your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQDataEngine</name>
+    <message>
+        <source>Connection Refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the remote server refused the connection (the server is not accepting requests)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Host Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the remote server closed the connection prematurely, before the entire reply was received and processed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the remote host name was not found (invalid hostname)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the connection to the remote server timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation Canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the operation was canceled via calls to abort() or close() before it was finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ssl Handshake Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the SSL/TLS handshake failed and the encrypted channel could not be established. The sslErrors() signal should have been emitted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unknown network-related error was detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy Connection Refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the connection to the proxy server was refused (the proxy server is not accepting requests)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy Connection Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the proxy server closed the connection prematurely, before the entire reply was received and processed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the proxy host name was not found (invalid proxy hostname)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the connection to the proxy timed out or the proxy did not reply in time to the request sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy Authentication Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the proxy requires authentication in order to honour the request but did not accept any credentials offered (if any)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unknown proxy-related error was detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content Access Denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the access to the remote content was denied (similar to HTTP error 401)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content Operation Not Permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the operation requested on the remote content is not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the remote content was not found at the server (similar to HTTP error 404)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the remote server requires authentication to serve the content but the credentials provided were not accepted (if any)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content ReSend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the request needed to be sent again, but this failed for example because the upload data could not be read a second time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unknown error related to the remote content was detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Network Access API cannot honor the request because the protocol is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol Invalid Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the requested operation is invalid for this protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol Failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a breakdown in protocol was detected (parsing error, invalid or unexpected responses, etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server redirected the request without a target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server redirected the request too many times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The redirected request could not be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download names no file that can be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be saved in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknow error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQDataList</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQDataListView</name>
+    <message>
+        <source>Go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input page which will go to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page can&apos;t be more than page count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQDeptTree</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dept Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No right for this dept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a Dept</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQGraphPreview</name>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bmp(*.bmp);;jpg(*.jpg);;png(*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file to save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success to saveAs another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to saveAs another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQHelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help page %1 is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQInfoToolBar</name>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQMainActionManager</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read or find the contents document.Please contractthe administrator because you  maybe have not authority.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current version not support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQMainMenuTree</name>
+    <message>
+        <source>Business Navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQMainWindow</name>
+    <message>
+        <source>&amp;System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User: %1  Company: %2  Department: %3  Login time: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get the website of the online support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address of the online support is not a web address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQMessageBox</name>
+    <message>
+        <source>Message:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DetailedMessage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQMoneyEdit</name>
+    <message>
+        <source>Money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input disburse expense.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select currency name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please ipunt count amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wan Yuan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQRequestCache</name>
+    <message>
+        <source>unknow error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQSearch</name>
+    <message>
+        <source>GO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQSearchEdit</name>
+    <message>
+        <source>failed to connect(timer, SIGNAL(timeout()), this, SLOT(update()))</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search text here...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQSelectList</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a Item !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQSelectListWin</name>
+    <message>
+        <source>Select List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQShipList</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ship Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ship Chinese Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a ship</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YVQShipList</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQShipListWin</name>
+    <message>
+        <source>Ship List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQShipSelect</name>
+    <message>
+        <source>Ship</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQWorkStation</name>
+    <message>
+        <source>Work Order Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pending Approve Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AgencyIssues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- not refreshed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list could not be refreshed; it shows the last answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list could not be refreshed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVQWorkbench</name>
+    <message>
+        <source>Off Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session timeout, or the user has already logged in elsewhere.
+Do you want to login again or not?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVTIVChangePwd</name>
+    <message>
+        <source>Old password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed to change password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>old password and new password can not be same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new password and confirm new password is not the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>password changed successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVTIVlogin</name>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>password error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is not the same as you logged in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete the initial configuration of the system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete the initial configuration of the system,  or you can not login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You login on the system at first,so you&apos;d better 
+change your password.Do you change it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change User Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZQPreviewDialog</name>
+    <message>
+        <source>Page: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type page number here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
