@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="zh_CN">
 <context>
     <name>Chinese</name>
     <message>
@@ -27,11 +27,11 @@
     <name>QObject</name>
     <message>
         <source>InstallToMenuBar</source>
-        <translation type="unfinished"></translation>
+        <translation>安装菜单</translation>
     </message>
     <message>
         <source>MenuBar为空。</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单栏为空。</translation>
     </message>
 </context>
 <context>
@@ -45,21 +45,25 @@
     <name>YVChangePwdWin</name>
     <message>
         <source>Change User Password</source>
-        <translation type="unfinished"></translation>
+        <translation>修改用户密码</translation>
     </message>
 </context>
 <context>
     <name>YVLoginWin</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Yorvan Tivora - login</source>
+        <translation>约万船舶技术管理系统 - 登录</translation>
     </message>
 </context>
 <context>
     <name>YVQAboutBox</name>
     <message>
         <source>About Yorvan Tivora</source>
-        <translation type="unfinished"></translation>
+        <translation>关于约万船舶技术管理系统</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Yorvan Tivora&lt;/h2&gt;&lt;p&gt;Fleet technical management: equipment and planned maintenance, work orders, spare parts, materials, warehouses, repair, certificates, crew, voyages and finance, for the office ashore and the ships at sea.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;</source>
@@ -114,16 +118,18 @@
     <message>
         <source>Child windows exist, could not close.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>存在子窗口，无法关闭。
+</translation>
     </message>
     <message>
         <source>Saved Message</source>
-        <translation type="unfinished"></translation>
+        <translation>保存提示</translation>
     </message>
     <message>
         <source>Content has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>内容已修改。
+是否保存修改？</translation>
     </message>
 </context>
 <context>
@@ -445,11 +451,11 @@ Do you want to save your changes?</source>
     <name>YVQHelpWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>The help page %1 is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助页面 %1 未安装。</translation>
     </message>
 </context>
 <context>
@@ -463,73 +469,265 @@ Do you want to save your changes?</source>
     <name>YVQMainActionManager</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Could not read or find the contents document.Please contractthe administrator because you  maybe have not authority.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取或找不到菜单文件，您可能没有权限，请联系管理员。</translation>
     </message>
     <message>
         <source>Waring</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Current version not support.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前版本不支持此功能。</translation>
     </message>
 </context>
 <context>
     <name>YVQMainMenuTree</name>
     <message>
         <source>Business Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>业务导航</translation>
     </message>
 </context>
 <context>
     <name>YVQMainWindow</name>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>系统(&amp;S)</translation>
     </message>
     <message>
         <source>Lock System</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定系统</translation>
     </message>
     <message>
         <source>Change User</source>
-        <translation type="unfinished"></translation>
+        <translation>切换用户</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User: %1  Company: %2  Department: %3  Login time: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Failed to get the website of the online support.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取在线支持的网址。</translation>
     </message>
     <message>
         <source>The address of the online support is not a web address.</source>
+        <translation>在线支持的地址不是网址。</translation>
+    </message>
+    <message>
+        <source>Work Station</source>
+        <translation>工作台</translation>
+    </message>
+    <message>
+        <source>Yorvan Tivora</source>
+        <translation>约万船舶技术管理系统</translation>
+    </message>
+    <message>
+        <source>work station</source>
+        <translation>工作台</translation>
+    </message>
+    <message>
+        <source>lock system</source>
+        <translation>锁定系统</translation>
+    </message>
+    <message>
+        <source>change user</source>
+        <translation>切换用户</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>密码(&amp;P)</translation>
+    </message>
+    <message>
+        <source>change password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>退出系统</translation>
+    </message>
+    <message>
+        <source>Tile Windows</source>
+        <translation>平铺窗口</translation>
+    </message>
+    <message>
+        <source>Tile all the windows</source>
+        <translation>平铺所有窗口</translation>
+    </message>
+    <message>
+        <source>Cascade Windows</source>
+        <translation>层叠窗口</translation>
+    </message>
+    <message>
+        <source>Cascade all the windows</source>
+        <translation>层叠所有窗口</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>关闭(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Close the active window</source>
+        <translation>关闭当前窗口</translation>
+    </message>
+    <message>
+        <source>Close &amp;All</source>
+        <translation>全部关闭(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Close all the windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Vista</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>&amp;Help Contents</source>
+        <translation>帮助目录(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s help info</source>
+        <translation>显示系统帮助</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>显示关于对话框</translation>
+    </message>
+    <message>
+        <source>&amp;Instance</source>
+        <translation>实例(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s instance information</source>
+        <translation>显示实例信息</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>更新(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s update process</source>
+        <translation>显示更新过程</translation>
+    </message>
+    <message>
+        <source>Online &amp;Support</source>
+        <translation>在线支持(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s online support</source>
+        <translation>显示在线支持</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Ctrl+F2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>索引(&amp;I)</translation>
+    </message>
+    <message>
+        <source> Ready</source>
+        <translation> 就绪</translation>
+    </message>
+    <message>
+        <source>Open Window</source>
+        <translation>打开窗口</translation>
+    </message>
+    <message>
+        <source>Refresh Work Station</source>
+        <translation>刷新工作台</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Login Time</source>
+        <translation>登录时间</translation>
+    </message>
+    <message>
+        <source>Login IP</source>
+        <translation>登录IP</translation>
+    </message>
+    <message>
+        <source>Load menu failed.</source>
+        <translation>加载菜单失败。</translation>
+    </message>
+    <message>
+        <source>OnLine &amp;Support</source>
+        <translation>在线支持(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Change User Password</source>
+        <translation>修改用户密码</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Please close the program before updating, are you sure to exit now?</source>
+        <translation>更新前需要关闭程序，确定现在退出吗？</translation>
+    </message>
+    <message>
+        <source>Do you want to exit?</source>
+        <translation>确定要退出系统吗？</translation>
     </message>
 </context>
 <context>
@@ -690,170 +888,172 @@ Do you want to save your changes?</source>
     <name>YVQWorkStation</name>
     <message>
         <source>Work Order Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>工单</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>报警</translation>
     </message>
     <message>
         <source>Apply Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>申请单</translation>
     </message>
     <message>
         <source>Pending Approve Item</source>
-        <translation type="unfinished"></translation>
+        <translation>待审批事项</translation>
     </message>
     <message>
         <source>Work Station</source>
-        <translation type="unfinished"></translation>
+        <translation>工作台</translation>
     </message>
     <message>
         <source>AgencyIssues</source>
-        <translation type="unfinished"></translation>
+        <translation>待办事项</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>导航</translation>
     </message>
     <message>
         <source>- not refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>- 未刷新</translation>
     </message>
     <message>
         <source>The list could not be refreshed; it shows the last answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>列表刷新失败，显示的是上次的结果。</translation>
     </message>
     <message>
         <source>The list could not be refreshed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>列表刷新失败：%1</translation>
     </message>
 </context>
 <context>
     <name>YVQWorkbench</name>
     <message>
         <source>Off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Session timeout, or the user has already logged in elsewhere.
 Do you want to login again or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>会话超时，或该用户已在别处登录。
+是否重新登录？</translation>
     </message>
 </context>
 <context>
     <name>YVTIVChangePwd</name>
     <message>
         <source>Old password</source>
-        <translation type="unfinished"></translation>
+        <translation>原密码</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>确认新密码</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>failed to change password</source>
-        <translation type="unfinished"></translation>
+        <translation>修改密码失败</translation>
     </message>
     <message>
         <source>old password and new password can not be same.</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码不能与原密码相同。</translation>
     </message>
     <message>
         <source>new password and confirm new password is not the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的新密码不一致。</translation>
     </message>
     <message>
         <source>success</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>password changed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>密码修改成功</translation>
     </message>
 </context>
 <context>
     <name>YVTIVlogin</name>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Remember Password</source>
-        <translation type="unfinished"></translation>
+        <translation>记住密码</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>password error.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码错误。</translation>
     </message>
     <message>
         <source>The password is not the same as you logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码与登录时的密码不一致。</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Please complete the initial configuration of the system</source>
-        <translation type="unfinished"></translation>
+        <translation>请先完成系统的初始配置</translation>
     </message>
     <message>
         <source>Please complete the initial configuration of the system,  or you can not login</source>
-        <translation type="unfinished"></translation>
+        <translation>请先完成系统的初始配置，否则无法登录</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>You login on the system at first,so you&apos;d better 
 change your password.Do you change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>这是您首次登录系统，建议修改密码。
+现在修改吗？</translation>
     </message>
     <message>
         <source>Change User Password</source>
-        <translation type="unfinished"></translation>
+        <translation>修改用户密码</translation>
     </message>
 </context>
 <context>

@@ -5,14 +5,14 @@
     <name>Chinese</name>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
 </context>
 <context>
     <name>English</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
 </context>
 <context>
@@ -20,93 +20,98 @@
     <message>
         <source>检测到船舶机务管理系统已经在运行
 只能运行一个实例！</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到船舶机务管理系统已经在运行
+只能运行一个实例！</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>InstallToMenuBar</source>
-        <translation type="unfinished"></translation>
+        <translation>InstallToMenuBar</translation>
     </message>
     <message>
         <source>MenuBar为空。</source>
-        <translation type="unfinished"></translation>
+        <translation>MenuBar为空。</translation>
     </message>
 </context>
 <context>
     <name>Title</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
     <name>YVChangePwdWin</name>
     <message>
         <source>Change User Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Change User Password</translation>
     </message>
 </context>
 <context>
     <name>YVLoginWin</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Yorvan Tivora - login</source>
+        <translation>Yorvan Tivora - login</translation>
     </message>
 </context>
 <context>
     <name>YVQAboutBox</name>
     <message>
         <source>About Yorvan Tivora</source>
-        <translation type="unfinished"></translation>
+        <translation>About Yorvan Tivora</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Yorvan Tivora&lt;/h2&gt;&lt;p&gt;Fleet technical management: equipment and planned maintenance, work orders, spare parts, materials, warehouses, repair, certificates, crew, voyages and finance, for the office ashore and the ships at sea.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Yorvan Tivora&lt;/h2&gt;&lt;p&gt;Fleet technical management: equipment and planned maintenance, work orders, spare parts, materials, warehouses, repair, certificates, crew, voyages and finance, for the office ashore and the ships at sea.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Warning: this program is protected by copyright law. Unauthorized reproduction or distribution of this program, or any portion of it, may result in severe civil and criminal penalties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning: this program is protected by copyright law. Unauthorized reproduction or distribution of this program, or any portion of it, may result in severe civil and criminal penalties.</translation>
     </message>
 </context>
 <context>
     <name>YVQAction</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -114,825 +119,1021 @@
     <message>
         <source>Child windows exist, could not close.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Child windows exist, could not close.
+</translation>
     </message>
     <message>
         <source>Saved Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved Message</translation>
     </message>
     <message>
         <source>Content has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Content has been modified.
+Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
     <name>YVQDataEngine</name>
     <message>
         <source>Connection Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection Refused</translation>
     </message>
     <message>
         <source>the remote server refused the connection (the server is not accepting requests)</source>
-        <translation type="unfinished"></translation>
+        <translation>the remote server refused the connection (the server is not accepting requests)</translation>
     </message>
     <message>
         <source>Remote Host Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote Host Closed</translation>
     </message>
     <message>
         <source>the remote server closed the connection prematurely, before the entire reply was received and processed</source>
-        <translation type="unfinished"></translation>
+        <translation>the remote server closed the connection prematurely, before the entire reply was received and processed</translation>
     </message>
     <message>
         <source>Host Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Host Not Found</translation>
     </message>
     <message>
         <source>the remote host name was not found (invalid hostname)</source>
-        <translation type="unfinished"></translation>
+        <translation>the remote host name was not found (invalid hostname)</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout</translation>
     </message>
     <message>
         <source>the connection to the remote server timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>the connection to the remote server timed out</translation>
     </message>
     <message>
         <source>Operation Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation Canceled</translation>
     </message>
     <message>
         <source>the operation was canceled via calls to abort() or close() before it was finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>the operation was canceled via calls to abort() or close() before it was finished.</translation>
     </message>
     <message>
         <source>Ssl Handshake Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ssl Handshake Failed</translation>
     </message>
     <message>
         <source>the SSL/TLS handshake failed and the encrypted channel could not be established. The sslErrors() signal should have been emitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>the SSL/TLS handshake failed and the encrypted channel could not be established. The sslErrors() signal should have been emitted.</translation>
     </message>
     <message>
         <source>Unknown Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown Network</translation>
     </message>
     <message>
         <source>an unknown network-related error was detected</source>
-        <translation type="unfinished"></translation>
+        <translation>an unknown network-related error was detected</translation>
     </message>
     <message>
         <source>Proxy Connection Refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy Connection Refused</translation>
     </message>
     <message>
         <source>the connection to the proxy server was refused (the proxy server is not accepting requests)</source>
-        <translation type="unfinished"></translation>
+        <translation>the connection to the proxy server was refused (the proxy server is not accepting requests)</translation>
     </message>
     <message>
         <source>Proxy Connection Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy Connection Closed</translation>
     </message>
     <message>
         <source>the proxy server closed the connection prematurely, before the entire reply was received and processed</source>
-        <translation type="unfinished"></translation>
+        <translation>the proxy server closed the connection prematurely, before the entire reply was received and processed</translation>
     </message>
     <message>
         <source>Proxy Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy Not Found</translation>
     </message>
     <message>
         <source>the proxy host name was not found (invalid proxy hostname)</source>
-        <translation type="unfinished"></translation>
+        <translation>the proxy host name was not found (invalid proxy hostname)</translation>
     </message>
     <message>
         <source>Proxy Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy Timeout</translation>
     </message>
     <message>
         <source>the connection to the proxy timed out or the proxy did not reply in time to the request sent</source>
-        <translation type="unfinished"></translation>
+        <translation>the connection to the proxy timed out or the proxy did not reply in time to the request sent</translation>
     </message>
     <message>
         <source>Proxy Authentication Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy Authentication Required</translation>
     </message>
     <message>
         <source>the proxy requires authentication in order to honour the request but did not accept any credentials offered (if any)</source>
-        <translation type="unfinished"></translation>
+        <translation>the proxy requires authentication in order to honour the request but did not accept any credentials offered (if any)</translation>
     </message>
     <message>
         <source>Unknown Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown Proxy</translation>
     </message>
     <message>
         <source>an unknown proxy-related error was detected</source>
-        <translation type="unfinished"></translation>
+        <translation>an unknown proxy-related error was detected</translation>
     </message>
     <message>
         <source>Content Access Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Content Access Denied</translation>
     </message>
     <message>
         <source>the access to the remote content was denied (similar to HTTP error 401)</source>
-        <translation type="unfinished"></translation>
+        <translation>the access to the remote content was denied (similar to HTTP error 401)</translation>
     </message>
     <message>
         <source>Content Operation Not Permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Content Operation Not Permitted</translation>
     </message>
     <message>
         <source>the operation requested on the remote content is not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>the operation requested on the remote content is not permitted</translation>
     </message>
     <message>
         <source>Content Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Content Not Found</translation>
     </message>
     <message>
         <source>the remote content was not found at the server (similar to HTTP error 404)</source>
-        <translation type="unfinished"></translation>
+        <translation>the remote content was not found at the server (similar to HTTP error 404)</translation>
     </message>
     <message>
         <source>Authentication Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentication Required</translation>
     </message>
     <message>
         <source>the remote server requires authentication to serve the content but the credentials provided were not accepted (if any)</source>
-        <translation type="unfinished"></translation>
+        <translation>the remote server requires authentication to serve the content but the credentials provided were not accepted (if any)</translation>
     </message>
     <message>
         <source>Content ReSend</source>
-        <translation type="unfinished"></translation>
+        <translation>Content ReSend</translation>
     </message>
     <message>
         <source>the request needed to be sent again, but this failed for example because the upload data could not be read a second time.</source>
-        <translation type="unfinished"></translation>
+        <translation>the request needed to be sent again, but this failed for example because the upload data could not be read a second time.</translation>
     </message>
     <message>
         <source>Unknown Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown Content</translation>
     </message>
     <message>
         <source>an unknown error related to the remote content was detected</source>
-        <translation type="unfinished"></translation>
+        <translation>an unknown error related to the remote content was detected</translation>
     </message>
     <message>
         <source>Protocol Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol Unknown</translation>
     </message>
     <message>
         <source>the Network Access API cannot honor the request because the protocol is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>the Network Access API cannot honor the request because the protocol is not known</translation>
     </message>
     <message>
         <source>Protocol Invalid Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol Invalid Operation</translation>
     </message>
     <message>
         <source>the requested operation is invalid for this protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>the requested operation is invalid for this protocol</translation>
     </message>
     <message>
         <source>Protocol Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol Failure</translation>
     </message>
     <message>
         <source>a breakdown in protocol was detected (parsing error, invalid or unexpected responses, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>a breakdown in protocol was detected (parsing error, invalid or unexpected responses, etc.)</translation>
     </message>
     <message>
         <source>The server redirected the request without a target.</source>
-        <translation type="unfinished"></translation>
+        <translation>The server redirected the request without a target.</translation>
     </message>
     <message>
         <source>The server redirected the request too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>The server redirected the request too many times.</translation>
     </message>
     <message>
         <source>The redirected request could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The redirected request could not be sent.</translation>
     </message>
     <message>
         <source>The download names no file that can be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>The download names no file that can be saved.</translation>
     </message>
     <message>
         <source>The downloaded file %1 could not be saved in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The downloaded file %1 could not be saved in %2.</translation>
     </message>
     <message>
         <source>unknow error</source>
-        <translation type="unfinished"></translation>
+        <translation>unknow error</translation>
     </message>
 </context>
 <context>
     <name>YVQDataList</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
 </context>
 <context>
     <name>YVQDataListView</name>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Last</translation>
     </message>
     <message>
         <source>Goto</source>
-        <translation type="unfinished"></translation>
+        <translation>Goto</translation>
     </message>
     <message>
         <source>All Display</source>
-        <translation type="unfinished"></translation>
+        <translation>All Display</translation>
     </message>
     <message>
         <source>Please input page which will go to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input page which will go to.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>This page can&apos;t be more than page count.</source>
-        <translation type="unfinished"></translation>
+        <translation>This page can&apos;t be more than page count.</translation>
     </message>
 </context>
 <context>
     <name>YVQDeptTree</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Dept Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Dept Tree</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>No right for this dept</source>
-        <translation type="unfinished"></translation>
+        <translation>No right for this dept</translation>
     </message>
     <message>
         <source>Please select a Dept</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a Dept</translation>
     </message>
 </context>
 <context>
     <name>YVQGraphPreview</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>bmp(*.bmp);;jpg(*.jpg);;png(*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>bmp(*.bmp);;jpg(*.jpg);;png(*.png)</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing to save.</translation>
     </message>
     <message>
         <source>File name is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>File name is not correct.</translation>
     </message>
     <message>
         <source>Cannot open file to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open file to save.</translation>
     </message>
     <message>
         <source>Success to saveAs another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Success to saveAs another.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Failed to saveAs another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to saveAs another.</translation>
     </message>
 </context>
 <context>
     <name>YVQHelpWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>The help page %1 is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The help page %1 is not installed.</translation>
     </message>
 </context>
 <context>
     <name>YVQInfoToolBar</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
 </context>
 <context>
     <name>YVQMainActionManager</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Could not read or find the contents document.Please contractthe administrator because you  maybe have not authority.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read or find the contents document.Please contractthe administrator because you  maybe have not authority.</translation>
     </message>
     <message>
         <source>Waring</source>
-        <translation type="unfinished"></translation>
+        <translation>Waring</translation>
     </message>
     <message>
         <source>Current version not support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Current version not support.</translation>
     </message>
 </context>
 <context>
     <name>YVQMainMenuTree</name>
     <message>
         <source>Business Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Business Navigation</translation>
     </message>
 </context>
 <context>
     <name>YVQMainWindow</name>
     <message>
         <source>&amp;System</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;System</translation>
     </message>
     <message>
         <source>Lock System</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock System</translation>
     </message>
     <message>
         <source>Change User</source>
-        <translation type="unfinished"></translation>
+        <translation>Change User</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User: %1  Company: %2  Department: %3  Login time: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Failed to get the website of the online support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get the website of the online support.</translation>
     </message>
     <message>
         <source>The address of the online support is not a web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>The address of the online support is not a web address.</translation>
+    </message>
+    <message>
+        <source>Work Station</source>
+        <translation>Work Station</translation>
+    </message>
+    <message>
+        <source>Yorvan Tivora</source>
+        <translation>Yorvan Tivora</translation>
+    </message>
+    <message>
+        <source>work station</source>
+        <translation>work station</translation>
+    </message>
+    <message>
+        <source>lock system</source>
+        <translation>lock system</translation>
+    </message>
+    <message>
+        <source>change user</source>
+        <translation>change user</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Password</translation>
+    </message>
+    <message>
+        <source>change password</source>
+        <translation>change password</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Exit the application</translation>
+    </message>
+    <message>
+        <source>Tile Windows</source>
+        <translation>Tile Windows</translation>
+    </message>
+    <message>
+        <source>Tile all the windows</source>
+        <translation>Tile all the windows</translation>
+    </message>
+    <message>
+        <source>Cascade Windows</source>
+        <translation>Cascade Windows</translation>
+    </message>
+    <message>
+        <source>Cascade all the windows</source>
+        <translation>Cascade all the windows</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>Close the active window</source>
+        <translation>Close the active window</translation>
+    </message>
+    <message>
+        <source>Close &amp;All</source>
+        <translation>Close &amp;All</translation>
+    </message>
+    <message>
+        <source>Close all the windows</source>
+        <translation>Close all the windows</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Vista</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>&amp;Help Contents</source>
+        <translation>&amp;Help Contents</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s help info</source>
+        <translation>Show the application&apos;s help info</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>Show the application&apos;s About box</translation>
+    </message>
+    <message>
+        <source>&amp;Instance</source>
+        <translation>&amp;Instance</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s instance information</source>
+        <translation>Show the application&apos;s instance information</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>&amp;Update</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s update process</source>
+        <translation>Show the application&apos;s update process</translation>
+    </message>
+    <message>
+        <source>Online &amp;Support</source>
+        <translation>Online &amp;Support</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s online support</source>
+        <translation>Show the application&apos;s online support</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Ctrl+F2</source>
+        <translation>Ctrl+F2</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source> Ready</source>
+        <translation> Ready</translation>
+    </message>
+    <message>
+        <source>Open Window</source>
+        <translation>Open Window</translation>
+    </message>
+    <message>
+        <source>Refresh Work Station</source>
+        <translation>Refresh Work Station</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Login Time</source>
+        <translation>Login Time</translation>
+    </message>
+    <message>
+        <source>Login IP</source>
+        <translation>Login IP</translation>
+    </message>
+    <message>
+        <source>Load menu failed.</source>
+        <translation>Load menu failed.</translation>
+    </message>
+    <message>
+        <source>OnLine &amp;Support</source>
+        <translation>OnLine &amp;Support</translation>
+    </message>
+    <message>
+        <source>Change User Password</source>
+        <translation>Change User Password</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Please close the program before updating, are you sure to exit now?</source>
+        <translation>Please close the program before updating, are you sure to exit now?</translation>
+    </message>
+    <message>
+        <source>Do you want to exit?</source>
+        <translation>Do you want to exit?</translation>
     </message>
 </context>
 <context>
     <name>YVQMessageBox</name>
     <message>
         <source>Message:</source>
-        <translation type="unfinished"></translation>
+        <translation>Message:</translation>
     </message>
     <message>
         <source>DetailedMessage:</source>
-        <translation type="unfinished"></translation>
+        <translation>DetailedMessage:</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Error Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error Code:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
 </context>
 <context>
     <name>YVQMoneyEdit</name>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Money</translation>
     </message>
     <message>
         <source>Please input disburse expense.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input disburse expense.</translation>
     </message>
     <message>
         <source>Please select currency name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select currency name.</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Count</translation>
     </message>
     <message>
         <source>Please ipunt count amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please ipunt count amount.</translation>
     </message>
     <message>
         <source>Wan Yuan</source>
-        <translation type="unfinished"></translation>
+        <translation>Wan Yuan</translation>
     </message>
     <message>
         <source>Wan</source>
-        <translation type="unfinished"></translation>
+        <translation>Wan</translation>
     </message>
 </context>
 <context>
     <name>YVQRequestCache</name>
     <message>
         <source>unknow error</source>
-        <translation type="unfinished"></translation>
+        <translation>unknow error</translation>
     </message>
 </context>
 <context>
     <name>YVQSearch</name>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>GO</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
 </context>
 <context>
     <name>YVQSearchEdit</name>
     <message>
         <source>failed to connect(timer, SIGNAL(timeout()), this, SLOT(update()))</source>
-        <translation type="unfinished"></translation>
+        <translation>failed to connect(timer, SIGNAL(timeout()), this, SLOT(update()))</translation>
     </message>
     <message>
         <source>Search text here...</source>
-        <translation type="unfinished"></translation>
+        <translation>Search text here...</translation>
     </message>
 </context>
 <context>
     <name>YVQSelectList</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select List</source>
-        <translation type="unfinished"></translation>
+        <translation>Select List</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Please select a Item !</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a Item !</translation>
     </message>
     <message>
         <source>Please select a Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a Item</translation>
     </message>
 </context>
 <context>
     <name>YVQSelectListWin</name>
     <message>
         <source>Select List</source>
-        <translation type="unfinished"></translation>
+        <translation>Select List</translation>
     </message>
 </context>
 <context>
     <name>YVQShipList</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Ship Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ship Number</translation>
     </message>
     <message>
         <source>Ship Chinese Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ship Chinese Name</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Please select a ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a ship</translation>
     </message>
     <message>
         <source>YVQShipList</source>
-        <translation type="unfinished"></translation>
+        <translation>YVQShipList</translation>
     </message>
 </context>
 <context>
     <name>YVQShipListWin</name>
     <message>
         <source>Ship List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ship List</translation>
     </message>
 </context>
 <context>
     <name>YVQShipSelect</name>
     <message>
         <source>Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>Ship</translation>
     </message>
 </context>
 <context>
     <name>YVQWorkStation</name>
     <message>
         <source>Work Order Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Work Order Sheet</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Apply Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply Sheet</translation>
     </message>
     <message>
         <source>Pending Approve Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Pending Approve Item</translation>
     </message>
     <message>
         <source>Work Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Work Station</translation>
     </message>
     <message>
         <source>AgencyIssues</source>
-        <translation type="unfinished"></translation>
+        <translation>AgencyIssues</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>- not refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>- not refreshed</translation>
     </message>
     <message>
         <source>The list could not be refreshed; it shows the last answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>The list could not be refreshed; it shows the last answer.</translation>
     </message>
     <message>
         <source>The list could not be refreshed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The list could not be refreshed: %1</translation>
     </message>
 </context>
 <context>
     <name>YVQWorkbench</name>
     <message>
         <source>Off Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Off Line</translation>
     </message>
     <message>
         <source>Session timeout, or the user has already logged in elsewhere.
 Do you want to login again or not?</source>
-        <translation type="unfinished"></translation>
+        <translation>Session timeout, or the user has already logged in elsewhere.
+Do you want to login again or not?</translation>
     </message>
 </context>
 <context>
     <name>YVTIVChangePwd</name>
     <message>
         <source>Old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Old password</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>New password</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm new password</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>failed to change password</source>
-        <translation type="unfinished"></translation>
+        <translation>failed to change password</translation>
     </message>
     <message>
         <source>old password and new password can not be same.</source>
-        <translation type="unfinished"></translation>
+        <translation>old password and new password can not be same.</translation>
     </message>
     <message>
         <source>new password and confirm new password is not the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>new password and confirm new password is not the same.</translation>
     </message>
     <message>
         <source>success</source>
-        <translation type="unfinished"></translation>
+        <translation>success</translation>
     </message>
     <message>
         <source>password changed successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>password changed successfully</translation>
     </message>
 </context>
 <context>
     <name>YVTIVlogin</name>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>User Name</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Remember Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Remember Password</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>password error.</source>
-        <translation type="unfinished"></translation>
+        <translation>password error.</translation>
     </message>
     <message>
         <source>The password is not the same as you logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password is not the same as you logged in.</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Please complete the initial configuration of the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Please complete the initial configuration of the system</translation>
     </message>
     <message>
         <source>Please complete the initial configuration of the system,  or you can not login</source>
-        <translation type="unfinished"></translation>
+        <translation>Please complete the initial configuration of the system,  or you can not login</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>You login on the system at first,so you&apos;d better 
 change your password.Do you change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>You login on the system at first,so you&apos;d better 
+change your password.Do you change it now?</translation>
     </message>
     <message>
         <source>Change User Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Change User Password</translation>
     </message>
 </context>
 <context>
     <name>ZQPreviewDialog</name>
     <message>
         <source>Page: </source>
-        <translation type="unfinished"></translation>
+        <translation>Page: </translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom Out</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>Select Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Page</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous Page</translation>
     </message>
     <message>
         <source>Type page number here</source>
-        <translation type="unfinished"></translation>
+        <translation>Type page number here</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Next Page</translation>
     </message>
     <message>
         <source>Page Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Settings</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ok</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Document</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>The printer cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>The printer cannot be opened.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 cannot be written.</translation>
     </message>
 </context>
 </TS>
