@@ -1,10 +1,10 @@
 #include "YVTivDtoText.h"
 
+#include "YVTivDateCut.h"
+
 #include <QDate>
 
 namespace {
-
-const QLatin1String midnight(" 00:00:00");
 
 // The number in the characters [from, from + count) of text; 0 when they hold no number.
 int numberAt(const QString &text, int from, int count)
@@ -18,8 +18,7 @@ int numberAt(const QString &text, int from, int count)
 
 QString YVTivDtoText::dateCut(const QString &text)
 {
-    const qsizetype at = text.indexOf(midnight);
-    return at < 0 ? text : text.left(at);
+    return yvTivDateCut(text);
 }
 
 QString YVTivDtoText::isoDate(const QString &text)

@@ -18,6 +18,8 @@ A table (a file ending in .records) declares record classes compactly:
 A field is `name` or `name:flag[:flag]`, where a flag is a type (QString by default; int, double,
 float, qint64, QDate) or a getter kind: `cut` (text cut before the first " 00:00:00") or `iso`
 (text read leniently as a date and given back as "yyyy-MM-dd"). Both getter kinds need QString.
+A cut getter calls the header-only yvTivDateCut (records/YVTivDateCut.h), so generated code that
+cuts only needs that folder on its include path; an iso getter calls YVTivDtoText of YVTivDto.
 
 The group of a table is the name of the folder that holds it. Outputs (written only when their
 content changes, so that untouched classes do not recompile):
@@ -25,6 +27,9 @@ content changes, so that untouched classes do not recompile):
                           (implementations, catalog entries and the moc code of its classes, so
                           that a table compiles as one unit);
   --cases:                <out>/cases_<group>_<table>.cpp per table, the record test's accessors.
+By default the classes belong to the record library (YVTIVDTO_EXPORT, catalog entries). Classes
+private to another library are generated with --export-macro= --export-header= --no-catalog and a
+--guard-prefix of their own (framework/records/FrameworkRecords.cmake does so for YVQtCore).
 Only the Python standard library is used.
 """
 
@@ -43,6 +48,10 @@ TYPES = {
     "QDate": ("QDate", "", True),
 }
 GETTER_KINDS = ("cut", "iso")
+GETTER_NOTES = {
+    "cut": 'The text up to the first " 00:00:00"; the stored text stays whole.',
+    "iso": 'The text as a "yyyy-MM-dd" date, or a null string; the stored text stays whole.',
+}
 CPP_KEYWORDS = set(
     "alignas alignof and and_eq asm auto bitand bitor bool break case catch char char16_t char32_t "
     "class compl const constexpr const_cast continue decltype default delete do double dynamic_cast "
@@ -242,8 +251,8 @@ def params(r, indent=None):
     return ("\n" + indent).join(lines)
 
 
-def header(r, export_macro, export_header):
-    guard = f"YVTIVDTO_{r.name.upper()}_H"
+def header(r, export_macro, export_header, guard_prefix):
+    guard = f"{guard_prefix}{r.name.upper()}_H"
     types = sorted({f.type for f in r.fields} - {"int", "double", "float", "qint64"})
     out = [banner([r]), f"#ifndef {guard}\n#define {guard}\n\n"]
     if export_header:
@@ -268,6 +277,8 @@ def header(r, export_macro, export_header):
     out.append(f"{bulk}{params(r, ' ' * len(bulk))});\n\n")
     for f in r.fields:
         t = TYPES[f.type][0]
+        if f.getter in GETTER_NOTES:
+            out.append(f"    // {GETTER_NOTES[f.getter]}\n")
         out.append(f"    {t} get{f.cap}() const;\n")
         out.append(f"    void set{f.cap}(const {t} &{f.param});\n")
     out.append("\nprivate:\n")
@@ -293,7 +304,7 @@ def implementation(r):
     out.append("}\n\n")
     for f in r.fields:
         t = TYPES[f.type][0]
-        value = {"plain": f"m_{f.name}", "cut": f"YVTivDtoText::dateCut(m_{f.name})",
+        value = {"plain": f"m_{f.name}", "cut": f"yvTivDateCut(m_{f.name})",
                  "iso": f"YVTivDtoText::isoDate(m_{f.name})"}[f.getter]
         out.append(f"{t} {n}::get{f.cap}() const\n{{\n    return {value};\n}}\n\n")
         out.append(f"void {n}::set{f.cap}(const {t} &{f.param})\n{{\n    m_{f.name} = {f.param};\n}}\n\n")
@@ -328,9 +339,14 @@ def unit_source(records, with_catalog):
     out = [banner(records), "\n"]
     for r in records:
         out.append(f'#include "{r.name}.h"\n')
-    out.append('\n#include "YVTivDtoText.h"\n')
+    getters = {f.getter for r in records for f in r.fields}
+    helpers = (["YVTivDateCut.h"] if "cut" in getters else []) + (["YVTivDtoText.h"] if "iso" in getters else [])
     if with_catalog:
-        out.append('#include "YVTivRecordEntry.h"\n')
+        helpers.append("YVTivRecordEntry.h")
+    if helpers:
+        out.append("\n")
+    for h in helpers:
+        out.append(f'#include "{h}"\n')
     out.append("\n#include <utility>\n\n")
     for r in records:
         out.append(implementation(r))
@@ -381,6 +397,8 @@ def main(argv):
     ap.add_argument("--cases", action="store_true", help="write the record test's accessor tables instead")
     ap.add_argument("--export-macro", default="YVTIVDTO_EXPORT")
     ap.add_argument("--export-header", default="yvtivdto_global.h")
+    ap.add_argument("--guard-prefix", default="YVTIVDTO_",
+                    help="prefix of the generated headers' include guards (distinct per library)")
     ap.add_argument("--no-catalog", action="store_true", help="do not register the classes in the catalog")
     ap.add_argument("--prune", action="store_true",
                     help="delete other .h and .cpp files in the output folder (left from removed classes)")
@@ -407,7 +425,7 @@ def main(argv):
         for r in members:
             written.add(f"{r.name}.h")
             write_if_changed(os.path.join(args.out, f"{r.name}.h"),
-                             header(r, args.export_macro, args.export_header))
+                             header(r, args.export_macro, args.export_header, args.guard_prefix))
         written.add(f"{unit}.cpp")
         write_if_changed(os.path.join(args.out, f"{unit}.cpp"), unit_source(members, not args.no_catalog))
     if args.prune:
