@@ -1,6 +1,8 @@
 #ifndef YVQLOGINKEYRING_H
 #define YVQLOGINKEYRING_H
 
+#include "yvqtcore_global.h"
+
 #include <QString>
 #include <functional>
 
@@ -12,7 +14,7 @@ class QObject;
 //
 // The environment variable YV_KEYRING chooses another store: "none" (no keyring) or "memory"
 // (kept in this process only); tests may also switch with setBackend().
-class YVQLoginKeyring
+class YVQTCORE_EXPORT YVQLoginKeyring
 {
 public:
     enum Backend { SystemKeyring, MemoryKeyring, NoKeyring };

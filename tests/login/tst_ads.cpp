@@ -1,0 +1,190 @@
+// The advertisement panel: the server's page when the probe finds it, else the installation's
+// page; failed loads are tried again after growing pauses; links leave only for web addresses.
+#include "YVQConfigCipher.h"
+#include "YVQTimings.h"
+#include "YVQWorkbench.h"
+#include "YVTIVAds.h"
+
+#include "YVQDialogSeam.h"
+#include "YVTestHttpServer.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+#include <QtTest>
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class TstAds : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void withoutMappingShowsLocalPageAndProbesNothing();
+    void probe_data();
+    void probe();
+    void failedLoadsBackOff();
+    void linksLeaveOnlyForWebAddresses_data();
+    void linksLeaveOnlyForWebAddresses();
+
+private:
+    bool writeFile(const QString &relative, const QByteArray &bytes, bool encipher = false);
+    QUrl localPage() const { return QUrl::fromLocalFile(m_root.filePath("data/ads/ads1.html")); }
+
+    QTemporaryDir m_root;
+    YVTestHttpServer m_server;
+    UrlCatcher m_catcher;
+};
+
+bool TstAds::writeFile(const QString &relative, const QByteArray &bytes, bool encipher)
+{
+    const QString path = m_root.filePath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QByteArray out = bytes;
+    if (encipher && !cipherConfigData(bytes, out, YVQConfigCipher::Encipher))
+        return false;
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(out) == out.size();
+}
+
+void TstAds::initTestCase()
+{
+    qApp->setQuitOnLastWindowClosed(false);
+    QVERIFY(m_root.isValid());
+    QVERIFY(m_server.start());
+    qputenv("YV_INSTALL_ROOT", m_root.path().toUtf8());
+    QDir(m_root.path()).mkpath("bin");
+    QVERIFY(writeFile("data/ads/ads1.html",
+                      "<html><body><a id='a' href='http://example.org/'>local</a></body></html>"));
+    QDesktopServices::setUrlHandler("http", &m_catcher, "open");
+    QDesktopServices::setUrlHandler("https", &m_catcher, "open");
+    QDesktopServices::setUrlHandler("file", &m_catcher, "open");
+    QDesktopServices::setUrlHandler("mailto", &m_catcher, "open");
+    YVQDialogSeam::setScripted(true);
+}
+
+void TstAds::cleanupTestCase()
+{
+    delete YVQWorkbench::instance();
+    QDesktopServices::unsetUrlHandler("http");
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("file");
+    QDesktopServices::unsetUrlHandler("mailto");
+}
+
+void TstAds::withoutMappingShowsLocalPageAndProbesNothing()
+{
+    // No workbench yet, so no mapping at all.
+    YVTIVAds ads;
+    QSignalSpy loaded(&ads, &YVTIVAds::pageLoaded);
+    QVERIFY(ads.serverAddress().isEmpty());
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE(loaded.first().at(0).toUrl(), localPage());
+    QCOMPARE(loaded.first().at(1).toBool(), true);
+    QCOMPARE(m_server.requestCount(), 0);
+    QCOMPARE(ads.webView()->height(), 50);
+
+    // From here on the mapping names the test server's page.
+    QVERIFY(writeFile("config/request_mapping.xml",
+                      "<service_mapping><group name=\"sys\"><service><name>TopAdsUrl</name><url>" +
+                          m_server.urlString("/ads").toUtf8() + "</url></service></group></service_mapping>",
+                      true));
+    YVQTimings::setStartupPauseMs(0);
+    QVERIFY(YVQWorkbench::init(qApp, nullptr));
+}
+
+void TstAds::probe_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("serverPage");
+    QTest::newRow("200 shows the server's page") << 200 << true;
+    QTest::newRow("302 shows the local page") << 302 << false;
+    QTest::newRow("404 shows the local page") << 404 << false;
+}
+
+void TstAds::probe()
+{
+    QFETCH(int, status);
+    QFETCH(bool, serverPage);
+    m_server.clearRequests();
+    m_server.setHandler([status](const YVTestRequest &) {
+        if (status == 302)
+            return YVTestReply::redirect("/elsewhere");
+        YVTestReply reply;
+        reply.status = status;
+        reply.headers << qMakePair(QByteArray("Content-Type"), QByteArray("text/html"));
+        reply.body = "<html><body>server ad</body></html>";
+        return reply;
+    });
+    YVTIVAds ads;
+    QCOMPARE(ads.serverAddress(), m_server.urlString("/ads"));
+    QSignalSpy loaded(&ads, &YVTIVAds::pageLoaded);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
+    QCOMPARE(loaded.first().at(0).toUrl(), serverPage ? QUrl(m_server.urlString("/ads")) : localPage());
+    QCOMPARE(loaded.first().at(1).toBool(), true);
+    QCOMPARE(m_server.requests().first().method, QByteArray("GET"));
+}
+
+void TstAds::failedLoadsBackOff()
+{
+    // The server is gone and so is the local page: every load fails.
+    m_server.setHandler([](const YVTestRequest &) {
+        YVTestReply reply;
+        reply.drop = true;
+        return reply;
+    });
+    QVERIFY(QFile::remove(m_root.filePath("data/ads/ads1.html")));
+    YVTIVAds::setRetryDelays(100, 400);
+    YVTIVAds ads;
+    QSignalSpy loaded(&ads, &YVTIVAds::pageLoaded);
+    QList<qint64> at;
+    QElapsedTimer clock;
+    clock.start();
+    connect(&ads, &YVTIVAds::pageLoaded, this, [&](const QUrl &, bool ok) {
+        QVERIFY(!ok);
+        at << clock.elapsed();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(at.size() >= 4, 60000);
+    // The pauses grow (100, 200, 400 ms) instead of probing again at once.
+    QVERIFY(at[1] - at[0] >= 100);
+    QVERIFY(at[2] - at[1] >= 200);
+    QVERIFY(at[3] - at[2] >= 400);
+    QVERIFY(writeFile("data/ads/ads1.html", "<html><body>back</body></html>"));
+}
+
+void TstAds::linksLeaveOnlyForWebAddresses_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("http") << QUrl("http://example.org/offer") << true;
+    QTest::newRow("https") << QUrl("https://example.org/offer") << true;
+    QTest::newRow("file") << QUrl("file:///etc/passwd") << false;
+    QTest::newRow("mailto") << QUrl("mailto:someone@example.org") << false;
+}
+
+void TstAds::linksLeaveOnlyForWebAddresses()
+{
+    QFETCH(QUrl, url);
+    QFETCH(bool, opened);
+    m_catcher.opened.clear();
+    m_server.setHandler([](const YVTestRequest &) { return YVTestReply(); });
+    YVTIVAds ads;
+    ads.linkClickedEvent(url);
+    QCOMPARE(m_catcher.opened, opened ? QList<QUrl>{url} : QList<QUrl>());
+}
+
+QTEST_MAIN(TstAds)
+#include "tst_ads.moc"

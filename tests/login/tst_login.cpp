@@ -1,0 +1,404 @@
+// Log-in, lock, change of user, password change and the log-in again after the server dropped the
+// session, driven through the real windows against the stand-in.
+#include "lgtestfixture.h"
+
+#include "YVLoginWin.h"
+#include "YVQLoginKeyring.h"
+#include "YVQMainWindow.h"
+#include "YVQReply.h"
+#include "YVQWorkbench.h"
+
+#include "YVQComboBox.h"
+#include "YVQDialogSeam.h"
+#include "YVQLineEdit.h"
+#include "YVQPushButton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QString kNewPassword = QStringLiteral("N3w pass");
+
+YVQLineEdit *edit(QWidget *win, const char *name)
+{
+    return win->findChild<YVQLineEdit *>(QLatin1String(name));
+}
+
+void typeInto(YVQLineEdit *e, const QString &text)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, text);
+}
+
+QWidget *topLevelTitled(const QString &title)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowTitle() == title)
+            return w;
+    }
+    return nullptr;
+}
+
+QByteArray shipXml(const QByteArray &company, const QByteArray &finish, const QByteArray &root = "ship_info")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + root + "><companyNo>" + company +
+           "</companyNo><shipNo></shipNo><shipName></shipName><finishConfig>" + finish + "</finishConfig></" +
+           root + ">";
+}
+
+QString session(const char *key)
+{
+    return YVQWorkbench::instance()->getAppSession(QLatin1String(key)).toString();
+}
+
+} // namespace
+
+class TstLogin : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void refusedLogins_data();
+    void refusedLogins();
+    void closingAtStartUpEndsNothing();
+    void loginFillsSessionAndSettings();
+    void passwordChange_data();
+    void passwordChange();
+    void lockAndUnlock();
+    void timeOutLeadsToReloginAndHeldRequestIsDeliveredOnce();
+    void changeOfUserOffersRememberedPassword();
+    void withoutKeyringOnlyTheNameIsRemembered();
+    void settingsFileReadsBackTypedText();
+    void unknownLanguageFallsBackToTheFirst();
+
+private:
+    LgTestFixture m_fixture;
+};
+
+void TstLogin::initTestCase()
+{
+    YVQLoginKeyring::setBackend(YVQLoginKeyring::MemoryKeyring);
+    QString error;
+    QVERIFY2(m_fixture.start({}, QString(), &error), qPrintable(error));
+    YVQWorkbench *wb = YVQWorkbench::instance();
+    QVERIFY(wb->loginWin()->isVisible());
+    QVERIFY(!wb->mainWin()->isVisible());
+    QCOMPARE(wb->loginWin()->loginMode(), int(YVLoginWin::LoginMode));
+    QCOMPARE(wb->loginWin()->windowTitle(), QString("Yorvan Tivora - login"));
+    QCOMPARE(wb->loginWin()->size(), QSize(400, 250));
+}
+
+void TstLogin::cleanupTestCase()
+{
+    m_fixture.stop();
+}
+
+void TstLogin::init()
+{
+    YVQDialogSeam::reset();
+}
+
+void TstLogin::refusedLogins_data()
+{
+    QTest::addColumn<QByteArray>("ship");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    const QString refusedByServer = "The user name or the password is wrong.";
+    const QString configure = "Please complete the initial configuration of the system";
+    QTest::newRow("wrong password") << shipXml("C001", "Y") << "wrong" << QString() << refusedByServer;
+    QTest::newRow("trimmed password")
+        << shipXml("C001", "Y") << LgTestFixture::adminPassword().trimmed() << QString() << refusedByServer;
+    QTest::newRow("empty company number")
+        << shipXml("", "Y") << LgTestFixture::adminPassword() << QString() << refusedByServer;
+    QTest::newRow("unfinished configuration")
+        << shipXml("C001", "") << LgTestFixture::adminPassword() << "Message" << configure;
+    QTest::newRow("other root element")
+        << shipXml("C001", "Y", "ship") << LgTestFixture::adminPassword() << "Message" << configure;
+}
+
+void TstLogin::refusedLogins()
+{
+    QFETCH(QByteArray, ship);
+    QFETCH(QString, password);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    const QByteArray original = m_fixture.readConfig("ship.xml");
+    QVERIFY(m_fixture.writeConfig("ship.xml", ship));
+    YVLoginWin win;
+    QVERIFY(m_fixture.writeConfig("ship.xml", original));
+    QSignalSpy success(&win, &YVLoginWin::loginSuccess);
+    win.showCentered();
+    typeInto(edit(&win, "userNameEdit"), "admin");
+    typeInto(edit(&win, "passwordEdit"), password);
+    win.findChild<YVQPushButton *>("loginButton")->click();
+    QTRY_COMPARE(YVQDialogSeam::shownCount(), 1);
+    if (!title.isEmpty()) {
+        QCOMPARE(YVQDialogSeam::lastShown().title, title);
+        QVERIFY(YVQDialogSeam::lastShown().detail.endsWith(
+            "Please complete the initial configuration of the system,  or you can not login"));
+        QVERIFY(!win.isPending("YVTIVlogin_Login"));
+    }
+    QCOMPARE(YVQDialogSeam::lastShown().text, text);
+    // Refused: the user may try again with everything as typed.
+    QCOMPARE(success.count(), 0);
+    QCOMPARE(win.loginMode(), int(YVLoginWin::LoginMode));
+    QCOMPARE(edit(&win, "passwordEdit")->text(), password);
+    QVERIFY(edit(&win, "userNameEdit")->isEnabled());
+}
+
+void TstLogin::closingAtStartUpEndsNothing()
+{
+    YVLoginWin win;
+    QSignalSpy exit(&win, &YVLoginWin::exitApp);
+    win.showCentered();
+    win.close();
+    QCOMPARE(exit.count(), 0);
+    YVLoginWin relogin;
+    QSignalSpy exit2(&relogin, &YVLoginWin::exitApp);
+    relogin.showCentered();
+    relogin.setReloginMode();
+    relogin.close();
+    QCOMPARE(exit2.count(), 1);
+}
+
+void TstLogin::loginFillsSessionAndSettings()
+{
+    YVQWorkbench *wb = YVQWorkbench::instance();
+    YVLoginWin *login = wb->loginWin();
+    QSignalSpy language(login, &YVLoginWin::showLanguageSignal);
+    QSignalSpy userInfo(login, &YVLoginWin::receivedUserInfo);
+    typeInto(edit(login, "userNameEdit"), " admin ");
+    typeInto(edit(login, "passwordEdit"), LgTestFixture::adminPassword());
+    login->findChild<QCheckBox *>("rememberBox")->setChecked(true);
+    login->findChild<YVQComboBox *>("languageBox")->setCurrentIndex(1);
+    // Enter in the password field logs in.
+    QTest::keyClick(edit(login, "passwordEdit"), Qt::Key_Return);
+    QTRY_VERIFY(wb->mainWin()->isVisible());
+    QVERIFY(!login->isVisible());
+    QCOMPARE(login->loginMode(), int(YVLoginWin::UnlockMode));
+    QCOMPARE(language.count(), 1);
+    QCOMPARE(language.first().first().toString(), QString("eng"));
+    QVERIFY(!edit(login, "userNameEdit")->isEnabled());
+    QVERIFY(edit(login, "passwordEdit")->text().isEmpty());
+    QVERIFY(login->findChild<YVQPushButton *>("resetButton")->isHidden());
+
+    // The user information replaces the typed name with the server's.
+    QTRY_COMPARE(userInfo.count(), 1);
+    QCOMPARE(session("LOGIN_NAME"), QString("C001-admin"));
+    QCOMPARE(session("EMPLOYEE_NAME"), QString("System Administrator"));
+    QCOMPARE(session("COMPANY_NO"), QString("C001"));
+    QCOMPARE(session("DEPART_NAME"), QString("Technical Department"));
+    QVERIFY(!session("LOGIN_TIME").isEmpty());
+    // The session keeps no clear password.
+    QVERIFY(!session("LOGIN_PASSWORD").isEmpty());
+    QVERIFY(!session("LOGIN_PASSWORD").contains(LgTestFixture::adminPassword().trimmed()));
+
+    // The settings file remembers the name as typed, never the password.
+    const QByteArray text = m_fixture.readConfig("login.dat");
+    QCOMPARE(text, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<login_info>\r\n"
+                              "\t<username> admin </username>\r\n\t<password></password>\r\n"
+                              "\t<isRememberPsw>Y</isRememberPsw>\r\n\t<language>1</language>\r\n"
+                              "</login_info>"));
+
+    // A first log-in suggests a password change; the default answer opens the window.
+    QTRY_VERIFY(topLevelTitled("Change User Password"));
+    QCOMPARE(YVQDialogSeam::lastShown().title, QString("Confirm"));
+}
+
+void TstLogin::passwordChange_data()
+{
+    QTest::addColumn<QString>("oldPassword");
+    QTest::addColumn<QString>("newPassword");
+    QTest::addColumn<QString>("confirmation");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("old and new equal") << "same"
+                                       << "same"
+                                       << "same"
+                                       << "old password and new password can not be same." << false;
+    QTest::newRow("confirmation differs in case")
+        << LgTestFixture::adminPassword() << kNewPassword << kNewPassword.toLower()
+        << "new password and confirm new password is not the same." << false;
+    QTest::newRow("server refuses the old password")
+        << "not it" << kNewPassword << kNewPassword << QString() << false;
+    QTest::newRow("changed") << LgTestFixture::adminPassword() << kNewPassword << kNewPassword << QString()
+                             << true;
+}
+
+void TstLogin::passwordChange()
+{
+    QFETCH(QString, oldPassword);
+    QFETCH(QString, newPassword);
+    QFETCH(QString, confirmation);
+    QFETCH(QString, detail);
+    QFETCH(bool, changed);
+    QPointer<QWidget> win = topLevelTitled("Change User Password");
+    QVERIFY(win);
+    typeInto(edit(win, "oldPasswordEdit"), oldPassword);
+    typeInto(edit(win, "newPasswordEdit"), newPassword);
+    typeInto(edit(win, "confirmPasswordEdit"), confirmation);
+    // Enter acts like OK.
+    QTest::keyClick(edit(win, "confirmPasswordEdit"), Qt::Key_Enter);
+    QTRY_COMPARE(YVQDialogSeam::shownCount(), 1);
+    if (!detail.isEmpty()) {
+        QCOMPARE(YVQDialogSeam::lastShown().text, QString("failed to change password"));
+        QVERIFY(YVQDialogSeam::lastShown().detail.endsWith(detail));
+    }
+    if (!changed) {
+        QVERIFY(win && win->isVisible());
+        QCOMPARE(edit(win, "newPasswordEdit")->text(), newPassword);
+        return;
+    }
+    QCOMPARE(YVQDialogSeam::lastShown().title, QString("success"));
+    QTRY_VERIFY(win.isNull() || !win->isVisible());
+}
+
+void TstLogin::lockAndUnlock()
+{
+    YVQWorkbench *wb = YVQWorkbench::instance();
+    YVLoginWin *login = wb->loginWin();
+    emit wb->mainWin()->lockSystemSignal();
+    QVERIFY(login->isVisible());
+    QVERIFY(!wb->mainWin()->isVisible());
+    QCOMPARE(login->loginMode(), int(YVLoginWin::UnlockMode));
+    // The password before the change no longer unlocks; nothing goes to the server.
+    typeInto(edit(login, "passwordEdit"), LgTestFixture::adminPassword());
+    login->findChild<YVQPushButton *>("loginButton")->click();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QString("password error."));
+    QVERIFY(login->isVisible());
+    QCOMPARE(edit(login, "passwordEdit")->text(), LgTestFixture::adminPassword());
+    QVERIFY(!login->isPending("YVTIVlogin_Login"));
+    // Blanks count: the new password unlocks only as typed.
+    typeInto(edit(login, "passwordEdit"), kNewPassword + " ");
+    QTest::keyClick(edit(login, "passwordEdit"), Qt::Key_Return);
+    QVERIFY(login->isVisible());
+    typeInto(edit(login, "passwordEdit"), kNewPassword);
+    QTest::keyClick(edit(login, "passwordEdit"), Qt::Key_Return);
+    QVERIFY(!login->isVisible());
+    QVERIFY(wb->mainWin()->isVisible());
+    QVERIFY(edit(login, "passwordEdit")->text().isEmpty());
+}
+
+void TstLogin::timeOutLeadsToReloginAndHeldRequestIsDeliveredOnce()
+{
+    YVQWorkbench *wb = YVQWorkbench::instance();
+    YVLoginWin *login = wb->loginWin();
+    QSignalSpy language(login, &YVLoginWin::showLanguageSignal);
+    YVQAppWinBase win;
+    QList<int> statuses;
+    int shipRows = -1;
+    connect(&win, &YVQAppWinBase::requestEnd, this, [&](const QString &key, YVQReply *reply) {
+        if (key != QLatin1String("ships"))
+            return;
+        statuses << reply->rtnStatus();
+        shipRows = reply->bodyData().toList().size();
+    });
+    m_fixture.advanceClock(LgTestFixture::sessionLifetime + 1);
+    QVERIFY(win.request("ships", "equ", "YVEquShipList_GetShipList", "orgShipList", {}));
+    // The question is answered with its default, Yes: the login window asks again.
+    QTRY_COMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().title, QString("Off Line"));
+    QVERIFY(login->isVisible());
+    QCOMPARE(login->loginMode(), int(YVLoginWin::ReloginMode));
+    QVERIFY(statuses.isEmpty());
+    QVERIFY(win.isPending("ships"));
+    QVERIFY(!edit(login, "userNameEdit")->isEnabled());
+
+    typeInto(edit(login, "passwordEdit"), kNewPassword);
+    login->findChild<YVQPushButton *>("loginButton")->click();
+    QTRY_COMPARE(statuses.size(), 1);
+    QCOMPARE(statuses.first(), int(YVQReplySuccess));
+    QCOMPARE(shipRows, 2);
+    QVERIFY(!win.isPending("ships"));
+    QVERIFY(!login->isVisible());
+    QCOMPARE(login->loginMode(), int(YVLoginWin::UnlockMode));
+    QCOMPARE(language.count(), 0);
+
+    // A later request in the same window is a barrier: the held one did not come twice.
+    QVERIFY(win.request("after", "equ", "YVEquShipList_GetShipList", "orgShipList", {}));
+    QTRY_VERIFY(!win.isPending("after"));
+    QCOMPARE(statuses.size(), 1);
+}
+
+void TstLogin::changeOfUserOffersRememberedPassword()
+{
+    YVQWorkbench *wb = YVQWorkbench::instance();
+    QPointer<YVLoginWin> old = wb->loginWin();
+    emit wb->mainWin()->changeUserSignal();
+    YVLoginWin *fresh = wb->loginWin();
+    QVERIFY(fresh && fresh != old);
+    QVERIFY(fresh->isVisible());
+    QVERIFY(!wb->mainWin()->isVisible());
+    QVERIFY(!fresh->languageChoiceEnabled());
+    QCOMPARE(fresh->loginMode(), int(YVLoginWin::LoginMode));
+    QTRY_VERIFY(old.isNull());
+    // The name as typed last time, and the password the keyring remembered for it.
+    QCOMPARE(edit(fresh, "userNameEdit")->text(), QString(" admin "));
+    QVERIFY(fresh->findChild<QCheckBox *>("rememberBox")->isChecked());
+    QTRY_COMPARE(edit(fresh, "passwordEdit")->text(), kNewPassword);
+
+    typeInto(edit(fresh, "userNameEdit"), "officer");
+    typeInto(edit(fresh, "passwordEdit"), LgTestFixture::officerPassword());
+    fresh->findChild<QCheckBox *>("rememberBox")->setChecked(false);
+    fresh->findChild<YVQPushButton *>("loginButton")->click();
+    QTRY_VERIFY(wb->mainWin()->isVisible());
+    QTRY_COMPARE(session("EMPLOYEE_NAME"), QString("Chief Engineer"));
+    // The officer's first log-in too suggests a password change.
+    QTRY_VERIFY(topLevelTitled("Change User Password"));
+    topLevelTitled("Change User Password")->close();
+}
+
+void TstLogin::withoutKeyringOnlyTheNameIsRemembered()
+{
+    YVQLoginKeyring::setBackend(YVQLoginKeyring::NoKeyring);
+    YVLoginWin win;
+    QCOMPARE(edit(&win, "userNameEdit")->text(), QString("officer"));
+    QVERIFY(!win.findChild<QCheckBox *>("rememberBox")->isChecked());
+    win.findChild<QCheckBox *>("rememberBox")->setChecked(true);
+    win.completeLogin();
+    QVERIFY(m_fixture.readConfig("login.dat").contains("<password></password>"));
+    QVERIFY(m_fixture.readConfig("login.dat").contains("<isRememberPsw>Y</isRememberPsw>"));
+    YVLoginWin next;
+    QVERIFY(next.findChild<QCheckBox *>("rememberBox")->isChecked());
+    QCOMPARE(edit(&next, "userNameEdit")->text(), QString("officer"));
+    QCoreApplication::processEvents();
+    QVERIFY(edit(&next, "passwordEdit")->text().isEmpty());
+    YVQLoginKeyring::setBackend(YVQLoginKeyring::MemoryKeyring);
+}
+
+void TstLogin::settingsFileReadsBackTypedText()
+{
+    YVLoginWin win;
+    typeInto(edit(&win, "userNameEdit"), "a&b<c>d");
+    win.completeLogin();
+    QVERIFY(m_fixture.readConfig("login.dat").contains("<username>a&amp;b&lt;c&gt;d</username>"));
+    QVERIFY(!m_fixture.readConfig("login.dat").endsWith('\n'));
+    YVLoginWin next;
+    QCOMPARE(edit(&next, "userNameEdit")->text(), QString("a&b<c>d"));
+}
+
+void TstLogin::unknownLanguageFallsBackToTheFirst()
+{
+    QVERIFY(m_fixture.writeConfig("login.dat", "<login_info><username>x</username><language>5</language>"
+                                               "<language>1</language><language>7</language></login_info>"));
+    YVLoginWin win;
+    QCOMPARE(win.findChild<YVQComboBox *>("languageBox")->currentIndex(), 0);
+    QSignalSpy language(&win, &YVLoginWin::showLanguageSignal);
+    win.completeLogin();
+    QCOMPARE(language.count(), 1);
+    QCOMPARE(language.first().first().toString(), QString("chn"));
+    QVERIFY(m_fixture.readConfig("login.dat").contains("<language>0</language>"));
+}
+
+QTEST_MAIN(TstLogin)
+#include "tst_login.moc"
