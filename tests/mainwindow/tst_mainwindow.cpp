@@ -1,11 +1,700 @@
+// The main window driven headless against the stand-in: log-in through the login window, the
+// server's menus in the menu bar and the navigation tree, module windows opened from both, the
+// work station's lists, help, skins, online support, change of user, a failed refresh and the
+// exit with its log-out.
+#include "fwtestutil.h"
+
+#include "YVLoginWin.h"
+#include "YVQApp.h"
+#include "YVQAppWinBase.h"
+#include "YVQMainWindow.h"
+#include "YVQTimings.h"
+#include "YVQWorkbench.h"
+
+#include "YVQDataEngine.h"
+#include "YVQDialogSeam.h"
+#include "YVQDtoRtn.h"
+#include "YVQSignalObject.h"
+#include "YVStandinServer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDomDocument>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QNetworkCookieJar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolBox>
+#include <QTreeWidget>
 #include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString kAdminPassword = QStringLiteral("Adm1n-secret");
+const QString kOfficerPassword = QStringLiteral("0fficer-pass");
+
+QList<QByteArray> &messages()
+{
+    static QList<QByteArray> list;
+    return list;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    messages().append(text.toUtf8());
+    if (previousHandler && type != QtDebugMsg)
+        previousHandler(type, context, text);
+}
+
+int loggedCount(const QByteArray &part)
+{
+    int n = 0;
+    for (const QByteArray &m : messages())
+        n += m.contains(part) ? 1 : 0;
+    return n;
+}
+
+struct Answer
+{
+    QString status;
+    QString errorCode;
+    QVariant data;
+};
+
+// One menu of the server's menu text: its caption and its entries (caption, action).
+struct ServerMenu
+{
+    QString caption;
+    QList<QPair<QString, QString>> entries;
+};
+
+QList<ServerMenu> parseMenu(const QString &xml)
+{
+    QList<ServerMenu> out;
+    QDomDocument doc;
+    if (!doc.setContent(xml))
+        return out;
+    for (QDomElement m = doc.documentElement().firstChildElement(); !m.isNull(); m = m.nextSiblingElement()) {
+        ServerMenu menu;
+        menu.caption = m.attribute("caption");
+        for (QDomElement e = m.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            menu.entries.append({e.attribute("caption"), e.attribute("action")});
+        out.append(menu);
+    }
+    return out;
+}
+
+QStringList barTitles(QMenuBar *bar)
+{
+    QStringList out;
+    for (QAction *a : bar->actions())
+        out << a->text();
+    return out;
+}
+
+QStringList entryTexts(QMenu *menu)
+{
+    QStringList out;
+    for (QAction *a : menu->actions()) {
+        if (!a->isSeparator())
+            out << a->text();
+    }
+    return out;
+}
+
+QTreeWidgetItem *findLeaf(QTreeWidgetItem *item, const QString &action)
+{
+    if (item->data(0, Qt::UserRole + 1).toString() == action)
+        return item;
+    for (int i = 0; i < item->childCount(); ++i) {
+        if (QTreeWidgetItem *hit = findLeaf(item->child(i), action))
+            return hit;
+    }
+    return nullptr;
+}
+
+// A double-click as the window system delivers it: press, release, double-click, release.
+void doubleClick(QWidget *viewport, const QPoint &pos)
+{
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pos);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(pos), QPointF(viewport->mapToGlobal(pos)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &dbl);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+} // namespace
 
 class TstMainWindow : public QObject
 {
     Q_OBJECT
+public slots:
+    // The desktop's URL handler, standing in for the web browser.
+    void openUrl(const QUrl &url) { m_opened.append(url); }
+
 private slots:
-    void placeholder() {}
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void loginOpensMaximisedWithServerMenus();
+    void navigationDoubleClickOpensModuleWindow();
+    void menuActionsOpenModuleWindows();
+    void workStationShowsGrantedListsWithCounts();
+    void workStationDoubleClickOpensModule();
+    void windowsMenuFollowsOpenWindows();
+    void helpShowsPageOfCurrentWindow();
+    void helpLinksLeaveOnlyForWebAddresses();
+    void onlineSupportOpensOnlyWebAddresses();
+    void skinsAndAbout();
+    void answeringNoKeepsRunning();
+    void changeOfUserRebuildsMenusAndLists();
+    void failedRefreshKeepsWhatWasShown();
+    void exitSendsLogout();
+
+private:
+    YVQMainWindow *mainWin() const { return YVQWorkbench::instance()->mainWin(); }
+    QVariantList recorderCalls() const;
+    void logInThroughWindow(const QString &user, const QString &password);
+    Answer post(const QString &service, const QString &listKey, const QMap<QString, QString> &params = {},
+                const QString &group = QStringLiteral("auth"));
+    void startServer(quint16 port);
+    QAction *action(const QString &name) const;
+    QToolBox *toolBox(const QString &group) const;
+    QTabWidget *groupTabs() const;
+
+    QTemporaryDir m_root;
+    QTemporaryDir m_storeDir;
+    std::unique_ptr<YVStandinServer> m_server;
+    QList<QUrl> m_opened;
 };
+
+void TstMainWindow::startServer(quint16 port)
+{
+    YVStandinSettings settings;
+    settings.port = port;
+    settings.storePath = m_storeDir.filePath("store.sqlite");
+    settings.filesDir = m_storeDir.filePath("files");
+    settings.modulesDir =
+        QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() + QStringLiteral(YV_MW_TEST_MODULES);
+    settings.adminPassword = kAdminPassword;
+    settings.officerPassword = kOfficerPassword;
+    m_server = std::make_unique<YVStandinServer>(settings);
+    QString error;
+    QVERIFY2(m_server->start(&error), qPrintable(error));
+}
+
+void TstMainWindow::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(recordMessage);
+    qApp->setQuitOnLastWindowClosed(false);
+    QVERIFY(m_root.isValid() && m_storeDir.isValid());
+    const QString root = m_root.path();
+    qputenv("YV_INSTALL_ROOT", root.toUtf8());
+    FwTest::makeTree(root);
+    QVERIFY(QFile::copy(QStringLiteral(YV_SAMPLE_PLUGIN), root + "/plugins/libsample.so"));
+    QVERIFY(QFile::copy(QStringLiteral(YV_RECORDER_PLUGIN), root + "/plugins/librecorder.so"));
+    startServer(0);
+    QString error;
+    QVERIFY2(m_server->writeClientConfig(root, QString(), &error), qPrintable(error));
+
+    QVERIFY(FwTest::writeFile(root, "documentation/index.html",
+                              "<html><body><h1>Index</h1><a href=\"page2.html\">two</a>"
+                              "<a href=\"https://example.org/guide\">web</a></body></html>"));
+    QVERIFY(FwTest::writeFile(root, "documentation/page2.html", "<html><body>Page two</body></html>"));
+    QVERIFY(FwTest::writeFile(root, "documentation/sample.html", "<html><body>Sample help</body></html>"));
+    QVERIFY(FwTest::writeFile(root, "documentation/yvtiv_key.xml",
+                              "<root><index key=\"Sample Window\">sample.html</index>"
+                              "<other key=\"Sample Window\">page2.html</other></root>"));
+    QVERIFY(FwTest::writeFile(root, "res/skin/Vista/style.qss", "QLabel { color: rgb(1, 2, 3); }"));
+
+    QDesktopServices::setUrlHandler("http", this, "openUrl");
+    QDesktopServices::setUrlHandler("https", this, "openUrl");
+    QDesktopServices::setUrlHandler("file", this, "openUrl");
+    YVQTimings::setStartupPauseMs(0);
+    YVQDialogSeam::setScripted(true);
+    QVERIFY(YVQWorkbench::init(qApp, nullptr));
+    QVERIFY(mainWin());
+    QVERIFY(!mainWin()->isVisible());
+}
+
+void TstMainWindow::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler("http");
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("file");
+    delete YVQWorkbench::instance();
+    m_server.reset();
+    qInstallMessageHandler(previousHandler);
+}
+
+void TstMainWindow::init()
+{
+    m_opened.clear();
+    YVQDialogSeam::reset();
+}
+
+QVariantList TstMainWindow::recorderCalls() const
+{
+    YVQApp *app = YVQWorkbench::instance()->findAppByKey("Yorvan.TivApp.Wos");
+    return app ? app->property("calls").toList() : QVariantList();
+}
+
+Answer TstMainWindow::post(const QString &service, const QString &listKey,
+                           const QMap<QString, QString> &params, const QString &group)
+{
+    Answer a;
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    if (engine->send(object, YVQWorkbench::instance()->getRequestUrl(group, service), listKey, params) &&
+        spy.wait(10000)) {
+        a.status = object->getRtn() ? object->getRtn()->status() : QString();
+        a.errorCode = object->getRtn() ? object->getRtn()->errorCode() : QString();
+        a.data = object->getReplyData();
+    }
+    engine->releaseSignalObject(object);
+    return a;
+}
+
+void TstMainWindow::logInThroughWindow(const QString &user, const QString &password)
+{
+    YVLoginWin *login = YVQWorkbench::instance()->loginWin();
+    QVERIFY(login && login->isVisible());
+    QLineEdit *userEdit = login->findChild<QLineEdit *>("userNameEdit");
+    QLineEdit *passwordEdit = login->findChild<QLineEdit *>("passwordEdit");
+    QComboBox *language = login->findChild<QComboBox *>("languageBox");
+    QPushButton *button = login->findChild<QPushButton *>("loginButton");
+    QVERIFY(userEdit && passwordEdit && language && button);
+    if (userEdit->isEnabled()) {
+        userEdit->clear();
+        QTest::keyClicks(userEdit, user);
+    }
+    if (language->isEnabled())
+        language->setCurrentIndex(1); // English
+    QTest::keyClicks(passwordEdit, password);
+    // The first log-in of a user suggests a new password: not now.
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    QSignalSpy menus(mainWin(), &YVQMainWindow::loadMenuFinished);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(menus.wait(15000));
+    QTRY_VERIFY(mainWin()->isVisible());
+    QTRY_VERIFY(!login->isVisible());
+}
+
+QAction *TstMainWindow::action(const QString &name) const
+{
+    for (QAction *a : mainWin()->findChildren<QAction *>()) {
+        if (a->objectName() == name)
+            return a;
+    }
+    return nullptr;
+}
+
+QTabWidget *TstMainWindow::groupTabs() const
+{
+    return mainWin()->findChild<QTabWidget *>("workStationGroups");
+}
+
+QToolBox *TstMainWindow::toolBox(const QString &group) const
+{
+    return mainWin()->findChild<QToolBox *>(group);
+}
+
+void TstMainWindow::loginOpensMaximisedWithServerMenus()
+{
+    logInThroughWindow("admin", kAdminPassword);
+    YVQMainWindow *main = mainWin();
+    QVERIFY(main->windowState() & Qt::WindowMaximized);
+    QTRY_VERIFY(main->findChild<QLabel *>("userLabel")->text().startsWith("User: admin   Name: "));
+
+    // The menus follow the server's menu text.
+    const Answer menu = post("YVQMainMenu_GetMenu", "menu");
+    QCOMPARE(menu.status, QString("success"));
+    const QString xml = menu.data.toMap().value("configString").toString();
+    QCOMPARE(main->menuText(), xml);
+    const QList<ServerMenu> server = parseMenu(xml);
+    QVERIFY(server.size() >= 14);
+    QStringList expected{"&System"};
+    for (const ServerMenu &m : server)
+        expected << m.caption;
+    expected << "Windows"
+             << "&Help";
+    QCOMPARE(barTitles(main->menuBar()), expected);
+    for (int i = 0; i < server.size(); ++i) {
+        QMenu *bar = main->menuBar()->actions().at(i + 1)->menu();
+        QStringList captions;
+        for (const auto &entry : server.at(i).entries)
+            captions << entry.first;
+        QCOMPARE(entryTexts(bar), captions);
+        QCOMPARE(bar->actions().first()->objectName(), server.at(i).entries.first().second);
+    }
+
+    // The navigation tree holds the same menus, in the work station's navigation page, shown first.
+    QTreeWidget *tree = main->findChild<QTreeWidget *>();
+    QVERIFY(tree);
+    QTabWidget *outer = main->findChild<QTabWidget *>("workStationTabs");
+    QCOMPARE(outer->currentIndex(), 1);
+    QCOMPARE(outer->tabText(1), QString("Navigation"));
+    QVERIFY(outer->currentWidget()->isAncestorOf(tree));
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    QCOMPARE(root->text(0), QString("Business Navigation"));
+    QCOMPARE(root->childCount(), server.size());
+    for (int i = 0; i < server.size(); ++i) {
+        QCOMPARE(root->child(i)->text(0), server.at(i).caption);
+        QCOMPARE(root->child(i)->childCount(), server.at(i).entries.size());
+        for (int j = 0; j < server.at(i).entries.size(); ++j) {
+            QCOMPARE(root->child(i)->child(j)->text(0), server.at(i).entries.at(j).first);
+            QCOMPARE(root->child(i)->child(j)->data(0, Qt::UserRole + 1).toString(),
+                     server.at(i).entries.at(j).second);
+        }
+    }
+    QTRY_COMPARE(YVQDialogSeam::shownCount(), 1); // the suggestion of a new password
+    QCOMPARE(YVQDialogSeam::lastShown().title, QString("Confirm"));
+    YVQDialogSeam::reset();
+}
+
+void TstMainWindow::navigationDoubleClickOpensModuleWindow()
+{
+    YVQMainWindow *main = mainWin();
+    QTreeWidget *tree = main->findChild<QTreeWidget *>();
+    QTreeWidgetItem *leaf = findLeaf(tree->topLevelItem(0), "TEST_SampleWin");
+    QVERIFY(leaf);
+    leaf->parent()->setExpanded(true);
+    tree->scrollToItem(leaf);
+    const QRect rect = tree->visualItemRect(leaf);
+    QVERIFY(rect.isValid());
+    QVERIFY(tree->isVisible());
+    QVERIFY(tree->viewport()->rect().contains(rect.center()));
+    doubleClick(tree->viewport(), rect.center());
+    QTRY_VERIFY(YVQWorkbench::instance()->findAppWinByName("Sample Window"));
+    YVQAppWinBase *win = YVQWorkbench::instance()->findAppWinByName("Sample Window");
+    QCOMPARE(main->getWorkspace()->subWindowList().size(), 1);
+    QVERIFY(main->getWorkspace()->subWindowList().first()->widget() == win);
+    // A branch or a leaf of an unknown action opens nothing.
+    doubleClick(tree->viewport(), tree->visualItemRect(leaf->parent()).center());
+    QCOMPARE(main->getWorkspace()->subWindowList().size(), 1);
+    QVERIFY(win->close());
+    QTRY_COMPARE(main->getWorkspace()->subWindowList().size(), 0);
+}
+
+void TstMainWindow::menuActionsOpenModuleWindows()
+{
+    // The action of the menu bar carries the action file's function key and parameter.
+    QAction *wos = action("WOS_WosManage");
+    QVERIFY(wos);
+    const int before = recorderCalls().size();
+    wos->trigger();
+    const QVariantList calls = recorderCalls();
+    QCOMPARE(calls.size(), before + 1);
+    const QVariantMap call = calls.last().toMap();
+    QCOMPARE(call.value("command").toString(), QString("YVQCORE_OpenAppWin"));
+    QCOMPARE(call.value("arg").toMap(),
+             QVariantMap({{"function", "WOS_WosManagementInfo"}, {"param", QString()}}));
+
+    QAction *sample = action("TEST_SampleWin");
+    QVERIFY(sample);
+    sample->trigger();
+    QTRY_COMPARE(mainWin()->getWorkspace()->subWindowList().size(), 1);
+
+    // A module that is not loaded: nothing happens, nothing is said.
+    QAction *absent = action("TEST_NotLoaded");
+    QVERIFY(absent);
+    absent->trigger();
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+void TstMainWindow::workStationShowsGrantedListsWithCounts()
+{
+    // The administrator holds every right: all four groups.
+    QTabWidget *tabs = groupTabs();
+    QVERIFY(tabs);
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    QCOMPARE(titles, QStringList({"Work Order Sheet", "Alarm", "Apply Sheet", "Pending Approve Item"}));
+
+    struct Expect
+    {
+        const char *group;
+        const char *title;
+        const char *request;
+        const char *listKey;
+    };
+    const Expect lists[] = {
+        {"Work Order Sheet", "Work Order Sheet", "YVTivGetMyWos_GetWos", "wosWorkOrderListList"},
+        {"Alarm", "Certificate Check Alarm", "YVTivGetMyAlarm_GetCrtCheckAlarm", "crtFilteredChkInfoList"},
+        {"Alarm", "Ship Part Alarm", "YVTivGetMyAlarm_GetShipPrtAlarm", "prtShipPartAlarmList"},
+        {"Apply Sheet", "Part Apply", "YVTivGetMyAps_GetMyPrtAps", "prtFindListApsList"},
+        {"Pending Approve Item", "Bill Approve", "YVTivGetMyAps_GetMyBillApprove", "finAccountApproveList"},
+    };
+    for (const Expect &e : lists) {
+        const Answer a = post(e.request, e.listKey, {}, "sys");
+        QCOMPARE(a.status, QString("success"));
+        const int rows = int(a.data.toList().size());
+        QToolBox *box = toolBox(e.group);
+        QVERIFY(box);
+        QTableView *view = mainWin()->findChild<QTableView *>(e.request);
+        QVERIFY(view);
+        const int index = box->indexOf(view->parentWidget());
+        QVERIFY2(index >= 0, e.title);
+        QTRY_COMPARE(box->itemText(index), QString("%1 (%2)").arg(e.title).arg(rows));
+        QCOMPARE(view->model()->rowCount(), rows);
+    }
+    QCOMPARE(toolBox("Alarm")->count(), 5);
+    QCOMPARE(toolBox("Apply Sheet")->count(), 6);
+    QCOMPARE(toolBox("Pending Approve Item")->count(), 6);
+    QTableView *wos = mainWin()->findChild<QTableView *>("YVTivGetMyWos_GetWos");
+    QCOMPARE(wos->model()->headerData(0, Qt::Horizontal).toString(), QString("Wos. Code"));
+    QCOMPARE(wos->columnWidth(1), 100);
+}
+
+void TstMainWindow::workStationDoubleClickOpensModule()
+{
+    YVQMainWindow *main = mainWin();
+    QTabWidget *outer = main->findChild<QTabWidget *>("workStationTabs");
+    outer->setCurrentIndex(0);
+    groupTabs()->setCurrentIndex(0);
+    QTableView *view = main->findChild<QTableView *>("YVTivGetMyWos_GetWos");
+    QTRY_VERIFY(view->isVisible());
+    QVERIFY(view->model()->rowCount() > 0);
+    const int before = recorderCalls().size();
+    const QRect cell = view->visualRect(view->model()->index(0, 0));
+    doubleClick(view->viewport(), cell.center());
+    QTRY_COMPARE(recorderCalls().size(), before + 1);
+    const QVariantMap call = recorderCalls().last().toMap();
+    QCOMPARE(call.value("command").toString(), QString("YVQCORE_OpenAppWin"));
+    // The work station names the function alone.
+    QCOMPARE(call.value("arg").toMap(), QVariantMap({{"function", "WOS_WosManagementInfo"}}));
+    outer->setCurrentIndex(1);
+}
+
+void TstMainWindow::windowsMenuFollowsOpenWindows()
+{
+    YVQMainWindow *main = mainWin();
+    QMenu *windows = main->menuBar()->actions().at(main->menuBar()->actions().size() - 2)->menu();
+    QCOMPARE(windows->title(), QString("Windows"));
+    QAction *tile = nullptr;
+    for (QAction *a : windows->actions()) {
+        if (a->text() == "Tile Windows")
+            tile = a;
+    }
+    QVERIFY(tile);
+    YVQAppWinBase *sample = YVQWorkbench::instance()->findAppWinByName("Sample Window");
+    QVERIFY(sample);
+    main->getWorkspace()->setActiveSubWindow(main->getWorkspace()->subWindowList().first());
+    QTRY_VERIFY(tile->isEnabled());
+    QVERIFY(entryTexts(windows).contains("Sample Window"));
+}
+
+void TstMainWindow::helpShowsPageOfCurrentWindow()
+{
+    YVQMainWindow *main = mainWin();
+    QAction *help = action("helpContents");
+    QVERIFY(help);
+    // The help actions are in no menu.
+    for (QAction *top : main->menuBar()->actions())
+        QVERIFY(!top->menu()->actions().contains(help));
+    main->getWorkspace()->setActiveSubWindow(main->getWorkspace()->subWindowList().first());
+    help->trigger();
+    QTextBrowser *browser = main->findChild<QTextBrowser *>();
+    QVERIFY(browser);
+    QVERIFY(browser->window()->isVisible());
+    QVERIFY(browser->source().toLocalFile().endsWith("/documentation/sample.html"));
+
+    YVQAppWinBase *sample = YVQWorkbench::instance()->findAppWinByName("Sample Window");
+    QVERIFY(sample->close());
+    QTRY_COMPARE(main->getWorkspace()->subWindowList().size(), 0);
+    help->trigger();
+    QVERIFY(browser->source().toLocalFile().endsWith("/documentation/index.html"));
+}
+
+void TstMainWindow::helpLinksLeaveOnlyForWebAddresses()
+{
+    QTextBrowser *browser = mainWin()->findChild<QTextBrowser *>();
+    QVERIFY(browser);
+    const QUrl index = browser->source();
+    emit browser->anchorClicked(QUrl("https://example.org/guide"));
+    QCOMPARE(m_opened, QList<QUrl>({QUrl("https://example.org/guide")}));
+    QCOMPARE(browser->source(), index);
+    for (const char *link : {"file:///etc/passwd", "../config/login.dat", "javascript:alert(1)"}) {
+        emit browser->anchorClicked(QUrl(QString::fromLatin1(link)));
+        QCOMPARE(browser->source(), index);
+    }
+    QCOMPARE(m_opened.size(), 1);
+    emit browser->anchorClicked(QUrl("page2.html"));
+    QVERIFY(browser->source().toLocalFile().endsWith("/documentation/page2.html"));
+    QVERIFY(browser->toPlainText().contains("Page two"));
+}
+
+void TstMainWindow::onlineSupportOpensOnlyWebAddresses()
+{
+    QAction *support = nullptr;
+    for (QAction *a : mainWin()->findChildren<QAction *>()) {
+        if (a->text() == "OnLine &Support")
+            support = a;
+    }
+    QVERIFY(support);
+    support->trigger();
+    QCOMPARE(m_opened.size(), 1);
+    const QUrl opened = m_opened.first();
+    QCOMPARE(opened.scheme(), QString("http"));
+    QCOMPARE(opened.host(), QString("127.0.0.1"));
+    QUrlQuery query(opened);
+    QVERIFY(!query.queryItemValue("chatID").isEmpty());
+    QVERIFY(!query.queryItemValue("workgroup").isEmpty());
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+
+    const QString root = m_root.path();
+    QVERIFY(FwTest::writeFile(root, "config/onlineSupport.dat",
+                              "<onlineSupport><onlineSupportUrl>file:///etc/passwd</onlineSupportUrl>"
+                              "</onlineSupport>",
+                              true));
+    support->trigger();
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QString("The address of the online support is not a web address."));
+
+    QVERIFY(FwTest::writeFile(root, "config/onlineSupport.dat", "<onlineSupport/>", true));
+    support->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QString("Failed to get the website of the online support."));
+    QVERIFY(QFile::remove(root + "/config/onlineSupport.dat"));
+    support->trigger(); // no file: nothing
+    QCOMPARE(YVQDialogSeam::shownCount(), 2);
+    QCOMPARE(m_opened.size(), 1);
+}
+
+void TstMainWindow::skinsAndAbout()
+{
+    QAction *vista = action("skinVista");
+    QAction *black = action("skinBlack");
+    QVERIFY(vista && black);
+    vista->trigger();
+    QCOMPARE(qApp->styleSheet(), QString("QLabel { color: rgb(1, 2, 3); }"));
+    black->trigger(); // no such style sheet: Qt's own look
+    QVERIFY(qApp->styleSheet().isEmpty());
+
+    for (QAction *a : mainWin()->findChildren<QAction *>()) {
+        if (a->text() == "&About")
+            a->trigger();
+    }
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().title, QString("About Yorvan Tivora"));
+    QVERIFY(YVQDialogSeam::lastShown().text.contains("<h2>Yorvan Tivora</h2>"));
+}
+
+void TstMainWindow::answeringNoKeepsRunning()
+{
+    YVQMainWindow *main = mainWin();
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    QVERIFY(!main->close());
+    QVERIFY(main->isVisible());
+    QCOMPARE(YVQDialogSeam::lastShown().text, QString("Do you want to exit?"));
+    // No log-out went out: the session still answers.
+    QCOMPARE(post("YVQMainMenu_GetMenu", "menu").status, QString("success"));
+}
+
+void TstMainWindow::changeOfUserRebuildsMenusAndLists()
+{
+    YVQMainWindow *main = mainWin();
+    emit main->changeUserSignal();
+    QVERIFY(!main->isVisible());
+    messages().clear();
+    logInThroughWindow("officer", kOfficerPassword);
+    YVQDialogSeam::reset();
+
+    const QStringList bar = barTitles(main->menuBar());
+    QCOMPARE(bar.count("&System"), 1);
+    QCOMPARE(bar.count("Windows"), 1);
+    QCOMPARE(bar.count("&Help"), 1);
+    QCOMPARE(bar.first(), QString("&System"));
+    QCOMPARE(bar.last(), QString("&Help"));
+    QVERIFY(bar.contains("Equipment Management"));
+    QVERIFY(!bar.contains("Finance Management"));
+    QVERIFY(!bar.contains("Test Modules"));
+    QTreeWidget *tree = main->findChild<QTreeWidget *>();
+    QCOMPARE(tree->topLevelItem(0)->childCount(), bar.size() - 3);
+
+    // The officer's menu grants the equipment, work-order, parts, materials and certificate
+    // windows: only their lists are shown, and only shown lists are asked for.
+    QStringList titles;
+    for (int i = 0; i < groupTabs()->count(); ++i)
+        titles << groupTabs()->tabText(i);
+    QCOMPARE(titles, QStringList({"Work Order Sheet", "Alarm", "Apply Sheet", "Pending Approve Item"}));
+    QCOMPARE(toolBox("Alarm")->count(), 4);
+    QCOMPARE(toolBox("Apply Sheet")->count(), 2);
+    QCOMPARE(toolBox("Pending Approve Item")->count(), 2);
+    QTRY_COMPARE(loggedCount("request got reply."), 9);
+    QCOMPARE(loggedCount("YVTivGetMyAlarm_GetWhsStockAlarm request"), 0);
+    QCOMPARE(loggedCount("YVTivGetMyAps_GetMyBillApprove request"), 0);
+    QCOMPARE(loggedCount("YVTivGetMyAps_GetMyPrtApprove request has been sent."), 1);
+}
+
+void TstMainWindow::failedRefreshKeepsWhatWasShown()
+{
+    YVQMainWindow *main = mainWin();
+    QTableView *wos = main->findChild<QTableView *>("YVTivGetMyWos_GetWos");
+    QToolBox *box = toolBox("Work Order Sheet");
+    const int rows = wos->model()->rowCount();
+    QVERIFY(rows > 0);
+    QTRY_COMPARE(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows));
+
+    // The server goes away; the refresh of the tray menu fails.
+    const quint16 port = m_server->port();
+    m_server.reset();
+    QAction *refresh = nullptr;
+    for (QAction *a : main->findChildren<QAction *>()) {
+        if (a->text() == "Refresh Work Station")
+            refresh = a;
+    }
+    QVERIFY(refresh);
+    refresh->trigger();
+    QTRY_VERIFY(box->itemText(0).contains("not refreshed"));
+    QVERIFY(box->itemText(0).startsWith(QString("Work Order Sheet (%1)").arg(rows)));
+    QVERIFY(!box->itemToolTip(0).isEmpty());
+    QCOMPARE(wos->model()->rowCount(), rows);
+    QVERIFY2(YVQDialogSeam::shownCount() == 0, qPrintable(YVQDialogSeam::lastShown().text));
+
+    // Back again (same port and store, a new session): the next refresh shows the lists again.
+    startServer(port);
+    QCOMPARE(post("YVTIVlogin_Login", QString(),
+                  {{"j_username", "C001-officer"}, {"j_password", kOfficerPassword}})
+                 .status,
+             QString("success"));
+    refresh->trigger();
+    QTRY_COMPARE(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows));
+    QVERIFY(box->itemToolTip(0).isEmpty());
+}
+
+void TstMainWindow::exitSendsLogout()
+{
+    YVQMainWindow *main = mainWin();
+    QSignalSpy closed(main, &YVQMainWindow::mainWinClosed);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    QVERIFY(main->close());
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!main->isVisible());
+    // The log-out reached the server before the window went: the session is over.
+    const Answer after = post("YVTivGetMyWos_GetWos", "wosWorkOrderListList", {}, "sys");
+    QCOMPARE(after.errorCode, QString("tiv-auth-authSecurity-loginRequest-failed"));
+}
 
 QTEST_MAIN(TstMainWindow)
 #include "tst_mainwindow.moc"
