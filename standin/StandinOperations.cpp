@@ -1,8 +1,10 @@
 #include "StandinOperations.h"
 
 #include "StandinAuth.h"
+#include "StandinSysOperations.h"
 
 void StandinOperations::registerBuiltins(StandinOperations &operations)
 {
     StandinAuth::registerOperations(operations);
+    StandinSysOperations::registerOperations(operations);
 }

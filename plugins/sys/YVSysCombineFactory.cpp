@@ -1,0 +1,71 @@
+#include "YVSysCombineFactory.h"
+
+#include "YVSysCombineSettingsBase.h"
+#include "YVSysCurrencyCombine.h"
+
+#include <QCoreApplication>
+
+// The panes of the table. Add the header of a new combine here.
+
+namespace {
+
+using Maker = YVSysCombineSettingsBase *(*)(YVQAppWinBase *);
+
+struct Node
+{
+    int id;
+    const char *title; // translated in the context of the settings main window
+    Maker make;
+};
+
+template<class Combine> YVSysCombineSettingsBase *combine(YVQAppWinBase *window)
+{
+    return new Combine(window, window);
+}
+
+// Nodes without data of their own show an empty pane under their name.
+YVSysCombineSettingsBase *specialData(YVQAppWinBase *window)
+{
+    return new YVSysCombineSettingsBase(QStringLiteral("Specdta"), window, nullptr);
+}
+
+YVSysCombineSettingsBase *attachment(YVQAppWinBase *window)
+{
+    return new YVSysCombineSettingsBase(QStringLiteral("Attachment"), window, nullptr);
+}
+
+const Node kNodes[] = {
+    {27, QT_TRANSLATE_NOOP("YVSysMainWin", "Specdta"), &specialData},
+    {53, QT_TRANSLATE_NOOP("YVSysMainWin", "currency"), &combine<YVSysCurrencyCombine>},
+    {57, QT_TRANSLATE_NOOP("YVSysMainWin", "Attachment"), &attachment},
+    // More nodes go here, one line each, in the form
+    //   {53, QT_TRANSLATE_NOOP("YVSysMainWin", "currency"), &combine<YVSysCurrencyCombine>},
+};
+
+const Node *find(int nodeId)
+{
+    for (const Node &node : kNodes) {
+        if (node.id == nodeId)
+            return &node;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool YVSysCombineFactory::contains(int nodeId)
+{
+    return find(nodeId) != nullptr;
+}
+
+QString YVSysCombineFactory::title(int nodeId)
+{
+    const Node *node = find(nodeId);
+    return node ? QCoreApplication::translate("YVSysMainWin", node->title) : QString();
+}
+
+YVSysCombineSettingsBase *YVSysCombineFactory::create(int nodeId, YVQAppWinBase *window)
+{
+    const Node *node = find(nodeId);
+    return node ? node->make(window) : nullptr;
+}

@@ -1,0 +1,99 @@
+#include "YVSysNavigationMonitorWin.h"
+
+#include "YVSysMonitorPage.h"
+
+#include "YVQDataEngine.h"
+#include "YVQWorkbench.h"
+
+#include <QDesktopServices>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QVBoxLayout>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+YVSysNavigationMonitorWin::YVSysNavigationMonitorWin(QWidget *parent)
+    : YVQAppMainWin(parent, Qt::WindowFlags())
+{
+    initUI();
+    connect(m_page, &YVSysMonitorPage::linkClicked, this, &YVSysNavigationMonitorWin::linkClickedEvent);
+
+    if (YVQWorkbench *workbench = YVQWorkbench::instance())
+        m_url = QUrl(workbench->getRequestUrl(QStringLiteral("sys"), QStringLiteral("NavigationMonitor")));
+    if (m_url.isEmpty() || !m_url.isValid()) {
+        qWarning("YVSysNavigationMonitorWin: no navigation monitor page in the request mapping.");
+        m_url = QUrl();
+        return;
+    }
+    copySessionCookies(m_url);
+    m_webView->load(m_url);
+}
+
+YVSysNavigationMonitorWin::~YVSysNavigationMonitorWin()
+{
+    // A page must go before the profile it uses.
+    m_webView->setPage(nullptr);
+    delete m_page;
+    m_page = nullptr;
+}
+
+void YVSysNavigationMonitorWin::initUI()
+{
+    m_pane = new YVQWidget(this);
+    m_paneLayout = new QVBoxLayout(m_pane);
+    m_paneLayout->setContentsMargins(0, 0, 0, 0);
+    m_paneLayout->setSpacing(0);
+
+    m_profile = new QWebEngineProfile(this);
+    m_page = new YVSysMonitorPage(m_profile, nullptr);
+    m_webView = new QWebEngineView(m_pane);
+    m_webView->setContextMenuPolicy(Qt::NoContextMenu);
+    m_webView->setPage(m_page);
+
+    // The monitor page runs script of its own; nothing else that a page might ask for is allowed.
+    QWebEngineSettings *settings = m_page->settings();
+    settings->setAttribute(QWebEngineSettings::AutoLoadImages, true);
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LinksIncludedInFocusChain, true);
+    settings->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
+    settings->setDefaultTextEncoding(QStringLiteral("UTF-8"));
+
+    m_paneLayout->addWidget(m_webView);
+    addAppWidget(tr("Navigation Monitor"), YVQAppMainWinRightTop, m_pane);
+}
+
+void YVSysNavigationMonitorWin::copySessionCookies(const QUrl &url)
+{
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    QNetworkCookieJar *jar = engine ? engine->getNetWorkCookieJar() : nullptr;
+    if (!jar)
+        return;
+    QWebEngineCookieStore *store = m_profile->cookieStore();
+    for (const QNetworkCookie &cookie : jar->cookiesForUrl(url))
+        store->setCookie(cookie, url);
+}
+
+QWebEngineView *YVSysNavigationMonitorWin::webView() const
+{
+    return m_webView;
+}
+
+QUrl YVSysNavigationMonitorWin::monitorUrl() const
+{
+    return m_url;
+}
+
+void YVSysNavigationMonitorWin::linkClickedEvent(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return;
+    QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,121 @@
+#include "StandinSysOperations.h"
+
+#include "StandinOperations.h"
+#include "StandinPassword.h"
+#include "StandinStore.h"
+
+namespace {
+
+const QString kCompanies = QStringLiteral("org_company");
+const QString kUsers = QStringLiteral("auth_user");
+const QString kRoles = QStringLiteral("auth_role");
+const QString kUserRoles = QStringLiteral("auth_user_role");
+const QString kGrants = QStringLiteral("auth_role_grant");
+// The menu action of the wizard; a role needs it (or every right) to create companies.
+const QString kInitCompanyRight = QStringLiteral("SYS_InitCompany");
+
+bool mayInitCompany(StandinStore &store, const QString &userNo)
+{
+    StandinStore::Query links;
+    links.table = kUserRoles;
+    links.equals = {{"userNo", userNo}};
+    for (const QVariantMap &link : store.select(links)) {
+        const QString roleNo = link.value("roleNo").toString();
+        const QVariantMap role = store.selectOne(kRoles, "roleNo", roleNo);
+        if (role.value("allRights").toString() == QLatin1String("1"))
+            return true;
+        StandinStore::Query grants;
+        grants.table = kGrants;
+        grants.equals = {{"roleNo", roleNo}, {"resourceName", kInitCompanyRight}};
+        grants.limit = 1;
+        if (!store.select(grants).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+StandinResult refuse(const QString &code, const QString &message)
+{
+    return StandinResult::failure(QStringLiteral("tiv-sys-initCompany-") + code, message);
+}
+
+// "YVSysInitCompany_InitCompany": the company from the "TDto." fields, an administrator role of
+// its own with every right, and the administrator ("loginName" = company number, "-", user name)
+// with the password stored only as a salted hash.
+StandinResult initCompany(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    if (!mayInitCompany(store, ctx.session.userNo))
+        return refuse(QStringLiteral("noRight"), QStringLiteral("You may not initialise companies."));
+
+    const QString companyNo = ctx.param("TDto.companyNo").trimmed();
+    const QString companyName = ctx.param("TDto.companyName").trimmed();
+    const QString legalPerson = ctx.param("TDto.companyLegalPerson").trimmed();
+    if (companyNo.isEmpty() || companyName.isEmpty() || legalPerson.isEmpty())
+        return refuse(QStringLiteral("incomplete"),
+                      QStringLiteral("The company number, name and legal person are required."));
+    // Logins are split at the first "-" into company number and user name.
+    if (companyNo.contains(QLatin1Char('-')))
+        return refuse(QStringLiteral("badNumber"), QStringLiteral("A company number may not contain \"-\"."));
+    if (!store.selectOne(kCompanies, "companyNo", companyNo).isEmpty())
+        return refuse(QStringLiteral("exists"),
+                      QStringLiteral("The company %1 exists already.").arg(companyNo));
+
+    const QString loginName = ctx.param("loginName");
+    const QString prefix = companyNo + QLatin1Char('-');
+    const QString userName =
+        loginName.startsWith(prefix) ? loginName.mid(prefix.size()).trimmed() : QString();
+    if (userName.isEmpty())
+        return refuse(QStringLiteral("noLogin"),
+                      QStringLiteral("The login name must be the company number, \"-\" and a user name."));
+    const QString password = ctx.param("password");
+    if (password.isEmpty())
+        return refuse(QStringLiteral("noPassword"), QStringLiteral("The administrator needs a password."));
+    const QString hash = StandinPassword::hash(password);
+    if (hash.isEmpty())
+        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The password could not be stored."));
+
+    const QString roleNo = store.nextNumber(QStringLiteral("R"));
+    const QString userNo = store.nextNumber(QStringLiteral("U"));
+    store.transaction();
+    const bool saved =
+        store.insert(kCompanies, {{"companyNo", companyNo},
+                                  {"companyName", companyName},
+                                  {"companyNameShort", ctx.param("TDto.companyNameShort").trimmed()},
+                                  {"companyLegalPerson", legalPerson},
+                                  {"companyTel", ctx.param("TDto.companyTel").trimmed()},
+                                  {"companyLocation", ctx.param("TDto.companyLocation").trimmed()},
+                                  {"companyAddress", ctx.param("TDto.companyLocation").trimmed()},
+                                  {"memo", ctx.param("TDto.memo").trimmed()}}) &&
+        store.insert(kRoles, {{"roleNo", roleNo},
+                              {"roleName", "Administrator"},
+                              {"allRights", "1"},
+                              {"companyNo", companyNo}}) &&
+        store.insert(kUsers, {{"userNo", userNo},
+                              {"companyNo", companyNo},
+                              {"loginName", userName},
+                              {"empName", userName},
+                              {"enabled", "1"},
+                              {"passwordHash", hash}}) &&
+        store.insert(
+            kUserRoles,
+            {{"userRoleNo", store.nextNumber(QStringLiteral("UR"))}, {"userNo", userNo}, {"roleNo", roleNo}});
+    if (!saved) {
+        // Undo what went in, so a retry meets no half-made company.
+        store.remove(kUserRoles, {{"userNo", userNo}});
+        store.remove(kUsers, {{"userNo", userNo}});
+        store.remove(kRoles, {{"roleNo", roleNo}});
+        store.remove(kCompanies, {{"companyNo", companyNo}});
+        store.commit();
+        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The company could not be saved."));
+    }
+    store.commit();
+    return {};
+}
+
+} // namespace
+
+void StandinSysOperations::registerOperations(StandinOperations &operations)
+{
+    operations.add("sys.initCompany", initCompany);
+}

@@ -1,0 +1,582 @@
+// The settings plug-in's shell against the stand-in: its menus and windows opened through the
+// framework, the node tree and the panes it opens, rights on the window's actions, the company
+// initialisation wizard and the navigation monitor.
+#include "SysTestEnv.h"
+
+#include "YVQApp.h"
+#include "YVQAppMainWin.h"
+#include "YVQMainWindow.h"
+#include "YVQWorkbench.h"
+
+#include "YVQAction.h"
+#include "YVQDialogSeam.h"
+#include "YVQDtoModel.h"
+#include "YVQTabWidget.h"
+#include "YVQTreeView.h"
+#include "YVStandinServer.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QtTest>
+
+namespace {
+
+const QString kSettingsTitle = QStringLiteral("System Settings");
+const QString kRefreshRight = QStringLiteral("SYS_SETTINGS_TREE_REFRESH");
+
+QModelIndex findNode(const QAbstractItemModel *model, const QString &id, const QModelIndex &parent = {})
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (index.data(YVQDtoModel::KeyRole).toString() == id)
+            return index;
+        const QModelIndex below = findNode(model, id, index);
+        if (below.isValid())
+            return below;
+    }
+    return {};
+}
+
+int countNodes(const QAbstractItemModel *model, const QModelIndex &parent = {})
+{
+    int count = 0;
+    for (int row = 0; row < model->rowCount(parent); ++row)
+        count += 1 + countNodes(model, model->index(row, 0, parent));
+    return count;
+}
+
+QStringList tabTitles(QTabWidget *tabs)
+{
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+} // namespace
+
+class TstSysShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void pluginEntry();
+    void menusOpenTheWindows();
+    void externalCallAlwaysAnswersFalse_data();
+    void externalCallAlwaysAnswersFalse();
+    void settingsWindowListsTheServersNodes();
+    void settingsWindowOpensOnce();
+    void nodeChoiceShowsItsPane_data();
+    void nodeChoiceShowsItsPane();
+    void refreshReloadsTheTree();
+    void rightsShowOrHideActions_data();
+    void rightsShowOrHideActions();
+    void wizardCreatesCompanyAndAdministrator_data();
+    void wizardCreatesCompanyAndAdministrator();
+    void wizardKeepsPageOnMissingInput_data();
+    void wizardKeepsPageOnMissingInput();
+    void wizardStaysEditableWhenServerRefuses();
+    void wizardIsSingleAndModal();
+    void navigationMonitorWithoutPage();
+
+private:
+    YVQAppMainWin *openSettings();
+    QWidget *openWizard();
+    static QWidget *findWizard();
+    void fillCompany(QWidget *wizard, const QString &companyNo);
+    static void setField(QWidget *wizard, const char *name, const QString &text);
+    static void click(QWidget *wizard, const char *button);
+    static bool closeWizard(QWidget *wizard);
+
+    SysTestEnv m_env;
+};
+
+void TstSysShell::initTestCase()
+{
+    qApp->setQuitOnLastWindowClosed(false);
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+}
+
+void TstSysShell::cleanupTestCase()
+{
+    m_env.stop();
+}
+
+void TstSysShell::init()
+{
+    YVQDialogSeam::reset();
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), QLatin1String(SysTestEnv::AdminPassword)));
+}
+
+YVQAppMainWin *TstSysShell::openSettings()
+{
+    m_env.open(QStringLiteral("SYS_Settings"));
+    return qobject_cast<YVQAppMainWin *>(m_env.window(kSettingsTitle));
+}
+
+void TstSysShell::pluginEntry()
+{
+    YVQApp *app = m_env.app();
+    QVERIFY(app);
+    QCOMPARE(app->metaObject()->className(), "YVSysApp");
+    QCOMPARE(app->key(), QStringLiteral("Yorvan.TivApp.Sys"));
+    QCOMPARE(app->version(), QStringLiteral("1.0.0"));
+}
+
+void TstSysShell::menusOpenTheWindows()
+{
+    QVERIFY(m_env.closeWindows());
+    YVQApp *app = m_env.app();
+    QVERIFY(!app->createMenus(nullptr));
+
+    QMenuBar bar;
+    QVERIFY(app->createMenus(&bar));
+    QCOMPARE(bar.actions().size(), 1);
+    QMenu *menu = bar.actions().first()->menu();
+    QCOMPARE(menu->title(), QStringLiteral("Sys. Management"));
+    const QList<QAction *> entries = menu->actions();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0)->text(), kSettingsTitle);
+    QCOMPARE(entries.at(1)->text(), QStringLiteral("Navigation Monitor"));
+
+    entries.at(0)->trigger();
+    YVQAppWinBase *win = m_env.window(kSettingsTitle);
+    QVERIFY(win);
+    QCOMPARE(win->metaObject()->className(), "YVSysMainWin");
+    QCOMPARE(win->windowTitle(), kSettingsTitle);
+    entries.at(1)->trigger();
+    QVERIFY(m_env.window(QStringLiteral("Navigation Monitor")));
+    QVERIFY(m_env.closeWindows());
+}
+
+void TstSysShell::externalCallAlwaysAnswersFalse_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QVariant>("arg");
+    QTest::newRow("opens settings") << "YVQCORE_OpenAppWin"
+                                    << QVariant(QVariantMap{{"function", "SYS_Settings"}});
+    QTest::newRow("unknown function")
+        << "YVQCORE_OpenAppWin" << QVariant(QVariantMap{{"function", "SYS_Nothing"}});
+    QTest::newRow("no map") << "YVQCORE_OpenAppWin" << QVariant(QStringLiteral("SYS_Settings"));
+    QTest::newRow("unknown command") << "YVSYS_CreateWidget"
+                                     << QVariant(QVariantMap{{"function", "SYS_Settings"}});
+}
+
+void TstSysShell::externalCallAlwaysAnswersFalse()
+{
+    QFETCH(QString, command);
+    QFETCH(QVariant, arg);
+    const QVariant answer = m_env.app()->externalCall(command, arg);
+    QCOMPARE(answer.typeId(), int(QMetaType::Bool));
+    QCOMPARE(answer.toBool(), false);
+}
+
+void TstSysShell::settingsWindowListsTheServersNodes()
+{
+    QVERIFY(m_env.closeWindows());
+    YVQAppMainWin *win = openSettings();
+    QVERIFY(win);
+    QCOMPARE(tabTitles(win->getTabWidget(YVQAppMainWinLeft)), QStringList{"Sys. Tree"});
+    QCOMPARE(tabTitles(win->getTabWidget(YVQAppMainWinRightBottom)), QStringList{"Data Management"});
+
+    YVQTreeView *view = win->findChild<YVQTreeView *>();
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, 10000);
+    const QAbstractItemModel *model = view->model();
+    // Every node the server stores, under one root, which is current and open.
+    QCOMPARE(countNodes(model), m_env.server()->records("sys_tree").size());
+    const QModelIndex root = model->index(0, 0);
+    QCOMPARE(root.data().toString(), QStringLiteral("System Settings"));
+    QCOMPARE(view->currentIndex(), root);
+    QVERIFY(view->isExpanded(root));
+    QCOMPARE(model->rowCount(root), 5);
+    const QModelIndex geography = findNode(model, "22");
+    QCOMPARE(geography.data().toString(), QStringLiteral("Geography and Trade"));
+    QCOMPARE(findNode(model, "53").parent(), geography);
+    QCOMPARE(findNode(model, "57").data().toString(), QStringLiteral("Attachments"));
+    // The root is no node of the table, so the empty pane stays.
+    QCOMPARE(tabTitles(win->getTabWidget(YVQAppMainWinRightBottom)), QStringList{"Data Management"});
+}
+
+void TstSysShell::settingsWindowOpensOnce()
+{
+    YVQAppMainWin *first = openSettings();
+    QVERIFY(first);
+    YVQAppMainWin *second = openSettings();
+    QCOMPARE(second, first);
+    const QList<QWidget *> all = QApplication::allWidgets();
+    const auto settingsWindows = std::count_if(all.cbegin(), all.cend(), [](QWidget *w) {
+        return QLatin1String(w->metaObject()->className()) == QLatin1String("YVSysMainWin");
+    });
+    QCOMPARE(settingsWindows, 1);
+}
+
+void TstSysShell::nodeChoiceShowsItsPane_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("special data") << QStringList{"27"} << "Specdta";
+    QTest::newRow("attachment") << QStringList{"57"} << "Attachment";
+    QTest::newRow("one pane after another") << QStringList{"27", "57"} << "Attachment";
+    QTest::newRow("same node again") << QStringList{"57", "57"} << "Attachment";
+    QTest::newRow("group nodes keep the pane") << QStringList{"27", "2", "10"} << "Specdta";
+    QTest::newRow("root keeps the pane") << QStringList{"57", "100"} << "Attachment";
+}
+
+void TstSysShell::nodeChoiceShowsItsPane()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, title);
+    QVERIFY(m_env.closeWindows());
+    YVQAppMainWin *win = openSettings();
+    QVERIFY(win);
+    YVQTreeView *view = win->findChild<YVQTreeView *>();
+    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, 10000);
+    YVQTabWidget *centre = win->getTabWidget(YVQAppMainWinRightBottom);
+
+    QPointer<QWidget> previous = centre->widget(0);
+    for (const QString &id : clicks) {
+        const QModelIndex node = findNode(view->model(), id);
+        QVERIFY2(node.isValid(), qPrintable(id));
+        emit view->clicked(node);
+    }
+    QCOMPARE(tabTitles(centre), QStringList{title});
+    // The pane replaced goes with the scroll area that held it.
+    QVERIFY(previous.isNull());
+    QCOMPARE(centre->widget(0)->findChildren<QWidget *>().isEmpty(), false);
+}
+
+void TstSysShell::refreshReloadsTheTree()
+{
+    YVQAppMainWin *win = openSettings();
+    QVERIFY(win);
+    YVQTreeView *view = win->findChild<YVQTreeView *>();
+    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, 10000);
+    QTRY_VERIFY(win->findChild<YVQAction *>(kRefreshRight)->isVisible());
+    QPointer<QAbstractItemModel> old = view->model();
+    view->collapse(view->model()->index(0, 0));
+
+    win->findChild<YVQAction *>(kRefreshRight)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), 10000);
+    QCOMPARE(countNodes(view->model()), m_env.server()->records("sys_tree").size());
+    QVERIFY(view->isExpanded(view->model()->index(0, 0)));
+    QCOMPARE(view->currentIndex(), view->model()->index(0, 0));
+}
+
+void TstSysShell::rightsShowOrHideActions_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("administrator, granted") << "C001-admin" << SysTestEnv::AdminPassword << true;
+    QTest::newRow("officer, withheld") << "C001-officer" << SysTestEnv::OfficerPassword << false;
+}
+
+void TstSysShell::rightsShowOrHideActions()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(bool, visible);
+    QVERIFY(m_env.closeWindows());
+    QVERIFY(m_env.login(user, password));
+
+    YVQAppMainWin *win = openSettings();
+    QVERIFY(win);
+    QSignalSpy rights(win, &YVQAppMainWin::rightsApplied);
+    YVQAction *refresh = win->findChild<YVQAction *>(kRefreshRight);
+    QVERIFY(refresh);
+    // Until the answer is in, the action stays hidden.
+    QVERIFY(!refresh->isVisible());
+    QVERIFY(rights.wait(10000));
+    QCOMPARE(rights.first().first().toBool(), true);
+    QCOMPARE(refresh->isVisible(), visible);
+
+    // A pane chosen after the answer follows the same rights.
+    YVQTreeView *view = win->findChild<YVQTreeView *>();
+    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, 10000);
+    emit view->clicked(findNode(view->model(), "57"));
+    for (YVQAction *action : win->findChildren<YVQAction *>())
+        QCOMPARE(action->isVisible(), visible && action->objectName() == kRefreshRight);
+    QVERIFY(m_env.closeWindows());
+}
+
+QWidget *TstSysShell::openWizard()
+{
+    m_env.open(QStringLiteral("SYS_InitCompany"));
+    return findWizard();
+}
+
+QWidget *TstSysShell::findWizard()
+{
+    for (YVQAppWinBase *w : YVQWorkbench::instance()->mainWin()->findChildren<YVQAppWinBase *>()) {
+        if (QLatin1String(w->metaObject()->className()) == QLatin1String("YVSysInitCompany") &&
+            w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+void TstSysShell::setField(QWidget *wizard, const char *name, const QString &text)
+{
+    QWidget *field = wizard->findChild<QWidget *>(QLatin1String(name));
+    QVERIFY2(field, name);
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->setText(text);
+    else if (auto *edit = qobject_cast<QTextEdit *>(field))
+        edit->setPlainText(text);
+}
+
+void TstSysShell::click(QWidget *wizard, const char *button)
+{
+    QPushButton *b = wizard->findChild<QPushButton *>(QLatin1String(button));
+    QVERIFY2(b && b->isVisible() && b->isEnabled(), button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+bool TstSysShell::closeWizard(QWidget *wizard)
+{
+    QPointer<QWidget> guard = wizard;
+    wizard->close();
+    return QTest::qWaitFor([&guard] { return guard.isNull(); }, 5000);
+}
+
+void TstSysShell::fillCompany(QWidget *wizard, const QString &companyNo)
+{
+    setField(wizard, "companyNo", companyNo);
+    setField(wizard, "companyName", "Northern Star Shipping");
+    setField(wizard, "companyNameShort", "Dry bulk carriers");
+    setField(wizard, "companyLegalPerson", "A. Lindqvist");
+    setField(wizard, "companyTel", "+46 31 555 0100");
+    setField(wizard, "companyLocation", "Harbour Road 7\nGothenburg");
+    setField(wizard, "memo", "Created by the wizard");
+}
+
+void TstSysShell::wizardCreatesCompanyAndAdministrator_data()
+{
+    QTest::addColumn<QString>("companyNo");
+    QTest::addColumn<QString>("loginName");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("storedNo");
+    QTest::addColumn<QString>("storedLogin");
+    QTest::newRow("plain") << "C900"
+                           << "chief"
+                           << "Chief-pass1"
+                           << "C900"
+                           << "chief";
+    // Spaces around number and name are dropped; the password keeps every character.
+    QTest::newRow("spaces") << "  C901 "
+                            << " mate "
+                            << " sp ace "
+                            << "C901"
+                            << "mate";
+}
+
+void TstSysShell::wizardCreatesCompanyAndAdministrator()
+{
+    QFETCH(QString, companyNo);
+    QFETCH(QString, loginName);
+    QFETCH(QString, password);
+    QFETCH(QString, storedNo);
+    QFETCH(QString, storedLogin);
+
+    QWidget *wizard = openWizard();
+    QVERIFY(wizard);
+    QCOMPARE(wizard->windowTitle(), QStringLiteral("Init Company"));
+    QCOMPARE(wizard->windowModality(), Qt::WindowModal);
+    QCOMPARE(wizard->findChild<QLineEdit *>("password")->echoMode(), QLineEdit::Password);
+    QCOMPARE(wizard->findChild<QLineEdit *>("passwordConfirm")->echoMode(), QLineEdit::Password);
+
+    click(wizard, "next");
+    fillCompany(wizard, companyNo);
+    click(wizard, "next");
+    setField(wizard, "loginName", loginName);
+    setField(wizard, "password", password);
+    setField(wizard, "passwordConfirm", password);
+    click(wizard, "next");
+    // While the server works, the wizard cannot move on or be cancelled.
+    QVERIFY(!wizard->findChild<QPushButton *>("next")->isEnabled());
+    QVERIFY(!wizard->findChild<QPushButton *>("cancel")->isEnabled());
+
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->findChild<QPushButton *>("finish")->isVisible(), 10000);
+    QVERIFY(!wizard->findChild<QPushButton *>("next")->isVisible());
+    QVERIFY(!wizard->findChild<QPushButton *>("cancel")->isVisible());
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+
+    const QVariantMap company = m_env.server()->record("org_company", storedNo);
+    QCOMPARE(company.value("companyName").toString(), QStringLiteral("Northern Star Shipping"));
+    QCOMPARE(company.value("companyNameShort").toString(), QStringLiteral("Dry bulk carriers"));
+    QCOMPARE(company.value("companyLegalPerson").toString(), QStringLiteral("A. Lindqvist"));
+    QCOMPARE(company.value("companyTel").toString(), QStringLiteral("+46 31 555 0100"));
+    QCOMPARE(company.value("companyLocation").toString(), QStringLiteral("Harbour Road 7\nGothenburg"));
+    QCOMPARE(company.value("memo").toString(), QStringLiteral("Created by the wizard"));
+    QVariantMap admin;
+    for (const QVariantMap &user : m_env.server()->records("auth_user")) {
+        if (user.value("companyNo") == storedNo)
+            admin = user;
+    }
+    QCOMPARE(admin.value("loginName").toString(), storedLogin);
+    QVERIFY(!admin.value("passwordHash").toString().isEmpty());
+    QVERIFY(!admin.value("passwordHash").toString().contains(password.trimmed()));
+
+    // The new administrator logs in with the password exactly as typed, and only so.
+    const QString login = storedNo + QLatin1Char('-') + storedLogin;
+    if (password != password.trimmed())
+        QVERIFY(!m_env.login(login, password.trimmed()));
+    QVERIFY(m_env.login(login, password));
+
+    QPointer<QWidget> guard = wizard;
+    click(wizard, "finish");
+    QTRY_VERIFY(guard.isNull());
+}
+
+void TstSysShell::wizardKeepsPageOnMissingInput_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("company number") << "companyNo"
+                                    << "" << 1 << "Please input company No.";
+    QTest::newRow("company number of spaces") << "companyNo"
+                                              << "   " << 1 << "Please input company No.";
+    QTest::newRow("company name") << "companyName"
+                                  << "" << 1 << "Please input company name";
+    QTest::newRow("legal person") << "companyLegalPerson"
+                                  << "" << 1 << "Please input company corporate";
+    QTest::newRow("login name") << "loginName"
+                                << "" << 2 << "Please input login name";
+    QTest::newRow("password") << "password"
+                              << "" << 2 << "Please input password";
+    QTest::newRow("confirmation differs")
+        << "passwordConfirm"
+        << "Other-pass" << 2 << "The two passwords are not the same, please input them again";
+}
+
+void TstSysShell::wizardKeepsPageOnMissingInput()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(int, page);
+    QFETCH(QString, message);
+    const int companies = m_env.server()->records("org_company").size();
+
+    QWidget *wizard = openWizard();
+    QVERIFY(wizard);
+    click(wizard, "next");
+    fillCompany(wizard, "C950");
+    setField(wizard, "loginName", "chief");
+    setField(wizard, "password", "Chief-pass1");
+    setField(wizard, "passwordConfirm", "Chief-pass1");
+    setField(wizard, field.toLatin1().constData(), value);
+    click(wizard, "next");
+    if (page == 2)
+        click(wizard, "next");
+
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().text, message);
+    QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Warning"));
+    QCOMPARE(wizard->findChild<QTabWidget *>()->currentIndex(), page);
+    QVERIFY(wizard->findChild<QPushButton *>("next")->isEnabled());
+    QCOMPARE(wizard->findChild<QLineEdit *>("companyName")->text(),
+             field == "companyName" ? value : "Northern Star Shipping");
+    QCOMPARE(m_env.server()->records("org_company").size(), companies);
+    QVERIFY(closeWizard(wizard));
+}
+
+void TstSysShell::wizardStaysEditableWhenServerRefuses()
+{
+    const int users = m_env.server()->records("auth_user").size();
+    QWidget *wizard = openWizard();
+    QVERIFY(wizard);
+    click(wizard, "next");
+    fillCompany(wizard, "C001"); // the demo company exists already
+    click(wizard, "next");
+    setField(wizard, "loginName", "chief");
+    setField(wizard, "password", "Chief-pass1");
+    setField(wizard, "passwordConfirm", "Chief-pass1");
+    click(wizard, "next");
+
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, 10000);
+    QVERIFY(YVQDialogSeam::lastShown().text.contains("C001"));
+    QCOMPARE(m_env.server()->records("auth_user").size(), users);
+    // Still open on the Admin page, with every entry, and able to try again.
+    QVERIFY(wizard->isVisible());
+    QCOMPARE(wizard->findChild<QTabWidget *>()->currentIndex(), 2);
+    QVERIFY(wizard->findChild<QPushButton *>("next")->isEnabled());
+    QVERIFY(wizard->findChild<QPushButton *>("cancel")->isEnabled());
+    QCOMPARE(wizard->findChild<QLineEdit *>("companyNo")->text(), QStringLiteral("C001"));
+    QCOMPARE(wizard->findChild<QLineEdit *>("password")->text(), QStringLiteral("Chief-pass1"));
+
+    setField(wizard, "companyNo", "C902");
+    click(wizard, "next");
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->findChild<QPushButton *>("finish")->isVisible(), 10000);
+    QVERIFY(!m_env.server()->record("org_company", "C902").isEmpty());
+    QPointer<QWidget> guard = wizard;
+    click(wizard, "finish");
+    QTRY_VERIFY(guard.isNull());
+}
+
+void TstSysShell::wizardIsSingleAndModal()
+{
+    QWidget *wizard = openWizard();
+    QVERIFY(wizard);
+    QCOMPARE(wizard->parentWidget(), static_cast<QWidget *>(YVQWorkbench::instance()->mainWin()));
+    QCOMPARE(wizard->windowModality(), Qt::WindowModal);
+    // Not one of the application's main windows, and a second call brings the same one forward.
+    QVERIFY(!m_env.window(QStringLiteral("Init Company")));
+    QCOMPARE(openWizard(), wizard);
+    int wizards = 0;
+    for (YVQAppWinBase *w : YVQWorkbench::instance()->mainWin()->findChildren<YVQAppWinBase *>())
+        wizards += QLatin1String(w->metaObject()->className()) == QLatin1String("YVSysInitCompany");
+    QCOMPARE(wizards, 1);
+    QPointer<QWidget> guard = wizard;
+    click(wizard, "cancel");
+    QTRY_VERIFY(guard.isNull());
+    QVERIFY(!findWizard());
+}
+
+void TstSysShell::navigationMonitorWithoutPage()
+{
+    QVERIFY(m_env.closeWindows());
+    m_env.open(QStringLiteral("SYS_NavigateMonitor"));
+    YVQAppMainWin *win = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Navigation Monitor")));
+    QVERIFY(win);
+    QCOMPARE(tabTitles(win->getTabWidget(YVQAppMainWinRightTop)), QStringList{"Navigation Monitor"});
+    QWebEngineView *view = win->findChild<QWebEngineView *>();
+    QVERIFY(view);
+    // The mapping holds no page: the view stays blank.
+    QVERIFY(view->url().isEmpty());
+    QCOMPARE(view->contextMenuPolicy(), Qt::NoContextMenu);
+    QWebEngineSettings *settings = view->page()->settings();
+    QVERIFY(!settings->testAttribute(QWebEngineSettings::PluginsEnabled));
+    QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
+    QVERIFY(!settings->testAttribute(QWebEngineSettings::JavascriptCanOpenWindows));
+    QVERIFY(view->page()->profile()->isOffTheRecord());
+
+    m_env.open(QStringLiteral("SYS_NavigateMonitor"));
+    QCOMPARE(m_env.window(QStringLiteral("Navigation Monitor")), win);
+    QVERIFY(m_env.closeWindows());
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TstSysShell test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_sysshell.moc"
