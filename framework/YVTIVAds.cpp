@@ -11,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -102,7 +103,14 @@ YVTIVAds::YVTIVAds(QWidget *parent)
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->addWidget(m_webView);
     m_webView->setFixedHeight(50);
-    connect(m_webView, &QWebEngineView::loadFinished, this, &YVTIVAds::judgeLoadSuccess);
+    // Only the loads the panel asked for count: a link the page was refused to follow also ends
+    // a load, and is no failure of the page.
+    connect(m_webView->page(), &QWebEnginePage::loadingChanged, this,
+            [this](const QWebEngineLoadingInfo &info) {
+                if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus || info.url() != m_requested)
+                    return;
+                judgeLoadSuccess(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+            });
 
     m_network = new QNetworkAccessManager(this);
     connect(m_network, &QNetworkAccessManager::finished, this, &YVTIVAds::loadFinished);

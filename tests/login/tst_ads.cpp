@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -37,6 +39,7 @@ private slots:
     void probe_data();
     void probe();
     void failedLoadsBackOff();
+    void clickedLinkOpensInDesktopBrowser();
     void linksLeaveOnlyForWebAddresses_data();
     void linksLeaveOnlyForWebAddresses();
 
@@ -163,6 +166,25 @@ void TstAds::failedLoadsBackOff()
     QVERIFY(at[2] - at[1] >= 200);
     QVERIFY(at[3] - at[2] >= 400);
     QVERIFY(writeFile("data/ads/ads1.html", "<html><body>back</body></html>"));
+}
+
+void TstAds::clickedLinkOpensInDesktopBrowser()
+{
+    QVERIFY(writeFile("data/ads/ads1.html",
+                      "<html><body><a id='a' href='http://example.org/offer'>offer</a></body></html>"));
+    m_server.setHandler([](const YVTestRequest &) { return YVTestReply::json("", 404); });
+    m_catcher.opened.clear();
+    YVTIVAds ads;
+    QSignalSpy loaded(&ads, &YVTIVAds::pageLoaded);
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE(loaded.first().at(0).toUrl(), localPage());
+    // The page runs no script of its own; the test clicks from the application's script world.
+    ads.webView()->page()->runJavaScript(QStringLiteral("document.getElementById('a').click();"),
+                                         QWebEngineScript::ApplicationWorld);
+    QTRY_COMPARE_WITH_TIMEOUT(m_catcher.opened, QList<QUrl>{QUrl("http://example.org/offer")}, 30000);
+    // The panel keeps showing its page.
+    QCOMPARE(ads.webView()->url(), localPage());
+    QCOMPARE(loaded.size(), 1);
 }
 
 void TstAds::linksLeaveOnlyForWebAddresses_data()
