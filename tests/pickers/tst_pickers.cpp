@@ -140,6 +140,7 @@ private slots:
     void deptTreeTakesOnlyDepartments();
     void deptLookup_data();
     void deptLookup();
+    void deptLookupServesEveryWaitingField();
     void deptLookupWithoutWindowKeepsNumber();
     void shipPickBecomesCurrentShip();
     void emptyShipListKeepsShip();
@@ -369,6 +370,23 @@ void TstPickers::deptLookup()
     QCOMPARE(dept->getDeptNo(), expectedNo);
     QCOMPARE(dept->getDeptName(), expectedName);
     QCOMPARE(changed.size(), 0);
+}
+
+void TstPickers::deptLookupServesEveryWaitingField()
+{
+    YVQDeptSelect *first = m_dialog->dept;
+    YVQDeptSelect second(m_dialog);
+    YVQDeptSelect named(m_dialog);
+    named.setDept("777", "Kept as given");
+    first->setDept("110", QString());
+    // The window refuses a second lookup while the first is pending; its answer serves both.
+    second.setDept("200", QString());
+    QTRY_VERIFY(!m_dialog->isPending("YVQDeptSelect_GetDeptList"));
+    QCOMPARE(first->getDeptName(), QString("Marine Engineering"));
+    QCOMPARE(second.getDeptName(), QString("Crew Department"));
+    // A field that was not waiting keeps what it was given.
+    QCOMPARE(named.getDeptNo(), QString("777"));
+    QCOMPARE(named.getDeptName(), QString("Kept as given"));
 }
 
 void TstPickers::deptLookupWithoutWindowKeepsNumber()
