@@ -2,6 +2,7 @@
 
 #include "YVQApp.h"
 #include "YVQAppWinBase.h"
+#include "YVQConfigCipher.h"
 #include "YVQDialogSeam.h"
 #include "YVQReply.h"
 #include "YVQTimings.h"
@@ -44,7 +45,8 @@ bool SysTestEnv::start(QString *error)
     settings.adminPassword = QLatin1String(AdminPassword);
     settings.officerPassword = QLatin1String(OfficerPassword);
     m_server = std::make_unique<YVStandinServer>(settings);
-    if (!m_server->start(error) || !m_server->writeClientConfig(root, QString(), error))
+    if (!m_server->start(error) || !m_server->writeClientConfig(root, QString(), error) ||
+        !addServicesToMapping(root, error))
         return false;
     if (!QFile::copy(QStringLiteral(YV_SYS_PLUGIN), root + QStringLiteral("/plugins/libYVTivSys.so"))) {
         *error = QStringLiteral("the plug-in could not be copied");
@@ -56,6 +58,44 @@ bool SysTestEnv::start(QString *error)
     YVQDialogSeam::setScripted(true);
     if (!YVQWorkbench::init(qApp, nullptr) || !app()) {
         *error = QStringLiteral("the workbench did not load the settings plug-in");
+        return false;
+    }
+    return true;
+}
+
+void SysTestEnv::addMappedService(const QString &group, const QString &service, const QString &url)
+{
+    m_extraServices.append({group, service, url});
+}
+
+bool SysTestEnv::addServicesToMapping(const QString &root, QString *error) const
+{
+    if (m_extraServices.isEmpty())
+        return true;
+    QFile file(root + QStringLiteral("/config/request_mapping.xml"));
+    QByteArray plain;
+    if (!file.open(QIODevice::ReadOnly) ||
+        !cipherConfigData(file.readAll(), plain, YVQConfigCipher::Decipher)) {
+        *error = QStringLiteral("the request mapping could not be read");
+        return false;
+    }
+    file.close();
+    for (const QStringList &s : m_extraServices) {
+        const QByteArray group = "<group name=\"" + s.at(0).toUtf8() + "\">";
+        const QByteArray service = "<service><name>" + s.at(1).toUtf8() + "</name><url>" +
+                                   s.at(2).toHtmlEscaped().toUtf8() + "</url></service>";
+        const int at = plain.indexOf(group);
+        if (at < 0)
+            plain.replace(QByteArray("</service_mapping>"),
+                          QByteArray(group + service + "</group></service_mapping>"));
+        else
+            plain.insert(at + group.size(), service);
+    }
+    QByteArray enciphered;
+    if (!cipherConfigData(plain, enciphered, YVQConfigCipher::Encipher) ||
+        !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(enciphered) != enciphered.size()) {
+        *error = QStringLiteral("the request mapping could not be written");
         return false;
     }
     return true;

@@ -1,8 +1,10 @@
 #ifndef SYSTESTENV_H
 #define SYSTESTENV_H
 
+#include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <memory>
@@ -23,6 +25,8 @@ public:
     SysTestEnv();
     ~SysTestEnv();
 
+    // A service the client's request mapping gets besides the stand-in's routes; before start().
+    void addMappedService(const QString &group, const QString &service, const QString &url);
     // Starts the stand-in and the workbench; false with a reason on the first step that fails.
     bool start(QString *error);
     // Deletes the workbench (before the application object goes) and stops the stand-in.
@@ -41,7 +45,10 @@ public:
     bool closeWindows();
 
 private:
+    bool addServicesToMapping(const QString &root, QString *error) const;
+
     QTemporaryDir m_dir;
+    QList<QStringList> m_extraServices;
     std::unique_ptr<YVStandinServer> m_server;
 };
 

@@ -14,12 +14,15 @@
 #include "YVQTabWidget.h"
 #include "YVQTreeView.h"
 #include "YVStandinServer.h"
+#include "YVTestHttpServer.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QWebEnginePage>
@@ -44,6 +47,13 @@ QModelIndex findNode(const QAbstractItemModel *model, const QString &id, const Q
             return below;
     }
     return {};
+}
+
+int pageRequests(const YVTestHttpServer &server)
+{
+    const QList<YVTestRequest> requests = server.requests();
+    return int(std::count_if(requests.cbegin(), requests.cend(),
+                             [](const YVTestRequest &r) { return r.path == "/monitor"; }));
 }
 
 int countNodes(const QAbstractItemModel *model, const QModelIndex &parent = {})
@@ -89,7 +99,12 @@ private slots:
     void wizardKeepsPageOnMissingInput();
     void wizardStaysEditableWhenServerRefuses();
     void wizardIsSingleAndModal();
-    void navigationMonitorWithoutPage();
+    void navigationMonitorIsSingleAndLockedDown();
+    void navigationMonitorCarriesSessionAndHandsOnLinks();
+
+public slots:
+    // Receives the links the monitor hands to the desktop's browser.
+    void openedByDesktop(const QUrl &url) { m_opened.append(url); }
 
 private:
     YVQAppMainWin *openSettings();
@@ -101,11 +116,24 @@ private:
     static bool closeWizard(QWidget *wizard);
 
     SysTestEnv m_env;
+    YVTestHttpServer m_pages;
+    QList<QUrl> m_opened;
 };
 
 void TstSysShell::initTestCase()
 {
     qApp->setQuitOnLastWindowClosed(false);
+    // The monitor page comes from a server of its own, reached with the stand-in's session.
+    QVERIFY(m_pages.start());
+    m_pages.setHandler([](const YVTestRequest &) {
+        YVTestReply reply;
+        reply.withHeader("Content-Type", "text/html; charset=utf-8");
+        reply.body = "<html><body><h1>Fleet positions</h1>"
+                     "<a id=\"web\" href=\"http://example.invalid/ship?no=S001\">S001</a>"
+                     "<a id=\"other\" href=\"ftp://example.invalid/track\">track</a></body></html>";
+        return reply;
+    });
+    m_env.addMappedService("sys", "NavigationMonitor", m_pages.urlString("/monitor"));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
 }
@@ -548,7 +576,49 @@ void TstSysShell::wizardIsSingleAndModal()
     QVERIFY(!findWizard());
 }
 
-void TstSysShell::navigationMonitorWithoutPage()
+void TstSysShell::navigationMonitorCarriesSessionAndHandsOnLinks()
+{
+    QVERIFY(m_env.closeWindows());
+    m_pages.clearRequests();
+    QDesktopServices::setUrlHandler("http", this, "openedByDesktop");
+    QDesktopServices::setUrlHandler("ftp", this, "openedByDesktop");
+    auto cleanup = qScopeGuard([] {
+        QDesktopServices::unsetUrlHandler("http");
+        QDesktopServices::unsetUrlHandler("ftp");
+    });
+    m_opened.clear();
+
+    m_env.open(QStringLiteral("SYS_NavigateMonitor"));
+    YVQAppMainWin *win = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Navigation Monitor")));
+    QVERIFY(win);
+    QWebEngineView *view = win->findChild<QWebEngineView *>();
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE(loaded.first().first().toBool(), true);
+    QCOMPARE(view->url(), m_pages.url("/monitor"));
+    QCOMPARE(pageRequests(m_pages), 1);
+    // The page was asked for with the login session of the data engine.
+    for (const YVTestRequest &r : m_pages.requests()) {
+        if (r.path == "/monitor")
+            QVERIFY(r.header("Cookie").contains("YVSESSION="));
+    }
+
+    // An http link leaves for the desktop's browser; the view stays on its page.
+    view->page()->runJavaScript(QStringLiteral("document.getElementById('web').click();"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened.size(), 1, 10000);
+    QCOMPARE(m_opened.first(), QUrl("http://example.invalid/ship?no=S001"));
+    // Any other scheme goes nowhere.
+    view->page()->runJavaScript(QStringLiteral("document.getElementById('other').click();"));
+    bool ran = false;
+    view->page()->runJavaScript(QStringLiteral("1"), [&ran](const QVariant &) { ran = true; });
+    QTRY_VERIFY(ran);
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(view->url(), m_pages.url("/monitor"));
+    QCOMPARE(pageRequests(m_pages), 1);
+    QVERIFY(m_env.closeWindows());
+}
+
+void TstSysShell::navigationMonitorIsSingleAndLockedDown()
 {
     QVERIFY(m_env.closeWindows());
     m_env.open(QStringLiteral("SYS_NavigateMonitor"));
@@ -557,8 +627,6 @@ void TstSysShell::navigationMonitorWithoutPage()
     QCOMPARE(tabTitles(win->getTabWidget(YVQAppMainWinRightTop)), QStringList{"Navigation Monitor"});
     QWebEngineView *view = win->findChild<QWebEngineView *>();
     QVERIFY(view);
-    // The mapping holds no page: the view stays blank.
-    QVERIFY(view->url().isEmpty());
     QCOMPARE(view->contextMenuPolicy(), Qt::NoContextMenu);
     QWebEngineSettings *settings = view->page()->settings();
     QVERIFY(!settings->testAttribute(QWebEngineSettings::PluginsEnabled));
