@@ -97,6 +97,7 @@ private slots:
     void wizardCreatesCompanyAndAdministrator();
     void wizardKeepsPageOnMissingInput_data();
     void wizardKeepsPageOnMissingInput();
+    void wizardStaysEditableWhenServerRefuses_data();
     void wizardStaysEditableWhenServerRefuses();
     void wizardIsSingleAndModal();
     void navigationMonitorIsSingleAndLockedDown();
@@ -524,13 +525,36 @@ void TstSysShell::wizardKeepsPageOnMissingInput()
     QVERIFY(closeWizard(wizard));
 }
 
+void TstSysShell::wizardStaysEditableWhenServerRefuses_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("companyNo");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("retryNo");
+    QTest::newRow("company exists") << "C001-admin" << SysTestEnv::AdminPassword << "C001"
+                                    << "C001"
+                                    << "C902";
+    QTest::newRow("user without the right") << "C001-officer" << SysTestEnv::OfficerPassword << "C903"
+                                            << "may not" << QString();
+}
+
 void TstSysShell::wizardStaysEditableWhenServerRefuses()
 {
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, companyNo);
+    QFETCH(QString, reason);
+    QFETCH(QString, retryNo);
+    QVERIFY(m_env.login(user, password));
+    const int companies = m_env.server()->records("org_company").size();
     const int users = m_env.server()->records("auth_user").size();
+
     QWidget *wizard = openWizard();
     QVERIFY(wizard);
+    QPointer<QWidget> guard = wizard;
     click(wizard, "next");
-    fillCompany(wizard, "C001"); // the demo company exists already
+    fillCompany(wizard, companyNo);
     click(wizard, "next");
     setField(wizard, "loginName", "chief");
     setField(wizard, "password", "Chief-pass1");
@@ -538,22 +562,26 @@ void TstSysShell::wizardStaysEditableWhenServerRefuses()
     click(wizard, "next");
 
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, 10000);
-    QVERIFY(YVQDialogSeam::lastShown().text.contains("C001"));
+    QVERIFY2(YVQDialogSeam::lastShown().text.contains(reason), qPrintable(YVQDialogSeam::lastShown().text));
+    QCOMPARE(m_env.server()->records("org_company").size(), companies);
     QCOMPARE(m_env.server()->records("auth_user").size(), users);
     // Still open on the Admin page, with every entry, and able to try again.
     QVERIFY(wizard->isVisible());
     QCOMPARE(wizard->findChild<QTabWidget *>()->currentIndex(), 2);
     QVERIFY(wizard->findChild<QPushButton *>("next")->isEnabled());
     QVERIFY(wizard->findChild<QPushButton *>("cancel")->isEnabled());
-    QCOMPARE(wizard->findChild<QLineEdit *>("companyNo")->text(), QStringLiteral("C001"));
+    QCOMPARE(wizard->findChild<QLineEdit *>("companyNo")->text(), companyNo);
     QCOMPARE(wizard->findChild<QLineEdit *>("password")->text(), QStringLiteral("Chief-pass1"));
 
-    setField(wizard, "companyNo", "C902");
-    click(wizard, "next");
-    QTRY_VERIFY_WITH_TIMEOUT(wizard->findChild<QPushButton *>("finish")->isVisible(), 10000);
-    QVERIFY(!m_env.server()->record("org_company", "C902").isEmpty());
-    QPointer<QWidget> guard = wizard;
-    click(wizard, "finish");
+    if (retryNo.isEmpty()) {
+        click(wizard, "cancel");
+    } else {
+        setField(wizard, "companyNo", retryNo);
+        click(wizard, "next");
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->findChild<QPushButton *>("finish")->isVisible(), 10000);
+        QVERIFY(!m_env.server()->record("org_company", retryNo).isEmpty());
+        click(wizard, "finish");
+    }
     QTRY_VERIFY(guard.isNull());
 }
 
