@@ -12,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -113,7 +114,10 @@ void YVSysTree::reply(const QString &requestId, YVQReply *reply)
 void YVSysTree::updateTreeModel(YVQDtoModel *model)
 {
     YVQDtoModel *old = m_model;
+    // The view leaves the old selection model to its owner.
+    QItemSelectionModel *oldSelection = m_treeView->selectionModel();
     m_treeView->setModel(model);
+    delete oldSelection;
     m_model = model;
     if (old) {
         old->clear();
