@@ -236,6 +236,8 @@ void YVQMainWindow::createActions()
     d->helpContentsAct->setObjectName(QStringLiteral("helpContents"));
     d->helpContentsAct->setShortcut(QKeySequence::HelpContents);
     connect(d->helpContentsAct, &QAction::triggered, this, &YVQMainWindow::indexHelp);
+    // In no menu, but its key (F1) works anywhere in the window.
+    addAction(d->helpContentsAct);
     d->aboutAct = make(tr("&About"), nullptr, tr("Show the application's About box"), this);
     connect(d->aboutAct, &QAction::triggered, this, &YVQMainWindow::about);
     d->instanceAct = make(tr("&Instance"), nullptr, tr("Show the application's instance information"), this);
@@ -643,7 +645,9 @@ void YVQMainWindow::workStationMessage(const QString &title, const QString &mess
 
 void YVQMainWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    // Minimised, the window goes to the tray; without a tray it stays an ordinary minimised
+    // window, which the desktop can bring back.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && d->tray && d->tray->isVisible()) {
         emit minimizeSignal();
         event->ignore();
         return;

@@ -162,8 +162,10 @@ private slots:
     void helpLinksLeaveOnlyForWebAddresses();
     void onlineSupportOpensOnlyWebAddresses();
     void skinsAndAbout();
+    void helpKeyWorksOutsideMenus();
     void answeringNoKeepsRunning();
     void changeOfUserRebuildsMenusAndLists();
+    void grownListGivesNotice();
     void failedRefreshKeepsWhatWasShown();
     void exitSendsLogout();
 
@@ -600,6 +602,18 @@ void TstMainWindow::skinsAndAbout()
     QVERIFY(YVQDialogSeam::lastShown().text.contains("<h2>Yorvan Tivora</h2>"));
 }
 
+void TstMainWindow::helpKeyWorksOutsideMenus()
+{
+    YVQMainWindow *main = mainWin();
+    QAction *help = action("helpContents");
+    QVERIFY(main->actions().contains(help));
+    QCOMPARE(help->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    for (QAction *top : main->menuBar()->actions())
+        QVERIFY(!top->menu()->actions().contains(help));
+    QVERIFY(!action("skinVista")->associatedObjects().size() ||
+            !main->actions().contains(action("skinVista")));
+}
+
 void TstMainWindow::answeringNoKeepsRunning()
 {
     YVQMainWindow *main = mainWin();
@@ -645,6 +659,39 @@ void TstMainWindow::changeOfUserRebuildsMenusAndLists()
     QCOMPARE(loggedCount("YVTivGetMyAlarm_GetWhsStockAlarm request"), 0);
     QCOMPARE(loggedCount("YVTivGetMyAps_GetMyBillApprove request"), 0);
     QCOMPARE(loggedCount("YVTivGetMyAps_GetMyPrtApprove request has been sent."), 1);
+}
+
+void TstMainWindow::grownListGivesNotice()
+{
+    YVQMainWindow *main = mainWin();
+    QTableView *wos = main->findChild<QTableView *>("YVTivGetMyWos_GetWos");
+    QToolBox *box = toolBox("Work Order Sheet");
+    const int rows = wos->model()->rowCount();
+    QTRY_COMPARE(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows));
+    QAction *refresh = nullptr;
+    for (QAction *a : main->findChildren<QAction *>()) {
+        if (a->text() == "Refresh Work Station")
+            refresh = a;
+    }
+    QVERIFY(refresh);
+    // The same rows again: no notice.
+    main->statusBar()->clearMessage();
+    messages().clear();
+    refresh->trigger();
+    QTRY_COMPARE(loggedCount("request got reply."), 9);
+    QVERIFY2(main->statusBar()->currentMessage().isEmpty(), qPrintable(main->statusBar()->currentMessage()));
+
+    QCOMPARE(post("YVTestWos_Add", "wosWorkOrderList",
+                  {{"TDto.woCd", "WO-TEST-1"},
+                   {"TDto.woName", "Added by the test"},
+                   {"TDto.woPlanDate", "2027-02-01"}},
+                  "test")
+                 .status,
+             QString("success"));
+    refresh->trigger();
+    QTRY_COMPARE(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows + 1));
+    // Without a system tray (as here) the notice goes to the status bar.
+    QCOMPARE(main->statusBar()->currentMessage(), QString("Work Order Sheet: You have new wos information."));
 }
 
 void TstMainWindow::failedRefreshKeepsWhatWasShown()
