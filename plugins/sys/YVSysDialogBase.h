@@ -1,0 +1,144 @@
+#ifndef YVSYSDIALOGBASE_H
+#define YVSYSDIALOGBASE_H
+
+#include "YVQAppSubWin.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class QGridLayout;
+class YVQDtoObject;
+class YVQEditToolBar;
+class YVQLineEdit;
+class YVQReply;
+class YVQTextEdit;
+
+// Base of the add and edit dialogs of the settings window: one dialog class per dictionary, mode 0
+// adds a record, mode 1 edits the record with the given key. The dialog is a window of its own and
+// sends through itself.
+//
+// A family describes itself in its constructor (requests, titles, texts, the inputs with their
+// limits, the code and name checks), implements createRecord(), and calls setUpDialog() last.
+// Loading, validation, saving, the window states and the save question on closing are done here.
+//
+// Window states: 0 new, 1 a request is under way (edit toolbar off), 2 ready, 3 done (closes).
+// A request that cannot be sent never leaves the dialog locked: a save returns to state 2 with the
+// input kept, a load that cannot be made closes the dialog.
+class YVSysDialogBase : public YVQAppSubWin
+{
+    Q_OBJECT
+    Q_PROPERTY(int winState READ winState)
+    Q_PROPERTY(int mode READ mode)
+public:
+    enum WinState { StateNew = 0, StateBusy = 1, StateReady = 2, StateDone = 3 };
+    // Load flag of the record of an edit.
+    static constexpr int GetLoaded = 1;
+
+    YVSysDialogBase(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key);
+    ~YVSysDialogBase() override;
+
+    int mode() const;
+    QString key() const;
+    int winState() const;
+    int loadFlags() const;
+    QString savedFlag() const;
+    YVQAppWinBase *owningWindow() const;
+    YVQEditToolBar *editToolBar() const;
+    // The record being edited (values of the last load or of the last save attempt).
+    YVQDtoObject *record() const;
+    // The input of a property (a YVQLineEdit or a YVQTextEdit), null when there is none.
+    QWidget *input(const QString &property) const;
+
+    bool getSaveOrNot() override;
+
+signals:
+    // After a successful save: the saved record's key and the mode (0 add, 1 edit).
+    void updatedSignal(QString key, int mode);
+
+public slots:
+    void saveInfo() override;
+    virtual void resetInput();
+    virtual void reply(QString requestId, YVQReply *reply);
+
+protected:
+    struct Requests
+    {
+        QString keyProperty; // sent with the edit load and the edit
+        QString getId;       // edit load; list key below
+        QString addId;       // answers the stored record under recordKey
+        QString editId;      // answers no data
+        QString listKey;     // e.g. "cmnCurrencyList"
+        QString recordKey;   // e.g. "cmnCurrency"
+        QString addPrefix = QStringLiteral("TDto.");
+    };
+    struct Texts
+    {
+        QString addTitle;
+        QString editTitle;
+        QString added;
+        QString edited;
+    };
+    struct Check
+    {
+        QString property;
+        int length = 0; // the code: exact length after trimming; 0 for the name: not empty
+        QString hint;
+        QString reason;
+    };
+
+    // Family description; call before setUpDialog().
+    void setRequests(const Requests &requests);
+    void setTexts(const Texts &texts);
+    // The code check (exact trimmed length) and the name check (not empty after trimming).
+    void setCodeCheck(const QString &property, int length, const QString &hint, const QString &reason);
+    void setNameCheck(const QString &property, const QString &hint, const QString &reason);
+    // Inputs, in the form's grid: a line edit limited to byteLimit UTF-8 bytes and to pattern,
+    // or a memo spanning columns. The code property's input is read-only in mode 1.
+    YVQLineEdit *addLineInput(const QString &property, const QString &caption, bool required, int row,
+                              int column, int byteLimit, const QString &pattern, const QString &statusTip);
+    YVQTextEdit *addMemoInput(const QString &property, const QString &caption, int row, int column,
+                              int columnSpan, const QString &statusTip);
+    // Title, code input, toolbar, replies, size; then loads (edit) or starts watching (add).
+    void setUpDialog(int width, int height);
+
+    // A new empty record of the family's class, no parent; the dialog owns it.
+    virtual YVQDtoObject *createRecord() const = 0;
+    // Mode 1: the Get; families with lookups send them here too and widen the load mask.
+    virtual void loadInfo();
+    // Runs the checks in order; false after a warning with the focus on the input at fault.
+    virtual bool validate();
+    // The properties a save sends; default every input's property.
+    virtual QStringList savedProperties() const;
+    // The key the update signal carries after an add; default the stored record's key, so the
+    // list makes the new record current.
+    virtual QString addedKey() const;
+    // Shown after a successful save.
+    virtual void showSaved(const QString &text);
+    // Where the focus goes after a reset; default the code input.
+    virtual QWidget *resetFocus() const;
+    // Replies other than the Get, Add and Edit (lookups); default nothing.
+    virtual void otherReply(const QString &requestId, YVQReply *reply);
+
+    void setRequiredLoadMask(int mask);
+    void setLoadFlag(int bits);
+    void setWinState(int state);
+    // Sends through the dialog itself; false (and the dialog editable again, or closed for a load)
+    // when it could not be sent.
+    bool sendRequest(const QString &requestId, const QString &listKey, const QMap<QString, QString> &params);
+    // Between the inputs and the record.
+    void exchangeData(bool toRecord);
+    void warn(const QString &text, const QString &detail);
+    QGridLayout *grid() const;
+
+private:
+    void addCaption(const QString &caption, bool required, int row, int column);
+    void getReply(YVQReply *reply);
+    void saveReply(bool add, YVQReply *reply);
+    void showReturnRecord(YVQReply *reply);
+
+    class Private;
+    Private *d;
+};
+
+#endif

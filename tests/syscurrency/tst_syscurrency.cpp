@@ -1,0 +1,698 @@
+// The currencies of the settings window, as a user meets them: the real settings plug-in loaded by
+// the workbench, its main window opened by function key, the currency node clicked in its tree,
+// and every change checked in the stand-in's store.
+#include "lgtestfixture.h"
+
+#include "YVQApp.h"
+#include "YVQAppMainWin.h"
+#include "YVQAppWinBase.h"
+#include "YVQReply.h"
+#include "YVQWorkbench.h"
+
+#include "YVQAction.h"
+#include "YVQComboBox.h"
+#include "YVQDataListView.h"
+#include "YVQDialogSeam.h"
+#include "YVQEditToolBar.h"
+#include "YVQLineEdit.h"
+#include "YVQListToolBar.h"
+#include "YVQPushButton.h"
+#include "YVQSearch.h"
+#include "YVQTextEdit.h"
+
+#include "YVStandinServer.h"
+
+#include <YVQDtoModel.h>
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTableView>
+#include <QTreeView>
+#include <QtTest>
+
+namespace {
+
+const char *const kAdd = "YVQSYSACTION_ADD";
+const char *const kEdit = "YVQSYSACTION_EDIT";
+const char *const kDel = "YVQSYSACTION_DEL";
+const char *const kRefresh = "YVQSYSACTION_REFRESH";
+const QString kTable = QStringLiteral("cmn_currency");
+
+QWidget *childOfClass(QObject *root, const char *className)
+{
+    if (!root)
+        return nullptr;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (w->inherits(className))
+            return w;
+    }
+    return nullptr;
+}
+
+QModelIndex findNode(QAbstractItemModel *model, const QModelIndex &parent, qint64 id)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (index.data(YVQDtoModel::KeyRole).toLongLong() == id)
+            return index;
+        const QModelIndex found = findNode(model, index, id);
+        if (found.isValid())
+            return found;
+    }
+    return {};
+}
+
+bool shownWith(const QString &text)
+{
+    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
+        if (s.text == text)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TstSysCurrency : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void listShowsStoredCurrencies();
+    void detailFollowsSelection();
+    void detailDropsAnswerForKeyNoLongerSelected();
+    void searchFiltersRows();
+    void addCurrency();
+    void addRefusesInvalidInput_data();
+    void addRefusesInvalidInput();
+    void codeInputCutsLongInput_data();
+    void codeInputCutsLongInput();
+    void failedSaveKeepsDialogOpenWithInput();
+    void editCurrency();
+    void editLoadOfVanishedRecordCloses();
+    void deleteCurrency();
+    void editOrDeleteWithoutRowWarns();
+    void failedListReplyKeepsRows();
+    void closingChangedDialogAsks();
+    void dialogThatCannotSendStaysEditable();
+    void rightsShowGrantedActionsOnly();
+
+private:
+    bool openSettings(const QString &user, const QString &password);
+    void closeSettings();
+    YVQDataListView *list() const;
+    QWidget *detail() const;
+    QTableView *table() const { return list() ? list()->getTableView() : nullptr; }
+    YVQAction *action(const char *name) const;
+    int rows() const;
+    QString cell(int row, int column) const;
+    int rowOf(const QString &code) const;
+    QString detailText(const char *property) const;
+    bool waitForList(int expectedRows);
+    YVQAppWinBase *openDialog(const char *actionName);
+    static void type(QWidget *widget, const QString &text);
+    static YVQLineEdit *edit(QWidget *dialog, const char *property);
+    static void save(QWidget *dialog);
+    static int state(QWidget *dialog) { return dialog->property("winState").toInt(); }
+
+    QTemporaryDir m_modules;
+    LgTestFixture m_fixture;
+    QPointer<YVQAppMainWin> m_win;
+    bool m_openedByTree = false;
+};
+
+void TstSysCurrency::initTestCase()
+{
+    const QString plugins = QDir(m_fixture.root()).filePath(QStringLiteral("plugins"));
+    QVERIFY(QDir().mkpath(plugins));
+    QVERIFY(QFile::copy(QStringLiteral(YV_SYS_PLUGIN), plugins + QStringLiteral("/libYVTivSys.so")));
+    // The settings module's files beside the framework's: tree, rights and currencies.
+    QVERIFY(m_modules.isValid());
+    const QDir source(QStringLiteral(YV_STANDIN_MODULES));
+    for (const QString &file : source.entryList({QStringLiteral("sys*.json")}, QDir::Files))
+        QVERIFY(QFile::copy(source.filePath(file), m_modules.filePath(file)));
+    QString error;
+    QVERIFY2(m_fixture.start({m_modules.path()}, QString(), &error), qPrintable(error));
+    QCOMPARE(m_fixture.server()->records(kTable).size(), 5);
+    QVERIFY(YVQWorkbench::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.Sys")));
+    QVERIFY(openSettings(QStringLiteral("admin"), LgTestFixture::adminPassword()));
+}
+
+void TstSysCurrency::cleanupTestCase()
+{
+    closeSettings();
+    m_fixture.stop();
+}
+
+void TstSysCurrency::init()
+{
+    YVQDialogSeam::reset();
+}
+
+void TstSysCurrency::cleanup()
+{
+    // No test leaves a dialog behind for the next.
+    if (m_win) {
+        for (YVQAppWinBase *child : m_win->childWins())
+            delete child;
+    }
+}
+
+bool TstSysCurrency::openSettings(const QString &user, const QString &password)
+{
+    if (!m_fixture.loginDirect(user, password)) {
+        qWarning("log-in of %s refused", qPrintable(user));
+        return false;
+    }
+    YVQApp *app = YVQWorkbench::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.Sys"));
+    app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
+                      QVariantMap{{QStringLiteral("function"), QStringLiteral("SYS_Settings")},
+                                  {QStringLiteral("param"), QString()}});
+    m_win = qobject_cast<YVQAppMainWin *>(app->findWindowByName(QStringLiteral("System Settings")));
+    if (!m_win) {
+        qWarning("no settings window");
+        return false;
+    }
+    // The user clicks the currency node of the tree the server delivered.
+    QWidget *tree = childOfClass(m_win, "YVSysTree");
+    QTreeView *view = tree ? tree->findChild<QTreeView *>() : nullptr;
+    if (!view)
+        return false;
+    QModelIndex node;
+    (void)QTest::qWaitFor(
+        [&] {
+            node = view->model() ? findNode(view->model(), QModelIndex(), 53) : QModelIndex();
+            return node.isValid();
+        },
+        10000);
+    if (!node.isValid()) {
+        qWarning("no currency node in the tree");
+        return false;
+    }
+    for (QModelIndex p = node.parent(); p.isValid(); p = p.parent())
+        view->expand(p);
+    view->scrollTo(node);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(node).center());
+    m_openedByTree =
+        QTest::qWaitFor([this] { return childOfClass(m_win, "YVSysCurrencyCombine") != nullptr; }, 5000);
+    return m_openedByTree && waitForList(m_fixture.server()->records(kTable).size());
+}
+
+void TstSysCurrency::closeSettings()
+{
+    delete m_win.data();
+}
+
+YVQDataListView *TstSysCurrency::list() const
+{
+    return qobject_cast<YVQDataListView *>(childOfClass(m_win, "YVSysCmnCurrencyList"));
+}
+
+QWidget *TstSysCurrency::detail() const
+{
+    return childOfClass(m_win, "YVSysCmnCurrencyDetail");
+}
+
+YVQAction *TstSysCurrency::action(const char *name) const
+{
+    return list() ? list()->getToolbar()->findActionByName(QLatin1String(name)) : nullptr;
+}
+
+int TstSysCurrency::rows() const
+{
+    return table() && table()->model() ? table()->model()->rowCount() : -1;
+}
+
+QString TstSysCurrency::cell(int row, int column) const
+{
+    return table()->model()->index(row, column).data().toString();
+}
+
+int TstSysCurrency::rowOf(const QString &code) const
+{
+    for (int row = 0; row < rows(); ++row) {
+        if (cell(row, 0) == code)
+            return row;
+    }
+    return -1;
+}
+
+QString TstSysCurrency::detailText(const char *property) const
+{
+    QWidget *pane = detail();
+    if (!pane)
+        return QStringLiteral("<no detail>");
+    if (YVQLineEdit *e = pane->findChild<YVQLineEdit *>(QLatin1String(property)))
+        return e->text();
+    if (YVQTextEdit *m = pane->findChild<YVQTextEdit *>(QLatin1String(property)))
+        return m->toPlainText();
+    return QStringLiteral("<no field>");
+}
+
+bool TstSysCurrency::waitForList(int expectedRows)
+{
+    return QTest::qWaitFor([&] { return rows() == expectedRows; }, 10000);
+}
+
+YVQAppWinBase *TstSysCurrency::openDialog(const char *actionName)
+{
+    const int before = m_win->childWins().size();
+    action(actionName)->trigger();
+    if (m_win->childWins().size() != before + 1)
+        return nullptr;
+    YVQAppWinBase *dialog = m_win->childWins().last();
+    return dialog->inherits("YVSysCmnCurrencyAdd") ? dialog : nullptr;
+}
+
+// Types text as keys, also characters that have no key of their own.
+void TstSysCurrency::type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+YVQLineEdit *TstSysCurrency::edit(QWidget *dialog, const char *property)
+{
+    return dialog->findChild<YVQLineEdit *>(QLatin1String(property));
+}
+
+void TstSysCurrency::save(QWidget *dialog)
+{
+    dialog->findChild<YVQEditToolBar *>()->findActionByName(QStringLiteral("YVQSYSACTION_SAVE"))->trigger();
+}
+
+void TstSysCurrency::listShowsStoredCurrencies()
+{
+    QVERIFY(m_openedByTree);
+    QCOMPARE(rows(), m_fixture.server()->records(kTable).size());
+    QHeaderView *header = table()->horizontalHeader();
+    QCOMPARE(table()->model()->columnCount(), 3);
+    QCOMPARE(table()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Cry Code"));
+    QCOMPARE(table()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Cry Name"));
+    QCOMPARE(table()->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Cry English Name"));
+    QCOMPARE(header->sectionSize(1), 150);
+    const int usd = rowOf(QStringLiteral("USD001"));
+    QVERIFY(usd >= 0);
+    QCOMPARE(cell(usd, 1), QStringLiteral("Dollar"));
+    QCOMPARE(cell(usd, 2), QStringLiteral("US Dollar"));
+    // The first row is current and shown in the detail.
+    QCOMPARE(table()->currentIndex().row(), 0);
+    QTRY_COMPARE(detailText("cryCd"), cell(0, 0));
+    // The toolbar: add, edit, delete, refresh under the settings window's right names.
+    QCOMPARE(action(kAdd)->objectName(), QStringLiteral("SYS_SETTINGS_CURRENCY_LIST_ADD"));
+    QCOMPARE(action(kRefresh)->objectName(), QStringLiteral("SYS_SETTINGS_CURRENCY_LIST_REFRESH"));
+    QVERIFY(!list()->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")));
+}
+
+void TstSysCurrency::detailFollowsSelection()
+{
+    const int usd = rowOf(QStringLiteral("USD001"));
+    table()->setCurrentIndex(table()->model()->index(usd, 1));
+    QTRY_COMPARE(detailText("cryCd"), QStringLiteral("USD001"));
+    const QVariantMap stored = m_fixture.server()->record(kTable, QStringLiteral("USD001"));
+    QCOMPARE(detailText("cryName"), stored.value("cryName").toString());
+    QCOMPARE(detailText("cryNameEn"), stored.value("cryNameEn").toString());
+    QCOMPARE(detailText("memo"), QStringLiteral("Charter hire and bunkers"));
+    QVERIFY(detail()->findChild<YVQLineEdit *>(QStringLiteral("cryName"))->isReadOnly());
+
+    const int eur = rowOf(QStringLiteral("EUR001"));
+    table()->setCurrentIndex(table()->model()->index(eur, 0));
+    QTRY_COMPARE(detailText("cryCd"), QStringLiteral("EUR001"));
+    QCOMPARE(detailText("memo"), QString());
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+void TstSysCurrency::detailDropsAnswerForKeyNoLongerSelected()
+{
+    // Two rows chosen in quick succession: the answer for the first must not stay on show.
+    const int jpy = rowOf(QStringLiteral("JPY001"));
+    const int gbp = rowOf(QStringLiteral("GBP001"));
+    table()->setCurrentIndex(table()->model()->index(jpy, 0));
+    table()->setCurrentIndex(table()->model()->index(gbp, 0));
+    QTRY_COMPARE(detailText("cryCd"), QStringLiteral("GBP001"));
+    QTRY_VERIFY(!m_win->isPending(QStringLiteral("YVSysCmnCurrencyDetail_GetCurrencyDetail")));
+    QCOMPARE(detailText("cryCd"), QStringLiteral("GBP001"));
+    QCOMPARE(detailText("cryName"), QStringLiteral("Pound"));
+}
+
+void TstSysCurrency::searchFiltersRows()
+{
+    YVQSearch *search = list()->getSearchBar();
+    QVERIFY(!search->isHidden());
+    YVQComboBox *field = search->findChild<YVQComboBox *>();
+    YVQLineEdit *text = search->findChild<YVQLineEdit *>();
+    YVQPushButton *go = search->findChild<YVQPushButton *>();
+    QVERIFY(field && text && go);
+    const int nameField = field->findText(QStringLiteral("Cry English Name"));
+    QVERIFY(nameField >= 0);
+    field->setCurrentIndex(nameField);
+    text->setText(QStringLiteral("Yen"));
+    go->click();
+    QTRY_COMPARE(rows(), 1);
+    QCOMPARE(cell(0, 0), QStringLiteral("JPY001"));
+    QTRY_COMPARE(detailText("cryCd"), QStringLiteral("JPY001"));
+
+    // Nothing matches: the table is empty and the detail cleared without a message.
+    text->setText(QStringLiteral("no such currency"));
+    go->click();
+    QTRY_COMPARE(rows(), 0);
+    QCOMPARE(detailText("cryCd"), QString());
+    QCOMPARE(detailText("memo"), QString());
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+
+    // Refresh reads the whole list again.
+    action(kRefresh)->trigger();
+    QVERIFY(waitForList(m_fixture.server()->records(kTable).size()));
+}
+
+void TstSysCurrency::addCurrency()
+{
+    const int before = rows();
+    QPointer<YVQAppWinBase> dialog = openDialog(kAdd);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Cmn Currency"));
+    QCOMPARE(state(dialog), 0);
+    QVERIFY(!edit(dialog, "cryCd")->isReadOnly());
+    type(edit(dialog, "cryCd"), QStringLiteral("HKD001"));
+    type(edit(dialog, "cryName"), QStringLiteral("Hong Kong Dollar"));
+    type(edit(dialog, "cryNameEn"), QStringLiteral("HK Dollar"));
+    dialog->findChild<YVQTextEdit *>(QStringLiteral("memo"))->setPlainText(QStringLiteral("Agency fees"));
+    save(dialog);
+    QCOMPARE(state(dialog), 1);
+    QVERIFY(!dialog->findChild<YVQEditToolBar *>()->isEnabled());
+    QTRY_VERIFY(!dialog);
+
+    const QVariantMap stored = m_fixture.server()->record(kTable, QStringLiteral("HKD001"));
+    QCOMPARE(stored.value("cryName").toString(), QStringLiteral("Hong Kong Dollar"));
+    QCOMPARE(stored.value("cryNameEn").toString(), QStringLiteral("HK Dollar"));
+    QCOMPARE(stored.value("memo").toString(), QStringLiteral("Agency fees"));
+    QVERIFY(shownWith(QStringLiteral("A currency has been added successfully.")));
+    // The list is read again; after an add it goes back to its first row.
+    QVERIFY(waitForList(before + 1));
+    QVERIFY(rowOf(QStringLiteral("HKD001")) >= 0);
+    QTRY_COMPARE(table()->currentIndex().row(), 0);
+}
+
+void TstSysCurrency::addRefusesInvalidInput_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focused");
+    const QString length = QStringLiteral("Please update a currency code set 6 characters.");
+    const QString name = QStringLiteral("Please input name of the currency.");
+    QTest::newRow("five characters") << "ABCDE"
+                                     << "Name" << length << "cryCd";
+    QTest::newRow("six with a leading blank") << " ABCDE"
+                                              << "Name" << length << "cryCd";
+    QTest::newRow("empty code") << ""
+                                << "Name" << length << "cryCd";
+    QTest::newRow("multi-byte code cut to two characters")
+        << QString::fromUtf8("€€€") << "Name" << length << "cryCd";
+    QTest::newRow("blank name") << "ABC123"
+                                << "   " << name << "cryName";
+}
+
+void TstSysCurrency::addRefusesInvalidInput()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(QString, focused);
+    const int stored = m_fixture.server()->records(kTable).size();
+    YVQAppWinBase *dialog = openDialog(kAdd);
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    type(edit(dialog, "cryCd"), code);
+    type(edit(dialog, "cryName"), name);
+    const QString typedCode = edit(dialog, "cryCd")->text();
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, message);
+    QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Warning"));
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : focused, focused);
+    // Nothing was sent; the dialog keeps its input and can still save.
+    QCOMPARE(state(dialog), 0);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(edit(dialog, "cryCd")->text(), typedCode);
+    QCOMPARE(m_fixture.server()->records(kTable).size(), stored);
+}
+
+void TstSysCurrency::codeInputCutsLongInput_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("seventh character") << "ABCDEFG"
+                                       << "ABCDEF";
+    QTest::newRow("three-byte characters") << QString::fromUtf8("€€€") << QString::fromUtf8("€€");
+}
+
+void TstSysCurrency::codeInputCutsLongInput()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    YVQAppWinBase *dialog = openDialog(kAdd);
+    QVERIFY(dialog);
+    type(edit(dialog, "cryCd"), typed);
+    QCOMPARE(edit(dialog, "cryCd")->text(), kept);
+}
+
+void TstSysCurrency::failedSaveKeepsDialogOpenWithInput()
+{
+    // The code is taken: the server refuses, the dialog stays open with what was typed.
+    QPointer<YVQAppWinBase> dialog = openDialog(kAdd);
+    QVERIFY(dialog);
+    type(edit(dialog, "cryCd"), QStringLiteral("USD001"));
+    type(edit(dialog, "cryName"), QStringLiteral("Another dollar"));
+    save(dialog);
+    QTRY_COMPARE(state(dialog), 2);
+    QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Warning"));
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("A record with this key exists already."));
+    QVERIFY(
+        YVQDialogSeam::lastShown().detail.contains(QStringLiteral("Error Code:tiv-standin-record-exists")));
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->findChild<YVQEditToolBar *>()->isEnabled());
+    QCOMPARE(edit(dialog, "cryCd")->text(), QStringLiteral("USD001"));
+    QCOMPARE(edit(dialog, "cryName")->text(), QStringLiteral("Another dollar"));
+    QCOMPARE(m_fixture.server()->record(kTable, QStringLiteral("USD001")).value("cryName").toString(),
+             QStringLiteral("Dollar"));
+
+    // Corrected, the same dialog saves.
+    edit(dialog, "cryCd")->clear();
+    type(edit(dialog, "cryCd"), QStringLiteral("USD002"));
+    save(dialog);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(m_fixture.server()->record(kTable, QStringLiteral("USD002")).value("cryName").toString(),
+             QStringLiteral("Another dollar"));
+}
+
+void TstSysCurrency::editCurrency()
+{
+    QVERIFY(waitForList(m_fixture.server()->records(kTable).size()));
+    const int eur = rowOf(QStringLiteral("EUR001"));
+    table()->setCurrentIndex(table()->model()->index(eur, 0));
+    QTRY_COMPARE(detailText("cryCd"), QStringLiteral("EUR001"));
+
+    QPointer<YVQAppWinBase> dialog = openDialog(kEdit);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Cmn Currency"));
+    QTRY_COMPARE(state(dialog), 2);
+    QVERIFY(edit(dialog, "cryCd")->isReadOnly());
+    QCOMPARE(edit(dialog, "cryCd")->text(), QStringLiteral("EUR001"));
+    QCOMPARE(edit(dialog, "cryName")->text(), QStringLiteral("Euro"));
+
+    // Reset brings back the loaded values.
+    type(edit(dialog, "cryName"), QStringLiteral(" typo"));
+    dialog->findChild<YVQEditToolBar *>()->findActionByName(QStringLiteral("YVQSYSACTION_RESET"))->trigger();
+    QCOMPARE(edit(dialog, "cryName")->text(), QStringLiteral("Euro"));
+
+    edit(dialog, "cryName")->selectAll();
+    type(edit(dialog, "cryName"), QStringLiteral("Euro (EU)"));
+    dialog->findChild<YVQTextEdit *>(QStringLiteral("memo"))->setPlainText(QStringLiteral("Dry-dock yards"));
+    save(dialog);
+    QTRY_VERIFY(!dialog);
+    QVERIFY(shownWith(QStringLiteral("A currency has been edited successfully.")));
+    const QVariantMap stored = m_fixture.server()->record(kTable, QStringLiteral("EUR001"));
+    QCOMPARE(stored.value("cryName").toString(), QStringLiteral("Euro (EU)"));
+    QCOMPARE(stored.value("memo").toString(), QStringLiteral("Dry-dock yards"));
+    // The list is read again and the edited currency is current, in the detail too.
+    QTRY_COMPARE(cell(rowOf(QStringLiteral("EUR001")), 1), QStringLiteral("Euro (EU)"));
+    QTRY_COMPARE(table()->currentIndex().row(), rowOf(QStringLiteral("EUR001")));
+    QTRY_COMPARE(detailText("cryName"), QStringLiteral("Euro (EU)"));
+    QCOMPARE(detailText("memo"), QStringLiteral("Dry-dock yards"));
+}
+
+void TstSysCurrency::editLoadOfVanishedRecordCloses()
+{
+    // The edit load answers success without a record: no blank dialog is left to save.
+    const int gbp = rowOf(QStringLiteral("GBP001"));
+    table()->setCurrentIndex(table()->model()->index(gbp, 0));
+    QPointer<YVQAppWinBase> dialog = openDialog(kEdit);
+    QVERIFY(dialog);
+    YVQReply empty;
+    empty.setRtnStatus(YVQReplySuccess);
+    empty.setBodyData(QVariantList());
+    dialog->requestFinished(QStringLiteral("YVSysCmnCurrencyAdd_GetCurrencyInfo"), &empty);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The record could not be found."));
+    QTRY_VERIFY(!dialog);
+
+    // A load the server refuses shows its return record and closes too.
+    QVERIFY(m_fixture.server()->record(kTable, QStringLiteral("GBP001")).size() > 0);
+    YVQDialogSeam::reset();
+    dialog = openDialog(kEdit);
+    QVERIFY(dialog);
+    YVQReply failed;
+    failed.setRtnStatus(YVQReplyFailed);
+    dialog->requestFinished(QStringLiteral("YVSysCmnCurrencyAdd_GetCurrencyInfo"), &failed);
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QTRY_VERIFY(!dialog);
+}
+
+void TstSysCurrency::deleteCurrency()
+{
+    QVERIFY(waitForList(m_fixture.server()->records(kTable).size()));
+    const int before = rows();
+    const int jpy = rowOf(QStringLiteral("JPY001"));
+    table()->setCurrentIndex(table()->model()->index(jpy, 0));
+
+    // No: nothing is sent.
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    action(kDel)->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Are you sure to delete a currency?"));
+    QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Confirm"));
+    QVERIFY(!m_win->isPending(QStringLiteral("YVSysCmnCurrencyList_DeleteBpTypeInfo")));
+
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(kDel)->trigger();
+    QTRY_VERIFY(m_fixture.server()->record(kTable, QStringLiteral("JPY001")).isEmpty());
+    QTRY_VERIFY(shownWith(QStringLiteral("A currency has been deleted successfully.")));
+    QVERIFY(waitForList(before - 1));
+    QCOMPARE(rowOf(QStringLiteral("JPY001")), -1);
+}
+
+void TstSysCurrency::editOrDeleteWithoutRowWarns()
+{
+    // An empty table (a search that matches nothing) has no current row.
+    YVQSearch *search = list()->getSearchBar();
+    search->findChild<YVQLineEdit *>()->setText(QStringLiteral("no such currency"));
+    search->findChild<YVQPushButton *>()->click();
+    QTRY_COMPARE(rows(), 0);
+    const int stored = m_fixture.server()->records(kTable).size();
+    const int windows = m_win->childWins().size();
+
+    action(kEdit)->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a currency to edit."));
+    QVERIFY(YVQDialogSeam::lastShown().detail.contains(
+        QStringLiteral("DetailedMessage:Please select a currency to edit.")));
+    action(kDel)->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a currency to delete."));
+    QCOMPARE(YVQDialogSeam::shownCount(), 2);
+    QCOMPARE(m_win->childWins().size(), windows);
+    QCOMPARE(m_fixture.server()->records(kTable).size(), stored);
+
+    action(kRefresh)->trigger();
+    QVERIFY(waitForList(stored));
+}
+
+void TstSysCurrency::failedListReplyKeepsRows()
+{
+    action(kRefresh)->trigger();
+    QVERIFY(waitForList(m_fixture.server()->records(kTable).size()));
+    const int before = rows();
+    // A "failed" answer carries no list: the rows on show stay, no message is shown.
+    YVQReply failed;
+    failed.setRtnStatus(YVQReplyFailed);
+    failed.setBodyData(QVariantList());
+    m_win->requestFinished(QStringLiteral("YVSysCmnCurrencyList_GetCurrencyList"), &failed);
+    QCOMPARE(rows(), before);
+    YVQReply other;
+    other.setRtnStatus(QStringLiteral("error"));
+    m_win->requestFinished(QStringLiteral("YVSysCmnCurrencyList_GetCurrencyList"), &other);
+    QCOMPARE(rows(), before);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+void TstSysCurrency::closingChangedDialogAsks()
+{
+    QPointer<YVQAppWinBase> dialog = openDialog(kAdd);
+    QVERIFY(dialog);
+    // Unchanged: it closes without a question.
+    dialog->close();
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+
+    dialog = openDialog(kAdd);
+    type(edit(dialog, "cryName"), QStringLiteral("Draft"));
+    YVQDialogSeam::pushAnswer(QMessageBox::Cancel);
+    dialog->close();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("Content has been modified.\nDo you want to save your changes?"));
+    QVERIFY(dialog && dialog->isVisible());
+    // Yes saves: the invalid code is refused and the dialog stays.
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    dialog->close();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("Please update a currency code set 6 characters."));
+    QVERIFY(dialog && dialog->isVisible());
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    dialog->close();
+    QTRY_VERIFY(!dialog);
+}
+
+void TstSysCurrency::dialogThatCannotSendStaysEditable()
+{
+    // While its save is under way the dialog sends no second one.
+    QPointer<YVQAppWinBase> dialog = openDialog(kAdd);
+    QVERIFY(dialog);
+    type(edit(dialog, "cryCd"), QStringLiteral("SGD001"));
+    type(edit(dialog, "cryName"), QStringLiteral("Singapore Dollar"));
+    save(dialog);
+    QCOMPARE(state(dialog), 1);
+    QMetaObject::invokeMethod(dialog, "saveInfo");
+    QCOMPARE(state(dialog), 1);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(m_fixture.server()->record(kTable, QStringLiteral("SGD001")).value("cryName").toString(),
+             QStringLiteral("Singapore Dollar"));
+
+    // A save the window refuses to send (a request of that name is still under way) leaves the
+    // dialog editable with its input, not locked.
+    YVQDialogSeam::reset();
+    dialog = openDialog(kAdd);
+    QVERIFY(dialog);
+    type(edit(dialog, "cryCd"), QStringLiteral("SGD002"));
+    type(edit(dialog, "cryName"), QStringLiteral("Second"));
+    QVERIFY(dialog->request(QStringLiteral("YVSysCmnCurrencyAdd_AddCurrencyInfo"), QStringLiteral("sys"),
+                            QStringLiteral("YVSysCmnCurrencyList_GetCurrencyList"),
+                            QStringLiteral("cmnCurrencyList"), QMap<QString, QString>()));
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The request could not be sent."));
+    QCOMPARE(state(dialog), 2);
+    QVERIFY(dialog->findChild<YVQEditToolBar *>()->isEnabled());
+    QCOMPARE(edit(dialog, "cryCd")->text(), QStringLiteral("SGD002"));
+    QVERIFY(m_fixture.server()->record(kTable, QStringLiteral("SGD002")).isEmpty());
+    delete dialog.data();
+}
+
+void TstSysCurrency::rightsShowGrantedActionsOnly()
+{
+    // The administrator holds every right: all four actions are on show.
+    for (const char *name : {kAdd, kEdit, kDel, kRefresh})
+        QTRY_VERIFY2(action(name)->isVisible(), name);
+
+    // The officer may only refresh the currencies.
+    closeSettings();
+    QVERIFY(openSettings(QStringLiteral("officer"), LgTestFixture::officerPassword()));
+    QTRY_VERIFY(action(kRefresh)->isVisible());
+    QVERIFY(!action(kAdd)->isVisible());
+    QVERIFY(!action(kEdit)->isVisible());
+    QVERIFY(!action(kDel)->isVisible());
+}
+
+QTEST_MAIN(TstSysCurrency)
+#include "tst_syscurrency.moc"
