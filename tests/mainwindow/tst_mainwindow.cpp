@@ -163,6 +163,7 @@ private slots:
     void onlineSupportOpensOnlyWebAddresses();
     void skinsAndAbout();
     void helpKeyWorksOutsideMenus();
+    void expiredSessionAtMenuLoadAsksToLogInAgain();
     void answeringNoKeepsRunning();
     void changeOfUserRebuildsMenusAndLists();
     void grownListGivesNotice();
@@ -172,7 +173,7 @@ private slots:
 private:
     YVQMainWindow *mainWin() const { return YVQWorkbench::instance()->mainWin(); }
     QVariantList recorderCalls() const;
-    void logInThroughWindow(const QString &user, const QString &password);
+    void logInThroughWindow(const QString &user, const QString &password, bool firstLogin = true);
     Answer post(const QString &service, const QString &listKey, const QMap<QString, QString> &params = {},
                 const QString &group = QStringLiteral("auth"));
     void startServer(quint16 port);
@@ -274,7 +275,7 @@ Answer TstMainWindow::post(const QString &service, const QString &listKey,
     return a;
 }
 
-void TstMainWindow::logInThroughWindow(const QString &user, const QString &password)
+void TstMainWindow::logInThroughWindow(const QString &user, const QString &password, bool firstLogin)
 {
     YVLoginWin *login = YVQWorkbench::instance()->loginWin();
     QVERIFY(login && login->isVisible());
@@ -291,7 +292,8 @@ void TstMainWindow::logInThroughWindow(const QString &user, const QString &passw
         language->setCurrentIndex(1); // English
     QTest::keyClicks(passwordEdit, password);
     // The first log-in of a user suggests a new password: not now.
-    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    if (firstLogin)
+        YVQDialogSeam::pushAnswer(QMessageBox::No);
     QSignalSpy menus(mainWin(), &YVQMainWindow::loadMenuFinished);
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(menus.wait(15000));
@@ -612,6 +614,27 @@ void TstMainWindow::helpKeyWorksOutsideMenus()
         QVERIFY(!top->menu()->actions().contains(help));
     QVERIFY(!action("skinVista")->associatedObjects().size() ||
             !main->actions().contains(action("skinVista")));
+}
+
+void TstMainWindow::expiredSessionAtMenuLoadAsksToLogInAgain()
+{
+    YVQMainWindow *main = mainWin();
+    // The server has forgotten the session (the client's cookie is gone).
+    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
+    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(m_server->baseUrl())))
+        jar->deleteCookie(c);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    QVERIFY(QMetaObject::invokeMethod(main, "setLanguage", Q_ARG(QString, "eng")));
+    QTRY_COMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().title, QString("Off Line"));
+    YVLoginWin *login = YVQWorkbench::instance()->loginWin();
+    QTRY_VERIFY(login->isVisible());
+    QCOMPARE(login->loginMode(), int(YVLoginWin::ReloginMode));
+    // Logged in again, the menu request goes out once more and the menus are built.
+    logInThroughWindow("admin", kAdminPassword, false);
+    QVERIFY(barTitles(main->menuBar()).contains("Test Modules"));
+    QCOMPARE(barTitles(main->menuBar()).count("&Help"), 1);
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
 }
 
 void TstMainWindow::answeringNoKeepsRunning()
