@@ -88,6 +88,8 @@ private slots:
     void listShowsStoredCurrencies();
     void detailFollowsSelection();
     void detailDropsAnswerForKeyNoLongerSelected();
+    void detailClearsWhenRecordCannotBeRead_data();
+    void detailClearsWhenRecordCannotBeRead();
     void searchFiltersRows();
     void addCurrency();
     void addRefusesInvalidInput_data();
@@ -340,6 +342,41 @@ void TstSysCurrency::detailDropsAnswerForKeyNoLongerSelected()
     QTRY_VERIFY(!m_win->isPending(QStringLiteral("YVSysCmnCurrencyDetail_GetCurrencyDetail")));
     QCOMPARE(detailText("cryCd"), QStringLiteral("GBP001"));
     QCOMPARE(detailText("cryName"), QStringLiteral("Pound"));
+}
+
+void TstSysCurrency::detailClearsWhenRecordCannotBeRead_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QVariant>("body");
+    QTest::newRow("failed") << int(YVQReplyFailed) << QVariant();
+    QTest::newRow("other status") << int(YVQReplyOther) << QVariant();
+    QTest::newRow("success without a record") << int(YVQReplySuccess) << QVariant(QVariantList());
+}
+
+void TstSysCurrency::detailClearsWhenRecordCannotBeRead()
+{
+    QFETCH(int, status);
+    QFETCH(QVariant, body);
+    const int usd = rowOf(QStringLiteral("USD001"));
+    table()->setCurrentIndex(table()->model()->index(usd, 0));
+    QTRY_COMPARE(detailText("cryCd"), QStringLiteral("USD001"));
+
+    // The answer for the next selection cannot be read: no field keeps the previous currency.
+    const QString detailId = QStringLiteral("YVSysCmnCurrencyDetail_GetCurrencyDetail");
+    const int cny = rowOf(QStringLiteral("CNY001"));
+    table()->setCurrentIndex(table()->model()->index(cny, 0));
+    QVERIFY(m_win->isPending(detailId));
+    YVQReply reply;
+    reply.setRtnStatus(YVQReplyStatus(status));
+    reply.setBodyData(body);
+    m_win->requestFinished(detailId, &reply);
+    for (const char *field : {"cryCd", "cryName", "cryNameEn", "memo"})
+        QCOMPARE(detailText(field), QString());
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Failed to get the currency's detail info."));
+    QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Warning"));
+    // The real answer, come later, is no longer awaited.
+    QTRY_VERIFY(!m_win->isPending(detailId));
+    QCOMPARE(detailText("cryCd"), QString());
 }
 
 void TstSysCurrency::searchFiltersRows()
