@@ -12,6 +12,7 @@
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
+#include "YVQTabWidget.h"
 #include "YVQTreeView.h"
 #include "YVTestHttpServer.h"
 
@@ -44,6 +45,7 @@ private slots:
     void unusableTreeAnswerKeepsTheTree_data();
     void unusableTreeAnswerKeepsTheTree();
     void refusedRightsHideEveryAction();
+    void panesBuiltBeforeTheRightsAnswerWaitForIt();
     void wizardStaysEditableWhenNothingCanBeSent();
     void monitorWithoutPageStaysBlank();
 
@@ -54,6 +56,7 @@ private:
     QTemporaryDir m_root;
     QByteArray m_treeReply;
     QByteArray m_rightsReply;
+    bool m_holdRights = false;
 };
 
 void TstSysFaults::initTestCase()
@@ -63,8 +66,11 @@ void TstSysFaults::initTestCase()
     m_server.setHandler([this](const YVTestRequest &req) {
         if (req.path == "/sys/tree")
             return YVTestReply::json(m_treeReply);
-        if (req.path == "/auth/rights")
-            return YVTestReply::json(m_rightsReply);
+        if (req.path == "/auth/rights") {
+            YVTestReply reply = YVTestReply::json(m_rightsReply);
+            reply.hold = m_holdRights;
+            return reply;
+        }
         return YVTestReply::json(FwTest::envelope("failed"));
     });
     const QString root = m_root.path();
@@ -89,6 +95,7 @@ void TstSysFaults::cleanupTestCase()
 void TstSysFaults::init()
 {
     YVQDialogSeam::reset();
+    m_holdRights = false;
     m_treeReply = FwTest::envelope("success", "treeInfoList", kTree);
     m_rightsReply = FwTest::envelope("success", "authUiResourceList",
                                      "[{\"uiResourceName\":\"SYS_SETTINGS_TREE_REFRESH\"}]");
@@ -154,6 +161,44 @@ void TstSysFaults::refusedRightsHideEveryAction()
     QVERIFY(!actions.isEmpty());
     for (YVQAction *action : actions)
         QVERIFY2(!action->isVisible(), qPrintable(action->objectName()));
+}
+
+void TstSysFaults::panesBuiltBeforeTheRightsAnswerWaitForIt()
+{
+    const QString granted = QStringLiteral("SYS_SETTINGS_CURRENCY_LIST_ADD");
+    m_rightsReply = FwTest::envelope("success", "authUiResourceList",
+                                     "[{\"uiResourceName\":\"" + granted.toUtf8() + "\"}]");
+    m_holdRights = true;
+    YVQAppMainWin *win = openSettings();
+    QVERIFY(win);
+    QSignalSpy rights(win, &YVQAppMainWin::rightsApplied);
+    auto paneActions = [win] {
+        QTabWidget *centre = win->getTabWidget(YVQAppMainWinRightBottom);
+        return centre->count() == 1 ? centre->widget(0)->findChildren<YVQAction *>() : QList<YVQAction *>();
+    };
+
+    // A pane with actions, chosen while the rights answer is still out: nothing of it shows.
+    QVERIFY(QMetaObject::invokeMethod(win, "changeBySysID", Q_ARG(QString, QStringLiteral("53"))));
+    QVERIFY(!paneActions().isEmpty());
+    for (YVQAction *action : paneActions())
+        QVERIFY2(!action->isVisible(), qPrintable(action->objectName()));
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.heldCount(), 1, 10000);
+    m_server.releaseHeld();
+    QVERIFY(rights.wait(10000));
+    QCOMPARE(rights.first().first().toBool(), true);
+    for (YVQAction *action : paneActions())
+        QCOMPARE(action->isVisible(), action->objectName() == granted);
+
+    // A pane built after the answer gets the same rights.
+    QVERIFY(QMetaObject::invokeMethod(win, "changeBySysID", Q_ARG(QString, QStringLiteral("53"))));
+    bool shown = false;
+    for (YVQAction *action : paneActions()) {
+        QCOMPARE(action->isVisible(), action->objectName() == granted);
+        shown = shown || action->isVisible();
+    }
+    QVERIFY(shown);
+    QVERIFY(!win->findChild<YVQAction *>("SYS_SETTINGS_TREE_REFRESH")->isVisible());
 }
 
 void TstSysFaults::wizardStaysEditableWhenNothingCanBeSent()
