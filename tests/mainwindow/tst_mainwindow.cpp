@@ -31,6 +31,7 @@
 #include <QNetworkCookieJar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -522,9 +523,18 @@ void TstMainWindow::helpShowsPageOfCurrentWindow()
     QVERIFY(browser->window()->isVisible());
     QVERIFY(browser->source().toLocalFile().endsWith("/documentation/sample.html"));
 
-    YVQAppWinBase *sample = YVQWorkbench::instance()->findAppWinByName("Sample Window");
-    QVERIFY(sample->close());
+    // A double-click on the tab bar closes the active module window.
+    QTabBar *tabs = main->getWorkspace()->findChild<QTabBar *>();
+    QVERIFY(tabs && tabs->isVisible());
+    doubleClick(tabs, tabs->tabRect(0).center());
     QTRY_COMPARE(main->getWorkspace()->subWindowList().size(), 0);
+    QTRY_VERIFY(!YVQWorkbench::instance()->findAppWinByName("Sample Window"));
+    QAction *tile = nullptr;
+    for (QAction *a : main->findChildren<QAction *>()) {
+        if (a->text() == "Tile Windows")
+            tile = a;
+    }
+    QVERIFY(tile && !tile->isEnabled());
     help->trigger();
     QVERIFY(browser->source().toLocalFile().endsWith("/documentation/index.html"));
 }
@@ -646,6 +656,26 @@ void TstMainWindow::answeringNoKeepsRunning()
     QCOMPARE(YVQDialogSeam::lastShown().text, QString("Do you want to exit?"));
     // No log-out went out: the session still answers.
     QCOMPARE(post("YVQMainMenu_GetMenu", "menu").status, QString("success"));
+
+    // Yes to the update, then No to the exit: still running, and the updater is not started.
+    const QString root = m_root.path();
+    const QString marker = root + "/updater-started";
+    QVERIFY(FwTest::writeFile(root, "bin/YorvanUpdate", "#!/bin/sh\ntouch \"" + marker.toUtf8() + "\"\n"));
+    QVERIFY(QFile::setPermissions(root + "/bin/YorvanUpdate",
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QAction *update = nullptr;
+    for (QAction *a : main->findChildren<QAction *>()) {
+        if (a->text() == "&Update")
+            update = a;
+    }
+    QVERIFY(update);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    update->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QString("Do you want to exit?"));
+    QVERIFY(main->isVisible());
+    // The updater is started only after the window has closed, in the same call.
+    QVERIFY(!QFile::exists(marker));
 }
 
 void TstMainWindow::changeOfUserRebuildsMenusAndLists()
@@ -755,12 +785,21 @@ void TstMainWindow::failedRefreshKeepsWhatWasShown()
 
 void TstMainWindow::exitSendsLogout()
 {
+    // The exit through the update: both questions answered Yes.
     YVQMainWindow *main = mainWin();
     QSignalSpy closed(main, &YVQMainWindow::mainWinClosed);
+    QAction *update = nullptr;
+    for (QAction *a : main->findChildren<QAction *>()) {
+        if (a->text() == "&Update")
+            update = a;
+    }
+    QVERIFY(update);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
-    QVERIFY(main->close());
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    update->trigger();
     QCOMPARE(closed.count(), 1);
     QVERIFY(!main->isVisible());
+    QTRY_VERIFY(QFile::exists(m_root.path() + "/updater-started"));
     // The log-out reached the server before the window went: the session is over.
     const Answer after = post("YVTivGetMyWos_GetWos", "wosWorkOrderListList", {}, "sys");
     QCOMPARE(after.errorCode, QString("tiv-auth-authSecurity-loginRequest-failed"));
