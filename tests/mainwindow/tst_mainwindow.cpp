@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBox>
@@ -169,6 +171,7 @@ private slots:
     void changeOfUserRebuildsMenusAndLists();
     void grownListGivesNotice();
     void failedRefreshKeepsWhatWasShown();
+    void logoutWaitIsBounded();
     void exitSendsLogout();
 
 private:
@@ -781,6 +784,34 @@ void TstMainWindow::failedRefreshKeepsWhatWasShown()
     refresh->trigger();
     QTRY_COMPARE(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows));
     QVERIFY(box->itemToolTip(0).isEmpty());
+}
+
+void TstMainWindow::logoutWaitIsBounded()
+{
+    // A server that takes the log-out and never answers holds the exit up only so long.
+    const quint16 port = m_server->port();
+    m_server.reset();
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, port));
+    YVQMainWindow::setLogoutWaitMs(300);
+    {
+        YVQMainWindow other;
+        other.show();
+        YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(other.close());
+        QVERIFY(timer.elapsed() >= 300);
+        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(silent.hasPendingConnections() || silent.waitForNewConnection(0));
+    }
+    YVQMainWindow::setLogoutWaitMs(3000);
+    silent.close();
+    startServer(port);
+    QCOMPARE(post("YVTIVlogin_Login", QString(),
+                  {{"j_username", "C001-officer"}, {"j_password", kOfficerPassword}})
+                 .status,
+             QString("success"));
 }
 
 void TstMainWindow::exitSendsLogout()
