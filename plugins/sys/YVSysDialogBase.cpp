@@ -200,9 +200,22 @@ void YVSysDialogBase::loadInfo()
         setInitValue();
         return;
     }
+    sendGet();
+}
+
+void YVSysDialogBase::sendGet()
+{
     QMap<QString, QString> params;
     params.insert(d->requests.keyProperty, d->key);
     sendRequest(d->requests.getId, d->requests.listKey, params);
+}
+
+void YVSysDialogBase::loadFailed(YVQReply *reply)
+{
+    if (d->winState == StateDone)
+        return;
+    showReturnRecord(reply);
+    setWinState(StateDone);
 }
 
 bool YVSysDialogBase::sendRequest(const QString &requestId, const QString &listKey,
@@ -277,10 +290,7 @@ void YVSysDialogBase::getReply(YVQReply *reply)
 {
     qDebug("%s: %s request got reply.", metaObject()->className(), qUtf8Printable(d->requests.getId));
     if (reply->rtnStatus() != YVQReplySuccess) {
-        if (d->winState != StateDone) {
-            showReturnRecord(reply);
-            setWinState(StateDone);
-        }
+        loadFailed(reply);
         return;
     }
     if (!d->record || !d->record->parse(reply->bodyData(), 0)) {

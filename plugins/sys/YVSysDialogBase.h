@@ -104,8 +104,12 @@ protected:
 
     // A new empty record of the family's class, no parent; the dialog owns it.
     virtual YVQDtoObject *createRecord() const = 0;
-    // Mode 1: the Get; families with lookups send them here too and widen the load mask.
+    // Mode 0: starts watching the inputs; mode 1: sendGet(). Families with lookups send them here,
+    // widen the load mask and answer them in otherReply(); a Get that waits for a lookup is sent
+    // from there.
     virtual void loadInfo();
+    // The edit load of the record with the dialog's key.
+    void sendGet();
     // Runs the checks in order; false after a warning with the focus on the input at fault.
     virtual bool validate();
     // The properties a save sends; default every input's property.
@@ -117,8 +121,12 @@ protected:
     virtual void showSaved(const QString &text);
     // Where the focus goes after a reset; default the code input.
     virtual QWidget *resetFocus() const;
-    // Replies other than the Get, Add and Edit (lookups); default nothing.
+    // Replies other than the Get, Add and Edit (lookups); default nothing. A failed lookup is
+    // answered with loadFailed().
     virtual void otherReply(const QString &requestId, YVQReply *reply);
+    // Shows the reply's return record and closes the dialog.
+    void loadFailed(YVQReply *reply);
+    void showReturnRecord(YVQReply *reply);
 
     void setRequiredLoadMask(int mask);
     void setLoadFlag(int bits);
@@ -126,8 +134,9 @@ protected:
     // Sends through the dialog itself; false (and the dialog editable again, or closed for a load)
     // when it could not be sent.
     bool sendRequest(const QString &requestId, const QString &listKey, const QMap<QString, QString> &params);
-    // Between the inputs and the record.
-    void exchangeData(bool toRecord);
+    // Between the inputs and the record; families with other inputs (pickers, combo boxes) add
+    // theirs after the base's.
+    virtual void exchangeData(bool toRecord);
     void warn(const QString &text, const QString &detail);
     QGridLayout *grid() const;
 
@@ -135,7 +144,6 @@ private:
     void addCaption(const QString &caption, bool required, int row, int column);
     void getReply(YVQReply *reply);
     void saveReply(bool add, YVQReply *reply);
-    void showReturnRecord(YVQReply *reply);
 
     class Private;
     Private *d;
