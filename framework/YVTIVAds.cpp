@@ -107,7 +107,8 @@ YVTIVAds::YVTIVAds(QWidget *parent)
     // a load, and is no failure of the page.
     connect(m_webView->page(), &QWebEnginePage::loadingChanged, this,
             [this](const QWebEngineLoadingInfo &info) {
-                if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus || info.url() != m_requested)
+                if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
+                    !info.url().matches(m_requested, QUrl::StripTrailingSlash | QUrl::NormalizePathSegments))
                     return;
                 judgeLoadSuccess(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
             });

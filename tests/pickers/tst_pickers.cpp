@@ -25,6 +25,7 @@
 #include <YVQSignalObject.h>
 
 #include <QGridLayout>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTreeView>
@@ -180,6 +181,14 @@ void TstPickers::init()
 
 void TstPickers::cleanup()
 {
+    // Pick windows closed by a test go before their dialog, as they do when a user works.
+    QList<QPointer<QObject>> closing;
+    for (YVQAppWinBase *child : m_dialog->findChildren<YVQAppWinBase *>())
+        closing << QPointer<QObject>(child);
+    for (const QPointer<QObject> &child : closing) {
+        if (child && !static_cast<QWidget *>(child.data())->isVisible())
+            QTRY_VERIFY(child.isNull());
+    }
     delete m_dialog;
     m_dialog = nullptr;
 }
