@@ -25,6 +25,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -101,6 +102,7 @@ private slots:
     void wizardStaysEditableWhenServerRefuses();
     void wizardIsSingleAndModal();
     void navigationMonitorIsSingleAndLockedDown();
+    void chineseTexts();
     void navigationMonitorCarriesSessionAndHandsOnLinks();
 
 public slots:
@@ -665,6 +667,31 @@ void TstSysShell::navigationMonitorIsSingleAndLockedDown()
     m_env.open(QStringLiteral("SYS_NavigateMonitor"));
     QCOMPARE(m_env.window(QStringLiteral("Navigation Monitor")), win);
     QVERIFY(m_env.closeWindows());
+}
+
+void TstSysShell::chineseTexts()
+{
+    QVERIFY(m_env.closeWindows());
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(YV_SYS_QM_CHN)));
+    QVERIFY(QCoreApplication::installTranslator(&chinese));
+    auto cleanup = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
+
+    QMenuBar bar;
+    QVERIFY(m_env.app()->createMenus(&bar));
+    QCOMPARE(bar.actions().first()->menu()->title(), QStringLiteral("系统管理"));
+    YVQAppMainWin *win = openSettings();
+    QVERIFY(!win); // the window is found by its translated title
+    win = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("系统设置")));
+    QVERIFY(win);
+    QCOMPARE(tabTitles(win->getTabWidget(YVQAppMainWinLeft)), QStringList{"系统树"});
+    QWidget *wizard = openWizard();
+    QVERIFY(wizard);
+    QCOMPARE(wizard->windowTitle(), QStringLiteral("初始化公司"));
+    QVERIFY(closeWizard(wizard));
+    QPointer<YVQAppWinBase> guard = win;
+    win->close();
+    QTRY_VERIFY(guard.isNull());
 }
 
 int main(int argc, char **argv)

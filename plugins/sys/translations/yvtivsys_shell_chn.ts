@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>YVSysApp</name>
+    <message>
+        <source>Sys. Management</source>
+        <translation>系统管理</translation>
+    </message>
+    <message>
+        <source>System Settings</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>Navigation Monitor</source>
+        <translation>航行监控</translation>
+    </message>
+    <message>
+        <source>Init Company</source>
+        <translation>初始化公司</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysInitCompany</name>
+    <message>
+        <source>Company Information Init Guider</source>
+        <translation>公司信息初始化向导</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>欢迎</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Next -&gt;</source>
+        <translation>下一步 -&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Welcome to company init install guider
+</source>
+        <translation>欢迎使用公司初始化向导
+</translation>
+    </message>
+    <message>
+        <source>This guider init company information 
+</source>
+        <translation>本向导初始化公司信息
+</translation>
+    </message>
+    <message>
+        <source>and distribute ccount number and passWord.
+</source>
+        <translation>并分配帐号和密码。
+</translation>
+    </message>
+    <message>
+        <source>Please input the company No.</source>
+        <translation>请输入公司编号。</translation>
+    </message>
+    <message>
+        <source>Please input the company Name.</source>
+        <translation>请输入公司名称。</translation>
+    </message>
+    <message>
+        <source>Please input the company Introduce.</source>
+        <translation>请输入公司简介。</translation>
+    </message>
+    <message>
+        <source>Please input the company Corporate.</source>
+        <translation>请输入公司法人。</translation>
+    </message>
+    <message>
+        <source>Please input the company PhoneNumber.</source>
+        <translation>请输入公司电话。</translation>
+    </message>
+    <message>
+        <source>Please input the company Address.</source>
+        <translation>请输入公司地址。</translation>
+    </message>
+    <message>
+        <source>Please input the company Memo.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>CompanyNo</source>
+        <translation>公司编号</translation>
+    </message>
+    <message>
+        <source>CompanyName</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
+        <source>CompanyIntroduce</source>
+        <translation>公司简介</translation>
+    </message>
+    <message>
+        <source>CompanyCorporate</source>
+        <translation>公司法人</translation>
+    </message>
+    <message>
+        <source>CompanyPhone</source>
+        <translation>公司电话</translation>
+    </message>
+    <message>
+        <source>CompanyAddress</source>
+        <translation>公司地址</translation>
+    </message>
+    <message>
+        <source>CompanyMemo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the company Login name.</source>
+        <translation>请输入登录名。</translation>
+    </message>
+    <message>
+        <source>Please input the company Login passWord.</source>
+        <translation>请输入登录密码。</translation>
+    </message>
+    <message>
+        <source>Please input the password again.</source>
+        <translation>请再次输入密码。</translation>
+    </message>
+    <message>
+        <source>CompanyLoginName</source>
+        <translation>登录名</translation>
+    </message>
+    <message>
+        <source>CompanyLoginPassWord</source>
+        <translation>登录密码</translation>
+    </message>
+    <message>
+        <source>Confirm PassWord</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>congratulated !
+</source>
+        <translation>恭喜！
+</translation>
+    </message>
+    <message>
+        <source>New company information 
+</source>
+        <translation>新公司信息
+</translation>
+    </message>
+    <message>
+        <source>has been build successfully.</source>
+        <translation>已成功建立。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please input company No.</source>
+        <translation>请输入公司编号</translation>
+    </message>
+    <message>
+        <source>Please input company name</source>
+        <translation>请输入公司名称</translation>
+    </message>
+    <message>
+        <source>Please input company corporate</source>
+        <translation>请输入公司法人</translation>
+    </message>
+    <message>
+        <source>Please input login name</source>
+        <translation>请输入登录名</translation>
+    </message>
+    <message>
+        <source>Please input password</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>The two passwords are not the same, please input them again</source>
+        <translation>两次输入的密码不一致，请重新输入</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the server.</source>
+        <translation>请求无法发送到服务器。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysMainWin</name>
+    <message>
+        <source>Sys. Tree</source>
+        <translation>系统树</translation>
+    </message>
+    <message>
+        <source>Data Management</source>
+        <translation>数据管理</translation>
+    </message>
+    <message>
+        <source>Specdta</source>
+        <translation>专业数据</translation>
+    </message>
+    <message>
+        <source>currency</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>附件</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysNavigationMonitorWin</name>
+    <message>
+        <source>Navigation Monitor</source>
+        <translation>航行监控</translation>
+    </message>
+</context>
+</TS>
