@@ -129,6 +129,11 @@ YVQMainWindow::YVQMainWindow(QWidget *parent, Qt::WindowFlags flags)
 
 YVQMainWindow::~YVQMainWindow()
 {
+    // The children that talk to this window go while its state still exists.
+    delete d->central;
+    delete d->dock;
+    delete d->requests;
+    delete d->help.data();
     delete d->tray;
     delete d->actions;
     delete d->helpIndex;
