@@ -293,6 +293,7 @@ void TstSysCurrency::save(QWidget *dialog)
 void TstSysCurrency::listShowsStoredCurrencies()
 {
     QVERIFY(m_openedByTree);
+    QVERIFY(m_win->findAppWidget(QStringLiteral("currency")));
     QCOMPARE(rows(), m_fixture.server()->records(kTable).size());
     QHeaderView *header = table()->horizontalHeader();
     QCOMPARE(table()->model()->columnCount(), 3);
