@@ -39,7 +39,8 @@ const Node kNodes[] = {
     {53, QT_TRANSLATE_NOOP("YVSysMainWin", "currency"), &combine<YVSysCurrencyCombine>},
     {57, QT_TRANSLATE_NOOP("YVSysMainWin", "Attachment"), &attachment},
     // More nodes go here, one line each, in the form
-    //   {53, QT_TRANSLATE_NOOP("YVSysMainWin", "currency"), &combine<YVSysCurrencyCombine>},
+    //   {50, QT_TRANSLATE_NOOP("YVSysMainWin", "Vendor"), &combine<YVSysVendorCombine>},
+    // keeping the ids in ascending order.
 };
 
 const Node *find(int nodeId)
