@@ -1,6 +1,7 @@
 #include "YVTIVChangePwd.h"
 
 #include "YVQAppMainWin.h"
+#include "YVQLoginKeyring.h"
 #include "YVQPasswordHash.h"
 #include "YVQReply.h"
 #include "YVQWorkbench.h"
@@ -12,6 +13,7 @@
 
 #include <YVQDtoRtn.h>
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -126,8 +128,15 @@ void YVTIVChangePwd::reply(const QString &name, YVQReply *reply)
                         tr("password changed successfully"), QMessageBox::Information, QMessageBox::Ok,
                         QMessageBox::Ok);
     // The lock screen compares with the new password; the session keeps only its hash.
-    if (YVQWorkbench *wb = YVQWorkbench::instance())
+    if (YVQWorkbench *wb = YVQWorkbench::instance()) {
         wb->setAppSession(QStringLiteral("LOGIN_PASSWORD"), YVQPasswordHash::hash(m_newEdit->text()));
+        // A password the keyring remembers for this user is the new one from now on.
+        const QString account = wb->getAppSession(QStringLiteral("LOGIN_NAME")).toString();
+        const QString password = m_newEdit->text();
+        YVQLoginKeyring::readPassword(
+            account, QCoreApplication::instance(),
+            [account, password](const QString &) { YVQLoginKeyring::writePassword(account, password); });
+    }
     emit changePwdSuccess();
     if (m_owner)
         m_owner->close();

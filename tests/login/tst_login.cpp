@@ -261,6 +261,10 @@ void TstLogin::passwordChange()
     }
     QCOMPARE(YVQDialogSeam::lastShown().title, QString("success"));
     QTRY_VERIFY(win.isNull() || !win->isVisible());
+    // The remembered password follows the change.
+    QString remembered;
+    YVQLoginKeyring::readPassword("C001-admin", this, [&remembered](const QString &p) { remembered = p; });
+    QTRY_COMPARE(remembered, kNewPassword);
 }
 
 void TstLogin::lockAndUnlock()
