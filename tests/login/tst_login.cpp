@@ -70,6 +70,7 @@ private slots:
     void refusedLogins_data();
     void refusedLogins();
     void closingAtStartUpEndsNothing();
+    void resetEmptiesTheForm();
     void loginFillsSessionAndSettings();
     void passwordChange_data();
     void passwordChange();
@@ -79,6 +80,8 @@ private slots:
     void withoutKeyringOnlyTheNameIsRemembered();
     void settingsFileReadsBackTypedText();
     void unknownLanguageFallsBackToTheFirst();
+    void shipInstallationTellsTheWorkbenchItsShip_data();
+    void shipInstallationTellsTheWorkbenchItsShip();
 
 private:
     LgTestFixture m_fixture;
@@ -169,6 +172,20 @@ void TstLogin::closingAtStartUpEndsNothing()
     relogin.setReloginMode();
     relogin.close();
     QCOMPARE(exit2.count(), 1);
+}
+
+void TstLogin::resetEmptiesTheForm()
+{
+    YVLoginWin win;
+    typeInto(edit(&win, "userNameEdit"), "someone");
+    typeInto(edit(&win, "passwordEdit"), "secret");
+    win.findChild<QCheckBox *>("rememberBox")->setChecked(true);
+    win.findChild<YVQComboBox *>("languageBox")->setCurrentIndex(1);
+    win.findChild<YVQPushButton *>("resetButton")->click();
+    QVERIFY(edit(&win, "userNameEdit")->text().isEmpty());
+    QVERIFY(edit(&win, "passwordEdit")->text().isEmpty());
+    QVERIFY(!win.findChild<QCheckBox *>("rememberBox")->isChecked());
+    QCOMPARE(win.findChild<YVQComboBox *>("languageBox")->currentIndex(), 0);
 }
 
 void TstLogin::loginFillsSessionAndSettings()
@@ -402,6 +419,37 @@ void TstLogin::unknownLanguageFallsBackToTheFirst()
     QCOMPARE(language.count(), 1);
     QCOMPARE(language.first().first().toString(), QString("chn"));
     QVERIFY(m_fixture.readConfig("login.dat").contains("<language>0</language>"));
+}
+
+void TstLogin::shipInstallationTellsTheWorkbenchItsShip_data()
+{
+    QTest::addColumn<QByteArray>("ship");
+    QTest::addColumn<QString>("shipNo");
+    QTest::addColumn<bool>("onBoard");
+    QTest::newRow("ship installation")
+        << QByteArray("<ship_info><companyNo>C001</companyNo><shipNo>S001</shipNo><shipName>Northern Star"
+                      "</shipName><finishConfig>Y</finishConfig></ship_info>")
+        << "S001" << true;
+    QTest::newRow("shore installation") << shipXml("C001", "Y") << "S002" << false;
+}
+
+void TstLogin::shipInstallationTellsTheWorkbenchItsShip()
+{
+    QFETCH(QByteArray, ship);
+    QFETCH(QString, shipNo);
+    QFETCH(bool, onBoard);
+    YVQWorkbench *wb = YVQWorkbench::instance();
+    wb->setShipNo("S002", false);
+    wb->setShipName("Southern Cross");
+    const QByteArray original = m_fixture.readConfig("ship.xml");
+    QVERIFY(m_fixture.writeConfig("ship.xml", ship));
+    YVLoginWin win;
+    QVERIFY(m_fixture.writeConfig("ship.xml", original));
+    win.completeLogin();
+    // A shore installation leaves the ship chosen so far alone.
+    QCOMPARE(wb->getShipNo(), shipNo);
+    QCOMPARE(wb->getShipName(), QString(onBoard ? "Northern Star" : "Southern Cross"));
+    QCOMPARE(wb->getIsShip(), onBoard);
 }
 
 QTEST_MAIN(TstLogin)
