@@ -154,6 +154,9 @@ void YVQAppWinBase::delChildWin(YVQAppWinBase *child)
     if (!child)
         return;
     d->children.removeOne(child);
+    // A closed child may outlive this window until its deferred delete runs (it can be a widget
+    // child, deleted inside our destructor); it must not call back into a window already gone.
+    disconnect(child, nullptr, this, nullptr);
     child->setParentWin(nullptr);
     child->deleteLater();
 }

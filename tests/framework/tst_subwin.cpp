@@ -232,6 +232,19 @@ void TstSubWin::mainWindowWithChildRefusesToClose()
     owner->addChildWin(open);
     delete owner;
     QVERIFY(open.isNull());
+
+    // A dialog that closed but whose deferred delete has not run yet dies inside its owner's
+    // destructor; it must not reach back into the owner's state (caught by the sanitizer build).
+    auto *closingOwner = new YVQAppMainWin;
+    QPointer<Dialog> closed = new Dialog;
+    closed->setParent(closingOwner, Qt::Dialog);
+    closingOwner->addChildWin(closed);
+    closed->show();
+    QVERIFY(closed->close());
+    QVERIFY(closingOwner->childWins().isEmpty());
+    QVERIFY(!closed.isNull()); // its delete is still pending
+    delete closingOwner;
+    QVERIFY(closed.isNull());
 }
 
 void TstSubWin::resizeFixesAndCentres()
