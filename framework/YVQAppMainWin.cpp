@@ -197,29 +197,61 @@ void YVQAppMainWin::shipChangedSlot(const QString &shipNo, const QString &shipNa
     emit shipChangedSignal(shipNo, shipName);
 }
 
-void YVQAppMainWin::hideAllNamedActions()
+YVQAppMainWin::RightsState YVQAppMainWin::rightsState() const
+{
+    return m_rights;
+}
+
+bool YVQAppMainWin::isGranted(const YVQAction *action) const
+{
+    return m_rights == RightsGranted && m_granted.contains(action->objectName());
+}
+
+void YVQAppMainWin::hideNamedActions(bool gate)
 {
     for (YVQAction *action : findChildren<YVQAction *>()) {
         if (action->objectName().isEmpty() || !action->isVisible())
             continue;
         action->setVisible(false);
-        m_gated.append(action);
+        if (gate)
+            m_gated.append(action);
+    }
+}
+
+void YVQAppMainWin::applyRights(QWidget *scope)
+{
+    if (!scope || m_rights == RightsUnasked)
+        return;
+    for (YVQAction *action : scope->findChildren<YVQAction *>()) {
+        if (!action->isVisible() || isGranted(action))
+            continue;
+        action->setVisible(false);
+        // Hidden until the answer; the granted ones come back then.
+        if (m_rights == RightsPending)
+            m_gated.append(action);
     }
 }
 
 void YVQAppMainWin::setMainWinName(const QString &code)
 {
     connect(this, &YVQAppWinBase::requestEnd, this, &YVQAppMainWin::requestReply, Qt::UniqueConnection);
-    hideAllNamedActions();
+    m_rights = RightsPending;
+    m_granted.clear();
+    hideNamedActions(true);
     QMap<QString, QString> params;
     params.insert(QStringLiteral("uiResourceName"), code);
     const bool sent = request(QLatin1String(kRightsKey), QStringLiteral("auth"), QLatin1String(kRightsKey),
                               QStringLiteral("authUiResourceList"), params);
     qDebug("YVQAppMainWin: YVQAppMainWin_GetActionList request has been sent");
-    if (!sent)
-        qWarning(
-            "YVQAppMainWin: YVQAppMainWin_GetActionList could not be sent for %s; its actions stay hidden.",
-            qUtf8Printable(code));
+    if (sent)
+        return;
+    qWarning("YVQAppMainWin: YVQAppMainWin_GetActionList could not be sent for %s; its actions stay hidden.",
+             qUtf8Printable(code));
+    // An earlier question still out answers for this one; without it no answer will come.
+    if (!isPending(QLatin1String(kRightsKey))) {
+        m_rights = RightsRefused;
+        m_gated.clear();
+    }
 }
 
 void YVQAppMainWin::requestReply(const QString &key, YVQReply *reply)
@@ -227,36 +259,33 @@ void YVQAppMainWin::requestReply(const QString &key, YVQReply *reply)
     if (!reply || key != QLatin1String(kRightsKey))
         return;
     qDebug("YVQAppMainWin: YVQAppMainWin_GetActionList request got reply.");
+    m_granted.clear();
+    const QList<QPointer<YVQAction>> gated = m_gated;
+    m_gated.clear();
     if (reply->rtnStatus() != YVQReplySuccess) {
         qWarning("YVQAppMainWin: YVQAppMainWin_getAuth rtnStatus is not successful.");
-        hideAllNamedActions();
+        m_rights = RightsRefused;
+        hideNamedActions(false);
         emit rightsApplied(false);
         return;
     }
 
-    // The body is the list of granted resources (a single record may come as a bare map).
-    QStringList names;
+    // The body is the list of granted resources (a single record may come as a bare map). A record
+    // without a name grants nothing: an unnamed action is never granted.
     const QVariant body = reply->bodyData();
     const QVariantList records =
         body.typeId() == QMetaType::QVariantList ? body.toList() : QVariantList{body};
     for (const QVariant &record : records) {
         if (record.typeId() == QMetaType::QVariantMap)
-            names.append(record.toMap().value(QStringLiteral("uiResourceName")).toString());
+            m_granted.insert(record.toMap().value(QStringLiteral("uiResourceName")).toString());
     }
+    m_granted.remove(QString());
+    m_rights = RightsGranted;
 
-    for (const QPointer<YVQAction> &action : std::as_const(m_gated)) {
-        if (action && names.contains(action->objectName()))
+    for (const QPointer<YVQAction> &action : gated) {
+        if (action && isGranted(action))
             action->setVisible(true);
     }
-    m_gated.clear();
-    setAction(names);
+    applyRights(this);
     emit rightsApplied(true);
-}
-
-void YVQAppMainWin::setAction(const QStringList &names)
-{
-    for (YVQAction *action : findChildren<YVQAction *>()) {
-        if (!names.contains(action->objectName()))
-            action->setVisible(false);
-    }
 }

@@ -5,7 +5,8 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
-#include <QStringList>
+#include <QSet>
+#include <QString>
 
 class QLabel;
 class QSplitter;
@@ -21,13 +22,21 @@ enum YVQAppMainWinPos { YVQAppMainWinLeft = 0, YVQAppMainWinRightTop = 1, YVQApp
 // lower right pane, each a tab widget; and the rights of the window's actions.
 //
 // Rights fail closed: setMainWinName(code) hides every named YVQAction of the window until the
-// server's answer arrives; the granted ones are then shown again and all others stay hidden. A
-// failed or missing answer leaves every named action hidden. Call it last, once every toolbar and
-// action exists.
+// server's answer arrives; the granted ones are then shown again and all others stay hidden,
+// unnamed ones included. A failed or missing answer leaves every named action hidden. Call it
+// once every toolbar and action the window starts with exists. Panes built after the call were
+// not seen by it: applyRights() puts them under the same answer.
 class YVQTCORE_EXPORT YVQAppMainWin : public YVQAppMainWinBase
 {
     Q_OBJECT
 public:
+    enum RightsState {
+        RightsUnasked, // setMainWinName() not called: the window has no rights check
+        RightsPending, // asked, no answer yet
+        RightsGranted, // the server answered with the granted names
+        RightsRefused  // the answer failed or the question could not be sent
+    };
+
     explicit YVQAppMainWin(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     YVQAppMainWin(bool withShipPicker, QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~YVQAppMainWin() override;
@@ -47,6 +56,12 @@ public:
 
     // Asks the server which actions of this window the user may use (see the class comment).
     void setMainWinName(const QString &code);
+    RightsState rightsState() const;
+    // Puts the actions under the scope, typically a pane built after setMainWinName(), under the
+    // window's rights: only granted actions stay on show. While the answer is out they are all
+    // hidden and the granted ones come back with it; after a failed answer they all stay hidden.
+    // An unnamed action is never granted. Without a rights check it changes nothing.
+    void applyRights(QWidget *scope);
 
 signals:
     void shipChangedSignal(const QString &shipNo, const QString &shipName);
@@ -62,8 +77,8 @@ private slots:
 
 private:
     void initUI();
-    void setAction(const QStringList &names);
-    void hideAllNamedActions();
+    bool isGranted(const YVQAction *action) const;
+    void hideNamedActions(bool gate);
 
     QMap<QString, YVQWidget *> m_widgets;
     QVBoxLayout *m_mainLayout = nullptr;
@@ -75,6 +90,9 @@ private:
     QLabel *m_statusLabel = nullptr;
     bool m_withShipPicker = false;
     YVQShipSelect *m_shipSelect = nullptr;
+    RightsState m_rights = RightsUnasked;
+    // The granted right names; filled by a successful answer only.
+    QSet<QString> m_granted;
     // The actions the rights gate hid while it waits for the answer.
     QList<QPointer<YVQAction>> m_gated;
 };

@@ -12,12 +12,15 @@
 #include "YVQDialogSeam.h"
 #include "YVQSignalObject.h"
 #include "YVQToolBar.h"
+#include "YVQWidget.h"
 #include "YVTestHttpServer.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -62,6 +65,27 @@ public:
     YVQAction *unnamed;
 };
 
+// A pane a window builds for a chosen item, after it asked for its rights: a second list of the
+// window's kind, whose toolbar actions carry the window's right names.
+struct LatePane
+{
+    explicit LatePane(QWidget *parent)
+        : widget(new YVQWidget(parent))
+    {
+        YVQToolBar *bar = new YVQToolBar(widget);
+        add = YVQAction::createSysAction("YVQSYSACTION_ADD", bar);
+        del = YVQAction::createSysAction("YVQSYSACTION_DEL", bar);
+        bar->addActionByName("add", add, "TEST_COUNTER_LIST_ADD");
+        bar->addActionByName("del", del, "TEST_COUNTER_LIST_DEL");
+        unnamed = new YVQAction("plain", bar);
+        bar->addAction(unnamed);
+    }
+    YVQWidget *widget;
+    YVQAction *add;
+    YVQAction *del;
+    YVQAction *unnamed;
+};
+
 } // namespace
 
 class TstAppWinBase : public QObject
@@ -88,6 +112,9 @@ private slots:
     void rights_data();
     void rights();
     void rightsStayHiddenWhileWaiting();
+    void latePaneFollowsTheRights_data();
+    void latePaneFollowsTheRights();
+    void latePaneWithoutRightsCheckKeepsItsActions();
 
 private:
     // The network stack sends a request once more when a kept-alive connection closes without an
@@ -485,6 +512,7 @@ void TstAppWinBase::rightsStayHiddenWhileWaiting()
     // A second call while the first is pending is refused; the actions stay hidden.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be sent"));
     win.setMainWinName("TEST_COUNTER");
+    QCOMPARE(win.rightsState(), YVQAppMainWin::RightsPending);
     QTRY_COMPARE(m_server.heldCount(), 1);
     QSignalSpy applied(&win, &YVQAppMainWin::rightsApplied);
     m_server.releaseHeld();
@@ -492,6 +520,87 @@ void TstAppWinBase::rightsStayHiddenWhileWaiting()
     QVERIFY(!win.add->isVisible());
     QVERIFY(win.del->isVisible());
     QVERIFY(!win.unnamed->isVisible());
+}
+
+void TstAppWinBase::latePaneFollowsTheRights_data()
+{
+    QTest::addColumn<YVTestReply>("serverReply");
+    QTest::addColumn<bool>("builtWhileWaiting");
+    QTest::addColumn<bool>("granted");
+    QTest::addColumn<bool>("addVisible");
+    QTest::addColumn<bool>("windowUnnamedVisible");
+    const YVTestReply addOnly = YVTestReply::json(FwTest::envelope(
+        "success", "authUiResourceList", "[{\"uiResourceName\":\"TEST_COUNTER_LIST_ADD\"}]"));
+    const YVTestReply nothing = YVTestReply::json(FwTest::envelope("success", "authUiResourceList", "[]"));
+    const YVTestReply failed = YVTestReply::json(FwTest::envelope("failed"));
+    YVTestReply drop;
+    drop.drop = true;
+    for (bool waiting : {true, false}) {
+        const char *when = waiting ? "built while waiting" : "built after the answer";
+        QTest::addRow("granted ADD, %s", when) << addOnly << waiting << true << true << false;
+        QTest::addRow("nothing granted, %s", when) << nothing << waiting << true << false << false;
+        QTest::addRow("failed answer, %s", when) << failed << waiting << false << false << true;
+        QTest::addRow("network error, %s", when) << drop << waiting << false << false << true;
+    }
+}
+
+void TstAppWinBase::latePaneFollowsTheRights()
+{
+    QFETCH(YVTestReply, serverReply);
+    QFETCH(bool, builtWhileWaiting);
+    QFETCH(bool, granted);
+    QFETCH(bool, addVisible);
+    QFETCH(bool, windowUnnamedVisible);
+    enqueue("/auth/rights", serverReply);
+    RightsWin win;
+    QSignalSpy applied(&win, &YVQAppMainWin::rightsApplied);
+    win.setMainWinName("TEST_COUNTER");
+    QCOMPARE(win.rightsState(), YVQAppMainWin::RightsPending);
+
+    // The answer comes through the event loop, so a pane built here is built while it is out.
+    std::unique_ptr<LatePane> pane;
+    auto build = [&] {
+        pane = std::make_unique<LatePane>(&win);
+        win.addAppWidget("Late", YVQAppMainWinRightBottom, pane->widget);
+        win.applyRights(pane->widget);
+    };
+    if (builtWhileWaiting) {
+        build();
+        QVERIFY(!pane->add->isVisible());
+        QVERIFY(!pane->del->isVisible());
+        QVERIFY(!pane->unnamed->isVisible());
+        // A pane dropped before the answer leaves nothing for it to touch.
+        LatePane dropped(&win);
+        win.applyRights(dropped.widget);
+        delete dropped.widget;
+    }
+    QVERIFY(applied.wait(5000));
+    QCOMPARE(applied.first().first().toBool(), granted);
+    QCOMPARE(win.rightsState(), granted ? YVQAppMainWin::RightsGranted : YVQAppMainWin::RightsRefused);
+    if (!builtWhileWaiting)
+        build();
+
+    // The pane's named actions follow the same rights as those the window started with. The check
+    // never saw the pane's unnamed action, so it never shows; the window's own is left alone by a
+    // failed answer.
+    QCOMPARE(pane->add->isVisible(), addVisible);
+    QCOMPARE(win.add->isVisible(), addVisible);
+    QVERIFY(!pane->del->isVisible());
+    QVERIFY(!win.del->isVisible());
+    QVERIFY(!pane->unnamed->isVisible());
+    QCOMPARE(win.unnamed->isVisible(), windowUnnamedVisible);
+}
+
+void TstAppWinBase::latePaneWithoutRightsCheckKeepsItsActions()
+{
+    RightsWin win;
+    LatePane pane(&win);
+    QCOMPARE(win.rightsState(), YVQAppMainWin::RightsUnasked);
+    win.applyRights(pane.widget);
+    win.applyRights(nullptr);
+    QVERIFY(pane.add->isVisible());
+    QVERIFY(pane.del->isVisible());
+    QVERIFY(pane.unnamed->isVisible());
 }
 
 QTEST_MAIN(TstAppWinBase)
