@@ -14,14 +14,18 @@ private slots:
     void chineseSetTranslates_data();
     void chineseSetTranslates();
     void englishSetLoads();
+    void loginTimeSetsExist_data();
+    void loginTimeSetsExist();
 };
 
 namespace {
 
-QString qmPath(const QString &language)
+// The login window loads the framework's set and the data engine's set by these names.
+QString qmPath(const QString &language, const QString &set = QStringLiteral("core"))
 {
-    return YVQInstallRoot::filePath(QStringLiteral("data/translation/") + language +
-                                    QStringLiteral("/yorvantiv_") + language + QStringLiteral(".qm"));
+    const QString suffix = language == QLatin1String("chn") ? QStringLiteral("zh") : QStringLiteral("en");
+    return YVQInstallRoot::filePath(QStringLiteral("data/translation/") + language + QLatin1Char('/') + set +
+                                    QLatin1Char('_') + suffix + QStringLiteral(".qm"));
 }
 
 } // namespace
@@ -61,6 +65,24 @@ void TstTranslations::englishSetLoads()
     QVERIFY2(translator.load(qmPath("eng")), qPrintable(qmPath("eng")));
     QVERIFY(!translator.isEmpty());
     QCOMPARE(translator.translate("YVQMainWindow", "&System"), QString("&System"));
+}
+
+void TstTranslations::loginTimeSetsExist_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("set");
+    for (const char *language : {"chn", "eng"}) {
+        for (const char *set : {"core", "yvqdataengine"})
+            QTest::addRow("%s %s", language, set) << QString(language) << QString(set);
+    }
+}
+
+void TstTranslations::loginTimeSetsExist()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, set);
+    QTranslator translator;
+    QVERIFY2(translator.load(qmPath(language, set)), qPrintable(qmPath(language, set)));
 }
 
 QTEST_MAIN(TstTranslations)
