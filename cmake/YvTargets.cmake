@@ -100,3 +100,45 @@ function(yv_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;YV_INSTALL_ROOT=${YV_TREE};YV_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;QT_LOGGING_RULES=qt.qpa.*=false")
 endfunction()
+
+# yv_tree_files(TARGET t BASE dir FILES f...): copies installation data into the tree, each file
+# at its path relative to BASE (res/images/x.png, documentation/index.html ...), before t builds.
+function(yv_tree_files)
+  cmake_parse_arguments(A "" "TARGET;BASE" "FILES" ${ARGN})
+  set(_outputs)
+  foreach(f ${A_FILES})
+    file(RELATIVE_PATH _rel "${A_BASE}" "${f}")
+    add_custom_command(OUTPUT "${YV_TREE}/${_rel}"
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${f}" "${YV_TREE}/${_rel}"
+      DEPENDS "${f}" VERBATIM)
+    list(APPEND _outputs "${YV_TREE}/${_rel}")
+  endforeach()
+  if(_outputs)
+    add_custom_target(${A_TARGET}_tree_files DEPENDS ${_outputs})
+    add_dependencies(${A_TARGET} ${A_TARGET}_tree_files)
+  endif()
+endfunction()
+
+# yv_translations(TARGET t ENTRIES "<file.ts>=<chn|eng>/<name>.qm" ...): compiles translation
+# sources into the tree's data/translation/<language>/, before t builds.
+function(yv_translations)
+  cmake_parse_arguments(A "" "TARGET" "ENTRIES" ${ARGN})
+  if(NOT TARGET Qt6::lrelease)
+    return()
+  endif()
+  set(_outputs)
+  foreach(entry ${A_ENTRIES})
+    string(REPLACE "=" ";" _pair "${entry}")
+    list(GET _pair 0 _ts)
+    list(GET _pair 1 _qm)
+    set(_qm "${YV_TREE}/data/translation/${_qm}")
+    add_custom_command(OUTPUT "${_qm}"
+      COMMAND Qt6::lrelease -silent "${_ts}" -qm "${_qm}"
+      DEPENDS "${_ts}" VERBATIM)
+    list(APPEND _outputs "${_qm}")
+  endforeach()
+  if(_outputs)
+    add_custom_target(${A_TARGET}_translations DEPENDS ${_outputs})
+    add_dependencies(${A_TARGET} ${A_TARGET}_translations)
+  endif()
+endfunction()
