@@ -74,6 +74,10 @@ if [ "$fresh" -eq 0 ] && [ -z "${YV_STANDIN_ADMIN_PASSWORD:-}" ]; then
 fi
 echo
 
+# The web engine behind the advertisement strip refuses to start its sandbox as root.
+if [ "$(id -u)" -eq 0 ]; then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
 if [ -n "${DISPLAY:-}" ]; then
   "$tree/bin/YorvanTiv"
 else
