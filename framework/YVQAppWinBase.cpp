@@ -1,7 +1,6 @@
 #include "YVQAppWinBase.h"
 
 #include "YVQApp.h"
-#include "YVQMessageBoxes_p.h"
 #include "YVQReply.h"
 #include "YVQRequestCache.h"
 #include "YVQWorkbench.h"
@@ -9,6 +8,7 @@
 #include "YVQDataEngine.h"
 #include "YVQDtoPage.h"
 #include "YVQDtoRtn.h"
+#include "YVQMessageBox.h"
 #include "YVQSignalObject.h"
 
 #include <QCloseEvent>
@@ -488,8 +488,8 @@ bool YVQAppWinBase::getSaveOrNot()
 void YVQAppWinBase::closeEvent(QCloseEvent *event)
 {
     if (d->type == YVQAppMainWinType && !d->children.isEmpty()) {
-        yvqShowBox(this, QMessageBox::Warning, d->name, tr("Child windows exist, could not close.\n"),
-                   QMessageBox::Yes);
+        YVQMessageBox::warning(this, d->name, tr("Child windows exist, could not close.\n"),
+                               QMessageBox::Yes);
         event->ignore();
         return;
     }
@@ -505,10 +505,9 @@ bool YVQAppWinBase::okToContinue()
 {
     if (d->type != YVQAppSubWinType || !getSaveOrNot())
         return true;
-    const int answer = yvqShowBox(this, QMessageBox::Question, tr("Saved Message"),
-                                  tr("Content has been modified.\nDo you want to save your changes?"),
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
-                                  QMessageBox::Cancel);
+    const int answer = YVQMessageBox::question(
+        this, tr("Saved Message"), tr("Content has been modified.\nDo you want to save your changes?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) {
         saveInfo();
         return false;

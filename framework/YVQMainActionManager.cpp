@@ -4,7 +4,6 @@
 #include "YVQConfigCipher.h"
 #include "YVQMainAction.h"
 #include "YVQMainWindow.h"
-#include "YVQMessageBoxes_p.h"
 #include "YVQWorkbench.h"
 
 #include "YVQInstallRoot.h"
@@ -126,8 +125,8 @@ void YVQMainActionManager::executeAction(YVQMainAction *action)
     if (!action || !wb)
         return;
     if (action->getModule().isEmpty() || action->getFunc().isEmpty()) {
-        yvqShowBox(wb->mainWin(), QMessageBox::Warning, tr("Waring"), tr("Current version not support."),
-                   QMessageBox::Ok);
+        YVQMessageBox::warning(wb->mainWin(), tr("Waring"), tr("Current version not support."),
+                               QMessageBox::Ok);
         return;
     }
     YVQApp *app = wb->findAppByKey(action->getModule());

@@ -3,7 +3,8 @@
 #include "YVQMainAction.h"
 #include "YVQMainActionManager.h"
 #include "YVQMainMenuText_p.h"
-#include "YVQMessageBoxes_p.h"
+
+#include "YVQMessageBox.h"
 
 #include <QMenuBar>
 
@@ -92,8 +93,8 @@ bool YVQMainMenu::buildMenu(const QDomNode &node, QMenu *menu)
 bool YVQMainMenu::installToMenuBar(QMenuBar *bar)
 {
     if (!bar) {
-        yvqShowBox(nullptr, QMessageBox::Critical, QObject::tr("InstallToMenuBar"),
-                   QObject::tr("MenuBar为空。"), QMessageBox::Ok);
+        YVQMessageBox::critical(nullptr, QObject::tr("InstallToMenuBar"), QObject::tr("MenuBar为空。"),
+                                QMessageBox::Ok);
         return false;
     }
     for (QObject *child : children()) {

@@ -8,7 +8,6 @@
 #include "YVQMainActionManager.h"
 #include "YVQMainMenu.h"
 #include "YVQMainMenuTree.h"
-#include "YVQMessageBoxes_p.h"
 #include "YVQOnlineSupport.h"
 #include "YVQReply.h"
 #include "YVQSkin.h"
@@ -734,9 +733,9 @@ void YVQMainWindow::onlineSupport()
 
 void YVQMainWindow::update()
 {
-    const int answer = yvqShowBox(this, QMessageBox::Question, tr("Confirm"),
-                                  tr("Please close the program before updating, are you sure to exit now?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const int answer = YVQMessageBox::question(
+        this, tr("Confirm"), tr("Please close the program before updating, are you sure to exit now?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return;
     if (!close())
@@ -768,9 +767,8 @@ bool YVQMainWindow::closeWindows()
 void YVQMainWindow::closeEvent(QCloseEvent *event)
 {
     if (!d->exitDecided) {
-        const int answer =
-            yvqShowBox(this, QMessageBox::Warning, tr("Yorvan Tivora"), tr("Do you want to exit?"),
-                       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        const int answer = YVQMessageBox::warning(this, tr("Yorvan Tivora"), tr("Do you want to exit?"),
+                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer != QMessageBox::Yes) {
             event->ignore();
             return;

@@ -1,10 +1,10 @@
 #include "YVQOnlineSupport.h"
 
 #include "YVQConfigCipher.h"
-#include "YVQMessageBoxes_p.h"
 #include "YVQWebLink.h"
 
 #include "YVQInstallRoot.h"
+#include "YVQMessageBox.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -58,8 +58,8 @@ YVQOnlineSupport::Outcome YVQOnlineSupport::open(QWidget *parent)
     if (!readable)
         return NoFile;
     if (address.trimmed().isEmpty()) {
-        yvqShowBox(
-            parent, QMessageBox::Warning, QCoreApplication::translate("YVQMainWindow", "Warning"),
+        YVQMessageBox::warning(
+            parent, QCoreApplication::translate("YVQMainWindow", "Warning"),
             QCoreApplication::translate("YVQMainWindow", "Failed to get the website of the online support."),
             QMessageBox::Ok);
         return NoAddress;
@@ -67,10 +67,11 @@ YVQOnlineSupport::Outcome YVQOnlineSupport::open(QWidget *parent)
     const QUrl url = supportUrl(address.trimmed());
     if (!YVQWebLink::isWebAddress(url)) {
         qWarning("YVQOnlineSupport: the online support address is no web address; not opened.");
-        yvqShowBox(parent, QMessageBox::Warning, QCoreApplication::translate("YVQMainWindow", "Warning"),
-                   QCoreApplication::translate("YVQMainWindow",
-                                               "The address of the online support is not a web address."),
-                   QMessageBox::Ok);
+        YVQMessageBox::warning(
+            parent, QCoreApplication::translate("YVQMainWindow", "Warning"),
+            QCoreApplication::translate("YVQMainWindow",
+                                        "The address of the online support is not a web address."),
+            QMessageBox::Ok);
         return NotWebAddress;
     }
     return YVQWebLink::openInBrowser(url) ? Opened : OpenFailed;

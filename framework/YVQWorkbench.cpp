@@ -6,11 +6,11 @@
 #include "YVQAppPlugin.h"
 #include "YVQConfigCipher.h"
 #include "YVQMainWindow.h"
-#include "YVQMessageBoxes_p.h"
 #include "YVQRequestMappingParser.h"
 #include "YVQTimings.h"
 
 #include "YVQInstallRoot.h"
+#include "YVQMessageBox.h"
 #include "YVQSignalObject.h"
 
 #include <QApplication>
@@ -448,10 +448,11 @@ void YVQWorkbench::timedOut(YVQSignalObject *object)
     if (d->loginWin->loginMode() == YVLoginWin::ReloginMode)
         return;
     d->loginWin->setReloginMode();
-    const int answer = yvqShowBox(d->loginWin, QMessageBox::Question, tr("Off Line"),
-                                  tr("Session timeout, or the user has already logged in elsewhere.\nDo you "
-                                     "want to login again or not?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const int answer =
+        YVQMessageBox::question(d->loginWin, tr("Off Line"),
+                                tr("Session timeout, or the user has already logged in elsewhere.\nDo you "
+                                   "want to login again or not?"),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (!d->loginWin)
         return;
     if (answer == QMessageBox::Yes)

@@ -5,7 +5,6 @@
 #include "YVQAppMainWin.h"
 #include "YVQLoginKeyring.h"
 #include "YVQLoginSettings.h"
-#include "YVQMessageBoxes_p.h"
 #include "YVQPasswordHash.h"
 #include "YVQReply.h"
 #include "YVQWorkbench.h"
@@ -297,8 +296,8 @@ void YVTIVlogin::loginLogArrived(YVQReply *reply)
 {
     if (reply->recordCnt() != QLatin1String("1"))
         return;
-    const int answer = yvqShowBox(
-        this, QMessageBox::Question, tr("Confirm"),
+    const int answer = YVQMessageBox::question(
+        this, tr("Confirm"),
         tr("You login on the system at first,so you'd better \nchange your password.Do you change it now?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
