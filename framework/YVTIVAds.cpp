@@ -1,18 +1,18 @@
 #include "YVTIVAds.h"
 
+#include "YVQWebLink.h"
+#include "YVQWebLinkPage.h"
 #include "YVQWorkbench.h"
 
 #include "YVQDataEngine.h"
 #include "YVQInstallRoot.h"
 
-#include <QDesktopServices>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -30,59 +30,6 @@ int &longestRetryMs()
     return ms;
 }
 
-bool isWebAddress(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
-
-// The page of a new window a link asks for: it only catches the address and goes.
-class LinkCatcher : public QWebEnginePage
-{
-public:
-    LinkCatcher(YVTIVAds *panel, QObject *parent)
-        : QWebEnginePage(parent)
-        , m_panel(panel)
-    {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
-    {
-        m_panel->linkClickedEvent(url);
-        deleteLater();
-        return false;
-    }
-
-private:
-    YVTIVAds *m_panel;
-};
-
-// The page never follows a link itself: a click (also one that asks for a new window) goes to
-// the panel, which passes web addresses to the desktop browser.
-class AdsPage : public QWebEnginePage
-{
-public:
-    AdsPage(YVTIVAds *panel, QObject *parent)
-        : QWebEnginePage(parent)
-        , m_panel(panel)
-    {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
-    {
-        if (type == NavigationTypeLinkClicked) {
-            m_panel->linkClickedEvent(url);
-            return false;
-        }
-        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-    }
-
-    QWebEnginePage *createWindow(WebWindowType) override { return new LinkCatcher(m_panel, this); }
-
-private:
-    YVTIVAds *m_panel;
-};
-
 } // namespace
 
 YVTIVAds::YVTIVAds(QWidget *parent)
@@ -91,7 +38,11 @@ YVTIVAds::YVTIVAds(QWidget *parent)
     m_webView = new QWebEngineView(this);
     m_webView->setContextMenuPolicy(Qt::NoContextMenu);
     m_webView->setContentsMargins(0, 0, 0, 0);
-    m_webView->setPage(new AdsPage(this, m_webView));
+    // The page never follows a link itself: a click (also one that asks for a new window) goes to
+    // the desktop browser, for web addresses only.
+    YVQWebLinkPage *page = new YVQWebLinkPage(m_webView);
+    connect(page, &YVQWebLinkPage::linkClicked, this, &YVTIVAds::linkClickedEvent);
+    m_webView->setPage(page);
     QWebEngineSettings *settings = m_webView->page()->settings();
     // An advertisement needs no script, plug-ins or access from local to remote pages.
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
@@ -196,9 +147,5 @@ void YVTIVAds::judgeLoadSuccess(bool ok)
 
 void YVTIVAds::linkClickedEvent(const QUrl &url)
 {
-    if (!isWebAddress(url)) {
-        qWarning("YVTIVAds: a link to %s is not opened.", qUtf8Printable(url.scheme()));
-        return;
-    }
-    QDesktopServices::openUrl(url);
+    YVQWebLink::openInBrowser(url);
 }

@@ -1,11 +1,10 @@
 #include "YVSysNavigationMonitorWin.h"
 
-#include "YVSysMonitorPage.h"
-
 #include "YVQDataEngine.h"
+#include "YVQWebLink.h"
+#include "YVQWebLinkPage.h"
 #include "YVQWorkbench.h"
 
-#include <QDesktopServices>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QVBoxLayout>
@@ -18,7 +17,7 @@ YVSysNavigationMonitorWin::YVSysNavigationMonitorWin(QWidget *parent)
     : YVQAppMainWin(parent, Qt::WindowFlags())
 {
     initUI();
-    connect(m_page, &YVSysMonitorPage::linkClicked, this, &YVSysNavigationMonitorWin::linkClickedEvent);
+    connect(m_page, &YVQWebLinkPage::linkClicked, this, &YVSysNavigationMonitorWin::linkClickedEvent);
 
     if (YVQWorkbench *workbench = YVQWorkbench::instance())
         m_url = QUrl(workbench->getRequestUrl(QStringLiteral("sys"), QStringLiteral("NavigationMonitor")));
@@ -47,7 +46,7 @@ void YVSysNavigationMonitorWin::initUI()
     m_paneLayout->setSpacing(0);
 
     m_profile = new QWebEngineProfile(this);
-    m_page = new YVSysMonitorPage(m_profile, nullptr);
+    m_page = new YVQWebLinkPage(m_profile, nullptr);
     m_webView = new QWebEngineView(m_pane);
     m_webView->setContextMenuPolicy(Qt::NoContextMenu);
     m_webView->setPage(m_page);
@@ -92,8 +91,5 @@ QUrl YVSysNavigationMonitorWin::monitorUrl() const
 
 void YVSysNavigationMonitorWin::linkClickedEvent(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return;
-    QDesktopServices::openUrl(url);
+    YVQWebLink::openInBrowser(url);
 }

@@ -8,7 +8,7 @@
 class QVBoxLayout;
 class QWebEngineProfile;
 class QWebEngineView;
-class YVSysMonitorPage;
+class YVQWebLinkPage;
 
 // Shows the navigation monitor page that the server delivers under "sys" / "NavigationMonitor"
 // in the request mapping, loaded once when the window is built and with the login session's
@@ -36,7 +36,7 @@ private:
     QVBoxLayout *m_paneLayout = nullptr;
     // The view's own off-the-record profile, so the session's cookies never reach the disk.
     QWebEngineProfile *m_profile = nullptr;
-    YVSysMonitorPage *m_page = nullptr;
+    YVQWebLinkPage *m_page = nullptr;
     QUrl m_url;
 };
 

@@ -2,6 +2,7 @@
 // page; failed loads are tried again after growing pauses; links leave only for web addresses.
 #include "YVQConfigCipher.h"
 #include "YVQTimings.h"
+#include "YVQWebLinkPage.h"
 #include "YVQWorkbench.h"
 #include "YVTIVAds.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
@@ -40,6 +42,7 @@ private slots:
     void probe();
     void failedLoadsBackOff();
     void clickedLinkOpensInDesktopBrowser();
+    void linkForNewWindowOpensInDesktopBrowser();
     void linksLeaveOnlyForWebAddresses_data();
     void linksLeaveOnlyForWebAddresses();
 
@@ -185,6 +188,26 @@ void TstAds::clickedLinkOpensInDesktopBrowser()
     // The panel keeps showing its page.
     QCOMPARE(ads.webView()->url(), localPage());
     QCOMPARE(loaded.size(), 1);
+}
+
+void TstAds::linkForNewWindowOpensInDesktopBrowser()
+{
+    // What a click on a link with a target of its own does: the page asks for a new window, and
+    // the address that window is sent to leaves through linkClicked instead.
+    struct Page : YVQWebLinkPage
+    {
+        QWebEnginePage *newWindow() { return createWindow(WebBrowserTab); }
+    } page;
+    QSignalSpy clicked(&page, &YVQWebLinkPage::linkClicked);
+    QPointer<QWebEnginePage> window = page.newWindow();
+    QVERIFY(window);
+    QCOMPARE(window->profile(), page.profile());
+    window->load(QUrl("https://example.org/new"));
+    QVERIFY(clicked.wait(30000));
+    QCOMPARE(clicked.first().first().toUrl(), QUrl("https://example.org/new"));
+    // The stand-in window goes once it has caught its address.
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(clicked.size(), 1);
 }
 
 void TstAds::linksLeaveOnlyForWebAddresses_data()
