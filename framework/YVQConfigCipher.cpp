@@ -1,6 +1,7 @@
 #include "YVQConfigCipher.h"
 
 #include <QDebug>
+#include <QFile>
 
 #include <mutex>
 #include <openssl/evp.h>
@@ -83,6 +84,17 @@ void YVQConfigCipher::resetKey()
 {
     cipherKey().loaded = false;
     cipherKey();
+}
+
+QByteArray YVQConfigCipher::readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray plain;
+    if (!cipherConfigData(file.readAll(), plain, Decipher))
+        return QByteArray();
+    return plain;
 }
 
 bool cipherConfigData(const QByteArray &input, QByteArray &output, int flag)

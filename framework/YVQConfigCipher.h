@@ -4,6 +4,8 @@
 #include "yvqtcore_global.h"
 #include <QByteArray>
 
+class QString;
+
 // The configuration files of the installation (config/*.xml, *.dat) are stored enciphered with
 // Blowfish in CFB64 mode: a stream mode, so the enciphered file has exactly the length of the plain one.
 // The key and the initialisation vector are settings: the environment variables YV_CONFIG_KEY and
@@ -22,6 +24,10 @@ public:
     static bool setKey(const QByteArray &key, const QByteArray &iv);
     // Back to the environment settings or, without them, the defaults.
     static void resetKey();
+
+    // The deciphered contents of a configuration file; empty when the file cannot be read or
+    // deciphered.
+    static QByteArray readFile(const QString &path);
 };
 
 // flag 0 enciphers (for writing a file), flag 1 deciphers (for reading one). The output is replaced.

@@ -5,7 +5,6 @@
 #include "YVQInstallRoot.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QSaveFile>
 
 namespace {
@@ -14,13 +13,7 @@ namespace {
 // cannot be deciphered or parsed, or has another root.
 QDomElement readRoot(const QString &path, const QString &rootTag, QDomDocument *doc)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QDomElement();
-    QByteArray plain;
-    if (!cipherConfigData(file.readAll(), plain, YVQConfigCipher::Decipher))
-        return QDomElement();
-    if (!doc->setContent(plain, true))
+    if (!doc->setContent(YVQConfigCipher::readFile(path), true))
         return QDomElement();
     const QDomElement root = doc->documentElement();
     return root.tagName() == rootTag ? root : QDomElement();

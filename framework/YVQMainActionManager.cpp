@@ -10,7 +10,6 @@
 #include "YVQMessageBox.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeySequence>
@@ -52,15 +51,7 @@ YVQMainActionManager::~YVQMainActionManager()
 
 bool YVQMainActionManager::readActionFile(const QString &path)
 {
-    QByteArray enciphered;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        enciphered = file.read(file.size());
-        file.close();
-    }
-    QByteArray plain;
-    cipherConfigData(enciphered, plain, YVQConfigCipher::Decipher);
-
+    const QByteArray plain = YVQConfigCipher::readFile(path);
     QDomDocument doc;
     if (plain.isEmpty() || !doc.setContent(plain, true)) {
         qWarning("YVQMainActionManager: could not read the action file %s.", qUtf8Printable(path));

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDomDocument>
-#include <QFile>
 
 QString YVQOnlineSupport::chatId()
 {
@@ -23,15 +22,8 @@ QString YVQOnlineSupport::workgroup()
 QString YVQOnlineSupport::readAddress(const QString &path, bool *readable)
 {
     *readable = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray enciphered = file.read(file.size());
-    file.close();
-    QByteArray plain;
-    cipherConfigData(enciphered, plain, YVQConfigCipher::Decipher);
     QDomDocument doc;
-    if (!doc.setContent(plain, true))
+    if (!doc.setContent(YVQConfigCipher::readFile(path), true))
         return QString();
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("onlineSupport"))

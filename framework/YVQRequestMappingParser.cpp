@@ -3,16 +3,10 @@
 
 #include <QDebug>
 #include <QDomDocument>
-#include <QFile>
 
 QMap<QString, QString> YVQRequestMappingParser::parse(const QString &filePath) const
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray plain;
-    cipherConfigData(file.readAll(), plain, YVQConfigCipher::Decipher);
-    return parseXml(plain);
+    return parseXml(YVQConfigCipher::readFile(filePath));
 }
 
 QMap<QString, QString> YVQRequestMappingParser::parseXml(const QByteArray &xml) const

@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QPluginLoader>
@@ -503,11 +502,8 @@ void YVQWorkbench::instanceOpen()
 
 void YVQWorkbench::readInstanceSettings()
 {
-    QFile file(YVQInstallRoot::filePath(QStringLiteral("config/YVInstanceSettings.dat")));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QByteArray plain;
-    cipherConfigData(file.readAll(), plain, YVQConfigCipher::Decipher);
+    const QByteArray plain =
+        YVQConfigCipher::readFile(YVQInstallRoot::filePath(QStringLiteral("config/YVInstanceSettings.dat")));
     QDomDocument doc;
     if (!doc.setContent(plain, true))
         return;

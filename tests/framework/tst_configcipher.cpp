@@ -71,6 +71,23 @@ private slots:
         QCOMPARE(back, QByteArray("same text"));
     }
 
+    void readFileDeciphersWholeFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray xml = QStringLiteral("<login_info><username>船长</username></login_info>").toUtf8();
+        QByteArray cipher;
+        QVERIFY(cipherConfigData(xml, cipher, YVQConfigCipher::Encipher));
+        QFile f(dir.filePath("login.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(cipher);
+        f.close();
+        QCOMPARE(YVQConfigCipher::readFile(f.fileName()), xml);
+        // A missing file and a folder read as nothing.
+        QVERIFY(YVQConfigCipher::readFile(dir.filePath("missing.dat")).isEmpty());
+        QVERIFY(YVQConfigCipher::readFile(dir.path()).isEmpty());
+    }
+
     void enciphered_file_reads_as_mapping()
     {
         const QByteArray xml =
