@@ -129,11 +129,7 @@ YVQWorkbench *YVQWorkbench::init(QObject *parent, QAction *helpAction)
     wb->d->instanceProcess = new QProcess(wb);
 
     wb->pause();
-    if (wb->d->splash)
-        wb->d->splash->finish(wb->d->loginWin);
-    wb->d->loginWin->showCentered();
-    delete wb->d->splash;
-    wb->d->splash = nullptr;
+    wb->showLoginWin();
     qDebug("YVQWorkbench: login window shown.");
     return wb;
 }
@@ -148,14 +144,8 @@ YVQWorkbench *YVQWorkbench::init(QObject *parent)
     m_pWorkbench = wb;
     wb->showSplash();
     wb->d->loginWin = new YVLoginWin;
-    connect(wb->d->loginWin, &YVLoginWin::loginSuccess, wb, &YVQWorkbench::notifyLogin);
-    connect(wb->d->loginWin, &YVLoginWin::unlockSuccess, wb, &YVQWorkbench::notifyUnlocked);
-    connect(wb->d->loginWin, &YVLoginWin::exitApp, wb, &YVQWorkbench::notifyExitApp);
-    if (wb->d->splash)
-        wb->d->splash->finish(wb->d->loginWin);
-    wb->d->loginWin->showCentered();
-    delete wb->d->splash;
-    wb->d->splash = nullptr;
+    wb->connectLoginWin(false);
+    wb->showLoginWin();
     return wb;
 }
 
@@ -165,6 +155,15 @@ void YVQWorkbench::showSplash()
     d->splash = new QSplashScreen(pixmap);
     d->splash->show();
     QCoreApplication::processEvents();
+}
+
+void YVQWorkbench::showLoginWin()
+{
+    if (d->splash)
+        d->splash->finish(d->loginWin);
+    d->loginWin->showCentered();
+    delete d->splash;
+    d->splash = nullptr;
 }
 
 void YVQWorkbench::pause()
@@ -178,10 +177,10 @@ void YVQWorkbench::pause()
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void YVQWorkbench::connectLoginWin(bool atStartUp)
+void YVQWorkbench::connectLoginWin(bool withWorkbenchLanguage)
 {
     YVLoginWin *login = d->loginWin;
-    if (atStartUp)
+    if (withWorkbenchLanguage)
         connect(login, &YVLoginWin::showLanguageSignal, this, &YVQWorkbench::setLanguage);
     connect(login, &YVLoginWin::loginSuccess, this, &YVQWorkbench::notifyLogin);
     connect(login, &YVLoginWin::unlockSuccess, this, &YVQWorkbench::notifyUnlocked);

@@ -82,6 +82,8 @@ private:
     void connectLoginWin(bool withWorkbenchLanguage);
     void showSplash();
     void pause();
+    // The splash gives way to the login window, shown centred.
+    void showLoginWin();
 
     static YVQWorkbench *m_pWorkbench;
 
