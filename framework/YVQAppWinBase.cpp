@@ -376,65 +376,60 @@ bool YVQAppWinBase::upload(const QString &key, const QString &group, const QStri
 
 void YVQAppWinBase::deRequestFinished(YVQSignalObject *object)
 {
-    if (!object)
+    if (!object || !isPendingAnswer(object))
         return;
     const QString key = object->objectName();
-    if (d->pending.value(key) != object) {
-        YVQReply reply;
-        reply.setRtnStatus(YVQReplyFailed);
-        requestFinished(QStringLiteral("UnkownKey"), &reply);
-        releaseOrphan(object);
-        return;
-    }
     if (isSessionExpired(object)) {
         emit timedOutSignal(object);
         return;
     }
 
-    YVQReply *reply = new YVQReply;
-    reply->setRtn(object->getRtn());
+    YVQReply reply;
+    reply.setRtn(object->getRtn());
     if (object->getReplyStatus() != YVQSignalObject::StatusSuccess) {
-        reply->setRtnStatus(YVQReplyFailed);
+        reply.setRtnStatus(YVQReplyFailed);
     } else {
-        reply->setRtnStatus(object->getRtn() ? object->getRtn()->status() : QString());
-        reply->setPage(filledPage(object));
-        reply->setBodyData(object->getReplyData());
+        reply.setRtnStatus(object->getRtn() ? object->getRtn()->status() : QString());
+        reply.setPage(filledPage(object));
+        reply.setBodyData(object->getReplyData());
     }
     QPointer<YVQAppWinBase> self(this);
-    requestFinished(key, reply);
-    delete reply;
+    requestFinished(key, &reply);
     if (self)
         finishDelivery(key, object);
 }
 
 void YVQAppWinBase::deRequestDownloadFinished(YVQSignalObject *object)
 {
-    if (!object)
+    if (!object || !isPendingAnswer(object))
         return;
     const QString key = object->objectName();
-    if (d->pending.value(key) != object) {
-        YVQReply reply;
-        reply.setRtnStatus(YVQReplyFailed);
-        requestFinished(QStringLiteral("UnkownKey"), &reply);
-        releaseOrphan(object);
-        return;
-    }
-    YVQReply *reply = new YVQReply;
+    YVQReply reply;
     // A download succeeded only when a file was written: the engine then gives its path. A network
     // error leaves the status at 0 but writes no file, and must not look like success.
     const QString path = object->getReplyData().toString();
     if (object->getReplyStatus() == YVQSignalObject::StatusSuccess && !path.isEmpty()) {
-        reply->setRtnStatus(YVQReplySuccess);
-        reply->setBodyData(path);
+        reply.setRtnStatus(YVQReplySuccess);
+        reply.setBodyData(path);
     } else {
-        reply->setRtnStatus(YVQReplyFailed);
-        reply->setRtn(object->getRtn());
+        reply.setRtnStatus(YVQReplyFailed);
+        reply.setRtn(object->getRtn());
     }
     QPointer<YVQAppWinBase> self(this);
-    requestFinished(key, reply);
-    delete reply;
+    requestFinished(key, &reply);
     if (self)
         finishDelivery(key, object);
+}
+
+bool YVQAppWinBase::isPendingAnswer(YVQSignalObject *object)
+{
+    if (d->pending.value(object->objectName()) == object)
+        return true;
+    YVQReply reply;
+    reply.setRtnStatus(YVQReplyFailed);
+    requestFinished(QStringLiteral("UnkownKey"), &reply);
+    releaseOrphan(object);
+    return false;
 }
 
 void YVQAppWinBase::finishDelivery(const QString &key, YVQSignalObject *object)

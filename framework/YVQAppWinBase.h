@@ -114,6 +114,9 @@ private:
     bool okToContinue();
     // Enters a sent request object under the key, or releases it when nothing went out.
     bool enterPending(const QString &key, YVQSignalObject *object, bool sent, bool download);
+    // False for an answer whose key holds no such request: receivers then get a failed reply
+    // under "UnkownKey" and the object is released unless it is still pending under another key.
+    bool isPendingAnswer(YVQSignalObject *object);
     void finishDelivery(const QString &key, YVQSignalObject *object);
     void releaseOrphan(YVQSignalObject *object);
     void updateCursor();
