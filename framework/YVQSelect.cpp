@@ -13,19 +13,12 @@
 #include <QHBoxLayout>
 #include <memory>
 
-YVQSelect::YVQSelect(YVQAppWinBase *owner, YVQWidget *, const QString &requestName, const QString &listKey,
-                     const QString &group, YVQDtoObject *prototype, const QString &keyProperty,
-                     const QString &nameProperty)
-    : YVQWidget(nullptr)
-    , m_owner(owner)
-    , m_requestName(requestName)
-    , m_listKey(listKey)
-    , m_keyProperty(keyProperty)
-    , m_nameProperty(nameProperty)
-    , m_group(group)
-{
-    init(prototype);
-}
+YVQSelect::YVQSelect(YVQAppWinBase *owner, YVQWidget *parent, const QString &requestName,
+                     const QString &listKey, const QString &group, YVQDtoObject *prototype,
+                     const QString &keyProperty, const QString &nameProperty)
+    : YVQSelect(owner, parent, requestName, listKey, group, QMap<QString, QString>(), prototype, keyProperty,
+                nameProperty)
+{}
 
 YVQSelect::YVQSelect(YVQAppWinBase *owner, YVQWidget *, const QString &requestName, const QString &listKey,
                      const QString &group, const QMap<QString, QString> &requestParams,
@@ -38,16 +31,6 @@ YVQSelect::YVQSelect(YVQAppWinBase *owner, YVQWidget *, const QString &requestNa
     , m_nameProperty(nameProperty)
     , m_group(group)
     , m_requestParams(requestParams)
-{
-    init(prototype);
-}
-
-YVQSelect::~YVQSelect()
-{
-    delete m_prototype;
-}
-
-void YVQSelect::init(YVQDtoObject *prototype)
 {
     if (prototype) {
         m_prototype = prototype->getInstance();
@@ -66,6 +49,11 @@ void YVQSelect::init(YVQDtoObject *prototype)
     connect(m_button, &QToolButton::clicked, this, &YVQSelect::openSelectWin);
     if (m_owner)
         connect(m_owner, &YVQAppWinBase::requestEnd, this, &YVQSelect::reply);
+}
+
+YVQSelect::~YVQSelect()
+{
+    delete m_prototype;
 }
 
 void YVQSelect::setRequestParams(const QMap<QString, QString> &params)

@@ -62,7 +62,6 @@ private slots:
     void reply(const QString &key, YVQReply *reply);
 
 private:
-    void init(YVQDtoObject *prototype);
     void execRequest(const QString &name, const QMap<QString, QString> &params);
     bool takeName(const QVariant &record);
 
