@@ -42,16 +42,14 @@ int main(int argc, char *argv[])
     YVQDebugLog::install();
     qDebug("YorvanTiv: single-instance lock taken, %s", qUtf8Printable(instance.lockFilePath()));
 
-    int result = 0;
-    {
-        YVQApplication app(argc, argv);
-        QFile style(YVQInstallRoot::filePath(QStringLiteral("res/skin/default/style.qss")));
-        if (style.open(QIODevice::ReadOnly))
-            app.setStyleSheet(QString::fromUtf8(style.readAll()));
-        QFont font = QApplication::font();
-        font.setPointSize(9);
-        QApplication::setFont(font);
-        app.exec();
-    }
-    return result;
+    YVQApplication app(argc, argv);
+    QFile style(YVQInstallRoot::filePath(QStringLiteral("res/skin/default/style.qss")));
+    if (style.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(style.readAll()));
+    QFont font = QApplication::font();
+    font.setPointSize(9);
+    QApplication::setFont(font);
+    // The exit code tells only whether another client was running.
+    app.exec();
+    return 0;
 }
