@@ -22,9 +22,16 @@ function(yv_prepare_tree)
           PATTERN "bin/*" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endfunction()
 
+# Warnings and definitions of every target of ours. Targets with many sources also get the
+# precompiled Qt headers; programs and tests made of one or two files skip them, since a
+# precompiled header costs more to build (and ~100 MB on disk) than it saves there.
 function(_yv_common target)
+  cmake_parse_arguments(A "NO_PCH" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${YV_WARNINGS})
   target_compile_definitions(${target} PRIVATE QT_USE_QSTRINGBUILDER)
+  if(A_NO_PCH)
+    return()
+  endif()
   get_target_property(_libs ${target} LINK_LIBRARIES)
   if(_libs MATCHES "Widgets")
     target_precompile_headers(${target} PRIVATE ${YV_PCH_WIDGETS_HEADERS})
@@ -61,7 +68,7 @@ function(yv_program name)
     RUNTIME_OUTPUT_DIRECTORY "${YV_TREE}/bin"
     BUILD_RPATH "$ORIGIN/../lib"
     INSTALL_RPATH "$ORIGIN/../lib")
-  _yv_common(${name})
+  _yv_common(${name} NO_PCH)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
 endfunction()
 
@@ -92,7 +99,7 @@ function(yv_test name)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/testbin"
     BUILD_RPATH "${YV_TREE}/lib")
-  _yv_common(${name})
+  _yv_common(${name} NO_PCH)
   add_test(NAME ${name} COMMAND ${name})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
