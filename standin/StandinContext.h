@@ -17,7 +17,8 @@ struct StandinServices
     StandinModules *modules = nullptr;
     StandinFiles *files = nullptr;
     const YVStandinSettings *settings = nullptr;
-    std::function<qint64()> now; // seconds since the epoch on the server's clock
+    std::function<qint64()> now;      // seconds since the epoch on the server's clock
+    std::function<QString()> baseUrl; // "http://127.0.0.1:<port>"
 };
 
 // One request on its way through an operation.

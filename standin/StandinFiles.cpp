@@ -41,17 +41,21 @@ QString StandinFiles::save(const QString &clientPath, const QByteArray &data)
     return id + QLatin1Char('/') + name;
 }
 
-bool StandinFiles::read(const QString &storedPath, QByteArray *data) const
+bool StandinFiles::isStoredPath(const QString &storedPath)
 {
     static const QRegularExpression idPattern(QStringLiteral("^[0-9a-f]{24}$"));
     const int slash = storedPath.indexOf('/');
-    if (slash < 0 || m_dir.isEmpty())
+    if (slash < 0)
         return false;
-    const QString id = storedPath.left(slash);
     const QString name = storedPath.mid(slash + 1);
-    if (!idPattern.match(id).hasMatch() || safeName(name) != name)
+    return idPattern.match(storedPath.left(slash)).hasMatch() && safeName(name) == name;
+}
+
+bool StandinFiles::read(const QString &storedPath, QByteArray *data) const
+{
+    if (m_dir.isEmpty() || !isStoredPath(storedPath))
         return false;
-    QFile file(QDir(QDir(m_dir).filePath(id)).filePath(name));
+    QFile file(QDir(m_dir).filePath(storedPath));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     *data = file.readAll();

@@ -17,6 +17,8 @@ public:
     bool read(const QString &storedPath, QByteArray *data) const;
 
     static QString safeName(const QString &clientPath);
+    // True for "<id>/<name>" as save() makes them: nothing else can name a file of the store.
+    static bool isStoredPath(const QString &storedPath);
 
 private:
     QString m_dir;

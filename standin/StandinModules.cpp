@@ -82,7 +82,7 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     const QJsonObject tables = root.value("tables").toObject();
     for (auto it = tables.begin(); it != tables.end(); ++it) {
         const QJsonObject t = it.value().toObject();
-        if (!knownKeys(t, {"key", "keyPrefix", "columns", "hidden", "comment"},
+        if (!knownKeys(t, {"key", "keyPrefix", "columns", "hidden", "publicFiles", "comment"},
                        origin + ": table " + it.key(), error))
             return false;
         StandinTable table;
@@ -90,6 +90,7 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
         table.key = t.value("key").toString();
         table.keyPrefix = t.value("keyPrefix").toString();
         table.hidden = stringList(t.value("hidden"));
+        table.publicFiles = t.value("publicFiles").toString();
         const QJsonArray columns = t.value("columns").toArray();
         for (const QJsonValue &c : columns) {
             StandinColumn col;
@@ -113,6 +114,9 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
             if (!StandinStore::validIdentifier(c.name))
                 return fail(error, QStringLiteral("%1: bad column name %2").arg(origin, c.name));
         }
+        if (!table.publicFiles.isEmpty() && !table.writable(table.publicFiles))
+            return fail(error, QStringLiteral("%1: table %2 makes the files of unknown column %3 public")
+                                   .arg(origin, table.name, table.publicFiles));
         m_tables.append(table);
     }
 

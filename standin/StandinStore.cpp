@@ -101,6 +101,12 @@ bool StandinStore::declare(const StandinTable &table)
         }
         if (merged.keyPrefix.isEmpty())
             merged.keyPrefix = table.keyPrefix;
+        if (merged.publicFiles.isEmpty()) {
+            merged.publicFiles = table.publicFiles;
+        } else if (!table.publicFiles.isEmpty() && table.publicFiles != merged.publicFiles) {
+            m_error = QStringLiteral("table %1 declared with two public-file columns").arg(table.name);
+            return false;
+        }
     }
 
     QStringList defs;

@@ -62,6 +62,9 @@ struct StandinTable
     QString keyPrefix;
     QList<StandinColumn> columns;
     QStringList hidden; // never answered, never written through a generic route
+    // A column holding download addresses ("<base>/files/<id>/<name>") or stored paths: the files
+    // a row names are served without a session, for as long as the row is there.
+    QString publicFiles;
 
     bool hasColumn(const QString &c) const;
     bool isNumber(const QString &c) const;

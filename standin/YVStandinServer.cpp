@@ -9,12 +9,14 @@
 #include "StandinRoutes.h"
 #include "StandinSessions.h"
 #include "StandinStore.h"
+#include "StandinUpdates.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QUrl>
 
 class YVStandinServer::Private
 {
@@ -30,10 +32,14 @@ public:
         services.now = [this] {
             return clock().toSecsSinceEpoch();
         };
+        services.baseUrl = [this] {
+            return QStringLiteral("http://127.0.0.1:%1").arg(port ? port : settings.port);
+        };
     }
 
     StandinResponse handle(const StandinRequest &request);
     StandinResponse download(const StandinRequest &request);
+    bool isPublicFile(const QString &stored);
     bool seed(QString *error);
 
     YVStandinSettings settings;
@@ -81,12 +87,38 @@ QByteArray cookie(const QByteArray &value, bool expire)
 
 } // namespace
 
+// A file is public while a row of a table that declares "publicFiles" names it in that column,
+// as its download address or as its stored path.
+bool YVStandinServer::Private::isPublicFile(const QString &stored)
+{
+    if (!StandinFiles::isStoredPath(stored))
+        return false;
+    const QString id = stored.left(stored.indexOf('/'));
+    for (const QString &name : store.tableNames()) {
+        const StandinTable *table = store.table(name);
+        if (table->publicFiles.isEmpty())
+            continue;
+        StandinStore::Query query;
+        query.table = name;
+        query.contains = {{table->publicFiles, id}};
+        for (const QVariantMap &row : store.select(query)) {
+            const QString value = row.value(table->publicFiles).toString();
+            const QString path = value.contains(QLatin1String("://")) ? QUrl(value).path(QUrl::FullyDecoded)
+                                                                      : QStringLiteral("/files/") + value;
+            if (path == QStringLiteral("/files/") + stored)
+                return true;
+        }
+    }
+    return false;
+}
+
 StandinResponse YVStandinServer::Private::download(const StandinRequest &request)
 {
-    if (sessions.touch(request.sessionId, services.now(), nullptr) != StandinSessions::Live)
+    const QString stored = request.path.mid(QStringLiteral("/files/").size());
+    if (sessions.touch(request.sessionId, services.now(), nullptr) != StandinSessions::Live &&
+        !isPublicFile(stored))
         return plain(403, "Log in first.\n");
     QByteArray data;
-    const QString stored = request.path.mid(QStringLiteral("/files/").size());
     if (!files.read(stored, &data))
         return plain(404, "No such file.\n");
     StandinResponse r;
@@ -290,7 +322,7 @@ quint16 YVStandinServer::port() const
 
 QString YVStandinServer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(d->port ? d->port : d->settings.port);
+    return d->services.baseUrl();
 }
 
 void YVStandinServer::setClock(std::function<QDateTime()> clock)
@@ -331,6 +363,20 @@ bool YVStandinServer::writeClientConfig(const QString &installRoot, const QStrin
 QByteArray YVStandinServer::requestMappingXml() const
 {
     return StandinConfigWriter(d->modules, d->settings).requestMapping(baseUrl());
+}
+
+bool YVStandinServer::publishUpdate(const QString &versionId, const QString &version,
+                                    const QList<QPair<QString, QByteArray>> &files, QString *error)
+{
+    if (!d->prepared) {
+        if (error)
+            *error = QStringLiteral("the stand-in is not started");
+        return false;
+    }
+    QList<StandinUpdates::File> list;
+    for (const auto &f : files)
+        list.append({f.first, f.second});
+    return StandinUpdates::publish(d->services, versionId, version, list, error);
 }
 
 QList<QVariantMap> YVStandinServer::records(const QString &table) const

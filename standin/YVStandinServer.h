@@ -4,8 +4,11 @@
 #include "YVStandinSettings.h"
 #include "yvstandin_global.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QVariantMap>
 #include <functional>
 #include <memory>
@@ -40,6 +43,13 @@ public:
     bool writeClientConfig(const QString &installRoot, const QString &shipNo, QString *error = nullptr) const;
     // The request mapping as plain XML.
     QByteArray requestMappingXml() const;
+
+    // Publishes an update version for the updater: stores the files (name relative to the
+    // installation root, content), lists them under the version with their MD5 and download
+    // address, and adds the version to the change log. The files are then downloadable without a
+    // session. Call after start() (or prepare()), so the addresses carry the port.
+    bool publishUpdate(const QString &versionId, const QString &version,
+                       const QList<QPair<QString, QByteArray>> &files, QString *error = nullptr);
 
     // Read access to the store, for tests and tools.
     QList<QVariantMap> records(const QString &table) const;

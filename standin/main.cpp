@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -30,8 +32,14 @@ int main(int argc, char *argv[])
         "ship", "With --write-config: configure a ship installation of that ship.", "no");
     const QCommandLineOption onlyOpt("config-only", "Exit after writing the configuration.");
     const QCommandLineOption noDemoOpt("no-demo", "Do not write demo rows into a new store.");
+    const QCommandLineOption publishOpt(
+        "publish-update", "Publish every file below DIR (named by its path there) as an update version.",
+        "dir");
+    const QCommandLineOption versionIdOpt("update-version-id", "With --publish-update: the version id.",
+                                          "id");
+    const QCommandLineOption versionOpt("update-version", "With --publish-update: the version.", "version");
     parser.addOptions({settingsOpt, portOpt, storeOpt, filesOpt, modulesOpt, lifetimeOpt, configOpt, shipOpt,
-                       onlyOpt, noDemoOpt});
+                       onlyOpt, noDemoOpt, publishOpt, versionIdOpt, versionOpt});
     parser.process(app);
 
     YVStandinSettings settings = parser.isSet(settingsOpt)
@@ -83,6 +91,30 @@ int main(int argc, char *argv[])
             << QDir(parser.value(configOpt)).absoluteFilePath("config") << Qt::endl;
         if (configOnly)
             return 0;
+    }
+    if (parser.isSet(publishOpt)) {
+        const QDir dir(parser.value(publishOpt));
+        QList<QPair<QString, QByteArray>> files;
+        QDirIterator it(dir.absolutePath(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly)) {
+                err << "YorvanStandin: cannot read " << f.fileName() << Qt::endl;
+                return 1;
+            }
+            files.append({dir.relativeFilePath(f.fileName()), f.readAll()});
+        }
+        const QString version = parser.value(versionOpt);
+        if (files.isEmpty()) {
+            err << "YorvanStandin: no files below " << dir.absolutePath() << Qt::endl;
+            return 1;
+        }
+        // A version published at an earlier start is reported and the server goes on serving.
+        if (server.publishUpdate(parser.value(versionIdOpt), version, files, &error))
+            out << "YorvanStandin: update " << version << " published with " << files.size() << " files"
+                << Qt::endl;
+        else
+            err << "YorvanStandin: " << error << Qt::endl;
     }
     out << "YorvanStandin: serving " << server.baseUrl() << " (store " << settings.storePath << ")"
         << Qt::endl;

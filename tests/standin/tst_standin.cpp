@@ -6,9 +6,11 @@
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -65,6 +67,8 @@ private slots:
     void editAndDeleteOfUnknownRecordFail();
     void setRouteWritesFixedValues();
     void uploadAndDownload();
+    void downloadNeedsSessionUnlessPublishedUpdate_data();
+    void downloadNeedsSessionUnlessPublishedUpdate();
     void sessionExpiresAndLoginContinues();
     void newerLoginSupersedesSession();
     void sqlTextInParametersChangesOnlyTheMatch_data();
@@ -90,6 +94,8 @@ private:
     Answer finish(YVQSignalObject *object, QNetworkReply *reply);
     Answer login(const QString &user, const QString &password);
     void clearCookies();
+    // A plain GET with the data engine's cookies (none after clearCookies()): HTTP status and body.
+    int get(const QString &path, QByteArray *body);
 
     QTemporaryDir m_root;
     std::unique_ptr<QTemporaryDir> m_storeDir;
@@ -393,6 +399,91 @@ void TestStandin::uploadAndDownload()
     QFile::remove(saved);
 }
 
+int TestStandin::get(const QString &path, QByteArray *body)
+{
+    // Taken as written, so encoded separators reach the server as they are.
+    const QUrl target(m_server->baseUrl() + path);
+    QNetworkRequest request(target);
+    const QList<QNetworkCookie> cookies =
+        YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar()->cookiesForUrl(target);
+    if (!cookies.isEmpty())
+        request.setHeader(QNetworkRequest::CookieHeader, QVariant::fromValue(cookies));
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    QSignalSpy done(reply.get(), &QNetworkReply::finished);
+    if (!reply->isFinished() && !done.wait(10000))
+        return -1;
+    *body = reply->readAll();
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+void TestStandin::downloadNeedsSessionUnlessPublishedUpdate_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("withSession");
+    QTest::addColumn<int>("httpStatus");
+    QTest::newRow("ordinary file, no session") << "ordinary" << false << 403;
+    QTest::newRow("ordinary file, session") << "ordinary" << true << 200;
+    QTest::newRow("update file, no session") << "update" << false << 200;
+    QTest::newRow("update file, session") << "update" << true << 200;
+    // The update file's folder with another name: only the exact file published is public.
+    QTest::newRow("beside the update file, no session") << "beside" << false << 403;
+    QTest::newRow("leading out of the store, no session") << "outside" << false << 403;
+}
+
+void TestStandin::downloadNeedsSessionUnlessPublishedUpdate()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, withSession);
+    QFETCH(int, httpStatus);
+
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    QTemporaryDir dir;
+    const QString local = dir.filePath("ordinary.txt");
+    {
+        QFile f(local);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("ordinary content");
+    }
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *up = engine->getSignalObject();
+    const Answer uploaded = finish(up, engine->upload(up, url("sys", "YVFileUpload"), "sysFile", local));
+    QCOMPARE(uploaded.status, QStringLiteral("success"));
+    const QString ordinary = uploaded.data.toMap().value("filePath").toString();
+
+    QString error;
+    QVERIFY2(m_server->publishUpdate("2", "1.1", {{"bin/update tool", "update content"}}, &error),
+             qPrintable(error));
+    const QList<QVariantMap> published = m_server->records("sys_change_file");
+    QCOMPARE(published.size(), 1);
+    const QString updatePath =
+        QUrl(published.first().value("downLoadPath").toString()).path(QUrl::FullyDecoded);
+    QVERIFY2(updatePath.startsWith("/files/") && updatePath.endsWith("/update tool"), qPrintable(updatePath));
+    QCOMPARE(
+        published.first().value("newMD5").toString(),
+        QString::fromLatin1(QCryptographicHash::hash("update content", QCryptographicHash::Md5).toHex()));
+
+    QString path;
+    QByteArray expected;
+    if (file == "ordinary") {
+        path = "/files/" + ordinary;
+        expected = "ordinary content";
+    } else if (file == "update") {
+        path = updatePath;
+        expected = "update content";
+    } else if (file == "beside") {
+        path = updatePath.left(updatePath.lastIndexOf('/') + 1) + "ordinary.txt";
+    } else {
+        path = updatePath.left(updatePath.lastIndexOf('/') + 1) + "..%2F..%2Fstore.sqlite";
+    }
+    if (!withSession)
+        clearCookies();
+    QByteArray body;
+    QCOMPARE(get(path, &body), httpStatus);
+    if (httpStatus == 200)
+        QCOMPARE(body, expected);
+}
+
 void TestStandin::sessionExpiresAndLoginContinues()
 {
     QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
@@ -647,6 +738,10 @@ void TestStandin::brokenModuleFileStopsStart_data()
                       R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t"},)"
                       R"({"group": "b", "service": "S", "kind": "get", "table": "bad_t"}]})")
         << "declared twice";
+    QTest::newRow("public files of unknown column")
+        << QByteArray(
+               R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k"], "publicFiles": "url"}}})")
+        << "unknown column url public";
     QTest::newRow("not JSON") << QByteArray("{\"module\": ") << "bad.json";
 }
 

@@ -1,11 +1,10 @@
 // The updater against the application-server stand-in: the versions and their file lists live in
-// the stand-in's store (module "update"), the files in its file store.
+// the stand-in's store (module "update"), the files in its file store. Like the real program, the
+// updater never logs in.
 #include "UpdateSettings.h"
 #include "UpdateTestTree.h"
 #include "YVQDataEngine.h"
 #include "YVQDialogSeam.h"
-#include "YVQDtoRtn.h"
-#include "YVQSignalObject.h"
 #include "YVStandinServer.h"
 #include "YorvanUpdate.h"
 
@@ -22,12 +21,6 @@ namespace {
 
 const QString kAdminPassword = QStringLiteral("Update-Test-Admin-1");
 
-struct Answer
-{
-    QString status;
-    QVariant data;
-};
-
 } // namespace
 
 class TestUpdaterStandin : public QObject
@@ -42,10 +35,10 @@ private slots:
     void newestVersionInTheStore();
 
 private:
-    Answer post(const QString &service, const QString &listKey, const QMap<QString, QString> &params);
-    // Puts a version and its files into the stand-in's store and file store.
     void publish(const QString &versionId, const QString &version,
-                 const QList<QPair<QString, QByteArray>> &files, const QString &wrongChecksumOf = QString());
+                 const QList<QPair<QString, QByteArray>> &files);
+    // Overwrites the stored copy of a published file, as a transfer fault or a bad disk would.
+    void damageStoredFile(const QString &fileName);
     void runUpdate();
 
     std::unique_ptr<UpdateTestTree> m_tree;
@@ -79,14 +72,10 @@ void TestUpdaterStandin::init()
     QString error;
     QVERIFY2(m_server->start(&error), qPrintable(error));
 
+    // No session of any earlier test may help the updater along.
     QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
     for (const QNetworkCookie &cookie : jar->cookiesForUrl(QUrl(m_server->baseUrl() + "/")))
         jar->deleteCookie(cookie);
-    // Publishing (adds and uploads) needs a session; the lists are public.
-    QCOMPARE(
-        post("YVTIVlogin_Login", QString(), {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}})
-            .status,
-        QStringLiteral("success"));
     m_tree->writeSettings(m_server->baseUrl() + "/sys/YVUpdate_ChangeLogList", "7", "1.7");
 }
 
@@ -98,61 +87,28 @@ void TestUpdaterStandin::cleanup()
     m_tree.reset();
 }
 
-Answer TestUpdaterStandin::post(const QString &service, const QString &listKey,
-                                const QMap<QString, QString> &params)
+void TestUpdaterStandin::publish(const QString &versionId, const QString &version,
+                                 const QList<QPair<QString, QByteArray>> &files)
 {
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    YVQSignalObject *object = engine->getSignalObject();
-    QSignalSpy spy(object, &YVQSignalObject::notify);
-    const QString group =
-        service.startsWith(QLatin1String("YVTIVlogin")) ? QStringLiteral("auth") : QStringLiteral("sys");
-    engine->send(object, m_server->baseUrl() + '/' + group + '/' + service, listKey, params);
-    Answer answer;
-    if (spy.wait(10000)) {
-        answer.status = object->getRtn()->status();
-        answer.data = object->getReplyData();
-    }
-    engine->releaseSignalObject(object);
-    return answer;
+    QString error;
+    QVERIFY2(m_server->publishUpdate(versionId, version, files, &error), qPrintable(error));
 }
 
-void TestUpdaterStandin::publish(const QString &versionId, const QString &version,
-                                 const QList<QPair<QString, QByteArray>> &files,
-                                 const QString &wrongChecksumOf)
+void TestUpdaterStandin::damageStoredFile(const QString &fileName)
 {
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    QTemporaryDir uploads;
-    for (const auto &file : files) {
-        const QString local = uploads.filePath(file.first.mid(file.first.lastIndexOf('/') + 1));
-        QFile out(local);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(file.second);
-        out.close();
-
-        YVQSignalObject *object = engine->getSignalObject();
-        QSignalSpy spy(object, &YVQSignalObject::notify);
-        QVERIFY(engine->upload(object, m_server->baseUrl() + "/sys/YVFileUpload", "sysFile", local));
-        QVERIFY(spy.wait(10000));
-        const QString stored = object->getReplyData().toMap().value("filePath").toString();
-        engine->releaseSignalObject(object);
-        QVERIFY(!stored.isEmpty());
-
-        const QString checksum =
-            file.first == wrongChecksumOf ? md5Hex("not this content") : md5Hex(file.second);
-        QCOMPARE(post("YVUpdate_AddChangeFile", "changeFile",
-                      {{"TDto.version", version},
-                       {"TDto.fileName", file.first},
-                       {"TDto.newMD5", checksum},
-                       {"TDto.downLoadPath", m_server->baseUrl() + "/files/" + stored}})
-                     .status,
-                 QStringLiteral("success"));
+    const QList<QVariantMap> rows = m_server->records("sys_change_file");
+    for (const QVariantMap &row : rows) {
+        if (row.value("fileName").toString() != fileName)
+            continue;
+        const QString path = QUrl(row.value("downLoadPath").toString()).path(QUrl::FullyDecoded);
+        QVERIFY(path.startsWith("/files/"));
+        QFile stored(m_storeDir->filePath("files/" + path.mid(int(qstrlen("/files/")))));
+        QVERIFY(stored.exists());
+        QVERIFY(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        stored.write("not what was published");
+        return;
     }
-    const QString profile = m_server->baseUrl() + "/sys/YVUpdate_ChangeFileList?version=" +
-                            QString::fromLatin1(QUrl::toPercentEncoding(version));
-    QCOMPARE(post("YVUpdate_AddChangeLog", "changeLog",
-                  {{"TDto.versionId", versionId}, {"TDto.version", version}, {"TDto.updateProfile", profile}})
-                 .status,
-             QStringLiteral("success"));
+    QFAIL(qPrintable("no published file " + fileName));
 }
 
 void TestUpdaterStandin::runUpdate()
@@ -187,8 +143,9 @@ void TestUpdaterStandin::upgradesThroughTwoVersionsFromTheStore()
 
 void TestUpdaterStandin::damagedFileInTheStoreChangesNothing()
 {
-    publish("8", "1.8", {{"readme.txt", "readme 1.8"}, {"bin/YorvanTiv", UpdateTestTree::mainProgram("1.8")}},
-            "bin/YorvanTiv");
+    publish("8", "1.8",
+            {{"readme.txt", "readme 1.8"}, {"bin/YorvanTiv", UpdateTestTree::mainProgram("1.8")}});
+    damageStoredFile("bin/YorvanTiv");
     const QMap<QString, QString> before = m_tree->snapshot();
     runUpdate();
     QCOMPARE(m_tree->snapshot(), before);
