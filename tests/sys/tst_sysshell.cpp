@@ -1,7 +1,7 @@
 // The settings plug-in's shell against the stand-in: its menus and windows opened through the
 // framework, the node tree and the panes it opens, rights on the window's actions, the company
 // initialisation wizard and the navigation monitor.
-#include "SysTestEnv.h"
+#include "YVPluginTestEnv.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -35,6 +35,8 @@
 namespace {
 
 const QString kSettingsTitle = QStringLiteral("System Settings");
+// The plug-in's main windows, which every test closes before the next.
+const QStringList kWindows{kSettingsTitle, QStringLiteral("Navigation Monitor")};
 const QString kRefreshRight = QStringLiteral("SYS_SETTINGS_TREE_REFRESH");
 
 QModelIndex findNode(const QAbstractItemModel *model, const QString &id, const QModelIndex &parent = {})
@@ -118,7 +120,7 @@ private:
     static void click(QWidget *wizard, const char *button);
     static bool closeWizard(QWidget *wizard);
 
-    SysTestEnv m_env;
+    YVPluginTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
     YVTestHttpServer m_pages;
     QList<QUrl> m_opened;
 };
@@ -149,7 +151,7 @@ void TstSysShell::cleanupTestCase()
 void TstSysShell::init()
 {
     YVQDialogSeam::reset();
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), QLatin1String(SysTestEnv::AdminPassword)));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), QLatin1String(YVPluginTestEnv::AdminPassword)));
 }
 
 YVQAppMainWin *TstSysShell::openSettings()
@@ -169,7 +171,7 @@ void TstSysShell::pluginEntry()
 
 void TstSysShell::menusOpenTheWindows()
 {
-    QVERIFY(m_env.closeWindows());
+    QVERIFY(m_env.closeWindows(kWindows));
     YVQApp *app = m_env.app();
     QVERIFY(!app->createMenus(nullptr));
 
@@ -190,7 +192,7 @@ void TstSysShell::menusOpenTheWindows()
     QCOMPARE(win->windowTitle(), kSettingsTitle);
     entries.at(1)->trigger();
     QVERIFY(m_env.window(QStringLiteral("Navigation Monitor")));
-    QVERIFY(m_env.closeWindows());
+    QVERIFY(m_env.closeWindows(kWindows));
 }
 
 void TstSysShell::externalCallAlwaysAnswersFalse_data()
@@ -217,7 +219,7 @@ void TstSysShell::externalCallAlwaysAnswersFalse()
 
 void TstSysShell::settingsWindowListsTheServersNodes()
 {
-    QVERIFY(m_env.closeWindows());
+    QVERIFY(m_env.closeWindows(kWindows));
     YVQAppMainWin *win = openSettings();
     QVERIFY(win);
     QCOMPARE(tabTitles(win->getTabWidget(YVQAppMainWinLeft)), QStringList{"Sys. Tree"});
@@ -271,7 +273,7 @@ void TstSysShell::nodeChoiceShowsItsPane()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QString, title);
-    QVERIFY(m_env.closeWindows());
+    QVERIFY(m_env.closeWindows(kWindows));
     YVQAppMainWin *win = openSettings();
     QVERIFY(win);
     YVQTreeView *view = win->findChild<YVQTreeView *>();
@@ -312,8 +314,8 @@ void TstSysShell::rightsShowOrHideActions_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("administrator, granted") << "C001-admin" << SysTestEnv::AdminPassword << true;
-    QTest::newRow("officer, withheld") << "C001-officer" << SysTestEnv::OfficerPassword << false;
+    QTest::newRow("administrator, granted") << "C001-admin" << YVPluginTestEnv::AdminPassword << true;
+    QTest::newRow("officer, withheld") << "C001-officer" << YVPluginTestEnv::OfficerPassword << false;
 }
 
 void TstSysShell::rightsShowOrHideActions()
@@ -321,7 +323,7 @@ void TstSysShell::rightsShowOrHideActions()
     QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(bool, visible);
-    QVERIFY(m_env.closeWindows());
+    QVERIFY(m_env.closeWindows(kWindows));
     QVERIFY(m_env.login(user, password));
 
     YVQAppMainWin *win = openSettings();
@@ -341,7 +343,7 @@ void TstSysShell::rightsShowOrHideActions()
     emit view->clicked(findNode(view->model(), "57"));
     for (YVQAction *action : win->findChildren<YVQAction *>())
         QCOMPARE(action->isVisible(), visible && action->objectName() == kRefreshRight);
-    QVERIFY(m_env.closeWindows());
+    QVERIFY(m_env.closeWindows(kWindows));
 }
 
 QWidget *TstSysShell::openWizard()
@@ -534,10 +536,10 @@ void TstSysShell::wizardStaysEditableWhenServerRefuses_data()
     QTest::addColumn<QString>("companyNo");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("retryNo");
-    QTest::newRow("company exists") << "C001-admin" << SysTestEnv::AdminPassword << "C001"
+    QTest::newRow("company exists") << "C001-admin" << YVPluginTestEnv::AdminPassword << "C001"
                                     << "C001"
                                     << "C902";
-    QTest::newRow("user without the right") << "C001-officer" << SysTestEnv::OfficerPassword << "C903"
+    QTest::newRow("user without the right") << "C001-officer" << YVPluginTestEnv::OfficerPassword << "C903"
                                             << "may not" << QString();
 }
 
@@ -608,7 +610,7 @@ void TstSysShell::wizardIsSingleAndModal()
 
 void TstSysShell::navigationMonitorCarriesSessionAndHandsOnLinks()
 {
-    QVERIFY(m_env.closeWindows());
+    QVERIFY(m_env.closeWindows(kWindows));
     m_pages.clearRequests();
     QDesktopServices::setUrlHandler("http", this, "openedByDesktop");
     QDesktopServices::setUrlHandler("ftp", this, "openedByDesktop");
@@ -645,12 +647,12 @@ void TstSysShell::navigationMonitorCarriesSessionAndHandsOnLinks()
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(view->url(), m_pages.url("/monitor"));
     QCOMPARE(pageRequests(m_pages), 1);
-    QVERIFY(m_env.closeWindows());
+    QVERIFY(m_env.closeWindows(kWindows));
 }
 
 void TstSysShell::navigationMonitorIsSingleAndLockedDown()
 {
-    QVERIFY(m_env.closeWindows());
+    QVERIFY(m_env.closeWindows(kWindows));
     m_env.open(QStringLiteral("SYS_NavigateMonitor"));
     YVQAppMainWin *win = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Navigation Monitor")));
     QVERIFY(win);
@@ -666,12 +668,12 @@ void TstSysShell::navigationMonitorIsSingleAndLockedDown()
 
     m_env.open(QStringLiteral("SYS_NavigateMonitor"));
     QCOMPARE(m_env.window(QStringLiteral("Navigation Monitor")), win);
-    QVERIFY(m_env.closeWindows());
+    QVERIFY(m_env.closeWindows(kWindows));
 }
 
 void TstSysShell::chineseTexts()
 {
-    QVERIFY(m_env.closeWindows());
+    QVERIFY(m_env.closeWindows(kWindows));
     QTranslator chinese;
     QVERIFY(chinese.load(QStringLiteral(YV_SYS_QM_CHN)));
     QVERIFY(QCoreApplication::installTranslator(&chinese));

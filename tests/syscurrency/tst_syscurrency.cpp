@@ -1,13 +1,12 @@
 // The currencies of the settings window, as a user meets them: the real settings plug-in loaded by
 // the workbench, its main window opened by function key, the currency node clicked in its tree,
 // and every change checked in the stand-in's store.
-#include "lgtestfixture.h"
+#include "YVPluginTestEnv.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppWinBase.h"
 #include "YVQReply.h"
-#include "YVQWorkbench.h"
 
 #include "YVQAction.h"
 #include "YVQComboBox.h"
@@ -24,8 +23,6 @@
 
 #include <YVQDtoModel.h>
 
-#include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
@@ -124,33 +121,24 @@ private:
     static void save(QWidget *dialog);
     static int state(QWidget *dialog) { return dialog->property("winState").toInt(); }
 
-    QTemporaryDir m_modules;
-    LgTestFixture m_fixture;
+    YVPluginTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
     QPointer<YVQAppMainWin> m_win;
     bool m_openedByTree = false;
 };
 
 void TstSysCurrency::initTestCase()
 {
-    const QString plugins = QDir(m_fixture.root()).filePath(QStringLiteral("plugins"));
-    QVERIFY(QDir().mkpath(plugins));
-    QVERIFY(QFile::copy(QStringLiteral(YV_SYS_PLUGIN), plugins + QStringLiteral("/libYVTivSys.so")));
-    // The settings module's files beside the framework's: tree, rights and currencies.
-    QVERIFY(m_modules.isValid());
-    const QDir source(QStringLiteral(YV_STANDIN_MODULES));
-    for (const QString &file : source.entryList({QStringLiteral("sys*.json")}, QDir::Files))
-        QVERIFY(QFile::copy(source.filePath(file), m_modules.filePath(file)));
     QString error;
-    QVERIFY2(m_fixture.start({m_modules.path()}, QString(), &error), qPrintable(error));
-    QCOMPARE(m_fixture.server()->records(kTable).size(), 5);
-    QVERIFY(YVQWorkbench::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.Sys")));
-    QVERIFY(openSettings(QStringLiteral("admin"), LgTestFixture::adminPassword()));
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QCOMPARE(m_env.server()->records(kTable).size(), 5);
+    QVERIFY(m_env.app());
+    QVERIFY(openSettings(QStringLiteral("C001-admin"), QLatin1String(YVPluginTestEnv::AdminPassword)));
 }
 
 void TstSysCurrency::cleanupTestCase()
 {
     closeSettings();
-    m_fixture.stop();
+    m_env.stop();
 }
 
 void TstSysCurrency::init()
@@ -169,15 +157,12 @@ void TstSysCurrency::cleanup()
 
 bool TstSysCurrency::openSettings(const QString &user, const QString &password)
 {
-    if (!m_fixture.loginDirect(user, password)) {
+    if (!m_env.login(user, password)) {
         qWarning("log-in of %s refused", qPrintable(user));
         return false;
     }
-    YVQApp *app = YVQWorkbench::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.Sys"));
-    app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
-                      QVariantMap{{QStringLiteral("function"), QStringLiteral("SYS_Settings")},
-                                  {QStringLiteral("param"), QString()}});
-    m_win = qobject_cast<YVQAppMainWin *>(app->findWindowByName(QStringLiteral("System Settings")));
+    m_env.open(QStringLiteral("SYS_Settings"));
+    m_win = qobject_cast<YVQAppMainWin *>(m_env.app()->findWindowByName(QStringLiteral("System Settings")));
     if (!m_win) {
         qWarning("no settings window");
         return false;
@@ -204,7 +189,7 @@ bool TstSysCurrency::openSettings(const QString &user, const QString &password)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(node).center());
     m_openedByTree =
         QTest::qWaitFor([this] { return childOfClass(m_win, "YVSysCurrencyCombine") != nullptr; }, 5000);
-    return m_openedByTree && waitForList(m_fixture.server()->records(kTable).size());
+    return m_openedByTree && waitForList(m_env.server()->records(kTable).size());
 }
 
 void TstSysCurrency::closeSettings()
@@ -294,7 +279,7 @@ void TstSysCurrency::listShowsStoredCurrencies()
 {
     QVERIFY(m_openedByTree);
     QVERIFY(m_win->findAppWidget(QStringLiteral("currency")));
-    QCOMPARE(rows(), m_fixture.server()->records(kTable).size());
+    QCOMPARE(rows(), m_env.server()->records(kTable).size());
     QHeaderView *header = table()->horizontalHeader();
     QCOMPARE(table()->model()->columnCount(), 3);
     QCOMPARE(table()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Cry Code"));
@@ -319,7 +304,7 @@ void TstSysCurrency::detailFollowsSelection()
     const int usd = rowOf(QStringLiteral("USD001"));
     table()->setCurrentIndex(table()->model()->index(usd, 1));
     QTRY_COMPARE(detailText("cryCd"), QStringLiteral("USD001"));
-    const QVariantMap stored = m_fixture.server()->record(kTable, QStringLiteral("USD001"));
+    const QVariantMap stored = m_env.server()->record(kTable, QStringLiteral("USD001"));
     QCOMPARE(detailText("cryName"), stored.value("cryName").toString());
     QCOMPARE(detailText("cryNameEn"), stored.value("cryNameEn").toString());
     QCOMPARE(detailText("memo"), QStringLiteral("Charter hire and bunkers"));
@@ -407,7 +392,7 @@ void TstSysCurrency::searchFiltersRows()
 
     // Refresh reads the whole list again.
     action(kRefresh)->trigger();
-    QVERIFY(waitForList(m_fixture.server()->records(kTable).size()));
+    QVERIFY(waitForList(m_env.server()->records(kTable).size()));
 }
 
 void TstSysCurrency::addCurrency()
@@ -427,7 +412,7 @@ void TstSysCurrency::addCurrency()
     QVERIFY(!dialog->findChild<YVQEditToolBar *>()->isEnabled());
     QTRY_VERIFY(!dialog);
 
-    const QVariantMap stored = m_fixture.server()->record(kTable, QStringLiteral("HKD001"));
+    const QVariantMap stored = m_env.server()->record(kTable, QStringLiteral("HKD001"));
     QCOMPARE(stored.value("cryName").toString(), QStringLiteral("Hong Kong Dollar"));
     QCOMPARE(stored.value("cryNameEn").toString(), QStringLiteral("HK Dollar"));
     QCOMPARE(stored.value("memo").toString(), QStringLiteral("Agency fees"));
@@ -464,7 +449,7 @@ void TstSysCurrency::addRefusesInvalidInput()
     QFETCH(QString, name);
     QFETCH(QString, message);
     QFETCH(QString, focused);
-    const int stored = m_fixture.server()->records(kTable).size();
+    const int stored = m_env.server()->records(kTable).size();
     YVQAppWinBase *dialog = openDialog(kAdd);
     QVERIFY(dialog);
     dialog->activateWindow();
@@ -479,7 +464,7 @@ void TstSysCurrency::addRefusesInvalidInput()
     QCOMPARE(state(dialog), 0);
     QVERIFY(dialog->isVisible());
     QCOMPARE(edit(dialog, "cryCd")->text(), typedCode);
-    QCOMPARE(m_fixture.server()->records(kTable).size(), stored);
+    QCOMPARE(m_env.server()->records(kTable).size(), stored);
 }
 
 void TstSysCurrency::codeInputCutsLongInput_data()
@@ -518,7 +503,7 @@ void TstSysCurrency::failedSaveKeepsDialogOpenWithInput()
     QVERIFY(dialog->findChild<YVQEditToolBar *>()->isEnabled());
     QCOMPARE(edit(dialog, "cryCd")->text(), QStringLiteral("USD001"));
     QCOMPARE(edit(dialog, "cryName")->text(), QStringLiteral("Another dollar"));
-    QCOMPARE(m_fixture.server()->record(kTable, QStringLiteral("USD001")).value("cryName").toString(),
+    QCOMPARE(m_env.server()->record(kTable, QStringLiteral("USD001")).value("cryName").toString(),
              QStringLiteral("Dollar"));
 
     // Corrected, the same dialog saves.
@@ -526,13 +511,13 @@ void TstSysCurrency::failedSaveKeepsDialogOpenWithInput()
     type(edit(dialog, "cryCd"), QStringLiteral("USD002"));
     save(dialog);
     QTRY_VERIFY(!dialog);
-    QCOMPARE(m_fixture.server()->record(kTable, QStringLiteral("USD002")).value("cryName").toString(),
+    QCOMPARE(m_env.server()->record(kTable, QStringLiteral("USD002")).value("cryName").toString(),
              QStringLiteral("Another dollar"));
 }
 
 void TstSysCurrency::editCurrency()
 {
-    QVERIFY(waitForList(m_fixture.server()->records(kTable).size()));
+    QVERIFY(waitForList(m_env.server()->records(kTable).size()));
     const int eur = rowOf(QStringLiteral("EUR001"));
     table()->setCurrentIndex(table()->model()->index(eur, 0));
     QTRY_COMPARE(detailText("cryCd"), QStringLiteral("EUR001"));
@@ -556,7 +541,7 @@ void TstSysCurrency::editCurrency()
     save(dialog);
     QTRY_VERIFY(!dialog);
     QVERIFY(shownWith(QStringLiteral("A currency has been edited successfully.")));
-    const QVariantMap stored = m_fixture.server()->record(kTable, QStringLiteral("EUR001"));
+    const QVariantMap stored = m_env.server()->record(kTable, QStringLiteral("EUR001"));
     QCOMPARE(stored.value("cryName").toString(), QStringLiteral("Euro (EU)"));
     QCOMPARE(stored.value("memo").toString(), QStringLiteral("Dry-dock yards"));
     // The list is read again and the edited currency is current, in the detail too.
@@ -581,7 +566,7 @@ void TstSysCurrency::editLoadOfVanishedRecordCloses()
     QTRY_VERIFY(!dialog);
 
     // A load the server refuses shows its return record and closes too.
-    QVERIFY(m_fixture.server()->record(kTable, QStringLiteral("GBP001")).size() > 0);
+    QVERIFY(m_env.server()->record(kTable, QStringLiteral("GBP001")).size() > 0);
     YVQDialogSeam::reset();
     dialog = openDialog(kEdit);
     QVERIFY(dialog);
@@ -594,7 +579,7 @@ void TstSysCurrency::editLoadOfVanishedRecordCloses()
 
 void TstSysCurrency::deleteCurrency()
 {
-    QVERIFY(waitForList(m_fixture.server()->records(kTable).size()));
+    QVERIFY(waitForList(m_env.server()->records(kTable).size()));
     const int before = rows();
     const int jpy = rowOf(QStringLiteral("JPY001"));
     table()->setCurrentIndex(table()->model()->index(jpy, 0));
@@ -608,7 +593,7 @@ void TstSysCurrency::deleteCurrency()
 
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(kDel)->trigger();
-    QTRY_VERIFY(m_fixture.server()->record(kTable, QStringLiteral("JPY001")).isEmpty());
+    QTRY_VERIFY(m_env.server()->record(kTable, QStringLiteral("JPY001")).isEmpty());
     QTRY_VERIFY(shownWith(QStringLiteral("A currency has been deleted successfully.")));
     QVERIFY(waitForList(before - 1));
     QCOMPARE(rowOf(QStringLiteral("JPY001")), -1);
@@ -621,7 +606,7 @@ void TstSysCurrency::editOrDeleteWithoutRowWarns()
     search->findChild<YVQLineEdit *>()->setText(QStringLiteral("no such currency"));
     search->findChild<YVQPushButton *>()->click();
     QTRY_COMPARE(rows(), 0);
-    const int stored = m_fixture.server()->records(kTable).size();
+    const int stored = m_env.server()->records(kTable).size();
     const int windows = m_win->childWins().size();
 
     action(kEdit)->trigger();
@@ -632,7 +617,7 @@ void TstSysCurrency::editOrDeleteWithoutRowWarns()
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a currency to delete."));
     QCOMPARE(YVQDialogSeam::shownCount(), 2);
     QCOMPARE(m_win->childWins().size(), windows);
-    QCOMPARE(m_fixture.server()->records(kTable).size(), stored);
+    QCOMPARE(m_env.server()->records(kTable).size(), stored);
 
     action(kRefresh)->trigger();
     QVERIFY(waitForList(stored));
@@ -641,7 +626,7 @@ void TstSysCurrency::editOrDeleteWithoutRowWarns()
 void TstSysCurrency::failedListReplyKeepsRows()
 {
     action(kRefresh)->trigger();
-    QVERIFY(waitForList(m_fixture.server()->records(kTable).size()));
+    QVERIFY(waitForList(m_env.server()->records(kTable).size()));
     const int before = rows();
     // A "failed" answer carries no list: the rows on show stay, no message is shown.
     YVQReply failed;
@@ -695,7 +680,7 @@ void TstSysCurrency::dialogThatCannotSendStaysEditable()
     QMetaObject::invokeMethod(dialog, "saveInfo");
     QCOMPARE(state(dialog), 1);
     QTRY_VERIFY(!dialog);
-    QCOMPARE(m_fixture.server()->record(kTable, QStringLiteral("SGD001")).value("cryName").toString(),
+    QCOMPARE(m_env.server()->record(kTable, QStringLiteral("SGD001")).value("cryName").toString(),
              QStringLiteral("Singapore Dollar"));
 
     // A save the window refuses to send (a request of that name is still under way) leaves the
@@ -713,7 +698,7 @@ void TstSysCurrency::dialogThatCannotSendStaysEditable()
     QCOMPARE(state(dialog), 2);
     QVERIFY(dialog->findChild<YVQEditToolBar *>()->isEnabled());
     QCOMPARE(edit(dialog, "cryCd")->text(), QStringLiteral("SGD002"));
-    QVERIFY(m_fixture.server()->record(kTable, QStringLiteral("SGD002")).isEmpty());
+    QVERIFY(m_env.server()->record(kTable, QStringLiteral("SGD002")).isEmpty());
     delete dialog.data();
 }
 
@@ -725,7 +710,7 @@ void TstSysCurrency::rightsShowGrantedActionsOnly()
 
     // The officer may only refresh the currencies.
     closeSettings();
-    QVERIFY(openSettings(QStringLiteral("officer"), LgTestFixture::officerPassword()));
+    QVERIFY(openSettings(QStringLiteral("C001-officer"), QLatin1String(YVPluginTestEnv::OfficerPassword)));
     QTRY_VERIFY(action(kRefresh)->isVisible());
     QVERIFY(!action(kAdd)->isVisible());
     QVERIFY(!action(kEdit)->isVisible());

@@ -1,4 +1,4 @@
-#include "SysTestEnv.h"
+#include "YVPluginTestEnv.h"
 
 #include "YVQApp.h"
 #include "YVQAppWinBase.h"
@@ -9,33 +9,38 @@
 #include "YVQWorkbench.h"
 #include "YVStandinServer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTest>
 
-namespace {
-const char *const kAppKey = "Yorvan.TivApp.Sys";
-}
+YVPluginTestEnv::YVPluginTestEnv(const QString &pluginFile, const QString &appKey)
+    : m_pluginFile(pluginFile)
+    , m_appKey(appKey)
+{}
 
-SysTestEnv::SysTestEnv() = default;
-
-SysTestEnv::~SysTestEnv()
+YVPluginTestEnv::~YVPluginTestEnv()
 {
     stop();
 }
 
-bool SysTestEnv::start(QString *error)
+QString YVPluginTestEnv::root() const
+{
+    return m_dir.filePath(QStringLiteral("tree"));
+}
+
+bool YVPluginTestEnv::start(QString *error)
 {
     if (!m_dir.isValid()) {
         *error = QStringLiteral("no temporary folder");
         return false;
     }
-    const QString root = m_dir.filePath(QStringLiteral("tree"));
+    const QString tree = root();
     for (const char *folder : {"bin", "lib", "plugins", "config/menu/chn", "config/menu/eng", "res/images",
                                "data/tmp", "data/cache", "data/translation/chn", "data/translation/eng"})
-        QDir().mkpath(root + QLatin1Char('/') + QLatin1String(folder));
+        QDir().mkpath(tree + QLatin1Char('/') + QLatin1String(folder));
 
     YVStandinSettings settings;
     settings.port = 0;
@@ -45,34 +50,37 @@ bool SysTestEnv::start(QString *error)
     settings.adminPassword = QLatin1String(AdminPassword);
     settings.officerPassword = QLatin1String(OfficerPassword);
     m_server = std::make_unique<YVStandinServer>(settings);
-    if (!m_server->start(error) || !m_server->writeClientConfig(root, QString(), error) ||
-        !addServicesToMapping(root, error))
+    if (!m_server->start(error) || !m_server->writeClientConfig(tree, QString(), error) ||
+        !addServicesToMapping(error))
         return false;
-    if (!QFile::copy(QStringLiteral(YV_SYS_PLUGIN), root + QStringLiteral("/plugins/libYVTivSys.so"))) {
+    const QString plugin = tree + QStringLiteral("/plugins/") + QFileInfo(m_pluginFile).fileName();
+    if (!QFile::copy(m_pluginFile, plugin)) {
         *error = QStringLiteral("the plug-in could not be copied");
         return false;
     }
 
-    qputenv("YV_INSTALL_ROOT", root.toUtf8());
+    qputenv("YV_INSTALL_ROOT", tree.toUtf8());
+    // Closing a test's last window must not end the test program.
+    qApp->setQuitOnLastWindowClosed(false);
     YVQTimings::setStartupPauseMs(0);
     YVQDialogSeam::setScripted(true);
     if (!YVQWorkbench::init(qApp, nullptr) || !app()) {
-        *error = QStringLiteral("the workbench did not load the settings plug-in");
+        *error = QStringLiteral("the workbench did not load the plug-in");
         return false;
     }
     return true;
 }
 
-void SysTestEnv::addMappedService(const QString &group, const QString &service, const QString &url)
+void YVPluginTestEnv::addMappedService(const QString &group, const QString &service, const QString &url)
 {
     m_extraServices.append({group, service, url});
 }
 
-bool SysTestEnv::addServicesToMapping(const QString &root, QString *error) const
+bool YVPluginTestEnv::addServicesToMapping(QString *error) const
 {
     if (m_extraServices.isEmpty())
         return true;
-    QFile file(root + QStringLiteral("/config/request_mapping.xml"));
+    QFile file(root() + QStringLiteral("/config/request_mapping.xml"));
     QByteArray plain;
     if (!file.open(QIODevice::ReadOnly) ||
         !cipherConfigData(file.readAll(), plain, YVQConfigCipher::Decipher)) {
@@ -101,24 +109,24 @@ bool SysTestEnv::addServicesToMapping(const QString &root, QString *error) const
     return true;
 }
 
-void SysTestEnv::stop()
+void YVPluginTestEnv::stop()
 {
     delete YVQWorkbench::instance();
     m_server.reset();
 }
 
-YVStandinServer *SysTestEnv::server() const
+YVStandinServer *YVPluginTestEnv::server() const
 {
     return m_server.get();
 }
 
-YVQApp *SysTestEnv::app() const
+YVQApp *YVPluginTestEnv::app() const
 {
     YVQWorkbench *workbench = YVQWorkbench::instance();
-    return workbench ? workbench->findAppByKey(QLatin1String(kAppKey)) : nullptr;
+    return workbench ? workbench->findAppByKey(m_appKey) : nullptr;
 }
 
-bool SysTestEnv::login(const QString &loginName, const QString &password)
+bool YVPluginTestEnv::login(const QString &loginName, const QString &password)
 {
     YVQAppWinBase win;
     int status = -1;
@@ -132,22 +140,22 @@ bool SysTestEnv::login(const QString &loginName, const QString &password)
     return QTest::qWaitFor([&status] { return status >= 0; }, 10000) && status == YVQReplySuccess;
 }
 
-QVariant SysTestEnv::open(const QString &function)
+QVariant YVPluginTestEnv::open(const QString &function)
 {
     return app()->externalCall(
         QStringLiteral("YVQCORE_OpenAppWin"),
         QVariantMap{{QStringLiteral("function"), function}, {QStringLiteral("param"), QString()}});
 }
 
-YVQAppWinBase *SysTestEnv::window(const QString &title) const
+YVQAppWinBase *YVPluginTestEnv::window(const QString &title) const
 {
     return YVQWorkbench::instance() ? YVQWorkbench::instance()->findAppWinByName(title) : nullptr;
 }
 
-bool SysTestEnv::closeWindows()
+bool YVPluginTestEnv::closeWindows(const QStringList &titles)
 {
-    for (const char *title : {"System Settings", "Navigation Monitor"}) {
-        QPointer<YVQAppWinBase> win = window(QLatin1String(title));
+    for (const QString &title : titles) {
+        QPointer<YVQAppWinBase> win = window(title);
         if (!win)
             continue;
         win->close();
