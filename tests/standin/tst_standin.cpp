@@ -69,6 +69,8 @@ private slots:
     void uploadAndDownload();
     void downloadNeedsSessionUnlessPublishedUpdate_data();
     void downloadNeedsSessionUnlessPublishedUpdate();
+    void publishingUpdateRefuses_data();
+    void publishingUpdateRefuses();
     void sessionExpiresAndLoginContinues();
     void newerLoginSupersedesSession();
     void sqlTextInParametersChangesOnlyTheMatch_data();
@@ -482,6 +484,58 @@ void TestStandin::downloadNeedsSessionUnlessPublishedUpdate()
     QCOMPARE(get(path, &body), httpStatus);
     if (httpStatus == 200)
         QCOMPARE(body, expected);
+}
+
+void TestStandin::publishingUpdateRefuses_data()
+{
+    QTest::addColumn<QString>("versionId");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("parent folder") << "3"
+                                   << "1.2"
+                                   << "../outside"
+                                   << "leaves the installation";
+    QTest::newRow("parent inside") << "3"
+                                   << "1.2"
+                                   << "bin/../../outside"
+                                   << "leaves the installation";
+    QTest::newRow("absolute") << "3"
+                              << "1.2"
+                              << "/etc/outside"
+                              << "leaves the installation";
+    QTest::newRow("backslash") << "3"
+                               << "1.2"
+                               << "bin\\..\\x"
+                               << "leaves the installation";
+    QTest::newRow("same version") << "3"
+                                  << "1.1"
+                                  << "readme.txt"
+                                  << "published already";
+    QTest::newRow("same version id") << "2"
+                                     << "1.2"
+                                     << "readme.txt"
+                                     << "published already";
+    QTest::newRow("no version id") << ""
+                                   << "1.2"
+                                   << "readme.txt"
+                                   << "needs a version id";
+}
+
+void TestStandin::publishingUpdateRefuses()
+{
+    QFETCH(QString, versionId);
+    QFETCH(QString, version);
+    QFETCH(QString, fileName);
+    QFETCH(QString, message);
+    QString error;
+    QVERIFY2(m_server->publishUpdate("2", "1.1", {{"readme.txt", "1.1"}}, &error), qPrintable(error));
+    const int logs = m_server->records("sys_change_log").size();
+    const int files = m_server->records("sys_change_file").size();
+    QVERIFY(!m_server->publishUpdate(versionId, version, {{fileName, "content"}}, &error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(m_server->records("sys_change_log").size(), logs);
+    QCOMPARE(m_server->records("sys_change_file").size(), files);
 }
 
 void TestStandin::sessionExpiresAndLoginContinues()
