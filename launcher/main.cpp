@@ -3,7 +3,7 @@
 #include "YVQDebugLog.h"
 #include "YVQSingleInstance.h"
 
-#include "YVQInstallRoot.h"
+#include "YVQSkin.h"
 
 #include <QFile>
 #include <QFont>
@@ -43,9 +43,7 @@ int main(int argc, char *argv[])
     qDebug("YorvanTiv: single-instance lock taken, %s", qUtf8Printable(instance.lockFilePath()));
 
     YVQApplication app(argc, argv);
-    QFile style(YVQInstallRoot::filePath(QStringLiteral("res/skin/default/style.qss")));
-    if (style.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(style.readAll()));
+    YVQSkin::apply(QStringLiteral("default"));
     QFont font = QApplication::font();
     font.setPointSize(9);
     QApplication::setFont(font);
