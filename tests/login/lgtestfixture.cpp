@@ -1,4 +1,5 @@
 #include "lgtestfixture.h"
+#include "fwtestutil.h"
 
 #include "YVQConfigCipher.h"
 #include "YVQTimings.h"
@@ -108,19 +109,10 @@ bool LgTestFixture::loginDirect(const QString &user, const QString &password)
 
 bool LgTestFixture::writeConfig(const QString &fileName, const QByteArray &plainXml) const
 {
-    QByteArray out;
-    if (!cipherConfigData(plainXml, out, YVQConfigCipher::Encipher))
-        return false;
-    QFile f(QDir(root()).filePath(QStringLiteral("config/") + fileName));
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(out) == out.size();
+    return FwTest::writeFile(root(), QStringLiteral("config/") + fileName, plainXml, true);
 }
 
 QByteArray LgTestFixture::readConfig(const QString &fileName) const
 {
-    QFile f(QDir(root()).filePath(QStringLiteral("config/") + fileName));
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QByteArray plain;
-    cipherConfigData(f.readAll(), plain, YVQConfigCipher::Decipher);
-    return plain;
+    return YVQConfigCipher::readFile(QDir(root()).filePath(QStringLiteral("config/") + fileName));
 }

@@ -1,10 +1,10 @@
 // The advertisement panel: the server's page when the probe finds it, else the installation's
 // page; failed loads are tried again after growing pauses; links leave only for web addresses.
-#include "YVQConfigCipher.h"
 #include "YVQTimings.h"
 #include "YVQWebLinkPage.h"
 #include "YVQWorkbench.h"
 #include "YVTIVAds.h"
+#include "fwtestutil.h"
 
 #include "YVQDialogSeam.h"
 #include "YVTestHttpServer.h"
@@ -57,13 +57,7 @@ private:
 
 bool TstAds::writeFile(const QString &relative, const QByteArray &bytes, bool encipher)
 {
-    const QString path = m_root.filePath(relative);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QByteArray out = bytes;
-    if (encipher && !cipherConfigData(bytes, out, YVQConfigCipher::Encipher))
-        return false;
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(out) == out.size();
+    return FwTest::writeFile(m_root.path(), relative, bytes, encipher);
 }
 
 void TstAds::initTestCase()
