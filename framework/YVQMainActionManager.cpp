@@ -3,6 +3,7 @@
 #include "YVQApp.h"
 #include "YVQConfigCipher.h"
 #include "YVQMainAction.h"
+#include "YVQMainMenuText_p.h"
 #include "YVQMainWindow.h"
 #include "YVQWorkbench.h"
 
@@ -15,11 +16,6 @@
 #include <QKeySequence>
 
 namespace {
-
-bool sameWord(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 // Image names are usually bare file names of the installation's image folder.
 QIcon iconFor(const QString &image)
@@ -62,11 +58,11 @@ bool YVQMainActionManager::readActionFile(const QString &path)
         return false;
     }
     const QDomElement root = doc.documentElement();
-    if (!sameWord(root.tagName(), "actions"))
+    if (!YVQMainMenuText::isWord(root.tagName(), "actions"))
         return false;
 
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (!sameWord(e.tagName(), "action"))
+        if (!YVQMainMenuText::isWord(e.tagName(), "action"))
             continue;
         const QString name = e.attribute(QStringLiteral("name"));
         YVQMainAction *action = new YVQMainAction(name, e.attribute(QStringLiteral("caption")), m_mainWindow);
@@ -78,10 +74,10 @@ bool YVQMainActionManager::readActionFile(const QString &path)
         action->setParam(e.attribute(QStringLiteral("param")));
         action->setShortcut(
             QKeySequence::fromString(e.attribute(QStringLiteral("shortcut")), QKeySequence::PortableText));
-        action->setVisible(!sameWord(e.attribute(QStringLiteral("visible")), "false"));
-        action->setEnabled(!sameWord(e.attribute(QStringLiteral("enabled")), "false"));
-        action->setCheckable(sameWord(e.attribute(QStringLiteral("checkable")), "true"));
-        action->setChecked(sameWord(e.attribute(QStringLiteral("checked")), "true"));
+        action->setVisible(!YVQMainMenuText::isWord(e.attribute(QStringLiteral("visible")), "false"));
+        action->setEnabled(!YVQMainMenuText::isWord(e.attribute(QStringLiteral("enabled")), "false"));
+        action->setCheckable(YVQMainMenuText::isWord(e.attribute(QStringLiteral("checkable")), "true"));
+        action->setChecked(YVQMainMenuText::isWord(e.attribute(QStringLiteral("checked")), "true"));
         connect(action, &QAction::triggered, this, &YVQMainActionManager::sltExecute);
         m_actions.append(action);
         m_byName.insert(name, action);

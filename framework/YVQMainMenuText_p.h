@@ -8,6 +8,7 @@
 // Reading the server's menu text, shared by the menu, the navigation tree and the work station.
 namespace YVQMainMenuText {
 
+// Tags and keywords of the menu text and the action file are compared without regard to case.
 inline bool isWord(const QString &text, const char *word)
 {
     return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
