@@ -13,12 +13,6 @@
 
 namespace {
 
-bool isList(const QVariant &value)
-{
-    const int id = value.metaType().id();
-    return id == QMetaType::QVariantList || id == QMetaType::QStringList;
-}
-
 // The text a key role value reads as: a bound-value map reads as empty text.
 QString keyText(const QVariant &value)
 {
@@ -201,7 +195,7 @@ bool YVQDtoModel::fillRows(QVariant *data, FillMode mode, const QString &text, c
                 qDeleteAll(row);
             }
         };
-        if (isList(*data)) {
+        if (YVQMetaCache::isList(*data)) {
             const QVariantList list = data->toList();
             records = list.size();
             setRowCount(list.size());
@@ -251,7 +245,7 @@ bool YVQDtoModel::fillDataToTree(QVariant *data)
         return false;
     }
     d->data = *data;
-    if (!d->prototype || !isList(*data))
+    if (!d->prototype || !YVQMetaCache::isList(*data))
         return false;
     const QVariantList list = data->toList();
     if (list.isEmpty())

@@ -5,12 +5,6 @@
 
 namespace {
 
-bool isList(const QVariant &value)
-{
-    const int id = value.metaType().id();
-    return id == QMetaType::QVariantList || id == QMetaType::QStringList;
-}
-
 // The names of the list that are properties of the class, in the given order, duplicates kept.
 QStringList knownNames(const YVQMetaCache &cache, const QStringList &names)
 {
@@ -43,7 +37,7 @@ bool YVQDtoObject::parse(const QVariant &data)
 
 bool YVQDtoObject::parse(const QVariant &data, int index)
 {
-    if (!isList(data))
+    if (!YVQMetaCache::isList(data))
         return false;
     const QVariantList list = data.toList();
     if (index < 0 || index >= list.size())
@@ -56,7 +50,7 @@ bool YVQDtoObject::parseList(const QVariant &data, QList<YVQDtoObject *> *list)
     if (!list)
         return false;
     list->clear();
-    if (isList(data)) {
+    if (YVQMetaCache::isList(data)) {
         bool result = true;
         const QVariantList elements = data.toList();
         for (const QVariant &element : elements) {

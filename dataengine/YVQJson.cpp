@@ -29,16 +29,6 @@ QJsonDocument parseDocument(const QByteArray &bytes, bool *ok)
     return document;
 }
 
-bool isListType(int id)
-{
-    return id == QMetaType::QVariantList || id == QMetaType::QStringList || id == QMetaType::QByteArrayList;
-}
-
-bool isMapType(int id)
-{
-    return id == QMetaType::QVariantMap || id == QMetaType::QVariantHash;
-}
-
 // The value to write into a property of the given type, or the type's default when the value
 // does not convert.
 QVariant converted(const QVariant &value, const YVQMetaCache::Writable &target)
@@ -46,18 +36,12 @@ QVariant converted(const QVariant &value, const YVQMetaCache::Writable &target)
     const int valueType = value.metaType().id();
     if (valueType == target.type.id() || target.kind == YVQMetaCache::AnyVariant)
         return value;
-    bool acceptable = true;
-    switch (target.kind) {
-    case YVQMetaCache::List:
-        acceptable = isListType(valueType);
-        break;
-    case YVQMetaCache::Map:
-        acceptable = isMapType(valueType);
-        break;
-    default:
-        acceptable = !isListType(valueType) && !isMapType(valueType);
-        break;
-    }
+    // A list goes only into a list property, a map only into a map property, anything else only
+    // into a plain one.
+    const YVQMetaCache::Kind valueKind = YVQMetaCache::kindOf(value.metaType());
+    const bool acceptable = target.kind == YVQMetaCache::Plain
+                                ? valueKind != YVQMetaCache::List && valueKind != YVQMetaCache::Map
+                                : valueKind == target.kind;
     if (acceptable) {
         QVariant copy = value;
         if (copy.convert(target.type))

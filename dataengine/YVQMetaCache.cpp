@@ -7,26 +7,22 @@
 #include <memory>
 #include <unordered_map>
 
-namespace {
-
-YVQMetaCache::Kind kindOf(QMetaType type)
+YVQMetaCache::Kind YVQMetaCache::kindOf(QMetaType type)
 {
     switch (type.id()) {
     case QMetaType::QVariant:
-        return YVQMetaCache::AnyVariant;
+        return AnyVariant;
     case QMetaType::QVariantList:
     case QMetaType::QStringList:
     case QMetaType::QByteArrayList:
-        return YVQMetaCache::List;
+        return List;
     case QMetaType::QVariantMap:
     case QMetaType::QVariantHash:
-        return YVQMetaCache::Map;
+        return Map;
     default:
-        return YVQMetaCache::Plain;
+        return Plain;
     }
 }
-
-} // namespace
 
 YVQMetaCache::YVQMetaCache(const QMetaObject *metaObject)
 {

@@ -6,6 +6,7 @@
 #include <QMetaProperty>
 #include <QMetaType>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 // What the record code needs to know about one class's properties, worked out once per class so
@@ -24,6 +25,10 @@ public:
     };
 
     static const YVQMetaCache &of(const QMetaObject *metaObject);
+    // The kind of a property's type (what it may be written with) or of a value's (whether it is a
+    // list or a map).
+    static Kind kindOf(QMetaType type);
+    static bool isList(const QVariant &value) { return kindOf(value.metaType()) == List; }
 
     int count = 0;
     QVector<QMetaProperty> properties; // by property index, objectName at 0
