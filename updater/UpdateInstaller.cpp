@@ -50,12 +50,7 @@ bool UpdateInstaller::isSafeFileName(const QString &fileName)
 
 bool UpdateInstaller::isSafeVersionName(const QString &version)
 {
-    if (version.isEmpty())
-        return true;
-    if (hasForbiddenCharacter(version) || version.startsWith(QLatin1Char('/')) ||
-        QDir::isAbsolutePath(version))
-        return false;
-    return !hasUnsafeSegment(version);
+    return version.isEmpty() || isSafeFileName(version);
 }
 
 QString UpdateInstaller::fileMd5(const QString &path)

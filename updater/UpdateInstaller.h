@@ -22,7 +22,7 @@ public:
 
     // A relative path with "/" separators that cannot leave the installation root.
     static bool isSafeFileName(const QString &fileName);
-    // A version name used in the stage folder's name: no path tricks either.
+    // A version name used in the stage folder's name: empty, or safe as a file name.
     static bool isSafeVersionName(const QString &version);
     // Lower-case hexadecimal MD5 of a file's content; empty when it cannot be read.
     static QString fileMd5(const QString &path);

@@ -37,7 +37,7 @@ bool UpdateSettings::read()
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QByteArray plain;
-    cipherConfigData(file.readAll(), plain, 1);
+    cipherConfigData(file.readAll(), plain, YVQConfigCipher::Decipher);
 
     QXmlStreamReader xml(plain);
     xml.setNamespaceProcessing(true);
@@ -79,7 +79,7 @@ bool UpdateSettings::write(const QString &versionId, const QString &version) con
         return false;
 
     QByteArray enciphered;
-    if (!cipherConfigData(plain, enciphered, 0))
+    if (!cipherConfigData(plain, enciphered, YVQConfigCipher::Encipher))
         return false;
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))

@@ -233,15 +233,22 @@ QString YorvanUpdate::replyProblem(YVQSignalObject *signalObject)
     return QString();
 }
 
+QString YorvanUpdate::takeList(YVQSignalObject *signalObject, YVQDtoObject &prototype,
+                               QList<YVQDtoObject *> *parsed)
+{
+    QString problem = replyProblem(signalObject);
+    if (problem.isEmpty() && !prototype.parseList(signalObject->getReplyData(), parsed))
+        problem = tr("parse failed.");
+    m_records.append(*parsed);
+    releaseListObject();
+    return problem;
+}
+
 void YorvanUpdate::changeLogsArrived(YVQSignalObject *signalObject)
 {
     QList<YVQDtoObject *> parsed;
     ChangeLog prototype(nullptr);
-    QString problem = replyProblem(signalObject);
-    if (problem.isEmpty() && !prototype.parseList(signalObject->getReplyData(), &parsed))
-        problem = tr("parse failed.");
-    m_records.append(parsed);
-    releaseListObject();
+    const QString problem = takeList(signalObject, prototype, &parsed);
     if (!problem.isEmpty()) {
         failUpdate(tr("Cannot read the list of versions from the update server."), problem);
         return;
@@ -306,11 +313,7 @@ void YorvanUpdate::changeFilesArrived(YVQSignalObject *signalObject)
 {
     QList<YVQDtoObject *> parsed;
     ChangeFile prototype(nullptr);
-    QString problem = replyProblem(signalObject);
-    if (problem.isEmpty() && !prototype.parseList(signalObject->getReplyData(), &parsed))
-        problem = tr("parse failed.");
-    m_records.append(parsed);
-    releaseListObject();
+    const QString problem = takeList(signalObject, prototype, &parsed);
     if (!problem.isEmpty()) {
         failUpdate(tr("parse failed."), problem);
         return;

@@ -72,6 +72,9 @@ private:
     void failUpdate(const QString &message, const QString &detail = QString());
     void releaseListObject();
     static QString replyProblem(YVQSignalObject *signalObject);
+    // Reads a list reply into records of the prototype's class (kept until the window goes) and
+    // releases the list request; empty when the list was read, else what went wrong.
+    QString takeList(YVQSignalObject *signalObject, YVQDtoObject &prototype, QList<YVQDtoObject *> *parsed);
 
     YVQDataEngine *m_engine = nullptr;
     UpdateSettings m_settings;
