@@ -1,5 +1,7 @@
 #include "YVSysDetailBase.h"
 
+#include "YVSysForm.h"
+
 #include "YVQAppWinBase.h"
 #include "YVQReply.h"
 
@@ -62,12 +64,7 @@ QWidget *YVSysDetailBase::field(const QString &property) const
 
 QString YVSysDetailBase::fieldText(const QString &property) const
 {
-    QWidget *widget = field(property);
-    if (const YVQLineEdit *edit = qobject_cast<const YVQLineEdit *>(widget))
-        return edit->text();
-    if (const YVQTextEdit *memo = qobject_cast<const YVQTextEdit *>(widget))
-        return memo->toPlainText();
-    return QString();
+    return YVSysForm::text(field(property));
 }
 
 QGridLayout *YVSysDetailBase::grid() const
@@ -88,17 +85,9 @@ void YVSysDetailBase::setFailureText(const QString &text, const QString &detail)
     d->failureDetail = detail.isEmpty() ? text : detail;
 }
 
-static YVQLabel *caption(const QString &text, QWidget *parent)
-{
-    YVQLabel *label = new YVQLabel(text, parent);
-    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
 YVQLineEdit *YVSysDetailBase::addLineField(const QString &property, const QString &text, int row, int column)
 {
-    d->grid->addWidget(caption(text, this), row, column);
+    d->grid->addWidget(YVSysForm::caption(text, false, this), row, column);
     YVQLineEdit *edit = new YVQLineEdit(this);
     edit->setObjectName(property);
     edit->setReadOnly(true);
@@ -111,7 +100,7 @@ YVQLineEdit *YVSysDetailBase::addLineField(const QString &property, const QStrin
 YVQTextEdit *YVSysDetailBase::addMemoField(const QString &property, const QString &text, int row, int column,
                                            int columnSpan, bool readOnly)
 {
-    d->grid->addWidget(caption(text, this), row, column);
+    d->grid->addWidget(YVSysForm::caption(text, false, this), row, column);
     YVQTextEdit *memo = new YVQTextEdit(this);
     memo->setObjectName(property);
     memo->setReadOnly(readOnly);
@@ -191,24 +180,14 @@ void YVSysDetailBase::fillDetail(const QVariant &data)
         clearDetail(true);
         return;
     }
-    for (const QString &property : std::as_const(d->properties)) {
-        const QString value = record->getPropertyValue(property).toString();
-        QWidget *widget = d->fields.value(property);
-        if (YVQLineEdit *edit = qobject_cast<YVQLineEdit *>(widget))
-            edit->setText(value);
-        else if (YVQTextEdit *memo = qobject_cast<YVQTextEdit *>(widget))
-            memo->setPlainText(value);
-    }
+    for (const QString &property : std::as_const(d->properties))
+        YVSysForm::setText(d->fields.value(property), record->getPropertyValue(property).toString());
 }
 
 void YVSysDetailBase::clearDetail(bool warn)
 {
-    for (QWidget *widget : std::as_const(d->fields)) {
-        if (YVQLineEdit *edit = qobject_cast<YVQLineEdit *>(widget))
-            edit->clear();
-        else if (YVQTextEdit *memo = qobject_cast<YVQTextEdit *>(widget))
-            memo->clear();
-    }
+    for (QWidget *widget : std::as_const(d->fields))
+        YVSysForm::clear(widget);
     if (warn)
         showFailure(d->failureText, d->failureDetail);
 }

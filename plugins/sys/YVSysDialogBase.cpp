@@ -1,5 +1,7 @@
 #include "YVSysDialogBase.h"
 
+#include "YVSysForm.h"
+
 #include "YVQReply.h"
 
 #include "YVQEditToolBar.h"
@@ -139,19 +141,11 @@ void YVSysDialogBase::setRequiredLoadMask(int mask)
     d->requiredMask = mask;
 }
 
-void YVSysDialogBase::addCaption(const QString &caption, bool required, int row, int column)
-{
-    YVQLabel *label = required ? new YVQLabel(true, caption, this) : new YVQLabel(caption, this);
-    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    d->grid->addWidget(label, row, column);
-}
-
 YVQLineEdit *YVSysDialogBase::addLineInput(const QString &property, const QString &caption, bool required,
                                            int row, int column, int byteLimit, const QString &pattern,
                                            const QString &statusTip)
 {
-    addCaption(caption, required, row, column);
+    d->grid->addWidget(YVSysForm::caption(caption, required, this), row, column);
     YVQLineEdit *edit = byteLimit > 0 ? new YVQLineEdit(this, byteLimit) : new YVQLineEdit(this);
     edit->setObjectName(property);
     if (!pattern.isEmpty())
@@ -166,7 +160,7 @@ YVQLineEdit *YVSysDialogBase::addLineInput(const QString &property, const QStrin
 YVQTextEdit *YVSysDialogBase::addMemoInput(const QString &property, const QString &caption, int row,
                                            int column, int columnSpan, const QString &statusTip)
 {
-    addCaption(caption, false, row, column);
+    d->grid->addWidget(YVSysForm::caption(caption, false, this), row, column);
     YVQTextEdit *edit = new YVQTextEdit(this);
     edit->setObjectName(property);
     edit->setStatusTip(statusTip);
@@ -353,8 +347,7 @@ bool YVSysDialogBase::validate()
 {
     for (const Check &check : std::as_const(d->checks)) {
         QWidget *widget = input(check.property);
-        const YVQLineEdit *edit = qobject_cast<YVQLineEdit *>(widget);
-        const QString text = edit ? edit->text().trimmed() : QString();
+        const QString text = YVSysForm::text(widget).trimmed();
         const bool ok = check.length > 0 ? text.size() == check.length : !text.isEmpty();
         if (ok)
             continue;
@@ -402,22 +395,12 @@ void YVSysDialogBase::exchangeData(bool toRecord)
         return;
     for (const QString &property : std::as_const(d->properties)) {
         QWidget *widget = d->inputs.value(property);
-        const QByteArray name = property.toLatin1();
-        if (YVQLineEdit *edit = qobject_cast<YVQLineEdit *>(widget)) {
-            if (toRecord)
-                d->record->setProperty(name.constData(), edit->text());
-            else
-                edit->setText(d->record->getPropertyValue(property).toString());
-        } else if (YVQTextEdit *memo = qobject_cast<YVQTextEdit *>(widget)) {
-            if (toRecord) {
-                d->record->setProperty(name.constData(), memo->toPlainText());
-            } else {
-                // Setting the same text again would count as a change once changes are watched.
-                const QString value = d->record->getPropertyValue(property).toString();
-                if (memo->toPlainText() != value)
-                    memo->setPlainText(value);
-            }
-        }
+        if (toRecord)
+            d->record->setProperty(property.toLatin1().constData(), YVSysForm::text(widget));
+        else
+            // Text already shown is left alone: setting it again would count as a change once
+            // changes are watched.
+            YVSysForm::setText(widget, d->record->getPropertyValue(property).toString());
     }
 }
 
@@ -431,12 +414,8 @@ void YVSysDialogBase::resetInput()
     if (d->mode != 0) {
         exchangeData(false);
     } else {
-        for (QWidget *widget : std::as_const(d->inputs)) {
-            if (YVQLineEdit *edit = qobject_cast<YVQLineEdit *>(widget))
-                edit->clear();
-            else if (YVQTextEdit *memo = qobject_cast<YVQTextEdit *>(widget))
-                memo->clear();
-        }
+        for (QWidget *widget : std::as_const(d->inputs))
+            YVSysForm::clear(widget);
     }
     if (QWidget *focus = resetFocus())
         focus->setFocus();

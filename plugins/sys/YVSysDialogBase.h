@@ -141,7 +141,6 @@ protected:
     QGridLayout *grid() const;
 
 private:
-    void addCaption(const QString &caption, bool required, int row, int column);
     void getReply(YVQReply *reply);
     void saveReply(bool add, YVQReply *reply);
 

@@ -1,5 +1,7 @@
 #include "YVSysInitCompany.h"
 
+#include "YVSysForm.h"
+
 #include "YVQLabel.h"
 #include "YVQLineEdit.h"
 #include "YVQMessageBox.h"
@@ -24,14 +26,6 @@ QFrame *panelFrame(QWidget *page)
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Plain);
     return frame;
-}
-
-YVQLabel *fieldLabel(bool required, const QString &text, QWidget *parent)
-{
-    YVQLabel *label = new YVQLabel(required, text, parent);
-    label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    return label;
 }
 
 template<class Edit> Edit *fieldEdit(const QString &tip, QWidget *parent)
@@ -139,19 +133,19 @@ QWidget *YVSysInitCompany::createCompanyPage()
     m_companyMemo = fieldEdit<YVQTextEdit>(tr("Please input the company Memo."), frame);
     m_companyMemo->setObjectName(QStringLiteral("memo"));
 
-    grid->addWidget(fieldLabel(true, tr("CompanyNo"), frame), 0, 0);
+    grid->addWidget(YVSysForm::caption(tr("CompanyNo"), true, frame), 0, 0);
     grid->addWidget(m_companyNo, 0, 1);
-    grid->addWidget(fieldLabel(true, tr("CompanyName"), frame), 0, 2);
+    grid->addWidget(YVSysForm::caption(tr("CompanyName"), true, frame), 0, 2);
     grid->addWidget(m_companyName, 0, 3);
-    grid->addWidget(fieldLabel(false, tr("CompanyIntroduce"), frame), 1, 0);
+    grid->addWidget(YVSysForm::caption(tr("CompanyIntroduce"), false, frame), 1, 0);
     grid->addWidget(m_companyIntroduce, 1, 1);
-    grid->addWidget(fieldLabel(true, tr("CompanyCorporate"), frame), 1, 2);
+    grid->addWidget(YVSysForm::caption(tr("CompanyCorporate"), true, frame), 1, 2);
     grid->addWidget(m_companyCorporate, 1, 3);
-    grid->addWidget(fieldLabel(false, tr("CompanyPhone"), frame), 2, 0);
+    grid->addWidget(YVSysForm::caption(tr("CompanyPhone"), false, frame), 2, 0);
     grid->addWidget(m_companyPhone, 2, 1, 1, 3);
-    grid->addWidget(fieldLabel(false, tr("CompanyAddress"), frame), 3, 0);
+    grid->addWidget(YVSysForm::caption(tr("CompanyAddress"), false, frame), 3, 0);
     grid->addWidget(m_companyAddress, 3, 1, 1, 3);
-    grid->addWidget(fieldLabel(false, tr("CompanyMemo"), frame), 4, 0);
+    grid->addWidget(YVSysForm::caption(tr("CompanyMemo"), false, frame), 4, 0);
     grid->addWidget(m_companyMemo, 4, 1, 1, 3);
 
     setTabOrder(m_companyNo, m_companyName);
@@ -181,11 +175,11 @@ QWidget *YVSysInitCompany::createAdminPage()
     m_passwordConfirm->setObjectName(QStringLiteral("passwordConfirm"));
     m_passwordConfirm->setEchoMode(QLineEdit::Password);
 
-    grid->addWidget(fieldLabel(true, tr("CompanyLoginName"), frame), 0, 0);
+    grid->addWidget(YVSysForm::caption(tr("CompanyLoginName"), true, frame), 0, 0);
     grid->addWidget(m_loginName, 0, 1, 1, 3);
-    grid->addWidget(fieldLabel(true, tr("CompanyLoginPassWord"), frame), 1, 0);
+    grid->addWidget(YVSysForm::caption(tr("CompanyLoginPassWord"), true, frame), 1, 0);
     grid->addWidget(m_password, 1, 1, 1, 3);
-    grid->addWidget(fieldLabel(true, tr("Confirm PassWord"), frame), 2, 0);
+    grid->addWidget(YVSysForm::caption(tr("Confirm PassWord"), true, frame), 2, 0);
     grid->addWidget(m_passwordConfirm, 2, 1, 1, 3);
 
     pageLayout->addWidget(frame);
