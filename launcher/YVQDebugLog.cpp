@@ -41,8 +41,8 @@ void handler(QtMsgType type, const QMessageLogContext &, const QString &message)
     if (FILE *f = std::fopen(logPath().constData(), "ab")) {
         std::fwrite(text.constData(), 1, size_t(text.size()), f);
         std::fwrite("\r\n", 1, 2, f);
-        if (type == QtFatalMsg)
-            std::abort();
+        // Closed before a fatal message aborts: abort() flushes no buffers, and the last words
+        // would be lost.
         std::fclose(f);
     }
     if (type == QtFatalMsg)
