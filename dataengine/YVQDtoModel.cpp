@@ -285,10 +285,6 @@ bool YVQDtoModel::fillDataToTree(QVariant *data)
         return false;
     }
 
-    QMultiHash<qint64, int> children;
-    for (int i = nodes.size() - 1; i >= 0; --i)
-        children.insert(nodes.at(i)->getStdParent(), i);
-
     beginResetModel();
     {
         const QSignalBlocker blocker(this);
@@ -298,8 +294,7 @@ bool YVQDtoModel::fillDataToTree(QVariant *data)
         rootItem->setData(rootMap.isEmpty() ? QVariant(root->getStdId()) : QVariant(rootMap), KeyRole);
         rootItem->setEditable(false);
         setItem(0, 0, rootItem);
-        d->path.clear();
-        addChildItems(rootItem, root, nodes, children, maps, checkable);
+        addChildren(rootItem, root, nodes, maps, checkable);
     }
     endResetModel();
     qDeleteAll(nodes);
