@@ -7,8 +7,6 @@
 #include <QNetworkReply>
 #include <QUrl>
 
-static const QString kFileNameKey = QStringLiteral("__filename__");
-
 YVQSignalObject::YVQSignalObject(QNetworkReply *reply)
     : QObject(nullptr)
     , m_reply(reply)
@@ -143,9 +141,7 @@ QString YVQSignalObject::getUrl() const
 
 void YVQSignalObject::setParamsMap(const QMap<QString, QString> &params)
 {
-    m_params.clear();
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        m_params.insert(it.key(), it.value());
+    m_params = params;
 }
 
 QMap<QString, QString> *YVQSignalObject::getParamsMap()
@@ -165,11 +161,11 @@ void YVQSignalObject::reSend()
         engine->download(this, QUrl(m_url));
         break;
     case YVQDeRequestUpload: {
-        const QString filePath = m_params.value(kFileNameKey);
-        m_params.remove(kFileNameKey);
+        const QString fileKey = QLatin1String(UploadFileKey);
+        const QString filePath = m_params.take(fileKey);
         const QMap<QString, QString> params = m_params;
         if (!engine->upload(this, m_url, m_returnObjectString, filePath, params))
-            m_params.insert(kFileNameKey, filePath); // nothing went out: keep the request as it was
+            m_params.insert(fileKey, filePath); // nothing went out: keep the request as it was
         break;
     }
     default:

@@ -64,6 +64,9 @@ public:
 
     void setUrl(const QString &url);
     QString getUrl() const;
+    // An upload keeps its file path among the stored parameters under this key, so that reSend
+    // can send the same file again.
+    static constexpr char UploadFileKey[] = "__filename__";
     void setParamsMap(const QMap<QString, QString> &params);
     // The stored parameters themselves, so callers can change them in place.
     QMap<QString, QString> *getParamsMap();
