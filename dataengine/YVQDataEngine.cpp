@@ -24,7 +24,6 @@
 
 namespace {
 
-const QString kFileNameKey = QStringLiteral("__filename__");
 const QByteArray kBoundary = QByteArrayLiteral("---------------------------7da1be3530afc");
 
 // Texts of the network errors the user is most likely to meet.
@@ -429,7 +428,7 @@ QNetworkReply *YVQDataEngine::upload(YVQSignalObject *object, const QString &url
     if (reply) {
         object->setUrl(url);
         QMap<QString, QString> stored = params;
-        stored.insert(kFileNameKey, filePath);
+        stored.insert(QLatin1String(YVQSignalObject::UploadFileKey), filePath);
         object->setParamsMap(stored);
         d->redirectHops.remove(object);
         d->bind(this, object, reply);
