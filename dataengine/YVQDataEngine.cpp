@@ -357,8 +357,6 @@ QNetworkReply *YVQDataEngine::send(YVQSignalObject *object, const QString &url,
         if (QNetworkReply *reply = send(object, url, returnObjectString, params))
             last = reply;
     }
-    if (last)
-        object->setNetworkReply(last);
     return last;
 }
 
