@@ -42,7 +42,7 @@ private slots:
     void probe();
     void failedLoadsBackOff();
     void clickedLinkOpensInDesktopBrowser();
-    void linkForNewWindowOpensInDesktopBrowser();
+    void linkAskingForNewWindowIsHandedOn();
     void linksLeaveOnlyForWebAddresses_data();
     void linksLeaveOnlyForWebAddresses();
 
@@ -184,7 +184,7 @@ void TstAds::clickedLinkOpensInDesktopBrowser()
     QCOMPARE(loaded.size(), 1);
 }
 
-void TstAds::linkForNewWindowOpensInDesktopBrowser()
+void TstAds::linkAskingForNewWindowIsHandedOn()
 {
     // What a click on a link with a target of its own does: the page asks for a new window, and
     // the address that window is sent to leaves through linkClicked instead.
