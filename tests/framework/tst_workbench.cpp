@@ -268,7 +268,7 @@ void TstWorkbench::instanceProgramStartsAfterLogin()
     QVERIFY(wb->mainWin()->isVisible());
     QVERIFY(!wb->loginWin()->isVisible());
     QCOMPARE(wb->loginWin()->loginMode(), int(YVLoginWin::UnlockMode));
-    QTRY_VERIFY(QFile::exists(marker));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 20000); // a process start, slow on a loaded machine
 
     // Not installed: a warning and nothing else.
     QVERIFY(QFile::remove(root + "/bin/TivInsatnce"));
