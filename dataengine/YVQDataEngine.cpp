@@ -497,6 +497,34 @@ QString YVQDataEngine::downloadFilePath(const QUrl &url)
     return QString();
 }
 
+// Writes bytes to a new file in the download folder, under the first free name derived from name;
+// the saved path, or empty when no file could be written.
+static QString saveDownload(const QString &name, const QByteArray &bytes)
+{
+    const QString folder = YVQDataEngine::downloadFolder();
+    QDir().mkpath(folder);
+    for (int counter = 0; counter < kMaxNameAttempts; ++counter) {
+        const QString path = folder + QLatin1Char('/') + candidateName(name, counter);
+        if (pathTaken(path))
+            continue;
+        QFile file(path);
+        // NewOnly: an existing file (or a link placed meanwhile) is never written through.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (pathTaken(path))
+                continue;
+            return QString();
+        }
+        const bool written = file.write(bytes) == bytes.size() && file.flush();
+        file.close();
+        if (!written) {
+            file.remove();
+            return QString();
+        }
+        return QDir::cleanPath(path);
+    }
+    return QString();
+}
+
 void YVQDataEngine::setReplyError(YVQSignalObject *object, const QNetworkReply *reply)
 {
     YVQDtoRtn *rtn = object->getRtn();
@@ -580,32 +608,12 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
                 failObject(object, QStringLiteral("file name error"),
                            tr("The download names no file that can be saved."));
             } else {
-                const QString folder = downloadFolder();
-                QDir().mkpath(folder);
-                QString savedPath;
-                for (int counter = 0; counter < kMaxNameAttempts && savedPath.isEmpty(); ++counter) {
-                    const QString path = folder + QLatin1Char('/') + candidateName(name, counter);
-                    if (pathTaken(path))
-                        continue;
-                    QFile file(path);
-                    // NewOnly: an existing file (or a link placed meanwhile) is never written through.
-                    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                        if (pathTaken(path))
-                            continue;
-                        break;
-                    }
-                    const bool written = file.write(bytes) == bytes.size() && file.flush();
-                    file.close();
-                    if (!written) {
-                        file.remove();
-                        break;
-                    }
-                    savedPath = QDir::cleanPath(path);
-                }
+                const QString savedPath = saveDownload(name, bytes);
                 if (savedPath.isEmpty()) {
                     qDebug() << "file open error";
-                    failObject(object, QStringLiteral("file write error"),
-                               tr("The downloaded file %1 could not be saved in %2.").arg(name, folder));
+                    failObject(
+                        object, QStringLiteral("file write error"),
+                        tr("The downloaded file %1 could not be saved in %2.").arg(name, downloadFolder()));
                 } else {
                     object->setReplyData(savedPath);
                     object->setReplyStatus(YVQSignalObject::StatusSuccess);
