@@ -12,6 +12,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QSaveFile>
 #include <QtMath>
 
 namespace {
@@ -150,13 +151,15 @@ void YVQGraphPreview::saveAs()
         YVQMessageBox::warning(this, tr("Warning"), tr("File name is not correct."));
         return;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // The chosen file is replaced only by a picture saved whole: a failed save leaves it as it was.
+    QSaveFile file(fileName);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) {
         YVQMessageBox::warning(this, tr("Warning"), tr("Cannot open file to save."));
         return;
     }
     const QGraphicsPixmapItem *item = qgraphicsitem_cast<QGraphicsPixmapItem *>(items.first());
-    const bool saved = item && item->pixmap().save(&file, extension.toLatin1().constData());
+    const bool saved = item && item->pixmap().save(&file, extension.toLatin1().constData()) && file.commit();
     if (saved) {
         const QString message = tr("Success to saveAs another.");
         YVQMessageBox::show(this, tr("Information"), message, message, QMessageBox::Information,
@@ -166,5 +169,4 @@ void YVQGraphPreview::saveAs()
         YVQMessageBox::show(this, tr("Warning"), message, message, QMessageBox::Warning, QMessageBox::Ok,
                             QMessageBox::Ok);
     }
-    file.close();
 }

@@ -52,6 +52,7 @@ private slots:
     void graphPreviewDeletesOnlyTemporaryFiles();
     void graphPreviewSaveAs_data();
     void graphPreviewSaveAs();
+    void graphPreviewFailedSaveKeepsFile();
 
 private:
     QString writePicture(const QString &path);
@@ -343,6 +344,29 @@ void TestViews::graphPreviewSaveAs()
     YVQDialogSeam::pushFile(m_dir.filePath(QStringLiteral("nothing.png")));
     empty.saveAs();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Nothing to save."));
+}
+
+void TestViews::graphPreviewFailedSaveKeepsFile()
+{
+    // A picture that cannot be written (a null pixmap) must not empty the file chosen to hold it.
+    const QString path = m_dir.filePath(QStringLiteral("kept.png"));
+    writePicture(path);
+    QFile before(path);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray content = before.readAll();
+    before.close();
+    QVERIFY(!content.isEmpty());
+
+    YVQGraphPreview preview(nullptr);
+    QPixmap nothing;
+    preview.setGraph(nothing);
+    YVQDialogSeam::reset();
+    YVQDialogSeam::pushFile(path);
+    preview.saveAs();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Failed to saveAs another."));
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), content);
 }
 
 QTEST_MAIN(TestViews)
