@@ -451,13 +451,11 @@ void YVQDataListView::updateFilter(QString field, QString text)
     if (!dataModel)
         return;
     YVQDtoObject *prototype = dataModel->getDtoObject();
+    // The filter model copies the prototype with its view settings (shown fields among them).
     YVQDtoModel *filterModel = new YVQDtoModel(this, prototype);
     filterModel->setParent(this);
-    if (prototype)
-        filterModel->getDtoObject()->setShowProperties(prototype->getShowProperties());
-    const int index = prototype ? prototype->getPropertyIndex(field) : -1;
     bool filled = false;
-    if (index >= 0 && index < prototype->getPropertyCount())
+    if (prototype && prototype->getPropertyIndex(field) >= 0)
         filled = filterModel->fillDataToList(dataModel->getData(), field, text, true);
     else
         filled = filterModel->fillFilteredDataToList(dataModel->getData(), text);
