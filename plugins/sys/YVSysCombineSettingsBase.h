@@ -10,7 +10,9 @@ class YVSysDetailBase;
 class YVSysListBase;
 
 // Base of the panes the settings window shows for a node: one list over one detail pane (list 4,
-// detail 1 of the height), the list's selection driving the detail. Built bare it is an empty pane.
+// detail 1 of the height), the list's selection driving the detail. A family's combine builds its
+// list and detail with itself as parent widget and hands them to assemble() in its constructor;
+// built bare it is an empty pane.
 class YVSysCombineSettingsBase : public YVQWidget
 {
     Q_OBJECT

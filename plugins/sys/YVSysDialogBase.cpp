@@ -24,7 +24,7 @@ class YVSysDialogBase::Private
 {
 public:
     YVQAppWinBase *owner = nullptr;
-    int mode = 0;
+    int mode = AddMode;
     QString key;
     int winState = StateNew;
     int loadFlags = 0;
@@ -173,10 +173,10 @@ YVQTextEdit *YVSysDialogBase::addMemoInput(const QString &property, const QStrin
 void YVSysDialogBase::setUpDialog(int width, int height)
 {
     d->record.reset(createRecord());
-    setName(d->mode == 0 ? d->texts.addTitle : d->texts.editTitle);
+    setName(d->mode == AddMode ? d->texts.addTitle : d->texts.editTitle);
     if (!d->checks.isEmpty() && d->checks.first().length > 0) {
         if (YVQLineEdit *code = qobject_cast<YVQLineEdit *>(input(d->checks.first().property)))
-            code->setReadOnly(d->mode != 0);
+            code->setReadOnly(d->mode != AddMode);
     }
     d->toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_SAVE"), SIGNAL(triggered()), this,
                                     SLOT(saveInfo()));
@@ -190,7 +190,7 @@ void YVSysDialogBase::setUpDialog(int width, int height)
 
 void YVSysDialogBase::loadInfo()
 {
-    if (d->mode == 0) {
+    if (d->mode == AddMode) {
         setInitValue();
         return;
     }
@@ -315,7 +315,7 @@ void YVSysDialogBase::saveReply(bool add, YVQReply *reply)
             d->record->parse(reply->bodyData());
         key = addedKey();
     }
-    emit updatedSignal(key, add ? 0 : 1);
+    emit updatedSignal(key, add ? AddMode : EditMode);
     setWinState(StateDone);
 }
 
@@ -374,7 +374,7 @@ void YVSysDialogBase::saveInfo()
     exchangeData(true);
     const QString &keyProperty = d->requests.keyProperty;
     QMap<QString, QString> params;
-    if (d->mode == 0) {
+    if (d->mode == AddMode) {
         for (const QString &property : savedProperties())
             params.insert(d->requests.addPrefix + property, d->record->getPropertyValue(property).toString());
         sendRequest(d->requests.addId, d->requests.recordKey, params);
@@ -411,7 +411,7 @@ QWidget *YVSysDialogBase::resetFocus() const
 
 void YVSysDialogBase::resetInput()
 {
-    if (d->mode != 0) {
+    if (d->mode != AddMode) {
         exchangeData(false);
     } else {
         for (QWidget *widget : std::as_const(d->inputs))

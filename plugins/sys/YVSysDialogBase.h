@@ -14,9 +14,9 @@ class YVQLineEdit;
 class YVQReply;
 class YVQTextEdit;
 
-// Base of the add and edit dialogs of the settings window: one dialog class per dictionary, mode 0
-// adds a record, mode 1 edits the record with the given key. The dialog is a window of its own and
-// sends through itself.
+// Base of the add and edit dialogs of the settings window: one dialog class per dictionary, in
+// AddMode it adds a record, in EditMode it edits the record with the given key. The dialog is a
+// window of its own and sends through itself.
 //
 // A family describes itself in its constructor (requests, titles, texts, the inputs with their
 // limits, the code and name checks), implements createRecord(), and calls setUpDialog() last.
@@ -31,6 +31,8 @@ class YVSysDialogBase : public YVQAppSubWin
     Q_PROPERTY(int winState READ winState)
     Q_PROPERTY(int mode READ mode)
 public:
+    // What the dialog does: add a new record, or edit the record with the dialog's key.
+    enum Mode { AddMode = 0, EditMode = 1 };
     enum WinState { StateNew = 0, StateBusy = 1, StateReady = 2, StateDone = 3 };
     // Load flag of the record of an edit.
     static constexpr int GetLoaded = 1;
@@ -53,7 +55,7 @@ public:
     bool getSaveOrNot() override;
 
 signals:
-    // After a successful save: the saved record's key and the mode (0 add, 1 edit).
+    // After a successful save: the saved record's key and the dialog's Mode.
     void updatedSignal(QString key, int mode);
 
 public slots:
@@ -94,7 +96,7 @@ protected:
     void setCodeCheck(const QString &property, int length, const QString &hint, const QString &reason);
     void setNameCheck(const QString &property, const QString &hint, const QString &reason);
     // Inputs, in the form's grid: a line edit limited to byteLimit UTF-8 bytes and to pattern,
-    // or a memo spanning columns. The code property's input is read-only in mode 1.
+    // or a memo spanning columns. The code property's input is read-only in EditMode.
     YVQLineEdit *addLineInput(const QString &property, const QString &caption, bool required, int row,
                               int column, int byteLimit, const QString &pattern, const QString &statusTip);
     YVQTextEdit *addMemoInput(const QString &property, const QString &caption, int row, int column,
@@ -104,7 +106,7 @@ protected:
 
     // A new empty record of the family's class, no parent; the dialog owns it.
     virtual YVQDtoObject *createRecord() const = 0;
-    // Mode 0: starts watching the inputs; mode 1: sendGet(). Families with lookups send them here,
+    // AddMode: starts watching the inputs; EditMode: sendGet(). Families with lookups send them here,
     // widen the load mask and answer them in otherReply(); a Get that waits for a lookup is sent
     // from there.
     virtual void loadInfo();

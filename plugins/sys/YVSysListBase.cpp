@@ -330,7 +330,7 @@ void YVSysListBase::recordSaved(QString key, int mode)
 
 void YVSysListBase::openAddWin()
 {
-    showDialog(createDialog(0, QString()));
+    showDialog(createDialog(YVSysDialogBase::AddMode, QString()));
 }
 
 void YVSysListBase::openEditWin()
@@ -342,7 +342,7 @@ void YVSysListBase::openEditWin()
         warn(d->texts.selectToEdit, detail);
         return;
     }
-    showDialog(createDialog(1, key));
+    showDialog(createDialog(YVSysDialogBase::EditMode, key));
 }
 
 void YVSysListBase::deleteBaseList()

@@ -68,16 +68,18 @@ public slots:
     virtual void reply(QString requestId, YVQReply *reply);
 
 protected:
+    // The list's messages.
     struct Texts
     {
-        QString selectToEdit;
-        QString selectToEditDetail; // empty: the same as selectToEdit
-        QString selectToDelete;
-        QString deleteQuestion;
-        QString deleted;
+        QString selectToEdit;       // warning: edit without a current row
+        QString selectToEditDetail; // its detail; empty: the same as selectToEdit
+        QString selectToDelete;     // warning: delete without a current row
+        QString deleteQuestion;     // asked before a delete is sent
+        QString deleted;            // shown after a successful delete
     };
 
-    // Family description; call before setUpList().
+    // Family description; call before setUpList(). The list Get answers its rows under listKey;
+    // the Delete sends the current row's key under the prototype's key property.
     void setRequests(const QString &getId, const QString &deleteId, const QString &listKey);
     void setTexts(const Texts &texts);
     // The pane part of the toolbar actions' right names ("CURRENCY_LIST").
@@ -88,8 +90,8 @@ protected:
     // A new prototype record with key, shown columns, column titles and bound properties (the key
     // among them); the caller owns it.
     virtual YVQDtoObject *createPrototype() const = 0;
-    // The add (mode 0) or edit (mode 1) dialog of the family, built with the owning window as
-    // owner and parent; the list shows it and wires its update signal.
+    // The add (YVSysDialogBase::AddMode) or edit (EditMode) dialog of the family, built with the owning
+    // window as owner and parent; the list shows it and wires its update signal.
     virtual YVSysDialogBase *createDialog(int mode, const QString &key) = 0;
     // Toolbar action names in order, Separator between groups.
     virtual QStringList toolbarLayout() const;
