@@ -628,24 +628,23 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
     if (envelope.parseError)
         qWarning() << "YVQDataEngine:: QJson data is not correct.";
     YVQDtoRtn rtn;
-    YVQDtoPage page;
     if (envelope.readable) {
         rtn.parse(envelope.rtn);
         object->setRtn(rtn.status(), rtn.errorCode(), rtn.message(), rtn.recordCount());
         if (envelope.hasPage) {
+            YVQDtoPage page;
             page.parse(envelope.page);
             object->setPage(page.pageCnt(), page.curPage(), page.pageSize(), page.totalCnt());
         }
         object->setReplyData(envelope.data);
-    }
-    object->setReplyStatus(YVQSignalObject::StatusSuccess);
-    if (!envelope.readable) {
-        object->setReplyStatus(YVQSignalObject::StatusFailure);
+        object->setReplyStatus(YVQSignalObject::StatusSuccess);
+    } else {
         rtn.setErrorCode(tr("unknow error"));
         rtn.setMessage(tr("unknow error"));
         rtn.setRecordCnt(QStringLiteral("0"));
-        object->setRtn(rtn.status(), rtn.errorCode(), rtn.message(), QStringLiteral("0"));
+        object->setRtn(rtn.status(), rtn.errorCode(), rtn.message(), rtn.recordCount());
         object->setPage(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("0"));
+        object->setReplyStatus(YVQSignalObject::StatusFailure);
     }
     if (httpStatus != QLatin1String("200") && httpStatus != QLatin1String("401")) {
         object->setReplyStatus(YVQSignalObject::StatusFailure);
