@@ -3,7 +3,7 @@
 #include "YVQDialogSeam.h"
 #include "YVQMessageBox.h"
 
-#include <YVQInstallRoot.h>
+#include <YVQDataEngine.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,17 +11,16 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QImage>
 #include <QSaveFile>
 #include <QtMath>
 
 namespace {
 constexpr int MaxZoomLevel = 20;
 
-// True when path names a file inside the installation's temporary download folder.
+// True when path names a file inside the data engine's download folder.
 bool isTemporaryFile(const QString &path)
 {
-    const QString tmp = QFileInfo(YVQInstallRoot::filePath(QStringLiteral("data/tmp"))).canonicalFilePath();
+    const QString tmp = QFileInfo(YVQDataEngine::downloadFolder()).canonicalFilePath();
     const QString file = QFileInfo(path).canonicalFilePath();
     return !tmp.isEmpty() && !file.isEmpty() && file.startsWith(tmp + QLatin1Char('/'));
 }
