@@ -4,11 +4,9 @@
 #include "YVQDtoObject.h"
 #include "YVQMetaCache_p.h"
 
-#include <QHash>
 #include <QSet>
 #include <QSignalBlocker>
 
-#include <functional>
 #include <memory>
 
 namespace {

@@ -1,6 +1,5 @@
 #include "YVQDataListView.h"
 
-#include "YVQAction.h"
 #include "YVQCheckBox.h"
 #include "YVQImagePath_p.h"
 #include "YVQLabel.h"
