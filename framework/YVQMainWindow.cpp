@@ -104,7 +104,9 @@ public:
     QDockWidget *dock = nullptr;
     YVQWorkStation *workStation = nullptr;
     QPointer<YVQHelpWindow> help;
-    QMap<QString, QString> *helpIndex = nullptr;
+    // The help key file, read at the first use of the help index.
+    QMap<QString, QString> helpIndex;
+    bool helpIndexRead = false;
     YVQMainMenu *serverMenu = nullptr;
     YVQMainActionManager *actions = nullptr;
     bool actionsRead = false;
@@ -135,7 +137,6 @@ YVQMainWindow::~YVQMainWindow()
     delete d->help.data();
     delete d->tray;
     delete d->actions;
-    delete d->helpIndex;
     delete d;
 }
 
@@ -681,13 +682,13 @@ void YVQMainWindow::showNormal()
 bool YVQMainWindow::createIndexMap()
 {
     return YVQHelpWindow::readIndex(
-        QDir(YVQHelpWindow::documentationFolder()).filePath(QStringLiteral("yvtiv_key.xml")), d->helpIndex);
+        QDir(YVQHelpWindow::documentationFolder()).filePath(QStringLiteral("yvtiv_key.xml")), &d->helpIndex);
 }
 
 void YVQMainWindow::indexHelp()
 {
-    if (!d->helpIndex) {
-        d->helpIndex = new QMap<QString, QString>;
+    if (!d->helpIndexRead) {
+        d->helpIndexRead = true;
         createIndexMap();
     }
     QString key = QStringLiteral("index");
@@ -695,7 +696,7 @@ void YVQMainWindow::indexHelp()
         if (YVQAppWinBase *window = qobject_cast<YVQAppWinBase *>(sub->widget()))
             key = window->name();
     }
-    const QString page = d->helpIndex->value(key, QStringLiteral("index.html"));
+    const QString page = d->helpIndex.value(key, QStringLiteral("index.html"));
     if (!d->help)
         d->help = new YVQHelpWindow(this);
     d->help->showPage(page);
