@@ -684,6 +684,11 @@ void TstMainWindow::answeringNoKeepsRunning()
 void TstMainWindow::changeOfUserRebuildsMenusAndLists()
 {
     YVQMainWindow *main = mainWin();
+    // Answers to the lists asked for before must not count as the new user's: wait until none is
+    // pending (the work station shows the wait cursor while any is).
+    YVQAppWinBase *station = main->findChild<YVQAppWinBase *>("YVQWorkStation");
+    QVERIFY(station);
+    QTRY_COMPARE_WITH_TIMEOUT(station->cursor().shape(), Qt::ArrowCursor, 20000);
     emit main->changeUserSignal();
     QVERIFY(!main->isVisible());
     messages().clear();
