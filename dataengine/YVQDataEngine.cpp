@@ -161,6 +161,16 @@ bool pathTaken(const QString &path)
 
 const int kMaxNameAttempts = 100000;
 
+// A redirect may lead only to another web address, and never from an encrypted one to a plain one:
+// a server must not be able to make the client read a local file or send its session in clear.
+bool isFollowableRedirect(const QUrl &from, const QUrl &to)
+{
+    const QString scheme = to.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    return scheme == QLatin1String("http") && from.scheme().toLower() != QLatin1String("https");
+}
+
 } // namespace
 
 class YVQDataEngine::Private
@@ -585,6 +595,10 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
             failObject(object, httpStatus, tr("The server redirected the request without a target."));
         } else if (hops > MaxRedirects) {
             failObject(object, httpStatus, tr("The server redirected the request too many times."));
+        } else if (!isFollowableRedirect(reply->url(), reply->url().resolved(QUrl(target)))) {
+            failObject(
+                object, httpStatus,
+                tr("The server redirected the request to an address that is not followed: %1").arg(target));
         } else if (redirect(object, target, reply->url())) {
             return; // the redirected request's reply comes back here
         } else {

@@ -65,6 +65,8 @@ private slots:
     void redirects_data();
     void redirects();
     void redirectedDownloadStaysGet();
+    void redirectToLocalFileIsRefused_data();
+    void redirectToLocalFileIsRefused();
     void resendAfterSessionExpiry();
     void resendOfUploadPostsTheFileAgain();
     void releaseWhileInFlight();
@@ -695,6 +697,37 @@ void TestDataEngine::redirectedDownloadStaysGet()
     QCOMPARE(server->lastRequest().method, QByteArray("GET"));
     QCOMPARE(object->getReplyStatus(), 0);
     QCOMPARE(object->getReplyData().toString(), YVQDataEngine::downloadFolder() + "/new.txt");
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::redirectToLocalFileIsRefused_data()
+{
+    QTest::addColumn<bool>("download");
+    QTest::newRow("download") << true;
+    QTest::newRow("form post") << false;
+}
+
+void TestDataEngine::redirectToLocalFileIsRefused()
+{
+    QFETCH(bool, download);
+    // A server's redirect must not make the client read (and save) a file of the user's machine.
+    const QString secret = root.filePath(QStringLiteral("secret.txt"));
+    QFile file(secret);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("local secret");
+    file.close();
+    server->enqueue("/dl/report.txt", YVTestReply::redirect(QUrl::fromLocalFile(secret).toEncoded()));
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    if (download)
+        QVERIFY(engine->download(object, server->url("/dl/report.txt")));
+    else
+        QVERIFY(engine->send(object, server->urlString("/dl/report.txt"), "list", Params()));
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(object->getReplyStatus(), 1001);
+    QCOMPARE(object->getRtn()->errorCode(), QString("302"));
+    QVERIFY(!QFile::exists(YVQDataEngine::downloadFolder() + "/secret.txt"));
     engine->releaseSignalObject(object);
 }
 
