@@ -56,9 +56,8 @@ bool StandinStore::validIdentifier(const QString &name)
            !name.startsWith(QLatin1String("sqlite_"));
 }
 
-bool StandinStore::exec(const QString &sql, const QVariantList &binds)
+bool StandinStore::run(QSqlQuery &query, const QString &sql, const QVariantList &binds)
 {
-    QSqlQuery query(m_db);
     if (!query.prepare(sql)) {
         m_error = query.lastError().text();
         return false;
@@ -70,6 +69,12 @@ bool StandinStore::exec(const QString &sql, const QVariantList &binds)
         return false;
     }
     return true;
+}
+
+bool StandinStore::exec(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery query(m_db);
+    return run(query, sql, binds);
 }
 
 bool StandinStore::declare(const StandinTable &table)
@@ -141,19 +146,23 @@ QString StandinStore::quoted(const QString &table, const QString &column) const
     return q(column);
 }
 
-bool StandinStore::whereClause(const QString &table, const QList<QPair<QString, QString>> &where,
-                               QString *sql, QVariantList *binds) const
+bool StandinStore::equalities(const QString &table, const QList<QPair<QString, QString>> &where,
+                              QStringList *conditions, QVariantList *binds) const
 {
-    QStringList parts;
     for (const auto &w : where) {
         const QString col = quoted(table, w.first);
         if (col.isEmpty())
             return false;
-        parts << col + QStringLiteral(" = ?");
+        *conditions << col + QStringLiteral(" = ?");
         *binds << w.second;
     }
-    *sql = parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
     return true;
+}
+
+QString StandinStore::whereSql(const QStringList &conditions)
+{
+    return conditions.isEmpty() ? QString()
+                                : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
 QList<QVariantMap> StandinStore::select(const Query &query, int *total)
@@ -165,13 +174,8 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total)
 
     QStringList conditions;
     QVariantList binds;
-    for (const auto &w : query.equals) {
-        const QString col = quoted(query.table, w.first);
-        if (col.isEmpty())
-            return rows;
-        conditions << col + QStringLiteral(" = ?");
-        binds << w.second;
-    }
+    if (!equalities(query.table, query.equals, &conditions, &binds))
+        return rows;
     for (const auto &w : query.contains) {
         const QString col = quoted(query.table, w.first);
         if (col.isEmpty())
@@ -184,16 +188,14 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total)
         conditions << col + QStringLiteral(" LIKE ? ESCAPE '\\'");
         binds << QString(QLatin1Char('%') + pattern + QLatin1Char('%'));
     }
-    const QString where = conditions.isEmpty()
-                              ? QString()
-                              : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    const QString where = whereSql(conditions);
 
     if (total) {
         QSqlQuery countQuery(m_db);
-        countQuery.prepare(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(q(t->name), where));
-        for (const QVariant &b : binds)
-            countQuery.addBindValue(b);
-        *total = countQuery.exec() && countQuery.next() ? countQuery.value(0).toInt() : 0;
+        *total = run(countQuery, QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(q(t->name), where), binds) &&
+                         countQuery.next()
+                     ? countQuery.value(0).toInt()
+                     : 0;
     }
 
     QStringList order;
@@ -212,16 +214,8 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total)
         binds << query.limit << qMax(0, query.offset);
     }
     QSqlQuery select(m_db);
-    if (!select.prepare(sql)) {
-        m_error = select.lastError().text();
+    if (!run(select, sql, binds))
         return rows;
-    }
-    for (const QVariant &b : binds)
-        select.addBindValue(b);
-    if (!select.exec()) {
-        m_error = select.lastError().text();
-        return rows;
-    }
     while (select.next()) {
         const QSqlRecord rec = select.record();
         QVariantMap row;
@@ -278,18 +272,14 @@ int StandinStore::update(const QString &table, const QList<QPair<QString, QStrin
         sets << col + QStringLiteral(" = ?");
         binds << (it.value().isNull() ? QVariant() : QVariant(it.value().toString()));
     }
-    QString whereSql;
-    if (!whereClause(table, where, &whereSql, &binds))
+    QStringList conditions;
+    if (!equalities(table, where, &conditions, &binds))
         return -1;
     QSqlQuery query(m_db);
-    if (!query.prepare(QStringLiteral("UPDATE %1 SET %2%3").arg(q(t->name), sets.join(", "), whereSql)))
+    if (!run(query,
+             QStringLiteral("UPDATE %1 SET %2%3").arg(q(t->name), sets.join(", "), whereSql(conditions)),
+             binds))
         return -1;
-    for (const QVariant &b : binds)
-        query.addBindValue(b);
-    if (!query.exec()) {
-        m_error = query.lastError().text();
-        return -1;
-    }
     return query.numRowsAffected();
 }
 
@@ -298,19 +288,13 @@ int StandinStore::remove(const QString &table, const QList<QPair<QString, QStrin
     const StandinTable *t = this->table(table);
     if (!t || where.isEmpty())
         return -1;
-    QString whereSql;
+    QStringList conditions;
     QVariantList binds;
-    if (!whereClause(table, where, &whereSql, &binds))
+    if (!equalities(table, where, &conditions, &binds))
         return -1;
     QSqlQuery query(m_db);
-    if (!query.prepare(QStringLiteral("DELETE FROM %1%2").arg(q(t->name), whereSql)))
+    if (!run(query, QStringLiteral("DELETE FROM %1%2").arg(q(t->name), whereSql(conditions)), binds))
         return -1;
-    for (const QVariant &b : binds)
-        query.addBindValue(b);
-    if (!query.exec()) {
-        m_error = query.lastError().text();
-        return -1;
-    }
     return query.numRowsAffected();
 }
 
@@ -329,20 +313,23 @@ QString StandinStore::nextNumber(const QString &prefix)
     exec(QStringLiteral("INSERT OR IGNORE INTO standin_sequence (prefix, value) VALUES (?, 1000)"), {prefix});
     exec(QStringLiteral("UPDATE standin_sequence SET value = value + 1 WHERE prefix = ?"), {prefix});
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT value FROM standin_sequence WHERE prefix = ?"));
-    query.addBindValue(prefix);
-    if (!query.exec() || !query.next())
+    if (!run(query, QStringLiteral("SELECT value FROM standin_sequence WHERE prefix = ?"), {prefix}) ||
+        !query.next())
         return {};
     return prefix + query.value(0).toString();
+}
+
+QString StandinStore::nextKey(const StandinTable &table)
+{
+    return nextNumber(table.keyPrefix.isEmpty() ? table.name + QLatin1Char('_') : table.keyPrefix);
 }
 
 bool StandinStore::wasSeeded(const QString &module, const QString &table)
 {
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT 1 FROM standin_seeded WHERE module = ? AND tbl = ?"));
-    query.addBindValue(module);
-    query.addBindValue(table);
-    return query.exec() && query.next();
+    return run(query, QStringLiteral("SELECT 1 FROM standin_seeded WHERE module = ? AND tbl = ?"),
+               {module, table}) &&
+           query.next();
 }
 
 void StandinStore::markSeeded(const QString &module, const QString &table)

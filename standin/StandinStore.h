@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QVariantMap>
 
+class QSqlQuery;
+
 // The SQLite store. Every table is declared (StandinTable); column and table names reach SQL only
 // after they have been checked against the declaration, and every value is a bound parameter.
 class StandinStore
@@ -45,6 +47,8 @@ public:
 
     // A new record number: prefix followed by a counter kept per prefix.
     QString nextNumber(const QString &prefix);
+    // A new key of a table numbered by the server: its keyPrefix (else "<name>_") and the counter.
+    QString nextKey(const StandinTable &table);
 
     // Demo rows of a module's table are written once per store.
     bool wasSeeded(const QString &module, const QString &table);
@@ -55,10 +59,14 @@ public:
     bool rollback();
 
 private:
+    // Prepares, binds the values in order and runs; a failure's reason is kept in m_error.
+    bool run(QSqlQuery &query, const QString &sql, const QVariantList &binds = {});
     bool exec(const QString &sql, const QVariantList &binds = {});
     QString quoted(const QString &table, const QString &column) const;
-    bool whereClause(const QString &table, const QList<QPair<QString, QString>> &where, QString *sql,
-                     QVariantList *binds) const;
+    // "<column> = ?" for each pair, the values in binds; false when a column is not declared.
+    bool equalities(const QString &table, const QList<QPair<QString, QString>> &where,
+                    QStringList *conditions, QVariantList *binds) const;
+    static QString whereSql(const QStringList &conditions);
 
     QString m_connection;
     QSqlDatabase m_db;

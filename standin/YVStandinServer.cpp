@@ -213,8 +213,7 @@ bool YVStandinServer::Private::seed(QString *error)
                                                               : it.value().toVariant().toString());
             }
             if (!values.contains(table->key))
-                values.insert(table->key, store.nextNumber(table->keyPrefix.isEmpty() ? table->name + '_'
-                                                                                      : table->keyPrefix));
+                values.insert(table->key, store.nextKey(*table));
             if (!store.insert(rows.table, values)) {
                 store.rollback();
                 if (error)
@@ -233,9 +232,8 @@ bool YVStandinServer::Private::seed(QString *error)
         if (!grants || store.wasSeeded(g.module, marker))
             continue;
         for (const QString &name : g.names) {
-            store.insert(grantTable, {{"grantNo", store.nextNumber(grants->keyPrefix)},
-                                      {"roleNo", g.role},
-                                      {"resourceName", name}});
+            store.insert(grantTable,
+                         {{"grantNo", store.nextKey(*grants)}, {"roleNo", g.role}, {"resourceName", name}});
         }
         store.markSeeded(g.module, marker);
     }
