@@ -172,6 +172,17 @@ StandinResult add(StandinContext &ctx, const StandinTable &table)
     return result;
 }
 
+// The answer to a change of `changed` rows; -1 means the store refused it.
+StandinResult changeResult(int changed, const QString &refusedMessage)
+{
+    if (changed < 0)
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"), refusedMessage);
+    if (changed == 0)
+        return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
+                                      QStringLiteral("The record was not found."));
+    return {};
+}
+
 StandinResult edit(StandinContext &ctx, const StandinTable &table)
 {
     QVariantMap values = fields(ctx, table);
@@ -191,13 +202,7 @@ StandinResult edit(StandinContext &ctx, const StandinTable &table)
     } else {
         changed = ctx.services.store->update(table.name, where, values);
     }
-    if (changed < 0)
-        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
-                                      QStringLiteral("The record could not be saved."));
-    if (changed == 0)
-        return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
-                                      QStringLiteral("The record was not found."));
-    return {};
+    return changeResult(changed, QStringLiteral("The record could not be saved."));
 }
 
 StandinResult removeOrSet(StandinContext &ctx, const StandinTable &table, bool remove)
@@ -213,13 +218,7 @@ StandinResult removeOrSet(StandinContext &ctx, const StandinTable &table, bool r
         values.insert(it.key(), it.value());
     const int changed = remove ? ctx.services.store->remove(table.name, where)
                                : ctx.services.store->update(table.name, where, values);
-    if (changed < 0)
-        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
-                                      QStringLiteral("The record could not be changed."));
-    if (changed == 0)
-        return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
-                                      QStringLiteral("The record was not found."));
-    return {};
+    return changeResult(changed, QStringLiteral("The record could not be changed."));
 }
 
 StandinResult upload(StandinContext &ctx, const StandinTable *table)
