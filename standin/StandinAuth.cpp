@@ -252,6 +252,12 @@ QList<StandinAuth::NewPassword> StandinAuth::ensurePasswords(StandinServices &se
     return out;
 }
 
+bool StandinAuth::hasRight(StandinStore &store, const QString &userNo, const QString &resourceName)
+{
+    const Grants g = grantsOf(store, userNo);
+    return g.all || g.names.contains(resourceName);
+}
+
 QString StandinAuth::menuXml(StandinServices &services, const StandinSession &session)
 {
     const Grants g = grantsOf(*services.store, session.userNo);

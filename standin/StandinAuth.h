@@ -4,6 +4,7 @@
 #include "StandinContext.h"
 
 class StandinOperations;
+class StandinStore;
 
 // The framework's own services: log-in, user information, login history, menu, rights, log-out
 // and password change; and the passwords of the demo users.
@@ -18,6 +19,9 @@ struct NewPassword
 // Gives every user without a password one (the settings' for "admin" and "officer", else a random
 // one), and resets the admin's to the setting when one is given. Returns what was set.
 QList<NewPassword> ensurePasswords(StandinServices &services);
+
+// True when one of the user's roles has every right or is granted the resource name.
+bool hasRight(StandinStore &store, const QString &userNo, const QString &resourceName);
 
 // The menu XML for a session's user.
 QString menuXml(StandinServices &services, const StandinSession &session);

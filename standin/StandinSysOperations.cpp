@@ -1,5 +1,6 @@
 #include "StandinSysOperations.h"
 
+#include "StandinAuth.h"
 #include "StandinOperations.h"
 #include "StandinPassword.h"
 #include "StandinStore.h"
@@ -10,29 +11,8 @@ const QString kCompanies = QStringLiteral("org_company");
 const QString kUsers = QStringLiteral("auth_user");
 const QString kRoles = QStringLiteral("auth_role");
 const QString kUserRoles = QStringLiteral("auth_user_role");
-const QString kGrants = QStringLiteral("auth_role_grant");
 // The menu action of the wizard; a role needs it (or every right) to create companies.
 const QString kInitCompanyRight = QStringLiteral("SYS_InitCompany");
-
-bool mayInitCompany(StandinStore &store, const QString &userNo)
-{
-    StandinStore::Query links;
-    links.table = kUserRoles;
-    links.equals = {{"userNo", userNo}};
-    for (const QVariantMap &link : store.select(links)) {
-        const QString roleNo = link.value("roleNo").toString();
-        const QVariantMap role = store.selectOne(kRoles, "roleNo", roleNo);
-        if (role.value("allRights").toString() == QLatin1String("1"))
-            return true;
-        StandinStore::Query grants;
-        grants.table = kGrants;
-        grants.equals = {{"roleNo", roleNo}, {"resourceName", kInitCompanyRight}};
-        grants.limit = 1;
-        if (!store.select(grants).isEmpty())
-            return true;
-    }
-    return false;
-}
 
 StandinResult refuse(const QString &code, const QString &message)
 {
@@ -45,7 +25,7 @@ StandinResult refuse(const QString &code, const QString &message)
 StandinResult initCompany(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
-    if (!mayInitCompany(store, ctx.session.userNo))
+    if (!StandinAuth::hasRight(store, ctx.session.userNo, kInitCompanyRight))
         return refuse(QStringLiteral("noRight"), QStringLiteral("You may not initialise companies."));
 
     const QString companyNo = ctx.param("TDto.companyNo").trimmed();
@@ -100,16 +80,11 @@ StandinResult initCompany(StandinContext &ctx)
         store.insert(
             kUserRoles,
             {{"userRoleNo", store.nextNumber(QStringLiteral("UR"))}, {"userNo", userNo}, {"roleNo", roleNo}});
-    if (!saved) {
-        // Undo what went in, so a retry meets no half-made company.
-        store.remove(kUserRoles, {{"userNo", userNo}});
-        store.remove(kUsers, {{"userNo", userNo}});
-        store.remove(kRoles, {{"roleNo", roleNo}});
-        store.remove(kCompanies, {{"companyNo", companyNo}});
-        store.commit();
+    // All or nothing, so a retry meets no half-made company.
+    if (!saved || !store.commit()) {
+        store.rollback();
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The company could not be saved."));
     }
-    store.commit();
     return {};
 }
 
