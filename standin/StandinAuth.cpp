@@ -221,12 +221,11 @@ void StandinAuth::registerOperations(StandinOperations &operations)
     operations.add("auth.changePassword", changePassword);
 }
 
-QList<StandinAuth::NewPassword> StandinAuth::ensurePasswords(StandinServices &services)
+bool StandinAuth::ensurePasswords(StandinServices &services, QList<NewPassword> *set, QString *error)
 {
-    QList<NewPassword> out;
     StandinStore &store = *services.store;
     if (!store.table(kUsers))
-        return out;
+        return true;
     StandinStore::Query query;
     query.table = kUsers;
     for (const QVariantMap &user : store.select(query)) {
@@ -244,12 +243,19 @@ QList<StandinAuth::NewPassword> StandinAuth::ensurePasswords(StandinServices &se
             password = wanted;
         if (password.isEmpty())
             continue;
-        store.update(kUsers, {{"userNo", user.value("userNo").toString()}},
-                     {{"passwordHash", StandinPassword::hash(password)}});
-        out.append({user.value("companyNo").toString() + QLatin1Char('-') + name,
-                    wanted.isEmpty() ? password : QStringLiteral("(from the settings)")});
+        const QString loginName = user.value("companyNo").toString() + QLatin1Char('-') + name;
+        // A password is announced only once it is stored: a printed one that fails would lock out.
+        const QString hash = StandinPassword::hash(password);
+        if (hash.isEmpty() || store.update(kUsers, {{"userNo", user.value("userNo").toString()}},
+                                           {{"passwordHash", hash}}) != 1) {
+            if (error)
+                *error = QStringLiteral("the password of %1 could not be stored: %2")
+                             .arg(loginName, store.lastError());
+            return false;
+        }
+        set->append({loginName, wanted.isEmpty() ? password : QStringLiteral("(from the settings)")});
     }
-    return out;
+    return true;
 }
 
 bool StandinAuth::hasRight(StandinStore &store, const QString &userNo, const QString &resourceName)

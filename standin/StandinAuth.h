@@ -17,8 +17,9 @@ struct NewPassword
     QString password;
 };
 // Gives every user without a password one (the settings' for "admin" and "officer", else a random
-// one), and resets the admin's to the setting when one is given. Returns what was set.
-QList<NewPassword> ensurePasswords(StandinServices &services);
+// one), and resets the admin's to the setting when one is given. Appends what was set to `set`;
+// false with a reason when a password could not be stored.
+bool ensurePasswords(StandinServices &services, QList<NewPassword> *set, QString *error);
 
 // True when one of the user's roles has every right or is granted the resource name.
 bool hasRight(StandinStore &store, const QString &userNo, const QString &resourceName);

@@ -232,8 +232,15 @@ bool YVStandinServer::Private::seed(QString *error)
         if (!grants || store.wasSeeded(g.module, marker))
             continue;
         for (const QString &name : g.names) {
-            store.insert(grantTable,
-                         {{"grantNo", store.nextKey(*grants)}, {"roleNo", g.role}, {"resourceName", name}});
+            if (!store.insert(
+                    grantTable,
+                    {{"grantNo", store.nextKey(*grants)}, {"roleNo", g.role}, {"resourceName", name}})) {
+                store.rollback();
+                if (error)
+                    *error = QStringLiteral("module %1: demo grant %2 of %3 not written: %4")
+                                 .arg(g.module, name, g.role, store.lastError());
+                return false;
+            }
         }
         store.markSeeded(g.module, marker);
     }
@@ -307,7 +314,10 @@ bool YVStandinServer::prepare(QString *error)
     }
     if (d->settings.seedDemo && !d->seed(&reason))
         return fail(reason);
-    for (const StandinAuth::NewPassword &p : StandinAuth::ensurePasswords(d->services))
+    QList<StandinAuth::NewPassword> passwords;
+    if (!StandinAuth::ensurePasswords(d->services, &passwords, &reason))
+        return fail(reason);
+    for (const StandinAuth::NewPassword &p : passwords)
         d->newPasswords.append({p.loginName, p.password});
     d->prepared = true;
     return true;

@@ -796,6 +796,14 @@ void TestStandin::brokenModuleFileStopsStart_data()
         << QByteArray(
                R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k"], "publicFiles": "url"}}})")
         << "unknown column url public";
+    // The numbered grant collides with a demo row's key: the grant must not vanish unnoticed.
+    QTest::newRow("demo grant not written")
+        << QByteArray(
+               R"({"module": "bad", "tables": {"auth_role_grant": {"key": "grantNo", "keyPrefix": "G",)"
+               R"( "columns": ["grantNo", "roleNo", "resourceName"]}},)"
+               R"( "rows": {"auth_role_grant": [{"grantNo": "G1001", "roleNo": "R", "resourceName": "A"}]},)"
+               R"( "grants": {"R": ["B"]}})")
+        << "demo grant B of R not written";
     QTest::newRow("not JSON") << QByteArray("{\"module\": ") << "bad.json";
 }
 
