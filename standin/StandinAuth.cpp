@@ -93,7 +93,7 @@ StandinResult login(StandinContext &ctx)
                                       QStringLiteral("No session could be opened."));
 
     // The history keeps who logged in, when and from where; never the password.
-    store.insert(kLoginLog, {{"logNo", store.nextNumber("LOG")},
+    store.insert(kLoginLog, {{"logNo", store.nextKey(kLoginLog)},
                              {"userNo", session.userNo},
                              {"loginName", session.loginName},
                              {"logTime", session.loginTime},

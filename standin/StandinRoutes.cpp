@@ -159,7 +159,7 @@ StandinResult add(StandinContext &ctx, const StandinTable &table)
                                           QStringLiteral("A record with this key exists already."));
     } else {
         // The server numbers new records.
-        key = ctx.services.store->nextKey(table);
+        key = ctx.services.store->nextKey(table.name);
     }
     values.insert(table.key, key);
     if (!ctx.services.store->insert(table.name, values))
@@ -236,7 +236,7 @@ StandinResult upload(StandinContext &ctx, const StandinTable *table)
         QVariantMap values = fields(ctx, *table);
         for (const auto &s : scope(ctx))
             values.insert(s.first, s.second);
-        const QString key = ctx.services.store->nextKey(*table);
+        const QString key = ctx.services.store->nextKey(table->name);
         values.insert(table->key, key);
         const QString nameColumn =
             ctx.route.nameColumn.isEmpty() ? QStringLiteral("fileName") : ctx.route.nameColumn;

@@ -319,9 +319,12 @@ QString StandinStore::nextNumber(const QString &prefix)
     return prefix + query.value(0).toString();
 }
 
-QString StandinStore::nextKey(const StandinTable &table)
+QString StandinStore::nextKey(const QString &table)
 {
-    return nextNumber(table.keyPrefix.isEmpty() ? table.name + QLatin1Char('_') : table.keyPrefix);
+    const StandinTable *t = this->table(table);
+    if (!t)
+        return {};
+    return nextNumber(t->keyPrefix.isEmpty() ? t->name + QLatin1Char('_') : t->keyPrefix);
 }
 
 bool StandinStore::wasSeeded(const QString &module, const QString &table)

@@ -47,8 +47,9 @@ public:
 
     // A new record number: prefix followed by a counter kept per prefix.
     QString nextNumber(const QString &prefix);
-    // A new key of a table numbered by the server: its keyPrefix (else "<name>_") and the counter.
-    QString nextKey(const StandinTable &table);
+    // A new key of a declared table: its keyPrefix (else "<table>_") and the counter; empty when the
+    // table is not declared.
+    QString nextKey(const QString &table);
 
     // Demo rows of a module's table are written once per store.
     bool wasSeeded(const QString &module, const QString &table);

@@ -55,8 +55,8 @@ StandinResult initCompany(StandinContext &ctx)
     if (hash.isEmpty())
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The password could not be stored."));
 
-    const QString roleNo = store.nextNumber(QStringLiteral("R"));
-    const QString userNo = store.nextNumber(QStringLiteral("U"));
+    const QString roleNo = store.nextKey(kRoles);
+    const QString userNo = store.nextKey(kUsers);
     store.transaction();
     const bool saved =
         store.insert(kCompanies, {{"companyNo", companyNo},
@@ -77,9 +77,8 @@ StandinResult initCompany(StandinContext &ctx)
                               {"empName", userName},
                               {"enabled", "1"},
                               {"passwordHash", hash}}) &&
-        store.insert(
-            kUserRoles,
-            {{"userRoleNo", store.nextNumber(QStringLiteral("UR"))}, {"userNo", userNo}, {"roleNo", roleNo}});
+        store.insert(kUserRoles,
+                     {{"userRoleNo", store.nextKey(kUserRoles)}, {"userNo", userNo}, {"roleNo", roleNo}});
     // All or nothing, so a retry meets no half-made company.
     if (!saved || !store.commit()) {
         store.rollback();

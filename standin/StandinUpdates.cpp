@@ -62,7 +62,7 @@ bool StandinUpdates::publish(StandinServices &services, const QString &versionId
             return fail(error, QStringLiteral("update file %1 could not be stored").arg(f.name));
         QUrl url(services.baseUrl() + QStringLiteral("/files/"));
         url.setPath(url.path() + stored);
-        rows.append({{"changeFileNo", store.nextKey(*list)},
+        rows.append({{"changeFileNo", store.nextKey(kChangeFile)},
                      {"version", version},
                      {"fileName", f.name},
                      {"newMD5",
@@ -76,7 +76,7 @@ bool StandinUpdates::publish(StandinServices &services, const QString &versionId
     bool saved = true;
     for (const QVariantMap &row : rows)
         saved = saved && store.insert(kChangeFile, row);
-    saved = saved && store.insert(kChangeLog, {{"changeLogNo", store.nextKey(*log)},
+    saved = saved && store.insert(kChangeLog, {{"changeLogNo", store.nextKey(kChangeLog)},
                                                {"versionId", versionId},
                                                {"version", version},
                                                {"updateProfile", profile.toString(QUrl::FullyEncoded)}});

@@ -213,7 +213,7 @@ bool YVStandinServer::Private::seed(QString *error)
                                                               : it.value().toVariant().toString());
             }
             if (!values.contains(table->key))
-                values.insert(table->key, store.nextKey(*table));
+                values.insert(table->key, store.nextKey(rows.table));
             if (!store.insert(rows.table, values)) {
                 store.rollback();
                 if (error)
@@ -234,7 +234,7 @@ bool YVStandinServer::Private::seed(QString *error)
         for (const QString &name : g.names) {
             if (!store.insert(
                     grantTable,
-                    {{"grantNo", store.nextKey(*grants)}, {"roleNo", g.role}, {"resourceName", name}})) {
+                    {{"grantNo", store.nextKey(grantTable)}, {"roleNo", g.role}, {"resourceName", name}})) {
                 store.rollback();
                 if (error)
                     *error = QStringLiteral("module %1: demo grant %2 of %3 not written: %4")
