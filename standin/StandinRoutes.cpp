@@ -140,6 +140,21 @@ QVariantMap fields(const StandinContext &ctx, const StandinTable &table)
     return values;
 }
 
+// Stores a new row under `key` and answers the record as stored, with its names looked up.
+StandinResult insertRow(StandinContext &ctx, const StandinTable &table, QVariantMap values,
+                        const QString &key)
+{
+    values.insert(table.key, key);
+    if (!ctx.services.store->insert(table.name, values))
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                      QStringLiteral("The record could not be saved."));
+    QVariantMap stored = ctx.services.store->selectOne(table.name, table.key, key);
+    applyLookups(ctx, stored);
+    StandinResult result;
+    result.data = StandinRoutes::rowToJson(table, stored);
+    return result;
+}
+
 StandinResult add(StandinContext &ctx, const StandinTable &table)
 {
     QVariantMap values = fields(ctx, table);
@@ -161,15 +176,7 @@ StandinResult add(StandinContext &ctx, const StandinTable &table)
         // The server numbers new records.
         key = ctx.services.store->nextKey(table.name);
     }
-    values.insert(table.key, key);
-    if (!ctx.services.store->insert(table.name, values))
-        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
-                                      QStringLiteral("The record could not be saved."));
-    QVariantMap stored = ctx.services.store->selectOne(table.name, table.key, key);
-    applyLookups(ctx, stored);
-    StandinResult result;
-    result.data = StandinRoutes::rowToJson(table, stored);
-    return result;
+    return insertRow(ctx, table, values, key);
 }
 
 // The answer to a change of `changed` rows; -1 means the store refused it.
@@ -236,8 +243,6 @@ StandinResult upload(StandinContext &ctx, const StandinTable *table)
         QVariantMap values = fields(ctx, *table);
         for (const auto &s : scope(ctx))
             values.insert(s.first, s.second);
-        const QString key = ctx.services.store->nextKey(table->name);
-        values.insert(table->key, key);
         const QString nameColumn =
             ctx.route.nameColumn.isEmpty() ? QStringLiteral("fileName") : ctx.route.nameColumn;
         const QString pathColumn =
@@ -246,10 +251,10 @@ StandinResult upload(StandinContext &ctx, const StandinTable *table)
             values.insert(nameColumn, name);
         if (table->writable(pathColumn))
             values.insert(pathColumn, stored);
-        if (!ctx.services.store->insert(table->name, values))
-            return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
-                                          QStringLiteral("The record could not be saved."));
-        data = StandinRoutes::rowToJson(*table, ctx.services.store->selectOne(table->name, table->key, key));
+        const StandinResult row = insertRow(ctx, *table, values, ctx.services.store->nextKey(table->name));
+        if (!row.ok)
+            return row;
+        data = row.data.toObject();
     }
     data.insert(QStringLiteral("fileName"), name);
     data.insert(QStringLiteral("filePath"), stored);
