@@ -3,7 +3,6 @@
 #include "YVQConfigCipher.h"
 #include "YVQInstallRoot.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -33,13 +32,8 @@ bool UpdateSettings::read()
     m_versionId.clear();
     m_version.clear();
 
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray plain;
-    cipherConfigData(file.readAll(), plain, YVQConfigCipher::Decipher);
-
-    QXmlStreamReader xml(plain);
+    // An unreadable or undecipherable file reads as empty and fails below like a foreign one.
+    QXmlStreamReader xml(YVQConfigCipher::readFile(m_path));
     xml.setNamespaceProcessing(true);
     if (!xml.readNextStartElement() || xml.name() != kRoot)
         return false;
