@@ -1,4 +1,4 @@
-#include "YVPluginTestEnv.h"
+#include "YVTestEnv.h"
 
 #include "YVQApp.h"
 #include "YVQAppWinBase.h"
@@ -14,80 +14,138 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSaveFile>
 #include <QTest>
 
-YVPluginTestEnv::YVPluginTestEnv(const QString &pluginFile, const QString &appKey)
-    : m_pluginFile(pluginFile)
-    , m_appKey(appKey)
+YVTestEnv::YVTestEnv() = default;
+
+YVTestEnv::YVTestEnv(const QString &pluginFile, const QString &appKey)
+    : m_appKey(appKey)
+    , m_plugins{pluginFile}
 {}
 
-YVPluginTestEnv::~YVPluginTestEnv()
+YVTestEnv::~YVTestEnv()
 {
     stop();
 }
 
-QString YVPluginTestEnv::root() const
+void YVTestEnv::addPlugin(const QString &pluginFile)
+{
+    m_plugins.append(pluginFile);
+}
+
+void YVTestEnv::setModuleFiles(ModuleFiles files)
+{
+    m_moduleFiles = files;
+}
+
+void YVTestEnv::addModuleDir(const QString &dir)
+{
+    m_moduleDirs.append(dir);
+}
+
+void YVTestEnv::addMappedService(const QString &group, const QString &service, const QString &url)
+{
+    m_extraServices.append({group, service, url});
+}
+
+QString YVTestEnv::root() const
 {
     return m_dir.filePath(QStringLiteral("tree"));
 }
 
-bool YVPluginTestEnv::start(QString *error)
+bool YVTestEnv::start(QString *error)
 {
     if (!m_dir.isValid()) {
         *error = QStringLiteral("no temporary folder");
         return false;
     }
     const QString tree = root();
-    for (const char *folder : {"bin", "lib", "plugins", "config/menu/chn", "config/menu/eng", "res/images",
-                               "data/tmp", "data/cache", "data/translation/chn", "data/translation/eng"})
+    for (const char *folder :
+         {"bin", "lib", "plugins", "config/menu/chn", "config/menu/eng", "res/images", "res/skin/default",
+          "data/tmp", "data/cache", "data/ads", "data/translation/chn", "data/translation/eng"})
         QDir().mkpath(tree + QLatin1Char('/') + QLatin1String(folder));
 
-    YVStandinSettings settings;
-    settings.port = 0;
-    settings.storePath = m_dir.filePath(QStringLiteral("store.sqlite"));
-    settings.filesDir = m_dir.filePath(QStringLiteral("files"));
-    settings.modulesDir = QStringLiteral(YV_STANDIN_MODULES);
-    settings.adminPassword = QLatin1String(AdminPassword);
-    settings.officerPassword = QLatin1String(OfficerPassword);
-    m_server = std::make_unique<YVStandinServer>(settings);
-    if (!m_server->start(error) || !m_server->writeClientConfig(tree, QString(), error) ||
+    if (!startServer(0, error) || !m_server->writeClientConfig(tree, QString(), error) ||
         !addServicesToMapping(error))
         return false;
-    const QString plugin = tree + QStringLiteral("/plugins/") + QFileInfo(m_pluginFile).fileName();
-    if (!QFile::copy(m_pluginFile, plugin)) {
-        *error = QStringLiteral("the plug-in could not be copied");
-        return false;
+    for (const QString &pluginFile : std::as_const(m_plugins)) {
+        if (!QFile::copy(pluginFile, tree + QStringLiteral("/plugins/") + QFileInfo(pluginFile).fileName())) {
+            *error = QStringLiteral("the plug-in %1 could not be copied").arg(pluginFile);
+            return false;
+        }
     }
 
     qputenv("YV_INSTALL_ROOT", tree.toUtf8());
     // Closing a test's last window must not end the test program.
     qApp->setQuitOnLastWindowClosed(false);
     YVQTimings::setStartupPauseMs(0);
+    // The instance program is a separate process no test here is about.
+    YVQTimings::setInstanceStartDelayMs(3600000);
     YVQDialogSeam::setScripted(true);
-    if (!YVQWorkbench::init(qApp, nullptr) || !app()) {
+    if (!YVQWorkbench::init(qApp, nullptr)) {
+        *error = QStringLiteral("the workbench did not start");
+        return false;
+    }
+    if (!m_appKey.isEmpty() && !app()) {
         *error = QStringLiteral("the workbench did not load the plug-in");
         return false;
     }
     return true;
 }
 
-void YVPluginTestEnv::addMappedService(const QString &group, const QString &service, const QString &url)
+bool YVTestEnv::startServer(quint16 port, QString *error)
 {
-    m_extraServices.append({group, service, url});
+    YVStandinSettings settings;
+    settings.port = port;
+    settings.storePath = m_dir.filePath(QStringLiteral("store.sqlite"));
+    settings.filesDir = m_dir.filePath(QStringLiteral("files"));
+    QStringList modules = m_moduleDirs;
+    if (m_moduleFiles == AllModuleFiles) {
+        modules.prepend(QStringLiteral(YV_STANDIN_MODULES));
+    } else {
+        const QString frameworkOnly = m_dir.filePath(QStringLiteral("modules"));
+        const QString file = frameworkOnly + QStringLiteral("/framework.json");
+        if (!QDir().mkpath(frameworkOnly) ||
+            (!QFile::exists(file) &&
+             !QFile::copy(QStringLiteral(YV_STANDIN_MODULES "/framework.json"), file))) {
+            *error = QStringLiteral("the framework's module file could not be copied");
+            return false;
+        }
+        modules.prepend(frameworkOnly);
+    }
+    settings.modulesDir = modules.join(QDir::listSeparator());
+    settings.sessionLifetime = SessionLifetime;
+    settings.adminPassword = adminPassword();
+    settings.officerPassword = officerPassword();
+    m_server = std::make_unique<YVStandinServer>(settings);
+    m_server->setClock([this] { return QDateTime::currentDateTimeUtc().addSecs(m_clockOffset); });
+    if (!m_server->start(error))
+        return false;
+    m_port = m_server->port();
+    return true;
 }
 
-bool YVPluginTestEnv::addServicesToMapping(QString *error) const
+void YVTestEnv::stopServer()
+{
+    m_server.reset();
+}
+
+bool YVTestEnv::restartServer(QString *error)
+{
+    m_server.reset();
+    return startServer(m_port, error);
+}
+
+bool YVTestEnv::addServicesToMapping(QString *error) const
 {
     if (m_extraServices.isEmpty())
         return true;
-    QFile file(root() + QStringLiteral("/config/request_mapping.xml"));
-    QByteArray plain;
-    if (!file.open(QIODevice::ReadOnly) ||
-        !cipherConfigData(file.readAll(), plain, YVQConfigCipher::Decipher)) {
+    QByteArray plain = readConfig(QStringLiteral("request_mapping.xml"));
+    if (plain.isEmpty()) {
         *error = QStringLiteral("the request mapping could not be read");
         return false;
     }
-    file.close();
     for (const QStringList &s : m_extraServices) {
         const QByteArray group = "<group name=\"" + s.at(0).toUtf8() + "\">";
         const QByteArray service = "<service><name>" + s.at(1).toUtf8() + "</name><url>" +
@@ -99,34 +157,36 @@ bool YVPluginTestEnv::addServicesToMapping(QString *error) const
         else
             plain.insert(at + group.size(), service);
     }
-    QByteArray enciphered;
-    if (!cipherConfigData(plain, enciphered, YVQConfigCipher::Encipher) ||
-        !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(enciphered) != enciphered.size()) {
+    if (!writeConfig(QStringLiteral("request_mapping.xml"), plain)) {
         *error = QStringLiteral("the request mapping could not be written");
         return false;
     }
     return true;
 }
 
-void YVPluginTestEnv::stop()
+void YVTestEnv::stop()
 {
     delete YVQWorkbench::instance();
     m_server.reset();
 }
 
-YVStandinServer *YVPluginTestEnv::server() const
+YVStandinServer *YVTestEnv::server() const
 {
     return m_server.get();
 }
 
-YVQApp *YVPluginTestEnv::app() const
+void YVTestEnv::advanceClock(qint64 seconds)
+{
+    m_clockOffset += seconds;
+}
+
+YVQApp *YVTestEnv::app() const
 {
     YVQWorkbench *workbench = YVQWorkbench::instance();
     return workbench ? workbench->findAppByKey(m_appKey) : nullptr;
 }
 
-bool YVPluginTestEnv::login(const QString &loginName, const QString &password)
+bool YVTestEnv::login(const QString &loginName, const QString &password)
 {
     YVQAppWinBase win;
     int status = -1;
@@ -140,19 +200,19 @@ bool YVPluginTestEnv::login(const QString &loginName, const QString &password)
     return QTest::qWaitFor([&status] { return status >= 0; }, 10000) && status == YVQReplySuccess;
 }
 
-QVariant YVPluginTestEnv::open(const QString &function)
+QVariant YVTestEnv::open(const QString &function)
 {
     return app()->externalCall(
         QStringLiteral("YVQCORE_OpenAppWin"),
         QVariantMap{{QStringLiteral("function"), function}, {QStringLiteral("param"), QString()}});
 }
 
-YVQAppWinBase *YVPluginTestEnv::window(const QString &title) const
+YVQAppWinBase *YVTestEnv::window(const QString &title) const
 {
     return YVQWorkbench::instance() ? YVQWorkbench::instance()->findAppWinByName(title) : nullptr;
 }
 
-bool YVPluginTestEnv::closeWindows(const QStringList &titles)
+bool YVTestEnv::closeWindows(const QStringList &titles)
 {
     for (const QString &title : titles) {
         QPointer<YVQAppWinBase> win = window(title);
@@ -163,4 +223,18 @@ bool YVPluginTestEnv::closeWindows(const QStringList &titles)
             return false;
     }
     return true;
+}
+
+bool YVTestEnv::writeConfig(const QString &fileName, const QByteArray &plainXml) const
+{
+    QByteArray enciphered;
+    if (!cipherConfigData(plainXml, enciphered, YVQConfigCipher::Encipher))
+        return false;
+    QSaveFile file(root() + QStringLiteral("/config/") + fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(enciphered) == enciphered.size() && file.commit();
+}
+
+QByteArray YVTestEnv::readConfig(const QString &fileName) const
+{
+    return YVQConfigCipher::readFile(root() + QStringLiteral("/config/") + fileName);
 }

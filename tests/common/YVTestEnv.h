@@ -1,6 +1,7 @@
-#ifndef YVPLUGINTESTENV_H
-#define YVPLUGINTESTENV_H
+#ifndef YVTESTENV_H
+#define YVTESTENV_H
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,38 +13,60 @@ class YVQApp;
 class YVQAppWinBase;
 class YVStandinServer;
 
-// A plug-in as a user meets it: the stand-in runs in-process on a free port with a fresh store and
-// every module file of standin/modules, its client configuration makes a temporary installation
-// tree, the plug-in library is copied into that tree's plugins folder, and the workbench starts
-// from the tree (headless, message boxes scripted). One per test program: the workbench is a
+// The client as a user meets it: the stand-in runs in-process on a free port with a fresh store,
+// its client configuration makes a temporary installation tree, the plug-ins asked for are copied
+// into that tree's plugins folder, and the workbench starts from the tree (headless, message boxes
+// scripted, the instance program never started). One per test program: the workbench is a
 // process-wide singleton.
 //
-// Link the test with yvplugintestenv, e.g.
-//   YVPluginTestEnv env(QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys"));
+// Link the test with yvtestenv, e.g.
+//   YVTestEnv env(QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys"));
 //   QVERIFY2(env.start(&error), qPrintable(error));
-//   QVERIFY(env.login(QStringLiteral("C001-admin"), QLatin1String(YVPluginTestEnv::AdminPassword)));
+//   QVERIFY(env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 //   env.open(QStringLiteral("SYS_Settings"));
-class YVPluginTestEnv
+class YVTestEnv
 {
 public:
-    static constexpr const char *AdminPassword = "Adm1n-secret";
-    static constexpr const char *OfficerPassword = "0fficer-secret";
+    // Blanks around the administrator's password are part of it.
+    static QString adminPassword() { return QStringLiteral(" Adm1n secret "); }
+    static QString officerPassword() { return QStringLiteral("0fficer-secret"); }
+    // Seconds a session lives without use on the stand-in's clock.
+    static constexpr qint64 SessionLifetime = 600;
 
-    // pluginFile: the built plug-in library; appKey: the key its application object reports.
-    YVPluginTestEnv(const QString &pluginFile, const QString &appKey);
-    ~YVPluginTestEnv();
+    enum ModuleFiles {
+        AllModuleFiles,      // every module file of standin/modules
+        FrameworkModuleFile, // only the framework's own (its services and demo data)
+    };
 
-    // A service the client's request mapping gets besides the stand-in's routes; before start().
+    // Without a plug-in: the workbench and its login window alone.
+    YVTestEnv();
+    // pluginFile: a built plug-in library; appKey: the key its application object reports (app()).
+    YVTestEnv(const QString &pluginFile, const QString &appKey);
+    ~YVTestEnv();
+
+    // Settings before start():
+    // Another plug-in library to load besides the one of the constructor.
+    void addPlugin(const QString &pluginFile);
+    // Which of the stand-in's module files it serves (all by default), and further module folders.
+    void setModuleFiles(ModuleFiles files);
+    void addModuleDir(const QString &dir);
+    // A service the client's request mapping gets besides the stand-in's routes.
     void addMappedService(const QString &group, const QString &service, const QString &url);
+
     // Starts the stand-in and the workbench; false with a reason on the first step that fails.
     bool start(QString *error);
     // Deletes the workbench (before the application object goes) and stops the stand-in.
     void stop();
+    // Stops the stand-in alone, and starts it again on the same port with the same store.
+    void stopServer();
+    bool restartServer(QString *error);
 
-    // The installation tree the workbench runs from.
+    // The installation tree the workbench runs from; files may be written there before start().
     QString root() const;
     YVStandinServer *server() const;
-    // The plug-in's application object, found by its key.
+    // Moves the stand-in's clock (sessions age by it) forward.
+    void advanceClock(qint64 seconds);
+    // The application object of the constructor's plug-in, found by its key.
     YVQApp *app() const;
     // Logs in through the framework's request road, so the data engine holds the session cookie.
     // The login name carries its company ("C001-admin").
@@ -54,15 +77,24 @@ public:
     YVQAppWinBase *window(const QString &title) const;
     // Closes the open main windows of these titles and waits until each has gone.
     bool closeWindows(const QStringList &titles);
+    // Writes plain XML enciphered as root/config/fileName.
+    bool writeConfig(const QString &fileName, const QByteArray &plainXml) const;
+    // The deciphered text of root/config/fileName (empty when unreadable).
+    QByteArray readConfig(const QString &fileName) const;
 
 private:
+    bool startServer(quint16 port, QString *error);
     bool addServicesToMapping(QString *error) const;
 
-    QString m_pluginFile;
     QString m_appKey;
-    QTemporaryDir m_dir;
+    QStringList m_plugins;
+    ModuleFiles m_moduleFiles = AllModuleFiles;
+    QStringList m_moduleDirs;
     QList<QStringList> m_extraServices;
+    QTemporaryDir m_dir;
     std::unique_ptr<YVStandinServer> m_server;
+    quint16 m_port = 0;
+    qint64 m_clockOffset = 0;
 };
 
 #endif

@@ -1,6 +1,6 @@
 // Log-in, lock, change of user, password change and the log-in again after the server dropped the
 // session, driven through the real windows against the stand-in.
-#include "lgtestfixture.h"
+#include "YVTestEnv.h"
 
 #include "YVLoginWin.h"
 #include "YVQLoginKeyring.h"
@@ -84,14 +84,15 @@ private slots:
     void shipInstallationTellsTheWorkbenchItsShip();
 
 private:
-    LgTestFixture m_fixture;
+    YVTestEnv m_fixture;
 };
 
 void TstLogin::initTestCase()
 {
     YVQLoginKeyring::setBackend(YVQLoginKeyring::MemoryKeyring);
     QString error;
-    QVERIFY2(m_fixture.start({}, QString(), &error), qPrintable(error));
+    m_fixture.setModuleFiles(YVTestEnv::FrameworkModuleFile);
+    QVERIFY2(m_fixture.start(&error), qPrintable(error));
     YVQWorkbench *wb = YVQWorkbench::instance();
     QVERIFY(wb->loginWin()->isVisible());
     QVERIFY(!wb->mainWin()->isVisible());
@@ -120,13 +121,13 @@ void TstLogin::refusedLogins_data()
     const QString configure = "Please complete the initial configuration of the system";
     QTest::newRow("wrong password") << shipXml("C001", "Y") << "wrong" << QString() << refusedByServer;
     QTest::newRow("trimmed password")
-        << shipXml("C001", "Y") << LgTestFixture::adminPassword().trimmed() << QString() << refusedByServer;
+        << shipXml("C001", "Y") << YVTestEnv::adminPassword().trimmed() << QString() << refusedByServer;
     QTest::newRow("empty company number")
-        << shipXml("", "Y") << LgTestFixture::adminPassword() << QString() << refusedByServer;
+        << shipXml("", "Y") << YVTestEnv::adminPassword() << QString() << refusedByServer;
     QTest::newRow("unfinished configuration")
-        << shipXml("C001", "") << LgTestFixture::adminPassword() << "Message" << configure;
+        << shipXml("C001", "") << YVTestEnv::adminPassword() << "Message" << configure;
     QTest::newRow("other root element")
-        << shipXml("C001", "Y", "ship") << LgTestFixture::adminPassword() << "Message" << configure;
+        << shipXml("C001", "Y", "ship") << YVTestEnv::adminPassword() << "Message" << configure;
 }
 
 void TstLogin::refusedLogins()
@@ -195,7 +196,7 @@ void TstLogin::loginFillsSessionAndSettings()
     QSignalSpy language(login, &YVLoginWin::showLanguageSignal);
     QSignalSpy userInfo(login, &YVLoginWin::receivedUserInfo);
     typeInto(edit(login, "userNameEdit"), " admin ");
-    typeInto(edit(login, "passwordEdit"), LgTestFixture::adminPassword());
+    typeInto(edit(login, "passwordEdit"), YVTestEnv::adminPassword());
     login->findChild<QCheckBox *>("rememberBox")->setChecked(true);
     login->findChild<YVQComboBox *>("languageBox")->setCurrentIndex(1);
     // Enter in the password field logs in.
@@ -218,7 +219,7 @@ void TstLogin::loginFillsSessionAndSettings()
     QVERIFY(!session("LOGIN_TIME").isEmpty());
     // The session keeps no clear password.
     QVERIFY(!session("LOGIN_PASSWORD").isEmpty());
-    QVERIFY(!session("LOGIN_PASSWORD").contains(LgTestFixture::adminPassword().trimmed()));
+    QVERIFY(!session("LOGIN_PASSWORD").contains(YVTestEnv::adminPassword().trimmed()));
 
     // The settings file remembers the name as typed, never the password.
     const QByteArray text = m_fixture.readConfig("login.dat");
@@ -244,11 +245,11 @@ void TstLogin::passwordChange_data()
                                        << "same"
                                        << "old password and new password can not be same." << false;
     QTest::newRow("confirmation differs in case")
-        << LgTestFixture::adminPassword() << kNewPassword << kNewPassword.toLower()
+        << YVTestEnv::adminPassword() << kNewPassword << kNewPassword.toLower()
         << "new password and confirm new password is not the same." << false;
     QTest::newRow("server refuses the old password")
         << "not it" << kNewPassword << kNewPassword << QString() << false;
-    QTest::newRow("changed") << LgTestFixture::adminPassword() << kNewPassword << kNewPassword << QString()
+    QTest::newRow("changed") << YVTestEnv::adminPassword() << kNewPassword << kNewPassword << QString()
                              << true;
 }
 
@@ -293,11 +294,11 @@ void TstLogin::lockAndUnlock()
     QVERIFY(!wb->mainWin()->isVisible());
     QCOMPARE(login->loginMode(), int(YVLoginWin::UnlockMode));
     // The password before the change no longer unlocks; nothing goes to the server.
-    typeInto(edit(login, "passwordEdit"), LgTestFixture::adminPassword());
+    typeInto(edit(login, "passwordEdit"), YVTestEnv::adminPassword());
     login->findChild<YVQPushButton *>("loginButton")->click();
     QCOMPARE(YVQDialogSeam::lastShown().text, QString("password error."));
     QVERIFY(login->isVisible());
-    QCOMPARE(edit(login, "passwordEdit")->text(), LgTestFixture::adminPassword());
+    QCOMPARE(edit(login, "passwordEdit")->text(), YVTestEnv::adminPassword());
     QVERIFY(!login->isPending("YVTIVlogin_Login"));
     // Blanks count: the new password unlocks only as typed.
     typeInto(edit(login, "passwordEdit"), kNewPassword + " ");
@@ -324,7 +325,7 @@ void TstLogin::timeOutLeadsToReloginAndHeldRequestIsDeliveredOnce()
         statuses << reply->rtnStatus();
         shipRows = reply->bodyData().toList().size();
     });
-    m_fixture.advanceClock(LgTestFixture::sessionLifetime + 1);
+    m_fixture.advanceClock(YVTestEnv::SessionLifetime + 1);
     QVERIFY(win.request("ships", "equ", "YVEquShipList_GetShipList", "orgShipList", {}));
     // The question is answered with its default, Yes: the login window asks again.
     QTRY_COMPARE(YVQDialogSeam::shownCount(), 1);
@@ -369,7 +370,7 @@ void TstLogin::changeOfUserOffersRememberedPassword()
     QTRY_COMPARE(edit(fresh, "passwordEdit")->text(), kNewPassword);
 
     typeInto(edit(fresh, "userNameEdit"), "officer");
-    typeInto(edit(fresh, "passwordEdit"), LgTestFixture::officerPassword());
+    typeInto(edit(fresh, "passwordEdit"), YVTestEnv::officerPassword());
     fresh->findChild<QCheckBox *>("rememberBox")->setChecked(false);
     fresh->findChild<YVQPushButton *>("loginButton")->click();
     QTRY_VERIFY(wb->mainWin()->isVisible());

@@ -2,13 +2,13 @@
 // server's menus in the menu bar and the navigation tree, module windows opened from both, the
 // work station's lists, help, skins, online support, change of user, a failed refresh and the
 // exit with its log-out.
+#include "YVTestEnv.h"
 #include "fwtestutil.h"
 
 #include "YVLoginWin.h"
 #include "YVQApp.h"
 #include "YVQAppWinBase.h"
 #include "YVQMainWindow.h"
-#include "YVQTimings.h"
 #include "YVQWorkbench.h"
 
 #include "YVQDataEngine.h"
@@ -36,17 +36,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBox>
 #include <QTreeWidget>
 #include <QtTest>
-#include <memory>
 
 namespace {
-
-const QString kAdminPassword = QStringLiteral("Adm1n-secret");
-const QString kOfficerPassword = QStringLiteral("0fficer-pass");
 
 QList<QByteArray> &messages()
 {
@@ -180,46 +175,22 @@ private:
     void logInThroughWindow(const QString &user, const QString &password, bool firstLogin = true);
     Answer post(const QString &service, const QString &listKey, const QMap<QString, QString> &params = {},
                 const QString &group = QStringLiteral("auth"));
-    void startServer(quint16 port);
     QAction *action(const QString &name) const;
     QToolBox *toolBox(const QString &group) const;
     QTabWidget *groupTabs() const;
 
-    QTemporaryDir m_root;
-    QTemporaryDir m_storeDir;
-    std::unique_ptr<YVStandinServer> m_server;
+    YVTestEnv m_env;
     QList<QUrl> m_opened;
 };
-
-void TstMainWindow::startServer(quint16 port)
-{
-    YVStandinSettings settings;
-    settings.port = port;
-    settings.storePath = m_storeDir.filePath("store.sqlite");
-    settings.filesDir = m_storeDir.filePath("files");
-    settings.modulesDir =
-        QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() + QStringLiteral(YV_MW_TEST_MODULES);
-    settings.adminPassword = kAdminPassword;
-    settings.officerPassword = kOfficerPassword;
-    m_server = std::make_unique<YVStandinServer>(settings);
-    QString error;
-    QVERIFY2(m_server->start(&error), qPrintable(error));
-}
 
 void TstMainWindow::initTestCase()
 {
     previousHandler = qInstallMessageHandler(recordMessage);
-    qApp->setQuitOnLastWindowClosed(false);
-    QVERIFY(m_root.isValid() && m_storeDir.isValid());
-    const QString root = m_root.path();
-    qputenv("YV_INSTALL_ROOT", root.toUtf8());
-    FwTest::makeTree(root);
-    QVERIFY(QFile::copy(QStringLiteral(YV_SAMPLE_PLUGIN), root + "/plugins/libsample.so"));
-    QVERIFY(QFile::copy(QStringLiteral(YV_RECORDER_PLUGIN), root + "/plugins/librecorder.so"));
-    startServer(0);
-    QString error;
-    QVERIFY2(m_server->writeClientConfig(root, QString(), &error), qPrintable(error));
-
+    m_env.addPlugin(QStringLiteral(YV_SAMPLE_PLUGIN));
+    m_env.addPlugin(QStringLiteral(YV_RECORDER_PLUGIN));
+    m_env.addModuleDir(QStringLiteral(YV_MW_TEST_MODULES));
+    // The help pages and the skin are read as the workbench starts.
+    const QString root = m_env.root();
     QVERIFY(FwTest::writeFile(root, "documentation/index.html",
                               "<html><body><h1>Index</h1><a href=\"page2.html\">two</a>"
                               "<a href=\"https://example.org/guide\">web</a></body></html>"));
@@ -233,9 +204,8 @@ void TstMainWindow::initTestCase()
     QDesktopServices::setUrlHandler("http", this, "openUrl");
     QDesktopServices::setUrlHandler("https", this, "openUrl");
     QDesktopServices::setUrlHandler("file", this, "openUrl");
-    YVQTimings::setStartupPauseMs(0);
-    YVQDialogSeam::setScripted(true);
-    QVERIFY(YVQWorkbench::init(qApp, nullptr));
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(mainWin());
     QVERIFY(!mainWin()->isVisible());
 }
@@ -245,8 +215,7 @@ void TstMainWindow::cleanupTestCase()
     QDesktopServices::unsetUrlHandler("http");
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("file");
-    delete YVQWorkbench::instance();
-    m_server.reset();
+    m_env.stop();
     qInstallMessageHandler(previousHandler);
 }
 
@@ -326,7 +295,7 @@ QToolBox *TstMainWindow::toolBox(const QString &group) const
 
 void TstMainWindow::loginOpensMaximisedWithServerMenus()
 {
-    logInThroughWindow("admin", kAdminPassword);
+    logInThroughWindow("admin", YVTestEnv::adminPassword());
     YVQMainWindow *main = mainWin();
     QVERIFY(main->windowState() & Qt::WindowMaximized);
     QTRY_VERIFY(main->findChild<QLabel *>("userLabel")->text().startsWith("User: admin   Name: "));
@@ -578,7 +547,7 @@ void TstMainWindow::onlineSupportOpensOnlyWebAddresses()
     QVERIFY(!query.queryItemValue("workgroup").isEmpty());
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 
-    const QString root = m_root.path();
+    const QString root = m_env.root();
     QVERIFY(FwTest::writeFile(root, "config/onlineSupport.dat",
                               "<onlineSupport><onlineSupportUrl>file:///etc/passwd</onlineSupportUrl>"
                               "</onlineSupport>",
@@ -634,7 +603,7 @@ void TstMainWindow::expiredSessionAtMenuLoadAsksToLogInAgain()
     YVQMainWindow *main = mainWin();
     // The server has forgotten the session (the client's cookie is gone).
     QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
-    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(m_server->baseUrl())))
+    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(m_env.server()->baseUrl())))
         jar->deleteCookie(c);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     QVERIFY(QMetaObject::invokeMethod(main, "setLanguage", Q_ARG(QString, "eng")));
@@ -644,7 +613,7 @@ void TstMainWindow::expiredSessionAtMenuLoadAsksToLogInAgain()
     QTRY_VERIFY(login->isVisible());
     QCOMPARE(login->loginMode(), int(YVLoginWin::ReloginMode));
     // Logged in again, the menu request goes out once more and the menus are built.
-    logInThroughWindow("admin", kAdminPassword, false);
+    logInThroughWindow("admin", YVTestEnv::adminPassword(), false);
     QVERIFY(barTitles(main->menuBar()).contains("Test Modules"));
     QCOMPARE(barTitles(main->menuBar()).count("&Help"), 1);
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
@@ -661,7 +630,7 @@ void TstMainWindow::answeringNoKeepsRunning()
     QCOMPARE(post("YVQMainMenu_GetMenu", "menu").status, QString("success"));
 
     // Yes to the update, then No to the exit: still running, and the updater is not started.
-    const QString root = m_root.path();
+    const QString root = m_env.root();
     const QString marker = root + "/updater-started";
     QVERIFY(FwTest::writeFile(root, "bin/YorvanUpdate", "#!/bin/sh\ntouch \"" + marker.toUtf8() + "\"\n"));
     QVERIFY(QFile::setPermissions(root + "/bin/YorvanUpdate",
@@ -692,7 +661,7 @@ void TstMainWindow::changeOfUserRebuildsMenusAndLists()
     emit main->changeUserSignal();
     QVERIFY(!main->isVisible());
     messages().clear();
-    logInThroughWindow("officer", kOfficerPassword);
+    logInThroughWindow("officer", YVTestEnv::officerPassword());
     YVQDialogSeam::reset();
 
     const QStringList bar = barTitles(main->menuBar());
@@ -765,8 +734,7 @@ void TstMainWindow::failedRefreshKeepsWhatWasShown()
     QTRY_COMPARE(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows));
 
     // The server goes away; the refresh of the tray menu fails.
-    const quint16 port = m_server->port();
-    m_server.reset();
+    m_env.stopServer();
     QAction *refresh = nullptr;
     for (QAction *a : main->findChildren<QAction *>()) {
         if (a->text() == "Refresh Work Station")
@@ -781,9 +749,10 @@ void TstMainWindow::failedRefreshKeepsWhatWasShown()
     QVERIFY2(YVQDialogSeam::shownCount() == 0, qPrintable(YVQDialogSeam::lastShown().text));
 
     // Back again (same port and store, a new session): the next refresh shows the lists again.
-    startServer(port);
+    QString error;
+    QVERIFY2(m_env.restartServer(&error), qPrintable(error));
     QCOMPARE(post("YVTIVlogin_Login", QString(),
-                  {{"j_username", "C001-officer"}, {"j_password", kOfficerPassword}})
+                  {{"j_username", "C001-officer"}, {"j_password", YVTestEnv::officerPassword()}})
                  .status,
              QString("success"));
     refresh->trigger();
@@ -794,8 +763,8 @@ void TstMainWindow::failedRefreshKeepsWhatWasShown()
 void TstMainWindow::logoutWaitIsBounded()
 {
     // A server that takes the log-out and never answers holds the exit up only so long.
-    const quint16 port = m_server->port();
-    m_server.reset();
+    const quint16 port = m_env.server()->port();
+    m_env.stopServer();
     QTcpServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost, port));
     YVQMainWindow::setLogoutWaitMs(300);
@@ -812,9 +781,10 @@ void TstMainWindow::logoutWaitIsBounded()
     }
     YVQMainWindow::setLogoutWaitMs(3000);
     silent.close();
-    startServer(port);
+    QString error;
+    QVERIFY2(m_env.restartServer(&error), qPrintable(error));
     QCOMPARE(post("YVTIVlogin_Login", QString(),
-                  {{"j_username", "C001-officer"}, {"j_password", kOfficerPassword}})
+                  {{"j_username", "C001-officer"}, {"j_password", YVTestEnv::officerPassword()}})
                  .status,
              QString("success"));
 }
@@ -835,7 +805,7 @@ void TstMainWindow::exitSendsLogout()
     update->trigger();
     QCOMPARE(closed.count(), 1);
     QVERIFY(!main->isVisible());
-    QTRY_VERIFY(QFile::exists(m_root.path() + "/updater-started"));
+    QTRY_VERIFY(QFile::exists(m_env.root() + "/updater-started"));
     // The log-out reached the server before the window went: the session is over.
     const Answer after = post("YVTivGetMyWos_GetWos", "wosWorkOrderListList", {}, "sys");
     QCOMPARE(after.errorCode, QString("tiv-auth-authSecurity-loginRequest-failed"));

@@ -1,5 +1,5 @@
 // The pick fields and the money field in a sample dialog, against the stand-in with its demo data.
-#include "lgtestfixture.h"
+#include "YVTestEnv.h"
 
 #include "YVQAppSubWin.h"
 #include "YVQDeptSelect.h"
@@ -153,15 +153,17 @@ private slots:
 private:
     QWidget *openPickWindow(YVQToolButton *button);
 
-    LgTestFixture m_fixture;
+    YVTestEnv m_fixture;
     SampleDialog *m_dialog = nullptr;
 };
 
 void TstPickers::initTestCase()
 {
     QString error;
-    QVERIFY2(m_fixture.start({QStringLiteral(YV_PICKER_MODULES)}, QString(), &error), qPrintable(error));
-    QVERIFY(m_fixture.loginDirect("admin", LgTestFixture::adminPassword()));
+    m_fixture.setModuleFiles(YVTestEnv::FrameworkModuleFile);
+    m_fixture.addModuleDir(QStringLiteral(YV_PICKER_MODULES));
+    QVERIFY2(m_fixture.start(&error), qPrintable(error));
+    QVERIFY(m_fixture.login("C001-admin", YVTestEnv::adminPassword()));
 }
 
 void TstPickers::cleanupTestCase()

@@ -1,7 +1,7 @@
 // The settings plug-in's shell against the stand-in: its menus and windows opened through the
 // framework, the node tree and the panes it opens, rights on the window's actions, the company
 // initialisation wizard and the navigation monitor.
-#include "YVPluginTestEnv.h"
+#include "YVTestEnv.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -120,7 +120,7 @@ private:
     static void click(QWidget *wizard, const char *button);
     static bool closeWizard(QWidget *wizard);
 
-    YVPluginTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
+    YVTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
     YVTestHttpServer m_pages;
     QList<QUrl> m_opened;
 };
@@ -151,7 +151,7 @@ void TstSysShell::cleanupTestCase()
 void TstSysShell::init()
 {
     YVQDialogSeam::reset();
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), QLatin1String(YVPluginTestEnv::AdminPassword)));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 }
 
 YVQAppMainWin *TstSysShell::openSettings()
@@ -314,8 +314,8 @@ void TstSysShell::rightsShowOrHideActions_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("administrator, granted") << "C001-admin" << YVPluginTestEnv::AdminPassword << true;
-    QTest::newRow("officer, withheld") << "C001-officer" << YVPluginTestEnv::OfficerPassword << false;
+    QTest::newRow("administrator, granted") << "C001-admin" << YVTestEnv::adminPassword() << true;
+    QTest::newRow("officer, withheld") << "C001-officer" << YVTestEnv::officerPassword() << false;
 }
 
 void TstSysShell::rightsShowOrHideActions()
@@ -536,10 +536,10 @@ void TstSysShell::wizardStaysEditableWhenServerRefuses_data()
     QTest::addColumn<QString>("companyNo");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("retryNo");
-    QTest::newRow("company exists") << "C001-admin" << YVPluginTestEnv::AdminPassword << "C001"
+    QTest::newRow("company exists") << "C001-admin" << YVTestEnv::adminPassword() << "C001"
                                     << "C001"
                                     << "C902";
-    QTest::newRow("user without the right") << "C001-officer" << YVPluginTestEnv::OfficerPassword << "C903"
+    QTest::newRow("user without the right") << "C001-officer" << YVTestEnv::officerPassword() << "C903"
                                             << "may not" << QString();
 }
 

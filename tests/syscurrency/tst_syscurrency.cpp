@@ -1,7 +1,7 @@
 // The currencies of the settings window, as a user meets them: the real settings plug-in loaded by
 // the workbench, its main window opened by function key, the currency node clicked in its tree,
 // and every change checked in the stand-in's store.
-#include "YVPluginTestEnv.h"
+#include "YVTestEnv.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -121,7 +121,7 @@ private:
     static void save(QWidget *dialog);
     static int state(QWidget *dialog) { return dialog->property("winState").toInt(); }
 
-    YVPluginTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
+    YVTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
     QPointer<YVQAppMainWin> m_win;
     bool m_openedByTree = false;
 };
@@ -132,7 +132,7 @@ void TstSysCurrency::initTestCase()
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QCOMPARE(m_env.server()->records(kTable).size(), 5);
     QVERIFY(m_env.app());
-    QVERIFY(openSettings(QStringLiteral("C001-admin"), QLatin1String(YVPluginTestEnv::AdminPassword)));
+    QVERIFY(openSettings(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 }
 
 void TstSysCurrency::cleanupTestCase()
@@ -710,7 +710,7 @@ void TstSysCurrency::rightsShowGrantedActionsOnly()
 
     // The officer may only refresh the currencies.
     closeSettings();
-    QVERIFY(openSettings(QStringLiteral("C001-officer"), QLatin1String(YVPluginTestEnv::OfficerPassword)));
+    QVERIFY(openSettings(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
     QTRY_VERIFY(action(kRefresh)->isVisible());
     QVERIFY(!action(kAdd)->isVisible());
     QVERIFY(!action(kEdit)->isVisible());
