@@ -203,5 +203,9 @@
         <source>unknow error</source>
         <translation>unknow error</translation>
     </message>
+    <message>
+        <source>The server redirected the request to an address that is not followed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -32,30 +32,41 @@ QString qmPath(const QString &language, const QString &set = QStringLiteral("cor
 
 void TstTranslations::chineseSetTranslates_data()
 {
+    QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("chinese");
-    QTest::newRow("system menu") << "YVQMainWindow"
+    QTest::newRow("system menu") << "core"
+                                 << "YVQMainWindow"
                                  << "&System" << QString::fromUtf8("系统(&S)");
-    QTest::newRow("help menu") << "YVQMainWindow"
+    QTest::newRow("help menu") << "core"
+                               << "YVQMainWindow"
                                << "&Help" << QString::fromUtf8("帮助(&H)");
-    QTest::newRow("exit question") << "YVQMainWindow"
+    QTest::newRow("exit question") << "core"
+                                   << "YVQMainWindow"
                                    << "Do you want to exit?" << QString::fromUtf8("确定要退出系统吗？");
-    QTest::newRow("navigation root") << "YVQMainMenuTree"
+    QTest::newRow("navigation root") << "core"
+                                     << "YVQMainMenuTree"
                                      << "Business Navigation" << QString::fromUtf8("业务导航");
-    QTest::newRow("work station") << "YVQWorkStation"
+    QTest::newRow("work station") << "core"
+                                  << "YVQWorkStation"
                                   << "Work Station" << QString::fromUtf8("工作台");
-    QTest::newRow("time-out title") << "YVQWorkbench"
+    QTest::newRow("time-out title") << "core"
+                                    << "YVQWorkbench"
                                     << "Off Line" << QString::fromUtf8("离线");
+    QTest::newRow("network error") << "yvqdataengine"
+                                   << "YVQDataEngine"
+                                   << "Connection Refused" << QString::fromUtf8("连接被拒绝");
 }
 
 void TstTranslations::chineseSetTranslates()
 {
+    QFETCH(QString, set);
     QFETCH(QString, context);
     QFETCH(QString, source);
     QFETCH(QString, chinese);
     QTranslator translator;
-    QVERIFY2(translator.load(qmPath("chn")), qPrintable(qmPath("chn")));
+    QVERIFY2(translator.load(qmPath("chn", set)), qPrintable(qmPath("chn", set)));
     QCOMPARE(translator.translate(context.toLatin1(), source.toUtf8()), chinese);
 }
 
