@@ -5,14 +5,14 @@
     <name>Chinese</name>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
 </context>
 <context>
     <name>English</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
 </context>
 <context>
@@ -20,7 +20,8 @@
     <message>
         <source>检测到船舶机务管理系统已经在运行
 只能运行一个实例！</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到船舶机务管理系统已经在运行
+只能运行一个实例！</translation>
     </message>
 </context>
 <context>
@@ -38,7 +39,7 @@
     <name>Title</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -67,50 +68,50 @@
     </message>
     <message>
         <source>&lt;h2&gt;Yorvan Tivora&lt;/h2&gt;&lt;p&gt;Fleet technical management: equipment and planned maintenance, work orders, spare parts, materials, warehouses, repair, certificates, crew, voyages and finance, for the office ashore and the ships at sea.&lt;/p&gt;&lt;p&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;约万船舶技术管理系统&lt;/h2&gt;&lt;p&gt;船队技术管理：设备与计划保养、工单、备件、物料、仓库、修理、证书、船员、航次与财务，服务于岸基办公室和海上船舶。&lt;/p&gt;&lt;p&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Warning: this program is protected by copyright law. Unauthorized reproduction or distribution of this program, or any portion of it, may result in severe civil and criminal penalties.</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：本程序受著作权法保护。未经授权复制或传播本程序或其任何部分，可能导致严厉的民事和刑事处罚。</translation>
     </message>
 </context>
 <context>
     <name>YVQAction</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>修改</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -136,112 +137,112 @@ Do you want to save your changes?</source>
     <name>YVQDataList</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>查询</translation>
     </message>
 </context>
 <context>
     <name>YVQDataListView</name>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>转到</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>首页</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一页</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一页</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>末页</translation>
     </message>
     <message>
         <source>Goto</source>
-        <translation type="unfinished"></translation>
+        <translation>跳转</translation>
     </message>
     <message>
         <source>All Display</source>
-        <translation type="unfinished"></translation>
+        <translation>全部显示</translation>
     </message>
     <message>
         <source>Please input page which will go to.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入要跳转的页码。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>This page can&apos;t be more than page count.</source>
-        <translation type="unfinished"></translation>
+        <translation>页码不能大于总页数。</translation>
     </message>
 </context>
 <context>
     <name>YVQDeptTree</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Dept Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>部门树</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>No right for this dept</source>
-        <translation type="unfinished"></translation>
+        <translation>您没有此部门的权限</translation>
     </message>
     <message>
         <source>Please select a Dept</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个部门</translation>
     </message>
 </context>
 <context>
     <name>YVQGraphPreview</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>bmp(*.bmp);;jpg(*.jpg);;png(*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP 图像(*.bmp);;JPG 图像(*.jpg);;PNG 图像(*.png)</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可保存的内容。</translation>
     </message>
     <message>
         <source>File name is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名不正确。</translation>
     </message>
     <message>
         <source>Cannot open file to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件进行保存。</translation>
     </message>
     <message>
         <source>Success to saveAs another.</source>
-        <translation type="unfinished"></translation>
+        <translation>另存成功。</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Failed to saveAs another.</source>
-        <translation type="unfinished"></translation>
+        <translation>另存失败。</translation>
     </message>
 </context>
 <context>
@@ -259,7 +260,7 @@ Do you want to save your changes?</source>
     <name>YVQInfoToolBar</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
 </context>
 <context>
@@ -448,15 +449,15 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Ctrl+F2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F2</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -531,154 +532,154 @@ Do you want to save your changes?</source>
     <name>YVQMessageBox</name>
     <message>
         <source>Message:</source>
-        <translation type="unfinished"></translation>
+        <translation>消息：</translation>
     </message>
     <message>
         <source>DetailedMessage:</source>
-        <translation type="unfinished"></translation>
+        <translation>详细信息：</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Error Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>错误代码：</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态：</translation>
     </message>
 </context>
 <context>
     <name>YVQMoneyEdit</name>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>金额</translation>
     </message>
     <message>
         <source>Please input disburse expense.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入支出金额。</translation>
     </message>
     <message>
         <source>Please select currency name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择币种。</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>折合</translation>
     </message>
     <message>
         <source>Please ipunt count amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入折合金额。</translation>
     </message>
     <message>
         <source>Wan Yuan</source>
-        <translation type="unfinished"></translation>
+        <translation>万元</translation>
     </message>
     <message>
         <source>Wan</source>
-        <translation type="unfinished"></translation>
+        <translation>万</translation>
     </message>
 </context>
 <context>
     <name>YVQRequestCache</name>
     <message>
         <source>unknow error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
 </context>
 <context>
     <name>YVQSearch</name>
     <message>
         <source>GO</source>
-        <translation type="unfinished"></translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
     <name>YVQSearchEdit</name>
     <message>
         <source>failed to connect(timer, SIGNAL(timeout()), this, SLOT(update()))</source>
-        <translation type="unfinished"></translation>
+        <translation>连接失败：connect(timer, SIGNAL(timeout()), this, SLOT(update()))</translation>
     </message>
     <message>
         <source>Search text here...</source>
-        <translation type="unfinished"></translation>
+        <translation>在此输入查询内容...</translation>
     </message>
 </context>
 <context>
     <name>YVQSelectList</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Select List</source>
-        <translation type="unfinished"></translation>
+        <translation>选择列表</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Please select a Item !</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一项！</translation>
     </message>
     <message>
         <source>Please select a Item</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一项</translation>
     </message>
 </context>
 <context>
     <name>YVQSelectListWin</name>
     <message>
         <source>Select List</source>
-        <translation type="unfinished"></translation>
+        <translation>选择列表</translation>
     </message>
 </context>
 <context>
     <name>YVQShipList</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Ship Number</source>
-        <translation type="unfinished"></translation>
+        <translation>船舶编号</translation>
     </message>
     <message>
         <source>Ship Chinese Name</source>
-        <translation type="unfinished"></translation>
+        <translation>船舶中文名</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Please select a ship</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一艘船舶</translation>
     </message>
     <message>
         <source>YVQShipList</source>
-        <translation type="unfinished"></translation>
+        <translation>船舶列表</translation>
     </message>
 </context>
 <context>
     <name>YVQShipListWin</name>
     <message>
         <source>Ship List</source>
-        <translation type="unfinished"></translation>
+        <translation>船舶列表</translation>
     </message>
 </context>
 <context>
     <name>YVQShipSelect</name>
     <message>
         <source>Ship</source>
-        <translation type="unfinished"></translation>
+        <translation>船舶</translation>
     </message>
 </context>
 <context>
@@ -857,79 +858,79 @@ change your password.Do you change it now?</source>
     <name>ZQPreviewDialog</name>
     <message>
         <source>Page: </source>
-        <translation type="unfinished"></translation>
+        <translation>页码：</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>页</translation>
     </message>
     <message>
         <source>Select Page</source>
-        <translation type="unfinished"></translation>
+        <translation>选择页</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>上一页</translation>
     </message>
     <message>
         <source>Type page number here</source>
-        <translation type="unfinished"></translation>
+        <translation>在此输入页码</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>下一页</translation>
     </message>
     <message>
         <source>Page Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>页面设置</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>打印文档</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <source>The printer cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开打印机。</translation>
     </message>
     <message>
         <source>The file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件 %1。</translation>
     </message>
 </context>
 </TS>

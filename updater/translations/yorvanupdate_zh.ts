@@ -4,79 +4,62 @@
 <context>
     <name>UpdateInstaller</name>
     <message>
-        <location filename="../UpdateInstaller.cpp" line="78"/>
         <source>The version name &quot;%1&quot; is not acceptable.</source>
         <translation>版本名称“%1”不可接受。</translation>
     </message>
     <message>
-        <location filename="../UpdateInstaller.cpp" line="88"/>
-        <location filename="../UpdateInstaller.cpp" line="124"/>
         <source>No version is being updated.</source>
         <translation>当前没有正在升级的版本。</translation>
     </message>
     <message>
-        <location filename="../UpdateInstaller.cpp" line="97"/>
         <source>The file name &quot;%1&quot; is not acceptable.</source>
         <translation>文件名“%1”不可接受。</translation>
     </message>
     <message>
-        <location filename="../UpdateInstaller.cpp" line="99"/>
         <source>The file %1 was not downloaded.</source>
         <translation>文件 %1 没有下载成功。</translation>
     </message>
     <message>
-        <location filename="../UpdateInstaller.cpp" line="101"/>
         <source>The server gave no checksum for %1.</source>
         <translation>服务器没有提供 %1 的校验码。</translation>
     </message>
     <message>
-        <location filename="../UpdateInstaller.cpp" line="103"/>
         <source>The checksum of %1 does not match; the file is damaged.</source>
         <translation>%1 的校验码不符，文件已损坏。</translation>
     </message>
     <message>
-        <location filename="../UpdateInstaller.cpp" line="108"/>
         <source>Cannot create the folder %1.</source>
         <translation>无法创建文件夹 %1。</translation>
     </message>
     <message>
-        <location filename="../UpdateInstaller.cpp" line="110"/>
         <source>Cannot remove the old staged file %1.</source>
         <translation>无法删除旧的暂存文件 %1。</translation>
     </message>
     <message>
-        <location filename="../UpdateInstaller.cpp" line="113"/>
         <source>Cannot stage %1.</source>
         <translation>无法暂存 %1。</translation>
     </message>
     <message>
-        <location filename="../UpdateInstaller.cpp" line="139"/>
         <source>The staged file %1 is missing.</source>
         <translation>暂存文件 %1 不存在。</translation>
     </message>
     <message>
-        <location filename="../UpdateInstaller.cpp" line="141"/>
         <source>The folder of %1 does not exist in the installation.</source>
         <translation>安装目录中没有 %1 所在的文件夹。</translation>
     </message>
     <message>
-        <location filename="../UpdateInstaller.cpp" line="143"/>
         <source>%1 is a folder in the installation.</source>
         <translation>%1 在安装目录中是一个文件夹。</translation>
     </message>
     <message>
-        <location filename="../UpdateInstaller.cpp" line="145"/>
         <source>Cannot write %1.</source>
         <translation>无法写入 %1。</translation>
     </message>
     <message>
-        <location filename="../UpdateInstaller.cpp" line="147"/>
         <source>Cannot copy %1 into the installation.</source>
         <translation>无法将 %1 复制到安装目录。</translation>
     </message>
     <message>
-        <location filename="../UpdateInstaller.cpp" line="167"/>
-        <location filename="../UpdateInstaller.cpp" line="174"/>
         <source>Cannot replace %1.</source>
         <translation>无法替换 %1。</translation>
     </message>
@@ -84,166 +67,128 @@
 <context>
     <name>YorvanUpdate</name>
     <message>
-        <location filename="../DownloadProgress.cpp" line="37"/>
-        <location filename="../DownloadProgress.cpp" line="46"/>
         <source>fileName:</source>
         <translation>文件名:</translation>
     </message>
     <message>
-        <location filename="../DownloadProgress.cpp" line="37"/>
-        <location filename="../DownloadProgress.cpp" line="46"/>
         <source>	speed:</source>
         <translation>	速度:</translation>
     </message>
     <message>
-        <location filename="../DownloadProgress.cpp" line="38"/>
-        <location filename="../DownloadProgress.cpp" line="47"/>
         <source>	download:</source>
         <translation>	已下载:</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="105"/>
         <source>Yorvan tiv system upgrade</source>
         <translation>船舶机务管理系统升级</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="110"/>
         <source>Confirm Upgrade</source>
         <translation>确认升级</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="111"/>
         <source>Start Upgrade</source>
         <translation>开始升级</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="124"/>
         <source>The upgrade program helps you to move up a new version,please click the automatic upgrade button if you could connectthe internet, or please download the update files and then manually upgrade the program.</source>
         <translation>升级程序帮助您升级到新版本。如果您可以连接互联网，请点击“自动升级”按钮；否则请下载升级文件后手动升级程序。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="132"/>
         <source>Automatic upgrade</source>
         <translation>自动升级</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="134"/>
         <source>Next time upgrade</source>
         <translation>下次升级</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="171"/>
         <source>Load update files</source>
         <translation>下载升级文件</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="172"/>
         <source>Update files</source>
         <translation>更新文件</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="176"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="206"/>
         <source>Cannot ask the update server for the list of versions.</source>
         <translation>无法向升级服务器请求版本列表。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="232"/>
         <source>The reply holds no &quot;%1&quot;.</source>
         <translation>应答中没有“%1”。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="242"/>
-        <location filename="../YorvanUpdate.cpp" line="311"/>
-        <location filename="../YorvanUpdate.cpp" line="315"/>
         <source>parse failed.</source>
         <translation>解析失败。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="246"/>
         <source>Cannot read the list of versions from the update server.</source>
         <translation>无法读取升级服务器的版本列表。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="251"/>
-        <location filename="../YorvanUpdate.cpp" line="453"/>
-        <location filename="../YorvanUpdate.cpp" line="455"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="252"/>
         <source>Failed to get current version.<byte value="xd"/>
 Your application should be currupted, please re-install program.</source>
         <translation>无法获取当前版本。
 您的程序可能已损坏，请重新安装。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="278"/>
         <source>The version has been the newest version.</source>
         <translation>当前已经是最新版本。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="279"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="301"/>
         <source>Cannot ask the update server for the files of version %1.</source>
         <translation>无法向升级服务器请求版本 %1 的文件列表。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="321"/>
         <source>The update server lists no files for version %1.</source>
         <translation>升级服务器没有列出版本 %1 的任何文件。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="329"/>
         <source>The update server lists a file name that is not acceptable: &quot;%1&quot;.</source>
         <translation>升级服务器列出了不可接受的文件名：“%1”。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="344"/>
         <source>Cannot download %1.</source>
         <translation>无法下载 %1。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="397"/>
         <source>Nothing was saved.</source>
         <translation>没有保存任何文件。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="399"/>
         <source>The download of %1 failed.</source>
         <translation>%1 下载失败。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="428"/>
         <source>Cannot write the settings file %1.</source>
         <translation>无法写入设置文件 %1。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="440"/>
         <source>Information</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="440"/>
         <source>Success to update latest version.</source>
         <translation>已成功升级到最新版本。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="447"/>
         <source>The update was stopped.</source>
         <translation>升级已停止。</translation>
     </message>
     <message>
-        <location filename="../YorvanUpdate.cpp" line="449"/>
         <source>Version %1 was not installed; its files were left as they were.</source>
         <translation>版本 %1 没有安装，相关文件保持原样。</translation>
     </message>

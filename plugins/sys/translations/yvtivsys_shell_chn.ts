@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="zh_CN">
 <context>
     <name>YVSysApp</name>
     <message>
@@ -18,6 +18,173 @@
     <message>
         <source>Init Company</source>
         <translation>初始化公司</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCmnCurrencyAdd</name>
+    <message>
+        <source>Add Cmn Currency</source>
+        <translation>新增币种</translation>
+    </message>
+    <message>
+        <source>Edit Cmn Currency</source>
+        <translation>修改币种</translation>
+    </message>
+    <message>
+        <source>A currency has been added successfully.</source>
+        <translation>币种已成功添加。</translation>
+    </message>
+    <message>
+        <source>A currency has been edited successfully.</source>
+        <translation>币种已成功修改。</translation>
+    </message>
+    <message>
+        <source>Currency Code</source>
+        <translation>币种代码</translation>
+    </message>
+    <message>
+        <source>Please input Code of the Currency.</source>
+        <translation>请输入币种代码。</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>币种名称</translation>
+    </message>
+    <message>
+        <source>Please input name of the Currency.</source>
+        <translation>请输入币种名称。</translation>
+    </message>
+    <message>
+        <source>Currency NameEn</source>
+        <translation>币种英文名称</translation>
+    </message>
+    <message>
+        <source>Please input english name of the Currency.</source>
+        <translation>请输入币种英文名称。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input memo of the Currency.</source>
+        <translation>请输入币种备注。</translation>
+    </message>
+    <message>
+        <source>Please update a currency code set 6 characters.</source>
+        <translation>请将币种代码设为 6 个字符。</translation>
+    </message>
+    <message>
+        <source>A currency code can&apos;t be null,length is 6 characters.</source>
+        <translation>币种代码不能为空，长度为 6 个字符。</translation>
+    </message>
+    <message>
+        <source>Please input name of the currency.</source>
+        <translation>请输入币种名称。</translation>
+    </message>
+    <message>
+        <source> A currency name can&apos;t be null, length limited in 100 characters.</source>
+        <translation>币种名称不能为空，长度不能超过 100 个字符。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCmnCurrencyDetail</name>
+    <message>
+        <source>Failed to get the currency&apos;s detail info.</source>
+        <translation>获取币种详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Currency Code</source>
+        <translation>币种代码</translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation>币种名称</translation>
+    </message>
+    <message>
+        <source>Currency NameEn</source>
+        <translation>币种英文名称</translation>
+    </message>
+    <message>
+        <source>Currency Memo</source>
+        <translation>币种备注</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCmnCurrencyList</name>
+    <message>
+        <source>Please select a currency to edit.</source>
+        <translation>请选择要修改的币种。</translation>
+    </message>
+    <message>
+        <source>Please select a currency to delete.</source>
+        <translation>请选择要删除的币种。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a currency?</source>
+        <translation>确定要删除该币种吗？</translation>
+    </message>
+    <message>
+        <source>A currency has been deleted successfully.</source>
+        <translation>币种已成功删除。</translation>
+    </message>
+    <message>
+        <source>Cry Code</source>
+        <translation>币种代码</translation>
+    </message>
+    <message>
+        <source>Cry Name</source>
+        <translation>币种名称</translation>
+    </message>
+    <message>
+        <source>Cry English Name</source>
+        <translation>币种英文名称</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDetailBase</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDialogBase</name>
+    <message>
+        <source>The request could not be sent.</source>
+        <translation>请求无法发送。</translation>
+    </message>
+    <message>
+        <source>Nothing has been saved. Please try again.</source>
+        <translation>未保存任何内容，请重试。</translation>
+    </message>
+    <message>
+        <source>The data could not be loaded.</source>
+        <translation>无法加载数据。</translation>
+    </message>
+    <message>
+        <source>The record could not be found.</source>
+        <translation>找不到该记录。</translation>
+    </message>
+    <message>
+        <source>It may have been deleted meanwhile.</source>
+        <translation>该记录可能已被删除。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -195,6 +362,21 @@
     <message>
         <source>The request could not be sent to the server.</source>
         <translation>请求无法发送到服务器。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysListBase</name>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
     </message>
 </context>
 <context>

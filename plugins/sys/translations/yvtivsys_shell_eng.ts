@@ -21,6 +21,173 @@
     </message>
 </context>
 <context>
+    <name>YVSysCmnCurrencyAdd</name>
+    <message>
+        <source>Add Cmn Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Cmn Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A currency has been added successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A currency has been edited successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input Code of the Currency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input name of the Currency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency NameEn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input english name of the Currency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input memo of the Currency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please update a currency code set 6 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A currency code can&apos;t be null,length is 6 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input name of the currency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> A currency name can&apos;t be null, length limited in 100 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCmnCurrencyDetail</name>
+    <message>
+        <source>Failed to get the currency&apos;s detail info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency NameEn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCmnCurrencyList</name>
+    <message>
+        <source>Please select a currency to edit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a currency to delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a currency?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A currency has been deleted successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cry Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cry Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cry English Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDetailBase</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDialogBase</name>
+    <message>
+        <source>The request could not be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has been saved. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It may have been deleted meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YVSysInitCompany</name>
     <message>
         <source>Company Information Init Guider</source>
@@ -189,6 +356,21 @@
     </message>
     <message>
         <source>The request could not be sent to the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YVSysListBase</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
