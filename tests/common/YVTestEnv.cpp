@@ -1,4 +1,5 @@
 #include "YVTestEnv.h"
+#include "YVTestWait.h"
 
 #include "YVQApp.h"
 #include "YVQAppWinBase.h"
@@ -197,7 +198,7 @@ bool YVTestEnv::login(const QString &loginName, const QString &password)
     if (!win.request(QStringLiteral("login"), QStringLiteral("auth"), QStringLiteral("YVTIVlogin_Login"),
                      QString(), params))
         return false;
-    return QTest::qWaitFor([&status] { return status >= 0; }, 10000) && status == YVQReplySuccess;
+    return QTest::qWaitFor([&status] { return status >= 0; }, YVTestWaitMs) && status == YVQReplySuccess;
 }
 
 QVariant YVTestEnv::open(const QString &function)
@@ -219,7 +220,7 @@ bool YVTestEnv::closeWindows(const QStringList &titles)
         if (!win)
             continue;
         win->close();
-        if (!QTest::qWaitFor([&win] { return win.isNull(); }, 5000))
+        if (!QTest::qWaitFor([&win] { return win.isNull(); }, YVTestWaitMs))
             return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #ifndef YVTESTHTTPSERVER_H
 #define YVTESTHTTPSERVER_H
 
+#include "YVTestWait.h"
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -78,7 +79,7 @@ public:
     void releaseHeld();
 
     // Runs the event loop until count requests have arrived in all, or the time is up.
-    bool waitForRequests(int count, int timeoutMs = 5000);
+    bool waitForRequests(int count, int timeoutMs = YVTestWaitMs);
 
 signals:
     void requestReceived(const YVTestRequest &request);

@@ -3,6 +3,7 @@
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
 #include "YVTestHttpServer.h"
+#include "YVTestWait.h"
 
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
@@ -115,7 +116,7 @@ int TestDataEngine::sendAndWait(YVQSignalObject *object, const QString &path, co
     QSignalSpy spy(object, &YVQSignalObject::notify);
     if (!engine->send(object, server->urlString(path), key, params))
         return -1;
-    spy.wait(5000);
+    spy.wait(YVTestWaitMs);
     return spy.count();
 }
 
@@ -231,7 +232,7 @@ void TestDataEngine::listFormSendsEachMap()
                                        QList<Params>{{{"n", "1"}}, {{"n", "2"}}, {{"n", "3"}}});
     QVERIFY(last);
     QCOMPARE(object->getNetworkReply(), last);
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 3, YVTestWaitMs);
     QStringList bodies;
     for (const YVTestRequest &request : server->requests())
         bodies.append(QString::fromLatin1(request.body));
@@ -278,7 +279,7 @@ void TestDataEngine::requestLogMasksPasswords()
     QVERIFY2(line.contains(shown), qPrintable(line));
     QVERIFY2(!line.contains(hidden), qPrintable(line));
     QSignalSpy spy(object, &YVQSignalObject::notify);
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(YVTestWaitMs));
     // The server still gets the real value.
     QVERIFY(server->lastRequest().body == YVQDataEngine::formBody(params));
     engine->releaseSignalObject(object);
@@ -311,7 +312,7 @@ void TestDataEngine::uploadIsByteExact()
     YVQSignalObject *object = engine->getSignalObject();
     QSignalSpy spy(object, &YVQSignalObject::notify);
     QVERIFY(engine->upload(object, server->urlString("/upload"), "list", path, params));
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(YVTestWaitMs));
     const YVTestRequest request = server->lastRequest();
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.target, target);
@@ -379,7 +380,7 @@ void TestDataEngine::downloadNaming()
         QSignalSpy spy(object, &YVQSignalObject::notify);
         QVERIFY(engine->download(object, server->url(path)));
         QCOMPARE(object->getRequestType(), YVQDeRequestDownload);
-        QVERIFY(spy.wait(5000));
+        QVERIFY(spy.wait(YVTestWaitMs));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(object->getReplyStatus(), 0);
         QCOMPARE(object->getReplyData().toString(), folder + "/" + name);
@@ -411,7 +412,7 @@ void TestDataEngine::downloadRefusesNames()
     YVQSignalObject *object = engine->getSignalObject();
     QSignalSpy spy(object, &YVQSignalObject::notify);
     QVERIFY(engine->download(object, server->url(path)));
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(YVTestWaitMs));
     QCOMPARE(object->getReplyStatus(), 1001);
     QCOMPARE(object->getRtn()->errorCode(), QString("file name error"));
     QVERIFY(!object->getRtn()->message().isEmpty());
@@ -429,7 +430,7 @@ void TestDataEngine::downloadFailures()
     server->enqueue("/files/a.txt", noContent);
     QSignalSpy spy(object, &YVQSignalObject::notify);
     QVERIFY(engine->download(object, server->url("/files/a.txt")));
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(YVTestWaitMs));
     QCOMPARE(object->getReplyStatus(), 1001);
     QCOMPARE(object->getRtn()->errorCode(), QString("204"));
     QVERIFY(QDir(YVQDataEngine::downloadFolder()).isEmpty());
@@ -444,7 +445,7 @@ void TestDataEngine::downloadFailures()
     server->enqueue("/files/a.txt", ok);
     object->setReplyStatus(0);
     QVERIFY(engine->download(object, server->url("/files/a.txt")));
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(YVTestWaitMs));
     QCOMPARE(object->getReplyStatus(), 1001);
     QCOMPARE(object->getRtn()->errorCode(), QString("file write error"));
     QVERIFY(object->getRtn()->message().contains("a.txt"));
@@ -622,7 +623,7 @@ void TestDataEngine::refusedConnection()
     YVQSignalObject *object = engine->getSignalObject();
     QSignalSpy spy(object, &YVQSignalObject::notify);
     QVERIFY(engine->send(object, QString("http://127.0.0.1:%1/sys/x").arg(port), "list", Params{}));
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(YVTestWaitMs));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(object->getRtn()->errorCode(), QString("1"));
     QCOMPARE(object->getRtn()->message(), QString("Connection Refused"));
@@ -692,7 +693,7 @@ void TestDataEngine::redirectedDownloadStaysGet()
     YVQSignalObject *object = engine->getSignalObject();
     QSignalSpy spy(object, &YVQSignalObject::notify);
     QVERIFY(engine->download(object, server->url("/dl/old.txt")));
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(YVTestWaitMs));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(server->lastRequest().method, QByteArray("GET"));
     QCOMPARE(object->getReplyStatus(), 0);
@@ -723,7 +724,7 @@ void TestDataEngine::redirectToLocalFileIsRefused()
         QVERIFY(engine->download(object, server->url("/dl/report.txt")));
     else
         QVERIFY(engine->send(object, server->urlString("/dl/report.txt"), "list", Params()));
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(YVTestWaitMs));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(object->getReplyStatus(), 1001);
     QCOMPARE(object->getRtn()->errorCode(), QString("302"));
@@ -745,15 +746,15 @@ void TestDataEngine::resendAfterSessionExpiry()
     QVERIFY(engine->send(done, server->urlString("/equ/other"), "list", Params{{"x", "1"}}));
     QVERIFY(engine->send(released, server->urlString("/equ/gone"), "list", Params{{"y", "1"}}));
     QVERIFY(server->waitForRequests(4));
-    QTRY_COMPARE_WITH_TIMEOUT(waitingSpy.count(), 2, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(doneSpy.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(waitingSpy.count(), 2, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(doneSpy.count(), 1, YVTestWaitMs);
     waiting->setReplyStatus(1002);
     released->setReplyStatus(1002);
     engine->releaseSignalObject(released);
     server->clearRequests();
 
     engine->resendAll();
-    QVERIFY(waitingSpy.wait(5000));
+    QVERIFY(waitingSpy.wait(YVTestWaitMs));
     QVERIFY(!server->waitForRequests(2, 300));
     QCOMPARE(server->requestCount(), 1);
     QCOMPARE(server->lastRequest().target, QByteArray("/equ/list"));
@@ -781,12 +782,12 @@ void TestDataEngine::resendOfUploadPostsTheFileAgain()
     YVQSignalObject *object = engine->getSignalObject();
     QSignalSpy spy(object, &YVQSignalObject::notify);
     QVERIFY(engine->upload(object, server->urlString("/up"), "list", path, {{"id", "7"}}));
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(YVTestWaitMs));
     const YVTestRequest first = server->lastRequest();
     object->setReplyStatus(1002);
     server->clearRequests();
     engine->resendAll();
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(YVTestWaitMs));
     QCOMPARE(server->requestCount(), 1);
     QCOMPARE(server->lastRequest().target, first.target);
     QCOMPARE(server->lastRequest().body, first.body);
@@ -798,10 +799,10 @@ void TestDataEngine::resendOfUploadPostsTheFileAgain()
     file.body = "again";
     server->setDefaultReply(file);
     QVERIFY(engine->download(object, server->url("/files/x.bin")));
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(YVTestWaitMs));
     object->setReplyStatus(1002);
     engine->resendAll();
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(YVTestWaitMs));
     QCOMPARE(server->lastRequest().method, QByteArray("GET"));
     QCOMPARE(object->getReplyData().toString(), YVQDataEngine::downloadFolder() + "/x(1).bin");
     engine->releaseSignalObject(object);
@@ -817,11 +818,11 @@ void TestDataEngine::releaseWhileInFlight()
     connect(object, &YVQSignalObject::notify, this, [&]() { reached = true; });
     QVERIFY(
         engine->send(object, server->urlString("/slow"), "list", QList<Params>{{{"n", "1"}}, {{"n", "2"}}}));
-    QTRY_COMPARE_WITH_TIMEOUT(server->heldCount(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(server->heldCount(), 2, YVTestWaitMs);
     engine->releaseSignalObject(object);
     QSignalSpy arrived(engine, &YVQDataEngine::dataArrived);
     server->releaseHeld();
-    QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 2, YVTestWaitMs);
     QVERIFY(!reached);
     QCOMPARE(arrived.at(0).at(0).toByteArray(), kEnvelope);
 }
@@ -833,11 +834,11 @@ void TestDataEngine::deleteWhileInFlight()
     server->setDefaultReply(held);
     auto *object = new YVQSignalObject;
     QVERIFY(engine->send(object, server->urlString("/slow"), "list", Params{}));
-    QTRY_COMPARE_WITH_TIMEOUT(server->heldCount(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(server->heldCount(), 1, YVTestWaitMs);
     delete object;
     QSignalSpy arrived(engine, &YVQDataEngine::dataArrived);
     server->releaseHeld();
-    QVERIFY(arrived.wait(5000));
+    QVERIFY(arrived.wait(YVTestWaitMs));
 
     // A handler may release its object inside notify.
     server->setDefaultReply(YVTestReply::json(kEnvelope));
@@ -848,7 +849,7 @@ void TestDataEngine::deleteWhileInFlight()
         engine->releaseSignalObject(o);
     });
     QVERIFY(engine->send(selfReleasing, server->urlString("/fast"), "list", Params{}));
-    QTRY_VERIFY_WITH_TIMEOUT(handled, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(handled, YVTestWaitMs);
 }
 
 void TestDataEngine::unboundRequestReportsData()
@@ -856,7 +857,7 @@ void TestDataEngine::unboundRequestReportsData()
     server->enqueue("/ping", YVTestReply::json("pong"));
     QSignalSpy arrived(engine, &YVQDataEngine::dataArrived);
     QVERIFY(engine->send(server->url("/ping")));
-    QVERIFY(arrived.wait(5000));
+    QVERIFY(arrived.wait(YVTestWaitMs));
     QCOMPARE(arrived.at(0).at(0).toByteArray(), QByteArray("pong"));
     QCOMPARE(server->lastRequest().method, QByteArray("POST"));
     QCOMPARE(server->lastRequest().body, QByteArray());
@@ -916,7 +917,7 @@ void TestDataEngine::tlsFailureIsRequestFailure()
     QSignalSpy spy(object, &YVQSignalObject::notify);
     QVERIFY(engine->send(object, QString("https://127.0.0.1:%1/login").arg(plain.serverPort()), "list",
                          Params{}));
-    QVERIFY(spy.wait(10000));
+    QVERIFY(spy.wait(YVTestWaitMs));
     QCOMPARE(object->getReplyStatus(), 1001);
     QCOMPARE(object->getRtn()->errorCode(), QString("6"));
     QCOMPARE(object->getRtn()->message(), QString("Ssl Handshake Failed"));
@@ -957,14 +958,14 @@ void TestDataEngine::tlsVerifiesPeerAgainstCaFile()
     YVQSignalObject *object = engine->getSignalObject();
     QSignalSpy spy(object, &YVQSignalObject::notify);
     QVERIFY(engine->send(object, url, "list", Params{}));
-    QVERIFY(spy.wait(10000));
+    QVERIFY(spy.wait(YVTestWaitMs));
     QCOMPARE(object->getReplyStatus(), 1001);
     QCOMPARE(object->getRtn()->errorCode(), QString("6"));
 
     // Trusting the server's certificate through the CA file setting lets the request through.
     engine->setCaCertificateFile(certPath);
     QVERIFY(engine->send(object, url, "list", Params{}));
-    QVERIFY(spy.wait(10000));
+    QVERIFY(spy.wait(YVTestWaitMs));
     engine->setCaCertificateFile(QString());
     QVERIFY2(object->getReplyStatus() == 0,
              qPrintable(object->getRtn()->errorCode() + " " + object->getRtn()->message()));

@@ -1,4 +1,5 @@
 // The request protocol of the window base against a local HTTP server, with a full workbench.
+#include "YVTestWait.h"
 #include "fwtestutil.h"
 
 #include "YVLoginWin.h"
@@ -196,7 +197,7 @@ void TstAppWinBase::replyStatuses()
     Recorder rec(&win);
     QVERIFY(win.request("K", "test", "Echo", "items", {{"b", "2"}, {"a", "1"}}));
     QCOMPARE(win.cursor().shape(), Qt::WaitCursor);
-    QTRY_COMPARE(rec.answers.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.answers.size(), 1, YVTestWaitMs);
     QCOMPARE(rec.answers[0].key, QString("K"));
     QCOMPARE(rec.answers[0].status, status);
     if (body.isValid())
@@ -217,16 +218,16 @@ void TstAppWinBase::pendingKeyIsRefused()
     QVERIFY(win.request("K", "test", "Echo", "items", {}));
     QVERIFY(!win.request("K", "test", "Echo", "items", {}));
     QVERIFY(win.request("K2", "test", "Other", "items", {}));
-    QTRY_COMPARE(rec.answers.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.answers.size(), 1, YVTestWaitMs);
     QCOMPARE(rec.answers[0].key, QString("K2"));
     QCOMPARE(win.cursor().shape(), Qt::WaitCursor); // K still pending
-    QTRY_COMPARE(m_server.heldCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.heldCount(), 1, YVTestWaitMs);
     m_server.releaseHeld();
-    QTRY_COMPARE(rec.answers.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.answers.size(), 2, YVTestWaitMs);
     QCOMPARE(rec.answers[1].key, QString("K"));
     QCOMPARE(win.cursor().shape(), Qt::ArrowCursor);
     QVERIFY(win.request("K", "test", "Echo", "items", {}));
-    QTRY_COMPARE(rec.answers.size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.answers.size(), 3, YVTestWaitMs);
 }
 
 void TstAppWinBase::unmappedServiceSendsNothing()
@@ -254,7 +255,7 @@ void TstAppWinBase::receiverMayNotReuseTheKeyBeingDelivered()
     });
     Recorder rec(&win);
     QVERIFY(win.request("K", "test", "Echo", "items", {}));
-    QTRY_COMPARE(rec.answers.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.answers.size(), 2, YVTestWaitMs);
     QVERIFY(!sameKey);
     QVERIFY(otherKey);
     QCOMPARE(rec.answers[1].key, QString("K3"));
@@ -266,7 +267,7 @@ void TstAppWinBase::listOfParameterMaps()
     Recorder rec(&win);
     QVERIFY(win.request("L", "test", "Rel", "items",
                         QList<QMap<QString, QString>>{{{"n", "1"}}, {{"n", "2"}}}, "Prefix"));
-    QTRY_VERIFY(!rec.answers.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!rec.answers.isEmpty(), YVTestWaitMs);
     QVERIFY(m_server.requestCount() >= 1);
     // The prefix service's URL goes in front of the service's URL.
     QCOMPARE(m_server.requests().first().path, QByteArray("/test/echo"));
@@ -282,7 +283,7 @@ void TstAppWinBase::download()
     Recorder rec(&win);
     QVERIFY(win.download("D", "test", "Files", "report.txt"));
     QVERIFY(!win.download("D", "test", "Files", "report.txt"));
-    QTRY_COMPARE(rec.answers.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.answers.size(), 1, YVTestWaitMs);
     QCOMPARE(rec.answers[0].status, 0);
     const QString path = rec.answers[0].body.toString();
     QVERIFY(path.startsWith(m_root.path() + "/data/tmp/"));
@@ -295,7 +296,7 @@ void TstAppWinBase::download()
     second.body = "second";
     m_server.enqueue("/elsewhere/b.txt", second);
     QVERIFY(win.download("D2", QString(), QString(), "b.txt", m_server.urlString("/elsewhere/")));
-    QTRY_COMPARE(rec.answers.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.answers.size(), 2, YVTestWaitMs);
     QCOMPARE(rec.answers[1].status, 0);
     QVERIFY(rec.answers[1].body.toString().endsWith("b.txt"));
 }
@@ -308,7 +309,7 @@ void TstAppWinBase::failedDownloadIsAFailure()
     YVQAppWinBase win;
     Recorder rec(&win);
     QVERIFY(win.download("D", "test", "Files", "lost.txt"));
-    QTRY_COMPARE(rec.answers.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.answers.size(), 1, YVTestWaitMs);
     QCOMPARE(rec.answers[0].status, 1);
     QVERIFY(rec.answers[0].body.toString().isEmpty());
 }
@@ -323,7 +324,7 @@ void TstAppWinBase::upload()
     YVQAppWinBase win;
     Recorder rec(&win);
     QVERIFY(win.upload("U", "test", "Upload", "fileList", path, QMap<QString, QString>{{"owner", "x"}}));
-    QTRY_COMPARE(rec.answers.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.answers.size(), 1, YVTestWaitMs);
     QCOMPARE(rec.answers[0].status, 0);
     QCOMPARE(rec.answers[0].body, QVariant(QVariantList{QVariantMap{{"id", "7"}}}));
     const YVTestRequest req = m_server.lastRequest();
@@ -360,7 +361,7 @@ void TstAppWinBase::cacheAnswersWithoutNetwork()
 
     // No file: the request goes to the server.
     QVERIFY(win.requestCache("M", "test", "Echo", "items", {}));
-    QTRY_COMPARE(rec.answers.size(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.answers.size(), 4, YVTestWaitMs);
     QCOMPARE(m_server.requestCount(), 1);
 }
 
@@ -389,7 +390,7 @@ void TstAppWinBase::expiredSessionRaisesTimeOutAndResends()
     QSignalSpy timedOut2(&second, &YVQAppWinBase::timedOutSignal);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     QVERIFY(first.request("S", "test", "Echo", "items", {}));
-    QTRY_COMPARE(timedOut1.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(timedOut1.count(), 1, YVTestWaitMs);
     QVERIFY(rec1.answers.isEmpty());
     QVERIFY(first.isPending("S"));
     QVERIFY(!first.request("S", "test", "Echo", "items", {}));
@@ -401,13 +402,13 @@ void TstAppWinBase::expiredSessionRaisesTimeOutAndResends()
 
     // A second window meets the expired session meanwhile: marked, no second question.
     QVERIFY(second.request("S", "test", "Other", "items", {}));
-    QTRY_COMPARE(timedOut2.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(timedOut2.count(), 1, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
 
     // Logged in again: both requests go out once more and are delivered to their windows.
     login->completeLogin();
-    QTRY_COMPARE(rec1.answers.size(), 1);
-    QTRY_COMPARE(rec2.answers.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rec1.answers.size(), 1, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rec2.answers.size(), 1, YVTestWaitMs);
     QCOMPARE(rec1.answers[0].key, QString("S"));
     QCOMPARE(rec1.answers[0].status, 0);
     QCOMPARE(rec1.answers[0].body, QVariant(QVariantList{QVariantMap{{"again", "1"}}}));
@@ -440,7 +441,7 @@ void TstAppWinBase::destroyedWindowReleasesPendingRequests()
     QVERIFY(win->request("K", "test", "Echo", "items", {}));
     QPointer<YVQSignalObject> object = win->pendingRequest("K");
     QVERIFY(object);
-    QTRY_COMPARE(m_server.heldCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.heldCount(), 1, YVTestWaitMs);
     delete win;
     QVERIFY(object.isNull());
     m_server.releaseHeld(); // the late answer reaches nobody
@@ -489,7 +490,7 @@ void TstAppWinBase::rights()
     RightsWin win;
     QSignalSpy applied(&win, &YVQAppMainWin::rightsApplied);
     win.setMainWinName("TEST_COUNTER");
-    QVERIFY(applied.wait(5000));
+    QVERIFY(applied.wait(YVTestWaitMs));
     QCOMPARE(applied.first().first().toBool(), granted);
     QCOMPARE(m_server.lastRequest().body, QByteArray("uiResourceName=TEST_COUNTER&"));
     QCOMPARE(win.add->isVisible(), addVisible);
@@ -513,10 +514,10 @@ void TstAppWinBase::rightsStayHiddenWhileWaiting()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be sent"));
     win.setMainWinName("TEST_COUNTER");
     QCOMPARE(win.rightsState(), YVQAppMainWin::RightsPending);
-    QTRY_COMPARE(m_server.heldCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.heldCount(), 1, YVTestWaitMs);
     QSignalSpy applied(&win, &YVQAppMainWin::rightsApplied);
     m_server.releaseHeld();
-    QVERIFY(applied.wait(5000));
+    QVERIFY(applied.wait(YVTestWaitMs));
     QVERIFY(!win.add->isVisible());
     QVERIFY(win.del->isVisible());
     QVERIFY(!win.unnamed->isVisible());
@@ -574,7 +575,7 @@ void TstAppWinBase::latePaneFollowsTheRights()
         win.applyRights(dropped.widget);
         delete dropped.widget;
     }
-    QVERIFY(applied.wait(5000));
+    QVERIFY(applied.wait(YVTestWaitMs));
     QCOMPARE(applied.first().first().toBool(), granted);
     QCOMPARE(win.rightsState(), granted ? YVQAppMainWin::RightsGranted : YVQAppMainWin::RightsRefused);
     if (!builtWhileWaiting)

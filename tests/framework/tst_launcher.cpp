@@ -1,4 +1,5 @@
 // The main program started as a user would: from an installation tree, headless.
+#include "YVTestWait.h"
 #include "fwtestutil.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ private slots:
 private:
     QProcessEnvironment env() const;
     QProcess *startClient(const QString &workingDir);
-    bool waitForLog(const QByteArray &text, int timeoutMs = 20000) const;
+    bool waitForLog(const QByteArray &text, int timeoutMs = YVTestWaitMs) const;
 
     QTemporaryDir m_root;
     QTemporaryDir m_runtime;
@@ -89,7 +90,7 @@ void TstLauncher::cleanupTestCase()
 {
     if (m_first && m_first->state() != QProcess::NotRunning) {
         m_first->kill();
-        m_first->waitForFinished(5000);
+        m_first->waitForFinished(YVTestWaitMs);
     }
 }
 
@@ -98,7 +99,7 @@ void TstLauncher::startsFromTree()
     // A log left in the working folder is removed at start.
     QVERIFY(FwTest::writeFile(m_root.path(), "debug.log", "old run"));
     m_first = startClient(m_root.path());
-    QVERIFY(m_first->waitForStarted(10000));
+    QVERIFY(m_first->waitForStarted(YVTestWaitMs));
     QVERIFY2(waitForLog("YVQWorkbench: login window shown."), readAll(m_log).constData());
 
     const QByteArray log = readAll(m_log);
@@ -119,8 +120,9 @@ void TstLauncher::startsFromTree()
     // Each message is one bare line in the log and a typed line on standard error.
     QVERIFY(log.contains("\r\nYVQWorkbench: login window shown.\r\n"));
     QByteArray err;
-    QTRY_VERIFY(
-        (err += m_first->readAllStandardError()).contains("Debug: YVQWorkbench: login window shown.\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (err += m_first->readAllStandardError()).contains("Debug: YVQWorkbench: login window shown.\n"),
+        YVTestWaitMs);
 }
 
 void TstLauncher::secondInstanceLeavesFirstAlone()
@@ -131,7 +133,7 @@ void TstLauncher::secondInstanceLeavesFirstAlone()
 
     // Started from the program folder, where a careless start would delete the running log.
     QProcess *second = startClient(m_root.path() + "/bin");
-    QVERIFY(second->waitForFinished(20000));
+    QVERIFY(second->waitForFinished(YVTestWaitMs));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 1);
     QVERIFY(second->readAllStandardError().contains("只能运行一个实例"));
@@ -143,14 +145,14 @@ void TstLauncher::lockOfDeadInstanceIsTakenOver()
 {
     QVERIFY(m_first);
     m_first->kill();
-    QVERIFY(m_first->waitForFinished(10000));
+    QVERIFY(m_first->waitForFinished(YVTestWaitMs));
     QVERIFY(QFile::remove(m_log));
 
     QProcess *next = startClient(m_root.path());
-    QVERIFY(next->waitForStarted(10000));
+    QVERIFY(next->waitForStarted(YVTestWaitMs));
     QVERIFY2(waitForLog("YVQWorkbench: login window shown."), readAll(m_log).constData());
     next->kill();
-    next->waitForFinished(10000);
+    next->waitForFinished(YVTestWaitMs);
 }
 
 QTEST_GUILESS_MAIN(TstLauncher)

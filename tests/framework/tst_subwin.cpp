@@ -2,6 +2,7 @@
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppSubWin.h"
+#include "YVTestWait.h"
 
 #include "YVQComboBox.h"
 #include "YVQDateEdit.h"
@@ -221,7 +222,7 @@ void TstSubWin::mainWindowWithChildRefusesToClose()
 
     QVERIFY(dlg->close()); // unmodified
     QVERIFY(win->childWins().isEmpty());
-    QTRY_VERIFY(guard.isNull()); // deleted after it closed
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), YVTestWaitMs); // deleted after it closed
     QVERIFY(win->close());
     delete win;
 
@@ -301,10 +302,10 @@ void TstSubWin::applicationKeepsItsMainWindows()
     QVERIFY(second->close());
     QVERIFY(app.isStarted());
     QVERIFY(app.findWindowByName("Win") == first);
-    QTRY_VERIFY(second.isNull()); // deleted later by the application
+    QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), YVTestWaitMs); // deleted later by the application
     QVERIFY(first->close());
     QVERIFY(!app.isStarted());
-    QTRY_VERIFY(first.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), YVTestWaitMs);
     QCOMPARE(app.externalCall("ANY", QVariant()), QVariant(0));
 }
 

@@ -1,4 +1,5 @@
 // The workbench after a full start-up from a temporary installation tree with the sample plug-ins.
+#include "YVTestWait.h"
 #include "fwtestutil.h"
 
 #include "YVLoginWin.h"
@@ -18,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -202,7 +204,7 @@ void TstWorkbench::sampleWindowOpensOnceWithRights()
             unnamed = a;
     }
     QVERIFY(add && del && unnamed);
-    QTRY_VERIFY(add->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(add->isVisible(), YVTestWaitMs);
     QVERIFY(!del->isVisible());
     QVERIFY(!unnamed->isVisible());
     QCOMPARE(m_server.lastRequest().body, QByteArray("uiResourceName=TEST_SAMPLE&"));
@@ -214,7 +216,7 @@ void TstWorkbench::closingLastWindowStopsTheApp()
     YVQApp *app = wb->findAppByKey("Yorvan.TivTest.Sample");
     QPointer<YVQAppWinBase> win = wb->findAppWinByName(QStringLiteral("Sample Window"));
     QVERIFY(win);
-    QTRY_VERIFY(!win->isPending("YVQAppMainWin_GetActionList"));
+    QTRY_VERIFY_WITH_TIMEOUT(!win->isPending("YVQAppMainWin_GetActionList"), YVTestWaitMs);
 
     // A dialog of a module main window is registered with the application and becomes a
     // window-modal dialog over its window; while it is open the window refuses to close.
@@ -226,13 +228,13 @@ void TstWorkbench::closingLastWindowStopsTheApp()
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     QVERIFY(!win->close());
     QVERIFY(dialog->close());
-    QTRY_VERIFY(dialog.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), YVTestWaitMs);
 
     QVERIFY(win->close());
     QVERIFY(!app->isStarted());
     QVERIFY(!app->findWindowByName("Sample Window"));
-    QTRY_VERIFY(win.isNull());
-    QTRY_COMPARE(wb->mainWin()->getWorkspace()->subWindowList().size(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(win.isNull(), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(wb->mainWin()->getWorkspace()->subWindowList().size(), 0, YVTestWaitMs);
 }
 
 void TstWorkbench::showDialogWinNeedsAnApplication()
@@ -268,12 +270,19 @@ void TstWorkbench::instanceProgramStartsAfterLogin()
     QVERIFY(wb->mainWin()->isVisible());
     QVERIFY(!wb->loginWin()->isVisible());
     QCOMPARE(wb->loginWin()->loginMode(), int(YVLoginWin::UnlockMode));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 20000); // a process start, slow on a loaded machine
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker),
+                             YVTestWaitMs); // a process start, slow on a loaded machine
+
+    // The marker is there before the workbench has seen the program end; one that still runs is
+    // never started a second time, so wait for the end before asking again.
+    QProcess *instance = wb->findChild<QProcess *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(instance);
+    QTRY_COMPARE_WITH_TIMEOUT(instance->state(), QProcess::NotRunning, YVTestWaitMs);
 
     // Not installed: a warning and nothing else.
     QVERIFY(QFile::remove(root + "/bin/TivInsatnce"));
     wb->instanceOpen();
-    QTRY_VERIFY(logged("YVQWorkbench: the instance program"));
+    QTRY_VERIFY_WITH_TIMEOUT(logged("YVQWorkbench: the instance program"), YVTestWaitMs);
 }
 
 void TstWorkbench::lockAndUnlock()
@@ -310,7 +319,7 @@ void TstWorkbench::declinedReloginAfterChangeOfUserEndsSession()
     QVERIFY(fresh && fresh != old);
     QVERIFY(fresh->isVisible());
     QVERIFY(!fresh->languageChoiceEnabled());
-    QTRY_VERIFY(old.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), YVTestWaitMs);
 
     fresh->completeLogin();
     QVERIFY(main->isVisible());
@@ -322,9 +331,9 @@ void TstWorkbench::declinedReloginAfterChangeOfUserEndsSession()
     QSignalSpy ended(&win, &YVQAppWinBase::requestEnd);
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     QVERIFY(win.request("K", "test", "Echo", "items", {}));
-    QTRY_COMPARE(YVQDialogSeam::shownCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::lastShown().title, QString("Off Line"));
-    QTRY_VERIFY(!main->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!main->isVisible(), YVTestWaitMs);
     QVERIFY(!fresh->isVisible());
     QCOMPARE(ended.count(), 0);
 }

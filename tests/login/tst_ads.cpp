@@ -4,6 +4,7 @@
 #include "YVQWebLinkPage.h"
 #include "YVQWorkbench.h"
 #include "YVTIVAds.h"
+#include "YVTestWait.h"
 #include "fwtestutil.h"
 
 #include "YVQDialogSeam.h"
@@ -200,7 +201,7 @@ void TstAds::linkAskingForNewWindowIsHandedOn()
     QVERIFY(clicked.wait(30000));
     QCOMPARE(clicked.first().first().toUrl(), QUrl("https://example.org/new"));
     // The stand-in window goes once it has caught its address.
-    QTRY_VERIFY(window.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), YVTestWaitMs);
     QCOMPARE(clicked.size(), 1);
 }
 

@@ -1,6 +1,7 @@
 // Log-in, lock, change of user, password change and the log-in again after the server dropped the
 // session, driven through the real windows against the stand-in.
 #include "YVTestEnv.h"
+#include "YVTestWait.h"
 
 #include "YVLoginWin.h"
 #include "YVQLoginKeyring.h"
@@ -145,7 +146,7 @@ void TstLogin::refusedLogins()
     typeInto(edit(&win, "userNameEdit"), "admin");
     typeInto(edit(&win, "passwordEdit"), password);
     win.findChild<YVQPushButton *>("loginButton")->click();
-    QTRY_COMPARE(YVQDialogSeam::shownCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
     if (!title.isEmpty()) {
         QCOMPARE(YVQDialogSeam::lastShown().title, title);
         QVERIFY(YVQDialogSeam::lastShown().detail.endsWith(
@@ -201,7 +202,7 @@ void TstLogin::loginFillsSessionAndSettings()
     login->findChild<YVQComboBox *>("languageBox")->setCurrentIndex(1);
     // Enter in the password field logs in.
     QTest::keyClick(edit(login, "passwordEdit"), Qt::Key_Return);
-    QTRY_VERIFY(wb->mainWin()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(wb->mainWin()->isVisible(), YVTestWaitMs);
     QVERIFY(!login->isVisible());
     QCOMPARE(login->loginMode(), int(YVLoginWin::UnlockMode));
     QCOMPARE(language.count(), 1);
@@ -211,7 +212,7 @@ void TstLogin::loginFillsSessionAndSettings()
     QVERIFY(login->findChild<YVQPushButton *>("resetButton")->isHidden());
 
     // The user information replaces the typed name with the server's.
-    QTRY_COMPARE(userInfo.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(userInfo.count(), 1, YVTestWaitMs);
     QCOMPARE(session("LOGIN_NAME"), QString("C001-admin"));
     QCOMPARE(session("EMPLOYEE_NAME"), QString("System Administrator"));
     QCOMPARE(session("COMPANY_NO"), QString("C001"));
@@ -229,7 +230,7 @@ void TstLogin::loginFillsSessionAndSettings()
                               "</login_info>"));
 
     // A first log-in suggests a password change; the default answer opens the window.
-    QTRY_VERIFY(topLevelTitled("Change User Password"));
+    QTRY_VERIFY_WITH_TIMEOUT(topLevelTitled("Change User Password"), YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::lastShown().title, QString("Confirm"));
 }
 
@@ -267,7 +268,7 @@ void TstLogin::passwordChange()
     typeInto(edit(win, "confirmPasswordEdit"), confirmation);
     // Enter acts like OK.
     QTest::keyClick(edit(win, "confirmPasswordEdit"), Qt::Key_Enter);
-    QTRY_COMPARE(YVQDialogSeam::shownCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
     if (!detail.isEmpty()) {
         QCOMPARE(YVQDialogSeam::lastShown().text, QString("failed to change password"));
         QVERIFY(YVQDialogSeam::lastShown().detail.endsWith(detail));
@@ -278,11 +279,16 @@ void TstLogin::passwordChange()
         return;
     }
     QCOMPARE(YVQDialogSeam::lastShown().title, QString("success"));
-    QTRY_VERIFY(win.isNull() || !win->isVisible());
-    // The remembered password follows the change.
-    QString remembered;
-    YVQLoginKeyring::readPassword("C001-admin", this, [&remembered](const QString &p) { remembered = p; });
-    QTRY_COMPARE(remembered, kNewPassword);
+    QTRY_VERIFY_WITH_TIMEOUT(win.isNull() || !win->isVisible(), YVTestWaitMs);
+    // The remembered password follows the change. The dialog stores it on a later turn of the
+    // event loop, so one read may still see the old one: ask again until the answer settles.
+    auto remembered = std::make_shared<QString>();
+    const auto askKeyring = [this, remembered] {
+        YVQLoginKeyring::readPassword("C001-admin", this,
+                                      [remembered](const QString &p) { *remembered = p; });
+        return *remembered;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(askKeyring(), kNewPassword, YVTestWaitMs);
 }
 
 void TstLogin::lockAndUnlock()
@@ -328,7 +334,7 @@ void TstLogin::timeOutLeadsToReloginAndHeldRequestIsDeliveredOnce()
     m_fixture.advanceClock(YVTestEnv::SessionLifetime + 1);
     QVERIFY(win.request("ships", "equ", "YVEquShipList_GetShipList", "orgShipList", {}));
     // The question is answered with its default, Yes: the login window asks again.
-    QTRY_COMPARE(YVQDialogSeam::shownCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::lastShown().title, QString("Off Line"));
     QVERIFY(login->isVisible());
     QCOMPARE(login->loginMode(), int(YVLoginWin::ReloginMode));
@@ -338,7 +344,7 @@ void TstLogin::timeOutLeadsToReloginAndHeldRequestIsDeliveredOnce()
 
     typeInto(edit(login, "passwordEdit"), kNewPassword);
     login->findChild<YVQPushButton *>("loginButton")->click();
-    QTRY_COMPARE(statuses.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(statuses.size(), 1, YVTestWaitMs);
     QCOMPARE(statuses.first(), int(YVQReplySuccess));
     QCOMPARE(shipRows, 2);
     QVERIFY(!win.isPending("ships"));
@@ -348,7 +354,7 @@ void TstLogin::timeOutLeadsToReloginAndHeldRequestIsDeliveredOnce()
 
     // A later request in the same window is a barrier: the held one did not come twice.
     QVERIFY(win.request("after", "equ", "YVEquShipList_GetShipList", "orgShipList", {}));
-    QTRY_VERIFY(!win.isPending("after"));
+    QTRY_VERIFY_WITH_TIMEOUT(!win.isPending("after"), YVTestWaitMs);
     QCOMPARE(statuses.size(), 1);
 }
 
@@ -363,20 +369,20 @@ void TstLogin::changeOfUserOffersRememberedPassword()
     QVERIFY(!wb->mainWin()->isVisible());
     QVERIFY(!fresh->languageChoiceEnabled());
     QCOMPARE(fresh->loginMode(), int(YVLoginWin::LoginMode));
-    QTRY_VERIFY(old.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), YVTestWaitMs);
     // The name as typed last time, and the password the keyring remembered for it.
     QCOMPARE(edit(fresh, "userNameEdit")->text(), QString(" admin "));
     QVERIFY(fresh->findChild<QCheckBox *>("rememberBox")->isChecked());
-    QTRY_COMPARE(edit(fresh, "passwordEdit")->text(), kNewPassword);
+    QTRY_COMPARE_WITH_TIMEOUT(edit(fresh, "passwordEdit")->text(), kNewPassword, YVTestWaitMs);
 
     typeInto(edit(fresh, "userNameEdit"), "officer");
     typeInto(edit(fresh, "passwordEdit"), YVTestEnv::officerPassword());
     fresh->findChild<QCheckBox *>("rememberBox")->setChecked(false);
     fresh->findChild<YVQPushButton *>("loginButton")->click();
-    QTRY_VERIFY(wb->mainWin()->isVisible());
-    QTRY_COMPARE(session("EMPLOYEE_NAME"), QString("Chief Engineer"));
+    QTRY_VERIFY_WITH_TIMEOUT(wb->mainWin()->isVisible(), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(session("EMPLOYEE_NAME"), QString("Chief Engineer"), YVTestWaitMs);
     // The officer's first log-in too suggests a password change.
-    QTRY_VERIFY(topLevelTitled("Change User Password"));
+    QTRY_VERIFY_WITH_TIMEOUT(topLevelTitled("Change User Password"), YVTestWaitMs);
     topLevelTitled("Change User Password")->close();
 }
 

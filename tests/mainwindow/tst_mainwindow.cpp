@@ -3,6 +3,7 @@
 // work station's lists, help, skins, online support, change of user, a failed refresh and the
 // exit with its log-out.
 #include "YVTestEnv.h"
+#include "YVTestWait.h"
 #include "fwtestutil.h"
 
 #include "YVLoginWin.h"
@@ -239,7 +240,7 @@ Answer TstMainWindow::post(const QString &service, const QString &listKey,
     YVQSignalObject *object = engine->getSignalObject();
     QSignalSpy spy(object, &YVQSignalObject::notify);
     if (engine->send(object, YVQWorkbench::instance()->getRequestUrl(group, service), listKey, params) &&
-        spy.wait(10000)) {
+        spy.wait(YVTestWaitMs)) {
         a.status = object->getRtn() ? object->getRtn()->status() : QString();
         a.errorCode = object->getRtn() ? object->getRtn()->errorCode() : QString();
         a.data = object->getReplyData();
@@ -269,9 +270,9 @@ void TstMainWindow::logInThroughWindow(const QString &user, const QString &passw
         YVQDialogSeam::pushAnswer(QMessageBox::No);
     QSignalSpy menus(mainWin(), &YVQMainWindow::loadMenuFinished);
     QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(menus.wait(15000));
-    QTRY_VERIFY(mainWin()->isVisible());
-    QTRY_VERIFY(!login->isVisible());
+    QVERIFY(menus.wait(YVTestWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(mainWin()->isVisible(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!login->isVisible(), YVTestWaitMs);
 }
 
 QAction *TstMainWindow::action(const QString &name) const
@@ -298,7 +299,8 @@ void TstMainWindow::loginOpensMaximisedWithServerMenus()
     logInThroughWindow("admin", YVTestEnv::adminPassword());
     YVQMainWindow *main = mainWin();
     QVERIFY(main->windowState() & Qt::WindowMaximized);
-    QTRY_VERIFY(main->findChild<QLabel *>("userLabel")->text().startsWith("User: admin   Name: "));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        main->findChild<QLabel *>("userLabel")->text().startsWith("User: admin   Name: "), YVTestWaitMs);
 
     // The menus follow the server's menu text.
     const Answer menu = post("YVQMainMenu_GetMenu", "menu");
@@ -342,7 +344,8 @@ void TstMainWindow::loginOpensMaximisedWithServerMenus()
                      server.at(i).entries.at(j).second);
         }
     }
-    QTRY_COMPARE(YVQDialogSeam::shownCount(), 1); // the suggestion of a new password
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1,
+                              YVTestWaitMs); // the suggestion of a new password
     QCOMPARE(YVQDialogSeam::lastShown().title, QString("Confirm"));
     YVQDialogSeam::reset();
 }
@@ -360,7 +363,7 @@ void TstMainWindow::navigationDoubleClickOpensModuleWindow()
     QVERIFY(tree->isVisible());
     QVERIFY(tree->viewport()->rect().contains(rect.center()));
     doubleClick(tree->viewport(), rect.center());
-    QTRY_VERIFY(YVQWorkbench::instance()->findAppWinByName("Sample Window"));
+    QTRY_VERIFY_WITH_TIMEOUT(YVQWorkbench::instance()->findAppWinByName("Sample Window"), YVTestWaitMs);
     YVQAppWinBase *win = YVQWorkbench::instance()->findAppWinByName("Sample Window");
     QCOMPARE(main->getWorkspace()->subWindowList().size(), 1);
     QVERIFY(main->getWorkspace()->subWindowList().first()->widget() == win);
@@ -368,7 +371,7 @@ void TstMainWindow::navigationDoubleClickOpensModuleWindow()
     doubleClick(tree->viewport(), tree->visualItemRect(leaf->parent()).center());
     QCOMPARE(main->getWorkspace()->subWindowList().size(), 1);
     QVERIFY(win->close());
-    QTRY_COMPARE(main->getWorkspace()->subWindowList().size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(main->getWorkspace()->subWindowList().size(), 0, YVTestWaitMs);
 }
 
 void TstMainWindow::menuActionsOpenModuleWindows()
@@ -388,7 +391,7 @@ void TstMainWindow::menuActionsOpenModuleWindows()
     QAction *sample = action("TEST_SampleWin");
     QVERIFY(sample);
     sample->trigger();
-    QTRY_COMPARE(mainWin()->getWorkspace()->subWindowList().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(mainWin()->getWorkspace()->subWindowList().size(), 1, YVTestWaitMs);
 
     // A module that is not loaded: nothing happens, nothing is said.
     QAction *absent = action("TEST_NotLoaded");
@@ -431,7 +434,8 @@ void TstMainWindow::workStationShowsGrantedListsWithCounts()
         QVERIFY(view);
         const int index = box->indexOf(view->parentWidget());
         QVERIFY2(index >= 0, e.title);
-        QTRY_COMPARE(box->itemText(index), QString("%1 (%2)").arg(e.title).arg(rows));
+        QTRY_COMPARE_WITH_TIMEOUT(box->itemText(index), QString("%1 (%2)").arg(e.title).arg(rows),
+                                  YVTestWaitMs);
         QCOMPARE(view->model()->rowCount(), rows);
     }
     QCOMPARE(toolBox("Alarm")->count(), 5);
@@ -449,12 +453,12 @@ void TstMainWindow::workStationDoubleClickOpensModule()
     outer->setCurrentIndex(0);
     groupTabs()->setCurrentIndex(0);
     QTableView *view = main->findChild<QTableView *>("YVTivGetMyWos_GetWos");
-    QTRY_VERIFY(view->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), YVTestWaitMs);
     QVERIFY(view->model()->rowCount() > 0);
     const int before = recorderCalls().size();
     const QRect cell = view->visualRect(view->model()->index(0, 0));
     doubleClick(view->viewport(), cell.center());
-    QTRY_COMPARE(recorderCalls().size(), before + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(recorderCalls().size(), before + 1, YVTestWaitMs);
     const QVariantMap call = recorderCalls().last().toMap();
     QCOMPARE(call.value("command").toString(), QString("YVQCORE_OpenAppWin"));
     // The work station names the function alone.
@@ -476,7 +480,7 @@ void TstMainWindow::windowsMenuFollowsOpenWindows()
     YVQAppWinBase *sample = YVQWorkbench::instance()->findAppWinByName("Sample Window");
     QVERIFY(sample);
     main->getWorkspace()->setActiveSubWindow(main->getWorkspace()->subWindowList().first());
-    QTRY_VERIFY(tile->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(tile->isEnabled(), YVTestWaitMs);
     QVERIFY(entryTexts(windows).contains("Sample Window"));
 }
 
@@ -499,8 +503,8 @@ void TstMainWindow::helpShowsPageOfCurrentWindow()
     QTabBar *tabs = main->getWorkspace()->findChild<QTabBar *>();
     QVERIFY(tabs && tabs->isVisible());
     doubleClick(tabs, tabs->tabRect(0).center());
-    QTRY_COMPARE(main->getWorkspace()->subWindowList().size(), 0);
-    QTRY_VERIFY(!YVQWorkbench::instance()->findAppWinByName("Sample Window"));
+    QTRY_COMPARE_WITH_TIMEOUT(main->getWorkspace()->subWindowList().size(), 0, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!YVQWorkbench::instance()->findAppWinByName("Sample Window"), YVTestWaitMs);
     QAction *tile = nullptr;
     for (QAction *a : main->findChildren<QAction *>()) {
         if (a->text() == "Tile Windows")
@@ -607,10 +611,10 @@ void TstMainWindow::expiredSessionAtMenuLoadAsksToLogInAgain()
         jar->deleteCookie(c);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     QVERIFY(QMetaObject::invokeMethod(main, "setLanguage", Q_ARG(QString, "eng")));
-    QTRY_COMPARE(YVQDialogSeam::shownCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::lastShown().title, QString("Off Line"));
     YVLoginWin *login = YVQWorkbench::instance()->loginWin();
-    QTRY_VERIFY(login->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(login->isVisible(), YVTestWaitMs);
     QCOMPARE(login->loginMode(), int(YVLoginWin::ReloginMode));
     // Logged in again, the menu request goes out once more and the menus are built.
     logInThroughWindow("admin", YVTestEnv::adminPassword(), false);
@@ -657,7 +661,7 @@ void TstMainWindow::changeOfUserRebuildsMenusAndLists()
     // pending (the work station shows the wait cursor while any is).
     YVQAppWinBase *station = main->findChild<YVQAppWinBase *>("YVQWorkStation");
     QVERIFY(station);
-    QTRY_COMPARE_WITH_TIMEOUT(station->cursor().shape(), Qt::ArrowCursor, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(station->cursor().shape(), Qt::ArrowCursor, YVTestWaitMs);
     emit main->changeUserSignal();
     QVERIFY(!main->isVisible());
     messages().clear();
@@ -685,7 +689,7 @@ void TstMainWindow::changeOfUserRebuildsMenusAndLists()
     QCOMPARE(toolBox("Alarm")->count(), 4);
     QCOMPARE(toolBox("Apply Sheet")->count(), 2);
     QCOMPARE(toolBox("Pending Approve Item")->count(), 2);
-    QTRY_COMPARE(loggedCount("request got reply."), 9);
+    QTRY_COMPARE_WITH_TIMEOUT(loggedCount("request got reply."), 9, YVTestWaitMs);
     QCOMPARE(loggedCount("YVTivGetMyAlarm_GetWhsStockAlarm request"), 0);
     QCOMPARE(loggedCount("YVTivGetMyAps_GetMyBillApprove request"), 0);
     QCOMPARE(loggedCount("YVTivGetMyAps_GetMyPrtApprove request has been sent."), 1);
@@ -697,7 +701,7 @@ void TstMainWindow::grownListGivesNotice()
     QTableView *wos = main->findChild<QTableView *>("YVTivGetMyWos_GetWos");
     QToolBox *box = toolBox("Work Order Sheet");
     const int rows = wos->model()->rowCount();
-    QTRY_COMPARE(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows));
+    QTRY_COMPARE_WITH_TIMEOUT(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows), YVTestWaitMs);
     QAction *refresh = nullptr;
     for (QAction *a : main->findChildren<QAction *>()) {
         if (a->text() == "Refresh Work Station")
@@ -708,7 +712,7 @@ void TstMainWindow::grownListGivesNotice()
     main->statusBar()->clearMessage();
     messages().clear();
     refresh->trigger();
-    QTRY_COMPARE(loggedCount("request got reply."), 9);
+    QTRY_COMPARE_WITH_TIMEOUT(loggedCount("request got reply."), 9, YVTestWaitMs);
     QVERIFY2(main->statusBar()->currentMessage().isEmpty(), qPrintable(main->statusBar()->currentMessage()));
 
     QCOMPARE(post("YVTestWos_Add", "wosWorkOrderList",
@@ -719,7 +723,7 @@ void TstMainWindow::grownListGivesNotice()
                  .status,
              QString("success"));
     refresh->trigger();
-    QTRY_COMPARE(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows + 1));
+    QTRY_COMPARE_WITH_TIMEOUT(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows + 1), YVTestWaitMs);
     // Without a system tray (as here) the notice goes to the status bar.
     QCOMPARE(main->statusBar()->currentMessage(), QString("Work Order Sheet: You have new wos information."));
 }
@@ -731,7 +735,7 @@ void TstMainWindow::failedRefreshKeepsWhatWasShown()
     QToolBox *box = toolBox("Work Order Sheet");
     const int rows = wos->model()->rowCount();
     QVERIFY(rows > 0);
-    QTRY_COMPARE(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows));
+    QTRY_COMPARE_WITH_TIMEOUT(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows), YVTestWaitMs);
 
     // The server goes away; the refresh of the tray menu fails.
     m_env.stopServer();
@@ -742,7 +746,7 @@ void TstMainWindow::failedRefreshKeepsWhatWasShown()
     }
     QVERIFY(refresh);
     refresh->trigger();
-    QTRY_VERIFY(box->itemText(0).contains("not refreshed"));
+    QTRY_VERIFY_WITH_TIMEOUT(box->itemText(0).contains("not refreshed"), YVTestWaitMs);
     QVERIFY(box->itemText(0).startsWith(QString("Work Order Sheet (%1)").arg(rows)));
     QVERIFY(!box->itemToolTip(0).isEmpty());
     QCOMPARE(wos->model()->rowCount(), rows);
@@ -756,7 +760,7 @@ void TstMainWindow::failedRefreshKeepsWhatWasShown()
                  .status,
              QString("success"));
     refresh->trigger();
-    QTRY_COMPARE(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows));
+    QTRY_COMPARE_WITH_TIMEOUT(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows), YVTestWaitMs);
     QVERIFY(box->itemToolTip(0).isEmpty());
 }
 
@@ -805,7 +809,7 @@ void TstMainWindow::exitSendsLogout()
     update->trigger();
     QCOMPARE(closed.count(), 1);
     QVERIFY(!main->isVisible());
-    QTRY_VERIFY(QFile::exists(m_env.root() + "/updater-started"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_env.root() + "/updater-started"), YVTestWaitMs);
     // The log-out reached the server before the window went: the session is over.
     const Answer after = post("YVTivGetMyWos_GetWos", "wosWorkOrderListList", {}, "sys");
     QCOMPARE(after.errorCode, QString("tiv-auth-authSecurity-loginRequest-failed"));

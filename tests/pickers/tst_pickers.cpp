@@ -1,5 +1,6 @@
 // The pick fields and the money field in a sample dialog, against the stand-in with its demo data.
 #include "YVTestEnv.h"
+#include "YVTestWait.h"
 
 #include "YVQAppSubWin.h"
 #include "YVQDeptSelect.h"
@@ -189,7 +190,7 @@ void TstPickers::cleanup()
         closing << QPointer<QObject>(child);
     for (const QPointer<QObject> &child : closing) {
         if (child && !static_cast<QWidget *>(child.data())->isVisible())
-            QTRY_VERIFY(child.isNull());
+            QTRY_VERIFY_WITH_TIMEOUT(child.isNull(), YVTestWaitMs);
     }
     delete m_dialog;
     m_dialog = nullptr;
@@ -213,7 +214,7 @@ void TstPickers::selectPicksFromStandinList()
     QVERIFY(win);
     QCOMPARE(win->windowTitle(), QString("Select List"));
     auto *table = win->findChild<QTableView *>();
-    QTRY_COMPARE(table->model() ? table->model()->rowCount() : 0, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(table->model() ? table->model()->rowCount() : 0, 3, YVTestWaitMs);
     // The list opens with its first row current; OK takes it.
     QCOMPARE(table->currentIndex().row(), 0);
     const QString firstNo = cell(table, 0, 0);
@@ -228,13 +229,13 @@ void TstPickers::selectPicksFromStandinList()
     QCOMPARE(unit->getItemNo(), firstNo);
     QCOMPARE(unit->getItemName(), firstName);
     QCOMPARE(unit->findChild<YVQLineEdit *>()->text(), firstName);
-    QTRY_VERIFY(m_dialog->childWins().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dialog->childWins().isEmpty(), YVTestWaitMs);
 
     // Taking the same item again changes nothing.
     win = openPickWindow(unit->findChild<YVQToolButton *>());
     QVERIFY(win);
     table = win->findChild<QTableView *>();
-    QTRY_COMPARE(table->model() ? table->model()->rowCount() : 0, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(table->model() ? table->model()->rowCount() : 0, 3, YVTestWaitMs);
     listToolBar(win)->findActionByName("YVQSYSACTION_RESET")->trigger();
     QCOMPARE(changed.size(), 1);
     QVERIFY(!unit->isModify());
@@ -246,7 +247,7 @@ void TstPickers::selectDoubleClickTakesThatRow()
     QWidget *win = openPickWindow(unit->findChild<YVQToolButton *>());
     QVERIFY(win);
     auto *table = win->findChild<QTableView *>();
-    QTRY_COMPARE(table->model() ? table->model()->rowCount() : 0, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(table->model() ? table->model()->rowCount() : 0, 3, YVTestWaitMs);
     const QString no = cell(table, 2, 0);
     const QRect rect = table->visualRect(table->model()->index(2, 1));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
@@ -265,7 +266,7 @@ void TstPickers::selectLooksUpNameOfStoredKey()
     unit->setItem("U002", QString());
     QCOMPARE(unit->getItemNo(), QString("U002"));
     QCOMPARE(unit->getItemName(), QString("Piece"));
-    QTRY_COMPARE(unit->getItemName(), QString("Kilogram"));
+    QTRY_COMPARE_WITH_TIMEOUT(unit->getItemName(), QString("Kilogram"), YVTestWaitMs);
     QCOMPARE(unit->findChild<YVQLineEdit *>()->text(), QString("Kilogram"));
     // An empty number changes nothing.
     unit->setItem(QString(), "Other");
@@ -284,7 +285,7 @@ void TstPickers::selectFailedListKeepsRowsAndSaysSo()
     QWidget *win = openPickWindow(single->findChild<YVQToolButton *>());
     QVERIFY(win);
     auto *table = win->findChild<QTableView *>();
-    QTRY_COMPARE(table->model() ? table->model()->rowCount() : 0, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(table->model() ? table->model()->rowCount() : 0, 1, YVTestWaitMs);
     QCOMPARE(cell(table, 0, 1), QString("Litre"));
 
     // The record goes; the service now answers "failed".
@@ -293,13 +294,13 @@ void TstPickers::selectFailedListKeepsRowsAndSaysSo()
     QSignalSpy done(object, &YVQSignalObject::notify);
     engine->send(object, YVQWorkbench::instance()->getRequestUrl("tst", "YVTstUnitSelect_DelUnit"), QString(),
                  {{"unitNo", "U003"}});
-    QVERIFY(done.wait(10000));
+    QVERIFY(done.wait(YVTestWaitMs));
     QCOMPARE(object->getRtn()->status(), QString("success"));
     engine->releaseSignalObject(object);
 
     YVQDialogSeam::reset();
     listToolBar(win)->findActionByName("YVQSYSACTION_REFRESH")->trigger();
-    QTRY_COMPARE(YVQDialogSeam::shownCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
     QVERIFY(!YVQDialogSeam::lastShown().text.isEmpty());
     QCOMPARE(table->model()->rowCount(), 1);
     QCOMPARE(cell(table, 0, 1), QString("Litre"));
@@ -314,7 +315,7 @@ void TstPickers::deptTreeTakesOnlyDepartments()
     QVERIFY(win);
     QCOMPARE(win->windowTitle(), QString("Dept Tree"));
     auto *tree = win->findChild<QTreeView *>();
-    QTRY_VERIFY(tree->model() && tree->model()->rowCount() == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(tree->model() && tree->model()->rowCount() == 1, YVTestWaitMs);
     const QModelIndex top = tree->model()->index(0, 0);
     QVERIFY(tree->isExpanded(top));
     QCOMPARE(tree->currentIndex(), top);
@@ -346,7 +347,7 @@ void TstPickers::deptTreeTakesOnlyDepartments()
     QCOMPARE(changed.size(), 1);
     QCOMPARE(dept->getDeptNo(), QString("100"));
     QCOMPARE(dept->getDeptName(), QString("Technical Department"));
-    QTRY_VERIFY(m_dialog->childWins().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dialog->childWins().isEmpty(), YVTestWaitMs);
 }
 
 void TstPickers::deptLookup_data()
@@ -377,7 +378,7 @@ void TstPickers::deptLookup()
     dept->setDept(number, QString());
     QCOMPARE(dept->getDeptNo(), number);
     QVERIFY(dept->getDeptName().isEmpty());
-    QTRY_VERIFY(!m_dialog->isPending("YVQDeptSelect_GetDeptList"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->isPending("YVQDeptSelect_GetDeptList"), YVTestWaitMs);
     QCOMPARE(dept->getDeptNo(), expectedNo);
     QCOMPARE(dept->getDeptName(), expectedName);
     QCOMPARE(changed.size(), 0);
@@ -392,7 +393,7 @@ void TstPickers::deptLookupServesEveryWaitingField()
     first->setDept("110", QString());
     // The window refuses a second lookup while the first is pending; its answer serves both.
     second.setDept("200", QString());
-    QTRY_VERIFY(!m_dialog->isPending("YVQDeptSelect_GetDeptList"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->isPending("YVQDeptSelect_GetDeptList"), YVTestWaitMs);
     QCOMPARE(first->getDeptName(), QString("Marine Engineering"));
     QCOMPARE(second.getDeptName(), QString("Crew Department"));
     // A field that was not waiting keeps what it was given.
@@ -416,7 +417,7 @@ void TstPickers::shipPickBecomesCurrentShip()
     QVERIFY(win);
     QCOMPARE(win->windowTitle(), QString("Ship List"));
     auto *table = win->findChild<QTableView *>();
-    QTRY_COMPARE(table->model() ? table->model()->rowCount() : 0, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(table->model() ? table->model()->rowCount() : 0, 2, YVTestWaitMs);
     QCOMPARE(table->columnWidth(0), 100);
     QCOMPARE(table->columnWidth(1), 300);
     const QString no = cell(table, 0, 0);
@@ -429,7 +430,7 @@ void TstPickers::shipPickBecomesCurrentShip()
     QCOMPARE(wb->getShipNo(), no);
     QCOMPARE(wb->getShipName(), name);
     QVERIFY(!wb->getIsShip());
-    QTRY_VERIFY(m_dialog->childWins().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dialog->childWins().isEmpty(), YVTestWaitMs);
 
     // The same ship again: nothing.
     ship->changeByKey(no, "Other name");
@@ -529,7 +530,7 @@ void TstPickers::moneyTypingAndCurrency()
     QVariant body;
     connect(m_dialog, &YVQAppWinBase::requestEnd, this,
             [&body](const QString &, YVQReply *reply) { body = reply->bodyData(); });
-    QVERIFY(replies.wait(10000));
+    QVERIFY(replies.wait(YVTestWaitMs));
     TstCurrency proto;
     proto.setKeyProperty("currencyNo");
     proto.setShowProperties({"currencyNo", "currencyName"});

@@ -5,6 +5,7 @@
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
+#include "YVTestWait.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -156,7 +157,7 @@ Answer TestStandin::finish(YVQSignalObject *object, QNetworkReply *reply)
         return a;
     }
     QSignalSpy spy(object, &YVQSignalObject::notify);
-    if (!spy.wait(10000)) {
+    if (!spy.wait(YVTestWaitMs)) {
         YVQDataEngine::getYVQDataEngine()->releaseSignalObject(object);
         return a;
     }
@@ -413,7 +414,7 @@ int TestStandin::get(const QString &path, QByteArray *body)
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
     QSignalSpy done(reply.get(), &QNetworkReply::finished);
-    if (!reply->isFinished() && !done.wait(10000))
+    if (!reply->isFinished() && !done.wait(YVTestWaitMs))
         return -1;
     *body = reply->readAll();
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -566,7 +567,7 @@ void TestStandin::newerLoginSupersedesSession()
     QNetworkReply *reply =
         other.post(request, "j_username=C001-admin&j_password=" + QUrl::toPercentEncoding(kAdminPassword));
     QSignalSpy done(reply, &QNetworkReply::finished);
-    QVERIFY(done.wait(10000));
+    QVERIFY(done.wait(YVTestWaitMs));
     QVERIFY(reply->readAll().contains("\"success\""));
     reply->deleteLater();
 

@@ -8,6 +8,7 @@
 #include "YVQRequestMappingParser.h"
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
+#include "YVTestWait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -153,14 +154,14 @@ void TestStandinClient::windowRequestsAndReLogin()
         return win.request(
                    "login", mapped("auth", "YVTIVlogin_Login"), QString(),
                    QMap<QString, QString>{{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}) &&
-               QTest::qWaitFor([&] { return delivered.size() > before; }, 10000) &&
+               QTest::qWaitFor([&] { return delivered.size() > before; }, YVTestWaitMs) &&
                delivered.last().key == QLatin1String("login") && delivered.last().status == YVQReplySuccess;
     };
     QVERIFY(login());
 
     const QString listUrl = mapped("tst", "YVTstItemList_GetList");
     QVERIFY(win.request("list", listUrl, "tstItemList", QMap<QString, QString>{{"pageSize", "5"}}));
-    QTRY_VERIFY_WITH_TIMEOUT(!win.isPending("list"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!win.isPending("list"), YVTestWaitMs);
     QCOMPARE(delivered.last().key, QStringLiteral("list"));
     QCOMPARE(delivered.last().status, int(YVQReplySuccess));
     QCOMPARE(delivered.last().body.toList().size(), 5);
@@ -170,7 +171,7 @@ void TestStandinClient::windowRequestsAndReLogin()
     m_now = m_now.addSecs(kLifetime + 60);
     const int before = delivered.size();
     QVERIFY(win.request("list", listUrl, "tstItemList", QMap<QString, QString>{{"pageSize", "7"}}));
-    QTRY_COMPARE_WITH_TIMEOUT(timedOut.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(timedOut.size(), 1, YVTestWaitMs);
     QCOMPARE(delivered.size(), before);
     QVERIFY(win.isPending("list"));
     QVERIFY(!win.request("list", listUrl, "tstItemList", QMap<QString, QString>{}));
@@ -178,7 +179,7 @@ void TestStandinClient::windowRequestsAndReLogin()
     // Log in again, then the engine sends the waiting request once more and it is delivered.
     QVERIFY(login());
     YVQDataEngine::getYVQDataEngine()->resendAll();
-    QTRY_VERIFY_WITH_TIMEOUT(!win.isPending("list"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!win.isPending("list"), YVTestWaitMs);
     QCOMPARE(delivered.last().key, QStringLiteral("list"));
     QCOMPARE(delivered.last().status, int(YVQReplySuccess));
     QCOMPARE(delivered.last().body.toList().size(), 7);

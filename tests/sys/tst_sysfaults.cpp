@@ -2,6 +2,7 @@
 // unusable tree answer keeps the tree shown, a refused rights answer hides the window's actions,
 // a wizard whose request cannot be sent stays editable, and a monitor without a page stays blank.
 // A small test server plays the application server, so each answer can be chosen.
+#include "YVTestWait.h"
 #include "fwtestutil.h"
 
 #include "YVQApp.h"
@@ -102,7 +103,7 @@ void TstSysFaults::init()
     if (YVQAppWinBase *win = YVQWorkbench::instance()->findAppWinByName("System Settings")) {
         QPointer<YVQAppWinBase> guard = win;
         win->close();
-        QTRY_VERIFY(guard.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), YVTestWaitMs);
     }
 }
 
@@ -133,14 +134,15 @@ void TstSysFaults::unusableTreeAnswerKeepsTheTree()
     YVQAppMainWin *win = openSettings();
     QVERIFY(win);
     YVQTreeView *view = win->findChild<YVQTreeView *>();
-    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, YVTestWaitMs);
     QPointer<QAbstractItemModel> shown = view->model();
-    QTRY_VERIFY_WITH_TIMEOUT(win->findChild<YVQAction *>("SYS_SETTINGS_TREE_REFRESH")->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(win->findChild<YVQAction *>("SYS_SETTINGS_TREE_REFRESH")->isVisible(),
+                             YVTestWaitMs);
 
     m_treeReply = reply;
     QSignalSpy delivered(win, &YVQAppWinBase::requestEnd);
     win->findChild<YVQAction *>("SYS_SETTINGS_TREE_REFRESH")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!delivered.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!delivered.isEmpty(), YVTestWaitMs);
     QCOMPARE(delivered.first().first().toString(), QStringLiteral("YVSysGetSysTree_GetSysTree"));
     QVERIFY(shown && view->model() == shown.data());
     QCOMPARE(view->model()->rowCount(), 1);
@@ -155,7 +157,7 @@ void TstSysFaults::refusedRightsHideEveryAction()
     YVQAppMainWin *win = openSettings();
     QVERIFY(win);
     QSignalSpy rights(win, &YVQAppMainWin::rightsApplied);
-    QVERIFY(rights.wait(10000));
+    QVERIFY(rights.wait(YVTestWaitMs));
     QCOMPARE(rights.first().first().toBool(), false);
     const QList<YVQAction *> actions = win->findChildren<YVQAction *>();
     QVERIFY(!actions.isEmpty());
@@ -183,9 +185,9 @@ void TstSysFaults::panesBuiltBeforeTheRightsAnswerWaitForIt()
     for (YVQAction *action : paneActions())
         QVERIFY2(!action->isVisible(), qPrintable(action->objectName()));
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.heldCount(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.heldCount(), 1, YVTestWaitMs);
     m_server.releaseHeld();
-    QVERIFY(rights.wait(10000));
+    QVERIFY(rights.wait(YVTestWaitMs));
     QCOMPARE(rights.first().first().toBool(), true);
     for (YVQAction *action : paneActions())
         QCOMPARE(action->isVisible(), action->objectName() == granted);
@@ -234,7 +236,7 @@ void TstSysFaults::wizardStaysEditableWhenNothingCanBeSent()
     QVERIFY(wizard->findChild<QPushButton *>("cancel")->isEnabled());
     QCOMPARE(wizard->findChild<QTabWidget *>()->currentIndex(), 2);
     QTest::mouseClick(wizard->findChild<QPushButton *>("cancel"), Qt::LeftButton);
-    QTRY_VERIFY(guard.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), YVTestWaitMs);
 }
 
 void TstSysFaults::monitorWithoutPageStaysBlank()
@@ -252,7 +254,7 @@ void TstSysFaults::monitorWithoutPageStaysBlank()
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
     QPointer<YVQAppWinBase> guard = win;
     win->close();
-    QTRY_VERIFY(guard.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), YVTestWaitMs);
 }
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 // framework, the node tree and the panes it opens, rights on the window's actions, the company
 // initialisation wizard and the navigation monitor.
 #include "YVTestEnv.h"
+#include "YVTestWait.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -227,7 +228,7 @@ void TstSysShell::settingsWindowListsTheServersNodes()
 
     YVQTreeView *view = win->findChild<YVQTreeView *>();
     QVERIFY(view);
-    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, YVTestWaitMs);
     const QAbstractItemModel *model = view->model();
     // Every node the server stores, under one root, which is current and open.
     QCOMPARE(countNodes(model), m_env.server()->records("sys_tree").size());
@@ -277,7 +278,7 @@ void TstSysShell::nodeChoiceShowsItsPane()
     YVQAppMainWin *win = openSettings();
     QVERIFY(win);
     YVQTreeView *view = win->findChild<YVQTreeView *>();
-    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, YVTestWaitMs);
     YVQTabWidget *centre = win->getTabWidget(YVQAppMainWinRightBottom);
 
     QPointer<QWidget> previous = centre->widget(0);
@@ -297,13 +298,13 @@ void TstSysShell::refreshReloadsTheTree()
     YVQAppMainWin *win = openSettings();
     QVERIFY(win);
     YVQTreeView *view = win->findChild<YVQTreeView *>();
-    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, 10000);
-    QTRY_VERIFY(win->findChild<YVQAction *>(kRefreshRight)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(win->findChild<YVQAction *>(kRefreshRight)->isVisible(), YVTestWaitMs);
     QPointer<QAbstractItemModel> old = view->model();
     view->collapse(view->model()->index(0, 0));
 
     win->findChild<YVQAction *>(kRefreshRight)->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), YVTestWaitMs);
     QCOMPARE(countNodes(view->model()), m_env.server()->records("sys_tree").size());
     QVERIFY(view->isExpanded(view->model()->index(0, 0)));
     QCOMPARE(view->currentIndex(), view->model()->index(0, 0));
@@ -333,13 +334,13 @@ void TstSysShell::rightsShowOrHideActions()
     QVERIFY(refresh);
     // Until the answer is in, the action stays hidden.
     QVERIFY(!refresh->isVisible());
-    QVERIFY(rights.wait(10000));
+    QVERIFY(rights.wait(YVTestWaitMs));
     QCOMPARE(rights.first().first().toBool(), true);
     QCOMPARE(refresh->isVisible(), visible);
 
     // A pane chosen after the answer follows the same rights.
     YVQTreeView *view = win->findChild<YVQTreeView *>();
-    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, YVTestWaitMs);
     emit view->clicked(findNode(view->model(), "57"));
     for (YVQAction *action : win->findChildren<YVQAction *>())
         QCOMPARE(action->isVisible(), visible && action->objectName() == kRefreshRight);
@@ -383,7 +384,7 @@ bool TstSysShell::closeWizard(QWidget *wizard)
 {
     QPointer<QWidget> guard = wizard;
     wizard->close();
-    return QTest::qWaitFor([&guard] { return guard.isNull(); }, 5000);
+    return QTest::qWaitFor([&guard] { return guard.isNull(); }, YVTestWaitMs);
 }
 
 void TstSysShell::fillCompany(QWidget *wizard, const QString &companyNo)
@@ -443,7 +444,7 @@ void TstSysShell::wizardCreatesCompanyAndAdministrator()
     QVERIFY(!wizard->findChild<QPushButton *>("next")->isEnabled());
     QVERIFY(!wizard->findChild<QPushButton *>("cancel")->isEnabled());
 
-    QTRY_VERIFY_WITH_TIMEOUT(wizard->findChild<QPushButton *>("finish")->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->findChild<QPushButton *>("finish")->isVisible(), YVTestWaitMs);
     QVERIFY(!wizard->findChild<QPushButton *>("next")->isVisible());
     QVERIFY(!wizard->findChild<QPushButton *>("cancel")->isVisible());
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
@@ -472,7 +473,7 @@ void TstSysShell::wizardCreatesCompanyAndAdministrator()
 
     QPointer<QWidget> guard = wizard;
     click(wizard, "finish");
-    QTRY_VERIFY(guard.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), YVTestWaitMs);
 }
 
 void TstSysShell::wizardKeepsPageOnMissingInput_data()
@@ -565,7 +566,7 @@ void TstSysShell::wizardStaysEditableWhenServerRefuses()
     setField(wizard, "passwordConfirm", "Chief-pass1");
     click(wizard, "next");
 
-    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
     QVERIFY2(YVQDialogSeam::lastShown().text.contains(reason), qPrintable(YVQDialogSeam::lastShown().text));
     QCOMPARE(m_env.server()->records("org_company").size(), companies);
     QCOMPARE(m_env.server()->records("auth_user").size(), users);
@@ -582,11 +583,11 @@ void TstSysShell::wizardStaysEditableWhenServerRefuses()
     } else {
         setField(wizard, "companyNo", retryNo);
         click(wizard, "next");
-        QTRY_VERIFY_WITH_TIMEOUT(wizard->findChild<QPushButton *>("finish")->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->findChild<QPushButton *>("finish")->isVisible(), YVTestWaitMs);
         QVERIFY(!m_env.server()->record("org_company", retryNo).isEmpty());
         click(wizard, "finish");
     }
-    QTRY_VERIFY(guard.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), YVTestWaitMs);
 }
 
 void TstSysShell::wizardIsSingleAndModal()
@@ -604,7 +605,7 @@ void TstSysShell::wizardIsSingleAndModal()
     QCOMPARE(wizards, 1);
     QPointer<QWidget> guard = wizard;
     click(wizard, "cancel");
-    QTRY_VERIFY(guard.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), YVTestWaitMs);
     QVERIFY(!findWizard());
 }
 
@@ -637,13 +638,13 @@ void TstSysShell::navigationMonitorCarriesSessionAndHandsOnLinks()
 
     // An http link leaves for the desktop's browser; the view stays on its page.
     view->page()->runJavaScript(QStringLiteral("document.getElementById('web').click();"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_opened.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_opened.size(), 1, YVTestWaitMs);
     QCOMPARE(m_opened.first(), QUrl("http://example.invalid/ship?no=S001"));
     // Any other scheme goes nowhere.
     view->page()->runJavaScript(QStringLiteral("document.getElementById('other').click();"));
     bool ran = false;
     view->page()->runJavaScript(QStringLiteral("1"), [&ran](const QVariant &) { ran = true; });
-    QTRY_VERIFY(ran);
+    QTRY_VERIFY_WITH_TIMEOUT(ran, YVTestWaitMs);
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(view->url(), m_pages.url("/monitor"));
     QCOMPARE(pageRequests(m_pages), 1);
@@ -693,7 +694,7 @@ void TstSysShell::chineseTexts()
     QVERIFY(closeWizard(wizard));
     QPointer<YVQAppWinBase> guard = win;
     win->close();
-    QTRY_VERIFY(guard.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), YVTestWaitMs);
 }
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 // the workbench, its main window opened by function key, the currency node clicked in its tree,
 // and every change checked in the stand-in's store.
 #include "YVTestEnv.h"
+#include "YVTestWait.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -187,8 +188,8 @@ bool TstSysCurrency::openSettings(const QString &user, const QString &password)
         view->expand(p);
     view->scrollTo(node);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(node).center());
-    m_openedByTree =
-        QTest::qWaitFor([this] { return childOfClass(m_win, "YVSysCurrencyCombine") != nullptr; }, 5000);
+    m_openedByTree = QTest::qWaitFor(
+        [this] { return childOfClass(m_win, "YVSysCurrencyCombine") != nullptr; }, YVTestWaitMs);
     return m_openedByTree && waitForList(m_env.server()->records(kTable).size());
 }
 
@@ -245,7 +246,7 @@ QString TstSysCurrency::detailText(const char *property) const
 
 bool TstSysCurrency::waitForList(int expectedRows)
 {
-    return QTest::qWaitFor([&] { return rows() == expectedRows; }, 10000);
+    return QTest::qWaitFor([&] { return rows() == expectedRows; }, YVTestWaitMs);
 }
 
 YVQAppWinBase *TstSysCurrency::openDialog(const char *actionName)
@@ -292,7 +293,7 @@ void TstSysCurrency::listShowsStoredCurrencies()
     QCOMPARE(cell(usd, 2), QStringLiteral("US Dollar"));
     // The first row is current and shown in the detail.
     QCOMPARE(table()->currentIndex().row(), 0);
-    QTRY_COMPARE(detailText("cryCd"), cell(0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(detailText("cryCd"), cell(0, 0), YVTestWaitMs);
     // The toolbar: add, edit, delete, refresh under the settings window's right names.
     QCOMPARE(action(kAdd)->objectName(), QStringLiteral("SYS_SETTINGS_CURRENCY_LIST_ADD"));
     QCOMPARE(action(kRefresh)->objectName(), QStringLiteral("SYS_SETTINGS_CURRENCY_LIST_REFRESH"));
@@ -303,7 +304,7 @@ void TstSysCurrency::detailFollowsSelection()
 {
     const int usd = rowOf(QStringLiteral("USD001"));
     table()->setCurrentIndex(table()->model()->index(usd, 1));
-    QTRY_COMPARE(detailText("cryCd"), QStringLiteral("USD001"));
+    QTRY_COMPARE_WITH_TIMEOUT(detailText("cryCd"), QStringLiteral("USD001"), YVTestWaitMs);
     const QVariantMap stored = m_env.server()->record(kTable, QStringLiteral("USD001"));
     QCOMPARE(detailText("cryName"), stored.value("cryName").toString());
     QCOMPARE(detailText("cryNameEn"), stored.value("cryNameEn").toString());
@@ -312,7 +313,7 @@ void TstSysCurrency::detailFollowsSelection()
 
     const int eur = rowOf(QStringLiteral("EUR001"));
     table()->setCurrentIndex(table()->model()->index(eur, 0));
-    QTRY_COMPARE(detailText("cryCd"), QStringLiteral("EUR001"));
+    QTRY_COMPARE_WITH_TIMEOUT(detailText("cryCd"), QStringLiteral("EUR001"), YVTestWaitMs);
     QCOMPARE(detailText("memo"), QString());
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
@@ -324,8 +325,9 @@ void TstSysCurrency::detailDropsAnswerForKeyNoLongerSelected()
     const int gbp = rowOf(QStringLiteral("GBP001"));
     table()->setCurrentIndex(table()->model()->index(jpy, 0));
     table()->setCurrentIndex(table()->model()->index(gbp, 0));
-    QTRY_COMPARE(detailText("cryCd"), QStringLiteral("GBP001"));
-    QTRY_VERIFY(!m_win->isPending(QStringLiteral("YVSysCmnCurrencyDetail_GetCurrencyDetail")));
+    QTRY_COMPARE_WITH_TIMEOUT(detailText("cryCd"), QStringLiteral("GBP001"), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(QStringLiteral("YVSysCmnCurrencyDetail_GetCurrencyDetail")),
+                             YVTestWaitMs);
     QCOMPARE(detailText("cryCd"), QStringLiteral("GBP001"));
     QCOMPARE(detailText("cryName"), QStringLiteral("Pound"));
 }
@@ -345,7 +347,7 @@ void TstSysCurrency::detailClearsWhenRecordCannotBeRead()
     QFETCH(QVariant, body);
     const int usd = rowOf(QStringLiteral("USD001"));
     table()->setCurrentIndex(table()->model()->index(usd, 0));
-    QTRY_COMPARE(detailText("cryCd"), QStringLiteral("USD001"));
+    QTRY_COMPARE_WITH_TIMEOUT(detailText("cryCd"), QStringLiteral("USD001"), YVTestWaitMs);
 
     // The answer for the next selection cannot be read: no field keeps the previous currency.
     const QString detailId = QStringLiteral("YVSysCmnCurrencyDetail_GetCurrencyDetail");
@@ -361,7 +363,7 @@ void TstSysCurrency::detailClearsWhenRecordCannotBeRead()
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Failed to get the currency's detail info."));
     QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Warning"));
     // The real answer, come later, is no longer awaited.
-    QTRY_VERIFY(!m_win->isPending(detailId));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(detailId), YVTestWaitMs);
     QCOMPARE(detailText("cryCd"), QString());
 }
 
@@ -378,14 +380,14 @@ void TstSysCurrency::searchFiltersRows()
     field->setCurrentIndex(nameField);
     text->setText(QStringLiteral("Yen"));
     go->click();
-    QTRY_COMPARE(rows(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(), 1, YVTestWaitMs);
     QCOMPARE(cell(0, 0), QStringLiteral("JPY001"));
-    QTRY_COMPARE(detailText("cryCd"), QStringLiteral("JPY001"));
+    QTRY_COMPARE_WITH_TIMEOUT(detailText("cryCd"), QStringLiteral("JPY001"), YVTestWaitMs);
 
     // Nothing matches: the table is empty and the detail cleared without a message.
     text->setText(QStringLiteral("no such currency"));
     go->click();
-    QTRY_COMPARE(rows(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(), 0, YVTestWaitMs);
     QCOMPARE(detailText("cryCd"), QString());
     QCOMPARE(detailText("memo"), QString());
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
@@ -410,7 +412,7 @@ void TstSysCurrency::addCurrency()
     save(dialog);
     QCOMPARE(state(dialog), 1);
     QVERIFY(!dialog->findChild<YVQEditToolBar *>()->isEnabled());
-    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
 
     const QVariantMap stored = m_env.server()->record(kTable, QStringLiteral("HKD001"));
     QCOMPARE(stored.value("cryName").toString(), QStringLiteral("Hong Kong Dollar"));
@@ -420,7 +422,7 @@ void TstSysCurrency::addCurrency()
     // The list is read again; after an add it goes back to its first row.
     QVERIFY(waitForList(before + 1));
     QVERIFY(rowOf(QStringLiteral("HKD001")) >= 0);
-    QTRY_COMPARE(table()->currentIndex().row(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(table()->currentIndex().row(), 0, YVTestWaitMs);
 }
 
 void TstSysCurrency::addRefusesInvalidInput_data()
@@ -494,7 +496,7 @@ void TstSysCurrency::failedSaveKeepsDialogOpenWithInput()
     type(edit(dialog, "cryCd"), QStringLiteral("USD001"));
     type(edit(dialog, "cryName"), QStringLiteral("Another dollar"));
     save(dialog);
-    QTRY_COMPARE(state(dialog), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Warning"));
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("A record with this key exists already."));
     QVERIFY(
@@ -510,7 +512,7 @@ void TstSysCurrency::failedSaveKeepsDialogOpenWithInput()
     edit(dialog, "cryCd")->clear();
     type(edit(dialog, "cryCd"), QStringLiteral("USD002"));
     save(dialog);
-    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QCOMPARE(m_env.server()->record(kTable, QStringLiteral("USD002")).value("cryName").toString(),
              QStringLiteral("Another dollar"));
 }
@@ -520,12 +522,12 @@ void TstSysCurrency::editCurrency()
     QVERIFY(waitForList(m_env.server()->records(kTable).size()));
     const int eur = rowOf(QStringLiteral("EUR001"));
     table()->setCurrentIndex(table()->model()->index(eur, 0));
-    QTRY_COMPARE(detailText("cryCd"), QStringLiteral("EUR001"));
+    QTRY_COMPARE_WITH_TIMEOUT(detailText("cryCd"), QStringLiteral("EUR001"), YVTestWaitMs);
 
     QPointer<YVQAppWinBase> dialog = openDialog(kEdit);
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Cmn Currency"));
-    QTRY_COMPARE(state(dialog), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QVERIFY(edit(dialog, "cryCd")->isReadOnly());
     QCOMPARE(edit(dialog, "cryCd")->text(), QStringLiteral("EUR001"));
     QCOMPARE(edit(dialog, "cryName")->text(), QStringLiteral("Euro"));
@@ -539,15 +541,16 @@ void TstSysCurrency::editCurrency()
     type(edit(dialog, "cryName"), QStringLiteral("Euro (EU)"));
     dialog->findChild<YVQTextEdit *>(QStringLiteral("memo"))->setPlainText(QStringLiteral("Dry-dock yards"));
     save(dialog);
-    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QVERIFY(shownWith(QStringLiteral("A currency has been edited successfully.")));
     const QVariantMap stored = m_env.server()->record(kTable, QStringLiteral("EUR001"));
     QCOMPARE(stored.value("cryName").toString(), QStringLiteral("Euro (EU)"));
     QCOMPARE(stored.value("memo").toString(), QStringLiteral("Dry-dock yards"));
     // The list is read again and the edited currency is current, in the detail too.
-    QTRY_COMPARE(cell(rowOf(QStringLiteral("EUR001")), 1), QStringLiteral("Euro (EU)"));
-    QTRY_COMPARE(table()->currentIndex().row(), rowOf(QStringLiteral("EUR001")));
-    QTRY_COMPARE(detailText("cryName"), QStringLiteral("Euro (EU)"));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(rowOf(QStringLiteral("EUR001")), 1), QStringLiteral("Euro (EU)"),
+                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(table()->currentIndex().row(), rowOf(QStringLiteral("EUR001")), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(detailText("cryName"), QStringLiteral("Euro (EU)"), YVTestWaitMs);
     QCOMPARE(detailText("memo"), QStringLiteral("Dry-dock yards"));
 }
 
@@ -563,7 +566,7 @@ void TstSysCurrency::editLoadOfVanishedRecordCloses()
     empty.setBodyData(QVariantList());
     dialog->requestFinished(QStringLiteral("YVSysCmnCurrencyAdd_GetCurrencyInfo"), &empty);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The record could not be found."));
-    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
 
     // A load the server refuses shows its return record and closes too.
     QVERIFY(m_env.server()->record(kTable, QStringLiteral("GBP001")).size() > 0);
@@ -574,7 +577,7 @@ void TstSysCurrency::editLoadOfVanishedRecordCloses()
     failed.setRtnStatus(YVQReplyFailed);
     dialog->requestFinished(QStringLiteral("YVSysCmnCurrencyAdd_GetCurrencyInfo"), &failed);
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
-    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
 }
 
 void TstSysCurrency::deleteCurrency()
@@ -593,8 +596,10 @@ void TstSysCurrency::deleteCurrency()
 
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(kDel)->trigger();
-    QTRY_VERIFY(m_env.server()->record(kTable, QStringLiteral("JPY001")).isEmpty());
-    QTRY_VERIFY(shownWith(QStringLiteral("A currency has been deleted successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kTable, QStringLiteral("JPY001")).isEmpty(),
+                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A currency has been deleted successfully.")),
+                             YVTestWaitMs);
     QVERIFY(waitForList(before - 1));
     QCOMPARE(rowOf(QStringLiteral("JPY001")), -1);
 }
@@ -605,7 +610,7 @@ void TstSysCurrency::editOrDeleteWithoutRowWarns()
     YVQSearch *search = list()->getSearchBar();
     search->findChild<YVQLineEdit *>()->setText(QStringLiteral("no such currency"));
     search->findChild<YVQPushButton *>()->click();
-    QTRY_COMPARE(rows(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(), 0, YVTestWaitMs);
     const int stored = m_env.server()->records(kTable).size();
     const int windows = m_win->childWins().size();
 
@@ -647,7 +652,7 @@ void TstSysCurrency::closingChangedDialogAsks()
     QVERIFY(dialog);
     // Unchanged: it closes without a question.
     dialog->close();
-    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 
     dialog = openDialog(kAdd);
@@ -665,7 +670,7 @@ void TstSysCurrency::closingChangedDialogAsks()
     QVERIFY(dialog && dialog->isVisible());
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     dialog->close();
-    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
 }
 
 void TstSysCurrency::dialogThatCannotSendStaysEditable()
@@ -679,7 +684,7 @@ void TstSysCurrency::dialogThatCannotSendStaysEditable()
     QCOMPARE(state(dialog), 1);
     QMetaObject::invokeMethod(dialog, "saveInfo");
     QCOMPARE(state(dialog), 1);
-    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QCOMPARE(m_env.server()->record(kTable, QStringLiteral("SGD001")).value("cryName").toString(),
              QStringLiteral("Singapore Dollar"));
 
@@ -711,7 +716,7 @@ void TstSysCurrency::rightsShowGrantedActionsOnly()
     // The officer may only refresh the currencies.
     closeSettings();
     QVERIFY(openSettings(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    QTRY_VERIFY(action(kRefresh)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(action(kRefresh)->isVisible(), YVTestWaitMs);
     QVERIFY(!action(kAdd)->isVisible());
     QVERIFY(!action(kEdit)->isVisible());
     QVERIFY(!action(kDel)->isVisible());

@@ -1,5 +1,7 @@
 #include "DownloadProgress.h"
+#include "YVTestWait.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 class TestDownloadProgress : public QObject
@@ -53,16 +55,22 @@ void TestDownloadProgress::laterReportsWaitASecond()
 {
     DownloadProgress progress;
     progress.startFile(QStringLiteral("a.bin"));
+    // A loaded machine may stall between two calls; the second one is within the same second only
+    // when this outer clock (started first) says so, and then it must not refresh.
+    QElapsedTimer outer;
+    outer.start();
     QVERIFY(progress.report(0, 10000));
-    QVERIFY(!progress.report(10, 10000)); // within the same second: no refresh
+    const bool refreshedAgain = progress.report(10, 10000);
+    if (outer.elapsed() < 1000)
+        QVERIFY(!refreshedAgain);
     bool refreshed = false;
-    QTRY_VERIFY_WITH_TIMEOUT(refreshed = refreshed || progress.report(5000, 10000), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(refreshed = refreshed || progress.report(5000, 10000), YVTestWaitMs);
     QVERIFY(progress.text().startsWith(QStringLiteral("fileName:a.bin\tspeed:")));
     QVERIFY(progress.text().endsWith(QStringLiteral(" kb/s\tdownload:5kb / 10kb")));
     // The next file measures its speed from its own bytes, never below zero.
     progress.startFile(QStringLiteral("b.bin"));
     refreshed = false;
-    QTRY_VERIFY_WITH_TIMEOUT(refreshed = refreshed || progress.report(100, -1), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(refreshed = refreshed || progress.report(100, -1), YVTestWaitMs);
     QVERIFY(!progress.text().contains(QLatin1Char('-')));
     QVERIFY(progress.text().endsWith(QStringLiteral("download:0kb")));
 }

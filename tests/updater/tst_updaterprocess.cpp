@@ -1,5 +1,6 @@
 // The updater as a real process: the copy step, and the way out when updating is switched off.
 #include "UpdateTestTree.h"
+#include "YVTestWait.h"
 
 #include <QFile>
 #include <QProcess>
@@ -79,8 +80,8 @@ void TestUpdaterProcess::copyStep()
     // "-nocopy"; the main program is not started.
     QCOMPARE(m_tree->readFile("bin/tupdater"), updaterStandIn());
     QVERIFY(QFile::permissions(m_tree->path("bin/tupdater")) & QFileDevice::ExeUser);
-    QTRY_COMPARE(QString::fromUtf8(m_tree->readFile("updater-starts.txt")),
-                 QStringLiteral("tupdater -nocopy\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(m_tree->readFile("updater-starts.txt")),
+                              QStringLiteral("tupdater -nocopy\n"), YVTestWaitMs);
     QCOMPARE(m_tree->mainProgramStarts(), QStringList());
 }
 
@@ -89,7 +90,7 @@ void TestUpdaterProcess::leftoverCopyThatCannotGoStartsTheMainProgram()
     // A folder in its place cannot be removed as a file.
     m_tree->writeFile("bin/tupdater/busy", "still here");
     QCOMPARE(runUpdater({}), 255);
-    QTRY_COMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
     QVERIFY(m_tree->readFile("updater-starts.txt").isEmpty());
 }
 
@@ -97,7 +98,7 @@ void TestUpdaterProcess::switchedOffStartsOnlyTheMainProgram()
 {
     m_tree->writeSettings("NULL", "7", "1.7");
     QCOMPARE(runUpdater({}), 0);
-    QTRY_COMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
     QVERIFY(!QFileInfo::exists(m_tree->path("bin/tupdater")));
     QVERIFY(m_tree->readFile("updater-starts.txt").isEmpty());
 }

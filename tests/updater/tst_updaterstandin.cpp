@@ -6,6 +6,7 @@
 #include "YVQDataEngine.h"
 #include "YVQDialogSeam.h"
 #include "YVStandinServer.h"
+#include "YVTestWait.h"
 #include "YorvanUpdate.h"
 
 #include <QApplication>
@@ -119,7 +120,7 @@ void TestUpdaterStandin::runUpdate()
     m_window->show();
     QSignalSpy finished(m_window.get(), &YorvanUpdate::finished);
     m_window->findChild<QPushButton *>("automaticUpgradeButton")->click();
-    QVERIFY(finished.count() > 0 || finished.wait(15000));
+    QVERIFY(finished.count() > 0 || finished.wait(YVTestWaitMs));
 }
 
 void TestUpdaterStandin::upgradesThroughTwoVersionsFromTheStore()
@@ -138,7 +139,7 @@ void TestUpdaterStandin::upgradesThroughTwoVersionsFromTheStore()
     QCOMPARE(settings.version(), QStringLiteral("1.9"));
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Success to update latest version."));
-    QTRY_COMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
 }
 
 void TestUpdaterStandin::damagedFileInTheStoreChangesNothing()
@@ -151,7 +152,7 @@ void TestUpdaterStandin::damagedFileInTheStoreChangesNothing()
     QCOMPARE(m_tree->snapshot(), before);
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QVERIFY(YVQDialogSeam::lastShown().text.contains("The checksum of bin/YorvanTiv"));
-    QTRY_COMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
 }
 
 void TestUpdaterStandin::newestVersionInTheStore()
@@ -163,7 +164,7 @@ void TestUpdaterStandin::newestVersionInTheStore()
     QCOMPARE(m_tree->snapshot(), before);
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The version has been the newest version."));
-    QTRY_COMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
 }
 
 QTEST_MAIN(TestUpdaterStandin)

@@ -4,6 +4,7 @@
 #include "UpdateTestServer.h"
 #include "UpdateTestTree.h"
 #include "YVQDialogSeam.h"
+#include "YVTestWait.h"
 #include "YorvanUpdate.h"
 
 #include <QApplication>
@@ -123,7 +124,7 @@ bool TestYorvanUpdate::runUpdate()
     button->click();
     if (m_window->currentPage() != YorvanUpdate::UpgradePage)
         return false;
-    return finished.count() > 0 || finished.wait(10000);
+    return finished.count() > 0 || finished.wait(YVTestWaitMs);
 }
 
 void TestYorvanUpdate::upgradesThroughTwoVersions()
@@ -155,7 +156,7 @@ void TestYorvanUpdate::upgradesThroughTwoVersions()
     QCOMPARE(m_window->progressValue(), 100);
 
     // The replaced main program is still executable, and it was started once with "-noupdate".
-    QTRY_COMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
     // Nothing of the update is left in the download and stage folders; the unrelated file stays.
     QCOMPARE(QDir(m_tree->path("data/tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList({"readme.txt"}));
@@ -234,7 +235,7 @@ void TestYorvanUpdate::failureLeavesTheInstallationAsItWas()
     for (const YVTestRequest &request : m_server->requests())
         downloaded += request.method == "GET";
     QCOMPARE(downloaded, downloads);
-    QTRY_COMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
 }
 
 void TestYorvanUpdate::failedSecondVersionKeepsTheFirst()
@@ -255,7 +256,7 @@ void TestYorvanUpdate::failedSecondVersionKeepsTheFirst()
     QCOMPARE(settings.version(), QStringLiteral("1.8"));
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QVERIFY(YVQDialogSeam::lastShown().text.contains("Version 1.9 was not installed"));
-    QTRY_COMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
 }
 
 void TestYorvanUpdate::nothingNewer_data()
@@ -286,7 +287,7 @@ void TestYorvanUpdate::nothingNewer()
         QVERIFY(YVQDialogSeam::lastShown().detail.endsWith("The version has been the newest version."));
     QCOMPARE(m_server->requestedPaths(), QStringList({"POST /update/changeLogList"}));
     QCOMPARE(m_tree->snapshot(), before);
-    QTRY_COMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
 }
 
 void TestYorvanUpdate::unknownInstalledVersion()
@@ -298,7 +299,7 @@ void TestYorvanUpdate::unknownInstalledVersion()
     QCOMPARE(shownTexts(), QStringList({"Error: Failed to get current version.\r\nYour application should be "
                                         "currupted, please re-install program."}));
     QCOMPARE(m_tree->snapshot(), before);
-    QTRY_COMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
 }
 
 void TestYorvanUpdate::missingSettingsEndWithAMessage()
@@ -309,7 +310,7 @@ void TestYorvanUpdate::missingSettingsEndWithAMessage()
     QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Error"));
     QVERIFY(YVQDialogSeam::lastShown().text.contains("Cannot read the list of versions"));
     QVERIFY(!QFileInfo::exists(m_tree->path("config/YorvanUpdateSettings.dat")));
-    QTRY_COMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
 }
 
 void TestYorvanUpdate::nextTimeAndEscapeOnlyStartTheMainProgram_data()
@@ -334,7 +335,7 @@ void TestYorvanUpdate::nextTimeAndEscapeOnlyStartTheMainProgram()
         window.findChild<QPushButton *>("nextTimeButton")->click();
     QCOMPARE(finished.count(), 1);
     QVERIFY(!window.isVisible());
-    QTRY_COMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
     QCOMPARE(m_server->requests().size(), 0);
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
@@ -359,7 +360,7 @@ void TestYorvanUpdate::progressBarHandlesUnknownAndSmallSizes()
     window.show();
     QSignalSpy finished(&window, &YorvanUpdate::finished);
     window.findChild<QPushButton *>("automaticUpgradeButton")->click();
-    QTRY_COMPARE(m_server->heldCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->heldCount(), 1, YVTestWaitMs);
 
     // While the first download is under way, the reply reports an unknown size: a busy bar.
     window.downloadProgressEvent(4096, -1);
@@ -373,7 +374,7 @@ void TestYorvanUpdate::progressBarHandlesUnknownAndSmallSizes()
     QCOMPARE(window.progressMaximum(), 0);
 
     m_server->releaseHeld();
-    QVERIFY(finished.count() > 0 || finished.wait(10000));
+    QVERIFY(finished.count() > 0 || finished.wait(YVTestWaitMs));
     QCOMPARE(m_tree->readFile("readme.txt"), QByteArray("readme 1.8"));
     QCOMPARE(window.progressMaximum(), 100);
     QCOMPARE(window.progressValue(), 100);

@@ -7,6 +7,7 @@
 #include "YVQPushButton.h"
 #include "YVQSearch.h"
 #include "YVQTableView.h"
+#include "YVTestWait.h"
 #include "ZQPreviewDialog.h"
 
 #include <YVQDataEngine.h>
@@ -186,14 +187,14 @@ bool TestDataListView::refreshAndWait(ShipListPane &pane)
 {
     QSignalSpy replied(&pane, &ShipListPane::replied);
     pane.refresh();
-    return replied.count() > 0 || replied.wait(5000);
+    return replied.count() > 0 || replied.wait(YVTestWaitMs);
 }
 
 bool TestDataListView::triggerAndWait(ShipListPane &pane, QAction *action)
 {
     QSignalSpy replied(&pane, &ShipListPane::replied);
     action->trigger();
-    return replied.count() > 0 || replied.wait(5000);
+    return replied.count() > 0 || replied.wait(YVTestWaitMs);
 }
 
 QAction *TestDataListView::pagingAction(ShipListPane &pane, const QString &toolTip)
@@ -328,7 +329,7 @@ void TestDataListView::allDisplay()
     QCheckBox *allBox = pane.findChild<QCheckBox *>(QStringLiteral("allDisplayBox"));
     QSignalSpy replied(&pane, &ShipListPane::replied);
     allBox->setChecked(true);
-    QVERIFY(replied.wait(5000));
+    QVERIFY(replied.wait(YVTestWaitMs));
     QCOMPARE(QString::fromUtf8(m_server.lastRequest().body), QStringLiteral("shipNoAod=DESC&"));
     QCOMPARE(shownKeys(pane).size(), 25);
     QCOMPARE(enabledStates(pane), QList<bool>({false, false, false, false, false}));
@@ -336,7 +337,7 @@ void TestDataListView::allDisplay()
     QCOMPARE(pageLabel(pane), QStringLiteral("1/1"));
 
     allBox->setChecked(false);
-    QVERIFY(replied.wait(5000));
+    QVERIFY(replied.wait(YVTestWaitMs));
     QCOMPARE(pane.lastParams.value(QStringLiteral("curPage")), QStringLiteral("1"));
     QCOMPARE(shownKeys(pane).size(), 10);
     QVERIFY(!pane.findChild<YVQLineEdit *>(QStringLiteral("pageEdit"))->isReadOnly());
@@ -383,14 +384,14 @@ void TestDataListView::reselectsSavedKey()
     QVERIFY(refreshAndWait(pane));
     QSignalSpy replied(&pane, &ShipListPane::replied);
     pane.getModifyKey(QStringLiteral("S07"), 1);
-    QVERIFY(replied.wait(5000));
+    QVERIFY(replied.wait(YVTestWaitMs));
     QModelIndex current = pane.getTableView()->currentIndex();
     QVERIFY(current.isValid());
     QCOMPARE(current.data(YVQDtoModel::KeyRole).toString(), QStringLiteral("S07"));
 
     // A key the reply does not hold waits for a later reply.
     pane.getModifyKey(QStringLiteral("S17"), 1);
-    QVERIFY(replied.wait(5000));
+    QVERIFY(replied.wait(YVTestWaitMs));
     QVERIFY(!pane.getTableView()->currentIndex().isValid());
     QVERIFY(triggerAndWait(pane, pagingAction(pane, QStringLiteral("Next"))));
     QCOMPARE(pane.getTableView()->currentIndex().data(YVQDtoModel::KeyRole).toString(),

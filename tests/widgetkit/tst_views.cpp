@@ -6,6 +6,7 @@
 #include "YVQTableView.h"
 #include "YVQTreeView.h"
 #include "YVQWidget.h"
+#include "YVTestWait.h"
 
 #include <YVQDtoObject.h>
 #include <YVQInstallRoot.h>
@@ -63,6 +64,9 @@ void TestViews::initTestCase()
 {
     YVQDialogSeam::setScripted(true);
     QVERIFY(m_dir.isValid());
+    // Downloads land in the installation's data/tmp: a tree of this run's own, so no other test
+    // program running at the same time shares the folder.
+    qputenv("YV_INSTALL_ROOT", m_dir.filePath(QStringLiteral("tree")).toUtf8());
 }
 
 static QStandardItemModel *treeModel(QObject *parent)
@@ -217,7 +221,7 @@ void TestViews::searchEditWaitsForPause()
     edit.setText(QStringLiteral("a"));
     edit.setText(QStringLiteral("ab"));
     edit.setText(QStringLiteral("abc"));
-    QVERIFY(timeOut.wait(3000));
+    QVERIFY(timeOut.wait(YVTestWaitMs));
     QCOMPARE(timeOut.count(), 1);
     QCOMPARE(timeOut.at(0).at(0).toString(), QStringLiteral("abc"));
 }

@@ -1,4 +1,5 @@
 #include "YVQWebAxWidget.h"
+#include "YVTestWait.h"
 
 #include <QApplication>
 #include <QWebEngineView>
@@ -18,7 +19,7 @@ void TestWebAxWidget::loadsIntoItsWebView()
     QVERIFY(widget.webView());
     QSignalSpy finished(widget.webView(), &QWebEngineView::loadFinished);
     widget.load(QStringLiteral("about:blank"));
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(YVTestWaitMs));
     QCOMPARE(widget.webView()->url(), QUrl(QStringLiteral("about:blank")));
 }
 
