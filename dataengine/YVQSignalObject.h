@@ -13,8 +13,9 @@ class QNetworkReply;
 class YVQDtoRtn;
 class YVQDtoPage;
 
-// How a signal object's request goes out (and is sent again by reSend).
-enum YVQDeRequestType {
+// How a signal object's request goes out (and is sent again by reSend). The fixed underlying type
+// keeps any int a caller stores a valid value, so reSend can refuse the ones it does not know.
+enum YVQDeRequestType : int {
     YVQDeRequestPost = 0,
     YVQDeRequestGet = 1,
     YVQDeRequestDownload = 2,

@@ -56,7 +56,8 @@ bool YVQApp::addWindow(YVQAppWinBase *window)
     m_windows.prepend(window);
     connect(window, &YVQAppWinBase::winDestroyed, this, &YVQApp::delWindow, Qt::UniqueConnection);
     // A window deleted without closing (its parent went first) must not stay in the list.
-    connect(window, &QObject::destroyed, this, [this, window] { forgetWindow(window); });
+    // By then the object is only a QObject, so it is matched as one.
+    connect(window, &QObject::destroyed, this, [this](QObject *object) { forgetWindow(object); });
     if (m_windows.size() == 1) {
         m_started = true;
         if (m_workbench)
@@ -67,7 +68,8 @@ bool YVQApp::addWindow(YVQAppWinBase *window)
 
 YVQAppWinBase *YVQApp::findWindowByName(const QString &name) const
 {
-    for (const QPointer<YVQAppWinBase> &w : m_windows) {
+    for (const QPointer<QObject> &o : m_windows) {
+        YVQAppWinBase *w = qobject_cast<YVQAppWinBase *>(o.data());
         if (w && w->name() == name)
             return w;
     }
@@ -105,10 +107,10 @@ void YVQApp::delWindow(YVQAppWinBase *window)
     window->deleteLater();
 }
 
-void YVQApp::forgetWindow(YVQAppWinBase *window)
+void YVQApp::forgetWindow(const QObject *window)
 {
     const bool had = !m_windows.isEmpty();
-    m_windows.removeIf([window](const QPointer<YVQAppWinBase> &w) { return w.isNull() || w == window; });
+    m_windows.removeIf([window](const QPointer<QObject> &w) { return w.isNull() || w == window; });
     if (had && m_windows.isEmpty() && m_started) {
         m_started = false;
         if (m_workbench)

@@ -54,10 +54,11 @@ private slots:
     void delWindow(YVQAppWinBase *window);
 
 private:
-    void forgetWindow(YVQAppWinBase *window);
+    void forgetWindow(const QObject *window);
 
     QVariantMap m_values;
-    QList<QPointer<YVQAppWinBase>> m_windows;
+    // Held as QObjects: a window is still compared here while its destructor runs.
+    QList<QPointer<QObject>> m_windows;
     YVQWorkbench *m_workbench = nullptr;
     QString m_key;
     QString m_version;

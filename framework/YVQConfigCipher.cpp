@@ -33,14 +33,17 @@ CipherKey &cipherKey()
 }
 
 // Blowfish lives in OpenSSL 3's legacy provider. Loading a provider explicitly stops the default
-// one from being loaded implicitly, so both are loaded, once per process.
+// one from being loaded implicitly, so both are loaded, once per process. The handles are kept
+// for the life of the process, so the providers stay owned rather than dropped.
 bool loadProviders()
 {
     static std::once_flag once;
     static bool ok = false;
+    static OSSL_PROVIDER *legacy = nullptr;
+    static OSSL_PROVIDER *deflt = nullptr;
     std::call_once(once, [] {
-        OSSL_PROVIDER *legacy = OSSL_PROVIDER_load(nullptr, "legacy");
-        OSSL_PROVIDER *deflt = OSSL_PROVIDER_load(nullptr, "default");
+        legacy = OSSL_PROVIDER_load(nullptr, "legacy");
+        deflt = OSSL_PROVIDER_load(nullptr, "default");
         ok = legacy && deflt;
         if (!ok)
             qWarning("YVQConfigCipher: could not load the OpenSSL legacy and default providers.");
