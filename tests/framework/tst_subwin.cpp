@@ -74,6 +74,7 @@ private slots:
     void resizeFixesAndCentres();
     void childrenAndWindowSession();
     void applicationKeepsItsMainWindows();
+    void mainWindowDeletedWithoutClosingIsForgotten();
 };
 
 void TstSubWin::panes()
@@ -307,6 +308,19 @@ void TstSubWin::applicationKeepsItsMainWindows()
     QVERIFY(!app.isStarted());
     QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), YVTestWaitMs);
     QCOMPARE(app.externalCall("ANY", QVariant()), QVariant(0));
+}
+
+void TstSubWin::mainWindowDeletedWithoutClosingIsForgotten()
+{
+    // As when its Qt parent goes first: the window never reports its end, it is only destroyed.
+    YVQApp app(nullptr);
+    auto *win = new YVQAppMainWin;
+    win->setName("Win");
+    QVERIFY(app.addWindow(win));
+    QVERIFY(app.isStarted());
+    delete win;
+    QVERIFY(!app.findWindowByName("Win"));
+    QVERIFY(!app.isStarted());
 }
 
 QTEST_MAIN(TstSubWin)
