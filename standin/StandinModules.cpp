@@ -126,7 +126,7 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
         if (!knownKeys(o, {"group",    "service",   "kind",   "table",     "listKey",    "prefix",
                            "keyParam", "filters",   "search", "fixed",     "session",    "set",
                            "sort",     "paged",     "public", "operation", "nameColumn", "pathColumn",
-                           "lookups",  "clientKey", "comment"},
+                           "lookups",  "clientKey", "unique",   "right",     "comment"},
                        origin + ": route " + o.value("service").toString(), error))
             return false;
         StandinRoute r;
@@ -147,6 +147,8 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
         r.defaultSort = o.value("sort").toString();
         r.paged = o.value("paged").toBool(true);
         r.clientKey = o.value("clientKey").toBool(false);
+        r.unique = stringList(o.value("unique"));
+        r.right = o.value("right").toString();
         r.isPublic = o.value("public").toBool(false);
         r.operation = o.value("operation").toString();
         r.nameColumn = o.value("nameColumn").toString();
@@ -247,6 +249,16 @@ bool StandinModules::validate(QString *error) const
             return fail(
                 error,
                 QStringLiteral("route %1/%2 names unknown table \"%3\"").arg(r.group, r.service, r.table));
+        for (const QString &column : r.unique) {
+            const StandinTable *t = nullptr;
+            for (const StandinTable &candidate : m_tables) {
+                if (candidate.name == r.table)
+                    t = &candidate;
+            }
+            if (!t || !t->writable(column))
+                return fail(error, QStringLiteral("route %1/%2 keeps unknown column %3 unique")
+                                       .arg(r.group, r.service, column));
+        }
         for (const StandinLookup &l : r.lookups) {
             if (!tables.contains(l.table))
                 return fail(

@@ -140,6 +140,30 @@ QVariantMap fields(const StandinContext &ctx, const StandinTable &table)
     return values;
 }
 
+// A code the route keeps unique that another row in the route's scope holds already: the
+// refusal, or an empty result. `key` is the record being edited (empty for a new one).
+StandinResult uniqueClash(StandinContext &ctx, const StandinTable &table, const QVariantMap &values,
+                          const QString &key)
+{
+    for (const QString &column : ctx.route.unique) {
+        // An empty code is no code: optional codes may stay empty on many rows.
+        if (values.value(column).toString().isEmpty())
+            continue;
+        StandinStore::Query query;
+        query.table = table.name;
+        query.equals = scope(ctx);
+        query.equals.append({column, values.value(column).toString()});
+        for (const QVariantMap &row : ctx.services.store->select(query)) {
+            if (row.value(table.key).toString() != key)
+                return StandinResult::failure(
+                    QStringLiteral("tiv-standin-record-exists"),
+                    QStringLiteral("\"%1\" is in use by another record already.")
+                        .arg(values.value(column).toString()));
+        }
+    }
+    return {};
+}
+
 // Stores a new row under `key` and answers the record as stored, with its names looked up.
 StandinResult insertRow(StandinContext &ctx, const StandinTable &table, QVariantMap values,
                         const QString &key)
@@ -172,10 +196,12 @@ StandinResult add(StandinContext &ctx, const StandinTable &table)
         if (!ctx.services.store->selectOne(table.name, table.key, key).isEmpty())
             return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
                                           QStringLiteral("A record with this key exists already."));
-    } else {
-        // The server numbers new records.
-        key = ctx.services.store->nextKey(table.name);
     }
+    const StandinResult clash = uniqueClash(ctx, table, values, QString());
+    if (!clash.ok)
+        return clash;
+    if (!ctx.route.clientKey)
+        key = ctx.services.store->nextKey(table.name); // the server numbers new records
     return insertRow(ctx, table, values, key);
 }
 
@@ -200,6 +226,9 @@ StandinResult edit(StandinContext &ctx, const StandinTable &table)
     if (key.isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-standin-key-missing"),
                                       QStringLiteral("No record was named."));
+    const StandinResult clash = uniqueClash(ctx, table, values, key);
+    if (!clash.ok)
+        return clash;
     QList<QPair<QString, QString>> where = scope(ctx);
     where.append({table.key, key});
     int changed = 0;

@@ -103,6 +103,10 @@ struct StandinRoute
     QString nameColumn;     // upload: column receiving the client's file name
     QString pathColumn;     // upload: column receiving the stored file's name
     QList<StandinLookup> lookups;
+    // add/edit: columns whose value no other row in the route's scope may hold (codes typed by
+    // the user on records the server numbers); a clash is refused with status "failed".
+    QStringList unique;
+    QString right;  // the right the route needs: an action or window code, or "session"
     QString module; // the module file that declared it
 };
 
