@@ -5,7 +5,7 @@
 #include "StandinStore.h"
 
 #include <QJsonArray>
-#include <QSet>
+#include <algorithm>
 
 namespace {
 

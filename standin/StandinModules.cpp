@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 namespace {
 
@@ -126,7 +127,7 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
         if (!knownKeys(o, {"group",    "service",   "kind",   "table",     "listKey",    "prefix",
                            "keyParam", "filters",   "search", "fixed",     "session",    "set",
                            "sort",     "paged",     "public", "operation", "nameColumn", "pathColumn",
-                           "lookups",  "clientKey", "unique",   "right",     "comment"},
+                           "lookups",  "clientKey", "unique", "right",     "comment"},
                        origin + ": route " + o.value("service").toString(), error))
             return false;
         StandinRoute r;
@@ -249,13 +250,12 @@ bool StandinModules::validate(QString *error) const
             return fail(
                 error,
                 QStringLiteral("route %1/%2 names unknown table \"%3\"").arg(r.group, r.service, r.table));
+        // A table may be declared by several modules; its columns are those of all of them.
         for (const QString &column : r.unique) {
-            const StandinTable *t = nullptr;
-            for (const StandinTable &candidate : m_tables) {
-                if (candidate.name == r.table)
-                    t = &candidate;
-            }
-            if (!t || !t->writable(column))
+            const bool declared = std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &t) {
+                return t.name == r.table && t.writable(column);
+            });
+            if (!declared)
                 return fail(error, QStringLiteral("route %1/%2 keeps unknown column %3 unique")
                                        .arg(r.group, r.service, column));
         }

@@ -155,10 +155,9 @@ StandinResult uniqueClash(StandinContext &ctx, const StandinTable &table, const 
         query.equals.append({column, values.value(column).toString()});
         for (const QVariantMap &row : ctx.services.store->select(query)) {
             if (row.value(table.key).toString() != key)
-                return StandinResult::failure(
-                    QStringLiteral("tiv-standin-record-exists"),
-                    QStringLiteral("\"%1\" is in use by another record already.")
-                        .arg(values.value(column).toString()));
+                return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
+                                              QStringLiteral("\"%1\" is in use by another record already.")
+                                                  .arg(values.value(column).toString()));
         }
     }
     return {};

@@ -74,6 +74,8 @@ struct Family
     const char *listParams;
 };
 
+// One family per block reads better than one field per line.
+// clang-format off
 const Family kFamilies[] = {
     {"55 countries", "cmn_country", "countryCode", "YVSysCountryList_GetCountryInfoList", "cmnCountryList",
      "YVSysCmnCountryAdd_GetCountryInfo", "cmnCountryList", "YVSysCmnCountryDetail_GetCountryDetail",
@@ -256,6 +258,7 @@ const Family kFamilies[] = {
      "orgCpnInfoNo=C001;entityRealNo=WH-09;entityName=Paint locker;entityType=030003", "entityName",
      "Paint and chemicals locker", nullptr, nullptr, nullptr},
 };
+// clang-format on
 
 Params pairs(const char *text)
 {
@@ -303,7 +306,8 @@ private slots:
     void uniqueColumnMustBeDeclared();
 
 private:
-    Answer post(const QString &group, const QString &service, const QString &listKey, const Params &params = {});
+    Answer post(const QString &group, const QString &service, const QString &listKey,
+                const Params &params = {});
     bool login(const QString &user, const QString &password);
 
     QTemporaryDir m_root;
@@ -364,8 +368,8 @@ Answer TestStandinSettings::post(const QString &group, const QString &service, c
 
 bool TestStandinSettings::login(const QString &user, const QString &password)
 {
-    return post("auth", "YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}}).status ==
-           QLatin1String("success");
+    return post("auth", "YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}})
+               .status == QLatin1String("success");
 }
 
 void TestStandinSettings::familyRoundTrip_data()
@@ -445,26 +449,31 @@ void TestStandinSettings::vendorsKeepToTheCompany()
 {
     // The demo store holds one vendor of another company, with a code one of ours uses too.
     QCOMPARE(m_server->record("cmn_vendor", "100004").value("companyNo").toString(), QStringLiteral("C002"));
-    const Answer list = post("sys", "YVSysVendorList_GetVendorInfoList", "cmnVendorList", {{"companyNo", "C002"}});
+    const Answer list =
+        post("sys", "YVSysVendorList_GetVendorInfoList", "cmnVendorList", {{"companyNo", "C002"}});
     QCOMPARE(list.status, QStringLiteral("success"));
     QVERIFY(list.list().isEmpty());
-    const Answer own = post("sys", "YVSysVendorList_GetVendorInfoList", "cmnVendorList", {{"companyNo", "C001"}});
+    const Answer own =
+        post("sys", "YVSysVendorList_GetVendorInfoList", "cmnVendorList", {{"companyNo", "C001"}});
     QCOMPARE(own.column("vendorNo"), (QStringList{"100001", "100002", "100003"}));
     QCOMPARE(own.column("cityName"), (QStringList{"Shanghai", "Hamburg", "Singapore"}));
 
-    QCOMPARE(post("sys", "YVSysVendorDetail_GetVendorDetail", "cmnVendorList", {{"vendorNo", "100004"}}).status,
-             QStringLiteral("failed"));
-    QCOMPARE(post("sys", "YVSysCmnVendorAdd_EditVendor", QString(), {{"vendorNo", "100004"}, {"vendorName", "x"}})
-                 .status,
-             QStringLiteral("failed"));
+    QCOMPARE(
+        post("sys", "YVSysVendorDetail_GetVendorDetail", "cmnVendorList", {{"vendorNo", "100004"}}).status,
+        QStringLiteral("failed"));
+    QCOMPARE(
+        post("sys", "YVSysCmnVendorAdd_EditVendor", QString(), {{"vendorNo", "100004"}, {"vendorName", "x"}})
+            .status,
+        QStringLiteral("failed"));
     QCOMPARE(post("sys", "YVSysVendorList_DeleteVendorInfo", QString(), {{"vendorNo", "100004"}}).status,
              QStringLiteral("failed"));
     QCOMPARE(m_server->record("cmn_vendor", "100004").value("vendorName").toString(),
              QStringLiteral("Thames Chandlers"));
 
     // A new vendor belongs to the session's company whatever the request says.
-    const Answer added = post("sys", "YVSysCmnVendorAdd_AddVendor", "cmnVendor",
-                              {{"TDto.companyNo", "C002"}, {"TDto.vendorCd", "V00005"}, {"TDto.vendorName", "New"}});
+    const Answer added =
+        post("sys", "YVSysCmnVendorAdd_AddVendor", "cmnVendor",
+             {{"TDto.companyNo", "C002"}, {"TDto.vendorCd", "V00005"}, {"TDto.vendorName", "New"}});
     QCOMPARE(added.status, QStringLiteral("success"));
     const QString vendorNo = added.record().value("vendorNo").toString();
     QCOMPARE(m_server->record("cmn_vendor", vendorNo).value("companyNo").toString(), QStringLiteral("C001"));
@@ -479,7 +488,8 @@ void TestStandinSettings::vendorsKeepToTheCompany()
                   {{"vendorNo", vendorNo}, {"vendorCd", "V00005"}, {"vendorName", "Renamed"}})
                  .status,
              QStringLiteral("success"));
-    QCOMPARE(post("sys", "YVSysCmnVendorAdd_EditVendor", QString(), {{"vendorNo", vendorNo}, {"vendorCd", "V00001"}})
+    QCOMPARE(post("sys", "YVSysCmnVendorAdd_EditVendor", QString(),
+                  {{"vendorNo", vendorNo}, {"vendorCd", "V00001"}})
                  .status,
              QStringLiteral("failed"));
     QCOMPARE(m_server->record("cmn_vendor", vendorNo).value("vendorCd").toString(), QStringLiteral("V00005"));
@@ -488,13 +498,15 @@ void TestStandinSettings::vendorsKeepToTheCompany()
 
 void TestStandinSettings::companyFormEditsOnlyTheOwnCompany()
 {
-    const Answer own = post("sys", "YVSysCompany_GetCompanyInfo", "orgCompanyInfoList", {{"companyNo", "C001"}});
+    const Answer own =
+        post("sys", "YVSysCompany_GetCompanyInfo", "orgCompanyInfoList", {{"companyNo", "C001"}});
     QCOMPARE(own.status, QStringLiteral("success"));
     QCOMPARE(own.record().value("companyName").toString(), QStringLiteral("Yorvan Demo Shipping"));
-    QCOMPARE(post("sys", "YVSysCompany_EditCompanyInfo", QString(),
-                  {{"companyNo", "C001"}, {"companyName", "Yorvan Shipping"}, {"companyLegalPerson", "R. Vance"}})
-                 .status,
-             QStringLiteral("success"));
+    QCOMPARE(
+        post("sys", "YVSysCompany_EditCompanyInfo", QString(),
+             {{"companyNo", "C001"}, {"companyName", "Yorvan Shipping"}, {"companyLegalPerson", "R. Vance"}})
+            .status,
+        QStringLiteral("success"));
     const QVariantMap stored = m_server->record("org_company", "C001");
     QCOMPARE(stored.value("companyName").toString(), QStringLiteral("Yorvan Shipping"));
     QCOMPARE(stored.value("companyLegalPerson").toString(), QStringLiteral("R. Vance"));
@@ -510,16 +522,18 @@ void TestStandinSettings::companyFormEditsOnlyTheOwnCompany()
              QStringLiteral("success"));
     QCOMPARE(post("sys", "YVSysCompany_GetCompanyInfo", "orgCompanyInfoList", {{"companyNo", "C002"}}).status,
              QStringLiteral("failed"));
-    QCOMPARE(post("sys", "YVSysCompany_EditCompanyInfo", QString(), {{"companyNo", "C002"}, {"companyName", "x"}})
-                 .status,
-             QStringLiteral("failed"));
+    QCOMPARE(
+        post("sys", "YVSysCompany_EditCompanyInfo", QString(), {{"companyNo", "C002"}, {"companyName", "x"}})
+            .status,
+        QStringLiteral("failed"));
     QCOMPARE(m_server->record("org_company", "C002").value("companyName").toString(),
              QStringLiteral("Second Shipping"));
 }
 
 void TestStandinSettings::counterGroupsFollowTheShip()
 {
-    const Answer s002 = post("sys", "YVSysCounterList_GetCounterInfoList", "equCounterGroupList", {{"shipNo", "S002"}});
+    const Answer s002 =
+        post("sys", "YVSysCounterList_GetCounterInfoList", "equCounterGroupList", {{"shipNo", "S002"}});
     QCOMPARE(s002.column("shipNo"), (QStringList{"S002", "S002"}));
     const Answer added = post("sys", "YVSysCounterAdd_AddCounter", "equCounterGroup",
                               {{"TDto.shipNo", "S001"}, {"TDto.ctgName", "Fire pumps"}});
@@ -529,7 +543,8 @@ void TestStandinSettings::counterGroupsFollowTheShip()
                  .column("ctgNo")
                  .contains(ctgNo));
     // An edit renames the group; it never moves it to another ship.
-    QCOMPARE(post("sys", "YVSysCounterAdd_EditCounter", QString(), {{"ctgNo", ctgNo}, {"ctgName", "Fire and GS pumps"}})
+    QCOMPARE(post("sys", "YVSysCounterAdd_EditCounter", QString(),
+                  {{"ctgNo", ctgNo}, {"ctgName", "Fire and GS pumps"}})
                  .status,
              QStringLiteral("success"));
     QCOMPARE(m_server->record("equ_counter_group", ctgNo).value("shipNo").toString(), QStringLiteral("S001"));
@@ -556,18 +571,18 @@ void TestStandinSettings::pickersLookUpOneRecord_data()
                                     << "YVSysCmnPortAdd_GetCity"
                                     << "cmnCityList" << Params{{"cityNo", "100003"}} << "cityName"
                                     << QStringList{"London"};
-    QTest::newRow("unit type by code") << "sys"
-                                       << "YVSysCmnUnitAdd_GetUnitType"
-                                       << "cmnUnitTypeList" << Params{{"unitTypeCd", "100005"}} << "unitTypeName"
-                                       << QStringList{"Quantity"};
+    QTest::newRow("unit type by code")
+        << "sys"
+        << "YVSysCmnUnitAdd_GetUnitType"
+        << "cmnUnitTypeList" << Params{{"unitTypeCd", "100005"}} << "unitTypeName" << QStringList{"Quantity"};
     QTest::newRow("vendor type by code") << "sys"
                                          << "YVSysDictCmnSupplierTypeList_GetVendorTypeInfoList"
                                          << "cmnVendorTypeList" << Params{{"vendorTpCd", "VT0003"}}
                                          << "vendorTpName" << QStringList{"Shipyard"};
-    QTest::newRow("certificate period units") << "crt"
-                                              << "YVCrtChkAdd_GetFrequencyUnit"
-                                              << "cmnUnitList" << Params{{"unitTypeCd", "100003"}} << "unitNo"
-                                              << QStringList{"100003", "100004"};
+    QTest::newRow("certificate period units")
+        << "crt"
+        << "YVCrtChkAdd_GetFrequencyUnit"
+        << "cmnUnitList" << Params{{"unitTypeCd", "100003"}} << "unitNo" << QStringList{"100003", "100004"};
     QTest::newRow("ship departments") << "sys"
                                       << "YVSysCmnShipDutyAdd_GetDept"
                                       << "cmnShipSupervisorDeptList" << Params{} << "supervisorDeptName"
@@ -575,16 +590,16 @@ void TestStandinSettings::pickersLookUpOneRecord_data()
     // The job-class dialog filters by the exact type: a code that merely starts one matches nothing.
     QTest::newRow("job-class units of one type") << "sys"
                                                  << "YVSysSpecEquJobClassAdd_GetUnit"
-                                                 << "cmnUnitList" << Params{{"unitTypeCd", "100006"}} << "unitNo"
-                                                 << QStringList{"100008", "100009", "100010"};
-    QTest::newRow("job-class units of a partial type") << "sys"
-                                                       << "YVSysSpecEquJobClassAdd_GetUnit"
-                                                       << "cmnUnitList" << Params{{"unitTypeCd", "10000"}}
-                                                       << "unitNo" << QStringList{};
-    QTest::newRow("warranting organisations") << "sys"
-                                              << "YVSysSpecCrtOrgList_GetInfoList"
-                                              << "crtCertificateOrgList" << Params{{"crtOrgSign", "1"}}
-                                              << "crtOrgNo" << QStringList{"100001"};
+                                                 << "cmnUnitList" << Params{{"unitTypeCd", "100006"}}
+                                                 << "unitNo" << QStringList{"100008", "100009", "100010"};
+    QTest::newRow("job-class units of a partial type")
+        << "sys"
+        << "YVSysSpecEquJobClassAdd_GetUnit"
+        << "cmnUnitList" << Params{{"unitTypeCd", "10000"}} << "unitNo" << QStringList{};
+    QTest::newRow("warranting organisations")
+        << "sys"
+        << "YVSysSpecCrtOrgList_GetInfoList"
+        << "crtCertificateOrgList" << Params{{"crtOrgSign", "1"}} << "crtOrgNo" << QStringList{"100001"};
 }
 
 void TestStandinSettings::pickersLookUpOneRecord()
@@ -634,11 +649,11 @@ void TestStandinSettings::demoRecordsOtherModulesRead_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QStringList>("keys");
-    QTest::newRow("unit types") << "cmn_unit_type"
-                                << QStringList{"100003", "100005", "100006", "100007", "100008", "100015", "100016"};
-    QTest::newRow("dictionary groups") << "cmn_dict"
-                                       << QStringList{"010001", "020001", "030001", "030003", "110001",
-                                                      "120001", "130001", "140001", "150001"};
+    QTest::newRow("unit types") << "cmn_unit_type" << QStringList{"100003", "100005", "100006", "100007",
+                                                                  "100008", "100015", "100016"};
+    QTest::newRow("dictionary groups")
+        << "cmn_dict" << QStringList{"010001", "020001", "030001", "030003", "110001",
+                                     "120001", "130001", "140001", "150001"};
     QTest::newRow("equipment status") << "equ_comp_status" << QStringList{"100001"};
     QTest::newRow("equipment class") << "equ_comp_class" << QStringList{"100001"};
     QTest::newRow("valid certificate status") << "crt_certificate_status" << QStringList{"100001"};
@@ -656,7 +671,20 @@ void TestStandinSettings::demoRecordsOtherModulesRead()
 
 void TestStandinSettings::officerMayReadWhatTheWindowOpensWith()
 {
+    auto granted = [this] {
+        return post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList",
+                    {{"uiResourceName", "SYS_SETTINGS"}})
+            .column("uiResourceName");
+    };
+    QVERIFY(granted().contains("SYS_SETTINGS_VENDOR_LIST_ADD"));
+    QVERIFY(granted().contains("SYS_SETTINGS_PMS_LIST_EDIT"));
+
     QVERIFY(login("C001-officer", kOfficerPassword));
+    const QStringList officer = granted();
+    QVERIFY(officer.contains("SYS_SETTINGS_DICT_LIST_REFRESH"));
+    QVERIFY(officer.contains("SYS_SETTINGS_ENTITY_LIST_REFRESH"));
+    QVERIFY(!officer.contains("SYS_SETTINGS_DICT_LIST_ADD"));
+    QVERIFY(!officer.contains("SYS_SETTINGS_COMPANY_FORM_SAVE"));
     const Answer a = post("sys", "YVSysDictList_GetDictInfoList", "cmnDictList");
     QCOMPARE(a.status, QStringLiteral("success"));
     QVERIFY(!a.list().isEmpty());
@@ -667,9 +695,10 @@ void TestStandinSettings::officerMayReadWhatTheWindowOpensWith()
 // the officer only the refreshes.
 void TestStandinSettings::everySettingsRouteNamesADeclaredRight()
 {
-    const QStringList files = QDir(QStringLiteral(YV_STANDIN_MODULES))
-                                  .entryList({"sys-geography.json", "sys-organisation.json",
-                                              "sys-certificates.json", "sys-equipment.json", "sys-parts.json"});
+    const QStringList files =
+        QDir(QStringLiteral(YV_STANDIN_MODULES))
+            .entryList({"sys-geography.json", "sys-organisation.json", "sys-certificates.json",
+                        "sys-equipment.json", "sys-parts.json"});
     QCOMPARE(files.size(), 5);
     int routes = 0;
     for (const QString &name : files) {
@@ -684,7 +713,8 @@ void TestStandinSettings::everySettingsRouteNamesADeclaredRight()
             const QJsonObject route = v.toObject();
             const QString right = route.value("right").toString();
             const QString where = name + " " + route.value("service").toString();
-            QVERIFY2(right == "SYS_SETTINGS" || right == "session" || actions.contains(right), qPrintable(where));
+            QVERIFY2(right == "SYS_SETTINGS" || right == "session" || actions.contains(right),
+                     qPrintable(where));
             const QString kind = route.value("kind").toString();
             if (kind == "add" || kind == "edit" || kind == "delete")
                 QVERIFY2(actions.contains(right), qPrintable(where));
@@ -707,8 +737,9 @@ void TestStandinSettings::uniqueColumnMustBeDeclared()
     QTemporaryDir dir;
     QFile f(dir.filePath("bad.json"));
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "code"]}},)"
-            R"( "routes": [{"group": "b", "service": "S", "kind": "add", "table": "bad_t", "unique": ["cod"]}]})");
+    f.write(
+        R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "code"]}},)"
+        R"( "routes": [{"group": "b", "service": "S", "kind": "add", "table": "bad_t", "unique": ["cod"]}]})");
     f.close();
     YVStandinSettings settings;
     settings.port = 0;
