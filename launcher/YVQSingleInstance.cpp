@@ -27,3 +27,8 @@ bool YVQSingleInstance::tryLock()
     m_lock->setStaleLockTime(0);
     return m_lock->tryLock(0);
 }
+
+void YVQSingleInstance::unlock()
+{
+    m_lock.reset();
+}

@@ -5,11 +5,16 @@
 
 #include "YVQSkin.h"
 
+#include "UpdateJournal.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QMessageBox>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +34,38 @@ int refuseSecondInstance(int &argc, char **argv)
     return 1;
 }
 
+// The installation root before the application object exists (which would give the program's
+// folder): the test override, or the parent of this program's folder.
+QString installRootAtStart()
+{
+    const QString fromEnv = qEnvironmentVariable("YV_INSTALL_ROOT");
+    if (!fromEnv.isEmpty())
+        return QDir(fromEnv).absolutePath();
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return QDir::cleanPath(QFileInfo(program).absolutePath() + QStringLiteral("/.."));
+}
+
+// An update cut short last time is finished or undone before the client runs. When that changed
+// files, this process may already hold old libraries beside new plug-ins, so the program starts
+// afresh from the repaired installation; if that start fails, this process goes on.
+void repairInterruptedUpdate(YVQSingleInstance &instance, int &argc, char **argv)
+{
+    const QString root = installRootAtStart();
+    QString report;
+    const UpdateJournal::Outcome outcome = UpdateJournal::recover(root, &report);
+    if (outcome == UpdateJournal::NoJournal)
+        return;
+    std::fprintf(stderr, "YorvanTiv: %s\n", report.toLocal8Bit().constData());
+    if (outcome != UpdateJournal::Finished && outcome != UpdateJournal::RolledBack)
+        return;
+    const QByteArray program = QFile::encodeName(root + QStringLiteral("/bin/YorvanTiv"));
+    instance.unlock();
+    ::execv(program.constData(), argv);
+    std::fprintf(stderr, "YorvanTiv: cannot start %s again; going on\n", program.constData());
+    if (!instance.tryLock())
+        std::exit(refuseSecondInstance(argc, argv));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -37,6 +74,7 @@ int main(int argc, char *argv[])
     YVQSingleInstance instance;
     if (!instance.tryLock())
         return refuseSecondInstance(argc, argv);
+    repairInterruptedUpdate(instance, argc, argv);
 
     QFile::remove(QStringLiteral("debug.log"));
     YVQDebugLog::install();

@@ -2,6 +2,7 @@
 
 #include "StandinConfigCipher.h"
 #include "StandinModules.h"
+#include "StandinUpdates.h"
 #include "YVStandinSettings.h"
 
 #include <QDir>
@@ -133,12 +134,17 @@ bool StandinConfigWriter::write(const QString &installRoot, const QString &baseU
              "/</onlineSupportUrl></onlineSupport>"},
         {"YVInstanceSettings.dat", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<instance_info><instanceUrl>"
                                    "</instanceUrl><isShowNextTime>N</isShowNextTime></instance_info>"},
-        // Updating is switched off: there is no update server beside the stand-in.
-        {"YorvanUpdateSettings.dat",
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<update_info>\r\n\t<updateUrl>NULL"
-         "</updateUrl>\r\n\t<versionId>1</versionId>\r\n\t<version>1.0.0</version>\r\n"
-         "</update_info>"},
     };
+    // Updating is switched off until a version is published (point updateUrl at the change-log
+    // list to try it); the installation trusts only updates signed by this stand-in's key.
+    const QString updateKey = StandinUpdates::publicKey(m_settings, error);
+    if (updateKey.isEmpty())
+        return false;
+    files.append({"YorvanUpdateSettings.dat",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<update_info>\r\n\t<updateUrl>NULL"
+                  "</updateUrl>\r\n\t<versionId>1</versionId>\r\n\t<version>1.0.0</version>\r\n"
+                  "\t<updatePublicKey>" +
+                      updateKey.toLatin1() + "</updatePublicKey>\r\n</update_info>"});
     // The login settings are the user's: written only when there are none yet (English, user name).
     if (!QFileInfo::exists(config.filePath("login.dat"))) {
         QString name = installation.userName;

@@ -2,8 +2,15 @@
 
 #include "StandinFiles.h"
 #include "StandinStore.h"
+#include "UpdateSignature.h"
+#include "YVStandinSettings.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -34,6 +41,81 @@ bool validInstallName(const QString &name)
 
 } // namespace
 
+QString StandinUpdates::signingKeyPath(const YVStandinSettings &settings)
+{
+    return QFileInfo(settings.storePath).absoluteDir().filePath(QStringLiteral("update-signing-key.pem"));
+}
+
+QByteArray StandinUpdates::signingKey(const YVStandinSettings &settings, QString *error)
+{
+    const QString path = signingKeyPath(settings);
+    QFile existing(path);
+    if (existing.exists()) {
+        QByteArray pem;
+        if (existing.open(QIODevice::ReadOnly))
+            pem = existing.read(64 * 1024);
+        if (UpdateSignature::publicKey(pem).isEmpty()) {
+            fail(error, QStringLiteral("the update signing key %1 is unusable").arg(path));
+            return QByteArray();
+        }
+        return pem;
+    }
+    const QByteArray pem = UpdateSignature::generatePrivateKey();
+    if (pem.isEmpty()) {
+        fail(error, QStringLiteral("cannot make an update signing key"));
+        return QByteArray();
+    }
+    // Only the owner may read it; it is written whole or not at all.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(pem) != pem.size() || !file.commit()) {
+        fail(error, QStringLiteral("cannot write the update signing key %1").arg(path));
+        return QByteArray();
+    }
+    return pem;
+}
+
+QString StandinUpdates::publicKey(const YVStandinSettings &settings, QString *error)
+{
+    const QByteArray pem = signingKey(settings, error);
+    return pem.isEmpty() ? QString() : UpdateSignature::publicKey(pem);
+}
+
+bool StandinUpdates::collectFiles(const QString &folder, QList<QPair<QString, QByteArray>> *files,
+                                  QString *error)
+{
+    const QFileInfo top(folder);
+    if (top.isSymLink() || !top.isDir())
+        return fail(error, QStringLiteral("%1 is not a folder").arg(folder));
+    const QDir dir(top.canonicalFilePath());
+    const QString inside = dir.path() + QLatin1Char('/');
+    // Links are listed but never followed; every entry is looked at before anything is read.
+    QDirIterator it(dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    QStringList paths;
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        if (info.isSymLink())
+            return fail(error, QStringLiteral("%1 is a symbolic link; only regular files are published")
+                                   .arg(info.filePath()));
+        if (info.isDir())
+            continue;
+        if (!info.isFile() || !info.canonicalFilePath().startsWith(inside))
+            return fail(error, QStringLiteral("%1 is not a regular file inside %2").arg(info.filePath(), dir.path()));
+        paths.append(info.filePath());
+    }
+    paths.sort();
+    for (const QString &path : qAsConst(paths)) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return fail(error, QStringLiteral("cannot read %1").arg(path));
+        files->append({dir.relativeFilePath(path), f.readAll()});
+    }
+    return true;
+}
+
 bool StandinUpdates::publish(StandinServices &services, const QString &versionId, const QString &version,
                              const QList<File> &files, QString *error)
 {
@@ -55,20 +137,32 @@ bool StandinUpdates::publish(StandinServices &services, const QString &versionId
             return fail(error, QStringLiteral("update file name %1 leaves the installation").arg(f.name));
     }
 
+    const QByteArray key = signingKey(*services.settings, error);
+    if (key.isEmpty())
+        return false;
+
     QList<QVariantMap> rows;
+    QList<UpdateSignature::SignedFile> signedFiles;
     for (const File &f : files) {
         const QString stored = services.files->save(f.name, f.data);
         if (stored.isEmpty())
             return fail(error, QStringLiteral("update file %1 could not be stored").arg(f.name));
         QUrl url(services.baseUrl() + QStringLiteral("/files/"));
         url.setPath(url.path() + stored);
+        const QString md5 =
+            QString::fromLatin1(QCryptographicHash::hash(f.data, QCryptographicHash::Md5).toHex());
+        const QString sha256 = UpdateSignature::sha256(f.data);
+        signedFiles.append({f.name, md5, sha256});
         rows.append({{"changeFileNo", store.nextKey(kChangeFile)},
                      {"version", version},
                      {"fileName", f.name},
-                     {"newMD5",
-                      QString::fromLatin1(QCryptographicHash::hash(f.data, QCryptographicHash::Md5).toHex())},
+                     {"newMD5", md5},
+                     {"newSHA256", sha256},
                      {"downLoadPath", url.toString(QUrl::FullyEncoded)}});
     }
+    const QString signature = UpdateSignature::sign(key, UpdateSignature::message(versionId, version, signedFiles));
+    if (signature.isEmpty())
+        return fail(error, QStringLiteral("update %1 could not be signed").arg(version));
     QUrl profile(services.baseUrl() + QStringLiteral("/sys/YVUpdate_ChangeFileList"));
     profile.setQuery(QUrlQuery({{QStringLiteral("version"), version}}));
 
@@ -79,7 +173,8 @@ bool StandinUpdates::publish(StandinServices &services, const QString &versionId
     saved = saved && store.insert(kChangeLog, {{"changeLogNo", store.nextKey(kChangeLog)},
                                                {"versionId", versionId},
                                                {"version", version},
-                                               {"updateProfile", profile.toString(QUrl::FullyEncoded)}});
+                                               {"updateProfile", profile.toString(QUrl::FullyEncoded)},
+                                               {"signature", signature}});
     if (!saved) {
         const QString reason = store.lastError();
         store.rollback();

@@ -387,6 +387,17 @@ bool YVStandinServer::publishUpdate(const QString &versionId, const QString &ver
     return StandinUpdates::publish(d->services, versionId, version, list, error);
 }
 
+bool YVStandinServer::collectUpdateFiles(const QString &folder, QList<QPair<QString, QByteArray>> *files,
+                                         QString *error)
+{
+    return StandinUpdates::collectFiles(folder, files, error);
+}
+
+QString YVStandinServer::updatePublicKey(QString *error) const
+{
+    return StandinUpdates::publicKey(d->settings, error);
+}
+
 QList<QVariantMap> YVStandinServer::records(const QString &table) const
 {
     StandinStore::Query query;

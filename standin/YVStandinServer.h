@@ -51,6 +51,12 @@ public:
     bool publishUpdate(const QString &versionId, const QString &version,
                        const QList<QPair<QString, QByteArray>> &files, QString *error = nullptr);
 
+    // The files of a folder to publish, named by their paths there: regular files inside it only.
+    static bool collectUpdateFiles(const QString &folder, QList<QPair<QString, QByteArray>> *files,
+                                   QString *error = nullptr);
+    // The public key installations trust for updates published here (made on first use).
+    QString updatePublicKey(QString *error = nullptr) const;
+
     // Read access to the store, for tests and tools.
     QList<QVariantMap> records(const QString &table) const;
     QVariantMap record(const QString &table, const QString &key) const;

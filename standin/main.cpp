@@ -5,8 +5,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -95,14 +93,9 @@ int main(int argc, char *argv[])
     if (parser.isSet(publishOpt)) {
         const QDir dir(parser.value(publishOpt));
         QList<QPair<QString, QByteArray>> files;
-        QDirIterator it(dir.absolutePath(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            if (!f.open(QIODevice::ReadOnly)) {
-                err << "YorvanStandin: cannot read " << f.fileName() << Qt::endl;
-                return 1;
-            }
-            files.append({dir.relativeFilePath(f.fileName()), f.readAll()});
+        if (!YVStandinServer::collectUpdateFiles(dir.path(), &files, &error)) {
+            err << "YorvanStandin: " << error << Qt::endl;
+            return 1;
         }
         const QString version = parser.value(versionOpt);
         if (files.isEmpty()) {

@@ -1,15 +1,38 @@
 #include "UpdateInstaller.h"
 
+#include "UpdateSignature.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 namespace {
 
-const QLatin1String kIncomingSuffix(".yvupdate-new");
-const QLatin1String kPreviousSuffix(".yvupdate-old");
+// Copies in place, without a temporary file of another name: a copy cut short is then a file the
+// journal names, which recovery removes.
+bool copyFile(const QString &from, const QString &to)
+{
+    if (!UpdateJournal::step())
+        return false;
+    QFile source(from);
+    QFile target(to);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 read = source.read(buffer, sizeof buffer);
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        if (target.write(buffer, read) != read)
+            return false;
+    }
+    return target.flush();
+}
 
 bool hasUnsafeSegment(const QString &path)
 {
@@ -31,11 +54,12 @@ bool hasForbiddenCharacter(const QString &text)
 UpdateInstaller::UpdateInstaller(const QString &installRoot, const QString &stageRoot)
     : m_installRoot(QDir::cleanPath(installRoot))
     , m_stageRoot(stageRoot)
+    , m_journal(installRoot)
 {}
 
 UpdateInstaller::~UpdateInstaller()
 {
-    if (m_active)
+    if (m_active && !m_abandoned)
         discardVersion();
 }
 
@@ -77,7 +101,8 @@ bool UpdateInstaller::beginVersion(const QString &version)
     return true;
 }
 
-bool UpdateInstaller::stageFile(const QString &savedPath, const QString &fileName, const QString &expectedMd5)
+bool UpdateInstaller::stageFile(const QString &savedPath, const QString &fileName, const QString &expectedMd5,
+                                const QString &expectedSha256)
 {
     if (!m_active)
         return fail(tr("No version is being updated."));
@@ -92,9 +117,10 @@ bool UpdateInstaller::stageFile(const QString &savedPath, const QString &fileNam
         return refuse(tr("The file name \"%1\" is not acceptable.").arg(fileName));
     if (savedPath.isEmpty() || !QFileInfo(savedPath).isFile())
         return fail(tr("The file %1 was not downloaded.").arg(fileName));
-    if (expectedMd5.trimmed().isEmpty())
+    if (expectedMd5.trimmed().isEmpty() || expectedSha256.trimmed().isEmpty())
         return refuse(tr("The server gave no checksum for %1.").arg(fileName));
-    if (fileMd5(savedPath).compare(expectedMd5.trimmed(), Qt::CaseInsensitive) != 0)
+    if (fileMd5(savedPath).compare(expectedMd5.trimmed(), Qt::CaseInsensitive) != 0 ||
+        UpdateSignature::fileSha256(savedPath).compare(expectedSha256.trimmed(), Qt::CaseInsensitive) != 0)
         return refuse(tr("The checksum of %1 does not match; the file is damaged.").arg(fileName));
 
     const QString target = stageFolder() + QLatin1Char('/') + fileName;
@@ -110,100 +136,167 @@ bool UpdateInstaller::stageFile(const QString &savedPath, const QString &fileNam
     }
     if (!m_stagedNames.contains(fileName))
         m_stagedNames.append(fileName);
+    m_stagedSha256.insert(fileName, expectedSha256.trimmed().toLower());
+    return true;
+}
+
+bool UpdateInstaller::stageContent(const QString &fileName, const QByteArray &content)
+{
+    if (!m_active)
+        return fail(tr("No version is being updated."));
+    if (!isSafeFileName(fileName))
+        return fail(tr("The file name \"%1\" is not acceptable.").arg(fileName));
+    const QString target = stageFolder() + QLatin1Char('/') + fileName;
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        return fail(tr("Cannot stage %1.").arg(fileName));
+    if (!m_stagedNames.contains(fileName))
+        m_stagedNames.append(fileName);
+    m_stagedSha256.insert(fileName, UpdateSignature::sha256(content));
     return true;
 }
 
 bool UpdateInstaller::install()
 {
+    if (m_abandoned)
+        return false;
     if (!m_active)
         return fail(tr("No version is being updated."));
     m_placed.clear();
 
-    // Copy everything next to its destination first; nothing is replaced before all copies exist.
+    // Everything is checked before the journal is written: a refused version touches nothing.
+    QList<UpdateJournal::Entry> entries;
     for (const QString &name : qAsConst(m_stagedNames)) {
         const QString staged = stageFolder() + QLatin1Char('/') + name;
-        Placed placed;
-        placed.destination = m_installRoot + QLatin1Char('/') + name;
-        placed.incoming = placed.destination + kIncomingSuffix;
-        placed.previous = placed.destination + kPreviousSuffix;
-        const QFileInfo destination(placed.destination);
-        placed.hadPrevious = destination.exists();
-
-        QString problem;
+        const QFileInfo destination(m_installRoot + QLatin1Char('/') + name);
         if (!QFileInfo(staged).isFile())
-            problem = tr("The staged file %1 is missing.").arg(name);
-        else if (!QFileInfo(destination.absolutePath()).isDir())
-            problem = tr("The folder of %1 does not exist in the installation.").arg(name);
-        else if (destination.isDir())
-            problem = tr("%1 is a folder in the installation.").arg(name);
-        else if (QFileInfo::exists(placed.incoming) && !QFile::remove(placed.incoming))
-            problem = tr("Cannot write %1.").arg(placed.incoming);
-        else if (!QFile::copy(staged, placed.incoming))
-            problem = tr("Cannot copy %1 into the installation.").arg(name);
-        if (!problem.isEmpty()) {
-            removeIncoming();
-            return fail(problem);
+            return fail(tr("The staged file %1 is missing.").arg(name));
+        if (!QFileInfo(destination.absolutePath()).isDir())
+            return fail(tr("The folder of %1 does not exist in the installation.").arg(name));
+        if (destination.isDir())
+            return fail(tr("%1 is a folder in the installation.").arg(name));
+        // Leftovers of an install from before journals were kept must not be taken for ours.
+        for (const QString &leftover : {UpdateJournal::incomingPath(destination.filePath()),
+                                        UpdateJournal::previousPath(destination.filePath())}) {
+            if (QFileInfo::exists(leftover) && !QFile::remove(leftover))
+                return fail(tr("Cannot write %1.").arg(leftover));
         }
-        m_placed.append(placed);
-
-        QFileDevice::Permissions permissions = QFile::permissions(staged);
-        if (placed.hadPrevious)
-            permissions = QFile::permissions(placed.destination);
-        else if (name.startsWith(QLatin1String("bin/")))
-            permissions |=
-                QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-        QFile::setPermissions(placed.incoming, permissions);
+        UpdateJournal::Entry entry;
+        entry.name = name;
+        entry.sha256 = m_stagedSha256.value(name);
+        entry.hadPrevious = destination.exists();
+        entries.append(entry);
     }
 
-    for (Placed &placed : m_placed) {
-        if (placed.hadPrevious) {
-            if ((QFileInfo::exists(placed.previous) && !QFile::remove(placed.previous)) ||
-                !QFile::rename(placed.destination, placed.previous)) {
-                const QString message = tr("Cannot replace %1.").arg(placed.destination);
-                rollback();
-                return fail(message);
-            }
-            placed.movedAside = true;
-        }
-        if (!QFile::rename(placed.incoming, placed.destination)) {
-            const QString message = tr("Cannot replace %1.").arg(placed.destination);
+    // A journal of an earlier install is followed first; writing over it would lose it.
+    if (QFileInfo::exists(m_journal.journalPath())) {
+        const UpdateJournal::Outcome outcome = UpdateJournal::recover(m_installRoot);
+        if (outcome == UpdateJournal::Busy || outcome == UpdateJournal::Failed)
+            return fail(tr("An earlier install is not finished; start the program again."));
+    }
+    // One install at a time, and none while a start-up recovery runs.
+    QDir().mkpath(UpdateJournal::updateFolder(m_installRoot));
+    m_lock = std::make_unique<QLockFile>(m_journal.lockPath());
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        m_lock.reset();
+        return fail(tr("Another update is being installed."));
+    }
+    if (!m_journal.write(UpdateJournal::Copying, entries)) {
+        if (UpdateJournal::stopped())
+            return abandon();
+        endInstall();
+        return fail(tr("Cannot write the install journal %1.").arg(m_journal.journalPath()));
+    }
+    m_placed = entries;
+
+    // Copy everything next to its destination first; nothing is replaced before all copies exist.
+    for (const UpdateJournal::Entry &entry : qAsConst(entries)) {
+        const QString staged = stageFolder() + QLatin1Char('/') + entry.name;
+        const QString destination = m_installRoot + QLatin1Char('/') + entry.name;
+        const QString incoming = UpdateJournal::incomingPath(destination);
+        QString problem;
+        if (!copyFile(staged, incoming))
+            problem = tr("Cannot copy %1 into the installation.").arg(entry.name);
+        if (UpdateJournal::stopped())
+            return abandon();
+        if (!problem.isEmpty()) {
             rollback();
-            return fail(message);
+            return fail(problem);
         }
-        placed.replaced = true;
+        QFileDevice::Permissions permissions = QFile::permissions(staged);
+        if (entry.hadPrevious)
+            permissions = QFile::permissions(destination);
+        else if (entry.name.startsWith(QLatin1String("bin/")))
+            permissions |=
+                QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        QFile::setPermissions(incoming, permissions);
+    }
+
+    if (!m_journal.write(UpdateJournal::Replacing, entries)) {
+        if (UpdateJournal::stopped())
+            return abandon();
+        rollback();
+        return fail(tr("Cannot write the install journal %1.").arg(m_journal.journalPath()));
+    }
+    for (const UpdateJournal::Entry &entry : qAsConst(entries)) {
+        const QString destination = m_installRoot + QLatin1Char('/') + entry.name;
+        bool ok = !entry.hadPrevious || (UpdateJournal::step() &&
+                                         QFile::rename(destination, UpdateJournal::previousPath(destination)));
+        ok = ok && UpdateJournal::step() && QFile::rename(UpdateJournal::incomingPath(destination), destination);
+        if (UpdateJournal::stopped())
+            return abandon();
+        if (!ok) {
+            rollback();
+            return fail(tr("Cannot replace %1.").arg(destination));
+        }
     }
     return true;
 }
 
 void UpdateInstaller::commit()
 {
-    for (const Placed &placed : qAsConst(m_placed)) {
-        if (placed.hadPrevious)
-            QFile::remove(placed.previous);
+    if (m_abandoned || m_placed.isEmpty()) {
+        if (!m_abandoned)
+            discardVersion();
+        return;
+    }
+    // Once the commit is journalled, the next start only finishes the clean-up.
+    if (m_journal.write(UpdateJournal::Committing, m_placed) && UpdateJournal::dropPrevious(m_installRoot, m_placed))
+        m_journal.remove();
+    if (UpdateJournal::stopped()) {
+        abandon();
+        return;
     }
     m_placed.clear();
+    endInstall();
     discardVersion();
 }
 
 void UpdateInstaller::rollback()
 {
-    for (int i = m_placed.size() - 1; i >= 0; --i) {
-        const Placed &placed = m_placed.at(i);
-        if (placed.replaced)
-            QFile::remove(placed.destination);
-        if (placed.movedAside)
-            QFile::rename(placed.previous, placed.destination);
-        QFile::remove(placed.incoming);
+    if (m_abandoned || m_placed.isEmpty())
+        return;
+    if (UpdateJournal::undo(m_installRoot, m_placed))
+        m_journal.remove();
+    if (UpdateJournal::stopped()) {
+        abandon();
+        return;
     }
     m_placed.clear();
+    endInstall();
 }
 
 void UpdateInstaller::discardVersion()
 {
+    if (m_abandoned)
+        return;
     if (!m_placed.isEmpty())
         rollback();
     removeStageFolder();
     m_stagedNames.clear();
+    m_stagedSha256.clear();
     m_active = false;
 }
 
@@ -233,11 +326,16 @@ bool UpdateInstaller::fail(const QString &message)
     return false;
 }
 
-void UpdateInstaller::removeIncoming()
+bool UpdateInstaller::abandon()
 {
-    for (const Placed &placed : qAsConst(m_placed))
-        QFile::remove(placed.incoming);
-    m_placed.clear();
+    m_abandoned = true;
+    m_lock.reset();
+    return fail(tr("The install was stopped."));
+}
+
+void UpdateInstaller::endInstall()
+{
+    m_lock.reset();
 }
 
 void UpdateInstaller::removeStageFolder()

@@ -1,17 +1,25 @@
 #ifndef UPDATEINSTALLER_H
 #define UPDATEINSTALLER_H
 
+#include "UpdateJournal.h"
+
 #include <QCoreApplication>
 #include <QList>
+#include <QMap>
 #include <QString>
+
+#include <memory>
+
+class QLockFile;
 
 // Stages the downloaded files of one version and installs them as one step.
 //
-// A file is staged only when its name stays inside the installation and its content matches the
-// checksum the server announced. Installing first copies every staged file next to its destination,
+// A file is staged only when its name stays inside the installation and its content matches both
+// checksums of the signed list. Installing first copies every staged file next to its destination,
 // and replaces nothing until all copies exist; the files it replaces are kept until commit(), so
-// rollback() can put the installation back exactly as it was. Replaced files keep their permission
-// bits, so programs stay executable.
+// rollback() can put the installation back exactly as it was. Every phase is journalled before it
+// starts (see UpdateJournal), so an install cut short is finished or undone at the next start.
+// Replaced files keep their permission bits, so programs stay executable.
 class UpdateInstaller
 {
     Q_DECLARE_TR_FUNCTIONS(UpdateInstaller)
@@ -29,10 +37,16 @@ public:
 
     // Starts a version with an empty stage folder. False for an unsafe version name.
     bool beginVersion(const QString &version);
-    // Moves a downloaded file into the stage folder after checking its name and checksum.
-    bool stageFile(const QString &savedPath, const QString &fileName, const QString &expectedMd5);
+    // Moves a downloaded file into the stage folder after checking its name and checksums.
+    bool stageFile(const QString &savedPath, const QString &fileName, const QString &expectedMd5,
+                   const QString &expectedSha256);
+    // Stages a file made here (the settings naming the new version), installed with the others.
+    bool stageContent(const QString &fileName, const QByteArray &content);
     // Puts every staged file in place; on failure the installation is restored before returning.
     bool install();
+    // True once the test seam stopped the install as if the process had died: nothing more is
+    // changed, not even on destruction.
+    bool isAbandoned() const { return m_abandoned; }
     // Drops the files kept for rollback; the installed version stays.
     void commit();
     // Restores the files replaced by install() and removes the ones it added.
@@ -40,32 +54,28 @@ public:
     // Forgets the version in progress and removes its stage folder.
     void discardVersion();
 
+    QString installRoot() const { return m_installRoot; }
     QString version() const;
     QString stageFolder() const;
     QStringList stagedFileNames() const;
     QString errorString() const;
 
 private:
-    struct Placed
-    {
-        QString destination;
-        QString incoming;
-        QString previous;
-        bool hadPrevious = false;
-        bool movedAside = false; // the original now lies at `previous`
-        bool replaced = false;   // the new file now lies at `destination`
-    };
-
     bool fail(const QString &message);
-    void removeIncoming();
+    bool abandon();
+    void endInstall();
     void removeStageFolder();
 
     QString m_installRoot;
     QString m_stageRoot;
     QString m_version;
     bool m_active = false;
+    bool m_abandoned = false;
     QStringList m_stagedNames;
-    QList<Placed> m_placed;
+    QMap<QString, QString> m_stagedSha256;
+    QList<UpdateJournal::Entry> m_placed; // the install in progress, until commit or rollback
+    UpdateJournal m_journal;
+    std::unique_ptr<QLockFile> m_lock;
     QString m_error;
 };
 

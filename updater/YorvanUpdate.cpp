@@ -1,6 +1,7 @@
 #include "YorvanUpdate.h"
 
 #include "UpdateLauncher.h"
+#include "UpdateSignature.h"
 
 #include "ChangeFile.h"
 #include "ChangeLog.h"
@@ -22,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSpacerItem>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -32,6 +34,9 @@ namespace {
 
 const QLatin1String kChangeLogList("changeLogList");
 const QLatin1String kChangeFileList("changeFileList");
+// Keys the signed lists add beside the records' own; readers that do not know them skip them.
+const QLatin1String kSignature("signature");
+const QLatin1String kNewSha256("newSHA256");
 
 // Version numbers are decimal text; anything else counts as 0.
 qlonglong versionNumber(const QString &text)
@@ -234,10 +239,15 @@ QString YorvanUpdate::replyProblem(YVQSignalObject *signalObject)
 }
 
 QString YorvanUpdate::takeList(YVQSignalObject *signalObject, YVQDtoObject &prototype,
-                               QList<YVQDtoObject *> *parsed)
+                               QList<YVQDtoObject *> *parsed, QVariantList *raw)
 {
     QString problem = replyProblem(signalObject);
-    if (problem.isEmpty() && !prototype.parseList(signalObject->getReplyData(), parsed))
+    const QVariant data = signalObject->getReplyData();
+    if (problem.isEmpty() && !prototype.parseList(data, parsed))
+        problem = tr("parse failed.");
+    // One record is made per element, in order, so the raw elements line up with the records.
+    *raw = data.typeId() == QMetaType::QVariantList ? data.toList() : QVariantList{data};
+    if (problem.isEmpty() && raw->size() != parsed->size())
         problem = tr("parse failed.");
     m_records.append(*parsed);
     releaseListObject();
@@ -247,8 +257,9 @@ QString YorvanUpdate::takeList(YVQSignalObject *signalObject, YVQDtoObject &prot
 void YorvanUpdate::changeLogsArrived(YVQSignalObject *signalObject)
 {
     QList<YVQDtoObject *> parsed;
+    QVariantList raw;
     ChangeLog prototype(nullptr);
-    const QString problem = takeList(signalObject, prototype, &parsed);
+    const QString problem = takeList(signalObject, prototype, &parsed, &raw);
     if (!problem.isEmpty()) {
         failUpdate(tr("Cannot read the list of versions from the update server."), problem);
         return;
@@ -264,16 +275,17 @@ void YorvanUpdate::changeLogsArrived(YVQSignalObject *signalObject)
 
     // Every version newer than the installed one is applied, oldest first, so the installation ends
     // at the newest version whatever order the server lists them in.
-    const qlonglong installed = versionNumber(m_settings.versionId());
+    m_installedNumber = versionNumber(m_settings.versionId());
     bool anyListed = false;
     qlonglong newestListed = 0;
     m_pendingChangeLogs.clear();
-    for (YVQDtoObject *record : qAsConst(parsed)) {
-        auto *log = static_cast<ChangeLog *>(record);
+    for (int i = 0; i < parsed.size(); ++i) {
+        auto *log = static_cast<ChangeLog *>(parsed.at(i));
+        m_signatures.insert(log, raw.at(i).toMap().value(kSignature).toString());
         const qlonglong number = versionNumber(log->getVersionId());
         newestListed = anyListed ? qMax(newestListed, number) : number;
         anyListed = true;
-        if (number > installed)
+        if (number > m_installedNumber)
             m_pendingChangeLogs.append(log);
     }
     std::stable_sort(m_pendingChangeLogs.begin(), m_pendingChangeLogs.end(), [](ChangeLog *a, ChangeLog *b) {
@@ -281,10 +293,16 @@ void YorvanUpdate::changeLogsArrived(YVQSignalObject *signalObject)
     });
 
     if (m_pendingChangeLogs.isEmpty()) {
-        if (anyListed && newestListed == installed) {
+        if (anyListed && newestListed == m_installedNumber) {
             const QString text = tr("The version has been the newest version.");
             YVQMessageBox::show(this, tr("Warning"), text, text, QMessageBox::Warning, QMessageBox::Ok,
                                 QMessageBox::Ok);
+        } else if (anyListed) {
+            // A server that offers only older versions is never followed back.
+            YVQMessageBox::warning(this, tr("Warning"),
+                                   tr("The update server offers no version newer than the installed version "
+                                      "%1; an older version is never installed over a newer one.")
+                                       .arg(m_settings.versionId()));
         }
         closeWindow();
         return;
@@ -312,30 +330,66 @@ void YorvanUpdate::requestChangeFiles(ChangeLog *log)
 void YorvanUpdate::changeFilesArrived(YVQSignalObject *signalObject)
 {
     QList<YVQDtoObject *> parsed;
+    QVariantList raw;
     ChangeFile prototype(nullptr);
-    const QString problem = takeList(signalObject, prototype, &parsed);
+    const QString problem = takeList(signalObject, prototype, &parsed, &raw);
     if (!problem.isEmpty()) {
         failUpdate(tr("parse failed."), problem);
         return;
     }
 
-    const QString version = m_pendingChangeLogs.first()->getVersion();
+    ChangeLog *log = m_pendingChangeLogs.first();
+    const QString version = log->getVersion();
     if (parsed.isEmpty()) {
         failUpdate(tr("The update server lists no files for version %1.").arg(version));
         return;
     }
-    // Every name is checked before the first download, so a bad list changes nothing.
+    // Every name and the signature are checked before the first download, so a bad list changes
+    // nothing.
     m_pendingChangeFiles.clear();
-    for (YVQDtoObject *record : qAsConst(parsed)) {
-        auto *file = static_cast<ChangeFile *>(record);
+    QSet<QString> names;
+    for (int i = 0; i < parsed.size(); ++i) {
+        auto *file = static_cast<ChangeFile *>(parsed.at(i));
         if (!UpdateInstaller::isSafeFileName(file->getFileName())) {
             failUpdate(tr("The update server lists a file name that is not acceptable: \"%1\".")
                            .arg(file->getFileName()));
             return;
         }
+        if (names.contains(file->getFileName())) {
+            failUpdate(tr("The update server lists the file %1 twice.").arg(file->getFileName()));
+            return;
+        }
+        names.insert(file->getFileName());
+        m_sha256.insert(file, raw.at(i).toMap().value(kNewSha256).toString());
         m_pendingChangeFiles.append(file);
     }
+    const QString refused = checkSignature(log, m_pendingChangeFiles);
+    if (!refused.isEmpty()) {
+        m_pendingChangeFiles.clear();
+        failUpdate(refused);
+        return;
+    }
     startNextDownload();
+}
+
+QString YorvanUpdate::checkSignature(ChangeLog *log, const QList<ChangeFile *> &files) const
+{
+    const QString version = log->getVersion();
+    if (m_settings.updatePublicKey().isEmpty())
+        return tr("This installation has no key to check updates with, so version %1 cannot be trusted. "
+                  "Please install the new version by hand.")
+            .arg(version);
+    const QString signature = m_signatures.value(log);
+    if (signature.isEmpty())
+        return tr("The update server's list of version %1 is not signed; it was refused.").arg(version);
+    QList<UpdateSignature::SignedFile> signedFiles;
+    for (ChangeFile *file : files)
+        signedFiles.append({file->getFileName(), file->getNewMD5(), m_sha256.value(file)});
+    const QByteArray message = UpdateSignature::message(log->getVersionId(), version, signedFiles);
+    if (!UpdateSignature::verify(m_settings.updatePublicKey(), message, signature))
+        return tr("The signature of the update server's list of version %1 is not valid; it was refused.")
+            .arg(version);
+    return QString();
 }
 
 void YorvanUpdate::startNextDownload()
@@ -402,7 +456,7 @@ void YorvanUpdate::downloadFinishedEvent()
         failUpdate(tr("The download of %1 failed.").arg(file->getFileName()), problem);
         return;
     }
-    if (!m_installer.stageFile(savedPath, file->getFileName(), file->getNewMD5())) {
+    if (!m_installer.stageFile(savedPath, file->getFileName(), file->getNewMD5(), m_sha256.value(file))) {
         failUpdate(m_installer.errorString());
         return;
     }
@@ -420,18 +474,30 @@ void YorvanUpdate::installVersion()
 {
     ChangeLog *log = m_pendingChangeLogs.first();
     setRowIcon(m_installIcon, QStringLiteral("updating.png"));
-    if (!m_installer.install()) {
-        failUpdate(m_installer.errorString());
+    // The list was signed with its version number, so this is the version that goes in.
+    const qlonglong number = versionNumber(log->getVersionId());
+    if (number <= m_installedNumber) {
+        failUpdate(tr("Version %1 is not newer than the installed version; it was refused.").arg(log->getVersion()));
         return;
     }
-    // The settings name the version only once all of its files are in place; if they cannot be
-    // written the version's files are taken back, so files and settings always agree.
-    if (!m_settings.write(log->getVersionId(), log->getVersion())) {
-        m_installer.rollback();
+    // The settings naming the new version go in with its files, in the same journalled install, so
+    // files and settings always agree.
+    const QString settingsName = QDir(m_installer.installRoot()).relativeFilePath(m_settings.path());
+    const QByteArray settings = m_settings.content(log->getVersionId(), log->getVersion());
+    if (settings.isEmpty() || !m_installer.stageContent(settingsName, settings)) {
         failUpdate(tr("Cannot write the settings file %1.").arg(m_settings.path()));
         return;
     }
+    if (!m_installer.install()) {
+        if (m_installer.isAbandoned())
+            return;
+        failUpdate(m_installer.errorString());
+        return;
+    }
     m_installer.commit();
+    if (m_installer.isAbandoned())
+        return;
+    m_installedNumber = number;
     m_pendingChangeLogs.removeFirst();
     setRowIcon(m_installIcon, QStringLiteral("finishUpdate.png"));
 

@@ -5,7 +5,9 @@
 #include "UpdateInstaller.h"
 #include "UpdateSettings.h"
 
+#include <QHash>
 #include <QList>
+#include <QVariantList>
 #include <QWidget>
 
 class ChangeFile;
@@ -74,7 +76,10 @@ private:
     static QString replyProblem(YVQSignalObject *signalObject);
     // Reads a list reply into records of the prototype's class (kept until the window goes) and
     // releases the list request; empty when the list was read, else what went wrong.
-    QString takeList(YVQSignalObject *signalObject, YVQDtoObject &prototype, QList<YVQDtoObject *> *parsed);
+    QString takeList(YVQSignalObject *signalObject, YVQDtoObject &prototype, QList<YVQDtoObject *> *parsed,
+                     QVariantList *raw);
+    // Empty when the file list is the one the trusted key signed for the version, else why not.
+    QString checkSignature(ChangeLog *log, const QList<ChangeFile *> &files) const;
 
     YVQDataEngine *m_engine = nullptr;
     UpdateSettings m_settings;
@@ -84,6 +89,10 @@ private:
     QList<ChangeLog *> m_pendingChangeLogs;
     QList<ChangeFile *> m_pendingChangeFiles;
     QList<YVQDtoObject *> m_records;
+    // What the signed lists add beside the records: each version's signature and each file's SHA-256.
+    QHash<ChangeLog *, QString> m_signatures;
+    QHash<ChangeFile *, QString> m_sha256;
+    qlonglong m_installedNumber = 0;
     YVQSignalObject *m_listSignalObject = nullptr;
     YVQSignalObject *m_downloadSignalObject = nullptr;
     bool m_downloading = false;

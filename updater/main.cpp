@@ -1,13 +1,21 @@
+#include "UpdateJournal.h"
 #include "UpdateLauncher.h"
 #include "UpdateSettings.h"
+#include "YVQInstallRoot.h"
 #include "YorvanUpdate.h"
 
 #include <QApplication>
+#include <QDebug>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     YorvanUpdate::loadTranslator();
+
+    // An install cut short last time is finished or undone before anything else reads the files.
+    QString report;
+    if (UpdateJournal::recover(YVQInstallRoot::path(), &report) != UpdateJournal::NoJournal)
+        qWarning() << "YorvanUpdate:" << report;
 
     UpdateSettings settings;
     settings.read();

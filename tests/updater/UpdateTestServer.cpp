@@ -1,5 +1,6 @@
 #include "UpdateTestServer.h"
 
+#include "UpdateSignature.h"
 #include "UpdateTestTree.h"
 
 #include <QJsonArray>
@@ -18,7 +19,41 @@ QByteArray envelope(const QString &key, const QJsonArray &list)
     return QJsonDocument(QJsonObject{{"rtn", rtn}, {key, list}}).toJson(QJsonDocument::Compact);
 }
 
+const QByteArray &signingKey()
+{
+    static const QByteArray key = UpdateSignature::generatePrivateKey();
+    return key;
+}
+
+QString signatureOf(const UpdateTestServer::Version &version)
+{
+    QList<UpdateSignature::SignedFile> files;
+    for (const UpdateTestServer::File &f : version.files) {
+        const QByteArray content = f.signedContent.isEmpty() ? f.content : f.signedContent;
+        files.append({f.fileName, f.newMD5.isEmpty() ? md5Hex(content) : f.newMD5, UpdateSignature::sha256(content)});
+    }
+    const QString versionId = version.signedVersionId.isEmpty() ? version.versionId : version.signedVersionId;
+    QByteArray message = UpdateSignature::message(versionId, version.version, files);
+    switch (version.signing) {
+    case UpdateTestServer::Version::Unsigned:
+        return QString();
+    case UpdateTestServer::Version::OtherKey:
+        return UpdateSignature::sign(UpdateSignature::generatePrivateKey(), message);
+    case UpdateTestServer::Version::BadSignature:
+        message.append(' ');
+        break;
+    case UpdateTestServer::Version::Signed:
+        break;
+    }
+    return UpdateSignature::sign(signingKey(), message);
+}
+
 } // namespace
+
+QString UpdateTestServer::publicKey()
+{
+    return UpdateSignature::publicKey(signingKey());
+}
 
 bool UpdateTestServer::start()
 {
@@ -65,12 +100,15 @@ QByteArray UpdateTestServer::changeLogBody() const
         return m_changeLogBody;
     QJsonArray list;
     for (const Version &version : m_versions) {
-        list.append(
-            QJsonObject{{"versionId", version.versionId},
-                        {"version", version.version},
-                        {"updateProfile",
-                         m_server.urlString(QStringLiteral("/update/changeFileList/") + version.version)},
-                        {"updateDate", "2026-12-01 00:00:00"}});
+        QJsonObject entry{{"versionId", version.versionId},
+                          {"version", version.version},
+                          {"updateProfile",
+                           m_server.urlString(QStringLiteral("/update/changeFileList/") + version.version)},
+                          {"updateDate", "2026-12-01 00:00:00"}};
+        const QString signature = signatureOf(version);
+        if (!signature.isEmpty())
+            entry.insert(QStringLiteral("signature"), signature);
+        list.append(entry);
     }
     return envelope(QStringLiteral("changeLogList"), list);
 }
@@ -82,9 +120,11 @@ QByteArray UpdateTestServer::changeFileBody(const Version &version) const
     QJsonArray list;
     for (int i = 0; i < version.files.size(); ++i) {
         const File &f = version.files.at(i);
+        const QByteArray content = f.signedContent.isEmpty() ? f.content : f.signedContent;
         list.append(QJsonObject{{"fileName", f.fileName},
                                 {"oldMD5", ""},
-                                {"newMD5", f.newMD5.isEmpty() ? md5Hex(f.content) : f.newMD5},
+                                {"newMD5", f.newMD5.isEmpty() ? md5Hex(content) : f.newMD5},
+                                {"newSHA256", UpdateSignature::sha256(content)},
                                 {"downLoadPath", m_server.urlString(downloadPath(version, i))}});
     }
     return envelope(QStringLiteral("changeFileList"), list);

@@ -7,7 +7,8 @@
 #include <QList>
 #include <QString>
 
-// What an update server publishes: versions, each with its files. Serves the version list at
+// What an update server publishes: versions, each with its files, their lists signed with a test
+// key whose public half the tree's settings trust. Serves the version list at
 // /update/changeLogList, a version's file list at /update/changeFileList/<version> and the files
 // under /download/<version>/<n>/<base name>.
 class UpdateTestServer
@@ -18,6 +19,7 @@ public:
         QString fileName;
         QByteArray content;
         QString newMD5;       // empty: the content's own checksum
+        QByteArray signedContent; // empty: the content; else the list gives (and signs) its checksums
         bool missing = false; // the download answers 404
         bool held = false;    // the download waits for releaseHeld()
     };
@@ -27,7 +29,12 @@ public:
         QString version;
         QList<File> files;
         QByteArray fileListBody; // non-empty: sent in place of the file list
+        enum Signing { Signed, Unsigned, OtherKey, BadSignature } signing = Signed;
+        QString signedVersionId; // empty: the listed one; else the signature was made for this one
     };
+
+    // The Base64 public key of the key this server signs with.
+    static QString publicKey();
 
     bool start();
     QString changeLogUrl() const;

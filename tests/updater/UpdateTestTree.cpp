@@ -59,11 +59,12 @@ QByteArray UpdateTestTree::readFile(const QString &relative) const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void UpdateTestTree::writeSettings(const QString &updateUrl, const QString &versionId,
-                                   const QString &version) const
+void UpdateTestTree::writeSettings(const QString &updateUrl, const QString &versionId, const QString &version,
+                                   const QString &updatePublicKey) const
 {
     UpdateSettings settings(path(QStringLiteral("config/YorvanUpdateSettings.dat")));
     settings.setUpdateUrl(updateUrl);
+    settings.setUpdatePublicKey(updatePublicKey);
     if (!settings.write(versionId, version))
         qFatal("cannot write the updater settings");
 }

@@ -23,7 +23,9 @@ public:
 
     void writeFile(const QString &relative, const QByteArray &content, bool executable = false) const;
     QByteArray readFile(const QString &relative) const;
-    void writeSettings(const QString &updateUrl, const QString &versionId, const QString &version) const;
+    // The settings trust the given update key (Base64; empty: none).
+    void writeSettings(const QString &updateUrl, const QString &versionId, const QString &version,
+                       const QString &updatePublicKey = QString()) const;
 
     // The arguments of every start of the main program, one line per start.
     QStringList mainProgramStarts() const;

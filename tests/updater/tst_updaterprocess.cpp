@@ -1,4 +1,8 @@
 // The updater as a real process: the copy step, and the way out when updating is switched off.
+#include "UpdateInstaller.h"
+#include "UpdateJournal.h"
+#include "UpdateSettings.h"
+#include "UpdateSignature.h"
 #include "UpdateTestTree.h"
 #include "YVTestWait.h"
 
@@ -25,11 +29,19 @@ private slots:
     void copyStep();
     void leftoverCopyThatCannotGoStartsTheMainProgram();
     void switchedOffStartsOnlyTheMainProgram();
+    void interruptedInstallIsRepairedAtTheNextStart();
 
 private:
     // Runs the real updater from the tree's bin folder (under another name, so that the tree's
     // "YorvanUpdate" can be the stand-in) and returns its exit code.
     int runUpdater(const QStringList &arguments);
+    // Runs the real main program from the tree's bin folder (the tree's "YorvanTiv" is the
+    // stand-in that records its starts).
+    int runClient();
+    int run(const QString &program, const QStringList &arguments, const QTemporaryDir &runtime);
+    // Installs version 1.8 into the tree in-process; the install stops as if killed before its
+    // step stopAt (0: never). False when it was stopped.
+    bool installVersion18(int stopAt);
 
     QScopedPointer<UpdateTestTree> m_tree;
 };
@@ -47,14 +59,31 @@ void TestUpdaterProcess::init()
 
 int TestUpdaterProcess::runUpdater(const QStringList &arguments)
 {
+    QTemporaryDir runtime;
+    return run(m_tree->path("bin/realupdater"), arguments, runtime);
+}
+
+int TestUpdaterProcess::runClient()
+{
+    QTemporaryDir runtime;
+    if (!QFile::copy(QStringLiteral(YV_CLIENT_PROGRAM), m_tree->path("bin/realclient")))
+        return -3000;
+    return run(m_tree->path("bin/realclient"), {QStringLiteral("-noupdate")}, runtime);
+}
+
+int TestUpdaterProcess::run(const QString &program, const QStringList &arguments, const QTemporaryDir &runtime)
+{
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The real program finds its installation from its own folder.
     environment.remove(QStringLiteral("YV_INSTALL_ROOT"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The client's single-instance lock lives there: other clients on this machine are not ours.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(runtime.path());
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(m_tree->path("bin/realupdater"), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();
@@ -101,6 +130,77 @@ void TestUpdaterProcess::switchedOffStartsOnlyTheMainProgram()
     QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
     QVERIFY(!QFileInfo::exists(m_tree->path("bin/tupdater")));
     QVERIFY(m_tree->readFile("updater-starts.txt").isEmpty());
+}
+
+bool TestUpdaterProcess::installVersion18(int stopAt)
+{
+    const QString root = m_tree->root();
+    UpdateJournal::setStepHook([stopAt](int step) { return stopAt == 0 || step < stopAt; });
+    bool completed = false;
+    {
+        UpdateInstaller installer(root, root + QStringLiteral("/data/tmp/update/update"));
+        auto stage = [&](const QString &name, const QByteArray &data) {
+            m_tree->writeFile("data/tmp/download", data);
+            return installer.stageFile(m_tree->path("data/tmp/download"), name, md5Hex(data),
+                                       UpdateSignature::sha256(data));
+        };
+        UpdateSettings settings(m_tree->path("config/YorvanUpdateSettings.dat"));
+        settings.read();
+        if (!installer.beginVersion("1.8") || !stage("bin/YorvanTiv", UpdateTestTree::mainProgram("1.8")) ||
+            !stage("readme.txt", "readme 1.8") || !stage("res/images/new.png", "image 1.8") ||
+            !installer.stageContent("config/YorvanUpdateSettings.dat", settings.content("8", "1.8")))
+            qFatal("staging failed: %s", qPrintable(installer.errorString()));
+        if (installer.install())
+            installer.commit();
+        completed = !installer.isAbandoned();
+    }
+    UpdateJournal::setStepHook(nullptr);
+    return completed;
+}
+
+void TestUpdaterProcess::interruptedInstallIsRepairedAtTheNextStart()
+{
+    // Updating is switched off, so the real updater only repairs the installation and starts the
+    // main program.
+    m_tree->writeSettings("NULL", "7", "1.7");
+    const QMap<QString, QString> before = m_tree->snapshot();
+    QVERIFY(installVersion18(0));
+    const QMap<QString, QString> after = m_tree->snapshot();
+    QVERIFY(before != after);
+
+    int updaterRuns = 0;
+    int clientRuns = 0;
+    for (int step = 1;; ++step) {
+        init();
+        m_tree->writeSettings("NULL", "7", "1.7");
+        if (installVersion18(step))
+            break;
+        QVERIFY(QFileInfo::exists(UpdateJournal(m_tree->root()).journalPath()));
+        // The client is tried wherever the install had begun replacing files; the updater everywhere
+        // else and at every other step.
+        QFile journal(UpdateJournal(m_tree->root()).journalPath());
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        const bool replacing = !journal.readAll().contains("\"copying\"");
+        if (replacing && step % 2 == 0) {
+            ++clientRuns;
+            QCOMPARE(runClient(), 0);
+            // The repaired client starts afresh: the tree's own main program, with the same arguments.
+            QCOMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
+            QVERIFY(QFile::remove(m_tree->path("bin/realclient")));
+        } else {
+            ++updaterRuns;
+            QCOMPARE(runUpdater({}), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
+        }
+        const QMap<QString, QString> now = m_tree->snapshot();
+        QVERIFY2(now == before || now == after, qPrintable(QStringLiteral("killed before step %1").arg(step)));
+        QVERIFY(!QFileInfo::exists(m_tree->path("data/tmp/update")));
+        UpdateSettings settings(m_tree->path("config/YorvanUpdateSettings.dat"));
+        QVERIFY(settings.read());
+        QCOMPARE(settings.versionId(), now == after ? QStringLiteral("8") : QStringLiteral("7"));
+    }
+    QVERIFY(updaterRuns > 3);
+    QVERIFY(clientRuns > 3);
 }
 
 QTEST_GUILESS_MAIN(TestUpdaterProcess)

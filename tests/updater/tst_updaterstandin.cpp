@@ -2,6 +2,7 @@
 // the stand-in's store (module "update"), the files in its file store. Like the real program, the
 // updater never logs in.
 #include "UpdateSettings.h"
+#include "UpdateSignature.h"
 #include "UpdateTestTree.h"
 #include "YVQDataEngine.h"
 #include "YVQDialogSeam.h"
@@ -10,6 +11,8 @@
 #include "YorvanUpdate.h"
 
 #include <QApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QPushButton>
@@ -34,6 +37,9 @@ private slots:
     void upgradesThroughTwoVersionsFromTheStore();
     void damagedFileInTheStoreChangesNothing();
     void newestVersionInTheStore();
+    void installationConfigurationTrustsTheStandinKey();
+    void signingKeyIsKeptPrivately();
+    void publishingTakesOnlyRegularFilesInsideItsFolder();
 
 private:
     void publish(const QString &versionId, const QString &version,
@@ -77,7 +83,8 @@ void TestUpdaterStandin::init()
     QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
     for (const QNetworkCookie &cookie : jar->cookiesForUrl(QUrl(m_server->baseUrl() + "/")))
         jar->deleteCookie(cookie);
-    m_tree->writeSettings(m_server->baseUrl() + "/sys/YVUpdate_ChangeLogList", "7", "1.7");
+    m_tree->writeSettings(m_server->baseUrl() + "/sys/YVUpdate_ChangeLogList", "7", "1.7",
+                          m_server->updatePublicKey());
 }
 
 void TestUpdaterStandin::cleanup()
@@ -165,6 +172,104 @@ void TestUpdaterStandin::newestVersionInTheStore()
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The version has been the newest version."));
     QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
+}
+
+void TestUpdaterStandin::installationConfigurationTrustsTheStandinKey()
+{
+    QString error;
+    const QString key = m_server->updatePublicKey(&error);
+    QVERIFY2(!key.isEmpty(), qPrintable(error));
+    QVERIFY(m_server->writeClientConfig(m_tree->root(), QString(), &error));
+    UpdateSettings settings(m_tree->path("config/YorvanUpdateSettings.dat"));
+    QVERIFY(settings.read());
+    QCOMPARE(settings.updatePublicKey(), key);
+    QCOMPARE(settings.updateUrl(), QStringLiteral("NULL"));
+
+    // Each published version is signed with that key, for the updater to check.
+    publish("8", "1.8", {{"readme.txt", "readme 1.8"}});
+    const QList<QVariantMap> logs = m_server->records("sys_change_log");
+    QCOMPARE(logs.size(), 1);
+    QVERIFY(!logs.first().value("signature").toString().isEmpty());
+    const QList<QVariantMap> files = m_server->records("sys_change_file");
+    QCOMPARE(files.first().value("newSHA256").toString(), UpdateSignature::sha256("readme 1.8"));
+}
+
+void TestUpdaterStandin::signingKeyIsKeptPrivately()
+{
+    publish("8", "1.8", {{"readme.txt", "readme 1.8"}});
+    const QString keyPath = m_storeDir->filePath("update-signing-key.pem");
+    QVERIFY(QFileInfo::exists(keyPath));
+    QCOMPARE(QFile::permissions(keyPath) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                             QFileDevice::WriteUser),
+             QFileDevice::Permissions());
+    QFile keyFile(keyPath);
+    QVERIFY(keyFile.open(QIODevice::ReadOnly));
+    const QByteArray pem = keyFile.readAll();
+
+    // Nothing the stand-in serves hands the key out.
+    QNetworkAccessManager network;
+    for (const QString &path : {QStringLiteral("/files/update-signing-key.pem"),
+                                QStringLiteral("/files/../update-signing-key.pem"),
+                                QStringLiteral("/files/%2e%2e/update-signing-key.pem"),
+                                QStringLiteral("/update-signing-key.pem")}) {
+        QNetworkReply *reply = network.get(QNetworkRequest(QUrl(m_server->baseUrl() + path)));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(YVTestWaitMs));
+        QVERIFY2(!reply->readAll().contains("PRIVATE KEY"), qPrintable(path));
+        delete reply;
+    }
+
+    // The key made on first use stays the key: a restart signs with it again.
+    const QString before = m_server->updatePublicKey();
+    YVStandinSettings settings;
+    settings.port = 0;
+    settings.storePath = m_storeDir->filePath("store.sqlite");
+    settings.filesDir = m_storeDir->filePath("files");
+    settings.modulesDir = QStringLiteral(YV_STANDIN_MODULES);
+    settings.adminPassword = kAdminPassword;
+    settings.officerPassword = kAdminPassword + QLatin1Char('o');
+    m_server.reset();
+    m_server = std::make_unique<YVStandinServer>(settings);
+    QVERIFY(m_server->start());
+    QCOMPARE(m_server->updatePublicKey(), before);
+    QVERIFY(keyFile.seek(0));
+    QCOMPARE(keyFile.readAll(), pem);
+}
+
+void TestUpdaterStandin::publishingTakesOnlyRegularFilesInsideItsFolder()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("publish");
+    QVERIFY(QDir().mkpath(folder + "/bin"));
+    auto write = [](const QString &path, const QByteArray &data) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    };
+    write(folder + "/readme.txt", "readme");
+    write(folder + "/bin/YorvanTiv", "program");
+    write(dir.filePath("secret.txt"), "outside");
+    QVERIFY(QDir().mkpath(dir.filePath("outsideFolder")));
+    write(dir.filePath("outsideFolder/other.txt"), "outside too");
+
+    QList<QPair<QString, QByteArray>> files;
+    QString error;
+    QVERIFY2(YVStandinServer::collectUpdateFiles(folder, &files, &error), qPrintable(error));
+    QCOMPARE(files, (QList<QPair<QString, QByteArray>>{{"bin/YorvanTiv", "program"}, {"readme.txt", "readme"}}));
+
+    // A link to a file or a folder outside refuses the whole folder.
+    for (const auto &link : {qMakePair(dir.filePath("secret.txt"), folder + "/bin/tool"),
+                             qMakePair(dir.filePath("outsideFolder"), folder + "/more")}) {
+        QVERIFY(QFile::link(link.first, link.second));
+        files.clear();
+        QVERIFY(!YVStandinServer::collectUpdateFiles(folder, &files, &error));
+        QVERIFY2(error.contains("symbolic link"), qPrintable(error));
+        QVERIFY(files.isEmpty());
+        QVERIFY(QFile::remove(link.second));
+    }
+    // So does a folder that is itself a link.
+    QVERIFY(QFile::link(folder, dir.filePath("linked")));
+    QVERIFY(!YVStandinServer::collectUpdateFiles(dir.filePath("linked"), &files, &error));
 }
 
 QTEST_MAIN(TestUpdaterStandin)

@@ -70,6 +70,7 @@ private slots:
     void nothingNewer_data();
     void nothingNewer();
     void unknownInstalledVersion();
+    void installationWithoutKeyRefusesUpdates();
     void missingSettingsEndWithAMessage();
     void nextTimeAndEscapeOnlyStartTheMainProgram_data();
     void nextTimeAndEscapeOnlyStartTheMainProgram();
@@ -101,7 +102,7 @@ void TestYorvanUpdate::init()
     qputenv("YV_INSTALL_ROOT", m_tree->root().toUtf8());
     m_server.reset(new UpdateTestServer);
     QVERIFY(m_server->start());
-    m_tree->writeSettings(m_server->changeLogUrl(), "7", "1.7");
+    m_tree->writeSettings(m_server->changeLogUrl(), "7", "1.7", UpdateTestServer::publicKey());
 }
 
 void TestYorvanUpdate::cleanup()
@@ -174,6 +175,25 @@ void TestYorvanUpdate::failureLeavesTheInstallationAsItWas_data()
     Version wrongChecksum = version18();
     wrongChecksum.files[1].newMD5 = md5Hex("something else");
     QTest::newRow("wrong checksum") << wrongChecksum << QByteArray() << "The checksum of bin/YorvanTiv" << 2;
+
+    // The list must be the one the trusted key signed for this very version.
+    Version unsigned_ = version18();
+    unsigned_.signing = Version::Unsigned;
+    QTest::newRow("unsigned list") << unsigned_ << QByteArray() << "list of version 1.8 is not signed" << 0;
+    Version otherKey = version18();
+    otherKey.signing = Version::OtherKey;
+    QTest::newRow("signed with another key") << otherKey << QByteArray() << "signature of the update server's list of version 1.8 is not valid" << 0;
+    Version badSignature = version18();
+    badSignature.signing = Version::BadSignature;
+    QTest::newRow("signature of other text") << badSignature << QByteArray() << "is not valid" << 0;
+    Version relabelled = version18();
+    relabelled.signedVersionId = "5";
+    QTest::newRow("older version listed as newer") << relabelled << QByteArray() << "is not valid" << 0;
+    // A file whose content is not what the signed list says, although its MD5 is.
+    Version wrongSha = version18();
+    wrongSha.files[1].signedContent = UpdateTestTree::mainProgram("signed");
+    wrongSha.files[1].newMD5 = md5Hex(wrongSha.files[1].content);
+    QTest::newRow("wrong SHA-256") << wrongSha << QByteArray() << "The checksum of bin/YorvanTiv" << 2;
 
     Version escaping = version18();
     escaping.files.append(UpdateTestServer::file("../escape.txt", "outside"));
@@ -267,7 +287,10 @@ void TestYorvanUpdate::nothingNewer_data()
     const QStringList newest{"Warning: The version has been the newest version."};
     QTest::newRow("newest listed last") << QStringList({"5", "7"}) << "7" << newest;
     QTest::newRow("newest listed first") << QStringList({"7", "5"}) << "7" << newest;
-    QTest::newRow("only older versions") << QStringList({"3", "5"}) << "7" << QStringList();
+    QTest::newRow("only older versions")
+        << QStringList({"3", "5"}) << "7"
+        << QStringList({"Warning: The update server offers no version newer than the installed version 7; "
+                        "an older version is never installed over a newer one."});
     QTest::newRow("empty list") << QStringList() << "7" << QStringList();
 }
 
@@ -278,12 +301,12 @@ void TestYorvanUpdate::nothingNewer()
     QFETCH(QStringList, messages);
     for (const QString &id : listed)
         m_server->publish(version(id, "1." + id, {UpdateTestServer::file("readme.txt", "x")}));
-    m_tree->writeSettings(m_server->changeLogUrl(), installed, "1.7");
+    m_tree->writeSettings(m_server->changeLogUrl(), installed, "1.7", UpdateTestServer::publicKey());
     const QMap<QString, QString> before = m_tree->snapshot();
     QVERIFY(runUpdate());
 
     QCOMPARE(shownTexts(), messages);
-    if (!messages.isEmpty())
+    if (messages.value(0).contains("newest"))
         QVERIFY(YVQDialogSeam::lastShown().detail.endsWith("The version has been the newest version."));
     QCOMPARE(m_server->requestedPaths(), QStringList({"POST /update/changeLogList"}));
     QCOMPARE(m_tree->snapshot(), before);
@@ -293,12 +316,24 @@ void TestYorvanUpdate::nothingNewer()
 void TestYorvanUpdate::unknownInstalledVersion()
 {
     m_server->publish(version18());
-    m_tree->writeSettings(m_server->changeLogUrl(), "NULL", "1.7");
+    m_tree->writeSettings(m_server->changeLogUrl(), "NULL", "1.7", UpdateTestServer::publicKey());
     const QMap<QString, QString> before = m_tree->snapshot();
     QVERIFY(runUpdate());
     QCOMPARE(shownTexts(), QStringList({"Error: Failed to get current version.\r\nYour application should be "
                                         "currupted, please re-install program."}));
     QCOMPARE(m_tree->snapshot(), before);
+    QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
+}
+
+void TestYorvanUpdate::installationWithoutKeyRefusesUpdates()
+{
+    m_server->publish(version18());
+    m_tree->writeSettings(m_server->changeLogUrl(), "7", "1.7");
+    const QMap<QString, QString> before = m_tree->snapshot();
+    QVERIFY(runUpdate());
+    QCOMPARE(m_tree->snapshot(), before);
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QVERIFY(YVQDialogSeam::lastShown().text.contains("no key to check updates with"));
     QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
 }
 
