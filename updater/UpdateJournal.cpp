@@ -239,7 +239,7 @@ UpdateJournal::Outcome UpdateJournal::recover(const QString &installRoot, QStrin
         if (report)
             *report = text;
     };
-    const UpdateJournal journal(installRoot);
+    UpdateJournal journal(installRoot);
     const QString root = journal.m_root;
     const QString folder = updateFolder(root);
     if (!QFileInfo::exists(journal.journalPath())) {

@@ -75,11 +75,15 @@ QByteArray UpdateSignature::message(const QString &versionId, const QString &ver
 bool UpdateSignature::verify(const QString &publicKeyBase64, const QByteArray &message,
                              const QString &signatureBase64)
 {
-    const auto key = QByteArray::fromBase64Encoding(publicKeyBase64.trimmed().toLatin1(),
-                                                    QByteArray::AbortOnBase64DecodingErrors);
-    const auto signature = QByteArray::fromBase64Encoding(signatureBase64.trimmed().toLatin1(),
-                                                          QByteArray::AbortOnBase64DecodingErrors);
-    if (!key || !signature || key->size() != kRawKeySize || signature->size() != kSignatureSize)
+    const auto decodedKey = QByteArray::fromBase64Encoding(publicKeyBase64.trimmed().toLatin1(),
+                                                           QByteArray::AbortOnBase64DecodingErrors);
+    const auto decodedSignature = QByteArray::fromBase64Encoding(signatureBase64.trimmed().toLatin1(),
+                                                                 QByteArray::AbortOnBase64DecodingErrors);
+    if (!decodedKey || !decodedSignature)
+        return false;
+    const QByteArray *key = &decodedKey.decoded;
+    const QByteArray *signature = &decodedSignature.decoded;
+    if (key->size() != kRawKeySize || signature->size() != kSignatureSize)
         return false;
     Pkey pkey(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
                                           reinterpret_cast<const unsigned char *>(key->constData()),

@@ -199,9 +199,9 @@ void TestUpdaterStandin::signingKeyIsKeptPrivately()
     publish("8", "1.8", {{"readme.txt", "readme 1.8"}});
     const QString keyPath = m_storeDir->filePath("update-signing-key.pem");
     QVERIFY(QFileInfo::exists(keyPath));
-    QCOMPARE(QFile::permissions(keyPath) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                             QFileDevice::WriteUser),
-             QFileDevice::Permissions());
+    const QFileDevice::Permissions owner =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    QVERIFY(!(QFile::permissions(keyPath) & ~owner));
     QFile keyFile(keyPath);
     QVERIFY(keyFile.open(QIODevice::ReadOnly));
     const QByteArray pem = keyFile.readAll();

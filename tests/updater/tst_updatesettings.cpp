@@ -39,6 +39,7 @@ private slots:
     void unreadableFileLeavesValuesEmpty_data();
     void unreadableFileLeavesValuesEmpty();
     void writeKeepsUrlAndEscapesText();
+    void trustedKeyIsKeptAcrossRewrites();
     void switchesOffAndUnknownVersion();
     void defaultPathIsUnderTheInstallation();
 
@@ -151,6 +152,27 @@ void TestUpdateSettings::writeKeepsUrlAndEscapesText()
     QCOMPARE(again.updateUrl(), url);
     QCOMPARE(again.versionId(), QStringLiteral("12"));
     QCOMPARE(again.version(), version);
+    QVERIFY(again.updatePublicKey().isEmpty());
+    QVERIFY(!plain.contains("updatePublicKey"));
+}
+
+void TestUpdateSettings::trustedKeyIsKeptAcrossRewrites()
+{
+    const QByteArray key("MCowBQYDK2VwAyEAp1nXh0w4kq0f0Gm5cXK0qv0Jw3y5Y4Q0bq2C7m1bVgk=");
+    writeEnciphered(m_path, "<update_info><updateUrl>u</updateUrl><versionId>1</versionId>"
+                            "<updatePublicKey>" + key + "</updatePublicKey><version>1.0</version></update_info>");
+    UpdateSettings settings(m_path);
+    QVERIFY(settings.read());
+    QCOMPARE(settings.updatePublicKey(), QString::fromLatin1(key));
+    QVERIFY(settings.write(QStringLiteral("2"), QStringLiteral("2.0")));
+    UpdateSettings again(m_path);
+    QVERIFY(again.read());
+    QCOMPARE(again.updatePublicKey(), QString::fromLatin1(key));
+    QCOMPARE(again.versionId(), QStringLiteral("2"));
+    // The file an install puts in place is exactly what a rewrite writes.
+    QFile written(m_path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), settings.content(QStringLiteral("2"), QStringLiteral("2.0")));
 }
 
 void TestUpdateSettings::switchesOffAndUnknownVersion()
