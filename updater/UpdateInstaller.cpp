@@ -95,6 +95,20 @@ bool UpdateInstaller::beginVersion(const QString &version)
     m_error.clear();
     if (!isSafeVersionName(version))
         return fail(tr("The version name \"%1\" is not acceptable.").arg(version));
+    // A journal of an earlier install is followed first; writing over it would lose it.
+    if (QFileInfo::exists(m_journal.journalPath())) {
+        const UpdateJournal::Outcome outcome = UpdateJournal::recover(m_installRoot);
+        if (outcome == UpdateJournal::Busy || outcome == UpdateJournal::Failed)
+            return fail(tr("An earlier install is not finished; start the program again."));
+    }
+    // One updater at a time, and no start-up recovery while this one stages and installs.
+    QDir().mkpath(UpdateJournal::updateFolder(m_installRoot));
+    m_lock = std::make_unique<QLockFile>(m_journal.lockPath());
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        m_lock.reset();
+        return fail(tr("Another update is being installed."));
+    }
     m_version = version;
     m_active = true;
     removeStageFolder();
@@ -189,24 +203,9 @@ bool UpdateInstaller::install()
         entries.append(entry);
     }
 
-    // A journal of an earlier install is followed first; writing over it would lose it.
-    if (QFileInfo::exists(m_journal.journalPath())) {
-        const UpdateJournal::Outcome outcome = UpdateJournal::recover(m_installRoot);
-        if (outcome == UpdateJournal::Busy || outcome == UpdateJournal::Failed)
-            return fail(tr("An earlier install is not finished; start the program again."));
-    }
-    // One install at a time, and none while a start-up recovery runs.
-    QDir().mkpath(UpdateJournal::updateFolder(m_installRoot));
-    m_lock = std::make_unique<QLockFile>(m_journal.lockPath());
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        m_lock.reset();
-        return fail(tr("Another update is being installed."));
-    }
     if (!m_journal.write(UpdateJournal::Copying, entries)) {
         if (UpdateJournal::stopped())
             return abandon();
-        endInstall();
         return fail(tr("Cannot write the install journal %1.").arg(m_journal.journalPath()));
     }
     m_placed = entries;
@@ -270,7 +269,6 @@ void UpdateInstaller::commit()
         return;
     }
     m_placed.clear();
-    endInstall();
     discardVersion();
 }
 
@@ -285,7 +283,6 @@ void UpdateInstaller::rollback()
         return;
     }
     m_placed.clear();
-    endInstall();
 }
 
 void UpdateInstaller::discardVersion()
@@ -294,6 +291,7 @@ void UpdateInstaller::discardVersion()
         return;
     if (!m_placed.isEmpty())
         rollback();
+    m_lock.reset();
     removeStageFolder();
     m_stagedNames.clear();
     m_stagedSha256.clear();
@@ -331,11 +329,6 @@ bool UpdateInstaller::abandon()
     m_abandoned = true;
     m_lock.reset();
     return fail(tr("The install was stopped."));
-}
-
-void UpdateInstaller::endInstall()
-{
-    m_lock.reset();
 }
 
 void UpdateInstaller::removeStageFolder()

@@ -63,7 +63,6 @@ public:
 private:
     bool fail(const QString &message);
     bool abandon();
-    void endInstall();
     void removeStageFolder();
 
     QString m_installRoot;

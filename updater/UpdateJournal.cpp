@@ -152,18 +152,21 @@ bool removePrevious(const QString &root, const QList<UpdateJournal::Entry> &entr
 
 // Everything else in the update folder is a leftover of an install: its stage folders, a journal
 // copy cut short. Only the lock stays until it is let go.
-void removeLeftovers(const QString &folder, const QString &lockPath)
+bool removeLeftovers(const QString &folder, const QString &lockPath)
 {
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    bool any = false;
     for (const QFileInfo &entry : entries) {
         if (entry.absoluteFilePath() == QFileInfo(lockPath).absoluteFilePath())
             continue;
+        any = true;
         if (entry.isDir() && !entry.isSymLink())
             QDir(entry.absoluteFilePath()).removeRecursively();
         else
             QFile::remove(entry.absoluteFilePath());
     }
+    return any;
 }
 
 } // namespace
@@ -242,16 +245,25 @@ UpdateJournal::Outcome UpdateJournal::recover(const QString &installRoot, QStrin
     UpdateJournal journal(installRoot);
     const QString root = journal.m_root;
     const QString folder = updateFolder(root);
-    if (!QFileInfo::exists(journal.journalPath())) {
-        tell(QString());
+    tell(QString());
+    if (!QFileInfo(folder).isDir())
         return NoJournal;
-    }
 
     QLockFile lock(journal.lockPath());
     lock.setStaleLockTime(0);
     if (!lock.tryLock(0)) {
         tell(QStringLiteral("an update is being installed right now"));
         return Busy;
+    }
+    if (!QFileInfo::exists(journal.journalPath())) {
+        // An updater that ended before installing (killed while downloading) left its stage.
+        const bool any = removeLeftovers(folder, journal.lockPath());
+        lock.unlock();
+        QDir().rmdir(folder);
+        if (!any)
+            return NoJournal;
+        tell(QStringLiteral("the files of an unfinished update were removed"));
+        return CleanedUp;
     }
 
     Journal found;

@@ -357,10 +357,9 @@ void TestUpdateInstaller::unreadableJournalIsKept()
     QCOMPARE(snapshot(m_root), before);
     // An install does not write over a journal it cannot follow.
     UpdateInstaller installer(m_root, m_stageRoot);
-    QVERIFY(installer.beginVersion(QStringLiteral("2.0")));
-    QVERIFY(installer.stageFile(download("readme.txt", "new readme"), "readme.txt", md5("new readme"), sha("new readme")));
-    QVERIFY(!installer.install());
+    QVERIFY(!installer.beginVersion(QStringLiteral("2.0")));
     QVERIFY(installer.errorString().contains("earlier install"));
+    QCOMPARE(snapshot(m_root), before);
     QCOMPARE(readFile(m_root + "/readme.txt"), QByteArray("old readme"));
 }
 

@@ -175,12 +175,10 @@ void TestUpdaterProcess::interruptedInstallIsRepairedAtTheNextStart()
         m_tree->writeSettings("NULL", "7", "1.7");
         if (installVersion18(step))
             break;
-        QVERIFY(QFileInfo::exists(UpdateJournal(m_tree->root()).journalPath()));
-        // The client is tried wherever the install had begun replacing files; the updater everywhere
-        // else and at every other step.
+        // The client is tried wherever the install had begun replacing files (it then starts afresh);
+        // the updater everywhere else and at every other step.
         QFile journal(UpdateJournal(m_tree->root()).journalPath());
-        QVERIFY(journal.open(QIODevice::ReadOnly));
-        const bool replacing = !journal.readAll().contains("\"copying\"");
+        const bool replacing = journal.open(QIODevice::ReadOnly) && !journal.readAll().contains("\"copying\"");
         if (replacing && step % 2 == 0) {
             ++clientRuns;
             QCOMPARE(runClient(), 0);

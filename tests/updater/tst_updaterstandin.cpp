@@ -258,8 +258,9 @@ void TestUpdaterStandin::publishingTakesOnlyRegularFilesInsideItsFolder()
     QCOMPARE(files, (QList<QPair<QString, QByteArray>>{{"bin/YorvanTiv", "program"}, {"readme.txt", "readme"}}));
 
     // A link to a file or a folder outside refuses the whole folder.
-    for (const auto &link : {qMakePair(dir.filePath("secret.txt"), folder + "/bin/tool"),
-                             qMakePair(dir.filePath("outsideFolder"), folder + "/more")}) {
+    const QList<QPair<QString, QString>> links{{dir.filePath("secret.txt"), folder + "/bin/tool"},
+                                               {dir.filePath("outsideFolder"), folder + "/more"}};
+    for (const auto &link : links) {
         QVERIFY(QFile::link(link.first, link.second));
         files.clear();
         QVERIFY(!YVStandinServer::collectUpdateFiles(folder, &files, &error));
