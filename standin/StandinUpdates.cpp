@@ -103,7 +103,8 @@ bool StandinUpdates::collectFiles(const QString &folder, QList<QPair<QString, QB
         if (info.isDir())
             continue;
         if (!info.isFile() || !info.canonicalFilePath().startsWith(inside))
-            return fail(error, QStringLiteral("%1 is not a regular file inside %2").arg(info.filePath(), dir.path()));
+            return fail(
+                error, QStringLiteral("%1 is not a regular file inside %2").arg(info.filePath(), dir.path()));
         paths.append(info.filePath());
     }
     paths.sort();
@@ -160,7 +161,8 @@ bool StandinUpdates::publish(StandinServices &services, const QString &versionId
                      {"newSHA256", sha256},
                      {"downLoadPath", url.toString(QUrl::FullyEncoded)}});
     }
-    const QString signature = UpdateSignature::sign(key, UpdateSignature::message(versionId, version, signedFiles));
+    const QString signature =
+        UpdateSignature::sign(key, UpdateSignature::message(versionId, version, signedFiles));
     if (signature.isEmpty())
         return fail(error, QStringLiteral("update %1 could not be signed").arg(version));
     QUrl profile(services.baseUrl() + QStringLiteral("/sys/YVUpdate_ChangeFileList"));

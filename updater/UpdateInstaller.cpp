@@ -241,9 +241,11 @@ bool UpdateInstaller::install()
     }
     for (const UpdateJournal::Entry &entry : qAsConst(entries)) {
         const QString destination = m_installRoot + QLatin1Char('/') + entry.name;
-        bool ok = !entry.hadPrevious || (UpdateJournal::step() &&
-                                         QFile::rename(destination, UpdateJournal::previousPath(destination)));
-        ok = ok && UpdateJournal::step() && QFile::rename(UpdateJournal::incomingPath(destination), destination);
+        bool ok =
+            !entry.hadPrevious ||
+            (UpdateJournal::step() && QFile::rename(destination, UpdateJournal::previousPath(destination)));
+        ok = ok && UpdateJournal::step() &&
+             QFile::rename(UpdateJournal::incomingPath(destination), destination);
         if (UpdateJournal::stopped())
             return abandon();
         if (!ok) {
@@ -262,7 +264,8 @@ void UpdateInstaller::commit()
         return;
     }
     // Once the commit is journalled, the next start only finishes the clean-up.
-    if (m_journal.write(UpdateJournal::Committing, m_placed) && UpdateJournal::dropPrevious(m_installRoot, m_placed))
+    if (m_journal.write(UpdateJournal::Committing, m_placed) &&
+        UpdateJournal::dropPrevious(m_installRoot, m_placed))
         m_journal.remove();
     if (UpdateJournal::stopped()) {
         abandon();

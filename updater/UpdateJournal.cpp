@@ -121,7 +121,7 @@ bool finishEntry(const QString &root, const UpdateJournal::Entry &entry)
     if (QFileInfo::exists(destination)) {
         // The old file goes aside unless it is there already.
         const bool ok = entry.hadPrevious && !QFileInfo::exists(previous) ? renameFile(destination, previous)
-                                                                         : removeFile(destination);
+                                                                          : removeFile(destination);
         if (!ok)
             return false;
     }
@@ -206,7 +206,8 @@ bool UpdateJournal::write(Phase phase, const QList<Entry> &entries)
         return false;
     QJsonArray list;
     for (const Entry &entry : entries)
-        list.append(QJsonObject{{"name", entry.name}, {"sha256", entry.sha256}, {"hadPrevious", entry.hadPrevious}});
+        list.append(
+            QJsonObject{{"name", entry.name}, {"sha256", entry.sha256}, {"hadPrevious", entry.hadPrevious}});
     const QByteArray text =
         QJsonDocument(QJsonObject{{"phase", QLatin1String(phaseName(phase))}, {"entries", list}}).toJson();
     if (!QDir().mkpath(updateFolder(m_root)))

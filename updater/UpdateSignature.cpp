@@ -101,7 +101,8 @@ QByteArray UpdateSignature::generatePrivateKey()
 {
     Pkey key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"));
     Bio bio(BIO_new(BIO_s_mem()));
-    if (!key || !bio || PEM_write_bio_PrivateKey(bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1)
+    if (!key || !bio ||
+        PEM_write_bio_PrivateKey(bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1)
         return QByteArray();
     char *data = nullptr;
     const long size = BIO_get_mem_data(bio.get(), &data);
@@ -126,7 +127,8 @@ QString UpdateSignature::sign(const QByteArray &privateKeyPem, const QByteArray 
         return QString();
     unsigned char signature[kSignatureSize];
     size_t size = sizeof signature;
-    if (EVP_DigestSign(ctx.get(), signature, &size, reinterpret_cast<const unsigned char *>(message.constData()),
+    if (EVP_DigestSign(ctx.get(), signature, &size,
+                       reinterpret_cast<const unsigned char *>(message.constData()),
                        size_t(message.size())) != 1)
         return QString();
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(signature), int(size)).toBase64());

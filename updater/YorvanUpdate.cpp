@@ -477,7 +477,8 @@ void YorvanUpdate::installVersion()
     // The list was signed with its version number, so this is the version that goes in.
     const qlonglong number = versionNumber(log->getVersionId());
     if (number <= m_installedNumber) {
-        failUpdate(tr("Version %1 is not newer than the installed version; it was refused.").arg(log->getVersion()));
+        failUpdate(
+            tr("Version %1 is not newer than the installed version; it was refused.").arg(log->getVersion()));
         return;
     }
     // The settings naming the new version go in with its files, in the same journalled install, so

@@ -30,7 +30,8 @@ QString signatureOf(const UpdateTestServer::Version &version)
     QList<UpdateSignature::SignedFile> files;
     for (const UpdateTestServer::File &f : version.files) {
         const QByteArray content = f.signedContent.isEmpty() ? f.content : f.signedContent;
-        files.append({f.fileName, f.newMD5.isEmpty() ? md5Hex(content) : f.newMD5, UpdateSignature::sha256(content)});
+        files.append(
+            {f.fileName, f.newMD5.isEmpty() ? md5Hex(content) : f.newMD5, UpdateSignature::sha256(content)});
     }
     const QString versionId = version.signedVersionId.isEmpty() ? version.versionId : version.signedVersionId;
     QByteArray message = UpdateSignature::message(versionId, version.version, files);

@@ -18,10 +18,10 @@ public:
     {
         QString fileName;
         QByteArray content;
-        QString newMD5;       // empty: the content's own checksum
+        QString newMD5;           // empty: the content's own checksum
         QByteArray signedContent; // empty: the content; else the list gives (and signs) its checksums
-        bool missing = false; // the download answers 404
-        bool held = false;    // the download waits for releaseHeld()
+        bool missing = false;     // the download answers 404
+        bool held = false;        // the download waits for releaseHeld()
     };
     struct Version
     {

@@ -186,7 +186,8 @@ void TestUpdateInstaller::installsReplacesAndKeepsPermissions()
     const QByteArray program("new program");
     const QByteArray tool("new tool");
     const QByteArray readme("new readme");
-    QVERIFY2(installer.stageFile(download("YorvanTiv", program), "bin/YorvanTiv", md5(program).toUpper(), sha(program).toUpper()),
+    QVERIFY2(installer.stageFile(download("YorvanTiv", program), "bin/YorvanTiv", md5(program).toUpper(),
+                                 sha(program).toUpper()),
              qPrintable(installer.errorString()));
     QVERIFY(installer.stageFile(download("tool", tool), "bin/tool", md5(tool), sha(tool)));
     QVERIFY(installer.stageFile(download("readme.txt", readme), "readme.txt", md5(readme), sha(readme)));
@@ -217,7 +218,8 @@ void TestUpdateInstaller::refusedFileLeavesNothingStaged_data()
     const QString goodSha = sha("content");
     QTest::newRow("wrong checksum") << "readme.txt" << md5("other content") << goodSha;
     QTest::newRow("wrong SHA-256") << "readme.txt" << good << sha("other content");
-    QTest::newRow("no checksum") << "readme.txt" << "" << goodSha;
+    QTest::newRow("no checksum") << "readme.txt"
+                                 << "" << goodSha;
     QTest::newRow("no SHA-256") << "readme.txt" << good << "";
     QTest::newRow("escaping name") << "../../evil.txt" << good << goodSha;
     QTest::newRow("absolute name") << "/tmp/evil.txt" << good << goodSha;
@@ -247,7 +249,8 @@ void TestUpdateInstaller::missingFolderChangesNothing()
     const QMap<QString, QString> before = snapshot(m_root);
     UpdateInstaller installer(m_root, m_stageRoot);
     QVERIFY(installer.beginVersion(QStringLiteral("2.0")));
-    QVERIFY(installer.stageFile(download("readme.txt", "new readme"), "readme.txt", md5("new readme"), sha("new readme")));
+    QVERIFY(installer.stageFile(download("readme.txt", "new readme"), "readme.txt", md5("new readme"),
+                                sha("new readme")));
     QVERIFY(installer.stageFile(download("x.dat", "x"), "nofolder/x.dat", md5("x"), sha("x")));
     QVERIFY(!installer.install());
     QVERIFY(installer.errorString().contains("nofolder/x.dat"));
@@ -260,7 +263,8 @@ void TestUpdateInstaller::rollbackRestoresTheTree()
     const QMap<QString, QString> before = snapshot(m_root);
     UpdateInstaller installer(m_root, m_stageRoot);
     QVERIFY(installer.beginVersion(QStringLiteral("2.0")));
-    QVERIFY(installer.stageFile(download("YorvanTiv", "new program"), "bin/YorvanTiv", md5("new program"), sha("new program")));
+    QVERIFY(installer.stageFile(download("YorvanTiv", "new program"), "bin/YorvanTiv", md5("new program"),
+                                sha("new program")));
     QVERIFY(installer.stageFile(download("added.txt", "added"), "added.txt", md5("added"), sha("added")));
     QVERIFY(installer.install());
     QCOMPARE(readFile(m_root + "/bin/YorvanTiv"), QByteArray("new program"));
@@ -290,7 +294,8 @@ void TestUpdateInstaller::stageFolderGoesWithItsEmptyParents()
     QFETCH(QString, version);
     UpdateInstaller installer(m_root, m_stageRoot);
     QVERIFY(installer.beginVersion(version));
-    QVERIFY(installer.stageFile(download("readme.txt", "new readme"), "readme.txt", md5("new readme"), sha("new readme")));
+    QVERIFY(installer.stageFile(download("readme.txt", "new readme"), "readme.txt", md5("new readme"),
+                                sha("new readme")));
     QVERIFY(QFileInfo::exists(m_stageRoot + version + "/readme.txt"));
     QVERIFY(installer.install());
     installer.commit();
@@ -349,7 +354,8 @@ void TestUpdateInstaller::interruptedInstallIsWholeAfterTheNextStart()
 void TestUpdateInstaller::unreadableJournalIsKept()
 {
     const QString journal = UpdateJournal(m_root).journalPath();
-    writeFile(journal, "{\"phase\":\"replacing\",\"entries\":[{\"name\":\"../../etc/x\",\"sha256\":\"00\"}]}");
+    writeFile(journal,
+              "{\"phase\":\"replacing\",\"entries\":[{\"name\":\"../../etc/x\",\"sha256\":\"00\"}]}");
     const QMap<QString, QString> before = snapshot(m_root);
     QString report;
     QCOMPARE(UpdateJournal::recover(m_root, &report), UpdateJournal::Failed);

@@ -71,7 +71,8 @@ int TestUpdaterProcess::runClient()
     return run(m_tree->path("bin/realclient"), {QStringLiteral("-noupdate")}, runtime);
 }
 
-int TestUpdaterProcess::run(const QString &program, const QStringList &arguments, const QTemporaryDir &runtime)
+int TestUpdaterProcess::run(const QString &program, const QStringList &arguments,
+                            const QTemporaryDir &runtime)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -178,7 +179,8 @@ void TestUpdaterProcess::interruptedInstallIsRepairedAtTheNextStart()
         // The client is tried wherever the install had begun replacing files (it then starts afresh);
         // the updater everywhere else and at every other step.
         QFile journal(UpdateJournal(m_tree->root()).journalPath());
-        const bool replacing = journal.open(QIODevice::ReadOnly) && !journal.readAll().contains("\"copying\"");
+        const bool replacing =
+            journal.open(QIODevice::ReadOnly) && !journal.readAll().contains("\"copying\"");
         if (replacing && step % 2 == 0) {
             ++clientRuns;
             QCOMPARE(runClient(), 0);
@@ -191,7 +193,8 @@ void TestUpdaterProcess::interruptedInstallIsRepairedAtTheNextStart()
             QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
         }
         const QMap<QString, QString> now = m_tree->snapshot();
-        QVERIFY2(now == before || now == after, qPrintable(QStringLiteral("killed before step %1").arg(step)));
+        QVERIFY2(now == before || now == after,
+                 qPrintable(QStringLiteral("killed before step %1").arg(step)));
         QVERIFY(!QFileInfo::exists(m_tree->path("data/tmp/update")));
         UpdateSettings settings(m_tree->path("config/YorvanUpdateSettings.dat"));
         QVERIFY(settings.read());

@@ -12,9 +12,9 @@
 
 #include <QApplication>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -208,10 +208,10 @@ void TestUpdaterStandin::signingKeyIsKeptPrivately()
 
     // Nothing the stand-in serves hands the key out.
     QNetworkAccessManager network;
-    for (const QString &path : {QStringLiteral("/files/update-signing-key.pem"),
-                                QStringLiteral("/files/../update-signing-key.pem"),
-                                QStringLiteral("/files/%2e%2e/update-signing-key.pem"),
-                                QStringLiteral("/update-signing-key.pem")}) {
+    for (const QString &path :
+         {QStringLiteral("/files/update-signing-key.pem"), QStringLiteral("/files/../update-signing-key.pem"),
+          QStringLiteral("/files/%2e%2e/update-signing-key.pem"),
+          QStringLiteral("/update-signing-key.pem")}) {
         QNetworkReply *reply = network.get(QNetworkRequest(QUrl(m_server->baseUrl() + path)));
         QSignalSpy finished(reply, &QNetworkReply::finished);
         QVERIFY(finished.wait(YVTestWaitMs));
@@ -255,7 +255,8 @@ void TestUpdaterStandin::publishingTakesOnlyRegularFilesInsideItsFolder()
     QList<QPair<QString, QByteArray>> files;
     QString error;
     QVERIFY2(YVStandinServer::collectUpdateFiles(folder, &files, &error), qPrintable(error));
-    QCOMPARE(files, (QList<QPair<QString, QByteArray>>{{"bin/YorvanTiv", "program"}, {"readme.txt", "readme"}}));
+    QCOMPARE(files,
+             (QList<QPair<QString, QByteArray>>{{"bin/YorvanTiv", "program"}, {"readme.txt", "readme"}}));
 
     // A link to a file or a folder outside refuses the whole folder.
     const QList<QPair<QString, QString>> links{{dir.filePath("secret.txt"), folder + "/bin/tool"},

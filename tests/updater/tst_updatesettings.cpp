@@ -160,7 +160,8 @@ void TestUpdateSettings::trustedKeyIsKeptAcrossRewrites()
 {
     const QByteArray key("MCowBQYDK2VwAyEAp1nXh0w4kq0f0Gm5cXK0qv0Jw3y5Y4Q0bq2C7m1bVgk=");
     writeEnciphered(m_path, "<update_info><updateUrl>u</updateUrl><versionId>1</versionId>"
-                            "<updatePublicKey>" + key + "</updatePublicKey><version>1.0</version></update_info>");
+                            "<updatePublicKey>" +
+                                key + "</updatePublicKey><version>1.0</version></update_info>");
     UpdateSettings settings(m_path);
     QVERIFY(settings.read());
     QCOMPARE(settings.updatePublicKey(), QString::fromLatin1(key));

@@ -182,7 +182,9 @@ void TestYorvanUpdate::failureLeavesTheInstallationAsItWas_data()
     QTest::newRow("unsigned list") << unsigned_ << QByteArray() << "list of version 1.8 is not signed" << 0;
     Version otherKey = version18();
     otherKey.signing = Version::OtherKey;
-    QTest::newRow("signed with another key") << otherKey << QByteArray() << "signature of the update server's list of version 1.8 is not valid" << 0;
+    QTest::newRow("signed with another key")
+        << otherKey << QByteArray() << "signature of the update server's list of version 1.8 is not valid"
+        << 0;
     Version badSignature = version18();
     badSignature.signing = Version::BadSignature;
     QTest::newRow("signature of other text") << badSignature << QByteArray() << "is not valid" << 0;
