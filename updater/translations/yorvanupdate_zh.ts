@@ -63,6 +63,22 @@
         <source>Cannot replace %1.</source>
         <translation>无法替换 %1。</translation>
     </message>
+    <message>
+        <source>Another update is being installed.</source>
+        <translation>另一个升级正在安装。</translation>
+    </message>
+    <message>
+        <source>An earlier install is not finished; start the program again.</source>
+        <translation>上一次安装没有完成，请重新启动程序。</translation>
+    </message>
+    <message>
+        <source>Cannot write the install journal %1.</source>
+        <translation>无法写入安装日志 %1。</translation>
+    </message>
+    <message>
+        <source>The install was stopped.</source>
+        <translation>安装已中止。</translation>
+    </message>
 </context>
 <context>
     <name>YorvanUpdate</name>
@@ -191,6 +207,30 @@ Your application should be currupted, please re-install program.</source>
     <message>
         <source>Version %1 was not installed; its files were left as they were.</source>
         <translation>版本 %1 没有安装，相关文件保持原样。</translation>
+    </message>
+    <message>
+        <source>The update server offers no version newer than the installed version %1; an older version is never installed over a newer one.</source>
+        <translation>升级服务器没有比已安装版本 %1 更新的版本；旧版本不会覆盖新版本。</translation>
+    </message>
+    <message>
+        <source>The update server lists the file %1 twice.</source>
+        <translation>升级服务器重复列出了文件 %1。</translation>
+    </message>
+    <message>
+        <source>This installation has no key to check updates with, so version %1 cannot be trusted. Please install the new version by hand.</source>
+        <translation>本安装没有用于校验升级的密钥，无法信任版本 %1。请手动安装新版本。</translation>
+    </message>
+    <message>
+        <source>The update server&apos;s list of version %1 is not signed; it was refused.</source>
+        <translation>升级服务器提供的版本 %1 文件列表没有签名，已拒绝。</translation>
+    </message>
+    <message>
+        <source>The signature of the update server&apos;s list of version %1 is not valid; it was refused.</source>
+        <translation>升级服务器提供的版本 %1 文件列表签名无效，已拒绝。</translation>
+    </message>
+    <message>
+        <source>Version %1 is not newer than the installed version; it was refused.</source>
+        <translation>版本 %1 并不比已安装的版本新，已拒绝。</translation>
     </message>
 </context>
 </TS>
