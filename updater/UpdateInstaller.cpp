@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <unistd.h>
+
 namespace {
 
 // Copies in place, without a temporary file of another name: a copy cut short is then a file the
@@ -31,7 +33,8 @@ bool copyFile(const QString &from, const QString &to)
         if (target.write(buffer, read) != read)
             return false;
     }
-    return target.flush();
+    // On disk before the journal says the copies are complete.
+    return target.flush() && ::fsync(target.handle()) == 0;
 }
 
 bool hasUnsafeSegment(const QString &path)
