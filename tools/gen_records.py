@@ -26,7 +26,8 @@ content changes, so that untouched classes do not recompile):
   classes mode (default): <out>/<Class>.h for every class, and <out>/<group>_<table>.cpp per table
                           (implementations, catalog entries and the moc code of its classes, so
                           that a table compiles as one unit);
-  --cases:                <out>/cases_<group>_<table>.cpp per table, the record test's accessors.
+  --cases:                <out>/cases_<group>_<table>.cpp per table, the record test's accessors
+                          (with each property's type and getter kind: plain, cut or iso).
 By default the classes belong to the record library (YVTIVDTO_EXPORT, catalog entries). Classes
 private to another library are generated with --export-macro= --export-header= --no-catalog and a
 --guard-prefix of their own (framework/records/FrameworkRecords.cmake does so for YVQtCore).
@@ -366,6 +367,7 @@ def cases_source(records):
         n = r.name
         out.append(name_array(f"properties{n}", r.field_names()))
         out.append(name_array(f"types{n}", [f.type for f in r.fields]))
+        out.append(name_array(f"getters{n}", [f.getter for f in r.fields]))
         out.append(f"YVQDtoObject *create{n}(QObject *parent)\n{{\n    return new {n}(parent);\n}}\n")
         vals = ", ".join(f"v.at({i}).value<{TYPES[f.type][0]}>()" for i, f in enumerate(r.fields))
         out.append(f"YVQDtoObject *createAll{n}(const QVariantList &v)\n{{\n    return new {n}({vals});\n}}\n")
@@ -384,7 +386,8 @@ def cases_source(records):
     out.append("const RecordCase cases[] = {\n")
     for r in records:
         n = r.name
-        out.append(f"    {{{c_string(n)}, properties{n}, types{n}, create{n}, createAll{n}, setAll{n}, get{n}, set{n}}},\n")
+        out.append(f"    {{{c_string(n)}, properties{n}, types{n}, getters{n}, create{n}, createAll{n}, setAll{n}, get{n}, "
+                   f"set{n}}},\n")
     out.append("};\n\n")
     out.append("const bool registered = registerRecordCases(cases, int(sizeof(cases) / sizeof(cases[0])));\n\n")
     out.append("} // namespace\n")

@@ -14,6 +14,7 @@ struct RecordCase
     const char *className;
     const char *const *properties; // declaration order, ends with nullptr
     const char *const *types;      // type of each property, same order
+    const char *const *getters;    // getter kind of each property: "plain", "cut" or "iso"
     YVQDtoObject *(*create)(QObject *parent);
     YVQDtoObject *(*createAll)(const QVariantList &values);
     void (*setAll)(YVQDtoObject *record, const QVariantList &values);

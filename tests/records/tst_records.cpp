@@ -4,6 +4,15 @@
 #include "AuthUserDetail.h"
 #include "AuthUserLoginInfo.h"
 #include "ChangeFile.h"
+#include "EquCompCtg.h"
+#include "EquCompPartInfo.h"
+#include "EquListCwbtFind.h"
+#include "EquPms.h"
+#include "EquPmsInfo.h"
+#include "MtrApplySheet.h"
+#include "MtrMaterialStdInfo.h"
+#include "MtrSendSheet.h"
+#include "MtrSendSheetDetail.h"
 #include "CmnShipDutiesSupervisor.h"
 #include "CmnStdHirarchy.h"
 #include "CmnUnitType.h"
@@ -13,7 +22,24 @@
 #include "OrgFleetDetailInfo.h"
 #include "OrgShip.h"
 #include "Port.h"
+#include "PrtApplySheet.h"
+#include "PrtFindPrtList.h"
+#include "PrtFindPrtListByShip.h"
+#include "PrtSendSheet.h"
+#include "PrtSendSheetDetail.h"
+#include "PrtShipPartAlarm.h"
+#include "PrtShipPartConfig.h"
+#include "PrtShipPartConfigDetail.h"
+#include "PrtTypeDict.h"
 #include "TstTypedSample.h"
+#include "WosJobPartRequireList.h"
+#include "WosWoDetailInfo.h"
+#include "WosWoInitHistory.h"
+#include "WosWoInitHistoryList.h"
+#include "WosWoListByHistory.h"
+#include "WosWoPartOrder.h"
+#include "WosWorkOrder.h"
+#include "WosWorkOrderList.h"
 #include "YVQDtoModel.h"
 #include "YVQDtoObject.h"
 #include "YVQJson.h"
@@ -21,9 +47,13 @@
 #include "YVTivRecordCatalog.h"
 
 #include <QDate>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QSet>
 #include <QtTest>
 
@@ -31,123 +61,125 @@
 
 namespace {
 
-// What the record classes must be, written here independently of the tables the classes are
-// generated from: every class with its number of properties ...
-const QHash<QString, int> expectedClasses = {
-    {"Attach", 6},
-    {"AuthAuthority", 4},
-    {"AuthAuthorityResource", 3},
-    {"AuthAuthorityResourceDetail", 6},
-    {"AuthCompanyUiResource", 3},
-    {"AuthEmpRole", 3},
-    {"AuthLoginLog", 5},
-    {"AuthResource", 7},
-    {"AuthResourceDetail", 9},
-    {"AuthResourceType", 4},
-    {"AuthRole", 4},
-    {"AuthRoleAuth", 3},
-    {"AuthRoleUiResource", 3},
-    {"AuthUiResource", 14},
-    {"AuthUser", 9},
-    {"AuthUserDept", 3},
-    {"AuthUserDeptDetail", 5},
-    {"AuthUserDetail", 10},
-    {"AuthUserLoginInfo", 9},
-    {"AuthUserRoleDetail", 5},
-    {"BpmBizApplyHistDetail", 10},
-    {"ChangeFile", 4},
-    {"ChangeLog", 7},
-    {"City", 3},
-    {"CmnAttachment", 7},
-    {"CmnBlueprint", 11},
-    {"CmnBlueprintType", 4},
-    {"CmnCity", 5},
-    {"CmnCityInfo", 7},
-    {"CmnCountry", 8},
-    {"CmnCurrency", 4},
-    {"CmnDict", 3},
-    {"CmnDuties", 5},
-    {"CmnEntity", 6},
-    {"CmnLanguage", 5},
-    {"CmnLanguagePcountry", 7},
-    {"CmnPort", 5},
-    {"CmnPortPcityname", 7},
-    {"CmnShipDuties", 6},
-    {"CmnShipDutiesSupervisor", 8},
-    {"CmnShipSupervisorDept", 4},
-    {"CmnStdHirarchy", 11},
-    {"CmnUnit", 7},
-    {"CmnUnitDetailInfo", 9},
-    {"CmnUnitType", 4},
-    {"CmnVendor", 22},
-    {"CmnVendorInfo", 24},
-    {"CmnVendorType", 4},
-    {"EquIndustryStd", 11},
-    {"OrgAddCpnDept", 7},
-    {"OrgAddFleet", 6},
-    {"OrgAddShip", 60},
-    {"OrgAddShipDept", 7},
-    {"OrgCompanyInfo", 8},
-    {"OrgCompanyTree", 5},
-    {"OrgDept", 6},
-    {"OrgDeptDetailInfo", 7},
-    {"OrgEntityList", 5},
-    {"OrgFleet", 6},
-    {"OrgFleetDetailInfo", 7},
-    {"OrgInfo", 13},
-    {"OrgShip", 61},
-    {"OrgShipDeptDetailInfo", 7},
-    {"OrgShipDetailInfo", 67},
-    {"OrgShipType", 4},
-    {"OrgType", 4},
-    {"Port", 4},
-    {"SyncLog", 10},
-    {"UmsCount", 6},
-    {"UmsUserOnline", 14},
-    {"UmsUserRequest", 7},
-    {"UmsUserRequestContent", 3},
-    {"UmsUserRequestInfo", 10},
-    {"UmsUserRequestSystem", 3},
+// What the record classes must be comes from the sample replies (samples/<group>/<table>.json, one
+// object per class holding every property as the server sends it, in declaration order): the wire
+// keys, their order and whether a value is a number. The generated accessor tables give the test
+// the rest (types and getter kinds), and the test checks that both agree.
+struct ClassSample
+{
+    QString file;
+    QStringList keys; // in the order the sample file writes them
+    QJsonObject object;
 };
 
-// ... the getters that cut a stored date before its first " 00:00:00" (every other getter of the
-// library gives the stored text back whole) ...
-const QSet<QString> cutGetters = {
-    "AuthUserDetail.loginTime",
-    "AuthUserDetail.validDate",
-    "AuthUserLoginInfo.loginTime",
-    "BpmBizApplyHistDetail.applyTime",
-    "ChangeLog.updateDate",
-    "OrgAddShip.buildDate",
-    "OrgAddShip.finishDate",
-    "OrgAddShip.serviceDate",
-    "OrgAddShip.compServiceDate",
-    "OrgShip.buildDate",
-    "OrgShip.finishDate",
-    "OrgShip.serviceDate",
-    "OrgShip.compServiceDate",
-    "OrgShipDetailInfo.buildDate",
-    "OrgShipDetailInfo.finishDate",
-    "OrgShipDetailInfo.serviceDate",
-    "OrgShipDetailInfo.compServiceDate",
-    "SyncLog.syncTime",
-    "UmsUserOnline.loginTime",
-    "UmsUserOnline.validDate",
-    "UmsUserRequest.requestTime",
-    "UmsUserRequestInfo.requestTime",
-    "TstTypedSample.stamp",
+// The keys of each class's sample object in file order (QJsonObject sorts its keys). The text has
+// been parsed as JSON already, so this scanner only walks what it knows to be valid.
+class KeyScanner
+{
+public:
+    explicit KeyScanner(const QByteArray &text) : m_text(text) {}
+
+    QList<QPair<QString, QStringList>> classes()
+    {
+        QList<QPair<QString, QStringList>> result;
+        expect('{');
+        while (peek() != '}') {
+            const QString className = string();
+            expect(':');
+            QStringList keys;
+            expect('{');
+            while (peek() != '}') {
+                keys << string();
+                expect(':');
+                skipValue();
+                if (peek() == ',')
+                    ++m_pos;
+            }
+            expect('}');
+            result.append({className, keys});
+            if (peek() == ',')
+                ++m_pos;
+        }
+        return result;
+    }
+
+private:
+    char peek()
+    {
+        while (m_pos < m_text.size() && QChar::isSpace(uchar(m_text.at(m_pos))))
+            ++m_pos;
+        return m_pos < m_text.size() ? m_text.at(m_pos) : '\0';
+    }
+    void expect(char c)
+    {
+        if (peek() == c)
+            ++m_pos;
+    }
+    QString string()
+    {
+        expect('"');
+        const int begin = m_pos;
+        while (m_pos < m_text.size() && m_text.at(m_pos) != '"')
+            m_pos += m_text.at(m_pos) == '\\' ? 2 : 1;
+        const QByteArray raw = m_text.mid(begin, m_pos - begin);
+        ++m_pos;
+        return QJsonDocument::fromJson("[\"" + raw + "\"]").array().at(0).toString();
+    }
+    void skipValue()
+    {
+        int depth = 0;
+        do {
+            const char c = peek();
+            if (c == '"') {
+                string();
+                continue;
+            }
+            if (c == '{' || c == '[')
+                ++depth;
+            else if (c == '}' || c == ']')
+                --depth;
+            else if (c == ',' && depth == 0)
+                return;
+            if (depth < 0)
+                return;
+            ++m_pos;
+        } while (depth > 0 || (m_pos < m_text.size() && peek() != ',' && peek() != '}'));
+    }
+
+    QByteArray m_text;
+    int m_pos = 0;
 };
 
-// ... the getters that give a stored date back as "yyyy-MM-dd" ...
-const QSet<QString> isoGetters = {"TstTypedSample.issued"};
-
-// ... and the test-only sample's typed properties (every property of the library's classes is
-// text).
-const QHash<QString, QMetaType::Type> sampleTypes = {
-    {"code", QMetaType::QString},  {"amount", QMetaType::Double},  {"ratio", QMetaType::Float},
-    {"count", QMetaType::Int},     {"total", QMetaType::LongLong}, {"day", QMetaType::QDate},
-    {"stamp", QMetaType::QString}, {"issued", QMetaType::QString},
-};
+// Every sample file under the samples folder, and the test-only class's sample beside its table.
+const QHash<QString, ClassSample> &samples()
+{
+    static const QHash<QString, ClassSample> all = [] {
+        QHash<QString, ClassSample> result;
+        QStringList files;
+        QDirIterator it(QStringLiteral(YV_RECORD_SAMPLES_DIR), {QStringLiteral("*.json")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        files << QStringLiteral(YV_RECORD_TEST_SAMPLE);
+        for (const QString &path : files) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                qFatal("cannot read %s", qPrintable(path));
+            const QByteArray text = file.readAll();
+            QJsonParseError error;
+            const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+            if (error.error != QJsonParseError::NoError || !doc.isObject())
+                qFatal("%s is no JSON object: %s", qPrintable(path), qPrintable(error.errorString()));
+            for (const auto &entry : KeyScanner(text).classes()) {
+                if (result.contains(entry.first))
+                    qFatal("%s: a second sample of %s", qPrintable(path), qPrintable(entry.first));
+                result.insert(entry.first, {path, entry.second, doc.object().value(entry.first).toObject()});
+            }
+        }
+        return result;
+    }();
+    return all;
+}
 
 enum class Getter { Plain, Cut, Iso };
 
@@ -159,75 +191,97 @@ QStringList properties(const RecordCase *c)
     return names;
 }
 
-Getter getterOf(const QString &className, const QString &property)
+int indexOf(const RecordCase *c, const QString &property)
 {
-    const QString id = className + '.' + property;
-    if (cutGetters.contains(id))
+    return properties(c).indexOf(property);
+}
+
+Getter getterOf(const RecordCase *c, int index)
+{
+    const QByteArray kind = c->getters[index];
+    if (kind == "cut")
         return Getter::Cut;
-    if (isoGetters.contains(id))
+    if (kind == "iso")
         return Getter::Iso;
     return Getter::Plain;
 }
 
-QMetaType::Type typeOf(const QString &className, const QString &property)
+QMetaType::Type typeOf(const RecordCase *c, int index)
 {
-    if (className == QLatin1String("TstTypedSample"))
-        return sampleTypes.value(property, QMetaType::UnknownType);
-    return QMetaType::QString;
+    static const QHash<QByteArray, QMetaType::Type> types = {
+        {"QString", QMetaType::QString}, {"double", QMetaType::Double}, {"float", QMetaType::Float},
+        {"int", QMetaType::Int},         {"qint64", QMetaType::LongLong}, {"QDate", QMetaType::QDate},
+    };
+    return types.value(c->types[index], QMetaType::UnknownType);
 }
 
-// One sample wire value per property and what reading it back must give. Text values carry a
-// midnight time so that a cut is visible; every third plain text property arrives as a JSON
-// number, which a text property keeps as its decimal text.
-struct Sample
+bool isNumber(QMetaType::Type type)
 {
-    QJsonValue wire;
-    QVariant expected;
-};
+    return type == QMetaType::Double || type == QMetaType::Float || type == QMetaType::Int ||
+           type == QMetaType::LongLong;
+}
 
-Sample sampleFor(const QString &className, const QString &property, int index, int row)
+// The date at the start of a text, read strictly as "yyyy-MM-dd".
+QDate leadingDate(const QString &text)
 {
-    const int n = 100 * row + index;
-    switch (typeOf(className, property)) {
+    return QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+// What reading back a value that arrived on the wire must give, by the property's type and getter.
+QVariant expectedFor(const RecordCase *c, int index, const QJsonValue &wire)
+{
+    const QMetaType::Type type = typeOf(c, index);
+    switch (type) {
     case QMetaType::Double:
-        return {QJsonValue(n + 0.25), QVariant(n + 0.25)};
+        return wire.toDouble();
     case QMetaType::Float:
-        return {QJsonValue(n + 0.5), QVariant(float(n + 0.5))};
+        return float(wire.toDouble());
     case QMetaType::Int:
-        return {QJsonValue(n + 7), QVariant(n + 7)};
+        return qRound(wire.toDouble());
     case QMetaType::LongLong:
-        return {QJsonValue(qint64(5000000000LL + n)), QVariant(qint64(5000000000LL + n))};
-    case QMetaType::QDate: {
-        const QDate date(2011, 1 + row % 12, 1 + index % 28);
-        return {QJsonValue(date.toString("yyyy-MM-dd")), QVariant(date)};
-    }
+        return qint64(wire.toDouble());
+    case QMetaType::QDate:
+        return leadingDate(wire.toString());
     default:
         break;
     }
-    switch (getterOf(className, property)) {
+    const QString text = wire.isDouble() ? QString::number(wire.toDouble()) : wire.toString();
+    switch (getterOf(c, index)) {
     case Getter::Cut: {
-        const QString date =
-            QStringLiteral("2010-05-%1").arg(1 + (index + row) % 28, 2, 10, QLatin1Char('0'));
-        return {QJsonValue(date + " 00:00:00.0"), QVariant(date)};
+        const int at = text.indexOf(QLatin1String(" 00:00:00"));
+        return at < 0 ? text : text.left(at);
     }
     case Getter::Iso: {
-        const QString date =
-            QStringLiteral("2010-06-%1").arg(1 + (index + row) % 28, 2, 10, QLatin1Char('0'));
-        return {QJsonValue(date + "T08:30:00"), QVariant(date)};
+        const QDate date = leadingDate(text);
+        return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
     }
     case Getter::Plain:
         break;
     }
-    if (index % 3 == 2)
-        return {QJsonValue(n * 1000 + 17), QVariant(QString::number(n * 1000 + 17))};
-    const QString text = QStringLiteral("%1.%2.%3 00:00:00").arg(className, property).arg(row);
-    return {QJsonValue(text), QVariant(text)};
+    return text;
+}
+
+// Row `row` of a list made from the sample: text values that are no dates get a row suffix and
+// numbers grow with the row, so that rows differ.
+QJsonObject sampleRow(const RecordCase *c, int row)
+{
+    QJsonObject object = samples().value(c->className).object;
+    const QStringList names = properties(c);
+    for (int k = 0; k < names.size(); ++k) {
+        const QJsonValue value = object.value(names.at(k));
+        if (value.isDouble())
+            object.insert(names.at(k), value.toDouble() + row);
+        else if (row && typeOf(c, k) == QMetaType::QString && getterOf(c, k) == Getter::Plain &&
+                 !leadingDate(value.toString()).isValid())
+            object.insert(names.at(k), QString(value.toString() + QStringLiteral("-%1").arg(row)));
+    }
+    return object;
 }
 
 // Distinct values that every getter gives back as they are (dates without a time).
-QVariant plainValueFor(const QString &className, const QString &property, int index)
+QVariant plainValueFor(const RecordCase *c, int property, int index)
 {
-    switch (typeOf(className, property)) {
+    switch (typeOf(c, property)) {
     case QMetaType::Double:
         return double(index) + 0.125;
     case QMetaType::Float:
@@ -237,18 +291,18 @@ QVariant plainValueFor(const QString &className, const QString &property, int in
     case QMetaType::LongLong:
         return qint64(7000000000LL + index);
     case QMetaType::QDate:
-        return QDate(2012, 3, 1 + index);
+        return QDate(2012, 3, 1 + index % 28);
     default:
         break;
     }
-    if (getterOf(className, property) == Getter::Iso)
-        return QStringLiteral("2012-04-%1").arg(1 + index, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1-value-%2").arg(className).arg(index);
+    if (getterOf(c, property) == Getter::Iso)
+        return QStringLiteral("2012-04-%1").arg(1 + index % 28, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1-value-%2").arg(QLatin1String(c->className)).arg(index);
 }
 
-QVariant defaultFor(const QString &className, const QString &property)
+QVariant defaultFor(const RecordCase *c, int index)
 {
-    switch (typeOf(className, property)) {
+    switch (typeOf(c, index)) {
     case QMetaType::Double:
         return 0.0;
     case QMetaType::Float:
@@ -275,25 +329,18 @@ QVariant decode(const QJsonValue &value)
     return data;
 }
 
-QJsonObject sampleObject(const RecordCase *c, int row)
-{
-    QJsonObject object;
-    const QStringList names = properties(c);
-    for (int k = 0; k < names.size(); ++k)
-        object.insert(names.at(k), sampleFor(c->className, names.at(k), k, row).wire);
-    return object;
-}
-
+// The text that lists and maps show for a value: numbers in the shortest form that reads back
+// exactly, dates as "yyyy-MM-dd".
 QString displayText(const QVariant &value)
 {
     return value.toString();
 }
 
-void addClassRows(bool withSample)
+void addClassRows(bool withTestClass)
 {
     QTest::addColumn<QString>("className");
     for (const RecordCase *c : recordCases()) {
-        if (withSample || expectedClasses.contains(c->className))
+        if (withTestClass || YVTivRecordCatalog::contains(c->className))
             QTest::newRow(c->className) << QString::fromLatin1(c->className);
     }
 }
@@ -305,9 +352,13 @@ class TstRecords : public QObject
     Q_OBJECT
 
 private slots:
-    void everyClassIsBuiltAndListed();
+    void everyClassHasASample();
+    void sampleMatchesDeclaration_data() { addClassRows(true); }
+    void sampleMatchesDeclaration();
     void fillFromReply_data() { addClassRows(true); }
     void fillFromReply();
+    void datesAndConversions_data() { addClassRows(true); }
+    void datesAndConversions();
     void constructorsAndSetters_data() { addClassRows(true); }
     void constructorsAndSetters();
     void emptyRecordsAndInstances_data() { addClassRows(true); }
@@ -320,22 +371,54 @@ private slots:
     void isoDate_data();
     void isoDate();
     void namedAccessorsAndArgumentOrder();
+    void sheetHeadsSwapSecondAndThird();
+    void workOrderDatesDependOnTheClass();
+    void sameKeyDifferentTypes();
     void wireKeysAreExact();
 };
 
-void TstRecords::everyClassIsBuiltAndListed()
+void TstRecords::everyClassHasASample()
 {
-    QStringList expected = expectedClasses.keys();
-    expected.sort();
-    QCOMPARE(YVTivRecordCatalog::classNames(), expected);
-    for (const QString &name : expected) {
-        const RecordCase *c = recordCase(name);
-        QVERIFY2(c, qPrintable(name));
-        QCOMPARE(properties(c).size(), expectedClasses.value(name));
-    }
-    QVERIFY(recordCase("TstTypedSample"));
+    // The catalog, the generated accessor tables and the samples name the same classes: a class
+    // without a sample, or a sample of no class, fails here.
+    QStringList catalog = YVTivRecordCatalog::classNames();
+    QStringList cases;
+    for (const RecordCase *c : recordCases())
+        cases << QString::fromLatin1(c->className);
+    cases.sort();
+    QStringList sampled = samples().keys();
+    sampled.sort();
+    catalog << "TstTypedSample";
+    catalog.sort();
+    QCOMPARE(cases, catalog);
+    catalog.removeOne("TstTypedSample");
+    QCOMPARE(cases.size(), QSet<QString>(cases.begin(), cases.end()).size());
+    for (const QString &name : catalog)
+        QVERIFY2(samples().contains(name), qPrintable(name + " has no sample"));
+    for (const QString &name : sampled)
+        QVERIFY2(recordCase(name), qPrintable(name + " in " + samples().value(name).file + " is no record class"));
     QVERIFY(!YVTivRecordCatalog::contains("TstTypedSample"));
     QVERIFY(!YVTivRecordCatalog::create("NoSuchRecord"));
+}
+
+void TstRecords::sampleMatchesDeclaration()
+{
+    QFETCH(QString, className);
+    const RecordCase *c = recordCase(className);
+    const ClassSample &sample = samples().value(className);
+    const QStringList names = properties(c);
+    // Names and order: a key misspelt, missing or moved in the table or in the sample fails.
+    QCOMPARE(names, sample.keys);
+    for (int k = 0; k < names.size(); ++k) {
+        const QJsonValue wire = sample.object.value(names.at(k));
+        const QByteArray where = (className + '.' + names.at(k)).toUtf8();
+        // The server sends numbers for numeric properties and text for the others.
+        QVERIFY2(wire.isDouble() == isNumber(typeOf(c, k)), where.constData());
+        QVERIFY2(wire.isDouble() || wire.isString(), where.constData());
+        // Dates, and the texts that shaping getters read, start with a date.
+        if (typeOf(c, k) == QMetaType::QDate || getterOf(c, k) != Getter::Plain)
+            QVERIFY2(leadingDate(wire.toString()).isValid(), where.constData());
+    }
 }
 
 void TstRecords::fillFromReply()
@@ -343,10 +426,11 @@ void TstRecords::fillFromReply()
     QFETCH(QString, className);
     const RecordCase *c = recordCase(className);
     const QStringList names = properties(c);
+    const QJsonObject sample = samples().value(className).object;
 
     // The first property is also sent with its name capitalised and a different value, and a key
     // that is no property rides along: neither may write anything.
-    QJsonObject object = sampleObject(c, 1);
+    QJsonObject object = sample;
     QString capitalised = names.first();
     capitalised[0] = capitalised.at(0).toUpper();
     object.insert(capitalised, QStringLiteral("wrong"));
@@ -364,18 +448,87 @@ void TstRecords::fillFromReply()
     const QMap<QString, QString> texts = record->toMap();
     for (int k = 0; k < names.size(); ++k) {
         const QString &name = names.at(k);
-        const QVariant expected = sampleFor(className, name, k, 1).expected;
+        const QVariant expected = expectedFor(c, k, sample.value(name));
         const QByteArray where = (className + '.' + name).toUtf8();
         QCOMPARE(record->getPropertyName(k + 1), name);
         const QMetaProperty property = meta->property(k + 1);
         QVERIFY2(property.isReadable() && property.isWritable() && property.isStored(), where.constData());
         QVERIFY2(!property.isResettable() && !property.hasNotifySignal() && !property.isUser(),
                  where.constData());
-        QCOMPARE(property.metaType().id(), int(typeOf(className, name)));
+        QCOMPARE(property.metaType().id(), int(typeOf(c, k)));
         QCOMPARE(record->property(name.toUtf8().constData()), expected);
         QCOMPARE(c->get(record.get(), k), expected);
         QCOMPARE(record->getPropertyValue(name), expected);
         QCOMPARE(texts.value(name), displayText(expected));
+    }
+}
+
+void TstRecords::datesAndConversions()
+{
+    QFETCH(QString, className);
+    const RecordCase *c = recordCase(className);
+    const QStringList names = properties(c);
+    std::unique_ptr<YVQDtoObject> record(c->create(nullptr));
+    auto fill = [&](int k, const QJsonValue &wire) {
+        c->set(record.get(), k, defaultFor(c, k));
+        QVERIFY(record->parse(decode(QJsonObject{{names.at(k), wire}})));
+    };
+    for (int k = 0; k < names.size(); ++k) {
+        const QByteArray where = (className + '.' + names.at(k)).toUtf8();
+        switch (typeOf(c, k)) {
+        case QMetaType::QDate:
+            // A date arrives with or without a time; what is no date gives the null date.
+            fill(k, "2012-05-06");
+            QCOMPARE(c->get(record.get(), k).toDate(), QDate(2012, 5, 6));
+            fill(k, "2012-05-06 08:30:00");
+            QCOMPARE(c->get(record.get(), k).toDate(), QDate(2012, 5, 6));
+            fill(k, "2012-05-06 00:00:00");
+            QCOMPARE(c->get(record.get(), k).toDate(), QDate(2012, 5, 6));
+            fill(k, "not a date");
+            QVERIFY2(c->get(record.get(), k).toDate().isNull(), where.constData());
+            continue;
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            // Numbers also come as text; text that is no number gives 0.
+            fill(k, "0012");
+            QCOMPARE(c->get(record.get(), k).toDouble(), 12.0);
+            fill(k, 42);
+            QCOMPARE(c->get(record.get(), k).toDouble(), 42.0);
+            fill(k, "twelve");
+            QCOMPARE(c->get(record.get(), k), defaultFor(c, k));
+            continue;
+        default:
+            break;
+        }
+        // Text keeps a number as its decimal text (no date to reformat, for an ISO getter) and
+        // leading zeros as sent.
+        fill(k, 17);
+        QCOMPARE(c->get(record.get(), k).toString(),
+                 getterOf(c, k) == Getter::Iso ? QString() : QStringLiteral("17"));
+        const struct
+        {
+            const char *stored, *cut, *iso;
+        } dates[] = {
+            {"2012-05-06 00:00:00", "2012-05-06", "2012-05-06"},
+            {"2012-05-06 00:00:00.0", "2012-05-06", "2012-05-06"},
+            {"2012-05-06 08:30:00", "2012-05-06 08:30:00", "2012-05-06"},
+            {"2012-05-06T08:30:00", "2012-05-06T08:30:00", "2012-05-06"},
+            {"2012-05-06", "2012-05-06", "2012-05-06"},
+            {"000120", "000120", ""},
+            {"", "", ""},
+        };
+        for (const auto &d : dates) {
+            fill(k, QString::fromLatin1(d.stored));
+            const Getter getter = getterOf(c, k);
+            const QString read = getter == Getter::Cut   ? QString::fromLatin1(d.cut)
+                                 : getter == Getter::Iso ? QString::fromLatin1(d.iso)
+                                                         : QString::fromLatin1(d.stored);
+            QCOMPARE(c->get(record.get(), k).toString(), read);
+            QCOMPARE(record->property(names.at(k).toUtf8().constData()).toString(), read);
+            QCOMPARE(record->toMap().value(names.at(k)), read);
+        }
     }
 }
 
@@ -386,7 +539,7 @@ void TstRecords::constructorsAndSetters()
     const QStringList names = properties(c);
     QVariantList values;
     for (int k = 0; k < names.size(); ++k)
-        values << plainValueFor(className, names.at(k), k);
+        values << plainValueFor(c, k, k);
 
     // The all-fields constructor: no parent, argument k in property k.
     std::unique_ptr<YVQDtoObject> built(c->createAll(values));
@@ -405,7 +558,7 @@ void TstRecords::constructorsAndSetters()
 
     // A single setter, or a write by name, changes its own field only.
     for (int k = 0; k < names.size(); ++k) {
-        const QVariant other = plainValueFor(className, names.at(k), k + names.size() + 1);
+        const QVariant other = plainValueFor(c, k, k + names.size() + 1);
         if (k % 2)
             c->set(record.get(), k, other);
         else
@@ -415,15 +568,17 @@ void TstRecords::constructorsAndSetters()
         c->set(record.get(), k, values.at(k));
     }
 
-    // The getters of cut dates give the date alone while the field keeps its time: a later plain
-    // read after storing the date alone is the same, and storing another time keeps it whole.
+    // Shaping getters leave the stored text whole: storing a time of day keeps it for the cut
+    // getter, and a later store of the date alone reads the same through both kinds.
     for (int k = 0; k < names.size(); ++k) {
-        if (getterOf(className, names.at(k)) != Getter::Cut)
+        if (getterOf(c, k) == Getter::Plain)
             continue;
-        c->set(record.get(), k, QStringLiteral("2010-05-06 00:00:00.0"));
-        QCOMPARE(c->get(record.get(), k).toString(), QStringLiteral("2010-05-06"));
         c->set(record.get(), k, QStringLiteral("2010-05-06 08:30:00"));
-        QCOMPARE(c->get(record.get(), k).toString(), QStringLiteral("2010-05-06 08:30:00"));
+        QCOMPARE(c->get(record.get(), k).toString(), getterOf(c, k) == Getter::Cut
+                                                         ? QStringLiteral("2010-05-06 08:30:00")
+                                                         : QStringLiteral("2010-05-06"));
+        c->set(record.get(), k, QStringLiteral("2010-05-06"));
+        QCOMPARE(c->get(record.get(), k).toString(), QStringLiteral("2010-05-06"));
     }
 }
 
@@ -438,7 +593,7 @@ void TstRecords::emptyRecordsAndInstances()
     QCOMPARE(owned->parent(), &owner);
     for (int k = 0; k < names.size(); ++k) {
         const QVariant value = c->get(owned, k);
-        QCOMPARE(value, defaultFor(className, names.at(k)));
+        QCOMPARE(value, defaultFor(c, k));
         if (value.metaType().id() == QMetaType::QString)
             QVERIFY(value.toString().isNull());
     }
@@ -446,7 +601,8 @@ void TstRecords::emptyRecordsAndInstances()
     // getInstance: a new, empty record of the same class, without parent or view settings; the
     // record it was called on keeps its values.
     std::unique_ptr<YVQDtoObject> filled(c->create(nullptr));
-    QVERIFY(filled->parse(decode(sampleObject(c, 2))));
+    const QJsonObject sample = samples().value(className).object;
+    QVERIFY(filled->parse(decode(sample)));
     filled->setKeyProperty(names.first());
     filled->setShowProperties(names);
     std::unique_ptr<YVQDtoObject> fresh(filled->getInstance());
@@ -456,8 +612,8 @@ void TstRecords::emptyRecordsAndInstances()
     QVERIFY(fresh->getKeyProperty().isEmpty());
     QVERIFY(fresh->getShowProperties().isEmpty());
     for (int k = 0; k < names.size(); ++k) {
-        QCOMPARE(c->get(fresh.get(), k), defaultFor(className, names.at(k)));
-        QCOMPARE(c->get(filled.get(), k), sampleFor(className, names.at(k), k, 2).expected);
+        QCOMPARE(c->get(fresh.get(), k), defaultFor(c, k));
+        QCOMPARE(c->get(filled.get(), k), expectedFor(c, k, sample.value(names.at(k))));
     }
 
     // The meta-object: own properties only, below YVQDtoObject, and casts by exact class name.
@@ -493,7 +649,7 @@ void TstRecords::listFillsModel()
 
     QJsonArray list;
     for (int row = 0; row < 3; ++row)
-        list.append(sampleObject(c, row));
+        list.append(sampleRow(c, row));
     QVariant data = decode(list);
 
     YVQDtoModel model(nullptr, prototype.get());
@@ -509,18 +665,18 @@ void TstRecords::listFillsModel()
     }
     const QString key = YVTivRecordCatalog::keyProperty(className);
     for (int row = 0; row < 3; ++row) {
-        QString keyText;
-        if (!key.isEmpty())
-            keyText = displayText(sampleFor(className, key, names.indexOf(key), row).expected);
+        const QJsonObject wire = sampleRow(c, row);
+        auto expected = [&](const QString &property) {
+            return expectedFor(c, indexOf(c, property), wire.value(property));
+        };
+        const QString keyText = key.isEmpty() ? QString() : displayText(expected(key));
         QMap<QString, QVariant> boundValues;
         for (const QString &b : bound)
-            boundValues.insert(b, sampleFor(className, b, names.indexOf(b), row).expected);
+            boundValues.insert(b, expected(b));
         for (int column = 0; column < shown.size(); ++column) {
-            const QString &property = shown.at(column);
-            const QVariant expected = sampleFor(className, property, names.indexOf(property), row).expected;
             const QModelIndex index = model.index(row, column);
-            QCOMPARE(index.data(Qt::DisplayRole).toString(), displayText(expected));
-            QCOMPARE(index.data(YVQDtoModel::ValueRole), expected);
+            QCOMPARE(index.data(Qt::DisplayRole).toString(), displayText(expected(shown.at(column))));
+            QCOMPARE(index.data(YVQDtoModel::ValueRole), expected(shown.at(column)));
             if (bound.isEmpty())
                 QCOMPARE(index.data(YVQDtoModel::KeyRole).toString(), keyText);
             else
@@ -701,6 +857,161 @@ void TstRecords::namedAccessorsAndArgumentOrder()
     QCOMPARE(sample.getDay(), QDate(2011, 2, 3));
 }
 
+void TstRecords::sheetHeadsSwapSecondAndThird()
+{
+    // The application and send sheet heads of spare parts and materials hold the company number
+    // and the status code in opposite places: the all-fields constructor and setter follow each
+    // class's own order, so callers fill heads through the named setters.
+    const QStringList values = {"aps1", "100002", "CPN01", "M-APS-1", "e1", "Ann", "D1", "2013-05-06 00:00:00",
+                                "10", "u1", "9", "2013-05-09 00:00:00", "Dock", "Why", "u2", "op",
+                                "2013-05-06 08:30:00", "m"};
+    auto args = [&](int i) { return values.at(i); };
+    MtrApplySheet mtr(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8), args(9),
+                      args(10), args(11), args(12), args(13), args(14), args(15), args(16), args(17));
+    PrtApplySheet prt(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8), args(9),
+                      args(10), args(11), args(12), args(13), args(14), args(15), args(16), args(17));
+    QCOMPARE(mtr.getApsStatCd(), QStringLiteral("100002"));
+    QCOMPARE(mtr.getOrgCpnInfoNo(), QStringLiteral("CPN01"));
+    QCOMPARE(prt.getOrgCpnInfoNo(), QStringLiteral("100002"));
+    QCOMPARE(prt.getApsStatCd(), QStringLiteral("CPN01"));
+    QCOMPARE(prt.getApplyDate(), QStringLiteral("2013-05-06"));
+    QCOMPARE(prt.getOprTime(), QStringLiteral("2013-05-06 08:30:00"));
+    PrtApplySheet named;
+    named.setPrtApplySheet(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8),
+                           args(9), args(10), args(11), args(12), args(13), args(14), args(15), args(16), args(17));
+    QCOMPARE(named.getOrgCpnInfoNo(), QStringLiteral("100002"));
+
+    MtrSendSheet mtrSds(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8), args(9),
+                        args(10), args(11), args(12), args(13), args(14), args(15), args(16), args(17));
+    PrtSendSheet prtSds(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8), args(9),
+                        args(10), args(11), args(12), args(13), args(14), args(15), args(16), args(17));
+    QCOMPARE(mtrSds.getOrgCpnInfoNo(), QStringLiteral("100002"));
+    QCOMPARE(mtrSds.getSdsStatusCd(), QStringLiteral("CPN01"));
+    QCOMPARE(prtSds.getSdsStatusCd(), QStringLiteral("100002"));
+    QCOMPARE(prtSds.getOrgCpnInfoNo(), QStringLiteral("CPN01"));
+    MtrSendSheet mtrNamed;
+    mtrNamed.setMtrSendSheet(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8),
+                             args(9), args(10), args(11), args(12), args(13), args(14), args(15), args(16), args(17));
+    QCOMPARE(mtrNamed.getSdsStatusCd(), QStringLiteral("CPN01"));
+
+    // Filled from a reply, both heads take each value by its key.
+    const QVariant reply = decode(QJsonObject{{"apsNo", "a"}, {"orgCpnInfoNo", "CPN01"}, {"apsStatCd", "100002"}});
+    QVERIFY(mtr.parse(reply) && prt.parse(reply));
+    QCOMPARE(mtr.getOrgCpnInfoNo(), prt.getOrgCpnInfoNo());
+    QCOMPARE(mtr.getApsStatCd(), prt.getApsStatCd());
+
+    // The line classes differ in their third property only; the send-sheet lines in their second
+    // and third.
+    MtrSendSheetDetail mtrLine("s1", "mat", "sds", "2.5", "u", "m");
+    PrtSendSheetDetail prtLine("s1", "sds", "prt", "2.5", "u", "m");
+    QCOMPARE(mtrLine.getMaterialInfoNo(), QStringLiteral("mat"));
+    QCOMPARE(mtrLine.getSdsNo(), QStringLiteral("sds"));
+    QCOMPARE(prtLine.getSdsNo(), QStringLiteral("sds"));
+    QCOMPARE(prtLine.getPrtNo(), QStringLiteral("prt"));
+}
+
+void TstRecords::workOrderDatesDependOnTheClass()
+{
+    // The list row reformats its creation, plan and arrange dates to "yyyy-MM-dd" and so drops any
+    // time of day; the other work-order classes cut only a midnight time. The same stored text
+    // therefore reads differently: compare dates of two classes through one getter kind.
+    const QJsonObject reply{{"woNo", "1"},
+                            {"woPlanDate", "2012-05-06 08:30:00"},
+                            {"woArrangeDate", "2012-05-07 00:00:00"},
+                            {"woCreateDate", "abc"},
+                            {"woExecDate", "2012-05-08 08:30:00"},
+                            {"woCompleteDate", "2012-05-09 00:00:00"},
+                            {"woStatusName", "Plan"}};
+    WosWorkOrderList row;
+    WosWorkOrder order;
+    WosWoDetailInfo detail;
+    WosWoListByHistory byHistory;
+    QVERIFY(row.parse(decode(reply)) && order.parse(decode(reply)) && detail.parse(decode(reply)) &&
+            byHistory.parse(decode(reply)));
+    QCOMPARE(row.getWoPlanDate(), QStringLiteral("2012-05-06"));
+    QCOMPARE(order.getWoPlanDate(), QStringLiteral("2012-05-06 08:30:00"));
+    QCOMPARE(detail.getWoPlanDate(), QStringLiteral("2012-05-06 08:30:00"));
+    QCOMPARE(byHistory.getWoPlanDate(), QStringLiteral("2012-05-06 08:30:00"));
+    QCOMPARE(row.toMap().value("woPlanDate"), QStringLiteral("2012-05-06"));
+    QCOMPARE(order.toMap().value("woPlanDate"), QStringLiteral("2012-05-06 08:30:00"));
+    QCOMPARE(row.getWoArrangeDate(), order.getWoArrangeDate());
+    QCOMPARE(row.getWoCreateDate(), QString());
+    QCOMPARE(order.getWoCreateDate(), QStringLiteral("abc"));
+    QCOMPARE(row.getWoExecDate(), QStringLiteral("2012-05-08 08:30:00"));
+    QCOMPARE(row.getWoCompleteDate(), QStringLiteral("2012-05-09"));
+    QCOMPARE(order.getWoCompleteDate(), QStringLiteral("2012-05-09"));
+    // The stored text stays whole in every class.
+    row.setWoPlanDate("2012-05-06 08:30:00");
+    QCOMPARE(row.getWoPlanDate(), QStringLiteral("2012-05-06"));
+    // The own-fields record ignores the looked-up names.
+    QCOMPARE(order.getPropertyIndex("woStatusName"), -1);
+    QCOMPARE(row.getWoStatusName(), QStringLiteral("Plan"));
+
+    // The operator time is cut by the saved records and kept by the list rows.
+    WosWoPartOrder saved;
+    WosJobPartRequireList listed;
+    const QVariant part = decode(QJsonObject{{"oprTime", "2012-05-06 00:00:00"}, {"wpoQty", 3}});
+    QVERIFY(saved.parse(part) && listed.parse(part));
+    QCOMPARE(saved.getOprTime(), QStringLiteral("2012-05-06"));
+    QCOMPARE(listed.getOprTime(), QStringLiteral("2012-05-06 00:00:00"));
+    QCOMPARE(saved.getWpoQty(), QStringLiteral("3"));
+    QCOMPARE(listed.getWpoQty(), 3.0);
+    WosWoInitHistory run;
+    WosWoInitHistoryList runRow;
+    const QVariant history = decode(QJsonObject{{"oprTime", "2012-05-06 00:00:00"}, {"wihTimerNum", 12}});
+    QVERIFY(run.parse(history) && runRow.parse(history));
+    QCOMPARE(run.getOprTime(), QStringLiteral("2012-05-06"));
+    QCOMPARE(runRow.getOprTime(), QStringLiteral("2012-05-06 00:00:00"));
+    QCOMPARE(run.getWihTimerNum(), QStringLiteral("12"));
+    QCOMPARE(runRow.getWihTimerNum(), 12.0);
+}
+
+void TstRecords::sameKeyDifferentTypes()
+{
+    // One wire key, a type per class: each class keeps its own.
+    const QVariant quantities =
+        decode(QJsonObject{{"prtWantedNum", 12.5}, {"prtMinNum", "0003"}, {"stockQuantity", 1}});
+    PrtShipPartConfig config;
+    PrtShipPartConfigDetail configRow;
+    PrtShipPartAlarm alarm;
+    QVERIFY(config.parse(quantities) && configRow.parse(quantities) && alarm.parse(quantities));
+    QCOMPARE(config.getPrtWantedNum(), QStringLiteral("12.5"));
+    QCOMPARE(config.getPrtMinNum(), QStringLiteral("0003"));
+    QCOMPARE(configRow.getPrtWantedNum(), 13); // a fraction rounds into an integer property
+    QCOMPARE(configRow.getPrtMinNum(), 3);
+    QCOMPARE(alarm.getPrtWantedNum(), 12.5);
+    QCOMPARE(alarm.getStockQuantity(), 1.0);
+
+    // Single precision: the cycle of a template reads back rounded beyond 2^24.
+    EquPmsInfo pms;
+    pms.setPmsWorkCycle(float(16777217.0));
+    QCOMPARE(double(pms.getPmsWorkCycle()), 16777216.0);
+    EquPms pmsText;
+    pmsText.setPmsWorkCycle("16777217");
+    QCOMPARE(pmsText.getPmsWorkCycle(), QStringLiteral("16777217"));
+
+    // A date in one class, cut text in another.
+    PrtFindPrtList part;
+    PrtFindPrtListByShip stock;
+    const QVariant made = decode(QJsonObject{{"prtProdDate", "2011-02-03 00:00:00"}});
+    QVERIFY(part.parse(made) && stock.parse(made));
+    QCOMPARE(part.getPrtProdDate(), QDate(2011, 2, 3));
+    QCOMPARE(stock.getPrtProdDate(), QStringLiteral("2011-02-03"));
+    EquListCwbtFind component;
+    QCOMPARE(component.toMap().value("compDate"), QString());
+    component.setCompDate(QDate(2012, 5, 6));
+    QCOMPARE(component.toMap().value("compDate"), QStringLiteral("2012-05-06"));
+
+    // Numbers shown as list text: the shortest text that reads back exactly.
+    EquCompPartInfo fitted;
+    fitted.setEcpUsedNum(0.1 + 0.2);
+    fitted.setEcpWantedNum(1024.75);
+    fitted.setEcpMinNum(1e7);
+    QCOMPARE(fitted.toMap().value("ecpUsedNum"), QStringLiteral("0.30000000000000004"));
+    QCOMPARE(fitted.toMap().value("ecpWantedNum"), QStringLiteral("1024.75"));
+    QCOMPARE(fitted.toMap().value("ecpMinNum"), QStringLiteral("1e+07"));
+}
+
 void TstRecords::wireKeysAreExact()
 {
     // Only the misspelt key fills the misspelt property.
@@ -709,6 +1020,21 @@ void TstRecords::wireKeysAreExact()
     QVERIFY(node.getStdParernt().isNull());
     QCOMPARE(node.getStdNo(), QStringLiteral("1"));
 
+    // Misspelt keys of the equipment and parts records fill only their own properties.
+    EquCompCtg counter;
+    QVERIFY(counter.parse(decode(QJsonObject{{"oprNo", "7"}})));
+    QVERIFY(counter.getOprN0().isNull());
+    QVERIFY(counter.parse(decode(QJsonObject{{"oprN0", "7"}})));
+    QCOMPARE(counter.getOprN0(), QStringLiteral("7"));
+    MtrMaterialStdInfo manual;
+    QVERIFY(manual.parse(decode(QJsonObject{{"threedModelPath", "a"}, {"threedMoedlPath", "b"}, {"msiModelEn", "c"}})));
+    QCOMPARE(manual.getThreedMoedlPath(), QStringLiteral("b"));
+    QVERIFY(manual.getMaterialInfoModelEn().isNull());
+    PrtTypeDict partType;
+    QVERIFY(partType.parse(decode(QJsonObject{{"prtTypeCd", "100001"}, {"stdNo", "9"}})));
+    QCOMPARE(partType.getPrtTypeCd(), QStringLiteral("100001"));
+    QCOMPARE(partType.getPropertyIndex("stdNo"), -1);
+
     // A unit type's remark travels as "unitTypeMemo".
     CmnUnitType type;
     QVERIFY(type.parse(decode(QJsonObject{{"unitTypeCd", "U"}, {"memo", "x"}})));
@@ -716,8 +1042,7 @@ void TstRecords::wireKeysAreExact()
 
     // A vendor list element with the city names fills a vendor without them, and all of a vendor
     // with names.
-    const RecordCase *withNames = recordCase("CmnVendorInfo");
-    const QVariant element = decode(sampleObject(withNames, 0));
+    const QVariant element = decode(samples().value("CmnVendorInfo").object);
     CmnVendor plain;
     CmnVendorInfo joined;
     QVERIFY(plain.parse(element));
