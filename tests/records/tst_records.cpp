@@ -4,6 +4,11 @@
 #include "AuthUserDetail.h"
 #include "AuthUserLoginInfo.h"
 #include "ChangeFile.h"
+#include "CmnShipDutiesSupervisor.h"
+#include "CmnStdHirarchy.h"
+#include "CmnUnitType.h"
+#include "CmnVendor.h"
+#include "CmnVendorInfo.h"
 #include "EquCompCtg.h"
 #include "EquCompPartInfo.h"
 #include "EquListCwbtFind.h"
@@ -13,11 +18,6 @@
 #include "MtrMaterialStdInfo.h"
 #include "MtrSendSheet.h"
 #include "MtrSendSheetDetail.h"
-#include "CmnShipDutiesSupervisor.h"
-#include "CmnStdHirarchy.h"
-#include "CmnUnitType.h"
-#include "CmnVendor.h"
-#include "CmnVendorInfo.h"
 #include "OrgFleet.h"
 #include "OrgFleetDetailInfo.h"
 #include "OrgShip.h"
@@ -77,7 +77,9 @@ struct ClassSample
 class KeyScanner
 {
 public:
-    explicit KeyScanner(const QByteArray &text) : m_text(text) {}
+    explicit KeyScanner(const QByteArray &text)
+        : m_text(text)
+    {}
 
     QList<QPair<QString, QStringList>> classes()
     {
@@ -209,7 +211,7 @@ Getter getterOf(const RecordCase *c, int index)
 QMetaType::Type typeOf(const RecordCase *c, int index)
 {
     static const QHash<QByteArray, QMetaType::Type> types = {
-        {"QString", QMetaType::QString}, {"double", QMetaType::Double}, {"float", QMetaType::Float},
+        {"QString", QMetaType::QString}, {"double", QMetaType::Double},   {"float", QMetaType::Float},
         {"int", QMetaType::Int},         {"qint64", QMetaType::LongLong}, {"QDate", QMetaType::QDate},
     };
     return types.value(c->types[index], QMetaType::UnknownType);
@@ -396,7 +398,8 @@ void TstRecords::everyClassHasASample()
     for (const QString &name : catalog)
         QVERIFY2(samples().contains(name), qPrintable(name + " has no sample"));
     for (const QString &name : sampled)
-        QVERIFY2(recordCase(name), qPrintable(name + " in " + samples().value(name).file + " is no record class"));
+        QVERIFY2(recordCase(name),
+                 qPrintable(name + " in " + samples().value(name).file + " is no record class"));
     QVERIFY(!YVTivRecordCatalog::contains("TstTypedSample"));
     QVERIFY(!YVTivRecordCatalog::create("NoSuchRecord"));
 }
@@ -862,14 +865,33 @@ void TstRecords::sheetHeadsSwapSecondAndThird()
     // The application and send sheet heads of spare parts and materials hold the company number
     // and the status code in opposite places: the all-fields constructor and setter follow each
     // class's own order, so callers fill heads through the named setters.
-    const QStringList values = {"aps1", "100002", "CPN01", "M-APS-1", "e1", "Ann", "D1", "2013-05-06 00:00:00",
-                                "10", "u1", "9", "2013-05-09 00:00:00", "Dock", "Why", "u2", "op",
-                                "2013-05-06 08:30:00", "m"};
-    auto args = [&](int i) { return values.at(i); };
-    MtrApplySheet mtr(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8), args(9),
-                      args(10), args(11), args(12), args(13), args(14), args(15), args(16), args(17));
-    PrtApplySheet prt(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8), args(9),
-                      args(10), args(11), args(12), args(13), args(14), args(15), args(16), args(17));
+    const QStringList values = {"aps1",
+                                "100002",
+                                "CPN01",
+                                "M-APS-1",
+                                "e1",
+                                "Ann",
+                                "D1",
+                                "2013-05-06 00:00:00",
+                                "10",
+                                "u1",
+                                "9",
+                                "2013-05-09 00:00:00",
+                                "Dock",
+                                "Why",
+                                "u2",
+                                "op",
+                                "2013-05-06 08:30:00",
+                                "m"};
+    auto args = [&](int i) {
+        return values.at(i);
+    };
+    MtrApplySheet mtr(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8),
+                      args(9), args(10), args(11), args(12), args(13), args(14), args(15), args(16),
+                      args(17));
+    PrtApplySheet prt(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8),
+                      args(9), args(10), args(11), args(12), args(13), args(14), args(15), args(16),
+                      args(17));
     QCOMPARE(mtr.getApsStatCd(), QStringLiteral("100002"));
     QCOMPARE(mtr.getOrgCpnInfoNo(), QStringLiteral("CPN01"));
     QCOMPARE(prt.getOrgCpnInfoNo(), QStringLiteral("100002"));
@@ -878,24 +900,29 @@ void TstRecords::sheetHeadsSwapSecondAndThird()
     QCOMPARE(prt.getOprTime(), QStringLiteral("2013-05-06 08:30:00"));
     PrtApplySheet named;
     named.setPrtApplySheet(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8),
-                           args(9), args(10), args(11), args(12), args(13), args(14), args(15), args(16), args(17));
+                           args(9), args(10), args(11), args(12), args(13), args(14), args(15), args(16),
+                           args(17));
     QCOMPARE(named.getOrgCpnInfoNo(), QStringLiteral("100002"));
 
-    MtrSendSheet mtrSds(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8), args(9),
-                        args(10), args(11), args(12), args(13), args(14), args(15), args(16), args(17));
-    PrtSendSheet prtSds(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8), args(9),
-                        args(10), args(11), args(12), args(13), args(14), args(15), args(16), args(17));
+    MtrSendSheet mtrSds(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8),
+                        args(9), args(10), args(11), args(12), args(13), args(14), args(15), args(16),
+                        args(17));
+    PrtSendSheet prtSds(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8),
+                        args(9), args(10), args(11), args(12), args(13), args(14), args(15), args(16),
+                        args(17));
     QCOMPARE(mtrSds.getOrgCpnInfoNo(), QStringLiteral("100002"));
     QCOMPARE(mtrSds.getSdsStatusCd(), QStringLiteral("CPN01"));
     QCOMPARE(prtSds.getSdsStatusCd(), QStringLiteral("100002"));
     QCOMPARE(prtSds.getOrgCpnInfoNo(), QStringLiteral("CPN01"));
     MtrSendSheet mtrNamed;
     mtrNamed.setMtrSendSheet(args(0), args(1), args(2), args(3), args(4), args(5), args(6), args(7), args(8),
-                             args(9), args(10), args(11), args(12), args(13), args(14), args(15), args(16), args(17));
+                             args(9), args(10), args(11), args(12), args(13), args(14), args(15), args(16),
+                             args(17));
     QCOMPARE(mtrNamed.getSdsStatusCd(), QStringLiteral("CPN01"));
 
     // Filled from a reply, both heads take each value by its key.
-    const QVariant reply = decode(QJsonObject{{"apsNo", "a"}, {"orgCpnInfoNo", "CPN01"}, {"apsStatCd", "100002"}});
+    const QVariant reply =
+        decode(QJsonObject{{"apsNo", "a"}, {"orgCpnInfoNo", "CPN01"}, {"apsStatCd", "100002"}});
     QVERIFY(mtr.parse(reply) && prt.parse(reply));
     QCOMPARE(mtr.getOrgCpnInfoNo(), prt.getOrgCpnInfoNo());
     QCOMPARE(mtr.getApsStatCd(), prt.getApsStatCd());
@@ -1027,7 +1054,8 @@ void TstRecords::wireKeysAreExact()
     QVERIFY(counter.parse(decode(QJsonObject{{"oprN0", "7"}})));
     QCOMPARE(counter.getOprN0(), QStringLiteral("7"));
     MtrMaterialStdInfo manual;
-    QVERIFY(manual.parse(decode(QJsonObject{{"threedModelPath", "a"}, {"threedMoedlPath", "b"}, {"msiModelEn", "c"}})));
+    QVERIFY(manual.parse(
+        decode(QJsonObject{{"threedModelPath", "a"}, {"threedMoedlPath", "b"}, {"msiModelEn", "c"}})));
     QCOMPARE(manual.getThreedMoedlPath(), QStringLiteral("b"));
     QVERIFY(manual.getMaterialInfoModelEn().isNull());
     PrtTypeDict partType;
