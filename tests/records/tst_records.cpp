@@ -725,6 +725,24 @@ void TstRecords::defaultViews()
     QCOMPARE(YVTivRecordCatalog::listKey("AuthUserDept"), QStringLiteral("authUserDeptDetailList"));
     QVERIFY(YVTivRecordCatalog::listKey("CmnStdHirarchy").isEmpty());
 
+    QCOMPARE(YVTivRecordCatalog::listKey("EquCompPartInfo"), QStringLiteral("equCompPartListList"));
+    QCOMPARE(YVTivRecordCatalog::listKey("MtrSdsDetailInfo"), QStringLiteral("mtrSdsListList"));
+    QCOMPARE(YVTivRecordCatalog::listKey("WosWorkOrder"), QStringLiteral("wosWoDetailInfoList"));
+    QCOMPARE(YVTivRecordCatalog::listKey("PrtTypeDict"), QStringLiteral("prtTypeList"));
+    QCOMPARE(YVTivRecordCatalog::listKey("PrtType"), QStringLiteral("prtTypeList"));
+    QCOMPARE(YVTivRecordCatalog::listKey("WosWorkOrderList"), QStringLiteral("wosWorkOrderListList"));
+
+    // Views of the equipment, work-order and parts lists.
+    QCOMPARE(YVTivRecordCatalog::keyProperty("WosWorkOrderList"), QStringLiteral("woNo"));
+    QCOMPARE(YVTivRecordCatalog::showProperties("WosTempJobList"),
+             QStringList({"jobName", "jobNo", "jobClassName", "jobTypeName", "compName", "shipDutiesName",
+                          "stdName", "timerTypeName"}));
+    QCOMPARE(YVTivRecordCatalog::bindProperties("PrtType"), QStringList({"stdNo", "stdCode", "stdRootNo"}));
+    QCOMPARE(YVTivRecordCatalog::bindProperties("PrtApsApprove"), QStringList({"apsNo", "workItemId"}));
+    QCOMPARE(YVTivRecordCatalog::keyProperty("PrtTypeDict"), QStringLiteral("prtTypeCd"));
+    QCOMPARE(YVTivRecordCatalog::propertyAliases("WosPrtUse").value("prtNo"), QStringLiteral("Part No "));
+    QCOMPARE(YVTivRecordCatalog::keyProperty("WosWoListByHistory"), QStringLiteral("wihNo"));
+
     // A record of a class the catalog does not hold keeps its settings.
     TstTypedSample sample;
     sample.setKeyProperty("code");
