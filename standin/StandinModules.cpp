@@ -126,7 +126,7 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
         if (!knownKeys(o, {"group",    "service",   "kind",   "table",     "listKey",    "prefix",
                            "keyParam", "filters",   "search", "fixed",     "session",    "set",
                            "sort",     "paged",     "public", "operation", "nameColumn", "pathColumn",
-                           "lookups",  "clientKey", "comment"},
+                           "lookups",  "clientKey", "right",   "comment"},
                        origin + ": route " + o.value("service").toString(), error))
             return false;
         StandinRoute r;

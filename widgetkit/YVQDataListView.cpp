@@ -396,6 +396,17 @@ void YVQDataListView::getModifyKey(QString key, int)
     refresh();
 }
 
+void YVQDataListView::clearModifyKey()
+{
+    d->modifiedKey.clear();
+}
+
+void YVQDataListView::insertToolBarRowWidget(QWidget *widget)
+{
+    if (widget)
+        d->toolBarRow->insertWidget(0, widget);
+}
+
 void YVQDataListView::setTableRow()
 {
     if (d->modifiedKey.isEmpty() || !tableModel || !tableView->model())
