@@ -1,6 +1,7 @@
 #include "YVQDataListView.h"
 
 #include "YVQCheckBox.h"
+#include "YVQDialogSeam.h"
 #include "YVQImagePath_p.h"
 #include "YVQLabel.h"
 #include "YVQLineEdit.h"
@@ -450,7 +451,7 @@ void YVQDataListView::openPrintDlg(QString title)
     if (!title.isEmpty())
         preview->setHeaderText(title);
     preview->setGridMode(ZQPreviewDialog::NoGrid);
-    preview->exec();
+    YVQDialogSeam::execDialog(preview);
     delete preview;
     delete d->printer;
     d->printer = nullptr;
