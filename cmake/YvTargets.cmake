@@ -72,10 +72,33 @@ function(yv_program name)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
 endfunction()
 
-# yv_plugin(NAME SOURCES ... LIBS ...): a module plug-in in <tree>/plugins.
+# yv_plugin(NAME [SOURCES ...] LIBS ...): a module plug-in in <tree>/plugins. Without SOURCES it
+# builds every .cpp and .h of its folder and of the folders below. Its translation sets,
+# translations/<set>_chn.ts and <set>_eng.ts, are compiled into the tree's data/translation/, and
+# the target <NAME>_lupdate refreshes them from the plug-in's sources.
 function(yv_plugin name)
   cmake_parse_arguments(A "" "OUTPUT_DIR" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_SOURCES)
+    file(GLOB_RECURSE A_SOURCES CONFIGURE_DEPENDS
+      "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  endif()
   add_library(${name} MODULE ${A_SOURCES})
+  file(GLOB _ts CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/translations/*_chn.ts"
+    "${CMAKE_CURRENT_SOURCE_DIR}/translations/*_eng.ts")
+  set(_qm_entries)
+  foreach(ts ${_ts})
+    get_filename_component(_set "${ts}" NAME_WE)
+    string(REGEX REPLACE "^.*_(chn|eng)$" "\\1" _lang "${_set}")
+    list(APPEND _qm_entries "${ts}=${_lang}/${_set}.qm")
+  endforeach()
+  if(_qm_entries)
+    yv_translations(TARGET ${name} ENTRIES ${_qm_entries})
+    if(TARGET Qt6::lupdate)
+      add_custom_target(${name}_lupdate
+        COMMAND Qt6::lupdate -silent -locations none -extensions cpp,h "${CMAKE_CURRENT_SOURCE_DIR}" -ts ${_ts}
+        VERBATIM)
+    endif()
+  endif()
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   if(NOT A_OUTPUT_DIR)

@@ -88,6 +88,8 @@ void YVQAppMainWin::addAppWidget(const QString &name, YVQAppMainWinPos pos, YVQW
     if (m_widgets.contains(name))
         return;
     m_widgets.insert(name, widget);
+    // A pane given before the rights answer waits for it; one given after shows only what is granted.
+    applyRights(widget);
     switch (pos) {
     case YVQAppMainWinLeft:
         m_panes[0]->addTab(widget, name);

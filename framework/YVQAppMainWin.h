@@ -24,8 +24,8 @@ enum YVQAppMainWinPos { YVQAppMainWinLeft = 0, YVQAppMainWinRightTop = 1, YVQApp
 // Rights fail closed: setMainWinName(code) hides every named YVQAction of the window until the
 // server's answer arrives; the granted ones are then shown again and all others stay hidden,
 // unnamed ones included. A failed or missing answer leaves every named action hidden. Call it
-// once every toolbar and action the window starts with exists. Panes built after the call were
-// not seen by it: applyRights() puts them under the same answer.
+// once every toolbar and action the window starts with exists. Every pane given to addAppWidget()
+// is put under the same answer, before or after it arrives; applyRights() does so for other widgets.
 class YVQTCORE_EXPORT YVQAppMainWin : public YVQAppMainWinBase
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "YVQDataListView.h"
 
 #include "YVQCheckBox.h"
+#include "YVQDialogSeam.h"
 #include "YVQImagePath_p.h"
 #include "YVQLabel.h"
 #include "YVQLineEdit.h"
@@ -396,6 +397,17 @@ void YVQDataListView::getModifyKey(QString key, int)
     refresh();
 }
 
+void YVQDataListView::clearModifyKey()
+{
+    d->modifiedKey.clear();
+}
+
+void YVQDataListView::insertToolBarRowWidget(QWidget *widget)
+{
+    if (widget)
+        d->toolBarRow->insertWidget(0, widget);
+}
+
 void YVQDataListView::setTableRow()
 {
     if (d->modifiedKey.isEmpty() || !tableModel || !tableView->model())
@@ -439,7 +451,7 @@ void YVQDataListView::openPrintDlg(QString title)
     if (!title.isEmpty())
         preview->setHeaderText(title);
     preview->setGridMode(ZQPreviewDialog::NoGrid);
-    preview->exec();
+    YVQDialogSeam::execDialog(preview);
     delete preview;
     delete d->printer;
     d->printer = nullptr;

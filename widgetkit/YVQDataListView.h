@@ -44,6 +44,10 @@ public:
     void setPageFromPlugin(QMap<QString, QString> page);
     // Makes the row of the key passed to getModifyKey() current, once the reply holds it.
     void setTableRow();
+    // Forgets the key passed to getModifyKey() (a reload that does not hold it, for example).
+    void clearModifyKey();
+    // Puts a widget into the toolbar's row, left of the toolbar (a ship selector, for example).
+    void insertToolBarRowWidget(QWidget *widget);
 
     // The list's reading of a finished request: true when it succeeded (reply status 0 and return
     // status "success") and its data may be shown; otherwise the return record is shown in a

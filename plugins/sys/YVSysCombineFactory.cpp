@@ -2,6 +2,7 @@
 
 #include "YVSysCombineSettingsBase.h"
 #include "YVSysCurrencyCombine.h"
+#include "YVSysDictBpTypeCombine.h"
 
 #include <QCoreApplication>
 
@@ -35,6 +36,7 @@ YVSysCombineSettingsBase *attachment(YVQAppWinBase *window)
 }
 
 const Node kNodes[] = {
+    {4, QT_TRANSLATE_NOOP("YVSysMainWin", "BlueprintType"), &combine<YVSysDictBpTypeCombine>},
     {27, QT_TRANSLATE_NOOP("YVSysMainWin", "Specdta"), &specialData},
     {53, QT_TRANSLATE_NOOP("YVSysMainWin", "currency"), &combine<YVSysCurrencyCombine>},
     {57, QT_TRANSLATE_NOOP("YVSysMainWin", "Attachment"), &attachment},

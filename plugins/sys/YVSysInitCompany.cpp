@@ -1,6 +1,6 @@
 #include "YVSysInitCompany.h"
 
-#include "YVSysForm.h"
+#include "YVQFieldBinding.h"
 
 #include "YVQLabel.h"
 #include "YVQLineEdit.h"
@@ -133,19 +133,19 @@ QWidget *YVSysInitCompany::createCompanyPage()
     m_companyMemo = fieldEdit<YVQTextEdit>(tr("Please input the company Memo."), frame);
     m_companyMemo->setObjectName(QStringLiteral("memo"));
 
-    grid->addWidget(YVSysForm::caption(tr("CompanyNo"), true, frame), 0, 0);
+    grid->addWidget(YVQFieldBinding::caption(tr("CompanyNo"), true, frame), 0, 0);
     grid->addWidget(m_companyNo, 0, 1);
-    grid->addWidget(YVSysForm::caption(tr("CompanyName"), true, frame), 0, 2);
+    grid->addWidget(YVQFieldBinding::caption(tr("CompanyName"), true, frame), 0, 2);
     grid->addWidget(m_companyName, 0, 3);
-    grid->addWidget(YVSysForm::caption(tr("CompanyIntroduce"), false, frame), 1, 0);
+    grid->addWidget(YVQFieldBinding::caption(tr("CompanyIntroduce"), false, frame), 1, 0);
     grid->addWidget(m_companyIntroduce, 1, 1);
-    grid->addWidget(YVSysForm::caption(tr("CompanyCorporate"), true, frame), 1, 2);
+    grid->addWidget(YVQFieldBinding::caption(tr("CompanyCorporate"), true, frame), 1, 2);
     grid->addWidget(m_companyCorporate, 1, 3);
-    grid->addWidget(YVSysForm::caption(tr("CompanyPhone"), false, frame), 2, 0);
+    grid->addWidget(YVQFieldBinding::caption(tr("CompanyPhone"), false, frame), 2, 0);
     grid->addWidget(m_companyPhone, 2, 1, 1, 3);
-    grid->addWidget(YVSysForm::caption(tr("CompanyAddress"), false, frame), 3, 0);
+    grid->addWidget(YVQFieldBinding::caption(tr("CompanyAddress"), false, frame), 3, 0);
     grid->addWidget(m_companyAddress, 3, 1, 1, 3);
-    grid->addWidget(YVSysForm::caption(tr("CompanyMemo"), false, frame), 4, 0);
+    grid->addWidget(YVQFieldBinding::caption(tr("CompanyMemo"), false, frame), 4, 0);
     grid->addWidget(m_companyMemo, 4, 1, 1, 3);
 
     setTabOrder(m_companyNo, m_companyName);
@@ -175,11 +175,11 @@ QWidget *YVSysInitCompany::createAdminPage()
     m_passwordConfirm->setObjectName(QStringLiteral("passwordConfirm"));
     m_passwordConfirm->setEchoMode(QLineEdit::Password);
 
-    grid->addWidget(YVSysForm::caption(tr("CompanyLoginName"), true, frame), 0, 0);
+    grid->addWidget(YVQFieldBinding::caption(tr("CompanyLoginName"), true, frame), 0, 0);
     grid->addWidget(m_loginName, 0, 1, 1, 3);
-    grid->addWidget(YVSysForm::caption(tr("CompanyLoginPassWord"), true, frame), 1, 0);
+    grid->addWidget(YVQFieldBinding::caption(tr("CompanyLoginPassWord"), true, frame), 1, 0);
     grid->addWidget(m_password, 1, 1, 1, 3);
-    grid->addWidget(YVSysForm::caption(tr("Confirm PassWord"), true, frame), 2, 0);
+    grid->addWidget(YVQFieldBinding::caption(tr("Confirm PassWord"), true, frame), 2, 0);
     grid->addWidget(m_passwordConfirm, 2, 1, 1, 3);
 
     pageLayout->addWidget(frame);

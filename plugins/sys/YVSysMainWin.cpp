@@ -75,5 +75,4 @@ void YVSysMainWin::changeBySysID(const QString &nodeId)
     m_centre = YVSysCombineFactory::create(id, this);
     m_centreTitle = YVSysCombineFactory::title(id);
     addAppWidget(m_centreTitle, YVQAppMainWinRightBottom, m_centre);
-    applyRights(m_centre);
 }

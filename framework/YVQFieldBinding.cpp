@@ -1,0 +1,124 @@
+#include "YVQFieldBinding.h"
+
+#include "YVQSelect.h"
+
+#include "YVQCheckBox.h"
+#include "YVQComboBox.h"
+#include "YVQDateEdit.h"
+#include "YVQLabel.h"
+#include "YVQLineEdit.h"
+#include "YVQTextEdit.h"
+
+#include <QMetaProperty>
+
+namespace {
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+}
+
+QString YVQFieldBinding::value(const QWidget *input)
+{
+    if (!input)
+        return QString();
+    if (const auto *w = qobject_cast<const QLineEdit *>(input))
+        return w->text();
+    if (const auto *w = qobject_cast<const QTextEdit *>(input))
+        return w->toPlainText();
+    if (const auto *w = qobject_cast<const YVQComboBox *>(input))
+        return w->getSelectedItemValue();
+    if (const auto *w = qobject_cast<const QComboBox *>(input))
+        return w->currentText();
+    if (const auto *w = qobject_cast<const YVQSelect *>(input))
+        return w->getItemNo();
+    if (const auto *w = qobject_cast<const QCheckBox *>(input))
+        return w->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (const auto *w = qobject_cast<const QDateEdit *>(input))
+        // The minimum date stands for no date.
+        return w->date().isValid() && w->date() != w->minimumDate() ? w->date().toString(kDateFormat)
+                                                                     : QString();
+    const QMetaProperty user = input->metaObject()->userProperty();
+    return user.isValid() ? user.read(input).toString() : QString();
+}
+
+void YVQFieldBinding::setValue(QWidget *input, const QString &value)
+{
+    if (!input || YVQFieldBinding::value(input) == value)
+        return;
+    if (auto *w = qobject_cast<QLineEdit *>(input)) {
+        w->setText(value);
+    } else if (auto *w = qobject_cast<QTextEdit *>(input)) {
+        w->setPlainText(value);
+    } else if (auto *w = qobject_cast<YVQComboBox *>(input)) {
+        if (value.isEmpty() || w->selectItem(value) < 0)
+            w->setCurrentIndex(-1);
+    } else if (auto *w = qobject_cast<QComboBox *>(input)) {
+        w->setCurrentIndex(w->findText(value));
+    } else if (auto *w = qobject_cast<YVQSelect *>(input)) {
+        if (value.isEmpty())
+            w->clear();
+        else
+            w->setItem(value, QString());
+    } else if (auto *w = qobject_cast<QCheckBox *>(input)) {
+        w->setChecked(value == QLatin1String("1"));
+    } else if (auto *w = qobject_cast<QDateEdit *>(input)) {
+        // The date part of a date-time text counts; an empty or unreadable one shows the minimum.
+        const QDate date = QDate::fromString(value.left(10), kDateFormat);
+        w->setDate(date.isValid() ? date : w->minimumDate());
+    } else {
+        const QMetaProperty user = input->metaObject()->userProperty();
+        if (user.isValid())
+            user.write(input, value);
+    }
+}
+
+void YVQFieldBinding::clear(QWidget *input)
+{
+    setValue(input, QString());
+}
+
+void YVQFieldBinding::setReadOnly(QWidget *input, bool readOnly)
+{
+    if (auto *w = qobject_cast<QLineEdit *>(input))
+        w->setReadOnly(readOnly);
+    else if (auto *w = qobject_cast<QTextEdit *>(input))
+        w->setReadOnly(readOnly);
+    else if (auto *w = qobject_cast<QAbstractSpinBox *>(input))
+        w->setReadOnly(readOnly);
+    else if (input)
+        input->setEnabled(!readOnly);
+}
+
+bool YVQFieldBinding::isReadOnly(const QWidget *input)
+{
+    if (const auto *w = qobject_cast<const QLineEdit *>(input))
+        return w->isReadOnly();
+    if (const auto *w = qobject_cast<const QTextEdit *>(input))
+        return w->isReadOnly();
+    if (const auto *w = qobject_cast<const QAbstractSpinBox *>(input))
+        return w->isReadOnly();
+    return input && !input->isEnabled();
+}
+
+bool YVQFieldBinding::isModified(const QWidget *input)
+{
+    if (const auto *w = qobject_cast<const QLineEdit *>(input))
+        return w->isModified();
+    if (const auto *w = qobject_cast<const YVQTextEdit *>(input))
+        return w->isModify();
+    if (const auto *w = qobject_cast<const YVQComboBox *>(input))
+        return w->isModify();
+    if (const auto *w = qobject_cast<const YVQSelect *>(input))
+        return w->isModify();
+    if (const auto *w = qobject_cast<const YVQCheckBox *>(input))
+        return w->isModify();
+    if (const auto *w = qobject_cast<const YVQDateEdit *>(input))
+        return w->isModify();
+    return false;
+}
+
+YVQLabel *YVQFieldBinding::caption(const QString &text, bool required, QWidget *parent)
+{
+    YVQLabel *label = new YVQLabel(required, text, parent);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}

@@ -1,0 +1,32 @@
+#ifndef YVQFIELDBINDING_H
+#define YVQFIELDBINDING_H
+
+#include "yvqtcore_global.h"
+
+#include <QString>
+
+class QWidget;
+class YVQLabel;
+
+// One rule for every input kind a record form holds: a value is text, read and written the same
+// way for a line edit, a plain-text memo, a combo box filled from a record model (the chosen
+// record's key), a pick field (the picked item's number), a check box ("1"/"0") and a date edit
+// ("yyyy-MM-dd"). Other widgets go through their user property. Writing a value a widget already
+// shows leaves it untouched, so no change is reported for it.
+namespace YVQFieldBinding {
+
+YVQTCORE_EXPORT QString value(const QWidget *input);
+YVQTCORE_EXPORT void setValue(QWidget *input, const QString &value);
+YVQTCORE_EXPORT void clear(QWidget *input);
+// Read-only inputs keep their value on show and take no typing or choice.
+YVQTCORE_EXPORT void setReadOnly(QWidget *input, bool readOnly);
+YVQTCORE_EXPORT bool isReadOnly(const QWidget *input);
+// Whether the input was changed since its dialog started watching (the sticky flags of the
+// widget kit).
+YVQTCORE_EXPORT bool isModified(const QWidget *input);
+// A caption left of its input, with the red star of a required input when asked.
+YVQTCORE_EXPORT YVQLabel *caption(const QString &text, bool required, QWidget *parent);
+
+} // namespace YVQFieldBinding
+
+#endif

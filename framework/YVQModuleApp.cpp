@@ -1,0 +1,146 @@
+#include "YVQModuleApp.h"
+
+#include "YVQAppWinBase.h"
+#include "YVQWorkbench.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QObject *objectOf(const QVariant &value)
+{
+    return value.canConvert<QObject *>() ? value.value<QObject *>() : nullptr;
+}
+
+} // namespace
+
+YVQModuleApp::YVQModuleApp(QObject *parent, YVQWorkbench *workbench, const QString &menuTitle)
+    : YVQApp(parent, workbench)
+    , m_menuTitle(menuTitle)
+{}
+
+YVQModuleApp::~YVQModuleApp() = default;
+
+QString YVQModuleApp::text(const QString &source) const
+{
+    return QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
+}
+
+void YVQModuleApp::addWindowKind(const QString &function, const QString &title, WindowMaker make, bool inMenu)
+{
+    m_windows.append({function, title, std::move(make), inMenu});
+}
+
+void YVQModuleApp::addLendable(const QString &newCommand, const QString &deleteCommand, PaneMaker make)
+{
+    m_lendables.append({newCommand, deleteCommand, std::move(make)});
+}
+
+YVQAppWinBase *YVQModuleApp::openWindow(const QString &function)
+{
+    for (const WindowKind &kind : std::as_const(m_windows)) {
+        if (kind.function != function)
+            continue;
+        const QString title = text(kind.title);
+        YVQAppWinBase *open = workbench() ? workbench()->findAppWinByName(title) : findWindowByName(title);
+        if (open) {
+            open->show();
+            open->raise();
+            open->activateWindow();
+            open->setFocus();
+            return open;
+        }
+        YVQAppWinBase *window = kind.make ? kind.make() : nullptr;
+        if (!window)
+            return nullptr;
+        window->setName(title);
+        addWindow(window);
+        window->show();
+        return window;
+    }
+    return nullptr;
+}
+
+bool YVQModuleApp::createMenus(QMenuBar *menuBar)
+{
+    if (!menuBar)
+        return false;
+    QMenu *menu = menuBar->addMenu(text(m_menuTitle));
+    for (const WindowKind &kind : std::as_const(m_windows)) {
+        if (!kind.inMenu)
+            continue;
+        QAction *action = new QAction(text(kind.title), this);
+        menu->addAction(action);
+        const QString function = kind.function;
+        connect(action, &QAction::triggered, this, [this, function] { openWindow(function); });
+    }
+    return true;
+}
+
+QVariant YVQModuleApp::externalCall(const QString &command, const QVariant &arg)
+{
+    if (command == QLatin1String("YVQCORE_OpenAppWin")) {
+        openWindow(arg.toMap().value(QStringLiteral("function")).toString());
+        return QVariant(false);
+    }
+    for (const Lendable &lendable : std::as_const(m_lendables)) {
+        if (command == lendable.newCommand)
+            return lend(lendable, arg);
+        if (command == lendable.deleteCommand)
+            return QVariant(takeBack(arg));
+    }
+    return defaultResult(command, arg);
+}
+
+QVariant YVQModuleApp::defaultResult(const QString &, const QVariant &)
+{
+    return QVariant(false);
+}
+
+QVariant YVQModuleApp::lend(const Lendable &lendable, const QVariant &arg)
+{
+    const QVariantMap map = arg.toMap();
+    QObject *ownerObject = objectOf(map.value(QStringLiteral("parentWin")));
+    if (!ownerObject)
+        ownerObject = objectOf(map.value(QStringLiteral("pParentAppWin")));
+    YVQAppWinBase *owner = qobject_cast<YVQAppWinBase *>(ownerObject);
+    QWidget *parent = qobject_cast<QWidget *>(objectOf(map.value(QStringLiteral("parent"))));
+    if (!owner || !parent || !lendable.make)
+        return QVariant::fromValue<QObject *>(nullptr);
+    QWidget *pane = lendable.make(owner, parent, map);
+    if (!pane)
+        return QVariant::fromValue<QObject *>(nullptr);
+    m_lent.append(pane);
+    return QVariant::fromValue<QObject *>(pane);
+}
+
+bool YVQModuleApp::takeBack(const QVariant &arg)
+{
+    QObject *object = objectOf(arg);
+    if (!object)
+        return false;
+    // Only a pane of ours still alive: a QPointer of a pane already gone is null, so an address
+    // reused by another object never matches.
+    for (int i = 0; i < m_lent.size(); ++i) {
+        if (m_lent.at(i) && m_lent.at(i).data() == object) {
+            QWidget *pane = m_lent.takeAt(i);
+            delete pane;
+            return true;
+        }
+    }
+    m_lent.removeAll(QPointer<QWidget>());
+    return false;
+}
+
+QList<QWidget *> YVQModuleApp::lentPanes() const
+{
+    QList<QWidget *> panes;
+    for (const QPointer<QWidget> &pane : m_lent) {
+        if (pane)
+            panes.append(pane);
+    }
+    return panes;
+}

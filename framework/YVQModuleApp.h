@@ -1,0 +1,82 @@
+#ifndef YVQMODULEAPP_H
+#define YVQMODULEAPP_H
+
+#include "YVQApp.h"
+#include "yvqtcore_global.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QWidget;
+class YVQAppWinBase;
+
+// The application object of a module plug-in, described by two tables instead of written out:
+//
+// - windows: a function key ("EQU_Manage"), the window's title (a source text, translated in the
+//   context of the application's class) and how to make the window. "YVQCORE_OpenAppWin" with that
+//   function key, or the window's menu entry, opens the window, or brings forward the one of that
+//   title already open anywhere in the workbench, so each title exists once.
+// - lendables: the pair of commands by which another plug-in borrows a pane ("YVEQU_NewEquList",
+//   "YVEQU_DelEquList"). The New command reads the owner window under "parentWin" (or
+//   "pParentAppWin") and the parent widget under "parent", each a QVariant holding a QObject*;
+//   only with both it makes the pane, records it as lent and answers it as a QObject* variant
+//   (otherwise an empty QObject* variant). The Del command takes that QObject* back: it deletes only
+//   a pane this plug-in lent that still exists (the borrower's parent may have taken it down first)
+//   and answers true, false for anything else.
+//
+// Any other command answers defaultResult().
+class YVQTCORE_EXPORT YVQModuleApp : public YVQApp
+{
+    Q_OBJECT
+public:
+    using WindowMaker = std::function<YVQAppWinBase *()>;
+    using PaneMaker = std::function<QWidget *(YVQAppWinBase *owner, QWidget *parent, const QVariantMap &arg)>;
+
+    YVQModuleApp(QObject *parent, YVQWorkbench *workbench, const QString &menuTitle);
+    ~YVQModuleApp() override;
+
+    // menuTitle, like window titles, is a source text translated in the class's context.
+    void addWindowKind(const QString &function, const QString &title, WindowMaker make, bool inMenu = true);
+    void addLendable(const QString &newCommand, const QString &deleteCommand, PaneMaker make);
+
+    // Opens the window of the function key, or brings its open namesake forward; the window.
+    YVQAppWinBase *openWindow(const QString &function);
+    // The panes lent and not handed back yet (those still alive).
+    QList<QWidget *> lentPanes() const;
+
+    bool createMenus(QMenuBar *menuBar) override;
+    QVariant externalCall(const QString &command, const QVariant &arg) override;
+
+protected:
+    // The answer to a command no table names; false by default.
+    virtual QVariant defaultResult(const QString &command, const QVariant &arg);
+    QString text(const QString &source) const;
+
+private:
+    struct WindowKind
+    {
+        QString function;
+        QString title;
+        WindowMaker make;
+        bool inMenu;
+    };
+    struct Lendable
+    {
+        QString newCommand;
+        QString deleteCommand;
+        PaneMaker make;
+    };
+    QVariant lend(const Lendable &lendable, const QVariant &arg);
+    bool takeBack(const QVariant &arg);
+
+    QString m_menuTitle;
+    QList<WindowKind> m_windows;
+    QList<Lendable> m_lendables;
+    QList<QPointer<QWidget>> m_lent;
+};
+
+#endif

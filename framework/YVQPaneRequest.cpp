@@ -1,0 +1,119 @@
+#include "YVQPaneRequest.h"
+
+#include "YVQAppWinBase.h"
+#include "YVQReply.h"
+
+YVQPaneRequest::YVQPaneRequest(QObject *pane, YVQAppWinBase *window)
+    : QObject(pane)
+    , m_pane(pane)
+    , m_window(window)
+{
+    if (window)
+        connect(window, &YVQAppWinBase::requestEnd, this, &YVQPaneRequest::requestEnded);
+}
+
+YVQPaneRequest::~YVQPaneRequest() = default;
+
+YVQAppWinBase *YVQPaneRequest::window() const
+{
+    return m_window;
+}
+
+const char *YVQPaneRequest::className() const
+{
+    return m_pane->metaObject()->className();
+}
+
+void YVQPaneRequest::debug(const QString &text) const
+{
+    qDebug("%s: %s", className(), qUtf8Printable(text));
+}
+
+void YVQPaneRequest::warning(const QString &text) const
+{
+    qWarning("%s: %s", className(), qUtf8Printable(text));
+}
+
+bool YVQPaneRequest::send(const YVQRequestSpec &request, const QString &module,
+                          const QMap<QString, QString> &params, Mode mode)
+{
+    if (!m_window) {
+        warning(QStringLiteral("Parent window is NULL, could not exec data request."));
+        return false;
+    }
+    if (request.id.isEmpty())
+        return false;
+    const Queued queued{request, module, params};
+    if (m_window->isPending(request.id)) {
+        if (mode == Once) {
+            warning(request.id + QStringLiteral(" request could not be sent."));
+            return false;
+        }
+        // Sent when the answer out under the name has been delivered; a pane's own earlier answer
+        // is stale by then.
+        m_queued.insert(request.id, queued);
+        m_waiting.insert(request.id);
+        return true;
+    }
+    return sendNow(queued);
+}
+
+bool YVQPaneRequest::sendNow(const Queued &queued)
+{
+    const QString &id = queued.request.id;
+    const QString service = queued.request.service.isEmpty() ? id : queued.request.service;
+    if (!m_window || !m_window->request(id, queued.module, service, queued.request.listKey, queued.params)) {
+        m_waiting.remove(id);
+        warning(id + QStringLiteral(" request could not be sent."));
+        return false;
+    }
+    m_waiting.insert(id);
+    debug(id + QStringLiteral(" request has been sent."));
+    return true;
+}
+
+bool YVQPaneRequest::isWaiting(const QString &id) const
+{
+    return m_waiting.contains(id);
+}
+
+bool YVQPaneRequest::accept(const QString &id, YVQReply *reply)
+{
+    if (!reply || !m_waiting.contains(id) || m_queued.contains(id))
+        return false;
+    m_waiting.remove(id);
+    debug(id + QStringLiteral(" request got reply."));
+    return true;
+}
+
+void YVQPaneRequest::forgetAll()
+{
+    m_waiting.clear();
+    m_queued.clear();
+}
+
+bool YVQPaneRequest::succeeded(const QString &id, YVQReply *reply) const
+{
+    if (reply && reply->rtnStatus() == YVQReplySuccess)
+        return true;
+    warning(id + QStringLiteral(" rtnStatus is not successful."));
+    return false;
+}
+
+void YVQPaneRequest::requestEnded(const QString &id)
+{
+    if (!m_queued.contains(id))
+        return;
+    // The window frees the name once this answer has been delivered to every receiver.
+    QMetaObject::invokeMethod(
+        this,
+        [this, id] {
+            if (!m_queued.contains(id))
+                return;
+            if (m_window && m_window->isPending(id))
+                return; // still out (another pane asked again first): wait for the next answer
+            const Queued queued = m_queued.take(id);
+            sendNow(queued);
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,73 @@
+#ifndef YVQPANEREQUEST_H
+#define YVQPANEREQUEST_H
+
+#include "YVQRecordFamily.h"
+#include "yvqtcore_global.h"
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+class YVQAppWinBase;
+class YVQReply;
+
+// The one road by which a record pane or dialog talks to the server: it sends through a window
+// (the owner window for a pane, the dialog itself for a dialog), writes the log lines under the
+// pane's class name, and tells which answers belong to the pane.
+//
+// - An answer is the pane's only while the pane waits for it: a reply under the same name that
+//   another pane of the window asked for, or one that came after the pane stopped waiting, is not.
+// - Asked again while its first answer is out (Latest), the request goes out once more after that
+//   answer, which is dropped as stale; a request another pane of the window has out under the same
+//   name is sent after that pane's answer. Once refuses while any answer under the name is out.
+class YVQTCORE_EXPORT YVQPaneRequest : public QObject
+{
+    Q_OBJECT
+public:
+    enum Mode { Latest, Once };
+
+    // pane names the log lines and owns the helper; window may be null (nothing is sent then).
+    YVQPaneRequest(QObject *pane, YVQAppWinBase *window);
+    ~YVQPaneRequest() override;
+
+    YVQAppWinBase *window() const;
+
+    // False when nothing went out and nothing will: no window, no address, or refused (Once).
+    bool send(const YVQRequestSpec &request, const QString &module, const QMap<QString, QString> &params,
+              Mode mode = Latest);
+    // Whether the pane waits for an answer under the name (sent, or to be sent).
+    bool isWaiting(const QString &id) const;
+    // True when the reply answers what the pane now waits for; the pane stops waiting for it and
+    // handles it. Logs "request got reply." then.
+    bool accept(const QString &id, YVQReply *reply);
+    // Stops waiting for every answer.
+    void forgetAll();
+
+    // The reply's status is success; otherwise logs "rtnStatus is not successful.".
+    bool succeeded(const QString &id, YVQReply *reply) const;
+    // "<pane class>: text" as a debug or warning line.
+    void debug(const QString &text) const;
+    void warning(const QString &text) const;
+
+private slots:
+    void requestEnded(const QString &id);
+
+private:
+    struct Queued
+    {
+        YVQRequestSpec request;
+        QString module;
+        QMap<QString, QString> params;
+    };
+    bool sendNow(const Queued &queued);
+    const char *className() const;
+
+    QObject *m_pane;
+    QPointer<YVQAppWinBase> m_window;
+    QSet<QString> m_waiting;
+    QMap<QString, Queued> m_queued;
+};
+
+#endif

@@ -1,0 +1,174 @@
+#include "YVQRecordDetailPane.h"
+
+#include "YVQAppWinBase.h"
+#include "YVQFieldBinding.h"
+#include "YVQPaneRequest.h"
+#include "YVQReply.h"
+
+#include "YVQCheckBox.h"
+#include "YVQLabel.h"
+#include "YVQLineEdit.h"
+#include "YVQMessageBox.h"
+#include "YVQTextEdit.h"
+
+#include <YVQDtoObject.h>
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+class YVQRecordDetailPane::Private
+{
+public:
+    YVQRecordFamily family;
+    QPointer<YVQAppWinBase> owner;
+    YVQPaneRequest *requests = nullptr;
+    QString key;
+    QGridLayout *grid = nullptr;
+    QStringList properties;
+    QMap<QString, QWidget *> fields;
+};
+
+YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family)
+    : YVQWidget(parent)
+    , d(new Private)
+{
+    d->family = family;
+    d->owner = owner;
+    d->requests = new YVQPaneRequest(this, owner);
+    d->grid = new QGridLayout;
+    QVBoxLayout *layout = new QVBoxLayout(this);
+    const int margin = family.detailMargin;
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addLayout(d->grid);
+    if (family.detailMargin == 0)
+        d->grid->setContentsMargins(0, 0, 0, 0);
+    for (const YVQFieldSpec &spec : std::as_const(family.detailFields)) {
+        QWidget *widget = nullptr;
+        if (spec.kind == YVQFieldSpec::Memo) {
+            YVQTextEdit *memo = new YVQTextEdit(this);
+            memo->setReadOnly(!spec.editable);
+            widget = memo;
+        } else if (spec.kind == YVQFieldSpec::Check) {
+            YVQCheckBox *box = new YVQCheckBox(this);
+            box->setEnabled(spec.editable);
+            widget = box;
+        } else {
+            YVQLineEdit *edit = new YVQLineEdit(this);
+            edit->setReadOnly(!spec.editable);
+            widget = edit;
+        }
+        widget->setObjectName(spec.property);
+        d->grid->addWidget(YVQFieldBinding::caption(text(spec.caption), false, this), spec.row, spec.column);
+        d->grid->addWidget(widget, spec.row, spec.column + 1, 1, spec.columnSpan);
+        d->properties.append(spec.property);
+        d->fields.insert(spec.property, widget);
+    }
+    if (owner)
+        connect(owner, &YVQAppWinBase::requestEnd, this, &YVQRecordDetailPane::reply);
+}
+
+YVQRecordDetailPane::~YVQRecordDetailPane()
+{
+    delete d;
+}
+
+const YVQRecordFamily &YVQRecordDetailPane::family() const
+{
+    return d->family;
+}
+
+YVQAppWinBase *YVQRecordDetailPane::owningWindow() const
+{
+    return d->owner;
+}
+
+QString YVQRecordDetailPane::currentKey() const
+{
+    return d->key;
+}
+
+QWidget *YVQRecordDetailPane::field(const QString &property) const
+{
+    return d->fields.value(property);
+}
+
+QString YVQRecordDetailPane::fieldText(const QString &property) const
+{
+    return YVQFieldBinding::value(field(property));
+}
+
+QGridLayout *YVQRecordDetailPane::grid() const
+{
+    return d->grid;
+}
+
+QString YVQRecordDetailPane::text(const QString &source) const
+{
+    return source.isEmpty() ? QString()
+                            : QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
+}
+
+void YVQRecordDetailPane::changeByKey(QString key)
+{
+    d->key = key;
+    if (key.isEmpty() || !d->owner) {
+        // An answer still out is for a record no longer selected.
+        d->requests->forgetAll();
+        clearDetail(false);
+        return;
+    }
+    QMap<QString, QString> params;
+    params.insert(d->family.keyProperty, key);
+    if (!d->requests->send(d->family.detailGet, d->family.moduleOf(d->family.detailGet), params))
+        clearDetail(false); // what is shown belongs to another record
+}
+
+void YVQRecordDetailPane::reply(QString requestId, YVQReply *reply)
+{
+    if (requestId != d->family.detailGet.id || !d->requests->accept(requestId, reply))
+        return;
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        clearDetail(true);
+        return;
+    }
+    fillDetail(reply->bodyData());
+}
+
+void YVQRecordDetailPane::fillDetail(const QVariant &data)
+{
+    const std::unique_ptr<YVQDtoObject> record(d->family.record ? d->family.record() : nullptr);
+    // An empty or unreadable answer must not leave the previous record's values on show.
+    if (!record || !record->parse(data, 0)) {
+        clearDetail(true);
+        return;
+    }
+    fillFields(*record);
+}
+
+void YVQRecordDetailPane::fillFields(const YVQDtoObject &record)
+{
+    for (const QString &property : std::as_const(d->properties))
+        YVQFieldBinding::setValue(d->fields.value(property), record.getPropertyValue(property).toString());
+}
+
+void YVQRecordDetailPane::clearDetail(bool warn)
+{
+    for (QWidget *widget : std::as_const(d->fields))
+        YVQFieldBinding::clear(widget);
+    if (warn)
+        showFailure();
+}
+
+void YVQRecordDetailPane::showFailure()
+{
+    const QString failure = text(d->family.detailFailure);
+    if (d->family.has(YVQRecordFamily::DetailFailureOneLine))
+        YVQMessageBox::warning(this, tr("Warning"), failure, QMessageBox::Ok);
+    else
+        YVQMessageBox::show(this, tr("Warning"), failure, failure, QMessageBox::Warning, QMessageBox::Ok,
+                            QMessageBox::Ok);
+}

@@ -1,0 +1,54 @@
+#ifndef YVQRECORDDETAILPANE_H
+#define YVQRECORDDETAILPANE_H
+
+#include "YVQRecordFamily.h"
+#include "YVQWidget.h"
+#include "yvqtcore_global.h"
+
+#include <QString>
+
+class QGridLayout;
+class YVQAppWinBase;
+class YVQDtoObject;
+class YVQPaneRequest;
+class YVQReply;
+
+// The read-only detail of the record a list has selected, fetched by its key through the owner
+// window and shown in the family's detail fields. Only the answer for the key now selected is
+// shown: an answer for a key no longer selected is dropped and the selected key asked for; an
+// empty key clears the fields without a word; an answer that fails or holds no record clears them
+// with the family's warning.
+class YVQTCORE_EXPORT YVQRecordDetailPane : public YVQWidget
+{
+    Q_OBJECT
+public:
+    YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family);
+    ~YVQRecordDetailPane() override;
+
+    const YVQRecordFamily &family() const;
+    YVQAppWinBase *owningWindow() const;
+    QString currentKey() const;
+    // The shown value of a property ("" when the pane has no such field).
+    QString fieldText(const QString &property) const;
+    QWidget *field(const QString &property) const;
+
+public slots:
+    virtual void changeByKey(QString key);
+    virtual void reply(QString requestId, YVQReply *reply);
+
+protected:
+    QGridLayout *grid() const;
+    // Shown after the fields were cleared because the record could not be read.
+    virtual void showFailure();
+    // Fills the fields from a record read from the answer.
+    virtual void fillFields(const YVQDtoObject &record);
+    void fillDetail(const QVariant &data);
+    void clearDetail(bool warn);
+    QString text(const QString &source) const;
+
+private:
+    class Private;
+    Private *d;
+};
+
+#endif

@@ -1,0 +1,438 @@
+#include "YVQRecordListPane.h"
+
+#include "YVQAppWinBase.h"
+#include "YVQPaneRequest.h"
+#include "YVQRecordDialog.h"
+#include "YVQReply.h"
+
+#include "YVQAction.h"
+#include "YVQListToolBar.h"
+#include "YVQMessageBox.h"
+#include "YVQTableView.h"
+
+#include <YVQDtoModel.h>
+#include <YVQDtoObject.h>
+#include <YVQDtoRtn.h>
+
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QPointer>
+
+#include <memory>
+
+const char *const YVQRecordListPane::Separator = "|";
+
+class YVQRecordListPane::Private
+{
+public:
+    YVQRecordFamily family;
+    QPointer<YVQAppWinBase> owner;
+    YVQPaneRequest *requests = nullptr;
+    QString name;
+    QString currentRequestId;
+    QMap<QString, QString> listParams;
+    // The key a dialog has just saved: the next load makes its row current instead of row 0.
+    QString savedKey;
+    bool waitingForSaved = false;
+    QPointer<YVQRecordDialog> lastDialog;
+};
+
+YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, QWidget *parent,
+                                     const YVQRecordFamily &family)
+    : YVQDataListView(parent, family.has(YVQRecordFamily::Paged))
+    , d(new Private)
+{
+    d->family = family;
+    d->owner = owner;
+    d->name = name;
+    d->requests = new YVQPaneRequest(this, owner);
+    initActions();
+    if (owner)
+        connect(owner, &YVQAppWinBase::requestEnd, this, &YVQRecordListPane::reply);
+    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_ADD"), SIGNAL(triggered()), this,
+                                 SLOT(openAddWin()));
+    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_EDIT"), SIGNAL(triggered()), this,
+                                 SLOT(openEditWin()));
+    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_DEL"), SIGNAL(triggered()), this,
+                                 SLOT(deleteBaseList()));
+    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_REFRESH"), SIGNAL(triggered()), this,
+                                 SLOT(refreshList()));
+    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_PRINT"), SIGNAL(triggered()), this,
+                                 SLOT(openPrintWin()));
+    // Loaded once the family's class is whole, so its hooks take part in the first load.
+    if (!family.has(YVQRecordFamily::NoFirstLoad))
+        QMetaObject::invokeMethod(this, &YVQRecordListPane::refreshList, Qt::QueuedConnection);
+}
+
+YVQRecordListPane::~YVQRecordListPane()
+{
+    delete d;
+}
+
+const YVQRecordFamily &YVQRecordListPane::family() const
+{
+    return d->family;
+}
+
+YVQAppWinBase *YVQRecordListPane::owningWindow() const
+{
+    return d->owner;
+}
+
+QString YVQRecordListPane::name() const
+{
+    return d->name;
+}
+
+QString YVQRecordListPane::currentRequestId() const
+{
+    return d->currentRequestId;
+}
+
+YVQPaneRequest *YVQRecordListPane::requests() const
+{
+    return d->requests;
+}
+
+YVQRecordDialog *YVQRecordListPane::lastDialog() const
+{
+    return d->lastDialog;
+}
+
+QString YVQRecordListPane::text(const QString &source) const
+{
+    return source.isEmpty() ? QString()
+                            : QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
+}
+
+QString YVQRecordListPane::rightName(const QString &actionName) const
+{
+    if (d->family.rightsPane.isEmpty() || d->family.rightsWindow.isEmpty())
+        return QString();
+    const QString prefix = QStringLiteral("YVQSYSACTION_");
+    const QString action = actionName.startsWith(prefix) ? actionName.mid(prefix.size()) : actionName;
+    return d->family.rightsWindow + QLatin1Char('_') + d->family.rightsPane + QLatin1Char('_') + action;
+}
+
+void YVQRecordListPane::setListParam(const QString &name, const QString &value)
+{
+    if (value.isEmpty())
+        d->listParams.remove(name);
+    else
+        d->listParams.insert(name, value);
+}
+
+void YVQRecordListPane::putBeforeToolBar(QWidget *widget)
+{
+    insertToolBarRowWidget(widget);
+}
+
+QMap<QString, QString> YVQRecordListPane::listParams() const
+{
+    return d->listParams;
+}
+
+bool YVQRecordListPane::readyToLoad() const
+{
+    return true;
+}
+
+YVQDtoObject *YVQRecordListPane::createPrototype() const
+{
+    if (!d->family.record)
+        return nullptr;
+    YVQDtoObject *prototype = d->family.record();
+    if (!prototype)
+        return nullptr;
+    if (!d->family.keyProperty.isEmpty())
+        prototype->setKeyProperty(d->family.keyProperty);
+    if (!d->family.columns.isEmpty()) {
+        QStringList shown;
+        QMap<QString, QString> titles = prototype->getPropertyAlias();
+        for (const YVQColumnSpec &column : d->family.columns) {
+            shown.append(column.property);
+            if (!column.title.isEmpty())
+                titles.insert(column.property, text(column.title));
+        }
+        prototype->setShowProperties(shown);
+        prototype->setPropertyAlias(titles);
+    }
+    QStringList bound{prototype->getKeyProperty()};
+    for (const QString &property : d->family.bound) {
+        if (!bound.contains(property))
+            bound.append(property);
+    }
+    prototype->setBindProperties(bound);
+    return prototype;
+}
+
+YVQRecordDialog *YVQRecordListPane::createDialog(int mode, const QString &key)
+{
+    return d->family.dialog && d->owner ? d->family.dialog(d->owner, mode, key) : nullptr;
+}
+
+void YVQRecordListPane::initActions()
+{
+    clearAllActions();
+    QStringList layout = d->family.toolbar;
+    if (layout.isEmpty())
+        layout = QStringList{QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_EDIT"),
+                             QLatin1String(Separator),           QStringLiteral("YVQSYSACTION_DEL"),
+                             QLatin1String(Separator),           QStringLiteral("YVQSYSACTION_REFRESH")};
+    for (const QString &entry : std::as_const(layout)) {
+        if (entry == QLatin1String(Separator)) {
+            toolBar->addSeparator();
+            continue;
+        }
+        YVQAction *action = YVQAction::createSysAction(entry, this);
+        const QString right = rightName(entry);
+        if (right.isEmpty())
+            toolBar->addActionByName(entry, action);
+        else
+            toolBar->addActionByName(entry, action, right);
+    }
+}
+
+void YVQRecordListPane::refresh(QString requestId, QMap<QString, QString> params)
+{
+    d->currentRequestId = requestId;
+    sendRequest(requestId, params);
+}
+
+void YVQRecordListPane::refresh(QString requestId)
+{
+    refresh(requestId, QMap<QString, QString>());
+}
+
+void YVQRecordListPane::refresh()
+{
+    refreshList();
+}
+
+void YVQRecordListPane::refreshList()
+{
+    if (!readyToLoad()) {
+        clearRows();
+        toolBar->setEnabled(false);
+        return;
+    }
+    toolBar->setEnabled(true);
+    QMap<QString, QString> params = listParams();
+    if (d->family.has(YVQRecordFamily::Paged)) {
+        const QMap<QString, QString> paging = getPageParams();
+        for (auto it = paging.begin(); it != paging.end(); ++it)
+            params.insert(it.key(), it.value());
+    }
+    refresh(d->family.listGet.id, params);
+}
+
+void YVQRecordListPane::sendRequest(QString requestId, QMap<QString, QString> params)
+{
+    if (requestId.isEmpty())
+        return;
+    if (requestId == d->family.listGet.id)
+        d->requests->send(d->family.listGet, d->family.moduleOf(d->family.listGet), params);
+    else if (requestId == d->family.listDelete.id)
+        d->requests->send(d->family.listDelete, d->family.moduleOf(d->family.listDelete), params,
+                          YVQPaneRequest::Once);
+}
+
+void YVQRecordListPane::reply(QString requestId, YVQReply *reply)
+{
+    if (!d->requests->accept(requestId, reply))
+        return;
+    if (requestId == d->family.listGet.id)
+        getListReply(reply);
+    else if (requestId == d->family.listDelete.id)
+        deleteReply(reply);
+    else
+        otherReply(requestId, reply);
+}
+
+void YVQRecordListPane::otherReply(const QString &, YVQReply *) {}
+
+void YVQRecordListPane::getListReply(YVQReply *reply)
+{
+    // Any status but success is a failure: its data is no list, and the rows on show stay.
+    if (!d->requests->succeeded(d->family.listGet.id, reply))
+        return;
+    const std::unique_ptr<YVQDtoObject> prototype(createPrototype());
+    YVQDtoModel *model = prototype ? new YVQDtoModel(this, prototype.get()) : nullptr;
+    if (!model) {
+        d->requests->warning(QStringLiteral("Could not create data model."));
+        return;
+    }
+    if (d->family.has(YVQRecordFamily::Paged)) {
+        setPageFromPlugin({{QStringLiteral("pageSize"), reply->pageSize()},
+                           {QStringLiteral("pageCnt"), reply->pageCnt()},
+                           {QStringLiteral("pageCurrent"), reply->pageCurrent()},
+                           {QStringLiteral("totalCnt"), reply->totalCnt()}});
+    }
+    QVariant body = reply->bodyData();
+    if (!model->fillDataToList(&body)) {
+        delete model;
+        d->requests->warning(QStringLiteral("Could not do fillDataToList of new data model."));
+        return;
+    }
+    d->waitingForSaved = !d->savedKey.isEmpty();
+    updateModel(model);
+    if (!d->waitingForSaved)
+        return;
+    d->waitingForSaved = false;
+    setTableRow();
+    // A saved record the new list does not hold (deleted meanwhile) is forgotten: the first row
+    // is current, as after any other load.
+    if (currentKey() != d->savedKey) {
+        clearModifyKey();
+        if (tableView->model() && tableView->model()->rowCount() > 0)
+            tableView->setCurrentIndex(tableView->model()->index(0, 0));
+    }
+    d->savedKey.clear();
+}
+
+void YVQRecordListPane::deleteReply(YVQReply *reply)
+{
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        YVQDtoRtn empty;
+        YVQMessageBox::show(this, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
+                            QMessageBox::Ok);
+        return;
+    }
+    const QString deleted = text(d->family.deleted);
+    YVQMessageBox::show(this, tr("Information"), deleted, deleted, QMessageBox::Information, QMessageBox::Ok,
+                        QMessageBox::Ok);
+    refreshList();
+}
+
+void YVQRecordListPane::updateModel(YVQDtoModel *model)
+{
+    const char *cls = metaObject()->className();
+    if (!model) {
+        qWarning("%s:pNewDataModel is null", cls);
+        return;
+    }
+    const bool hadModel = tableModel != nullptr;
+    installModel(model);
+    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int columns = d->family.columns.isEmpty() ? 3 : int(d->family.columns.size());
+    for (int column = 0; column < columns; ++column) {
+        const int width = d->family.columns.isEmpty() ? 150 : d->family.columns.at(column).width;
+        if (width > 0)
+            tableView->setColumnWidth(column, width);
+    }
+    qDebug("%s: Model has been updated, old model is %s.", cls, hadModel ? "not NULL" : "NULL");
+    connect(tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &YVQRecordListPane::itemClicked, Qt::UniqueConnection);
+    if (model->rowCount() == 0)
+        announceSelection();
+    else if (!d->waitingForSaved)
+        tableView->setCurrentIndex(tableView->model()->index(0, 0));
+}
+
+void YVQRecordListPane::clearRows()
+{
+    if (tableModel)
+        tableModel->removeRows(0, tableModel->rowCount());
+    announceSelection();
+}
+
+void YVQRecordListPane::announceSelection()
+{
+    emit selectedItemChangedSignal(QString());
+    emit rowSelected(QVariantMap());
+}
+
+QMap<QString, QVariant> YVQRecordListPane::getCurrentRowData()
+{
+    const QModelIndex index = tableView->currentIndex();
+    if (!index.isValid() || !tableView->model())
+        return {};
+    const QVariant data = tableView->model()->itemData(index).value(YVQDtoModel::KeyRole);
+    if (data.typeId() == QMetaType::QVariantMap)
+        return data.toMap();
+    // A row with only its key bound carries the key itself.
+    return data.isValid() ? QMap<QString, QVariant>{{d->family.keyProperty, data}} : QMap<QString, QVariant>();
+}
+
+QString YVQRecordListPane::currentKey()
+{
+    const QMap<QString, QVariant> row = getCurrentRowData();
+    const QString key = d->family.keyProperty.isEmpty() && !row.isEmpty() ? row.first().toString()
+                                                                          : row.value(d->family.keyProperty).toString();
+    return key;
+}
+
+void YVQRecordListPane::itemClicked(QModelIndex, QModelIndex)
+{
+    const QString key = currentKey();
+    if (key.isEmpty())
+        return;
+    emit selectedItemChangedSignal(key);
+    emit rowSelected(getCurrentRowData());
+}
+
+void YVQRecordListPane::warn(const QString &text, const QString &detail)
+{
+    YVQMessageBox::show(this, tr("Warning"), text, detail, QMessageBox::Warning, QMessageBox::Ok,
+                        QMessageBox::Ok);
+}
+
+void YVQRecordListPane::showDialog(YVQRecordDialog *dialog)
+{
+    if (!dialog)
+        return;
+    d->lastDialog = dialog;
+    if (d->owner)
+        d->owner->addChildWin(dialog);
+    // Registering makes a sub-window modal over its window; a record dialog is not: each press
+    // opens another and the list stays usable.
+    dialog->setWindowModality(Qt::NonModal);
+    connect(dialog, &YVQRecordDialog::updatedSignal, this, &YVQRecordListPane::recordSaved);
+    dialog->show();
+}
+
+void YVQRecordListPane::recordSaved(QString key, int mode)
+{
+    d->savedKey = key;
+    getModifyKey(key, mode);
+}
+
+void YVQRecordListPane::openAddWin()
+{
+    showDialog(createDialog(YVQRecordDialog::AddMode, QString()));
+}
+
+void YVQRecordListPane::openEditWin()
+{
+    const QString key = currentKey();
+    if (key.isEmpty()) {
+        const QString detail = d->family.selectToEditDetail.isEmpty() ? d->family.selectToEdit
+                                                                      : d->family.selectToEditDetail;
+        warn(text(d->family.selectToEdit), text(detail));
+        return;
+    }
+    showDialog(createDialog(YVQRecordDialog::EditMode, key));
+}
+
+void YVQRecordListPane::deleteBaseList()
+{
+    const QString key = currentKey();
+    if (key.isEmpty()) {
+        warn(text(d->family.selectToDelete), text(d->family.selectToDelete));
+        return;
+    }
+    const int answer = YVQMessageBox::question(this, tr("Confirm"), text(d->family.deleteQuestion),
+                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes)
+        return;
+    QMap<QString, QString> params;
+    params.insert(d->family.deleteKeyParam.isEmpty() ? d->family.keyProperty : d->family.deleteKeyParam, key);
+    sendRequest(d->family.listDelete.id, params);
+}
+
+void YVQRecordListPane::openPrintWin()
+{
+    if (toolBar->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
+        openPrintDlg(QCoreApplication::translate(metaObject()->className(), metaObject()->className()));
+}

@@ -1,0 +1,113 @@
+#ifndef YVQRECORDLISTPANE_H
+#define YVQRECORDLISTPANE_H
+
+#include "YVQDataListView.h"
+#include "YVQRecordFamily.h"
+#include "yvqtcore_global.h"
+
+#include <QMap>
+#include <QModelIndex>
+#include <QString>
+#include <QVariant>
+
+class YVQAppWinBase;
+class YVQDtoObject;
+class YVQPaneRequest;
+class YVQRecordDialog;
+class YVQReply;
+
+// A list pane of records: a table of one record class under a toolbar with add, edit, delete and
+// refresh, described by a YVQRecordFamily. It sends through its owner window and keeps only the
+// answers it asked for (YVQPaneRequest).
+//
+// Loading: built, the pane loads itself once the event loop runs (unless NoFirstLoad); refresh()
+// reads the list again, or, while readyToLoad() says a key it needs is missing, empties it. A
+// failed answer (any status but success) keeps the rows on show and only logs. After a dialog has
+// saved, the list is read again and the saved record's row made current; a saved key the new list
+// does not hold is forgotten and the first row made current. An empty list announces an empty
+// selection (selectedItemChangedSignal("") and rowSelected({})), so dependent panes clear.
+class YVQTCORE_EXPORT YVQRecordListPane : public YVQDataListView
+{
+    Q_OBJECT
+public:
+    // The name of the separator in a toolbar layout.
+    static const char *const Separator;
+
+    YVQRecordListPane(const QString &name, YVQAppWinBase *owner, QWidget *parent,
+                      const YVQRecordFamily &family);
+    ~YVQRecordListPane() override;
+
+    const YVQRecordFamily &family() const;
+    YVQAppWinBase *owningWindow() const;
+    QString name() const;
+    QString currentRequestId() const;
+    YVQPaneRequest *requests() const;
+
+    // The bound values of the current row (empty without a current row or model).
+    QMap<QString, QVariant> getCurrentRowData();
+    // The current row's key, empty when there is none.
+    QString currentKey();
+    // The dialog this list opened last (null once it has gone).
+    YVQRecordDialog *lastDialog() const;
+
+    // Right name of a toolbar action: window code, pane and action joined by underscores
+    // ("SYS_SETTINGS_CURRENCY_LIST_ADD"); empty while the family names no pane.
+    QString rightName(const QString &actionName) const;
+    // A parameter every list Get carries from now on (an empty value removes it).
+    void setListParam(const QString &name, const QString &value);
+    // Puts a widget left of the toolbar (a ship selector, for example).
+    void putBeforeToolBar(QWidget *widget);
+
+signals:
+    void selectedItemChangedSignal(QString key);
+    // The current row's bound values; empty when the list has no current row any more.
+    void rowSelected(const QVariantMap &values);
+
+public slots:
+    void refresh(QString requestId, QMap<QString, QString> params);
+    void refresh(QString requestId);
+    void refresh() override;
+    virtual void refreshList();
+    virtual void itemClicked(QModelIndex current, QModelIndex previous);
+    virtual void openAddWin();
+    virtual void openEditWin();
+    virtual void deleteBaseList();
+    virtual void openPrintWin();
+    virtual void reply(QString requestId, YVQReply *reply);
+
+protected:
+    // A new prototype: the family's record with its columns, titles, key and bound properties.
+    virtual YVQDtoObject *createPrototype() const;
+    // The family's dialog for AddMode or EditMode (the family's dialog factory by default); null:
+    // the action does nothing.
+    virtual YVQRecordDialog *createDialog(int mode, const QString &key);
+    // The parameters of the list Get; default those set with setListParam().
+    virtual QMap<QString, QString> listParams() const;
+    // False while a key the list Get needs is missing: refresh() then empties the list.
+    virtual bool readyToLoad() const;
+    virtual void sendRequest(QString requestId, QMap<QString, QString> params);
+    virtual void initActions();
+    void updateModel(YVQDtoModel *model) override;
+    virtual void getListReply(YVQReply *reply);
+    virtual void deleteReply(YVQReply *reply);
+    // Answers of requests the family added; default nothing.
+    virtual void otherReply(const QString &requestId, YVQReply *reply);
+    // Shows a dialog the list opened, registers it with the owner window and wires its update.
+    void showDialog(YVQRecordDialog *dialog);
+    void warn(const QString &text, const QString &detail);
+    // A family text translated in the context of this pane's class.
+    QString text(const QString &source) const;
+    // Removes every row and announces the empty selection.
+    void clearRows();
+
+private slots:
+    void recordSaved(QString key, int mode);
+
+private:
+    void announceSelection();
+
+    class Private;
+    Private *d;
+};
+
+#endif

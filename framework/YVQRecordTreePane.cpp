@@ -1,0 +1,159 @@
+#include "YVQRecordTreePane.h"
+
+#include "YVQAppWinBase.h"
+#include "YVQPaneRequest.h"
+#include "YVQReply.h"
+
+#include "YVQAction.h"
+#include "YVQToolBar.h"
+#include "YVQTreeView.h"
+
+#include <YVQDtoModel.h>
+#include <YVQDtoObject.h>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+class YVQRecordTreePane::Private
+{
+public:
+    QPointer<YVQAppWinBase> owner;
+    YVQPaneRequest *requests = nullptr;
+    YVQRequestSpec request;
+    QString module;
+    std::function<YVQDtoObject *()> prototype;
+    QMap<QString, QString> params;
+    QHBoxLayout *toolBarRow = nullptr;
+    YVQToolBar *toolBar = nullptr;
+    YVQTreeView *view = nullptr;
+    YVQDtoModel *model = nullptr;
+};
+
+YVQRecordTreePane::YVQRecordTreePane(YVQAppWinBase *owner, QWidget *parent, const YVQRequestSpec &request,
+                                     const QString &module, std::function<YVQDtoObject *()> prototype,
+                                     const QString &rightName)
+    : YVQWidget(parent)
+    , d(new Private)
+{
+    d->owner = owner;
+    d->requests = new YVQPaneRequest(this, owner);
+    d->request = request;
+    d->module = module;
+    d->prototype = std::move(prototype);
+
+    QVBoxLayout *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    d->toolBarRow = new QHBoxLayout;
+    d->toolBarRow->setContentsMargins(0, 0, 0, 0);
+    d->toolBar = new YVQToolBar(this);
+    const QString refresh = QStringLiteral("YVQSYSACTION_REFRESH");
+    YVQAction *action = YVQAction::createSysAction(refresh, d->toolBar);
+    if (rightName.isEmpty())
+        d->toolBar->addActionByName(refresh, action);
+    else
+        d->toolBar->addActionByName(refresh, action, rightName);
+    d->toolBarRow->addWidget(d->toolBar);
+    layout->addLayout(d->toolBarRow);
+    d->view = new YVQTreeView(this);
+    d->view->header()->hide();
+    d->view->setSelectionMode(QAbstractItemView::SingleSelection);
+    d->view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(d->view);
+
+    if (owner)
+        connect(owner, &YVQAppWinBase::requestEnd, this, &YVQRecordTreePane::reply);
+    connect(d->view, &QAbstractItemView::clicked, this, &YVQRecordTreePane::nodeClicked);
+    connect(action, &QAction::triggered, this, &YVQRecordTreePane::refreshTree);
+    QMetaObject::invokeMethod(this, &YVQRecordTreePane::refreshTree, Qt::QueuedConnection);
+}
+
+YVQRecordTreePane::~YVQRecordTreePane()
+{
+    d->view->setModel(nullptr);
+    delete d->model;
+    delete d;
+}
+
+YVQAppWinBase *YVQRecordTreePane::owningWindow() const
+{
+    return d->owner;
+}
+
+YVQTreeView *YVQRecordTreePane::treeView() const
+{
+    return d->view;
+}
+
+YVQToolBar *YVQRecordTreePane::toolBar() const
+{
+    return d->toolBar;
+}
+
+QHBoxLayout *YVQRecordTreePane::toolBarRow() const
+{
+    return d->toolBarRow;
+}
+
+YVQPaneRequest *YVQRecordTreePane::requests() const
+{
+    return d->requests;
+}
+
+void YVQRecordTreePane::setRequestParam(const QString &name, const QString &value)
+{
+    if (value.isEmpty())
+        d->params.remove(name);
+    else
+        d->params.insert(name, value);
+}
+
+QVariant YVQRecordTreePane::currentNodeData() const
+{
+    const QModelIndex index = d->view->currentIndex();
+    return index.isValid() ? index.data(YVQDtoModel::KeyRole) : QVariant();
+}
+
+void YVQRecordTreePane::refreshTree()
+{
+    d->requests->send(d->request, d->module, d->params);
+}
+
+void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
+{
+    if (requestId != d->request.id || !d->requests->accept(requestId, reply))
+        return;
+    if (!d->requests->succeeded(requestId, reply))
+        return;
+    const std::unique_ptr<YVQDtoObject> prototype(d->prototype ? d->prototype() : nullptr);
+    if (!prototype)
+        return;
+    YVQDtoModel *model = new YVQDtoModel(nullptr, prototype.get());
+    QVariant body = reply->bodyData();
+    if (!model->fillDataToTree(&body)) {
+        delete model;
+        d->requests->warning(QStringLiteral("Could not do fillDataToTree of new data model."));
+        return;
+    }
+    YVQDtoModel *old = d->model;
+    d->model = model;
+    d->view->setModel(model);
+    delete old;
+    if (model->rowCount() == 0) {
+        emit nodeSelected(QVariant());
+        return;
+    }
+    const QModelIndex first = model->index(0, 0);
+    d->view->expand(first);
+    d->view->setCurrentIndex(first);
+    emit nodeSelected(first.data(YVQDtoModel::KeyRole));
+}
+
+void YVQRecordTreePane::nodeClicked(const QModelIndex &index)
+{
+    if (index.isValid())
+        emit nodeSelected(index.data(YVQDtoModel::KeyRole));
+}

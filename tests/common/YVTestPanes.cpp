@@ -1,0 +1,176 @@
+#include "YVTestPanes.h"
+
+#include "YVTestWait.h"
+
+#include "YVQAppWinBase.h"
+#include "YVQFieldBinding.h"
+
+#include "YVQAction.h"
+#include "YVQDataListView.h"
+#include "YVQEditToolBar.h"
+#include "YVQLineEdit.h"
+#include "YVQListToolBar.h"
+
+#include <YVQDtoModel.h>
+
+#include <QTableView>
+#include <QTreeView>
+#include <QtTest>
+
+namespace {
+
+QModelIndex findNode(QAbstractItemModel *model, const QModelIndex &parent, qint64 id)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QVariant key = index.data(YVQDtoModel::KeyRole);
+        const QVariant value = key.typeId() == QMetaType::QVariantMap ? key.toMap().first() : key;
+        if (value.toLongLong() == id && !value.toString().isEmpty())
+            return index;
+        const QModelIndex found = findNode(model, index, id);
+        if (found.isValid())
+            return found;
+    }
+    return {};
+}
+
+} // namespace
+
+QWidget *YVTestPanes::find(QObject *root, const char *classOrObjectName)
+{
+    if (!root)
+        return nullptr;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (w->inherits(classOrObjectName) || w->objectName() == QLatin1String(classOrObjectName))
+            return w;
+    }
+    return nullptr;
+}
+
+bool YVTestPanes::clickTreeNode(QWidget *root, qint64 id)
+{
+    QTreeView *view = root ? root->findChild<QTreeView *>() : nullptr;
+    if (!view)
+        return false;
+    QModelIndex node;
+    (void)QTest::qWaitFor(
+        [&] {
+            node = view->model() ? findNode(view->model(), QModelIndex(), id) : QModelIndex();
+            return node.isValid();
+        },
+        YVTestWaitMs);
+    if (!node.isValid())
+        return false;
+    for (QModelIndex p = node.parent(); p.isValid(); p = p.parent())
+        view->expand(p);
+    view->scrollTo(node);
+    const QPoint at = view->visualRect(node).center();
+    if (view->viewport()->rect().contains(at)) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    } else {
+        // A pane squeezed to nothing on the small offscreen screen: the click the user would make.
+        view->setCurrentIndex(node);
+        emit view->clicked(node);
+    }
+    return true;
+}
+
+int YVTestPanes::rows(YVQDataListView *list)
+{
+    QTableView *table = list ? list->getTableView() : nullptr;
+    return table && table->model() ? table->model()->rowCount() : -1;
+}
+
+QString YVTestPanes::cell(YVQDataListView *list, int row, int column)
+{
+    return list->getTableView()->model()->index(row, column).data().toString();
+}
+
+int YVTestPanes::rowOf(YVQDataListView *list, const QString &firstColumn)
+{
+    for (int row = 0; row < rows(list); ++row) {
+        if (cell(list, row, 0) == firstColumn)
+            return row;
+    }
+    return -1;
+}
+
+bool YVTestPanes::waitForRows(YVQDataListView *list, int count)
+{
+    return QTest::qWaitFor([&] { return rows(list) == count; }, YVTestWaitMs);
+}
+
+bool YVTestPanes::selectRow(YVQDataListView *list, const QString &firstColumn)
+{
+    const int row = rowOf(list, firstColumn);
+    if (row < 0)
+        return false;
+    QTableView *table = list->getTableView();
+    table->setCurrentIndex(table->model()->index(row, 0));
+    return true;
+}
+
+YVQAction *YVTestPanes::action(YVQDataListView *list, const char *name)
+{
+    return list ? list->getToolbar()->findActionByName(QLatin1String(name)) : nullptr;
+}
+
+QString YVTestPanes::value(QWidget *pane, const QString &property)
+{
+    QWidget *input = pane ? pane->findChild<QWidget *>(property) : nullptr;
+    return input ? YVQFieldBinding::value(input) : QStringLiteral("<none>");
+}
+
+void YVTestPanes::fill(QWidget *dialog, const QString &property, const QString &text)
+{
+    QWidget *input = dialog->findChild<QWidget *>(property);
+    if (!input)
+        return;
+    if (YVQLineEdit *edit = qobject_cast<YVQLineEdit *>(input)) {
+        edit->selectAll();
+        edit->del();
+        // Typed as keys, also characters that have no key of their own.
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        return;
+    }
+    YVQFieldBinding::setValue(input, text);
+}
+
+void YVTestPanes::fill(QWidget *dialog, const QVariantMap &values)
+{
+    for (auto it = values.begin(); it != values.end(); ++it)
+        fill(dialog, it.key(), it.value().toString());
+}
+
+void YVTestPanes::press(QWidget *dialog, const char *action)
+{
+    if (YVQEditToolBar *bar = dialog->findChild<YVQEditToolBar *>()) {
+        if (YVQAction *a = bar->findActionByName(QLatin1String(action)))
+            a->trigger();
+    }
+}
+
+void YVTestPanes::save(QWidget *dialog)
+{
+    press(dialog, "YVQSYSACTION_SAVE");
+}
+
+YVQAppWinBase *YVTestPanes::openDialog(YVQAppWinBase *owner, YVQDataListView *list, const char *actionName,
+                                       const char *dialogClass)
+{
+    YVQAction *a = action(list, actionName);
+    if (!owner || !a)
+        return nullptr;
+    const int before = owner->childWins().size();
+    a->trigger();
+    if (owner->childWins().size() != before + 1)
+        return nullptr;
+    YVQAppWinBase *dialog = owner->childWins().last();
+    return dialog->inherits(dialogClass) ? dialog : nullptr;
+}
+
+int YVTestPanes::state(QWidget *dialog)
+{
+    return dialog ? dialog->property("winState").toInt() : -1;
+}

@@ -1,0 +1,62 @@
+#ifndef YVTESTPANES_H
+#define YVTESTPANES_H
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+class QObject;
+class QTableView;
+class QTreeView;
+class QWidget;
+class YVQAction;
+class YVQAppWinBase;
+class YVQDataListView;
+
+// What a window test does with the record panes of a window, as a user would: find a pane by its
+// class or object name, click a tree node, read a list's rows and cells and a detail's fields,
+// choose a row, press a toolbar action, fill a dialog's inputs by property name and save it. Every
+// wait ends as soon as its condition holds, bounded by YVTestWaitMs.
+namespace YVTestPanes {
+
+// The first widget under root that inherits the class (or is named so); null when none.
+QWidget *find(QObject *root, const char *classOrObjectName);
+template<class T> T *find(QObject *root, const char *classOrObjectName)
+{
+    return qobject_cast<T *>(find(root, classOrObjectName));
+}
+
+// Clicks the node whose role-33 key is the id in the first tree view under root, once the tree
+// has loaded it; false when the node never appears.
+bool clickTreeNode(QWidget *root, qint64 id);
+
+// Rows of a list (-1 without a model), a cell's text, the row whose first column is the text.
+int rows(YVQDataListView *list);
+QString cell(YVQDataListView *list, int row, int column);
+int rowOf(YVQDataListView *list, const QString &firstColumn);
+bool waitForRows(YVQDataListView *list, int count);
+// Makes the row with that first column current; false when the list has no such row.
+bool selectRow(YVQDataListView *list, const QString &firstColumn);
+YVQAction *action(YVQDataListView *list, const char *name);
+
+// The value of the input or field named after the property under the pane (line edit, memo,
+// combo box, picker, check box, date edit); "<none>" when there is none.
+QString value(QWidget *pane, const QString &property);
+// Types the text into the line edit of the property (as keys, so validators and limits apply), or
+// sets the value of any other input kind.
+void fill(QWidget *dialog, const QString &property, const QString &text);
+void fill(QWidget *dialog, const QVariantMap &values);
+// Presses an action of the dialog's edit toolbar ("YVQSYSACTION_SAVE", "YVQSYSACTION_RESET").
+void press(QWidget *dialog, const char *action);
+void save(QWidget *dialog);
+
+// Triggers the list action and answers the new child window of the owner window (null when none
+// opened or it does not inherit dialogClass).
+YVQAppWinBase *openDialog(YVQAppWinBase *owner, YVQDataListView *list, const char *action,
+                          const char *dialogClass);
+// The dialog's window state (0 new, 1 busy, 2 ready, 3 done).
+int state(QWidget *dialog);
+
+} // namespace YVTestPanes
+
+#endif
