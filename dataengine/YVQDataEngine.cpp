@@ -307,6 +307,9 @@ static QNetworkRequest prepareRequest(const QUrl &url, const YVQDataEngine *engi
     QNetworkRequest request(url);
     // Redirects are followed by the engine itself, so that it can bound and log them.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Marks the request as the client's own: a page in a browser cannot send this header to the
+    // server, so the server refuses state-changing requests without it (no cross-site forgery).
+    request.setRawHeader(QByteArrayLiteral("X-Yorvan-Client"), QByteArrayLiteral("1"));
     if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
         request.setSslConfiguration(engine->sslConfiguration());
     return request;

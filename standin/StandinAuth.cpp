@@ -5,6 +5,7 @@
 #include "StandinPassword.h"
 #include "StandinSessions.h"
 #include "StandinStore.h"
+#include "StandinThrottle.h"
 #include "YVStandinSettings.h"
 
 #include <QDateTime>
@@ -37,15 +38,15 @@ QVariantMap findUser(StandinStore &store, const QString &companyNo, const QStrin
     return rows.isEmpty() ? QVariantMap() : rows.first();
 }
 
-struct Grants
+// A role counts only within its own company: a company administrator's "every right" is that
+// company's, never another's.
+StandinAuth::Grants grantsOf(StandinStore &store, const QString &userNo)
 {
-    bool all = false;
-    QSet<QString> names;
-};
-
-Grants grantsOf(StandinStore &store, const QString &userNo)
-{
-    Grants g;
+    StandinAuth::Grants g;
+    const QVariantMap user = store.selectOne(kUsers, "userNo", userNo);
+    if (user.isEmpty())
+        return g;
+    const QString companyNo = user.value("companyNo").toString();
     StandinStore::Query roles;
     roles.table = kUserRoles;
     roles.equals = {{"userNo", userNo}};
@@ -53,6 +54,9 @@ Grants grantsOf(StandinStore &store, const QString &userNo)
         const QString roleNo = ur.value("roleNo").toString();
         const QVariantMap role = store.selectOne(kRoles, "roleNo", roleNo);
         if (role.isEmpty())
+            continue;
+        const QString roleCompany = role.value("companyNo").toString();
+        if (!roleCompany.isEmpty() && roleCompany != companyNo)
             continue;
         if (role.value("allRights").toString() == QLatin1String("1"))
             g.all = true;
@@ -65,6 +69,15 @@ Grants grantsOf(StandinStore &store, const QString &userNo)
     return g;
 }
 
+StandinResult refusedLogin()
+{
+    return StandinResult::failure(QStringLiteral("tiv-auth-login-failed"),
+                                  QStringLiteral("The user name or the password is wrong."));
+}
+
+// The password is checked on a worker thread: hashing takes long enough that a flood of log-ins
+// would otherwise hold every other user's request. Attempts that come too soon after failures
+// are refused unchecked, with the same reply as a wrong password.
 StandinResult login(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
@@ -72,32 +85,41 @@ StandinResult login(StandinContext &ctx)
     const int dash = name.indexOf('-');
     const QString companyNo = dash < 0 ? QString() : name.left(dash);
     const QString userName = dash < 0 ? name : name.mid(dash + 1);
+    if (!ctx.services.throttle->mayTry(name, ctx.request.peer, ctx.services.now()))
+        return refusedLogin();
     const QVariantMap user = findUser(store, companyNo, userName);
-    const bool passwordOk =
-        StandinPassword::verify(ctx.param("j_password"), user.value("passwordHash").toString());
-    if (user.isEmpty() || !passwordOk || user.value("enabled").toString() == QLatin1String("0"))
-        return StandinResult::failure(QStringLiteral("tiv-auth-login-failed"),
-                                      QStringLiteral("The user name or the password is wrong."));
+    const QString password = ctx.param("j_password");
+    const QString stored = user.value("passwordHash").toString();
+    ctx.background = [password, stored] { return QVariant(StandinPassword::verify(password, stored)); };
+    ctx.then = [user, name, companyNo, userName](StandinContext &ctx, const QVariant &verified) {
+        StandinStore &store = *ctx.services.store;
+        const qint64 now = ctx.services.now();
+        if (user.isEmpty() || !verified.toBool() || user.value("enabled").toString() == QLatin1String("0")) {
+            ctx.services.throttle->failed(name, ctx.request.peer, now);
+            return refusedLogin();
+        }
+        ctx.services.throttle->succeeded(name);
 
-    const qint64 now = ctx.services.now();
-    StandinSession session;
-    session.userNo = user.value("userNo").toString();
-    session.companyNo = companyNo;
-    session.userName = userName;
-    session.loginName = companyNo + QLatin1Char('-') + userName;
-    session.loginTime = timeText(now);
-    session.loginIp = ctx.request.peer;
-    ctx.newSessionId = ctx.services.sessions->open(session, now);
-    if (ctx.newSessionId.isEmpty())
-        return StandinResult::failure(QStringLiteral("tiv-auth-session-failed"),
-                                      QStringLiteral("No session could be opened."));
+        StandinSession session;
+        session.userNo = user.value("userNo").toString();
+        session.companyNo = companyNo;
+        session.userName = userName;
+        session.loginName = companyNo + QLatin1Char('-') + userName;
+        session.loginTime = timeText(now);
+        session.loginIp = ctx.request.peer;
+        ctx.newSessionId = ctx.services.sessions->open(session, now);
+        if (ctx.newSessionId.isEmpty())
+            return StandinResult::failure(QStringLiteral("tiv-auth-session-failed"),
+                                          QStringLiteral("No session could be opened."));
 
-    // The history keeps who logged in, when and from where; never the password.
-    store.insert(kLoginLog, {{"logNo", store.nextKey(kLoginLog)},
-                             {"userNo", session.userNo},
-                             {"loginName", session.loginName},
-                             {"logTime", session.loginTime},
-                             {"logIp", session.loginIp}});
+        // The history keeps who logged in, when and from where; never the password.
+        store.insert(kLoginLog, {{"logNo", store.nextKey(kLoginLog)},
+                                 {"userNo", session.userNo},
+                                 {"loginName", session.loginName},
+                                 {"logTime", session.loginTime},
+                                 {"logIp", session.loginIp}});
+        return StandinResult();
+    };
     return {};
 }
 
@@ -156,12 +178,13 @@ StandinResult menu(StandinContext &ctx)
 StandinResult rights(StandinContext &ctx)
 {
     const QString code = ctx.param("uiResourceName");
-    const Grants g = grantsOf(*ctx.services.store, ctx.session.userNo);
+    const StandinAuth::Grants g = grantsOf(*ctx.services.store, ctx.session.userNo);
     const QStringList actions = ctx.services.modules->windows().value(code);
     QJsonArray out;
     int index = 0;
+    // Exactly the actions the routes would let this user run.
     for (const QString &a : actions) {
-        if (!(g.all || g.names.contains(code) || g.names.contains(a)))
+        if (!StandinAuth::holdsAction(*ctx.services.modules, g, a))
             continue;
         out.append(QJsonObject{{"stdNo", QString(code + QLatin1Char('.') + QString::number(++index))},
                                {"stdCode", a},
@@ -192,19 +215,29 @@ StandinResult changePassword(StandinContext &ctx)
         return StandinResult::failure(
             QStringLiteral("tiv-auth-password-otherUser"),
             QStringLiteral("Only the logged-in user's own password can be changed."));
-    const QVariantMap user = store.selectOne(kUsers, "userNo", ctx.session.userNo);
-    if (!StandinPassword::verify(ctx.param("passwordOld"), user.value("passwordHash").toString()))
-        return StandinResult::failure(QStringLiteral("tiv-auth-password-oldWrong"),
-                                      QStringLiteral("The old password is wrong."));
     const QString password = ctx.param("password");
-    if (password.isEmpty())
-        return StandinResult::failure(QStringLiteral("tiv-auth-password-empty"),
-                                      QStringLiteral("The new password is empty."));
-    const QString hash = StandinPassword::hash(password);
-    if (hash.isEmpty() ||
-        store.update(kUsers, {{"userNo", ctx.session.userNo}}, {{"passwordHash", hash}}) != 1)
-        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
-                                      QStringLiteral("The password could not be saved."));
+    StandinResult refusal;
+    if (!StandinAuth::acceptablePassword(ctx.services, password, &refusal))
+        return refusal;
+    const QString oldPassword = ctx.param("passwordOld");
+    const QString stored = store.selectOne(kUsers, "userNo", ctx.session.userNo).value("passwordHash").toString();
+    // Checking the old password and hashing the new one both take a while: off the event thread.
+    ctx.background = [oldPassword, stored, password] {
+        if (!StandinPassword::verify(oldPassword, stored))
+            return QVariant();
+        return QVariant(StandinPassword::hash(password));
+    };
+    ctx.then = [](StandinContext &ctx, const QVariant &hash) {
+        if (!hash.isValid())
+            return StandinResult::failure(QStringLiteral("tiv-auth-password-oldWrong"),
+                                          QStringLiteral("The old password is wrong."));
+        if (hash.toString().isEmpty() ||
+            ctx.services.store->update(kUsers, {{"userNo", ctx.session.userNo}},
+                                       {{"passwordHash", hash.toString()}}) != 1)
+            return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                          QStringLiteral("The password could not be saved."));
+        return StandinResult();
+    };
     return {};
 }
 
@@ -219,6 +252,24 @@ void StandinAuth::registerOperations(StandinOperations &operations)
     operations.add("auth.rights", rights);
     operations.add("auth.logout", logout);
     operations.add("auth.changePassword", changePassword);
+}
+
+bool StandinAuth::acceptablePassword(const StandinServices &services, const QString &password,
+                                     StandinResult *refusal)
+{
+    if (password.isEmpty()) {
+        *refusal = StandinResult::failure(QStringLiteral("tiv-auth-password-empty"),
+                                          QStringLiteral("The new password is empty."));
+        return false;
+    }
+    const int minimum = services.settings->minPasswordLength;
+    if (password.size() < minimum) {
+        *refusal = StandinResult::failure(
+            QStringLiteral("tiv-auth-password-tooShort"),
+            QStringLiteral("The new password must have at least %1 characters.").arg(minimum));
+        return false;
+    }
+    return true;
 }
 
 bool StandinAuth::ensurePasswords(StandinServices &services, QList<NewPassword> *set, QString *error)
@@ -258,15 +309,47 @@ bool StandinAuth::ensurePasswords(StandinServices &services, QList<NewPassword> 
     return true;
 }
 
-bool StandinAuth::hasRight(StandinStore &store, const QString &userNo, const QString &resourceName)
+StandinAuth::Grants StandinAuth::grants(StandinStore &store, const QString &userNo)
 {
-    const Grants g = grantsOf(store, userNo);
-    return g.all || g.names.contains(resourceName);
+    return grantsOf(store, userNo);
+}
+
+bool StandinAuth::holdsAction(const StandinModules &modules, const Grants &g, const QString &action)
+{
+    if (g.names.contains(action))
+        return true;
+    if (modules.isSystemRight(action))
+        return false;
+    if (g.all)
+        return true;
+    for (const QString &code : modules.windowsOf(action)) {
+        if (g.names.contains(code))
+            return true;
+    }
+    return false;
+}
+
+bool StandinAuth::holds(StandinServices &services, const QString &userNo, const QString &right)
+{
+    if (right == QLatin1String("session"))
+        return true;
+    const Grants g = grantsOf(*services.store, userNo);
+    const StandinModules &modules = *services.modules;
+    const QStringList actions = modules.windows().value(right);
+    if (actions.isEmpty())
+        return holdsAction(modules, g, right);
+    // A window code: held with any of its actions, the reads that the window opens with.
+    for (const QString &a : actions) {
+        if (holdsAction(modules, g, a))
+            return true;
+    }
+    return false;
 }
 
 QString StandinAuth::menuXml(StandinServices &services, const StandinSession &session)
 {
     const Grants g = grantsOf(*services.store, session.userNo);
+    const StandinModules &modules = *services.modules;
     QString xml;
     QXmlStreamWriter w(&xml);
     w.writeStartElement("menu");
@@ -275,7 +358,8 @@ QString StandinAuth::menuXml(StandinServices &services, const StandinSession &se
     for (const StandinMenu &m : services.modules->menus()) {
         QList<const StandinMenuAction *> shown;
         for (const StandinMenuAction &a : m.actions) {
-            if (g.all || g.names.contains(m.name) || g.names.contains(a.name))
+            const bool shownByMenu = !modules.isSystemRight(a.name) && (g.all || g.names.contains(m.name));
+            if (shownByMenu || g.names.contains(a.name))
                 shown.append(&a);
         }
         if (shown.isEmpty())

@@ -3,6 +3,9 @@
 
 #include "StandinContext.h"
 
+#include <QSet>
+
+class StandinModules;
 class StandinOperations;
 class StandinStore;
 
@@ -21,8 +24,22 @@ struct NewPassword
 // false with a reason when a password could not be stored.
 bool ensurePasswords(StandinServices &services, QList<NewPassword> *set, QString *error);
 
-// True when one of the user's roles has every right or is granted the resource name.
-bool hasRight(StandinStore &store, const QString &userNo, const QString &resourceName);
+// What a user's roles of the user's own company hold: every right, and the granted names (menus,
+// actions, window codes).
+struct Grants
+{
+    bool all = false;
+    QSet<QString> names;
+};
+Grants grants(StandinStore &store, const QString &userNo);
+// An action is held when granted by name; unless it is a system right, also through every right or
+// a grant of a window that declares it.
+bool holdsAction(const StandinModules &modules, const Grants &g, const QString &action);
+// A route's right: "session", an action name, or a window code (held with any of its actions).
+bool holds(StandinServices &services, const QString &userNo, const QString &right);
+
+// A new password (changed or reset) is long enough; else false with the refusal to answer.
+bool acceptablePassword(const StandinServices &services, const QString &password, StandinResult *refusal);
 
 // The menu XML for a session's user.
 QString menuXml(StandinServices &services, const StandinSession &session);

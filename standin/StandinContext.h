@@ -3,10 +3,13 @@
 
 #include "StandinTypes.h"
 
+#include <QVariant>
+
 class StandinStore;
 class StandinSessions;
 class StandinModules;
 class StandinFiles;
+class StandinThrottle;
 struct YVStandinSettings;
 
 // What the server lends every operation.
@@ -16,6 +19,7 @@ struct StandinServices
     StandinSessions *sessions = nullptr;
     StandinModules *modules = nullptr;
     StandinFiles *files = nullptr;
+    StandinThrottle *throttle = nullptr;
     const YVStandinSettings *settings = nullptr;
     std::function<qint64()> now;      // seconds since the epoch on the server's clock
     std::function<QString()> baseUrl; // "http://127.0.0.1:<port>"
@@ -43,6 +47,13 @@ public:
     // Set by operations that open or end a session; the server writes the cookie.
     QByteArray newSessionId;
     bool endSession = false;
+
+    // Work that must not hold the event thread (password hashing). An operation sets `background`
+    // to what runs on a worker thread (it takes copies and never touches the store or the
+    // services) and `then` to what finishes on the event thread with its result; the answer is
+    // then's, and the operation's own return value is not used.
+    std::function<QVariant()> background;
+    std::function<StandinResult(StandinContext &, const QVariant &)> then;
 };
 
 #endif

@@ -2,22 +2,27 @@
 
 #include "StandinSessions.h"
 
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
+#include <QTcpServer>
 #include <QTcpSocket>
-#include <QUrlQuery>
+#include <QUrl>
+
+struct StandinHttp::Connection
+{
+    quint64 id = 0;
+    QTcpSocket *socket = nullptr;
+    QByteArray buffer;
+    bool inBody = false;    // the head is read, the body is coming
+    qint64 contentLength = 0;
+    bool closeAfter = false; // the client asked to close, or the request was refused
+    bool waiting = false;    // the handler has the request and has not answered yet
+    bool processing = false;
+    bool closing = false;
+    StandinRequest request;
+    QElapsedTimer lastActivity;
+    QElapsedTimer started; // valid while a request is under way
+};
 
 namespace {
-
-QByteArray headerValue(const QHttpServerRequest &request, const QByteArray &name)
-{
-    const auto headers = request.headers();
-    for (const auto &h : headers) {
-        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
-            return h.second;
-    }
-    return {};
-}
 
 QString decodeComponent(QByteArray part)
 {
@@ -25,12 +30,55 @@ QString decodeComponent(QByteArray part)
     return QString::fromUtf8(QByteArray::fromPercentEncoding(part));
 }
 
+QByteArray reason(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 408: return "Request Timeout";
+    case 411: return "Length Required";
+    case 413: return "Payload Too Large";
+    case 431: return "Request Header Fields Too Large";
+    case 503: return "Service Unavailable";
+    default: return "Error";
+    }
+}
+
 } // namespace
 
-StandinHttp::StandinHttp(Handler handler, QObject *parent)
-    : QAbstractHttpServer(parent)
+StandinHttp::StandinHttp(Handler handler, BodyLimit bodyLimit, const Limits &limits, QObject *parent)
+    : QObject(parent)
     , m_handler(std::move(handler))
-{}
+    , m_bodyLimit(std::move(bodyLimit))
+    , m_limits(limits)
+{
+    const int shortest = qMin(m_limits.idleMs, qMin(m_limits.requestMs, m_limits.keepAliveMs));
+    m_sweep.setInterval(qBound(20, shortest / 4, 1000));
+    connect(&m_sweep, &QTimer::timeout, this, &StandinHttp::sweep);
+}
+
+StandinHttp::~StandinHttp()
+{
+    for (Connection *c : std::as_const(m_connections)) {
+        c->socket->disconnect(this);
+        c->socket->abort();
+        delete c->socket;
+        delete c;
+    }
+}
+
+quint16 StandinHttp::listen(const QHostAddress &address, quint16 port)
+{
+    m_server = new QTcpServer(this);
+    if (!m_server->listen(address, port))
+        return 0;
+    connect(m_server, &QTcpServer::newConnection, this, &StandinHttp::accept);
+    m_sweep.start();
+    return m_server->serverPort();
+}
 
 QMap<QString, QString> StandinHttp::parseForm(const QByteArray &body)
 {
@@ -106,54 +154,281 @@ QByteArray StandinHttp::cookieValue(const QByteArray &cookieHeader, const QByteA
     return {};
 }
 
-bool StandinHttp::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+void StandinHttp::accept()
 {
-    StandinRequest r;
-    switch (request.method()) {
-    case QHttpServerRequest::Method::Get:
-        r.method = "GET";
-        break;
-    case QHttpServerRequest::Method::Post:
-        r.method = "POST";
-        break;
-    default:
-        r.method = "OTHER";
-        break;
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        int open = 0;
+        Connection *stalest = nullptr;
+        for (Connection *c : std::as_const(m_connections)) {
+            if (c->closing)
+                continue;
+            ++open;
+            if (!c->waiting && (!stalest || c->lastActivity.elapsed() > stalest->lastActivity.elapsed()))
+                stalest = c;
+        }
+        // Every connection taken: the one that has waited longest without a word makes room, so
+        // held-open connections cannot keep a real user out.
+        if (open >= m_limits.maxConnections) {
+            if (!stalest) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            stalest->closing = true;
+            stalest->socket->abort();
+        }
+        auto *c = new Connection;
+        c->id = m_nextId++;
+        c->socket = socket;
+        c->lastActivity.start();
+        // Qt buffers what the peer sends; while a request is with the handler nothing more is taken.
+        socket->setReadBufferSize(m_limits.headBytes);
+        m_connections.append(c);
+        const quint64 id = c->id;
+        connect(socket, &QTcpSocket::readyRead, this, [this, id] {
+            for (Connection *c : std::as_const(m_connections)) {
+                if (c->id == id)
+                    return read(c);
+            }
+        });
+        // Queued: a socket may report its end from inside a write, while its connection is in use.
+        connect(
+            socket, &QTcpSocket::disconnected, this,
+            [this, id] {
+                for (int i = 0; i < m_connections.size(); ++i) {
+                    if (m_connections.at(i)->id == id) {
+                        Connection *c = m_connections.takeAt(i);
+                        c->socket->deleteLater();
+                        delete c;
+                        return;
+                    }
+                }
+            },
+            Qt::QueuedConnection);
+        read(c);
     }
-    r.path = request.url().path();
+}
+
+void StandinHttp::read(Connection *c)
+{
+    if (c->closing) {
+        c->socket->skip(c->socket->bytesAvailable());
+        return;
+    }
+    if (c->waiting)
+        return;
+    const QByteArray data = c->socket->readAll();
+    if (data.isEmpty())
+        return;
+    c->lastActivity.start();
+    if (!c->started.isValid())
+        c->started.start();
+    c->buffer += data;
+    process(c);
+}
+
+void StandinHttp::process(Connection *c)
+{
+    c->processing = true;
+    while (!c->waiting && !c->closing) {
+        if (!c->inBody) {
+            const int end = c->buffer.indexOf("\r\n\r\n");
+            if (end < 0) {
+                if (c->buffer.size() > m_limits.headBytes)
+                    refuse(c, 431, "The request head is too large.\n");
+                break;
+            }
+            if (end > m_limits.headBytes) {
+                refuse(c, 431, "The request head is too large.\n");
+                break;
+            }
+            const QByteArray head = c->buffer.left(end);
+            c->buffer.remove(0, end + 4);
+            if (!parseHead(c, head))
+                break;
+            c->inBody = true;
+            // Reading the body may need more room than a head.
+            c->socket->setReadBufferSize(qMax<qint64>(m_limits.headBytes, c->contentLength));
+        }
+        if (c->buffer.size() < c->contentLength)
+            break;
+        QByteArray body = c->buffer.left(c->contentLength);
+        c->buffer.remove(0, c->contentLength);
+        c->inBody = false;
+        c->socket->setReadBufferSize(m_limits.headBytes);
+        finishRequest(c, std::move(body));
+    }
+    c->processing = false;
+    if (!c->waiting && !c->closing && c->buffer.isEmpty())
+        c->started.invalidate();
+}
+
+bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
+{
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+    if (requestLine.size() != 3 || !requestLine.at(2).startsWith("HTTP/1.")) {
+        refuse(c, 400, "Malformed request.\n");
+        return false;
+    }
+    StandinRequest r;
+    const QByteArray method = requestLine.at(0);
+    r.method = method == "GET" || method == "POST" ? method : QByteArray("OTHER");
+    const QUrl url = QUrl::fromEncoded(requestLine.at(1));
+    r.path = url.path();
     const QStringList parts = r.path.split('/', Qt::SkipEmptyParts);
     if (parts.size() >= 2) {
         r.group = parts.at(0);
         r.service = parts.at(1);
     }
-    r.peer = request.remoteAddress().toString();
-    r.sessionId = cookieValue(headerValue(request, "Cookie"), StandinSessions::cookieName());
-
+    r.peer = c->socket->peerAddress().toString();
     // Parameters travel in the query (uploads, downloads) and in the form body (posts).
-    const QByteArray query = request.url().query(QUrl::FullyEncoded).toUtf8();
-    r.params = parseForm(query);
-    const QByteArray contentType = headerValue(request, "Content-Type");
-    if (contentType.startsWith("multipart/form-data")) {
-        r.hasUpload = parseMultipart(contentType, request.body(), &r.uploadName, &r.uploadData);
-    } else if (r.method == "POST") {
-        const QMap<QString, QString> form = parseForm(request.body());
-        for (auto it = form.cbegin(); it != form.cend(); ++it)
-            r.params.insert(it.key(), it.value());
-    }
+    r.params = parseForm(url.query(QUrl::FullyEncoded).toUtf8());
 
-    const StandinResponse response = m_handler(r);
-    QHttpServerResponder responder = makeResponder(request, socket);
-    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
-    responder.writeHeader("Content-Type", response.contentType);
-    responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
-    for (const auto &h : response.headers)
-        responder.writeHeader(h.first, h.second);
-    responder.writeBody(response.body);
+    bool http10 = requestLine.at(2) == "HTTP/1.0";
+    c->closeAfter = http10;
+    c->contentLength = 0;
+    bool expectContinue = false;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        const int colon = line.indexOf(':');
+        if (colon <= 0) {
+            refuse(c, 400, "Malformed header.\n");
+            return false;
+        }
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (name == "content-length") {
+            bool ok = false;
+            c->contentLength = value.toLongLong(&ok);
+            if (!ok || c->contentLength < 0) {
+                refuse(c, 400, "Bad content length.\n");
+                return false;
+            }
+        } else if (name == "transfer-encoding") {
+            // The client always states the length; a body of unknown size is not taken.
+            refuse(c, 411, "A body needs a content length.\n");
+            return false;
+        } else if (name == "cookie") {
+            const QByteArray id = cookieValue(value, StandinSessions::cookieName());
+            if (!id.isEmpty())
+                r.sessionId = id;
+        } else if (name == "content-type") {
+            r.contentType = value;
+        } else if (name == "origin") {
+            r.origin = value;
+        } else if (name == clientHeader().toLower()) {
+            r.fromClient = !value.isEmpty();
+        } else if (name == "connection") {
+            const QByteArray v = value.toLower();
+            if (v.contains("close"))
+                c->closeAfter = true;
+            else if (v.contains("keep-alive"))
+                c->closeAfter = false;
+        } else if (name == "expect") {
+            expectContinue = value.toLower() == "100-continue";
+        }
+    }
+    // The body's size is judged before any of it is read.
+    const qint64 limit = m_bodyLimit ? m_bodyLimit(r) : 0;
+    if (c->contentLength > limit) {
+        refuse(c, 413, "The request is too large.\n");
+        return false;
+    }
+    if (expectContinue && c->contentLength > 0)
+        c->socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+    c->request = std::move(r);
     return true;
 }
 
-void StandinHttp::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+void StandinHttp::finishRequest(Connection *c, QByteArray body)
 {
-    QHttpServerResponder responder = makeResponder(request, socket);
-    responder.write(QHttpServerResponder::StatusCode::NotFound);
+    StandinRequest r = std::move(c->request);
+    c->request = StandinRequest();
+    if (r.contentType.startsWith("multipart/form-data")) {
+        r.hasUpload = parseMultipart(r.contentType, body, &r.uploadName, &r.uploadData);
+    } else if (r.method == "POST") {
+        const QMap<QString, QString> form = parseForm(body);
+        for (auto it = form.cbegin(); it != form.cend(); ++it)
+            r.params.insert(it.key(), it.value());
+    }
+    body.clear();
+    c->waiting = true;
+    const quint64 id = c->id;
+    QPointer<StandinHttp> self(this);
+    m_handler(r, [self, id](const StandinResponse &response) {
+        if (!self)
+            return;
+        for (Connection *c : std::as_const(self->m_connections)) {
+            if (c->id != id)
+                continue;
+            if (!c->waiting || c->closing)
+                return;
+            c->waiting = false;
+            c->lastActivity.start();
+            self->write(c, response, c->closeAfter);
+            // An answer given later picks up what the client sent meanwhile.
+            if (!c->processing && !c->closing) {
+                if (c->socket->bytesAvailable() > 0)
+                    self->read(c);
+                else if (c->buffer.isEmpty())
+                    c->started.invalidate();
+                else
+                    self->process(c);
+            }
+            return;
+        }
+    });
+}
+
+void StandinHttp::write(Connection *c, const StandinResponse &response, bool close)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
+    out += "Content-Type: " + response.contentType + "\r\n";
+    out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    for (const auto &h : response.headers)
+        out += h.first + ": " + h.second + "\r\n";
+    if (close)
+        out += "Connection: close\r\n";
+    out += "\r\n";
+    c->socket->write(out);
+    c->socket->write(response.body);
+    if (close) {
+        c->closing = true;
+        c->socket->disconnectFromHost();
+    }
+}
+
+void StandinHttp::refuse(Connection *c, int status, const QByteArray &text)
+{
+    StandinResponse r;
+    r.status = status;
+    r.contentType = "text/plain; charset=utf-8";
+    r.body = text;
+    c->buffer.clear();
+    write(c, r, true);
+}
+
+void StandinHttp::drop(Connection *c)
+{
+    c->closing = true;
+    c->buffer.clear();
+    c->socket->abort();
+}
+
+void StandinHttp::sweep()
+{
+    for (Connection *c : std::as_const(m_connections)) {
+        if (c->closing || c->waiting)
+            continue;
+        const bool underWay = c->inBody || !c->buffer.isEmpty();
+        if (underWay) {
+            // A request that stalls, or trickles in for too long, holds a connection for nothing.
+            if (c->lastActivity.elapsed() > m_limits.idleMs ||
+                (c->started.isValid() && c->started.elapsed() > m_limits.requestMs))
+                drop(c);
+        } else if (c->lastActivity.elapsed() > m_limits.keepAliveMs) {
+            drop(c);
+        }
+    }
 }

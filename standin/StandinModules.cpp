@@ -1,5 +1,6 @@
 #include "StandinModules.h"
 
+#include "StandinRecords.h"
 #include "StandinStore.h"
 
 #include <QDir>
@@ -76,106 +77,27 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     const QString module = root.value("module").toString();
     if (module.isEmpty())
         return fail(error, QStringLiteral("%1: no \"module\" name").arg(origin));
-    if (!knownKeys(root, {"module", "tables", "routes", "rows", "menu", "windows", "grants", "comment"},
+    if (!knownKeys(root,
+                   {"module", "tables", "routes", "panes", "rows", "menu", "windows", "grants", "systemRights",
+                    "comment"},
                    origin, error))
         return false;
 
     const QJsonObject tables = root.value("tables").toObject();
     for (auto it = tables.begin(); it != tables.end(); ++it) {
-        const QJsonObject t = it.value().toObject();
-        if (!knownKeys(t, {"key", "keyPrefix", "columns", "hidden", "publicFiles", "comment"},
-                       origin + ": table " + it.key(), error))
+        if (!loadTable(it.key(), it.value().toObject(), origin, error))
             return false;
-        StandinTable table;
-        table.name = it.key();
-        table.key = t.value("key").toString();
-        table.keyPrefix = t.value("keyPrefix").toString();
-        table.hidden = stringList(t.value("hidden"));
-        table.publicFiles = t.value("publicFiles").toString();
-        const QJsonArray columns = t.value("columns").toArray();
-        for (const QJsonValue &c : columns) {
-            StandinColumn col;
-            if (c.isString()) {
-                col.name = c.toString();
-            } else {
-                col.name = c.toObject().value("name").toString();
-                col.type = c.toObject().value("type").toString();
-            }
-            if (col.type.isEmpty())
-                col.type = QStringLiteral("text");
-            if (col.type != QLatin1String("text") && col.type != QLatin1String("number"))
-                return fail(error, QStringLiteral("%1: column %2 has unknown type").arg(origin, col.name));
-            table.columns.append(col);
-        }
-        if (!StandinStore::validIdentifier(table.name) || !table.hasColumn(table.key))
-            return fail(
-                error,
-                QStringLiteral("%1: table %2 needs a valid name and a key column").arg(origin, table.name));
-        for (const StandinColumn &c : table.columns) {
-            if (!StandinStore::validIdentifier(c.name))
-                return fail(error, QStringLiteral("%1: bad column name %2").arg(origin, c.name));
-        }
-        if (!table.publicFiles.isEmpty() && !table.writable(table.publicFiles))
-            return fail(error, QStringLiteral("%1: table %2 makes the files of unknown column %3 public")
-                                   .arg(origin, table.name, table.publicFiles));
-        m_tables.append(table);
     }
 
     const QJsonArray routes = root.value("routes").toArray();
     for (const QJsonValue &v : routes) {
-        const QJsonObject o = v.toObject();
-        if (!knownKeys(o, {"group",    "service",   "kind",   "table",     "listKey",    "prefix",
-                           "keyParam", "filters",   "search", "fixed",     "session",    "set",
-                           "sort",     "paged",     "public", "operation", "nameColumn", "pathColumn",
-                           "lookups",  "clientKey", "unique", "right",     "comment"},
-                       origin + ": route " + o.value("service").toString(), error))
+        if (!loadRoute(v.toObject(), module, origin, nullptr, error))
             return false;
-        StandinRoute r;
-        r.module = module;
-        r.group = o.value("group").toString();
-        r.service = o.value("service").toString();
-        r.kind = o.value("kind").toString();
-        r.table = o.value("table").toString();
-        r.listKey = o.value("listKey").toString();
-        r.prefix =
-            o.value("prefix").toString(r.kind == QLatin1String("add") ? QStringLiteral("TDto.") : QString());
-        r.keyParam = o.value("keyParam").toString();
-        r.filters = stringList(o.value("filters"));
-        r.search = stringList(o.value("search"));
-        r.fixed = stringMap(o.value("fixed"));
-        r.session = stringMap(o.value("session"));
-        r.set = stringMap(o.value("set"));
-        r.defaultSort = o.value("sort").toString();
-        r.paged = o.value("paged").toBool(true);
-        r.clientKey = o.value("clientKey").toBool(false);
-        r.unique = stringList(o.value("unique"));
-        r.right = o.value("right").toString();
-        r.isPublic = o.value("public").toBool(false);
-        r.operation = o.value("operation").toString();
-        r.nameColumn = o.value("nameColumn").toString();
-        r.pathColumn = o.value("pathColumn").toString();
-        const QJsonArray lookups = o.value("lookups").toArray();
-        for (const QJsonValue &l : lookups) {
-            const QJsonObject lo = l.toObject();
-            r.lookups.append({lo.value("column").toString(), lo.value("table").toString(),
-                              lo.value("key").toString(), lo.value("from").toString(),
-                              lo.value("value").toString()});
-        }
-        const QString where = QStringLiteral("%1: route %2/%3").arg(origin, r.group, r.service);
-        if (r.group.isEmpty() || r.service.isEmpty() || r.group.contains('/') || r.service.contains('/'))
-            return fail(error, where + QStringLiteral(" needs a group and a service"));
-        if (!kKinds.contains(r.kind))
-            return fail(error, where + QStringLiteral(" has unknown kind \"%1\"").arg(r.kind));
-        if (r.kind == QLatin1String("custom") && r.operation.isEmpty())
-            return fail(error, where + QStringLiteral(" names no operation"));
-        if (route(r.group, r.service))
-            return fail(error, where + QStringLiteral(" is declared twice"));
-        for (const QString &s : r.session.values()) {
-            if (s != QLatin1String("companyNo") && s != QLatin1String("userNo") &&
-                s != QLatin1String("loginName"))
-                return fail(error, where + QStringLiteral(" binds unknown session field %1").arg(s));
-        }
-        m_routes.append(r);
+    }
+    const QJsonArray panes = root.value("panes").toArray();
+    for (const QJsonValue &v : panes) {
+        if (!loadPane(v.toObject(), module, origin, error))
+            return false;
     }
 
     const QJsonObject rows = root.value("rows").toObject();
@@ -226,16 +148,205 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     }
 
     const QJsonObject windows = root.value("windows").toObject();
-    for (auto it = windows.begin(); it != windows.end(); ++it) {
-        QStringList &names = m_windows[it.key()];
-        for (const QString &n : stringList(it.value())) {
-            if (!names.contains(n))
-                names << n;
-        }
-    }
+    for (auto it = windows.begin(); it != windows.end(); ++it)
+        addWindowActions(it.key(), stringList(it.value()));
     const QJsonObject grants = root.value("grants").toObject();
     for (auto it = grants.begin(); it != grants.end(); ++it)
         m_grants.append({module, it.key(), stringList(it.value())});
+    for (const QString &name : stringList(root.value("systemRights")))
+        m_systemRights.insert(name);
+    return true;
+}
+
+void StandinModules::addWindowActions(const QString &code, const QStringList &actions)
+{
+    QStringList &names = m_windows[code];
+    for (const QString &n : actions) {
+        if (!names.contains(n))
+            names << n;
+        QStringList &codes = m_actionWindows[n];
+        if (!codes.contains(code))
+            codes << code;
+    }
+}
+
+bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const QString &origin,
+                               QString *error)
+{
+    if (!knownKeys(t, {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "comment"},
+                   origin + ": table " + name, error))
+        return false;
+    StandinTable table;
+    table.name = name;
+    table.key = t.value("key").toString();
+    table.keyPrefix = t.value("keyPrefix").toString();
+    table.hidden = stringList(t.value("hidden"));
+    table.publicFiles = t.value("publicFiles").toString();
+    const QJsonObject publicWhile = t.value("publicWhile").toObject();
+    table.publicWhileTable = publicWhile.value("table").toString();
+    table.publicWhileColumn = publicWhile.value("column").toString();
+    // A named record gives the columns (and the key) the table does not list itself.
+    const QString recordName = t.value("record").toString();
+    if (!recordName.isEmpty()) {
+        const StandinRecords::Record *record = m_records ? m_records->record(recordName) : nullptr;
+        if (!record)
+            return fail(error, QStringLiteral("%1: table %2 names unknown record %3").arg(origin, name, recordName));
+        table.columns = record->columns;
+        if (table.key.isEmpty())
+            table.key = record->key;
+    }
+    const QJsonArray columns = t.value("columns").toArray();
+    for (const QJsonValue &c : columns) {
+        StandinColumn col;
+        if (c.isString()) {
+            col.name = c.toString();
+        } else {
+            col.name = c.toObject().value("name").toString();
+            col.type = c.toObject().value("type").toString();
+        }
+        if (col.type.isEmpty())
+            col.type = QStringLiteral("text");
+        if (col.type != QLatin1String("text") && col.type != QLatin1String("number"))
+            return fail(error, QStringLiteral("%1: column %2 has unknown type").arg(origin, col.name));
+        bool replaced = false;
+        for (StandinColumn &existing : table.columns) {
+            if (existing.name == col.name) {
+                existing = col; // the module's own type wins over the record's
+                replaced = true;
+            }
+        }
+        if (!replaced)
+            table.columns.append(col);
+    }
+    if (!StandinStore::validIdentifier(table.name) || !table.hasColumn(table.key))
+        return fail(error,
+                    QStringLiteral("%1: table %2 needs a valid name and a key column").arg(origin, table.name));
+    for (const StandinColumn &c : table.columns) {
+        if (!StandinStore::validIdentifier(c.name))
+            return fail(error, QStringLiteral("%1: bad column name %2").arg(origin, c.name));
+    }
+    if (!table.publicFiles.isEmpty() && !table.writable(table.publicFiles))
+        return fail(error, QStringLiteral("%1: table %2 makes the files of unknown column %3 public")
+                               .arg(origin, table.name, table.publicFiles));
+    if (!table.publicWhileTable.isEmpty() &&
+        (table.publicFiles.isEmpty() || !table.hasColumn(table.publicWhileColumn)))
+        return fail(error, QStringLiteral("%1: table %2: \"publicWhile\" needs \"publicFiles\" and a column of "
+                                          "its own")
+                               .arg(origin, table.name));
+    m_tables.append(table);
+    return true;
+}
+
+bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, const QString &origin,
+                               const QJsonObject *pane, QString *error)
+{
+    QStringList known = {"group",    "service",   "kind",   "table",     "listKey",    "prefix",
+                         "keyParam", "filters",   "search", "fixed",     "session",    "set",
+                         "sort",     "paged",     "public", "operation", "nameColumn", "pathColumn",
+                         "lookups",  "clientKey", "unique", "right",  "comment"};
+    if (pane)
+        known << QStringLiteral("action");
+    if (!knownKeys(o, known, origin + ": route " + o.value("service").toString(), error))
+        return false;
+    StandinRoute r;
+    r.module = module;
+    r.group = o.value("group").toString(pane ? pane->value("group").toString() : QString());
+    r.service = o.value("service").toString();
+    r.kind = o.value("kind").toString();
+    r.table = o.value("table").toString();
+    if (pane && r.table.isEmpty() && r.kind != QLatin1String("custom"))
+        r.table = pane->value("table").toString();
+    r.listKey = o.value("listKey").toString();
+    r.prefix = o.value("prefix").toString(r.kind == QLatin1String("add") ? QStringLiteral("TDto.") : QString());
+    r.keyParam = o.value("keyParam").toString();
+    r.filters = stringList(o.value("filters"));
+    r.search = stringList(o.value("search"));
+    r.fixed = stringMap(o.value("fixed"));
+    r.session = stringMap(o.value("session"));
+    if (pane && !o.contains("session"))
+        r.session = stringMap(pane->value("session"));
+    r.set = stringMap(o.value("set"));
+    r.defaultSort = o.value("sort").toString();
+    r.paged = o.value("paged").toBool(true);
+    r.clientKey = o.value("clientKey").toBool(false);
+    r.unique = stringList(o.value("unique"));
+    r.isPublic = o.value("public").toBool(false);
+    r.operation = o.value("operation").toString();
+    r.nameColumn = o.value("nameColumn").toString();
+    r.pathColumn = o.value("pathColumn").toString();
+    r.right = o.value("right").toString();
+    const QJsonArray lookups = o.value("lookups").toArray();
+    for (const QJsonValue &l : lookups) {
+        const QJsonObject lo = l.toObject();
+        r.lookups.append({lo.value("column").toString(), lo.value("table").toString(), lo.value("key").toString(),
+                          lo.value("from").toString(), lo.value("value").toString()});
+    }
+    const QString where = QStringLiteral("%1: route %2/%3").arg(origin, r.group, r.service);
+    if (pane) {
+        // A pane's route needs its window when it names no action: the reads the window opens with.
+        const QString action = o.value("action").toString();
+        if (!action.isEmpty() && !r.right.isEmpty())
+            return fail(error, where + QStringLiteral(" names both an action and a right"));
+        if (!action.isEmpty()) {
+            if (!stringList(pane->value("actions")).contains(action))
+                return fail(error, where + QStringLiteral(" names action %1 that its pane lacks").arg(action));
+            r.right = pane->value("window").toString() + QLatin1Char('_') + pane->value("pane").toString() +
+                      QLatin1Char('_') + action;
+        } else if (r.right.isEmpty() && !r.isPublic) {
+            r.right = pane->value("window").toString();
+        }
+    }
+    if (r.group.isEmpty() || r.service.isEmpty() || r.group.contains('/') || r.service.contains('/'))
+        return fail(error, where + QStringLiteral(" needs a group and a service"));
+    if (!kKinds.contains(r.kind))
+        return fail(error, where + QStringLiteral(" has unknown kind \"%1\"").arg(r.kind));
+    if (r.kind == QLatin1String("custom") && r.operation.isEmpty())
+        return fail(error, where + QStringLiteral(" names no operation"));
+    if (route(r.group, r.service))
+        return fail(error, where + QStringLiteral(" is declared twice"));
+    for (const QString &s : r.session.values()) {
+        if (s != QLatin1String("companyNo") && s != QLatin1String("userNo") && s != QLatin1String("loginName"))
+            return fail(error, where + QStringLiteral(" binds unknown session field %1").arg(s));
+    }
+    m_routes.append(r);
+    return true;
+}
+
+// The short form of a pane: its window code, its pane name and its actions' short names give the
+// action names (<window>_<pane>_<action>) the window declares; its routes need the action they name
+// or else the window; the administrator is granted every action, other roles what "grants" lists.
+bool StandinModules::loadPane(const QJsonObject &pane, const QString &module, const QString &origin,
+                              QString *error)
+{
+    const QString window = pane.value("window").toString();
+    const QString name = pane.value("pane").toString();
+    const QString where = QStringLiteral("%1: pane %2 of %3").arg(origin, name, window);
+    if (!knownKeys(pane, {"window", "pane", "actions", "grants", "group", "table", "session", "routes", "comment"},
+                   where, error))
+        return false;
+    if (window.isEmpty() || name.isEmpty())
+        return fail(error, QStringLiteral("%1: a pane needs a \"window\" and a \"pane\"").arg(origin));
+    const QStringList actions = stringList(pane.value("actions"));
+    QStringList names;
+    for (const QString &a : actions)
+        names << window + QLatin1Char('_') + name + QLatin1Char('_') + a;
+    addWindowActions(window, names);
+    m_grants.append({module, administratorRole(), names});
+    const QJsonObject grants = pane.value("grants").toObject();
+    for (auto it = grants.begin(); it != grants.end(); ++it) {
+        QStringList granted;
+        for (const QString &a : stringList(it.value())) {
+            if (!actions.contains(a))
+                return fail(error, where + QStringLiteral(" grants action %1 that it lacks").arg(a));
+            granted << window + QLatin1Char('_') + name + QLatin1Char('_') + a;
+        }
+        m_grants.append({module, it.key(), granted});
+    }
+    const QJsonArray routes = pane.value("routes").toArray();
+    for (const QJsonValue &v : routes) {
+        if (!loadRoute(v.toObject(), module, origin, &pane, error))
+            return false;
+    }
     return true;
 }
 
@@ -265,6 +376,25 @@ bool StandinModules::validate(QString *error) const
                     error,
                     QStringLiteral("route %1/%2 looks up unknown table %3").arg(r.group, r.service, l.table));
         }
+    }
+    for (const StandinRoute &r : m_routes) {
+        const QString where = QStringLiteral("route %1/%2").arg(r.group, r.service);
+        if (r.isPublic) {
+            if (!r.right.isEmpty() && r.right != QLatin1String("session"))
+                return fail(error, where + QStringLiteral(" is public and names right %1").arg(r.right));
+            continue;
+        }
+        // The server enforces what the client only hides: no business route goes without its right.
+        if (r.right.isEmpty())
+            return fail(error, where + QStringLiteral(" names no right (an action, a window code or "
+                                                      "\"session\")"));
+        if (r.right != QLatin1String("session") && !m_windows.contains(r.right) &&
+            !m_actionWindows.contains(r.right))
+            return fail(error, where + QStringLiteral(" names unknown right %1").arg(r.right));
+    }
+    for (const QString &name : m_systemRights) {
+        if (!m_actionWindows.contains(name))
+            return fail(error, QStringLiteral("system right %1 is no action of a window").arg(name));
     }
     for (const StandinSeedRows &rows : m_rows) {
         if (!tables.contains(rows.table))

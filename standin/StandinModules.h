@@ -4,6 +4,9 @@
 #include "StandinTypes.h"
 
 #include <QJsonArray>
+#include <QSet>
+
+class StandinRecords;
 
 // One entry of the client's action file and of the server menu.
 struct StandinMenuAction
@@ -49,6 +52,11 @@ struct StandinSeedRows
 class StandinModules
 {
 public:
+    // The role that a pane's actions are granted to without being listed.
+    static QString administratorRole() { return QStringLiteral("R_ADMIN"); }
+
+    // The record tables that module tables may name with "record" (none: naming one is an error).
+    void setRecords(const StandinRecords *records) { m_records = records; }
     bool loadDirectory(const QString &dir, QString *error);
     bool loadJson(const QByteArray &json, const QString &origin, QString *error);
     // Checks what can only be checked once every file is read (routes naming tables).
@@ -60,16 +68,31 @@ public:
     QList<StandinMenu> menus() const;
     const QMap<QString, QStringList> &windows() const { return m_windows; }
     const QList<StandinGrant> &grants() const { return m_grants; }
+    // Rights that "every right" and a grant of their window or menu do not imply: only a grant of
+    // the name itself gives them (creating companies, publishing updates).
+    bool isSystemRight(const QString &name) const { return m_systemRights.contains(name); }
+    // The window codes that declare an action.
+    QStringList windowsOf(const QString &action) const { return m_actionWindows.value(action); }
     const StandinRoute *route(const QString &group, const QString &service) const;
     const StandinMenuAction *action(const QString &name) const;
 
 private:
+    bool loadTable(const QString &name, const QJsonObject &t, const QString &origin, QString *error);
+    // A route of the "routes" list, or of a pane's (which gives defaults and names its action).
+    bool loadRoute(const QJsonObject &o, const QString &module, const QString &origin,
+                   const QJsonObject *pane, QString *error);
+    bool loadPane(const QJsonObject &pane, const QString &module, const QString &origin, QString *error);
+    void addWindowActions(const QString &code, const QStringList &actions);
+
+    const StandinRecords *m_records = nullptr;
     QList<StandinTable> m_tables;
     QList<StandinRoute> m_routes;
     QList<StandinSeedRows> m_rows;
     QMap<QString, StandinMenu> m_menus;
     QMap<QString, QStringList> m_windows;
     QList<StandinGrant> m_grants;
+    QSet<QString> m_systemRights;
+    QMap<QString, QStringList> m_actionWindows;
 };
 
 #endif

@@ -47,3 +47,9 @@ void StandinSessions::close(const QByteArray &id)
 {
     m_sessions.remove(id);
 }
+
+bool StandinSessions::isLive(const QByteArray &id, qint64 now) const
+{
+    auto it = m_sessions.constFind(id);
+    return !id.isEmpty() && it != m_sessions.constEnd() && !it->superseded && now - it->lastUse <= m_lifetime;
+}

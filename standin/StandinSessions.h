@@ -20,6 +20,8 @@ public:
     QByteArray open(StandinSession session, qint64 now);
     State touch(const QByteArray &id, qint64 now, StandinSession *out);
     void close(const QByteArray &id);
+    // Live without being used: for judging a request before its body is read.
+    bool isLive(const QByteArray &id, qint64 now) const;
 
 private:
     QHash<QByteArray, StandinSession> m_sessions;

@@ -42,8 +42,8 @@ bool StandinStore::open(const QString &path, QString *error)
     const bool ok =
         exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_sequence (prefix TEXT PRIMARY KEY, "
                             "value INTEGER NOT NULL)")) &&
-        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_seeded (module TEXT, tbl TEXT, "
-                            "PRIMARY KEY (module, tbl))"));
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_seeded_rows (tbl TEXT, rowKey TEXT, "
+                            "PRIMARY KEY (tbl, rowKey))"));
     if (!ok && error)
         *error = m_error;
     return ok;
@@ -106,6 +106,10 @@ bool StandinStore::declare(const StandinTable &table)
         }
         if (merged.keyPrefix.isEmpty())
             merged.keyPrefix = table.keyPrefix;
+        if (merged.publicWhileTable.isEmpty()) {
+            merged.publicWhileTable = table.publicWhileTable;
+            merged.publicWhileColumn = table.publicWhileColumn;
+        }
         if (merged.publicFiles.isEmpty()) {
             merged.publicFiles = table.publicFiles;
         } else if (!table.publicFiles.isEmpty() && table.publicFiles != merged.publicFiles) {
@@ -327,17 +331,17 @@ QString StandinStore::nextKey(const QString &table)
     return nextNumber(t->keyPrefix.isEmpty() ? t->name + QLatin1Char('_') : t->keyPrefix);
 }
 
-bool StandinStore::wasSeeded(const QString &module, const QString &table)
+bool StandinStore::wasSeeded(const QString &table, const QString &key)
 {
     QSqlQuery query(m_db);
-    return run(query, QStringLiteral("SELECT 1 FROM standin_seeded WHERE module = ? AND tbl = ?"),
-               {module, table}) &&
+    return run(query, QStringLiteral("SELECT 1 FROM standin_seeded_rows WHERE tbl = ? AND rowKey = ?"),
+               {table, key}) &&
            query.next();
 }
 
-void StandinStore::markSeeded(const QString &module, const QString &table)
+void StandinStore::markSeeded(const QString &table, const QString &key)
 {
-    exec(QStringLiteral("INSERT OR IGNORE INTO standin_seeded (module, tbl) VALUES (?, ?)"), {module, table});
+    exec(QStringLiteral("INSERT OR IGNORE INTO standin_seeded_rows (tbl, rowKey) VALUES (?, ?)"), {table, key});
 }
 
 bool StandinStore::transaction()

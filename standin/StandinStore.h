@@ -51,9 +51,9 @@ public:
     // table is not declared.
     QString nextKey(const QString &table);
 
-    // Demo rows of a module's table are written once per store.
-    bool wasSeeded(const QString &module, const QString &table);
-    void markSeeded(const QString &module, const QString &table);
+    // A demo row (of a table, by key) is written once per store; these remember which were.
+    bool wasSeeded(const QString &table, const QString &key);
+    void markSeeded(const QString &table, const QString &key);
 
     bool transaction();
     bool commit();

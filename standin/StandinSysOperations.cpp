@@ -25,7 +25,7 @@ StandinResult refuse(const QString &code, const QString &message)
 StandinResult initCompany(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
-    if (!StandinAuth::hasRight(store, ctx.session.userNo, kInitCompanyRight))
+    if (!StandinAuth::holds(ctx.services, ctx.session.userNo, kInitCompanyRight))
         return refuse(QStringLiteral("noRight"), QStringLiteral("You may not initialise companies."));
 
     const QString companyNo = ctx.param("TDto.companyNo").trimmed();
@@ -51,39 +51,51 @@ StandinResult initCompany(StandinContext &ctx)
     const QString password = ctx.param("password");
     if (password.isEmpty())
         return refuse(QStringLiteral("noPassword"), QStringLiteral("The administrator needs a password."));
-    const QString hash = StandinPassword::hash(password);
-    if (hash.isEmpty())
-        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The password could not be stored."));
+    StandinResult refusal;
+    if (!StandinAuth::acceptablePassword(ctx.services, password, &refusal))
+        return refuse(QStringLiteral("shortPassword"), refusal.message);
 
-    const QString roleNo = store.nextKey(kRoles);
-    const QString userNo = store.nextKey(kUsers);
-    store.transaction();
-    const bool saved =
-        store.insert(kCompanies, {{"companyNo", companyNo},
-                                  {"companyName", companyName},
-                                  {"companyNameShort", ctx.param("TDto.companyNameShort").trimmed()},
-                                  {"companyLegalPerson", legalPerson},
-                                  {"companyTel", ctx.param("TDto.companyTel").trimmed()},
-                                  {"companyLocation", ctx.param("TDto.companyLocation").trimmed()},
-                                  {"companyAddress", ctx.param("TDto.companyLocation").trimmed()},
-                                  {"memo", ctx.param("TDto.memo").trimmed()}}) &&
-        store.insert(kRoles, {{"roleNo", roleNo},
-                              {"roleName", "Administrator"},
-                              {"allRights", "1"},
-                              {"companyNo", companyNo}}) &&
-        store.insert(kUsers, {{"userNo", userNo},
-                              {"companyNo", companyNo},
-                              {"loginName", userName},
-                              {"empName", userName},
-                              {"enabled", "1"},
-                              {"passwordHash", hash}}) &&
-        store.insert(kUserRoles,
-                     {{"userRoleNo", store.nextKey(kUserRoles)}, {"userNo", userNo}, {"roleNo", roleNo}});
-    // All or nothing, so a retry meets no half-made company.
-    if (!saved || !store.commit()) {
-        store.rollback();
-        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The company could not be saved."));
-    }
+    // Hashing takes a while: off the event thread; the store is written back on it.
+    ctx.background = [password] { return QVariant(StandinPassword::hash(password)); };
+    ctx.then = [companyNo, companyName, legalPerson, userName](StandinContext &ctx, const QVariant &hashed) {
+        StandinStore &store = *ctx.services.store;
+        const QString hash = hashed.toString();
+        if (hash.isEmpty())
+            return refuse(QStringLiteral("saveFailed"), QStringLiteral("The password could not be stored."));
+        if (!store.selectOne(kCompanies, "companyNo", companyNo).isEmpty())
+            return refuse(QStringLiteral("exists"), QStringLiteral("The company %1 exists already.").arg(companyNo));
+        const QString roleNo = store.nextKey(kRoles);
+        const QString userNo = store.nextKey(kUsers);
+        store.transaction();
+        // The new company's administrator holds every right of that company, and no system right.
+        const bool saved =
+            store.insert(kCompanies, {{"companyNo", companyNo},
+                                      {"companyName", companyName},
+                                      {"companyNameShort", ctx.param("TDto.companyNameShort").trimmed()},
+                                      {"companyLegalPerson", legalPerson},
+                                      {"companyTel", ctx.param("TDto.companyTel").trimmed()},
+                                      {"companyLocation", ctx.param("TDto.companyLocation").trimmed()},
+                                      {"companyAddress", ctx.param("TDto.companyLocation").trimmed()},
+                                      {"memo", ctx.param("TDto.memo").trimmed()}}) &&
+            store.insert(kRoles, {{"roleNo", roleNo},
+                                  {"roleName", "Administrator"},
+                                  {"allRights", "1"},
+                                  {"companyNo", companyNo}}) &&
+            store.insert(kUsers, {{"userNo", userNo},
+                                  {"companyNo", companyNo},
+                                  {"loginName", userName},
+                                  {"empName", userName},
+                                  {"enabled", "1"},
+                                  {"passwordHash", hash}}) &&
+            store.insert(kUserRoles,
+                         {{"userRoleNo", store.nextKey(kUserRoles)}, {"userNo", userNo}, {"roleNo", roleNo}});
+        // All or nothing, so a retry meets no half-made company.
+        if (!saved || !store.commit()) {
+            store.rollback();
+            return refuse(QStringLiteral("saveFailed"), QStringLiteral("The company could not be saved."));
+        }
+        return StandinResult();
+    };
     return {};
 }
 

@@ -22,6 +22,11 @@ struct StandinRequest
     QMap<QString, QString> params;
     QByteArray sessionId;
     QString peer;
+    // The header only the client's data engine sends (see StandinHttp::clientHeader()), and the
+    // Origin a browser page's request carries.
+    bool fromClient = false;
+    QByteArray origin;
+    QByteArray contentType;
     bool hasUpload = false;
     QString uploadName;
     QByteArray uploadData;
@@ -65,6 +70,10 @@ struct StandinTable
     // A column holding download addresses ("<base>/files/<id>/<name>") or stored paths: the files
     // a row names are served without a session, for as long as the row is there.
     QString publicFiles;
+    // With publicFiles: a row's files are public only while a row of publicWhileTable has the same
+    // value in publicWhileColumn (a change-file row counts once its version is published).
+    QString publicWhileTable;
+    QString publicWhileColumn;
 
     bool hasColumn(const QString &c) const;
     bool isNumber(const QString &c) const;
@@ -106,7 +115,9 @@ struct StandinRoute
     // add/edit: columns whose value no other row in the route's scope may hold (codes typed by
     // the user on records the server numbers); a clash is refused with status "failed".
     QStringList unique;
-    QString right;  // the right the route needs: an action or window code, or "session"
+    // What a session needs for this route: an action name declared under a module's "windows", a
+    // window code (any of its actions), or "session" (every logged-in user). Public routes need none.
+    QString right;
     QString module; // the module file that declared it
 };
 

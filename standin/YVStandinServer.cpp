@@ -6,9 +6,11 @@
 #include "StandinHttp.h"
 #include "StandinModules.h"
 #include "StandinOperations.h"
+#include "StandinRecords.h"
 #include "StandinRoutes.h"
 #include "StandinSessions.h"
 #include "StandinStore.h"
+#include "StandinThrottle.h"
 #include "StandinUpdates.h"
 
 #include <QDir>
@@ -16,14 +18,20 @@
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QThread>
+#include <QThreadPool>
 #include <QUrl>
 
 class YVStandinServer::Private
 {
 public:
-    explicit Private(const YVStandinSettings &s)
-        : settings(s)
+    Private(YVStandinServer *owner, const YVStandinSettings &s)
+        : owner(owner)
+        , settings(s)
     {
+        // Hashing gets threads of its own, so a flood of log-ins waits there and nowhere else.
+        hashing.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
+        services.throttle = &throttle;
         services.store = &store;
         services.sessions = &sessions;
         services.modules = &modules;
@@ -37,17 +45,40 @@ public:
         };
     }
 
-    StandinResponse handle(const StandinRequest &request);
+    ~Private()
+    {
+        // Work still on the threads finishes before anything it reports to goes away.
+        hashing.waitForDone();
+    }
+
+    // A request in the hands of an operation, kept whole while its work runs elsewhere.
+    struct Job
+    {
+        Job(StandinServices &services, const StandinRequest &r, const StandinRoute &route)
+            : request(r)
+            , ctx(services, request, route)
+        {}
+        StandinRequest request;
+        StandinContext ctx;
+    };
+
+    void handle(const StandinRequest &request, const StandinHttp::Respond &respond);
+    StandinResponse answer(StandinContext &ctx, const StandinResult &result);
+    qint64 bodyLimit(const StandinRequest &head);
     StandinResponse download(const StandinRequest &request);
     bool isPublicFile(const QString &stored);
     bool seed(QString *error);
+    bool seedRow(const QString &table, const QString &key, const QVariantMap &values, QString *error);
 
+    YVStandinServer *owner;
     YVStandinSettings settings;
     StandinStore store;
     StandinSessions sessions;
     StandinModules modules;
     StandinFiles files;
     StandinOperations operations;
+    StandinRecords records;
+    StandinThrottle throttle;
     StandinServices services;
     std::function<QDateTime()> clock = [] {
         return QDateTime::currentDateTimeUtc();
@@ -56,6 +87,7 @@ public:
     quint16 port = 0;
     bool prepared = false;
     QList<QPair<QString, QString>> newPasswords;
+    QThreadPool hashing;
 };
 
 namespace {
@@ -66,6 +98,11 @@ StandinResponse json(const QJsonObject &envelope, int status = 200)
     r.status = status;
     r.body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
     return r;
+}
+
+StandinResponse refusal(int status, const QString &code, const QString &message)
+{
+    return json(StandinResult::failure(code, message).envelope(QString()), status);
 }
 
 StandinResponse plain(int status, const QByteArray &text)
@@ -105,7 +142,13 @@ bool YVStandinServer::Private::isPublicFile(const QString &stored)
             const QString value = row.value(table->publicFiles).toString();
             const QString path = value.contains(QLatin1String("://")) ? QUrl(value).path(QUrl::FullyDecoded)
                                                                       : QStringLiteral("/files/") + value;
-            if (path == QStringLiteral("/files/") + stored)
+            if (path != QStringLiteral("/files/") + stored)
+                continue;
+            // Listed is not enough: the version must have been published by a holder of the right.
+            if (table->publicWhileTable.isEmpty() ||
+                !store.selectOne(table->publicWhileTable, table->publicWhileColumn,
+                                 row.value(table->publicWhileColumn).toString())
+                     .isEmpty())
                 return true;
         }
     }
@@ -127,29 +170,48 @@ StandinResponse YVStandinServer::Private::download(const StandinRequest &request
     return r;
 }
 
-StandinResponse YVStandinServer::Private::handle(const StandinRequest &request)
+qint64 YVStandinServer::Private::bodyLimit(const StandinRequest &head)
+{
+    if (head.method != "POST")
+        return 0;
+    // Only a logged-in user's upload may be large; everything else is a small form.
+    const StandinRoute *route = modules.route(head.group, head.service);
+    if (route && route->kind == QLatin1String("upload") && sessions.isLive(head.sessionId, services.now()))
+        return settings.uploadBodyLimit;
+    return settings.formBodyLimit;
+}
+
+void YVStandinServer::Private::handle(const StandinRequest &request, const StandinHttp::Respond &respond)
 {
     if (request.method == "GET" && request.path.startsWith(QLatin1String("/files/")))
-        return download(request);
+        return respond(download(request));
     if (request.method == "GET" && (request.path == QLatin1String("/") || request.path.isEmpty())) {
         StandinResponse r = plain(200, "<html><body><h1>Yorvan application-server stand-in</h1>"
                                        "<p>Serving the fleet technical-management client.</p></body></html>");
         r.contentType = "text/html; charset=utf-8";
-        return r;
+        return respond(r);
     }
     if (request.method != "POST")
-        return plain(405, "Only POST requests are served here.\n");
+        return respond(plain(405, "Only POST requests are served here.\n"));
+    // A page of another site may make a browser post here with the user's cookie; it cannot add
+    // the client's own header, and its Origin names its site.
+    const QByteArray ownOrigin = services.baseUrl().toUtf8();
+    if (!request.fromClient || (!request.origin.isEmpty() && request.origin != ownOrigin)) {
+        qInfo("standin: %s/%s -> refused: not sent by the client", qPrintable(request.group),
+              qPrintable(request.service));
+        return respond(refusal(403, QStringLiteral("tiv-standin-foreign-request"),
+                               QStringLiteral("The request was not sent by the client.")));
+    }
 
     const StandinRoute *route = modules.route(request.group, request.service);
     if (!route) {
         qInfo("standin: %s/%s -> unknown request", qPrintable(request.group), qPrintable(request.service));
-        return json(StandinResult::failure(QStringLiteral("tiv-standin-unknown-request"),
-                                           QStringLiteral("The server does not know this request."))
-                        .envelope(QString()),
-                    404);
+        return respond(refusal(404, QStringLiteral("tiv-standin-unknown-request"),
+                               QStringLiteral("The server does not know this request.")));
     }
 
-    StandinContext ctx(services, request, *route);
+    auto job = std::make_shared<Job>(services, request, *route);
+    StandinContext &ctx = job->ctx;
     if (!route->isPublic) {
         const StandinSessions::State state = sessions.touch(request.sessionId, services.now(), &ctx.session);
         if (state != StandinSessions::Live) {
@@ -158,12 +220,20 @@ StandinResponse YVStandinServer::Private::handle(const StandinRequest &request)
                                      : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
             qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service),
                   qPrintable(code));
-            return json(StandinResult::failure(
-                            code, QStringLiteral("Session timeout, or the user has already logged in "
-                                                 "elsewhere."))
-                            .envelope(QString()));
+            return respond(json(StandinResult::failure(
+                                    code, QStringLiteral("Session timeout, or the user has already logged in "
+                                                         "elsewhere."))
+                                    .envelope(QString())));
         }
         ctx.hasSession = true;
+        // The client hides what a user may not do; the server refuses it.
+        if (!StandinAuth::holds(services, ctx.session.userNo, route->right)) {
+            qInfo("standin: %s/%s -> no right %s", qPrintable(request.group), qPrintable(request.service),
+                  qPrintable(route->right));
+            return respond(json(StandinResult::failure(QStringLiteral("tiv-standin-right-missing"),
+                                                       QStringLiteral("You have no right to do this."))
+                                    .envelope(QString())));
+        }
     } else if (sessions.touch(request.sessionId, services.now(), &ctx.session) == StandinSessions::Live) {
         ctx.hasSession = true;
     }
@@ -177,81 +247,134 @@ StandinResponse YVStandinServer::Private::handle(const StandinRequest &request)
     } else {
         result = StandinRoutes::run(ctx);
     }
-    // Only the request's name and outcome are logged: parameters may hold passwords.
-    qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service),
-          result.ok ? "success" : qPrintable(result.errorCode));
+    if (!ctx.background || !ctx.then)
+        return respond(answer(ctx, result));
 
-    StandinResponse response = json(result.envelope(route->listKey));
+    // The slow part runs on a hashing thread; its result comes back to this thread.
+    std::function<QVariant()> work = std::move(ctx.background);
+    ctx.background = nullptr;
+    YVStandinServer *target = owner;
+    hashing.start([this, target, job, work, respond] {
+        const QVariant value = work();
+        QMetaObject::invokeMethod(
+            target,
+            [this, job, value, respond] {
+                const StandinResult done = job->ctx.then(job->ctx, value);
+                respond(answer(job->ctx, done));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+StandinResponse YVStandinServer::Private::answer(StandinContext &ctx, const StandinResult &result)
+{
+    // Only the request's name and outcome are logged: parameters may hold passwords.
+    qInfo("standin: %s/%s -> %s", qPrintable(ctx.request.group), qPrintable(ctx.request.service),
+          result.ok ? "success" : qPrintable(result.errorCode));
+    StandinResponse response = json(result.envelope(ctx.route.listKey));
     if (!ctx.newSessionId.isEmpty()) {
         response.headers.append({"Set-Cookie", cookie(ctx.newSessionId, false)});
     } else if (ctx.endSession) {
-        sessions.close(request.sessionId);
+        sessions.close(ctx.request.sessionId);
         response.headers.append({"Set-Cookie", cookie("", true)});
     }
     return response;
 }
 
+// Demo rows are written by key, once each: a row added to a module file reaches an existing store
+// at the next start, and a demo row the users changed or deleted stays as they left it. Only a
+// column that the store holds no value for (one added since) takes the file's value.
+bool YVStandinServer::Private::seedRow(const QString &table, const QString &key, const QVariantMap &values,
+                                       QString *error)
+{
+    const StandinTable *t = store.table(table);
+    const bool seen = store.wasSeeded(table, key);
+    const QVariantMap existing = store.selectOne(table, t->key, key);
+    if (existing.isEmpty()) {
+        if (seen)
+            return true;
+        if (!store.insert(table, values)) {
+            *error = store.lastError();
+            return false;
+        }
+    } else {
+        QVariantMap missing;
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            if (existing.value(it.key()).isNull())
+                missing.insert(it.key(), it.value());
+        }
+        if (!missing.isEmpty() && store.update(table, {{t->key, key}}, missing) < 0) {
+            *error = store.lastError();
+            return false;
+        }
+    }
+    if (!seen)
+        store.markSeeded(table, key);
+    return true;
+}
+
 bool YVStandinServer::Private::seed(QString *error)
 {
+    auto failed = [this, error](const QString &text) {
+        store.rollback();
+        if (error)
+            *error = text;
+        return false;
+    };
     store.transaction();
+    QString reason;
     for (const StandinSeedRows &rows : modules.seedRows()) {
-        if (store.wasSeeded(rows.module, rows.table))
-            continue;
         const StandinTable *table = store.table(rows.table);
         for (const QJsonValue &v : rows.rows) {
             QVariantMap values;
             const QJsonObject o = v.toObject();
             for (auto it = o.begin(); it != o.end(); ++it) {
-                if (!table->hasColumn(it.key())) {
-                    store.rollback();
-                    if (error)
-                        *error = QStringLiteral("module %1: demo row of %2 has unknown column %3")
-                                     .arg(rows.module, rows.table, it.key());
-                    return false;
-                }
+                if (!table->hasColumn(it.key()))
+                    return failed(QStringLiteral("module %1: demo row of %2 has unknown column %3")
+                                      .arg(rows.module, rows.table, it.key()));
                 values.insert(it.key(), it.value().isString() ? it.value().toString()
                                                               : it.value().toVariant().toString());
             }
-            if (!values.contains(table->key))
-                values.insert(table->key, store.nextKey(rows.table));
-            if (!store.insert(rows.table, values)) {
-                store.rollback();
-                if (error)
-                    *error = QStringLiteral("module %1: demo row of %2 not written: %3")
-                                 .arg(rows.module, rows.table, store.lastError());
-                return false;
-            }
+            const QString key = values.value(table->key).toString();
+            if (key.isEmpty())
+                return failed(QStringLiteral("module %1: demo row of %2 has no key %3")
+                                  .arg(rows.module, rows.table, table->key));
+            if (!seedRow(rows.table, key, values, &reason))
+                return failed(QStringLiteral("module %1: demo row %2 of %3 not written: %4")
+                                  .arg(rows.module, key, rows.table, reason));
         }
-        store.markSeeded(rows.module, rows.table);
     }
-    // Demo grants become rows of the grant table, so the users-and-rights windows can change them.
+    // Demo grants become rows of the grant table, so the users-and-rights windows can change them;
+    // a grant's key is its role and name.
     const QString grantTable = QStringLiteral("auth_role_grant");
-    const StandinTable *grants = store.table(grantTable);
+    if (!store.table(grantTable))
+        return store.commit();
     for (const StandinGrant &g : modules.grants()) {
-        const QString marker = grantTable + QLatin1Char('#') + g.role;
-        if (!grants || store.wasSeeded(g.module, marker))
-            continue;
         for (const QString &name : g.names) {
-            if (!store.insert(
-                    grantTable,
-                    {{"grantNo", store.nextKey(grantTable)}, {"roleNo", g.role}, {"resourceName", name}})) {
-                store.rollback();
-                if (error)
-                    *error = QStringLiteral("module %1: demo grant %2 of %3 not written: %4")
-                                 .arg(g.module, name, g.role, store.lastError());
-                return false;
-            }
+            const QString key = g.role + QLatin1Char('\t') + name;
+            if (store.wasSeeded(grantTable, key))
+                continue;
+            StandinStore::Query query;
+            query.table = grantTable;
+            query.equals = {{"roleNo", g.role}, {"resourceName", name}};
+            query.limit = 1;
+            if (store.select(query).isEmpty() &&
+                !store.insert(grantTable,
+                              {{"grantNo", store.nextKey(grantTable)}, {"roleNo", g.role}, {"resourceName", name}}))
+                return failed(QStringLiteral("module %1: demo grant %2 of %3 not written: %4")
+                                  .arg(g.module, name, g.role, store.lastError()));
+            store.markSeeded(grantTable, key);
         }
-        store.markSeeded(g.module, marker);
     }
     return store.commit();
 }
 
 YVStandinServer::YVStandinServer(const YVStandinSettings &settings, QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<Private>(settings))
+    , d(std::make_unique<Private>(this, settings))
 {
     StandinOperations::registerBuiltins(d->operations);
+    d->throttle.configure(settings.loginFreeFailures, settings.loginAddressFreeFailures, settings.loginMaxDelay);
     d->sessions.setLifetime(settings.sessionLifetime);
     d->sessions.setSingleLogin(settings.singleLogin);
 }
@@ -262,7 +385,14 @@ bool YVStandinServer::start(QString *error)
 {
     if (!prepare(error))
         return false;
-    d->http = std::make_unique<StandinHttp>([this](const StandinRequest &r) { return d->handle(r); });
+    StandinHttp::Limits limits;
+    limits.idleMs = d->settings.requestIdleTimeoutMs;
+    limits.requestMs = d->settings.requestTimeoutMs;
+    limits.keepAliveMs = d->settings.keepAliveTimeoutMs;
+    limits.maxConnections = d->settings.maxConnections;
+    d->http = std::make_unique<StandinHttp>(
+        [this](const StandinRequest &r, const StandinHttp::Respond &respond) { d->handle(r, respond); },
+        [this](const StandinRequest &head) { return d->bodyLimit(head); }, limits);
     d->port = d->http->listen(QHostAddress::LocalHost, d->settings.port);
     if (d->port == 0) {
         if (error)
@@ -294,6 +424,13 @@ bool YVStandinServer::prepare(QString *error)
     QString reason;
     if (!d->store.open(d->settings.storePath, &reason))
         return fail(QStringLiteral("cannot open the store: %1").arg(reason));
+    const QString recordsDir =
+        d->settings.recordsDir.isEmpty() ? YVStandinSettings::defaultRecordsDir() : d->settings.recordsDir;
+    for (const QString &dir : recordsDir.split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+        if (!d->records.loadDirectory(dir, &reason))
+            return fail(QStringLiteral("record tables: %1").arg(reason));
+    }
+    d->modules.setRecords(&d->records);
     const QString modulesDir =
         d->settings.modulesDir.isEmpty() ? YVStandinSettings::defaultModulesDir() : d->settings.modulesDir;
     // Several folders may be given, separated as in PATH; every *.json file in each is a module.
@@ -409,4 +546,41 @@ QVariantMap YVStandinServer::record(const QString &table, const QString &key) co
 {
     const StandinTable *t = d->store.table(table);
     return t ? d->store.selectOne(table, t->key, key) : QVariantMap();
+}
+
+QStringList YVStandinServer::tables() const
+{
+    return d->store.tableNames();
+}
+
+QString YVStandinServer::tableKey(const QString &table) const
+{
+    const StandinTable *t = d->store.table(table);
+    return t ? t->key : QString();
+}
+
+QList<QVariantMap> YVStandinServer::routes() const
+{
+    QList<QVariantMap> out;
+    for (const StandinRoute &r : d->modules.routes()) {
+        QVariantMap session;
+        for (auto it = r.session.cbegin(); it != r.session.cend(); ++it)
+            session.insert(it.key(), it.value());
+        const StandinTable *table = d->store.table(r.table);
+        out.append({{"group", r.group},
+                    {"key", table ? table->key : QString()},
+                    {"systemRight", d->modules.isSystemRight(r.right)},
+                    {"service", r.service},
+                    {"kind", r.kind},
+                    {"table", r.table},
+                    {"right", r.right},
+                    {"public", r.isPublic},
+                    {"listKey", r.listKey},
+                    {"prefix", r.prefix},
+                    {"keyParam", r.keyParam},
+                    {"clientKey", r.clientKey},
+                    {"operation", r.operation},
+                    {"session", session}});
+    }
+    return out;
 }

@@ -58,8 +58,15 @@ public:
     QString updatePublicKey(QString *error = nullptr) const;
 
     // Read access to the store, for tests and tools.
+    QStringList tables() const;
+    QString tableKey(const QString &table) const;
     QList<QVariantMap> records(const QString &table) const;
     QVariantMap record(const QString &table, const QString &key) const;
+
+    // The declared routes as the module files gave them (after start() or prepare()): "group",
+    // "service", "kind", "table", "key" (the table's), "right", "systemRight", "public", "listKey",
+    // "prefix", "keyParam", "clientKey", "operation", "session" (column -> session field).
+    QList<QVariantMap> routes() const;
 
 private:
     class Private;

@@ -19,6 +19,17 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.seedDemo = ini.value("seedDemo", s.seedDemo).toBool();
     s.adminPassword = ini.value("adminPassword", s.adminPassword).toString();
     s.officerPassword = ini.value("officerPassword", s.officerPassword).toString();
+    s.recordsDir = ini.value("records", s.recordsDir).toString();
+    s.formBodyLimit = ini.value("formBodyLimit", s.formBodyLimit).toLongLong();
+    s.uploadBodyLimit = ini.value("uploadBodyLimit", s.uploadBodyLimit).toLongLong();
+    s.requestIdleTimeoutMs = ini.value("requestIdleTimeoutMs", s.requestIdleTimeoutMs).toInt();
+    s.requestTimeoutMs = ini.value("requestTimeoutMs", s.requestTimeoutMs).toInt();
+    s.keepAliveTimeoutMs = ini.value("keepAliveTimeoutMs", s.keepAliveTimeoutMs).toInt();
+    s.maxConnections = ini.value("maxConnections", s.maxConnections).toInt();
+    s.loginFreeFailures = ini.value("loginFreeFailures", s.loginFreeFailures).toInt();
+    s.loginAddressFreeFailures = ini.value("loginAddressFreeFailures", s.loginAddressFreeFailures).toInt();
+    s.loginMaxDelay = ini.value("loginMaxDelay", s.loginMaxDelay).toInt();
+    s.minPasswordLength = ini.value("minPasswordLength", s.minPasswordLength).toInt();
     s.cipherKey = ini.value("cipherKey", s.cipherKey).toString();
     s.cipherIv = ini.value("cipherIv", s.cipherIv).toString();
     return s;
@@ -31,4 +42,13 @@ QString YVStandinSettings::defaultModulesDir()
     if (QFileInfo(installed).isDir())
         return QDir::cleanPath(installed);
     return QStringLiteral(YV_STANDIN_MODULES_SOURCE_DIR);
+}
+
+QString YVStandinSettings::defaultRecordsDir()
+{
+    const QString installed =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../standin/records");
+    if (QFileInfo(installed).isDir())
+        return QDir::cleanPath(installed);
+    return QStringLiteral(YV_STANDIN_RECORDS_SOURCE_DIRS);
 }

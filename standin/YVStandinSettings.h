@@ -18,6 +18,18 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     bool seedDemo = true;          // write the modules' demo rows into a new store
     QString adminPassword;         // empty: generated at the first start and printed once
     QString officerPassword;       // likewise for the demo officer
+    QString recordsDir;            // folders of the client's record tables (*.records), as modulesDir
+    // Limits of a careful server.
+    qint64 formBodyLimit = 1024 * 1024;          // bytes of a form request's body
+    qint64 uploadBodyLimit = 64 * 1024 * 1024;   // bytes of an upload's body (with a live session)
+    int requestIdleTimeoutMs = 10000; // a started request that sends nothing for this long is dropped
+    int requestTimeoutMs = 60000;     // a request must arrive whole within this
+    int keepAliveTimeoutMs = 120000;  // an unused connection is closed after this
+    int maxConnections = 256;         // beyond this the stalest idle connection makes room
+    int loginFreeFailures = 5;         // failed log-ins of one name before attempts are slowed
+    int loginAddressFreeFailures = 20; // likewise for one address
+    int loginMaxDelay = 300;           // seconds: the ceiling of the growing delay
+    int minPasswordLength = 8;         // of a changed or reset password
     QString cipherKey = QStringLiteral("5937204618");
     QString cipherIv = QStringLiteral("71930582");
 
@@ -25,6 +37,8 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     static YVStandinSettings fromFile(const QString &path);
     // The module files of the installation tree, or of the source tree while it is being built.
     static QString defaultModulesDir();
+    // The record tables of the installation tree, or of the source tree while it is being built.
+    static QString defaultRecordsDir();
 };
 
 #endif

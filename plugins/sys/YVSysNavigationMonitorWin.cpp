@@ -70,6 +70,21 @@ void YVSysNavigationMonitorWin::initUI()
 
 void YVSysNavigationMonitorWin::copySessionCookies(const QUrl &url)
 {
+    // The session cookie goes only to a page of the server it was issued by (same scheme, host and
+    // port as the log-in): a cookie's domain ignores the port, and a page of another origin with
+    // the session could act as the user.
+    YVQWorkbench *workbench = YVQWorkbench::instance();
+    const QUrl server =
+        workbench ? QUrl(workbench->getRequestUrl(QStringLiteral("auth"), QStringLiteral("YVTIVlogin_Login"))) : QUrl();
+    if (!server.isValid() || server.isEmpty() ||
+        server.scheme().compare(url.scheme(), Qt::CaseInsensitive) != 0 ||
+        server.host().compare(url.host(), Qt::CaseInsensitive) != 0 ||
+        server.port(server.scheme() == QLatin1String("https") ? 443 : 80) !=
+            url.port(url.scheme() == QLatin1String("https") ? 443 : 80)) {
+        qWarning("YVSysNavigationMonitorWin: the monitor page is not on the application server; it gets no "
+                 "session.");
+        return;
+    }
     YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
     QNetworkCookieJar *jar = engine ? engine->getNetWorkCookieJar() : nullptr;
     if (!jar)

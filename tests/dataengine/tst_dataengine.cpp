@@ -217,6 +217,8 @@ void TestDataEngine::formBody()
     QCOMPARE(request.target, QByteArray("/sys/list"));
     QCOMPARE(request.body, body);
     QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    // The server takes state-changing requests only with the client's own header.
+    QVERIFY(!request.header("X-Yorvan-Client").isEmpty());
     QCOMPARE(object->getUrl(), server->urlString("/sys/list"));
     QCOMPARE(*object->getParamsMap(), params);
     QCOMPARE(object->getReturnObjectString(), QString("list"));
@@ -318,6 +320,7 @@ void TestDataEngine::uploadIsByteExact()
     QCOMPARE(request.target, target);
     QCOMPARE(request.header("Content-Type"),
              QByteArray("multipart/form-data; boundary=---------------------------7da1be3530afc"));
+    QVERIFY(!request.header("X-Yorvan-Client").isEmpty());
     const QByteArray expected = "\r\n-----------------------------7da1be3530afc\r\n"
                                 "Content-Disposition: form-data; name=\"upload\"; filename=\"" +
                                 path.toLocal8Bit() +

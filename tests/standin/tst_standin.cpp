@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QJsonDocument>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -86,6 +87,15 @@ private slots:
     void clientConfigurationIsWritten();
     void brokenModuleFileStopsStart_data();
     void brokenModuleFileStopsStart();
+    void routesNeedTheirRights_data();
+    void routesNeedTheirRights();
+    void systemRightsAreNamedGrantsOnly();
+    void updateFilesArePublicOnlyOncePublished();
+    void foreignRequestsAreRefused_data();
+    void foreignRequestsAreRefused();
+    void failedLoginsAreSlowed();
+    void failedLoginsFromOneAddressAreSlowed();
+    void demoRowsReachAnExistingStore();
 
 private:
     QString url(const QString &group, const QString &service) const
@@ -99,6 +109,10 @@ private:
     void clearCookies();
     // A plain GET with the data engine's cookies (none after clearCookies()): HTTP status and body.
     int get(const QString &path, QByteArray *body);
+    // Every table's rows by key, the login history left out (log-ins write it).
+    QMap<QString, QMap<QString, QVariantMap>> snapshot() const;
+    // A newly generated password of a demo user (login name with company).
+    QString generatedPassword(const QString &loginName) const;
 
     QTemporaryDir m_root;
     std::unique_ptr<QTemporaryDir> m_storeDir;
@@ -301,7 +315,7 @@ void TestStandin::listKeepsToTheCompany()
 
 void TestStandin::addEditDeleteChangeTheStore()
 {
-    QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
 
     const Answer added = post("tst", "YVTstItemAdd_AddItem", "tstItem",
                               {{"TDto.itemName", "Sounding tape"},
@@ -564,6 +578,7 @@ void TestStandin::newerLoginSupersedesSession()
     QNetworkAccessManager other;
     QNetworkRequest request(QUrl(url("auth", "YVTIVlogin_Login")));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    request.setRawHeader("X-Yorvan-Client", "1");
     QNetworkReply *reply =
         other.post(request, "j_username=C001-admin&j_password=" + QUrl::toPercentEncoding(kAdminPassword));
     QSignalSpy done(reply, &QNetworkReply::finished);
@@ -614,6 +629,7 @@ void TestStandin::menuFollowsGrants()
     QVERIFY(xml.contains("action=\"TST_ItemList\""));
     QVERIFY(xml.contains("action=\"TST_ItemAdmin\""));
     QVERIFY(xml.contains("action=\"EQU_BasicInfo\"")); // every module's menu for the administrator
+    QVERIFY(xml.contains("action=\"SYS_InitCompany\"")); // granted by name: a system right
 
     QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
     a = post("auth", "YVQMainMenu_GetMenu", "menu");
@@ -647,6 +663,8 @@ void TestStandin::passwordChange()
     QCOMPARE(change("C001-officer", "wrong", "n3w-pass").status, QStringLiteral("failed"));
     QCOMPARE(change("C001-admin", kOfficerPassword, "n3w-pass").status, QStringLiteral("failed"));
     QCOMPARE(change("C001-officer", kOfficerPassword, "").status, QStringLiteral("failed"));
+    const Answer tooShort = change("C001-officer", kOfficerPassword, "n3w-pas");
+    QCOMPARE(tooShort.errorCode, QStringLiteral("tiv-auth-password-tooShort"));
     QCOMPARE(change("C001-officer", kOfficerPassword, "n3w-pass").status, QStringLiteral("success"));
 
     QCOMPARE(post("auth", "YVTIVlogout_Logout", QString()).status, QStringLiteral("success"));
@@ -669,7 +687,7 @@ void TestStandin::passwordsAreStoredHashed()
     // The user list never carries the hash to the client.
     QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
     const QList<QPair<QString, QString>> set = m_server->newPasswords();
-    QCOMPARE(set.size(), 2);
+    QCOMPARE(set.size(), m_server->records("auth_user").size());
     for (const auto &p : set)
         QVERIFY(!p.second.contains(kAdminPassword)); // a password from the settings is not repeated
 }
@@ -783,8 +801,27 @@ void TestStandin::brokenModuleFileStopsStart_data()
         << "unknown table";
     QTest::newRow("unknown operation")
         << QByteArray(
-               R"({"module": "bad", "routes": [{"group": "b", "service": "S", "kind": "custom", "operation": "b.nothing"}]})")
+               R"({"module": "bad", "routes": [{"group": "b", "service": "S", "kind": "custom", "right": "session", "operation": "b.nothing"}]})")
         << "unknown operation";
+    QTest::newRow("route without right")
+        << QByteArray(R"({"module": "bad", )" + table +
+                      R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t"}]})")
+        << "route b/S names no right";
+    QTest::newRow("route with unknown right")
+        << QByteArray(R"({"module": "bad", )" + table +
+                      R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t", "right": "B_X"}]})")
+        << "names unknown right B_X";
+    QTest::newRow("pane route with unknown action")
+        << QByteArray(R"({"module": "bad", )" + table +
+                      R"(, "panes": [{"window": "B", "pane": "L", "actions": ["ADD"], "group": "b", "table": "bad_t",)"
+                      R"( "routes": [{"service": "S", "kind": "delete", "action": "DEL"}]}]})")
+        << "names action DEL that its pane lacks";
+    QTest::newRow("demo row without key")
+        << QByteArray(R"({"module": "bad", )" + table + R"(, "rows": {"bad_t": [{"x": "2"}]}})")
+        << "demo row of bad_t has no key k";
+    QTest::newRow("unknown record")
+        << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"record": "NoSuchRecord"}}})")
+        << "names unknown record NoSuchRecord";
     QTest::newRow("demo row with unknown column")
         << QByteArray(R"({"module": "bad", )" + table + R"(, "rows": {"bad_t": [{"k": "1", "y": "2"}]}})")
         << "unknown column y";
@@ -825,6 +862,425 @@ void TestStandin::brokenModuleFileStopsStart()
     QString error;
     QVERIFY(!server.start(&error));
     QVERIFY2(error.contains(message), qPrintable(error));
+}
+
+QMap<QString, QMap<QString, QVariantMap>> snapshotOf(const YVStandinServer &server)
+{
+    QMap<QString, QMap<QString, QVariantMap>> out;
+    for (const QString &table : server.tables()) {
+        if (table == QLatin1String("auth_login_log"))
+            continue;
+        const QString key = server.tableKey(table);
+        QMap<QString, QVariantMap> &rows = out[table];
+        for (const QVariantMap &row : server.records(table))
+            rows.insert(row.value(key).toString(), row);
+    }
+    return out;
+}
+
+QMap<QString, QMap<QString, QVariantMap>> TestStandin::snapshot() const
+{
+    return snapshotOf(*m_server);
+}
+
+// What belongs to the demo company: its rows of company tables, and every row of the tables that
+// belong to no company.
+QMap<QString, QMap<QString, QVariantMap>> demoCompanyView(QMap<QString, QMap<QString, QVariantMap>> all)
+{
+    for (auto table = all.begin(); table != all.end(); ++table) {
+        for (auto row = table->begin(); row != table->end();) {
+            if (row->contains("companyNo") && row->value("companyNo").toString() != QLatin1String("C001"))
+                row = table->erase(row);
+            else
+                ++row;
+        }
+    }
+    return all;
+}
+
+QString TestStandin::generatedPassword(const QString &loginName) const
+{
+    for (const auto &p : m_server->newPasswords()) {
+        if (p.first == loginName)
+            return p.second;
+    }
+    return {};
+}
+
+void TestStandin::routesNeedTheirRights_data()
+{
+    QTest::addColumn<QVariantMap>("route");
+    QTemporaryDir dir;
+    YVStandinSettings settings;
+    settings.storePath = dir.filePath("store.sqlite");
+    settings.modulesDir =
+        QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() + QStringLiteral(YV_STANDIN_TEST_MODULES);
+    settings.seedDemo = false;
+    YVStandinServer server(settings);
+    QString error;
+    QVERIFY2(server.prepare(&error), qPrintable(error));
+    for (const QVariantMap &route : server.routes()) {
+        if (!route.value("public").toBool())
+            QTest::newRow(qPrintable(route.value("group").toString() + "/" + route.value("service").toString()))
+                << route;
+    }
+}
+
+// Every declared route: a user without its right is refused and the store stays as it was, and so
+// does a request without a session; another company's administrator (every right of that company)
+// sees and changes nothing of the demo company; the demo administrator succeeds.
+void TestStandin::routesNeedTheirRights()
+{
+    QFETCH(QVariantMap, route);
+    const QString group = route.value("group").toString();
+    const QString service = route.value("service").toString();
+    const QString kind = route.value("kind").toString();
+    const QString table = route.value("table").toString();
+    const QString key = route.value("key").toString();
+    const QString right = route.value("right").toString();
+    const QString listKey = route.value("listKey").toString();
+    const QString prefix = route.value("prefix").toString();
+    const QString keyParam = route.value("keyParam").toString().isEmpty() ? key : route.value("keyParam").toString();
+    const QString operation = route.value("operation").toString();
+
+    // The other company, made by the demo administrator with the wizard's request.
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    QCOMPARE(post("sys", "YVSysInitCompany_InitCompany", QString(),
+                  {{"TDto.companyNo", "C002"},
+                   {"TDto.companyName", "Other Shipping"},
+                   {"TDto.companyLegalPerson", "B. Other"},
+                   {"loginName", "C002-boss"},
+                   {"password", "B0ss-secret"}})
+                 .status,
+             QStringLiteral("success"));
+
+    // A record of the demo company to aim at, and the fields a change carries.
+    QVariantMap demoRow;
+    if (!table.isEmpty()) {
+        for (const QVariantMap &row : m_server->records(table)) {
+            if (!row.contains("companyNo") || row.value("companyNo").toString() == QLatin1String("C001")) {
+                demoRow = row;
+                break;
+            }
+        }
+    }
+    const QString demoKey = demoRow.value(key).toString();
+    QTemporaryDir files;
+    const QString upload = files.filePath("note.txt");
+    {
+        QFile f(upload);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("a note");
+    }
+    auto send = [&](const QString &tag) {
+        Params params;
+        if (kind == "list") {
+            params = {{"pageSize", "1000"}};
+        } else if (kind == "get" || kind == "delete" || kind == "set") {
+            params = {{keyParam, demoKey}};
+        } else if (kind == "edit" || kind == "add") {
+            for (auto it = demoRow.cbegin(); it != demoRow.cend(); ++it) {
+                if (it.key() != key && it.key() != "companyNo" && !it.key().contains("password", Qt::CaseInsensitive))
+                    params.insert(prefix + it.key(), "Changed by " + tag);
+            }
+            params.insert(prefix + key, kind == "edit" ? demoKey : "NEW-" + tag);
+        } else if (operation == "auth.rights") {
+            params = {{"uiResourceName", "SYS_SETTINGS"}};
+        } else if (operation == "auth.changePassword") {
+            params = {{"loginName", "C001-admin"}, {"passwordOld", kAdminPassword}, {"password", "Adm1n-changed"}};
+        } else if (operation == "sys.initCompany") {
+            params = {{"TDto.companyNo", "C3" + tag},
+                      {"TDto.companyName", "Third Shipping"},
+                      {"TDto.companyLegalPerson", "C. Third"},
+                      {"loginName", "C3" + tag + "-chief"},
+                      {"password", "Ch1ef-secret"}};
+        } else if (kind == "custom" && !operation.startsWith("auth.")) {
+            qWarning("no request for operation %s in this table", qPrintable(operation));
+        }
+        if (kind == "upload") {
+            YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+            YVQSignalObject *object = engine->getSignalObject();
+            return finish(object, engine->upload(object, url(group, service), listKey, upload));
+        }
+        return post(group, service, listKey, params);
+    };
+
+    const auto before = snapshot();
+    if (right != QLatin1String("session")) {
+        QCOMPARE(login("C001-guest", generatedPassword("C001-guest")).status, QStringLiteral("success"));
+        const Answer refused = send("guest");
+        QCOMPARE(refused.status, QStringLiteral("failed"));
+        QCOMPARE(refused.errorCode, QStringLiteral("tiv-standin-right-missing"));
+        QVERIFY(!refused.data.isValid());
+        QVERIFY(snapshot() == before);
+    }
+    clearCookies();
+    QCOMPARE(send("nobody").errorCode, QStringLiteral("tiv-auth-authSecurity-loginRequest-failed"));
+    QVERIFY(snapshot() == before);
+
+    QCOMPARE(login("C002-boss", "B0ss-secret").status, QStringLiteral("success"));
+    const Answer other = send("other");
+    if (route.value("systemRight").toBool())
+        QCOMPARE(other.errorCode, QStringLiteral("tiv-standin-right-missing"));
+    const QByteArray seen = QJsonDocument::fromVariant(other.data).toJson(QJsonDocument::Compact);
+    QVERIFY2(!seen.contains("\"C001\""), seen.constData());
+    if (!demoKey.isEmpty() && demoRow.contains("companyNo")) {
+        QVERIFY2(!other.column(key).contains(demoKey), seen.constData());
+        if (kind != "list" && kind != "add")
+            QCOMPARE(other.status, QStringLiteral("failed"));
+    }
+    QVERIFY(demoCompanyView(snapshot()) == demoCompanyView(before));
+
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    const auto beforeAdmin = snapshot();
+    const Answer done = send("admin");
+    if (demoKey.isEmpty() && (kind == "get" || kind == "edit" || kind == "delete" || kind == "set"))
+        return; // nothing of the demo company to read or change in this table
+    QCOMPARE(done.status, QStringLiteral("success"));
+    if (kind == "add" || kind == "edit" || kind == "delete" || kind == "set" || kind == "upload" ||
+        operation == "sys.initCompany" || operation == "auth.changePassword")
+        QVERIFY(snapshot() != beforeAdmin);
+}
+
+void TestStandin::systemRightsAreNamedGrantsOnly()
+{
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    QCOMPARE(post("sys", "YVSysInitCompany_InitCompany", QString(),
+                  {{"TDto.companyNo", "C002"},
+                   {"TDto.companyName", "Other Shipping"},
+                   {"TDto.companyLegalPerson", "B. Other"},
+                   {"loginName", "C002-boss"},
+                   {"password", "B0ss-secret"}})
+                 .status,
+             QStringLiteral("success"));
+    auto actions = [this](const QString &code) {
+        return post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", code}})
+            .column("uiResourceName");
+    };
+    QCOMPARE(actions("SYS_UPDATE"), QStringList{"SYS_UPDATE_PUBLISH"});
+
+    // The wizard's administrator holds every right of the new company, no system right.
+    QCOMPARE(login("C002-boss", "B0ss-secret").status, QStringLiteral("success"));
+    const QString menu = post("auth", "YVQMainMenu_GetMenu", "menu").data.toMap().value("configString").toString();
+    QVERIFY(menu.contains("action=\"SYS_Settings\""));
+    QVERIFY(!menu.contains("action=\"SYS_InitCompany\""));
+    QCOMPARE(actions("SYS_UPDATE"), QStringList());
+    QCOMPARE(actions("SYS_SETTINGS").size(), 5);
+    // Currencies are the company's own: the new company starts with none and adds its own.
+    QCOMPARE(post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").list().size(), 0);
+    QCOMPARE(post("sys", "YVSysCmnCurrencyAdd_AddCurrencyInfo", "cmnCurrency",
+                  {{"TDto.cryCd", "NOK002"}, {"TDto.cryName", "Krone"}})
+                 .status,
+             QStringLiteral("success"));
+    QCOMPARE(m_server->record("cmn_currency", "NOK002").value("companyNo").toString(), QStringLiteral("C002"));
+
+    // The officer's rights answer is what the routes let it do.
+    QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
+    QCOMPARE(actions("SYS_SETTINGS"), QStringList{"SYS_SETTINGS_CURRENCY_LIST_REFRESH"});
+    QCOMPARE(post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").list().size(), 5);
+    QCOMPARE(post("sys", "YVSysCmnCurrencyList_DeleteBpTypeInfo", QString(), {{"cryCd", "USD001"}}).errorCode,
+             QStringLiteral("tiv-standin-right-missing"));
+    QVERIFY(!m_server->record("cmn_currency", "USD001").isEmpty());
+}
+
+void TestStandin::updateFilesArePublicOnlyOncePublished()
+{
+    QTemporaryDir dir;
+    const QString local = dir.filePath("YorvanTiv");
+    {
+        QFile f(local);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho replaced\n");
+    }
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    auto uploadAndList = [&](const QString &version) {
+        YVQSignalObject *up = engine->getSignalObject();
+        const QString stored =
+            finish(up, engine->upload(up, url("sys", "YVFileUpload"), "sysFile", local)).data.toMap().value("filePath").toString();
+        const Answer listed = post("sys", "YVUpdate_AddChangeFile", "changeFile",
+                                   {{"TDto.version", version},
+                                    {"TDto.fileName", "bin/YorvanTiv"},
+                                    {"TDto.downLoadPath", m_server->baseUrl() + "/files/" + stored}});
+        return qMakePair(stored, listed);
+    };
+
+    // The officer may upload a file, but not list it in an update.
+    QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
+    const auto byOfficer = uploadAndList("9.0");
+    QCOMPARE(byOfficer.second.errorCode, QStringLiteral("tiv-standin-right-missing"));
+    QCOMPARE(post("sys", "YVUpdate_AddChangeLog", "changeLog", {{"TDto.versionId", "9"}, {"TDto.version", "9.0"}})
+                 .errorCode,
+             QStringLiteral("tiv-standin-right-missing"));
+    QVERIFY(m_server->records("sys_change_file").isEmpty());
+    QVERIFY(m_server->records("sys_change_log").isEmpty());
+
+    // Listed by a holder of the right, a file stays private until its version is published.
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    const auto byAdmin = uploadAndList("9.0");
+    QCOMPARE(byAdmin.second.status, QStringLiteral("success"));
+    clearCookies();
+    QByteArray body;
+    QCOMPARE(get("/files/" + byAdmin.first, &body), 403);
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    QCOMPARE(post("sys", "YVUpdate_AddChangeLog", "changeLog", {{"TDto.versionId", "9"}, {"TDto.version", "9.0"}})
+                 .status,
+             QStringLiteral("success"));
+    clearCookies();
+    QCOMPARE(get("/files/" + byAdmin.first, &body), 200);
+    QCOMPARE(body, QByteArray("#!/bin/sh\necho replaced\n"));
+    QCOMPARE(get("/files/" + byOfficer.first, &body), 403);
+}
+
+void TestStandin::foreignRequestsAreRefused_data()
+{
+    QTest::addColumn<bool>("clientHeader");
+    QTest::addColumn<QByteArray>("origin");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("without the client's header") << false << QByteArray() << false;
+    QTest::newRow("from a page of another site") << true << QByteArray("http://evil.example") << false;
+    QTest::newRow("from a page without origin") << true << QByteArray("null") << false;
+    QTest::newRow("from the client") << true << QByteArray() << true;
+    QTest::newRow("from the server's own origin") << true << QByteArray("own") << true;
+}
+
+void TestStandin::foreignRequestsAreRefused()
+{
+    QFETCH(bool, clientHeader);
+    QFETCH(QByteArray, origin);
+    QFETCH(bool, accepted);
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    // The administrator's live session cookie, as a browser would add it to a page's request.
+    const QUrl target(url("sys", "YVSysCmnCurrencyList_DeleteBpTypeInfo"));
+    QNetworkRequest request(target);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    request.setHeader(QNetworkRequest::CookieHeader,
+                      QVariant::fromValue(YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar()->cookiesForUrl(target)));
+    if (clientHeader)
+        request.setRawHeader("X-Yorvan-Client", "1");
+    if (!origin.isEmpty())
+        request.setRawHeader("Origin", origin == "own" ? m_server->baseUrl().toUtf8() : origin);
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.post(request, QByteArray("cryCd=USD001")));
+    QSignalSpy done(reply.get(), &QNetworkReply::finished);
+    QVERIFY(reply->isFinished() || done.wait(YVTestWaitMs));
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QCOMPARE(status, accepted ? 200 : 403);
+    QCOMPARE(m_server->record("cmn_currency", "USD001").isEmpty(), accepted);
+}
+
+void TestStandin::failedLoginsAreSlowed()
+{
+    auto attempt = [this](const QString &password) {
+        const Answer a = login("C001-officer", password);
+        return a.status == QLatin1String("success") ? QString("in") : a.errorCode + "|" + a.message;
+    };
+    const QString refused = attempt("wrong-1");
+    QCOMPARE(refused, QStringLiteral("tiv-auth-login-failed|The user name or the password is wrong."));
+    for (int i = 2; i <= 6; ++i)
+        QCOMPARE(attempt("wrong-" + QString::number(i)), refused);
+    // Past the free failures the right password waits too, and is told nothing else.
+    QCOMPARE(attempt(kOfficerPassword), refused);
+    m_now = m_now.addSecs(1);
+    QCOMPARE(attempt(kOfficerPassword), QStringLiteral("in"));
+
+    // After a success the count starts again; each further failure doubles the wait.
+    for (int i = 1; i <= 6; ++i)
+        QCOMPARE(attempt("wrong"), refused);
+    m_now = m_now.addSecs(1);
+    QCOMPARE(attempt("wrong"), refused); // the seventh: two seconds
+    m_now = m_now.addSecs(1);
+    QCOMPARE(attempt(kOfficerPassword), refused);
+    m_now = m_now.addSecs(1);
+    QCOMPARE(attempt(kOfficerPassword), QStringLiteral("in"));
+    // Another user is not held back by the officer's failures.
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+}
+
+void TestStandin::failedLoginsFromOneAddressAreSlowed()
+{
+    // Guessing many names from one address slows that address, whatever name comes next.
+    for (int i = 1; i <= 21; ++i)
+        QCOMPARE(login("C001-nobody" + QString::number(i), "guess").status, QStringLiteral("failed"));
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("failed"));
+    m_now = m_now.addSecs(1);
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+}
+
+void TestStandin::demoRowsReachAnExistingStore()
+{
+    // A module of its own in the pane short form: its rows and grants grow between two starts.
+    QTemporaryDir dir;
+    auto writeModule = [&dir](bool grown) {
+        QByteArray json = R"({"module": "seedtest",
+          "tables": {"tst_seed": {"key": "seedNo", "columns": ["seedNo", "seedName", "companyNo"]}},
+          "panes": [{"window": "TST_SEED", "pane": "LIST", "actions": ["EDIT", "DEL"],
+                     "grants": {"R_OFFICER": [GRANTS]}, "group": "tst", "table": "tst_seed",
+                     "session": {"companyNo": "companyNo"},
+                     "routes": [{"service": "YVTstSeed_Edit", "kind": "edit", "action": "EDIT"},
+                                {"service": "YVTstSeed_Del", "kind": "delete", "action": "DEL"}]}],
+          "rows": {"tst_seed": [{"seedNo": "SD1", "seedName": "One", "companyNo": "C001"},
+                                {"seedNo": "SD2", "seedName": "Two", "companyNo": "C001"}MORE]}})";
+        json.replace("GRANTS", grown ? R"("EDIT", "DEL")" : R"("EDIT")");
+        json.replace("MORE", grown ? R"(, {"seedNo": "SD3", "seedName": "Three", "companyNo": "C001"})" : "");
+        QFile f(dir.filePath("seedtest.json"));
+        return f.open(QIODevice::WriteOnly) && f.write(json) == json.size();
+    };
+    auto startServer = [this, &dir]() {
+        m_server.reset();
+        YVStandinSettings settings;
+        settings.port = 0;
+        settings.storePath = m_storeDir->filePath("store.sqlite");
+        settings.modulesDir = QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() +
+                              QStringLiteral(YV_STANDIN_TEST_MODULES) + QDir::listSeparator() + dir.path();
+        settings.adminPassword = kAdminPassword;
+        settings.officerPassword = kOfficerPassword;
+        m_server = std::make_unique<YVStandinServer>(settings);
+        m_server->setClock([this] { return m_now; });
+        QString error;
+        const bool started = m_server->start(&error);
+        if (!started)
+            qWarning("%s", qPrintable(error));
+        return started;
+    };
+    auto officerActions = [this]() {
+        login("C001-officer", kOfficerPassword);
+        return post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "TST_SEED"}})
+            .column("uiResourceName");
+    };
+
+    QVERIFY(writeModule(false));
+    QVERIFY(startServer());
+    QCOMPARE(officerActions(), QStringList{"TST_SEED_LIST_EDIT"});
+    // The users change the demo rows: one edited, one deleted.
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    QCOMPARE(post("tst", "YVTstSeed_Edit", QString(), {{"seedNo", "SD1"}, {"seedName", "Edited"}}).status,
+             QStringLiteral("success"));
+    QCOMPARE(post("tst", "YVTstSeed_Del", QString(), {{"seedNo", "SD2"}}).status, QStringLiteral("success"));
+    const auto before = snapshot();
+
+    QVERIFY(writeModule(true));
+    QVERIFY(startServer());
+    auto after = snapshot();
+    QCOMPARE(after.value("tst_seed").value("SD3").value("seedName").toString(), QStringLiteral("Three"));
+    QCOMPARE(after.value("tst_seed").value("SD1").value("seedName").toString(), QStringLiteral("Edited"));
+    QVERIFY(!after.value("tst_seed").contains("SD2"));
+    // Besides the new row and the new grant, the store is as the users left it.
+    after["tst_seed"].remove("SD3");
+    QMap<QString, QVariantMap> &grants = after["auth_role_grant"];
+    int newGrants = 0;
+    for (auto it = grants.begin(); it != grants.end();) {
+        if (!before.value("auth_role_grant").contains(it.key())) {
+            QCOMPARE(it->value("resourceName").toString(), QStringLiteral("TST_SEED_LIST_DEL"));
+            QCOMPARE(it->value("roleNo").toString(), QStringLiteral("R_OFFICER"));
+            it = grants.erase(it);
+            ++newGrants;
+        } else {
+            ++it;
+        }
+    }
+    QCOMPARE(newGrants, 1);
+    QVERIFY(after == before);
+    QCOMPARE(officerActions(), (QStringList{"TST_SEED_LIST_EDIT", "TST_SEED_LIST_DEL"}));
 }
 
 QTEST_MAIN(TestStandin)

@@ -106,7 +106,7 @@ private slots:
     void wizardIsSingleAndModal();
     void navigationMonitorIsSingleAndLockedDown();
     void chineseTexts();
-    void navigationMonitorCarriesSessionAndHandsOnLinks();
+    void navigationMonitorGetsNoForeignSessionAndHandsOnLinks();
 
 public slots:
     // Receives the links the monitor hands to the desktop's browser.
@@ -129,7 +129,7 @@ private:
 void TstSysShell::initTestCase()
 {
     qApp->setQuitOnLastWindowClosed(false);
-    // The monitor page comes from a server of its own, reached with the stand-in's session.
+    // The monitor page comes from a server of its own: another origin than the stand-in's.
     QVERIFY(m_pages.start());
     m_pages.setHandler([](const YVTestRequest &) {
         YVTestReply reply;
@@ -609,7 +609,7 @@ void TstSysShell::wizardIsSingleAndModal()
     QVERIFY(!findWizard());
 }
 
-void TstSysShell::navigationMonitorCarriesSessionAndHandsOnLinks()
+void TstSysShell::navigationMonitorGetsNoForeignSessionAndHandsOnLinks()
 {
     QVERIFY(m_env.closeWindows(kWindows));
     m_pages.clearRequests();
@@ -630,10 +630,10 @@ void TstSysShell::navigationMonitorCarriesSessionAndHandsOnLinks()
     QCOMPARE(loaded.first().first().toBool(), true);
     QCOMPARE(view->url(), m_pages.url("/monitor"));
     QCOMPARE(pageRequests(m_pages), 1);
-    // The page was asked for with the login session of the data engine.
+    // A page of another origin than the application server's is never handed the login session.
     for (const YVTestRequest &r : m_pages.requests()) {
         if (r.path == "/monitor")
-            QVERIFY(r.header("Cookie").contains("YVSESSION="));
+            QVERIFY(!r.header("Cookie").contains("YVSESSION="));
     }
 
     // An http link leaves for the desktop's browser; the view stays on its page.
