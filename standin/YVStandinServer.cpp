@@ -230,9 +230,10 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
         if (!StandinAuth::holds(services, ctx.session.userNo, route->right)) {
             qInfo("standin: %s/%s -> no right %s", qPrintable(request.group), qPrintable(request.service),
                   qPrintable(route->right));
-            return respond(json(StandinResult::failure(QStringLiteral("tiv-standin-right-missing"),
-                                                       QStringLiteral("You have no right to do this."))
-                                    .envelope(QString())));
+            return respond(json(
+                StandinResult::failure(QStringLiteral("tiv-standin-right-missing"),
+                                       QStringLiteral("You may not do this: it needs the right %1.").arg(route->right))
+                    .envelope(QString())));
         }
     } else if (sessions.touch(request.sessionId, services.now(), &ctx.session) == StandinSessions::Live) {
         ctx.hasSession = true;
