@@ -90,7 +90,9 @@ StandinResult login(StandinContext &ctx)
     const QVariantMap user = findUser(store, companyNo, userName);
     const QString password = ctx.param("j_password");
     const QString stored = user.value("passwordHash").toString();
-    ctx.background = [password, stored] { return QVariant(StandinPassword::verify(password, stored)); };
+    ctx.background = [password, stored] {
+        return QVariant(StandinPassword::verify(password, stored));
+    };
     ctx.then = [user, name, companyNo, userName](StandinContext &ctx, const QVariant &verified) {
         StandinStore &store = *ctx.services.store;
         const qint64 now = ctx.services.now();
@@ -220,7 +222,8 @@ StandinResult changePassword(StandinContext &ctx)
     if (!StandinAuth::acceptablePassword(ctx.services, password, &refusal))
         return refusal;
     const QString oldPassword = ctx.param("passwordOld");
-    const QString stored = store.selectOne(kUsers, "userNo", ctx.session.userNo).value("passwordHash").toString();
+    const QString stored =
+        store.selectOne(kUsers, "userNo", ctx.session.userNo).value("passwordHash").toString();
     // Checking the old password and hashing the new one both take a while: off the event thread.
     ctx.background = [oldPassword, stored, password] {
         if (!StandinPassword::verify(oldPassword, stored))
@@ -231,9 +234,8 @@ StandinResult changePassword(StandinContext &ctx)
         if (!hash.isValid())
             return StandinResult::failure(QStringLiteral("tiv-auth-password-oldWrong"),
                                           QStringLiteral("The old password is wrong."));
-        if (hash.toString().isEmpty() ||
-            ctx.services.store->update(kUsers, {{"userNo", ctx.session.userNo}},
-                                       {{"passwordHash", hash.toString()}}) != 1)
+        if (hash.toString().isEmpty() || ctx.services.store->update(kUsers, {{"userNo", ctx.session.userNo}},
+                                                                    {{"passwordHash", hash.toString()}}) != 1)
             return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
                                           QStringLiteral("The password could not be saved."));
         return StandinResult();

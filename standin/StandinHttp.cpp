@@ -11,7 +11,7 @@ struct StandinHttp::Connection
     quint64 id = 0;
     QTcpSocket *socket = nullptr;
     QByteArray buffer;
-    bool inBody = false;    // the head is read, the body is coming
+    bool inBody = false; // the head is read, the body is coming
     qint64 contentLength = 0;
     bool closeAfter = false; // the client asked to close, or the request was refused
     bool waiting = false;    // the handler has the request and has not answered yet
@@ -33,17 +33,28 @@ QString decodeComponent(QByteArray part)
 QByteArray reason(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 408: return "Request Timeout";
-    case 411: return "Length Required";
-    case 413: return "Payload Too Large";
-    case 431: return "Request Header Fields Too Large";
-    case 503: return "Service Unavailable";
-    default: return "Error";
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 408:
+        return "Request Timeout";
+    case 411:
+        return "Length Required";
+    case 413:
+        return "Payload Too Large";
+    case 431:
+        return "Request Header Fields Too Large";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Error";
     }
 }
 
@@ -383,7 +394,8 @@ void StandinHttp::finishRequest(Connection *c, QByteArray body)
 
 void StandinHttp::write(Connection *c, const StandinResponse &response, bool close)
 {
-    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
+    QByteArray out =
+        "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
     out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     for (const auto &h : response.headers)

@@ -78,8 +78,8 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     if (module.isEmpty())
         return fail(error, QStringLiteral("%1: no \"module\" name").arg(origin));
     if (!knownKeys(root,
-                   {"module", "tables", "routes", "panes", "rows", "menu", "windows", "grants", "systemRights",
-                    "comment"},
+                   {"module", "tables", "routes", "panes", "rows", "menu", "windows", "grants",
+                    "systemRights", "comment"},
                    origin, error))
         return false;
 
@@ -173,8 +173,9 @@ void StandinModules::addWindowActions(const QString &code, const QStringList &ac
 bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const QString &origin,
                                QString *error)
 {
-    if (!knownKeys(t, {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "comment"},
-                   origin + ": table " + name, error))
+    if (!knownKeys(
+            t, {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "comment"},
+            origin + ": table " + name, error))
         return false;
     StandinTable table;
     table.name = name;
@@ -190,7 +191,8 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     if (!recordName.isEmpty()) {
         const StandinRecords::Record *record = m_records ? m_records->record(recordName) : nullptr;
         if (!record)
-            return fail(error, QStringLiteral("%1: table %2 names unknown record %3").arg(origin, name, recordName));
+            return fail(error,
+                        QStringLiteral("%1: table %2 names unknown record %3").arg(origin, name, recordName));
         table.columns = record->columns;
         if (table.key.isEmpty())
             table.key = record->key;
@@ -219,8 +221,9 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
             table.columns.append(col);
     }
     if (!StandinStore::validIdentifier(table.name) || !table.hasColumn(table.key))
-        return fail(error,
-                    QStringLiteral("%1: table %2 needs a valid name and a key column").arg(origin, table.name));
+        return fail(
+            error,
+            QStringLiteral("%1: table %2 needs a valid name and a key column").arg(origin, table.name));
     for (const StandinColumn &c : table.columns) {
         if (!StandinStore::validIdentifier(c.name))
             return fail(error, QStringLiteral("%1: bad column name %2").arg(origin, c.name));
@@ -230,9 +233,10 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
                                .arg(origin, table.name, table.publicFiles));
     if (!table.publicWhileTable.isEmpty() &&
         (table.publicFiles.isEmpty() || !table.hasColumn(table.publicWhileColumn)))
-        return fail(error, QStringLiteral("%1: table %2: \"publicWhile\" needs \"publicFiles\" and a column of "
-                                          "its own")
-                               .arg(origin, table.name));
+        return fail(error,
+                    QStringLiteral("%1: table %2: \"publicWhile\" needs \"publicFiles\" and a column of "
+                                   "its own")
+                        .arg(origin, table.name));
     m_tables.append(table);
     return true;
 }
@@ -257,7 +261,8 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     if (pane && r.table.isEmpty() && r.kind != QLatin1String("custom"))
         r.table = pane->value("table").toString();
     r.listKey = o.value("listKey").toString();
-    r.prefix = o.value("prefix").toString(r.kind == QLatin1String("add") ? QStringLiteral("TDto.") : QString());
+    r.prefix =
+        o.value("prefix").toString(r.kind == QLatin1String("add") ? QStringLiteral("TDto.") : QString());
     r.keyParam = o.value("keyParam").toString();
     r.filters = stringList(o.value("filters"));
     r.search = stringList(o.value("search"));
@@ -278,8 +283,9 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     const QJsonArray lookups = o.value("lookups").toArray();
     for (const QJsonValue &l : lookups) {
         const QJsonObject lo = l.toObject();
-        r.lookups.append({lo.value("column").toString(), lo.value("table").toString(), lo.value("key").toString(),
-                          lo.value("from").toString(), lo.value("value").toString()});
+        r.lookups.append({lo.value("column").toString(), lo.value("table").toString(),
+                          lo.value("key").toString(), lo.value("from").toString(),
+                          lo.value("value").toString()});
     }
     const QString where = QStringLiteral("%1: route %2/%3").arg(origin, r.group, r.service);
     if (pane) {
@@ -289,7 +295,8 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
             return fail(error, where + QStringLiteral(" names both an action and a right"));
         if (!action.isEmpty()) {
             if (!stringList(pane->value("actions")).contains(action))
-                return fail(error, where + QStringLiteral(" names action %1 that its pane lacks").arg(action));
+                return fail(error,
+                            where + QStringLiteral(" names action %1 that its pane lacks").arg(action));
             r.right = pane->value("window").toString() + QLatin1Char('_') + pane->value("pane").toString() +
                       QLatin1Char('_') + action;
         } else if (r.right.isEmpty() && !r.isPublic) {
@@ -305,7 +312,8 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     if (route(r.group, r.service))
         return fail(error, where + QStringLiteral(" is declared twice"));
     for (const QString &s : r.session.values()) {
-        if (s != QLatin1String("companyNo") && s != QLatin1String("userNo") && s != QLatin1String("loginName"))
+        if (s != QLatin1String("companyNo") && s != QLatin1String("userNo") &&
+            s != QLatin1String("loginName"))
             return fail(error, where + QStringLiteral(" binds unknown session field %1").arg(s));
     }
     m_routes.append(r);
@@ -321,7 +329,8 @@ bool StandinModules::loadPane(const QJsonObject &pane, const QString &module, co
     const QString window = pane.value("window").toString();
     const QString name = pane.value("pane").toString();
     const QString where = QStringLiteral("%1: pane %2 of %3").arg(origin, name, window);
-    if (!knownKeys(pane, {"window", "pane", "actions", "grants", "group", "table", "session", "routes", "comment"},
+    if (!knownKeys(pane,
+                   {"window", "pane", "actions", "grants", "group", "table", "session", "routes", "comment"},
                    where, error))
         return false;
     if (window.isEmpty() || name.isEmpty())

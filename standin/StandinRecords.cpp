@@ -52,7 +52,8 @@ bool StandinRecords::loadText(const QString &text, const QString &origin, QStrin
             current = &m_records[words.at(1)];
             *current = Record();
         } else if (!current) {
-            return fail(error, QStringLiteral("%1:%2: \"%3\" outside a record").arg(origin).arg(lineNo).arg(keyword));
+            return fail(
+                error, QStringLiteral("%1:%2: \"%3\" outside a record").arg(origin).arg(lineNo).arg(keyword));
         } else if (keyword == QLatin1String("fields")) {
             for (int i = 1; i < words.size(); ++i) {
                 const QStringList parts = words.at(i).split(QLatin1Char(':'));

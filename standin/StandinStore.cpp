@@ -341,7 +341,8 @@ bool StandinStore::wasSeeded(const QString &table, const QString &key)
 
 void StandinStore::markSeeded(const QString &table, const QString &key)
 {
-    exec(QStringLiteral("INSERT OR IGNORE INTO standin_seeded_rows (tbl, rowKey) VALUES (?, ?)"), {table, key});
+    exec(QStringLiteral("INSERT OR IGNORE INTO standin_seeded_rows (tbl, rowKey) VALUES (?, ?)"),
+         {table, key});
 }
 
 bool StandinStore::transaction()

@@ -56,14 +56,17 @@ StandinResult initCompany(StandinContext &ctx)
         return refuse(QStringLiteral("shortPassword"), refusal.message);
 
     // Hashing takes a while: off the event thread; the store is written back on it.
-    ctx.background = [password] { return QVariant(StandinPassword::hash(password)); };
+    ctx.background = [password] {
+        return QVariant(StandinPassword::hash(password));
+    };
     ctx.then = [companyNo, companyName, legalPerson, userName](StandinContext &ctx, const QVariant &hashed) {
         StandinStore &store = *ctx.services.store;
         const QString hash = hashed.toString();
         if (hash.isEmpty())
             return refuse(QStringLiteral("saveFailed"), QStringLiteral("The password could not be stored."));
         if (!store.selectOne(kCompanies, "companyNo", companyNo).isEmpty())
-            return refuse(QStringLiteral("exists"), QStringLiteral("The company %1 exists already.").arg(companyNo));
+            return refuse(QStringLiteral("exists"),
+                          QStringLiteral("The company %1 exists already.").arg(companyNo));
         const QString roleNo = store.nextKey(kRoles);
         const QString userNo = store.nextKey(kUsers);
         store.transaction();

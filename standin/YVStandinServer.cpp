@@ -146,8 +146,9 @@ bool YVStandinServer::Private::isPublicFile(const QString &stored)
                 continue;
             // Listed is not enough: the version must have been published by a holder of the right.
             if (table->publicWhileTable.isEmpty() ||
-                !store.selectOne(table->publicWhileTable, table->publicWhileColumn,
-                                 row.value(table->publicWhileColumn).toString())
+                !store
+                     .selectOne(table->publicWhileTable, table->publicWhileColumn,
+                                row.value(table->publicWhileColumn).toString())
                      .isEmpty())
                 return true;
         }
@@ -230,10 +231,11 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
         if (!StandinAuth::holds(services, ctx.session.userNo, route->right)) {
             qInfo("standin: %s/%s -> no right %s", qPrintable(request.group), qPrintable(request.service),
                   qPrintable(route->right));
-            return respond(json(
-                StandinResult::failure(QStringLiteral("tiv-standin-right-missing"),
-                                       QStringLiteral("You may not do this: it needs the right %1.").arg(route->right))
-                    .envelope(QString())));
+            return respond(
+                json(StandinResult::failure(
+                         QStringLiteral("tiv-standin-right-missing"),
+                         QStringLiteral("You may not do this: it needs the right %1.").arg(route->right))
+                         .envelope(QString())));
         }
     } else if (sessions.touch(request.sessionId, services.now(), &ctx.session) == StandinSessions::Live) {
         ctx.hasSession = true;
@@ -360,8 +362,9 @@ bool YVStandinServer::Private::seed(QString *error)
             query.equals = {{"roleNo", g.role}, {"resourceName", name}};
             query.limit = 1;
             if (store.select(query).isEmpty() &&
-                !store.insert(grantTable,
-                              {{"grantNo", store.nextKey(grantTable)}, {"roleNo", g.role}, {"resourceName", name}}))
+                !store.insert(
+                    grantTable,
+                    {{"grantNo", store.nextKey(grantTable)}, {"roleNo", g.role}, {"resourceName", name}}))
                 return failed(QStringLiteral("module %1: demo grant %2 of %3 not written: %4")
                                   .arg(g.module, name, g.role, store.lastError()));
             store.markSeeded(grantTable, key);
@@ -375,7 +378,8 @@ YVStandinServer::YVStandinServer(const YVStandinSettings &settings, QObject *par
     , d(std::make_unique<Private>(this, settings))
 {
     StandinOperations::registerBuiltins(d->operations);
-    d->throttle.configure(settings.loginFreeFailures, settings.loginAddressFreeFailures, settings.loginMaxDelay);
+    d->throttle.configure(settings.loginFreeFailures, settings.loginAddressFreeFailures,
+                          settings.loginMaxDelay);
     d->sessions.setLifetime(settings.sessionLifetime);
     d->sessions.setSingleLogin(settings.singleLogin);
 }

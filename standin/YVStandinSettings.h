@@ -20,12 +20,12 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     QString officerPassword;       // likewise for the demo officer
     QString recordsDir;            // folders of the client's record tables (*.records), as modulesDir
     // Limits of a careful server.
-    qint64 formBodyLimit = 1024 * 1024;          // bytes of a form request's body
-    qint64 uploadBodyLimit = 64 * 1024 * 1024;   // bytes of an upload's body (with a live session)
-    int requestIdleTimeoutMs = 10000; // a started request that sends nothing for this long is dropped
-    int requestTimeoutMs = 60000;     // a request must arrive whole within this
-    int keepAliveTimeoutMs = 120000;  // an unused connection is closed after this
-    int maxConnections = 256;         // beyond this the stalest idle connection makes room
+    qint64 formBodyLimit = 1024 * 1024;        // bytes of a form request's body
+    qint64 uploadBodyLimit = 64 * 1024 * 1024; // bytes of an upload's body (with a live session)
+    int requestIdleTimeoutMs = 10000;  // a started request that sends nothing for this long is dropped
+    int requestTimeoutMs = 60000;      // a request must arrive whole within this
+    int keepAliveTimeoutMs = 120000;   // an unused connection is closed after this
+    int maxConnections = 256;          // beyond this the stalest idle connection makes room
     int loginFreeFailures = 5;         // failed log-ins of one name before attempts are slowed
     int loginAddressFreeFailures = 20; // likewise for one address
     int loginMaxDelay = 300;           // seconds: the ceiling of the growing delay

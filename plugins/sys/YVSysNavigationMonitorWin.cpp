@@ -75,7 +75,8 @@ void YVSysNavigationMonitorWin::copySessionCookies(const QUrl &url)
     // the session could act as the user.
     YVQWorkbench *workbench = YVQWorkbench::instance();
     const QUrl server =
-        workbench ? QUrl(workbench->getRequestUrl(QStringLiteral("auth"), QStringLiteral("YVTIVlogin_Login"))) : QUrl();
+        workbench ? QUrl(workbench->getRequestUrl(QStringLiteral("auth"), QStringLiteral("YVTIVlogin_Login")))
+                  : QUrl();
     if (!server.isValid() || server.isEmpty() ||
         server.scheme().compare(url.scheme(), Qt::CaseInsensitive) != 0 ||
         server.host().compare(url.host(), Qt::CaseInsensitive) != 0 ||

@@ -9,8 +9,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QJsonDocument>
 #include <QFile>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -628,7 +628,7 @@ void TestStandin::menuFollowsGrants()
     QVERIFY(xml.contains("name=\"TST_Menu\""));
     QVERIFY(xml.contains("action=\"TST_ItemList\""));
     QVERIFY(xml.contains("action=\"TST_ItemAdmin\""));
-    QVERIFY(xml.contains("action=\"EQU_BasicInfo\"")); // every module's menu for the administrator
+    QVERIFY(xml.contains("action=\"EQU_BasicInfo\""));   // every module's menu for the administrator
     QVERIFY(xml.contains("action=\"SYS_InitCompany\"")); // granted by name: a system right
 
     QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
@@ -808,13 +808,15 @@ void TestStandin::brokenModuleFileStopsStart_data()
                       R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t"}]})")
         << "route b/S names no right";
     QTest::newRow("route with unknown right")
-        << QByteArray(R"({"module": "bad", )" + table +
-                      R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t", "right": "B_X"}]})")
+        << QByteArray(
+               R"({"module": "bad", )" + table +
+               R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t", "right": "B_X"}]})")
         << "names unknown right B_X";
     QTest::newRow("pane route with unknown action")
-        << QByteArray(R"({"module": "bad", )" + table +
-                      R"(, "panes": [{"window": "B", "pane": "L", "actions": ["ADD"], "group": "b", "table": "bad_t",)"
-                      R"( "routes": [{"service": "S", "kind": "delete", "action": "DEL"}]}]})")
+        << QByteArray(
+               R"({"module": "bad", )" + table +
+               R"(, "panes": [{"window": "B", "pane": "L", "actions": ["ADD"], "group": "b", "table": "bad_t",)"
+               R"( "routes": [{"service": "S", "kind": "delete", "action": "DEL"}]}]})")
         << "names action DEL that its pane lacks";
     QTest::newRow("demo row without key")
         << QByteArray(R"({"module": "bad", )" + table + R"(, "rows": {"bad_t": [{"x": "2"}]}})")
@@ -921,7 +923,8 @@ void TestStandin::routesNeedTheirRights_data()
     QVERIFY2(server.prepare(&error), qPrintable(error));
     for (const QVariantMap &route : server.routes()) {
         if (!route.value("public").toBool())
-            QTest::newRow(qPrintable(route.value("group").toString() + "/" + route.value("service").toString()))
+            QTest::newRow(
+                qPrintable(route.value("group").toString() + "/" + route.value("service").toString()))
                 << route;
     }
 }
@@ -940,7 +943,8 @@ void TestStandin::routesNeedTheirRights()
     const QString right = route.value("right").toString();
     const QString listKey = route.value("listKey").toString();
     const QString prefix = route.value("prefix").toString();
-    const QString keyParam = route.value("keyParam").toString().isEmpty() ? key : route.value("keyParam").toString();
+    const QString keyParam =
+        route.value("keyParam").toString().isEmpty() ? key : route.value("keyParam").toString();
     const QString operation = route.value("operation").toString();
 
     // The other company, made by the demo administrator with the wizard's request.
@@ -980,14 +984,16 @@ void TestStandin::routesNeedTheirRights()
             params = {{keyParam, demoKey}};
         } else if (kind == "edit" || kind == "add") {
             for (auto it = demoRow.cbegin(); it != demoRow.cend(); ++it) {
-                if (it.key() != key && it.key() != "companyNo" && !it.key().contains("password", Qt::CaseInsensitive))
+                if (it.key() != key && it.key() != "companyNo" &&
+                    !it.key().contains("password", Qt::CaseInsensitive))
                     params.insert(prefix + it.key(), "Changed by " + tag);
             }
             params.insert(prefix + key, kind == "edit" ? demoKey : "NEW-" + tag);
         } else if (operation == "auth.rights") {
             params = {{"uiResourceName", "SYS_SETTINGS"}};
         } else if (operation == "auth.changePassword") {
-            params = {{"loginName", "C001-admin"}, {"passwordOld", kAdminPassword}, {"password", "Adm1n-changed"}};
+            params = {
+                {"loginName", "C001-admin"}, {"passwordOld", kAdminPassword}, {"password", "Adm1n-changed"}};
         } else if (operation == "sys.initCompany") {
             params = {{"TDto.companyNo", "C3" + tag},
                       {"TDto.companyName", "Third Shipping"},
@@ -1061,7 +1067,8 @@ void TestStandin::systemRightsAreNamedGrantsOnly()
 
     // The wizard's administrator holds every right of the new company, no system right.
     QCOMPARE(login("C002-boss", "B0ss-secret").status, QStringLiteral("success"));
-    const QString menu = post("auth", "YVQMainMenu_GetMenu", "menu").data.toMap().value("configString").toString();
+    const QString menu =
+        post("auth", "YVQMainMenu_GetMenu", "menu").data.toMap().value("configString").toString();
     QVERIFY(menu.contains("action=\"SYS_Settings\""));
     QVERIFY(!menu.contains("action=\"SYS_InitCompany\""));
     QCOMPARE(actions("SYS_UPDATE"), QStringList());
@@ -1072,7 +1079,8 @@ void TestStandin::systemRightsAreNamedGrantsOnly()
                   {{"TDto.cryCd", "NOK002"}, {"TDto.cryName", "Krone"}})
                  .status,
              QStringLiteral("success"));
-    QCOMPARE(m_server->record("cmn_currency", "NOK002").value("companyNo").toString(), QStringLiteral("C002"));
+    QCOMPARE(m_server->record("cmn_currency", "NOK002").value("companyNo").toString(),
+             QStringLiteral("C002"));
 
     // The officer's rights answer is what the routes let it do.
     QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
@@ -1095,8 +1103,10 @@ void TestStandin::updateFilesArePublicOnlyOncePublished()
     YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
     auto uploadAndList = [&](const QString &version) {
         YVQSignalObject *up = engine->getSignalObject();
-        const QString stored =
-            finish(up, engine->upload(up, url("sys", "YVFileUpload"), "sysFile", local)).data.toMap().value("filePath").toString();
+        const QString stored = finish(up, engine->upload(up, url("sys", "YVFileUpload"), "sysFile", local))
+                                   .data.toMap()
+                                   .value("filePath")
+                                   .toString();
         const Answer listed = post("sys", "YVUpdate_AddChangeFile", "changeFile",
                                    {{"TDto.version", version},
                                     {"TDto.fileName", "bin/YorvanTiv"},
@@ -1108,9 +1118,10 @@ void TestStandin::updateFilesArePublicOnlyOncePublished()
     QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
     const auto byOfficer = uploadAndList("9.0");
     QCOMPARE(byOfficer.second.errorCode, QStringLiteral("tiv-standin-right-missing"));
-    QCOMPARE(post("sys", "YVUpdate_AddChangeLog", "changeLog", {{"TDto.versionId", "9"}, {"TDto.version", "9.0"}})
-                 .errorCode,
-             QStringLiteral("tiv-standin-right-missing"));
+    QCOMPARE(
+        post("sys", "YVUpdate_AddChangeLog", "changeLog", {{"TDto.versionId", "9"}, {"TDto.version", "9.0"}})
+            .errorCode,
+        QStringLiteral("tiv-standin-right-missing"));
     QVERIFY(m_server->records("sys_change_file").isEmpty());
     QVERIFY(m_server->records("sys_change_log").isEmpty());
 
@@ -1122,9 +1133,10 @@ void TestStandin::updateFilesArePublicOnlyOncePublished()
     QByteArray body;
     QCOMPARE(get("/files/" + byAdmin.first, &body), 403);
     QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
-    QCOMPARE(post("sys", "YVUpdate_AddChangeLog", "changeLog", {{"TDto.versionId", "9"}, {"TDto.version", "9.0"}})
-                 .status,
-             QStringLiteral("success"));
+    QCOMPARE(
+        post("sys", "YVUpdate_AddChangeLog", "changeLog", {{"TDto.versionId", "9"}, {"TDto.version", "9.0"}})
+            .status,
+        QStringLiteral("success"));
     clearCookies();
     QCOMPARE(get("/files/" + byAdmin.first, &body), 200);
     QCOMPARE(body, QByteArray("#!/bin/sh\necho replaced\n"));
@@ -1153,8 +1165,9 @@ void TestStandin::foreignRequestsAreRefused()
     const QUrl target(url("sys", "YVSysCmnCurrencyList_DeleteBpTypeInfo"));
     QNetworkRequest request(target);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    request.setHeader(QNetworkRequest::CookieHeader,
-                      QVariant::fromValue(YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar()->cookiesForUrl(target)));
+    request.setHeader(
+        QNetworkRequest::CookieHeader,
+        QVariant::fromValue(YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar()->cookiesForUrl(target)));
     if (clientHeader)
         request.setRawHeader("X-Yorvan-Client", "1");
     if (!origin.isEmpty())
@@ -1244,7 +1257,8 @@ void TestStandin::demoRowsReachAnExistingStore()
     };
     auto officerActions = [this]() {
         login("C001-officer", kOfficerPassword);
-        return post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "TST_SEED"}})
+        return post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList",
+                    {{"uiResourceName", "TST_SEED"}})
             .column("uiResourceName");
     };
 

@@ -166,13 +166,13 @@ void TestStandinLimits::oversizedRequestIsRefusedBeforeItsBody()
     QFETCH(bool, withSession);
     QFETCH(bool, refused);
     if (withSession)
-        QCOMPARE(post("YVTIVlogin_Login", QString(), {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}),
+        QCOMPARE(post("YVTIVlogin_Login", QString(),
+                      {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}),
                  QStringLiteral("success"));
     std::unique_ptr<QTcpSocket> socket = connectRaw();
     QVERIFY(socket);
-    const QByteArray type = path.endsWith("Upload")
-                                ? "Content-Type: multipart/form-data; boundary=xyz\r\n"
-                                : "Content-Type: application/x-www-form-urlencoded\r\n";
+    const QByteArray type = path.endsWith("Upload") ? "Content-Type: multipart/form-data; boundary=xyz\r\n"
+                                                    : "Content-Type: application/x-www-form-urlencoded\r\n";
     socket->write(head(path, length, type + (withSession ? sessionCookie() : QByteArray())));
     QByteArray reply;
     if (refused) {
@@ -191,9 +191,10 @@ void TestStandinLimits::halfSentRequestIsDropped_data()
 {
     QTest::addColumn<QByteArray>("sent");
     QTest::addColumn<bool>("trickle");
-    QTest::newRow("head cut short") << QByteArray("POST /sys/YVFileUpload HTTP/1.1\r\nHost: 127.0.0.1\r\n") << false;
-    QTest::newRow("body cut short")
-        << head("/sys/YVSysCmnCurrencyList_GetCurrencyList", 100).append("cryCd=") << false;
+    QTest::newRow("head cut short") << QByteArray("POST /sys/YVFileUpload HTTP/1.1\r\nHost: 127.0.0.1\r\n")
+                                    << false;
+    QTest::newRow("body cut short") << head("/sys/YVSysCmnCurrencyList_GetCurrencyList", 100).append("cryCd=")
+                                    << false;
     // A byte now and then keeps a connection busy but not alive past the request's time.
     QTest::newRow("trickling head") << QByteArray("POST /sys/YVFileUpload HTTP/1.1\r\n") << true;
 }
@@ -230,16 +231,18 @@ void TestStandinLimits::heldConnectionsDoNotKeepUsersOut()
         QVERIFY(held.back()->waitForBytesWritten(YVTestWaitMs));
     }
     // ...and still a user logs in; the stalest held connection made room.
-    QCOMPARE(post("YVTIVlogin_Login", QString(), {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}),
-             QStringLiteral("success"));
+    QCOMPARE(
+        post("YVTIVlogin_Login", QString(), {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}),
+        QStringLiteral("success"));
     QTRY_VERIFY_WITH_TIMEOUT(held.front()->state() == QAbstractSocket::UnconnectedState, YVTestWaitMs);
 }
 
 void TestStandinLimits::loginFloodDoesNotHoldOtherRequests()
 {
     QVERIFY(startServer(256));
-    QCOMPARE(post("YVTIVlogin_Login", QString(), {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}),
-             QStringLiteral("success"));
+    QCOMPARE(
+        post("YVTIVlogin_Login", QString(), {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}),
+        QStringLiteral("success"));
 
     const int flood = 32;
     const QByteArray body = "j_username=C001-officer&j_password=" + QUrl::toPercentEncoding(kOfficerPassword);
@@ -265,7 +268,8 @@ void TestStandinLimits::loginFloodDoesNotHoldOtherRequests()
     }
     // The administrator's list is answered while the log-ins are still being checked.
     int rows = 0;
-    QCOMPARE(post("YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList", {}, &rows), QStringLiteral("success"));
+    QCOMPARE(post("YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList", {}, &rows),
+             QStringLiteral("success"));
     QCOMPARE(rows, 5);
     QVERIFY2(answered < flood / 2, qPrintable(QString::number(answered)));
     QTRY_COMPARE_WITH_TIMEOUT(answered, flood, YVTestWaitMs * 4);
