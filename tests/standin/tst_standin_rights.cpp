@@ -1,0 +1,312 @@
+// Every route the stand-in declares, against the users an attacker could be: one without the
+// route's right, one without a session, and another company's administrator (every right of that
+// company, made by the company wizard). Only the demo administrator gets through, and nobody else
+// reads or changes anything of the demo company.
+#include "YVQDataEngine.h"
+#include "YVQDtoRtn.h"
+#include "YVQSignalObject.h"
+#include "YVStandinServer.h"
+#include "YVTestWait.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString kAdminPassword = QStringLiteral("Adm1n-secret");
+using Params = QMap<QString, QString>;
+using Snapshot = QMap<QString, QMap<QString, QVariantMap>>;
+
+struct Answer
+{
+    QString status;
+    QString errorCode;
+    QVariant data;
+
+    QStringList column(const QString &name) const
+    {
+        QStringList out;
+        for (const QVariant &row : data.toList())
+            out << row.toMap().value(name).toString();
+        if (data.typeId() == QMetaType::QVariantMap)
+            out << data.toMap().value(name).toString();
+        return out;
+    }
+};
+
+} // namespace
+
+class TestStandinRights : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void routesNeedTheirRights_data();
+    void routesNeedTheirRights();
+
+private:
+    Answer post(const QString &group, const QString &service, const QString &listKey, const Params &params);
+    Answer upload(const QString &group, const QString &service, const QString &listKey);
+    Answer finish(YVQSignalObject *object, QNetworkReply *reply);
+    // Logs in and keeps the session cookie; as() makes it the data engine's again.
+    bool login(const QString &user, const QString &password);
+    void as(const QString &user);
+    Snapshot snapshot() const;
+    Snapshot demoCompanyView(Snapshot all) const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<YVStandinServer> m_server;
+    QMap<QString, QNetworkCookie> m_sessions;
+    QMap<QString, QStringList> m_companyColumns; // table -> columns naming the company a row is of
+};
+
+void TestStandinRights::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("YV_INSTALL_ROOT", m_dir.filePath("tree").toLocal8Bit());
+    QVERIFY(QDir().mkpath(m_dir.filePath("tree/data/tmp")));
+    YVStandinSettings settings;
+    settings.port = 0;
+    settings.storePath = m_dir.filePath("store.sqlite");
+    settings.modulesDir =
+        QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() + QStringLiteral(YV_STANDIN_TEST_MODULES);
+    settings.adminPassword = kAdminPassword;
+    m_server = std::make_unique<YVStandinServer>(settings);
+    const QDateTime now(QDate(2026, 6, 1), QTime(8, 0), Qt::UTC);
+    m_server->setClock([now] { return now; });
+    QString error;
+    QVERIFY2(m_server->start(&error), qPrintable(error));
+    for (const QVariantMap &route : m_server->routes()) {
+        const QVariantMap session = route.value("session").toMap();
+        for (auto it = session.cbegin(); it != session.cend(); ++it) {
+            QStringList &columns = m_companyColumns[route.value("table").toString()];
+            if (it.value().toString() == QLatin1String("companyNo") && !columns.contains(it.key()))
+                columns << it.key();
+        }
+    }
+
+    // The other company and its administrator, made by the demo administrator with the wizard.
+    QVERIFY(login("C001-admin", kAdminPassword));
+    QCOMPARE(post("sys", "YVSysInitCompany_InitCompany", QString(),
+                  {{"TDto.companyNo", "C002"},
+                   {"TDto.companyName", "Other Shipping"},
+                   {"TDto.companyLegalPerson", "B. Other"},
+                   {"loginName", "C002-boss"},
+                   {"password", "B0ss-secret"}})
+                 .status,
+             QStringLiteral("success"));
+    QVERIFY(login("C002-boss", "B0ss-secret"));
+    QString guestPassword;
+    for (const auto &p : m_server->newPasswords()) {
+        if (p.first == QLatin1String("C001-guest"))
+            guestPassword = p.second;
+    }
+    QVERIFY(login("C001-guest", guestPassword));
+}
+
+void TestStandinRights::cleanupTestCase()
+{
+    m_server.reset();
+}
+
+Answer TestStandinRights::finish(YVQSignalObject *object, QNetworkReply *reply)
+{
+    Answer a;
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    if (reply && spy.wait(YVTestWaitMs)) {
+        a.status = object->getRtn()->status();
+        a.errorCode = object->getRtn()->errorCode();
+        a.data = object->getReplyData();
+    }
+    YVQDataEngine::getYVQDataEngine()->releaseSignalObject(object);
+    return a;
+}
+
+Answer TestStandinRights::post(const QString &group, const QString &service, const QString &listKey,
+                               const Params &params)
+{
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *object = engine->getSignalObject();
+    return finish(object, engine->send(object, m_server->baseUrl() + "/" + group + "/" + service, listKey, params));
+}
+
+Answer TestStandinRights::upload(const QString &group, const QString &service, const QString &listKey)
+{
+    const QString path = m_dir.filePath("note.txt");
+    QFile f(path);
+    if (!f.exists() && f.open(QIODevice::WriteOnly))
+        f.write("a note");
+    f.close();
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *object = engine->getSignalObject();
+    return finish(object, engine->upload(object, m_server->baseUrl() + "/" + group + "/" + service, listKey, path));
+}
+
+bool TestStandinRights::login(const QString &user, const QString &password)
+{
+    as(QString());
+    if (post("auth", "YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}}).status !=
+        QLatin1String("success"))
+        return false;
+    for (const QNetworkCookie &c :
+         YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar()->cookiesForUrl(QUrl(m_server->baseUrl()))) {
+        if (c.name() == "YVSESSION")
+            m_sessions.insert(user, c);
+    }
+    return m_sessions.contains(user);
+}
+
+void TestStandinRights::as(const QString &user)
+{
+    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
+    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(m_server->baseUrl())))
+        jar->deleteCookie(c);
+    if (m_sessions.contains(user))
+        jar->insertCookie(m_sessions.value(user));
+}
+
+Snapshot TestStandinRights::snapshot() const
+{
+    Snapshot out;
+    for (const QString &table : m_server->tables()) {
+        if (table == QLatin1String("auth_login_log"))
+            continue;
+        const QString key = m_server->tableKey(table);
+        for (const QVariantMap &row : m_server->records(table))
+            out[table].insert(row.value(key).toString(), row);
+    }
+    return out;
+}
+
+// What belongs to the demo company: its rows of the tables that routes keep to a company, and
+// every row of the tables shared by all companies.
+Snapshot TestStandinRights::demoCompanyView(Snapshot all) const
+{
+    for (auto table = all.begin(); table != all.end(); ++table) {
+        QStringList columns = m_companyColumns.value(table.key());
+        if (!columns.contains("companyNo") && !table->isEmpty() && table->first().contains("companyNo"))
+            columns << "companyNo";
+        for (auto row = table->begin(); row != table->end();) {
+            bool other = false;
+            for (const QString &c : columns)
+                other = other || row->value(c).toString() != QLatin1String("C001");
+            row = other ? table->erase(row) : std::next(row);
+        }
+    }
+    return all;
+}
+
+void TestStandinRights::routesNeedTheirRights_data()
+{
+    QTest::addColumn<QVariantMap>("route");
+    for (const QVariantMap &route : m_server->routes()) {
+        if (!route.value("public").toBool())
+            QTest::newRow(qPrintable(route.value("group").toString() + "/" + route.value("service").toString()))
+                << route;
+    }
+}
+
+void TestStandinRights::routesNeedTheirRights()
+{
+    QFETCH(QVariantMap, route);
+    const QString group = route.value("group").toString();
+    const QString service = route.value("service").toString();
+    const QString kind = route.value("kind").toString();
+    const QString table = route.value("table").toString();
+    const QString key = route.value("key").toString();
+    const QString right = route.value("right").toString();
+    const QString listKey = route.value("listKey").toString();
+    const QString prefix = route.value("prefix").toString();
+    const QString keyParam = route.value("keyParam").toString().isEmpty() ? key : route.value("keyParam").toString();
+    const QString operation = route.value("operation").toString();
+    const QStringList companyColumns = m_companyColumns.value(table);
+    // Tables no route keeps to a company are shared by all (dictionaries): every company reads them,
+    // and changing them takes a system right.
+    const bool companyData = !companyColumns.isEmpty();
+
+    // A record of the demo company to aim at; changes carry every column of it.
+    QVariantMap demoRow;
+    if (!table.isEmpty()) {
+        const Snapshot demo = demoCompanyView(snapshot());
+        if (!demo.value(table).isEmpty())
+            demoRow = demo.value(table).first();
+    }
+    const QString demoKey = demoRow.value(key).toString();
+    auto send = [&](const QString &tag) {
+        Params params;
+        if (kind == "list") {
+            params = {{"pageSize", "1000"}};
+        } else if (kind == "get" || kind == "delete" || kind == "set") {
+            params = {{keyParam, demoKey}};
+        } else if (kind == "edit" || kind == "add") {
+            for (auto it = demoRow.cbegin(); it != demoRow.cend(); ++it) {
+                if (it.key() != key && !companyColumns.contains(it.key()) && it.key() != "companyNo" &&
+                    !it.key().contains("password", Qt::CaseInsensitive))
+                    params.insert(prefix + it.key(), tag + kind + "-" + it.value().toString().left(20));
+            }
+            params.insert(prefix + keyParam, kind == "edit" ? demoKey : "N" + tag.left(2) + service.right(4));
+        } else if (operation == "auth.rights") {
+            params = {{"uiResourceName", "SYS_SETTINGS"}};
+        } else if (operation == "auth.changePassword") {
+            params = {{"loginName", "C001-admin"}, {"passwordOld", kAdminPassword}, {"password", "Adm1n-secret"}};
+        } else if (operation == "sys.initCompany") {
+            params = {{"TDto.companyNo", "C3" + tag},
+                      {"TDto.companyName", "Third Shipping"},
+                      {"TDto.companyLegalPerson", "C. Third"},
+                      {"loginName", "C3" + tag + "-chief"},
+                      {"password", "Ch1ef-secret"}};
+        }
+        return kind == "upload" ? upload(group, service, listKey) : post(group, service, listKey, params);
+    };
+
+    const Snapshot before = snapshot();
+    if (right != QLatin1String("session")) {
+        as("C001-guest");
+        const Answer refused = send("guest");
+        QCOMPARE(refused.status, QStringLiteral("failed"));
+        QCOMPARE(refused.errorCode, QStringLiteral("tiv-standin-right-missing"));
+        QVERIFY(!refused.data.isValid());
+        QVERIFY(snapshot() == before);
+    }
+    as(QString());
+    QCOMPARE(send("nobody").errorCode, QStringLiteral("tiv-auth-authSecurity-loginRequest-failed"));
+    QVERIFY(snapshot() == before);
+
+    as("C002-boss");
+    const Answer other = send("other");
+    const bool changes = kind == "add" || kind == "edit" || kind == "delete" || kind == "set";
+    if (route.value("systemRight").toBool() || (changes && !companyData))
+        QCOMPARE(other.errorCode, QStringLiteral("tiv-standin-right-missing"));
+    const QByteArray seen = QJsonDocument::fromVariant(other.data).toJson(QJsonDocument::Compact);
+    QVERIFY2(!seen.contains("\"C001\""), seen.left(400).constData());
+    if (companyData && !demoKey.isEmpty()) {
+        QVERIFY2(!other.column(key).contains(demoKey), seen.left(400).constData());
+        if (kind != "list" && kind != "add")
+            QCOMPARE(other.status, QStringLiteral("failed"));
+    }
+    const Snapshot afterOther = demoCompanyView(snapshot());
+    const Snapshot beforeOther = demoCompanyView(before);
+    for (const QString &t : m_server->tables())
+        QVERIFY2(afterOther.value(t) == beforeOther.value(t), qPrintable(t));
+
+    as("C001-admin");
+    const Snapshot beforeAdmin = snapshot();
+    const Answer done = send("admin");
+    if (demoKey.isEmpty() && (kind == "get" || kind == "edit" || kind == "delete" || kind == "set"))
+        return; // nothing of the demo company left to read or change in this table
+    QVERIFY2(done.status == QLatin1String("success"), qPrintable(done.errorCode));
+    if (changes || kind == "upload" || operation == "sys.initCompany" || operation == "auth.changePassword")
+        QVERIFY(snapshot() != beforeAdmin);
+}
+
+QTEST_MAIN(TestStandinRights)
+#include "tst_standin_rights.moc"
