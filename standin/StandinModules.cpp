@@ -247,7 +247,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     QStringList known = {"group",    "service",   "kind",   "table",     "listKey",    "prefix",
                          "keyParam", "filters",   "search", "fixed",     "session",    "set",
                          "sort",     "paged",     "public", "operation", "nameColumn", "pathColumn",
-                         "lookups",  "clientKey", "unique", "right",  "comment"};
+                         "lookups",  "clientKey", "unique", "right",     "comment"};
     if (pane)
         known << QStringLiteral("action");
     if (!knownKeys(o, known, origin + ": route " + o.value("service").toString(), error))

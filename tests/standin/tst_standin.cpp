@@ -94,6 +94,7 @@ private slots:
     void failedLoginsAreSlowed();
     void failedLoginsFromOneAddressAreSlowed();
     void demoRowsReachAnExistingStore();
+    void tableColumnsComeFromTheRecord();
 
 private:
     QString url(const QString &group, const QString &service) const
@@ -1136,6 +1137,15 @@ void TestStandin::demoRowsReachAnExistingStore()
     QCOMPARE(newGrants, 1);
     QVERIFY(after == before);
     QCOMPARE(officerActions(), (QStringList{"TST_SEED_LIST_EDIT", "TST_SEED_LIST_DEL"}));
+}
+
+void TestStandin::tableColumnsComeFromTheRecord()
+{
+    // The currency table names its record (CmnCurrency) and adds only the company it belongs to.
+    QStringList columns = m_server->records("cmn_currency").first().keys();
+    columns.sort();
+    QCOMPARE(columns, (QStringList{"companyNo", "cryCd", "cryName", "cryNameEn", "memo"}));
+    QCOMPARE(m_server->tableKey("cmn_currency"), QStringLiteral("cryCd"));
 }
 
 QTEST_MAIN(TestStandin)

@@ -136,7 +136,8 @@ Answer TestStandinRights::post(const QString &group, const QString &service, con
 {
     YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
     YVQSignalObject *object = engine->getSignalObject();
-    return finish(object, engine->send(object, m_server->baseUrl() + "/" + group + "/" + service, listKey, params));
+    return finish(object,
+                  engine->send(object, m_server->baseUrl() + "/" + group + "/" + service, listKey, params));
 }
 
 Answer TestStandinRights::upload(const QString &group, const QString &service, const QString &listKey)
@@ -148,14 +149,15 @@ Answer TestStandinRights::upload(const QString &group, const QString &service, c
     f.close();
     YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
     YVQSignalObject *object = engine->getSignalObject();
-    return finish(object, engine->upload(object, m_server->baseUrl() + "/" + group + "/" + service, listKey, path));
+    return finish(object,
+                  engine->upload(object, m_server->baseUrl() + "/" + group + "/" + service, listKey, path));
 }
 
 bool TestStandinRights::login(const QString &user, const QString &password)
 {
     as(QString());
-    if (post("auth", "YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}}).status !=
-        QLatin1String("success"))
+    if (post("auth", "YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}})
+            .status != QLatin1String("success"))
         return false;
     for (const QNetworkCookie &c :
          YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar()->cookiesForUrl(QUrl(m_server->baseUrl()))) {
@@ -210,7 +212,8 @@ void TestStandinRights::routesNeedTheirRights_data()
     QTest::addColumn<QVariantMap>("route");
     for (const QVariantMap &route : m_server->routes()) {
         if (!route.value("public").toBool())
-            QTest::newRow(qPrintable(route.value("group").toString() + "/" + route.value("service").toString()))
+            QTest::newRow(
+                qPrintable(route.value("group").toString() + "/" + route.value("service").toString()))
                 << route;
     }
 }
@@ -226,7 +229,8 @@ void TestStandinRights::routesNeedTheirRights()
     const QString right = route.value("right").toString();
     const QString listKey = route.value("listKey").toString();
     const QString prefix = route.value("prefix").toString();
-    const QString keyParam = route.value("keyParam").toString().isEmpty() ? key : route.value("keyParam").toString();
+    const QString keyParam =
+        route.value("keyParam").toString().isEmpty() ? key : route.value("keyParam").toString();
     const QString operation = route.value("operation").toString();
     const QStringList companyColumns = m_companyColumns.value(table);
     // Tables no route keeps to a company are shared by all (dictionaries): every company reads them,
@@ -257,7 +261,8 @@ void TestStandinRights::routesNeedTheirRights()
         } else if (operation == "auth.rights") {
             params = {{"uiResourceName", "SYS_SETTINGS"}};
         } else if (operation == "auth.changePassword") {
-            params = {{"loginName", "C001-admin"}, {"passwordOld", kAdminPassword}, {"password", "Adm1n-secret"}};
+            params = {
+                {"loginName", "C001-admin"}, {"passwordOld", kAdminPassword}, {"password", "Adm1n-secret"}};
         } else if (operation == "sys.initCompany") {
             params = {{"TDto.companyNo", "C3" + tag},
                       {"TDto.companyName", "Third Shipping"},
