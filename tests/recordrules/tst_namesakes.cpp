@@ -28,7 +28,8 @@ void TstNamesakes::eachNameStandsForTwoClasses_data()
 {
     QTest::addColumn<QString>("className");
     QTest::addColumn<const QMetaObject *>("privateMeta");
-    QTest::newRow("WhsAlarmedStockEntity") << "WhsAlarmedStockEntity" << &WhsAlarmedStockEntity::staticMetaObject;
+    QTest::newRow("WhsAlarmedStockEntity")
+        << "WhsAlarmedStockEntity" << &WhsAlarmedStockEntity::staticMetaObject;
     QTest::newRow("FinBudgetApprove") << "FinBudgetApprove" << &FinBudgetApprove::staticMetaObject;
     QTest::newRow("CrtCompleteInfo") << "CrtCompleteInfo" << &CrtCompleteInfo::staticMetaObject;
     QTest::newRow("RepAnnualPlan") << "RepAnnualPlan" << &RepAnnualPlan::staticMetaObject;

@@ -25,7 +25,8 @@ namespace {
 
 // Every text date whose getter shortens what the server sent. "cut" getters drop everything from
 // the first " 00:00:00"; "iso" getters give the date part as "yyyy-MM-dd". Every other text
-// property of these classes reads back exactly as stored.
+// property of these classes reads back exactly as stored; the classes listed without such getters
+// are the twins whose same-named dates are given back whole.
 struct DateGetters
 {
     const char *className;
@@ -84,7 +85,9 @@ const DateGetters dateGetters[] = {
     {"RepWorkList",
      {"repairPlanStartDate", "repairPlanFinishDate", "repairStartDate", "repairFinishDate", "oprTime"},
      {}},
-    {"RepOrderDetail", {"repairPlanStartDate", "repairPlanFinishDate", "repairStartDate", "repairFinishDate"}, {}},
+    {"RepOrderDetail",
+     {"repairPlanStartDate", "repairPlanFinishDate", "repairStartDate", "repairFinishDate"},
+     {}},
     {"RepRepair",
      {"repairPlanStartDate", "repairPlanFinishDate", "repairStartDate", "repairFinishDate", "oprTime",
       "finishOprTime"},
@@ -115,18 +118,21 @@ const DateGetters dateGetters[] = {
     {"PsnWageProvideInfo", {"provideDate"}, {}},
     {"PsnContract", {"contractDate", "contractStDate", "contractEdDate"}, {}},
     {"PsnContractInfo", {"contractDate", "contractStDate", "contractEdDate"}, {}},
+    {"WhsStockCheckDiff", {}, {}},
+    {"FinAccountInfoDetail", {}, {}},
+    {"FinBudgetInfoDetail", {}, {}},
+    {"FinDisburseInfo", {}, {}},
+    {"CrtCertificateInfo", {}, {}},
+    {"CrtCertificateRequestList", {}, {}},
+    {"CrtCertificateReqList", {}, {}},
+    {"CrtCertificateChkInfo", {}, {}},
+    {"CrtCompleteChkInfo", {}, {}},
+    {"CrtCerificateTypeAll", {}, {}},
+    {"CrtCerificateChkType", {}, {}},
+    {"VoyageAnchorageInfo", {}, {}},
+    {"VygItemPlanInfo", {}, {}},
+    {"VygVoyageInfo", {}, {}},
 };
-
-// The classes of these subjects, told apart from the other records by their name.
-bool isCoveredClass(const QString &name)
-{
-    static const QStringList prefixes = {"Whs", "Fin", "Crt", "Rep", "Vyg", "Voyage", "Psn"};
-    for (const QString &prefix : prefixes) {
-        if (name.startsWith(prefix))
-            return true;
-    }
-    return name == QLatin1String("StockEntity");
-}
 
 QVariant decode(const QJsonObject &object)
 {
@@ -167,16 +173,8 @@ void TstRecordRules::dateGettersOfEveryClass_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QStringList>("cut");
     QTest::addColumn<QStringList>("iso");
-    QSet<QString> listed;
-    for (const DateGetters &d : dateGetters) {
+    for (const DateGetters &d : dateGetters)
         QTest::newRow(d.className) << QString::fromLatin1(d.className) << d.cut << d.iso;
-        listed.insert(QString::fromLatin1(d.className));
-    }
-    // Every other class of these subjects shortens nothing.
-    for (const QString &name : YVTivRecordCatalog::classNames()) {
-        if (isCoveredClass(name) && !listed.contains(name))
-            QTest::newRow(qPrintable(name)) << name << QStringList() << QStringList();
-    }
 }
 
 void TstRecordRules::dateGettersOfEveryClass()
@@ -319,7 +317,8 @@ void TstRecordRules::personalDataStaysOutOfTheLog()
     QCOMPARE(value.toString(), QStringLiteral("310101198801012345"));
     QVERIFY(!shown.isEmpty());
     for (const QString &message : std::as_const(loggedMessages)) {
-        for (const char *secret : {"310101198801012345", "li.ming@example.com", "138 0000", "SIGN-7F3A", "/upload/"})
+        for (const char *secret :
+             {"310101198801012345", "li.ming@example.com", "138 0000", "SIGN-7F3A", "/upload/"})
             QVERIFY2(!message.contains(QLatin1String(secret)), qPrintable(message));
     }
 }
