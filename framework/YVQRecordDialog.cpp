@@ -91,11 +91,11 @@ void YVQRecordDialog::setUp()
         d->record.reset(d->family.record());
     buildForm();
     if (d->mode != Embedded)
-        setName(text(d->mode == AddMode ? d->family.addTitle : d->family.editTitle));
+        setName(text(d->mode == EditMode ? d->family.editTitle : d->family.addTitle));
     // The key of a record being edited is not the user's to change, whatever the checks say.
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
         if (field.keyField)
-            YVQFieldBinding::setReadOnly(input(field.property), d->mode != AddMode);
+            YVQFieldBinding::setReadOnly(input(field.property), d->mode == EditMode || d->mode == Embedded);
     }
     d->toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_SAVE"), SIGNAL(triggered()), this,
                                     SLOT(saveInfo()));
@@ -396,7 +396,7 @@ void YVQRecordDialog::saveReply(bool add, YVQReply *reply)
             d->record->parse(reply->bodyData());
         key = addedKey();
     }
-    emit updatedSignal(key, add ? AddMode : EditMode);
+    emit updatedSignal(key, d->mode);
     setWinState(StateDone);
 }
 
@@ -469,7 +469,7 @@ QMap<QString, QString> YVQRecordDialog::saveParams() const
     if (!d->record)
         return params;
     const QString &keyProperty = d->family.keyProperty;
-    if (d->mode == AddMode) {
+    if (d->mode == AddMode || d->mode == CopyMode) {
         for (const QString &property : std::as_const(d->properties))
             params.insert(d->family.addPrefix + property, d->record->getPropertyValue(property).toString());
         return params;
@@ -493,7 +493,7 @@ void YVQRecordDialog::saveInfo()
     if (!validate())
         return;
     exchangeData(true);
-    const bool add = d->mode == AddMode;
+    const bool add = d->mode == AddMode || d->mode == CopyMode;
     sendOwn(add ? d->family.dialogAdd : d->family.dialogEdit, saveParams(), true);
 }
 

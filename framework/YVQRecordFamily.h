@@ -159,6 +159,8 @@ struct YVQRecordFamily
     // Extra bound properties of a list row besides the key.
     QStringList bound;
     // Toolbar action names in order; "|" is a separator. Empty: add, edit | delete | refresh.
+    // Names not of the system ("COPY", the pane's own) show the name translated in the list's
+    // context; "COPY" opens the dialog in CopyMode.
     QStringList toolbar;
 
     YVQRequestSpec listGet;

@@ -59,6 +59,7 @@ YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, 
                                  SLOT(refreshList()));
     toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_PRINT"), SIGNAL(triggered()), this,
                                  SLOT(openPrintWin()));
+    toolBar->connectActionByName(QStringLiteral("COPY"), SIGNAL(triggered()), this, SLOT(openCopyWin()));
     // Loaded once the family's class is whole, so its hooks take part in the first load.
     if (!family.has(YVQRecordFamily::NoFirstLoad))
         QMetaObject::invokeMethod(this, &YVQRecordListPane::refreshList, Qt::QueuedConnection);
@@ -184,7 +185,9 @@ void YVQRecordListPane::initActions()
             toolBar->addSeparator();
             continue;
         }
-        YVQAction *action = YVQAction::createSysAction(entry, this);
+        // The pane's own actions (not one of the system's) show their name, translated.
+        YVQAction *action = entry.startsWith(QLatin1String("YVQSYSACTION_")) ? YVQAction::createSysAction(entry, this)
+                                                                             : new YVQAction(text(entry), this);
         const QString right = rightName(entry);
         if (right.isEmpty())
             toolBar->addActionByName(entry, action);
@@ -413,6 +416,16 @@ void YVQRecordListPane::openEditWin()
         return;
     }
     showDialog(createDialog(YVQRecordDialog::EditMode, key));
+}
+
+void YVQRecordListPane::openCopyWin()
+{
+    const QString key = currentKey();
+    if (key.isEmpty()) {
+        warn(text(d->family.selectToEdit), text(d->family.selectToEdit));
+        return;
+    }
+    showDialog(createDialog(YVQRecordDialog::CopyMode, key));
 }
 
 void YVQRecordListPane::deleteBaseList()
