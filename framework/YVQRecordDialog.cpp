@@ -4,6 +4,7 @@
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
 
+#include "YVQAction.h"
 #include "YVQCheckBox.h"
 #include "YVQLabel.h"
 #include "YVQComboBox.h"
@@ -97,10 +98,10 @@ void YVQRecordDialog::setUp()
         if (field.keyField)
             YVQFieldBinding::setReadOnly(input(field.property), d->mode == EditMode || d->mode == Embedded);
     }
-    d->toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_SAVE"), SIGNAL(triggered()), this,
-                                    SLOT(saveInfo()));
-    d->toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_RESET"), SIGNAL(triggered()), this,
-                                    SLOT(resetInput()));
+    if (YVQAction *save = d->toolBar->findActionByName(QStringLiteral("YVQSYSACTION_SAVE")))
+        connect(save, &QAction::triggered, this, &YVQRecordDialog::saveInfo);
+    if (YVQAction *reset = d->toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET")))
+        connect(reset, &QAction::triggered, this, &YVQRecordDialog::resetInput);
     connect(this, &YVQAppWinBase::requestEnd, this, &YVQRecordDialog::reply);
     setAppLayout(d->layout);
     if (d->mode == Embedded) {
@@ -535,7 +536,8 @@ void YVQRecordDialog::resetInput()
 
 bool YVQRecordDialog::getSaveOrNot()
 {
-    if (!contentIsModify())
+    // A form in a pane is never closed by the user, so it never asks.
+    if (d->mode == Embedded || !contentIsModify())
         return false;
     setWindowModified(false);
     setContentModified(false);

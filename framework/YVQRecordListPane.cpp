@@ -49,17 +49,17 @@ YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, 
     initActions();
     if (owner)
         connect(owner, &YVQAppWinBase::requestEnd, this, &YVQRecordListPane::reply);
-    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_ADD"), SIGNAL(triggered()), this,
-                                 SLOT(openAddWin()));
-    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_EDIT"), SIGNAL(triggered()), this,
-                                 SLOT(openEditWin()));
-    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_DEL"), SIGNAL(triggered()), this,
-                                 SLOT(deleteBaseList()));
-    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_REFRESH"), SIGNAL(triggered()), this,
-                                 SLOT(refreshList()));
-    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_PRINT"), SIGNAL(triggered()), this,
-                                 SLOT(openPrintWin()));
-    toolBar->connectActionByName(QStringLiteral("COPY"), SIGNAL(triggered()), this, SLOT(openCopyWin()));
+    const QList<QPair<const char *, void (YVQRecordListPane::*)()>> wiring = {
+        {"YVQSYSACTION_ADD", &YVQRecordListPane::openAddWin},
+        {"YVQSYSACTION_EDIT", &YVQRecordListPane::openEditWin},
+        {"YVQSYSACTION_DEL", &YVQRecordListPane::deleteBaseList},
+        {"YVQSYSACTION_REFRESH", &YVQRecordListPane::refreshList},
+        {"YVQSYSACTION_PRINT", &YVQRecordListPane::openPrintWin},
+        {"COPY", &YVQRecordListPane::openCopyWin}};
+    for (const auto &slot : wiring) {
+        if (YVQAction *action = toolBar->findActionByName(QLatin1String(slot.first)))
+            connect(action, &QAction::triggered, this, slot.second);
+    }
     // Loaded once the family's class is whole, so its hooks take part in the first load.
     if (!family.has(YVQRecordFamily::NoFirstLoad))
         QMetaObject::invokeMethod(this, &YVQRecordListPane::refreshList, Qt::QueuedConnection);
@@ -156,6 +156,12 @@ YVQDtoObject *YVQRecordListPane::createPrototype() const
                 titles.insert(column.property, text(column.title));
         }
         prototype->setShowProperties(shown);
+        prototype->setPropertyAlias(titles);
+    } else {
+        // The record's own column titles, translated like the family's.
+        QMap<QString, QString> titles = prototype->getPropertyAlias();
+        for (auto it = titles.begin(); it != titles.end(); ++it)
+            it.value() = text(it.value());
         prototype->setPropertyAlias(titles);
     }
     QStringList bound{prototype->getKeyProperty()};

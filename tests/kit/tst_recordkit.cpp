@@ -10,6 +10,7 @@
 #include "YVQAppSubWin.h"
 #include "YVQClock.h"
 #include "YVQFieldBinding.h"
+#include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 #include "YVQReply.h"
 #include "YVQWorkbench.h"
@@ -20,6 +21,8 @@
 #include "YVQEditToolBar.h"
 
 #include "YVStandinServer.h"
+
+#include "sample/KitRecords.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -34,6 +37,25 @@ const QString kTable = QStringLiteral("kit_part");
 const char *const kDialog = "KitPartAdd";
 const QString kListGet = QStringLiteral("YVKitPartList_GetList");
 const QString kDetailGet = QStringLiteral("YVKitPartDetail_Get");
+
+// A form over one part: the sample's part family without lookups, shown embedded.
+struct KitFormFamily
+{
+    static YVQRecordFamily make()
+    {
+        YVQRecordFamily f;
+        f.module = QStringLiteral("kit");
+        f.record = [] { return new KitPart; };
+        f.keyProperty = QStringLiteral("partNo");
+        f.dialogGet = {QStringLiteral("YVKitPartAdd_Get"), QStringLiteral("kitPartList")};
+        f.dialogEdit = {QStringLiteral("YVKitPartAdd_Edit")};
+        f.edited = QStringLiteral("Saved.");
+        f.inputs = {{QStringLiteral("partNo"), QStringLiteral("Part No"), 0, 0, 1, YVQFieldSpec::Line, true, 20,
+                     QString(), QString(), true},
+                    {QStringLiteral("partName"), QStringLiteral("Name"), 1, 0}};
+        return f;
+    }
+};
 
 bool shownWith(const QString &text)
 {
@@ -62,6 +84,8 @@ private slots:
     void lookupsInEitherOrder();
     void inputKinds_data();
     void inputKinds();
+    void embeddedForm();
+    void twoPanesOneRequestName();
     void borrowAndHandBack();
 
 private:
@@ -393,6 +417,55 @@ void TstRecordKit::inputKinds()
     fill(dialog, property, changed);
     press(dialog, "YVQSYSACTION_RESET");
     QCOMPARE(value(dialog, property), cleared);
+}
+
+void TstRecordKit::embeddedForm()
+{
+    // A form in a pane: no mode, no Close, disabled until its record is in, never closes itself.
+    YVQWidget *pane = new YVQWidget(m_win);
+    YVQRecordFamily family = KitFormFamily::make();
+    QPointer<YVQRecordDialog> form =
+        new YVQRecordDialog(m_win, pane, YVQRecordDialog::Embedded, QStringLiteral("P110"), family);
+    auto *bar = form->findChild<YVQEditToolBar *>();
+    QVERIFY(!bar->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE")));
+    QVERIFY(!bar->isEnabled());
+    QVERIFY(!form->isWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isEnabled(), YVTestWaitMs);
+    QCOMPARE(value(form, QStringLiteral("partName")), QStringLiteral("Valve 10"));
+    QVERIFY(YVQFieldBinding::isReadOnly(form->findChild<QWidget *>(QStringLiteral("partNo"))));
+    fill(form, QStringLiteral("partName"), QStringLiteral("Valve ten"));
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Saved.")), YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(kTable, QStringLiteral("P110")).value("partName").toString(),
+             QStringLiteral("Valve ten"));
+    QVERIFY(form && bar->isEnabled());
+    QVERIFY(!form->getSaveOrNot());
+    delete pane;
+}
+
+void TstRecordKit::twoPanesOneRequestName()
+{
+    // Two lists of one window send the same request name at once: each gets its own answer.
+    QVERIFY(showGroup(101));
+    YVQWidget *pane = new YVQWidget(m_win);
+    auto *second = qobject_cast<YVQRecordListPane *>(
+        m_env.app()->externalCall(QStringLiteral("YVKIT_NewPartList"),
+                                  QVariantMap{{"parentWin", QVariant::fromValue<QObject *>(m_win.data())},
+                                              {"parent", QVariant::fromValue<QObject *>(pane)},
+                                              {"groupNo", "102"}})
+            .value<QObject *>());
+    QVERIFY(second);
+    action(list(), "YVQSYSACTION_REFRESH")->trigger();
+    int filters = 0;
+    for (const QVariantMap &part : m_env.server()->records(kTable))
+        filters += part.value("groupNo").toString() == QLatin1String("102") ? 1 : 0;
+    QVERIFY(waitForRows(second, filters));
+    QVERIFY(rowOf(second, QStringLiteral("P201")) >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet), YVTestWaitMs);
+    QVERIFY(rows(list()) == 10 && rowOf(list(), QStringLiteral("P201")) < 0);
+    QVERIFY(m_env.app()->externalCall(QStringLiteral("YVKIT_DelPartList"), QVariant::fromValue<QObject *>(second))
+                .toBool());
+    delete pane;
 }
 
 void TstRecordKit::borrowAndHandBack()
