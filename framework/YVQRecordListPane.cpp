@@ -57,7 +57,7 @@ YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, 
         {"YVQSYSACTION_PRINT", &YVQRecordListPane::openPrintWin},
         {"COPY", &YVQRecordListPane::openCopyWin}};
     for (const auto &slot : wiring) {
-        if (YVQAction *action = toolBar->findActionByName(QLatin1String(slot.first)))
+        if (YVQAction *action = getToolbar()->findActionByName(QLatin1String(slot.first)))
             connect(action, &QAction::triggered, this, slot.second);
     }
     // Loaded once the family's class is whole, so its hooks take part in the first load.
@@ -188,7 +188,7 @@ void YVQRecordListPane::initActions()
                              QLatin1String(Separator),           QStringLiteral("YVQSYSACTION_REFRESH")};
     for (const QString &entry : std::as_const(layout)) {
         if (entry == QLatin1String(Separator)) {
-            toolBar->addSeparator();
+            getToolbar()->addSeparator();
             continue;
         }
         // The pane's own actions (not one of the system's) show their name, translated.
@@ -196,9 +196,9 @@ void YVQRecordListPane::initActions()
                                                                              : new YVQAction(text(entry), this);
         const QString right = rightName(entry);
         if (right.isEmpty())
-            toolBar->addActionByName(entry, action);
+            getToolbar()->addActionByName(entry, action);
         else
-            toolBar->addActionByName(entry, action, right);
+            getToolbar()->addActionByName(entry, action, right);
     }
 }
 
@@ -222,10 +222,10 @@ void YVQRecordListPane::refreshList()
 {
     if (!readyToLoad()) {
         clearRows();
-        toolBar->setEnabled(false);
+        getToolbar()->setEnabled(false);
         return;
     }
-    toolBar->setEnabled(true);
+    getToolbar()->setEnabled(true);
     QMap<QString, QString> params = listParams();
     if (d->family.has(YVQRecordFamily::Paged)) {
         const QMap<QString, QString> paging = getPageParams();
@@ -293,8 +293,8 @@ void YVQRecordListPane::getListReply(YVQReply *reply)
     // is current, as after any other load.
     if (currentKey() != d->savedKey) {
         clearModifyKey();
-        if (tableView->model() && tableView->model()->rowCount() > 0)
-            tableView->setCurrentIndex(tableView->model()->index(0, 0));
+        if (getTableView()->model() && getTableView()->model()->rowCount() > 0)
+            getTableView()->setCurrentIndex(getTableView()->model()->index(0, 0));
     }
     d->savedKey.clear();
 }
@@ -320,29 +320,29 @@ void YVQRecordListPane::updateModel(YVQDtoModel *model)
         qWarning("%s:pNewDataModel is null", cls);
         return;
     }
-    const bool hadModel = tableModel != nullptr;
+    const bool hadModel = getTableModel() != nullptr;
     installModel(model);
-    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    getTableView()->setSelectionBehavior(QAbstractItemView::SelectRows);
+    getTableView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int columns = d->family.columns.isEmpty() ? 3 : int(d->family.columns.size());
     for (int column = 0; column < columns; ++column) {
         const int width = d->family.columns.isEmpty() ? 150 : d->family.columns.at(column).width;
         if (width > 0)
-            tableView->setColumnWidth(column, width);
+            getTableView()->setColumnWidth(column, width);
     }
     qDebug("%s: Model has been updated, old model is %s.", cls, hadModel ? "not NULL" : "NULL");
-    connect(tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(getTableView()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &YVQRecordListPane::itemClicked, Qt::UniqueConnection);
     if (model->rowCount() == 0)
         announceSelection();
     else if (!d->waitingForSaved)
-        tableView->setCurrentIndex(tableView->model()->index(0, 0));
+        getTableView()->setCurrentIndex(getTableView()->model()->index(0, 0));
 }
 
 void YVQRecordListPane::clearRows()
 {
-    if (tableModel)
-        tableModel->removeRows(0, tableModel->rowCount());
+    if (getTableModel())
+        getTableModel()->removeRows(0, getTableModel()->rowCount());
     announceSelection();
 }
 
@@ -354,10 +354,10 @@ void YVQRecordListPane::announceSelection()
 
 QMap<QString, QVariant> YVQRecordListPane::getCurrentRowData()
 {
-    const QModelIndex index = tableView->currentIndex();
-    if (!index.isValid() || !tableView->model())
+    const QModelIndex index = getTableView()->currentIndex();
+    if (!index.isValid() || !getTableView()->model())
         return {};
-    const QVariant data = tableView->model()->itemData(index).value(YVQDtoModel::KeyRole);
+    const QVariant data = getTableView()->model()->itemData(index).value(YVQDtoModel::KeyRole);
     if (data.typeId() == QMetaType::QVariantMap)
         return data.toMap();
     // A row with only its key bound carries the key itself.
@@ -452,6 +452,6 @@ void YVQRecordListPane::deleteBaseList()
 
 void YVQRecordListPane::openPrintWin()
 {
-    if (toolBar->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
+    if (getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
         openPrintDlg(QCoreApplication::translate(metaObject()->className(), metaObject()->className()));
 }
