@@ -6,10 +6,10 @@
 
 #include "YVQAction.h"
 #include "YVQCheckBox.h"
-#include "YVQLabel.h"
 #include "YVQComboBox.h"
 #include "YVQDateEdit.h"
 #include "YVQEditToolBar.h"
+#include "YVQLabel.h"
 #include "YVQLineEdit.h"
 #include "YVQMessageBox.h"
 #include "YVQTextEdit.h"
@@ -120,7 +120,8 @@ void YVQRecordDialog::buildForm()
         QWidget *widget = nullptr;
         switch (field.kind) {
         case YVQFieldSpec::Line: {
-            YVQLineEdit *edit = field.byteLimit > 0 ? new YVQLineEdit(this, field.byteLimit) : new YVQLineEdit(this);
+            YVQLineEdit *edit =
+                field.byteLimit > 0 ? new YVQLineEdit(this, field.byteLimit) : new YVQLineEdit(this);
             if (!field.pattern.isEmpty())
                 edit->setValidator(new QRegularExpressionValidator(QRegularExpression(field.pattern), edit));
             widget = edit;
@@ -235,8 +236,9 @@ QHBoxLayout *YVQRecordDialog::toolBarRow() const
 
 QString YVQRecordDialog::text(const QString &source) const
 {
-    return source.isEmpty() ? QString()
-                            : QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
+    return source.isEmpty()
+               ? QString()
+               : QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
 }
 
 void YVQRecordDialog::setRequiredLoadMask(int mask)
@@ -443,7 +445,9 @@ bool YVQRecordDialog::validate()
                 ok = value.size() <= check.length;
                 break;
             case YVQCheckSpec::Matches:
-                ok = QRegularExpression(QRegularExpression::anchoredPattern(check.pattern)).match(value).hasMatch();
+                ok = QRegularExpression(QRegularExpression::anchoredPattern(check.pattern))
+                         .match(value)
+                         .hasMatch();
                 break;
             case YVQCheckSpec::Custom:
                 break;

@@ -102,8 +102,9 @@ YVQRecordDialog *YVQRecordListPane::lastDialog() const
 
 QString YVQRecordListPane::text(const QString &source) const
 {
-    return source.isEmpty() ? QString()
-                            : QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
+    return source.isEmpty()
+               ? QString()
+               : QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
 }
 
 QString YVQRecordListPane::rightName(const QString &actionName) const
@@ -192,8 +193,9 @@ void YVQRecordListPane::initActions()
             continue;
         }
         // The pane's own actions (not one of the system's) show their name, translated.
-        YVQAction *action = entry.startsWith(QLatin1String("YVQSYSACTION_")) ? YVQAction::createSysAction(entry, this)
-                                                                             : new YVQAction(text(entry), this);
+        YVQAction *action = entry.startsWith(QLatin1String("YVQSYSACTION_"))
+                                ? YVQAction::createSysAction(entry, this)
+                                : new YVQAction(text(entry), this);
         const QString right = rightName(entry);
         if (right.isEmpty())
             getToolbar()->addActionByName(entry, action);
@@ -361,14 +363,16 @@ QMap<QString, QVariant> YVQRecordListPane::getCurrentRowData()
     if (data.typeId() == QMetaType::QVariantMap)
         return data.toMap();
     // A row with only its key bound carries the key itself.
-    return data.isValid() ? QMap<QString, QVariant>{{d->family.keyProperty, data}} : QMap<QString, QVariant>();
+    return data.isValid() ? QMap<QString, QVariant>{{d->family.keyProperty, data}}
+                          : QMap<QString, QVariant>();
 }
 
 QString YVQRecordListPane::currentKey()
 {
     const QMap<QString, QVariant> row = getCurrentRowData();
-    const QString key = d->family.keyProperty.isEmpty() && !row.isEmpty() ? row.first().toString()
-                                                                          : row.value(d->family.keyProperty).toString();
+    const QString key = d->family.keyProperty.isEmpty() && !row.isEmpty()
+                            ? row.first().toString()
+                            : row.value(d->family.keyProperty).toString();
     return key;
 }
 
@@ -416,8 +420,8 @@ void YVQRecordListPane::openEditWin()
 {
     const QString key = currentKey();
     if (key.isEmpty()) {
-        const QString detail = d->family.selectToEditDetail.isEmpty() ? d->family.selectToEdit
-                                                                      : d->family.selectToEditDetail;
+        const QString detail =
+            d->family.selectToEditDetail.isEmpty() ? d->family.selectToEdit : d->family.selectToEditDetail;
         warn(text(d->family.selectToEdit), text(detail));
         return;
     }

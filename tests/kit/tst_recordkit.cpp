@@ -45,13 +45,15 @@ struct KitFormFamily
     {
         YVQRecordFamily f;
         f.module = QStringLiteral("kit");
-        f.record = [] { return new KitPart; };
+        f.record = [] {
+            return new KitPart;
+        };
         f.keyProperty = QStringLiteral("partNo");
         f.dialogGet = {QStringLiteral("YVKitPartAdd_Get"), QStringLiteral("kitPartList")};
         f.dialogEdit = {QStringLiteral("YVKitPartAdd_Edit")};
         f.edited = QStringLiteral("Saved.");
-        f.inputs = {{QStringLiteral("partNo"), QStringLiteral("Part No"), 0, 0, 1, YVQFieldSpec::Line, true, 20,
-                     QString(), QString(), true},
+        f.inputs = {{QStringLiteral("partNo"), QStringLiteral("Part No"), 0, 0, 1, YVQFieldSpec::Line, true,
+                     20, QString(), QString(), true},
                     {QStringLiteral("partName"), QStringLiteral("Name"), 1, 0}};
         return f;
     }
@@ -139,8 +141,10 @@ bool TstRecordKit::showGroup(qint64 group)
         return false;
     // The click has sent the list's request; its answer (and the detail's) is in once none is out.
     return QTest::qWaitFor(
-        [&] { return !m_win->isPending(kListGet) && !m_win->isPending(kDetailGet) && rows(list()) >= 0; },
-        YVTestWaitMs) &&
+               [&] {
+                   return !m_win->isPending(kListGet) && !m_win->isPending(kDetailGet) && rows(list()) >= 0;
+               },
+               YVTestWaitMs) &&
            (group != 101 || rows(list()) == 10);
 }
 
@@ -158,9 +162,11 @@ void TstRecordKit::treeListDetailAndPaging()
     QVERIFY(showGroup(101));
     // Page 1 of 2, newest part number first; the first row is current and in the detail.
     QCOMPARE(cell(list(), 0, 0), QStringLiteral("P112"));
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partNo")), QStringLiteral("P112"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partNo")), QStringLiteral("P112"),
+                              YVTestWaitMs);
     QVERIFY(selectRow(list(), QStringLiteral("P111")));
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partName")), QStringLiteral("Valve 11"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partName")), QStringLiteral("Valve 11"),
+                              YVTestWaitMs);
     QCOMPARE(value(detail(), QStringLiteral("active")), QStringLiteral("1"));
     QCOMPARE(value(detail(), QStringLiteral("dueDate")), QStringLiteral("2027-01-11"));
     QAction *next = nullptr;
@@ -203,7 +209,8 @@ void TstRecordKit::addEditCopyDelete()
     QCOMPARE(added.value("dueDate").toString(), QStringLiteral("2027-02-03"));
     // The list is read again and the new part is current.
     QTRY_COMPARE_WITH_TIMEOUT(list()->currentKey(), QStringLiteral("P20270203040506"), YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partName")), QStringLiteral("Gasket"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partName")), QStringLiteral("Gasket"),
+                              YVTestWaitMs);
 
     // Edit the part on show (which is not row 0 after the re-read): it is current again after.
     QVERIFY(selectRow(list(), QStringLiteral("P105")));
@@ -267,7 +274,8 @@ void TstRecordKit::faultCases()
         // A save that cannot be sent leaves the dialog editable with its input.
         QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
         QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-        fill(dialog, {{QStringLiteral("partName"), QStringLiteral("Refused")}, {QStringLiteral("unitCd"), QStringLiteral("PC")}});
+        fill(dialog, {{QStringLiteral("partName"), QStringLiteral("Refused")},
+                      {QStringLiteral("unitCd"), QStringLiteral("PC")}});
         QVERIFY(dialog->request(QStringLiteral("YVKitPartAdd_Add"), QStringLiteral("kit"),
                                 QStringLiteral("YVKitPartAdd_GetUnits"), QStringLiteral("kitUnitList"),
                                 QMap<QString, QString>()));
@@ -296,13 +304,15 @@ void TstRecordKit::faultCases()
         QVERIFY(selectRow(list(), QStringLiteral("P104")));
         QVERIFY(selectRow(list(), QStringLiteral("P106")));
         QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kDetailGet), YVTestWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partNo")), QStringLiteral("P106"), YVTestWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partNo")), QStringLiteral("P106"),
+                                  YVTestWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kDetailGet), YVTestWaitMs);
         QCOMPARE(value(detail(), QStringLiteral("partName")), QStringLiteral("Valve 6"));
     } else if (fault == QLatin1String("missing saved key")) {
         // A saved key the reloaded list does not hold is forgotten: the first row is current,
         // and stays so after the next load.
-        QVERIFY(QMetaObject::invokeMethod(list(), "recordSaved", Q_ARG(QString, QStringLiteral("P999")), Q_ARG(int, 1)));
+        QVERIFY(QMetaObject::invokeMethod(list(), "recordSaved", Q_ARG(QString, QStringLiteral("P999")),
+                                          Q_ARG(int, 1)));
         QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet), YVTestWaitMs);
         QCOMPARE(list()->getTableView()->currentIndex().row(), 0);
         pressRefreshAndWaitForRequest();
@@ -325,8 +335,10 @@ void TstRecordKit::lookupsInEitherOrder_data()
 {
     QTest::addColumn<QStringList>("order");
     QTest::addColumn<bool>("failFirst");
-    QTest::newRow("units, then groups") << QStringList{"YVKitPartAdd_GetUnits", "YVKitPartAdd_GetGroups"} << false;
-    QTest::newRow("groups, then units") << QStringList{"YVKitPartAdd_GetGroups", "YVKitPartAdd_GetUnits"} << false;
+    QTest::newRow("units, then groups")
+        << QStringList{"YVKitPartAdd_GetUnits", "YVKitPartAdd_GetGroups"} << false;
+    QTest::newRow("groups, then units")
+        << QStringList{"YVKitPartAdd_GetGroups", "YVKitPartAdd_GetUnits"} << false;
     QTest::newRow("units fail") << QStringList{"YVKitPartAdd_GetUnits"} << true;
 }
 
@@ -345,7 +357,8 @@ void TstRecordKit::lookupsInEitherOrder()
     for (int i = 0; i < order.size(); ++i) {
         YVQReply reply;
         reply.setRtnStatus(failFirst ? YVQReplyFailed : YVQReplySuccess);
-        reply.setBodyData(order.at(i).endsWith(QLatin1String("Units")) ? QVariant(units) : QVariant(QVariantList()));
+        reply.setBodyData(order.at(i).endsWith(QLatin1String("Units")) ? QVariant(units)
+                                                                       : QVariant(QVariantList()));
         dialog->requestFinished(order.at(i), &reply);
         if (failFirst)
             break;
@@ -367,16 +380,34 @@ void TstRecordKit::lookupsInEitherOrder()
 void TstRecordKit::inputKinds_data()
 {
     QTest::addColumn<QString>("property");
-    QTest::addColumn<QString>("loaded");  // P107 in the store
+    QTest::addColumn<QString>("loaded"); // P107 in the store
     QTest::addColumn<QString>("changed");
     QTest::addColumn<QString>("cleared"); // after a reset of an add dialog
-    QTest::newRow("line edit") << "partName" << "Valve 7" << "Valve seven" << "";
-    QTest::newRow("memo") << "memo" << "" << "Two lines\nof memo" << "";
-    QTest::newRow("combo box") << "unitCd" << "PC" << "KG" << "";
-    QTest::newRow("check box") << "active" << "1" << "0" << "0";
-    QTest::newRow("date edit") << "dueDate" << "2027-01-07" << "2027-06-30" << "";
+    QTest::newRow("line edit") << "partName"
+                               << "Valve 7"
+                               << "Valve seven"
+                               << "";
+    QTest::newRow("memo") << "memo"
+                          << ""
+                          << "Two lines\nof memo"
+                          << "";
+    QTest::newRow("combo box") << "unitCd"
+                               << "PC"
+                               << "KG"
+                               << "";
+    QTest::newRow("check box") << "active"
+                               << "1"
+                               << "0"
+                               << "0";
+    QTest::newRow("date edit") << "dueDate"
+                               << "2027-01-07"
+                               << "2027-06-30"
+                               << "";
     // Last: the part moves to the other group.
-    QTest::newRow("picker") << "groupNo" << "101" << "102" << "";
+    QTest::newRow("picker") << "groupNo"
+                            << "101"
+                            << "102"
+                            << "";
 }
 
 void TstRecordKit::inputKinds()
@@ -394,7 +425,8 @@ void TstRecordKit::inputKinds()
     auto *sub = qobject_cast<YVQAppSubWin *>(dialog.data());
     QWidget *input = dialog->findChild<QWidget *>(property);
     // Load, and no change counted for it; only the key is read-only when editing.
-    QCOMPARE(value(dialog, property), m_env.server()->record(kTable, QStringLiteral("P107")).value(property).toString());
+    QCOMPARE(value(dialog, property),
+             m_env.server()->record(kTable, QStringLiteral("P107")).value(property).toString());
     QVERIFY(!sub->contentIsModify());
     QVERIFY(!YVQFieldBinding::isReadOnly(input));
     QVERIFY(YVQFieldBinding::isReadOnly(dialog->findChild<QWidget *>(QStringLiteral("partNo"))));
@@ -449,10 +481,11 @@ void TstRecordKit::twoPanesOneRequestName()
     QVERIFY(showGroup(101));
     YVQWidget *pane = new YVQWidget(m_win);
     auto *second = qobject_cast<YVQRecordListPane *>(
-        m_env.app()->externalCall(QStringLiteral("YVKIT_NewPartList"),
-                                  QVariantMap{{"parentWin", QVariant::fromValue<QObject *>(m_win.data())},
-                                              {"parent", QVariant::fromValue<QObject *>(pane)},
-                                              {"groupNo", "102"}})
+        m_env.app()
+            ->externalCall(QStringLiteral("YVKIT_NewPartList"),
+                           QVariantMap{{"parentWin", QVariant::fromValue<QObject *>(m_win.data())},
+                                       {"parent", QVariant::fromValue<QObject *>(pane)},
+                                       {"groupNo", "102"}})
             .value<QObject *>());
     QVERIFY(second);
     action(list(), "YVQSYSACTION_REFRESH")->trigger();
@@ -463,7 +496,8 @@ void TstRecordKit::twoPanesOneRequestName()
     QVERIFY(rowOf(second, QStringLiteral("P201")) >= 0);
     QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet), YVTestWaitMs);
     QVERIFY(rows(list()) == 10 && rowOf(list(), QStringLiteral("P201")) < 0);
-    QVERIFY(m_env.app()->externalCall(QStringLiteral("YVKIT_DelPartList"), QVariant::fromValue<QObject *>(second))
+    QVERIFY(m_env.app()
+                ->externalCall(QStringLiteral("YVKIT_DelPartList"), QVariant::fromValue<QObject *>(second))
                 .toBool());
     delete pane;
 }
@@ -484,12 +518,14 @@ void TstRecordKit::borrowAndHandBack()
     QVERIFY(waitForRows(borrowed, 10));
 
     // Without both pointers nothing is made; a Del of an object not lent deletes nothing.
-    QCOMPARE(lender->externalCall(QStringLiteral("YVKIT_NewPartList"),
-                                  QVariantMap{{"parentWin", QVariant::fromValue<QObject *>(win.data())}})
+    QCOMPARE(lender
+                 ->externalCall(QStringLiteral("YVKIT_NewPartList"),
+                                QVariantMap{{"parentWin", QVariant::fromValue<QObject *>(win.data())}})
                  .value<QObject *>(),
              nullptr);
-    QCOMPARE(lender->externalCall(QStringLiteral("YVKIT_DelPartList"), QVariant::fromValue<QObject *>(win.data())),
-             QVariant(false));
+    QCOMPARE(
+        lender->externalCall(QStringLiteral("YVKIT_DelPartList"), QVariant::fromValue<QObject *>(win.data())),
+        QVariant(false));
     QVERIFY(win);
 
     // Handed back: deleted, and a second Del of it finds nothing.
@@ -502,14 +538,17 @@ void TstRecordKit::borrowAndHandBack()
 
     // A pane whose parent went first: the later Del deletes nothing and does not crash.
     QWidget *parent = new QWidget;
-    QObject *second = lender->externalCall(QStringLiteral("YVKIT_NewPartList"),
-                                           QVariantMap{{"parentWin", QVariant::fromValue<QObject *>(win.data())},
-                                                       {"parent", QVariant::fromValue<QObject *>(parent)}})
-                          .value<QObject *>();
+    QObject *second =
+        lender
+            ->externalCall(QStringLiteral("YVKIT_NewPartList"),
+                           QVariantMap{{"parentWin", QVariant::fromValue<QObject *>(win.data())},
+                                       {"parent", QVariant::fromValue<QObject *>(parent)}})
+            .value<QObject *>();
     QVERIFY(second);
     delete parent;
-    QCOMPARE(lender->externalCall(QStringLiteral("YVKIT_DelPartList"), QVariant::fromValue<QObject *>(second)),
-             QVariant(false));
+    QCOMPARE(
+        lender->externalCall(QStringLiteral("YVKIT_DelPartList"), QVariant::fromValue<QObject *>(second)),
+        QVariant(false));
     delete win.data();
 }
 

@@ -24,7 +24,9 @@ YVQRecordFamily KitPartList::partFamily()
     f.module = kModule;
     f.rightsWindow = QStringLiteral("KIT_MANAGE");
     f.rightsPane = QStringLiteral("PART_LIST");
-    f.record = [] { return new KitPart; };
+    f.record = [] {
+        return new KitPart;
+    };
     f.keyProperty = QStringLiteral("partNo");
     f.bound = {QStringLiteral("partName")};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
@@ -34,8 +36,12 @@ YVQRecordFamily KitPartList::partFamily()
                  {QStringLiteral("partName"), QStringLiteral("Name")},
                  {QStringLiteral("unitCd"), QStringLiteral("Unit"), 80},
                  {QStringLiteral("dueDate"), QStringLiteral("Due"), 100}};
-    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_EDIT"), QStringLiteral("COPY"),
-                 QStringLiteral("|"), QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"),
+    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),
+                 QStringLiteral("YVQSYSACTION_EDIT"),
+                 QStringLiteral("COPY"),
+                 QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_DEL"),
+                 QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_REFRESH")};
     f.listGet = {QStringLiteral("YVKitPartList_GetList"), QStringLiteral("kitPartList")};
     f.listDelete = {QStringLiteral("YVKitPartList_Delete")};
@@ -71,12 +77,15 @@ YVQRecordFamily KitPartList::partFamily()
                              QStringLiteral("Please input a name."));
     nameMissing.trimmed = false;
     nameMissing.moveFocus = false;
-    f.checks = {{QStringLiteral("partNo"), YVQCheckSpec::NotEmpty, 0, QString(), QStringLiteral("Please input a part number.")},
+    f.checks = {{QStringLiteral("partNo"), YVQCheckSpec::NotEmpty, 0, QString(),
+                 QStringLiteral("Please input a part number.")},
                 {QStringLiteral("partNo"), YVQCheckSpec::Matches, 0, QStringLiteral("P[0-9A-Z]+"),
                  QStringLiteral("A part number starts with P.")},
                 nameMissing,
-                {QStringLiteral("unitCd"), YVQCheckSpec::NotEmpty, 0, QString(), QStringLiteral("Please choose a unit.")},
-                {QStringLiteral("dueDate"), YVQCheckSpec::NotEmpty, 0, QString(), QStringLiteral("Please choose a date.")}};
+                {QStringLiteral("unitCd"), YVQCheckSpec::NotEmpty, 0, QString(),
+                 QStringLiteral("Please choose a unit.")},
+                {QStringLiteral("dueDate"), YVQCheckSpec::NotEmpty, 0, QString(),
+                 QStringLiteral("Please choose a date.")}};
     f.dialogSize = QSize(420, 320);
     f.options = YVQRecordFamily::Paged;
     return f;
@@ -90,8 +99,9 @@ KitPartList::KitPartList(YVQAppWinBase *owner, QWidget *parent)
 
 void KitPartList::setGroup(const QVariant &node)
 {
-    const QString group = node.typeId() == QMetaType::QVariantMap ? node.toMap().value(QStringLiteral("stdNo")).toString()
-                                                                   : node.toString();
+    const QString group = node.typeId() == QMetaType::QVariantMap
+                              ? node.toMap().value(QStringLiteral("stdNo")).toString()
+                              : node.toString();
     setListParam(QStringLiteral("groupNo"), group);
     refreshList();
 }
@@ -125,7 +135,8 @@ void KitPartAdd::loadInfo()
 {
     if (mode() == AddMode) {
         // Defaults of a new part read the framework's clock.
-        YVQFieldBinding::setValue(input(QStringLiteral("partNo")), YVQClock::documentNumber(QStringLiteral("P")));
+        YVQFieldBinding::setValue(input(QStringLiteral("partNo")),
+                                  YVQClock::documentNumber(QStringLiteral("P")));
         YVQFieldBinding::setValue(input(QStringLiteral("dueDate")), YVQClock::today().toString(Qt::ISODate));
     }
     sendLookup(kUnits, {}, UnitsLoaded);
@@ -159,14 +170,14 @@ void KitPartAdd::otherReply(const QString &requestId, YVQReply *reply)
 KitSampleMainWin::KitSampleMainWin()
     : YVQAppMainWin(nullptr, Qt::WindowFlags())
 {
-    auto *tree = new YVQRecordTreePane(this, this, {QStringLiteral("YVKitGroupTree_GetTree"), QStringLiteral("kitGroupList")},
-                                       kModule, [] {
-                                           KitNode *node = new KitNode;
-                                           node->setKeyProperty(QStringLiteral("stdNo"));
-                                           node->setShowProperties({QStringLiteral("stdName")});
-                                           node->setBindProperties({QStringLiteral("stdNo")});
-                                           return node;
-                                       });
+    auto *tree = new YVQRecordTreePane(
+        this, this, {QStringLiteral("YVKitGroupTree_GetTree"), QStringLiteral("kitGroupList")}, kModule, [] {
+            KitNode *node = new KitNode;
+            node->setKeyProperty(QStringLiteral("stdNo"));
+            node->setShowProperties({QStringLiteral("stdName")});
+            node->setBindProperties({QStringLiteral("stdNo")});
+            return node;
+        });
     tree->setObjectName(QStringLiteral("kitGroupTree"));
     auto *list = new KitPartList(this, this);
     auto *detail = new KitPartDetail(this, this);
@@ -182,7 +193,8 @@ KitSampleMainWin::KitSampleMainWin()
 KitSampleApp::KitSampleApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QStringLiteral("Kit"))
 {
-    addWindowKind(QStringLiteral("KIT_Manage"), QStringLiteral("Kit Sample"), [] { return new KitSampleMainWin; });
+    addWindowKind(QStringLiteral("KIT_Manage"), QStringLiteral("Kit Sample"),
+                  [] { return new KitSampleMainWin; });
     addLendable(QStringLiteral("YVKIT_NewPartList"), QStringLiteral("YVKIT_DelPartList"),
                 [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &arg) {
                     auto *list = new KitPartList(owner, parent);
