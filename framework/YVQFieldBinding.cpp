@@ -34,7 +34,7 @@ QString YVQFieldBinding::value(const QWidget *input)
     if (const auto *w = qobject_cast<const QDateEdit *>(input))
         // The minimum date stands for no date.
         return w->date().isValid() && w->date() != w->minimumDate() ? w->date().toString(kDateFormat)
-                                                                     : QString();
+                                                                    : QString();
     const QMetaProperty user = input->metaObject()->userProperty();
     return user.isValid() ? user.read(input).toString() : QString();
 }

@@ -108,8 +108,9 @@ QGridLayout *YVQRecordDetailPane::grid() const
 
 QString YVQRecordDetailPane::text(const QString &source) const
 {
-    return source.isEmpty() ? QString()
-                            : QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
+    return source.isEmpty()
+               ? QString()
+               : QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
 }
 
 void YVQRecordDetailPane::changeByKey(QString key)

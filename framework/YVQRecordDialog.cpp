@@ -4,11 +4,12 @@
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
 
+#include "YVQAction.h"
 #include "YVQCheckBox.h"
-#include "YVQLabel.h"
 #include "YVQComboBox.h"
 #include "YVQDateEdit.h"
 #include "YVQEditToolBar.h"
+#include "YVQLabel.h"
 #include "YVQLineEdit.h"
 #include "YVQMessageBox.h"
 #include "YVQTextEdit.h"
@@ -91,16 +92,16 @@ void YVQRecordDialog::setUp()
         d->record.reset(d->family.record());
     buildForm();
     if (d->mode != Embedded)
-        setName(text(d->mode == AddMode ? d->family.addTitle : d->family.editTitle));
+        setName(text(d->mode == EditMode ? d->family.editTitle : d->family.addTitle));
     // The key of a record being edited is not the user's to change, whatever the checks say.
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
         if (field.keyField)
-            YVQFieldBinding::setReadOnly(input(field.property), d->mode != AddMode);
+            YVQFieldBinding::setReadOnly(input(field.property), d->mode == EditMode || d->mode == Embedded);
     }
-    d->toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_SAVE"), SIGNAL(triggered()), this,
-                                    SLOT(saveInfo()));
-    d->toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_RESET"), SIGNAL(triggered()), this,
-                                    SLOT(resetInput()));
+    if (YVQAction *save = d->toolBar->findActionByName(QStringLiteral("YVQSYSACTION_SAVE")))
+        connect(save, &QAction::triggered, this, &YVQRecordDialog::saveInfo);
+    if (YVQAction *reset = d->toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET")))
+        connect(reset, &QAction::triggered, this, &YVQRecordDialog::resetInput);
     connect(this, &YVQAppWinBase::requestEnd, this, &YVQRecordDialog::reply);
     setAppLayout(d->layout);
     if (d->mode == Embedded) {
@@ -119,7 +120,8 @@ void YVQRecordDialog::buildForm()
         QWidget *widget = nullptr;
         switch (field.kind) {
         case YVQFieldSpec::Line: {
-            YVQLineEdit *edit = field.byteLimit > 0 ? new YVQLineEdit(this, field.byteLimit) : new YVQLineEdit(this);
+            YVQLineEdit *edit =
+                field.byteLimit > 0 ? new YVQLineEdit(this, field.byteLimit) : new YVQLineEdit(this);
             if (!field.pattern.isEmpty())
                 edit->setValidator(new QRegularExpressionValidator(QRegularExpression(field.pattern), edit));
             widget = edit;
@@ -234,8 +236,9 @@ QHBoxLayout *YVQRecordDialog::toolBarRow() const
 
 QString YVQRecordDialog::text(const QString &source) const
 {
-    return source.isEmpty() ? QString()
-                            : QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
+    return source.isEmpty()
+               ? QString()
+               : QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
 }
 
 void YVQRecordDialog::setRequiredLoadMask(int mask)
@@ -396,7 +399,7 @@ void YVQRecordDialog::saveReply(bool add, YVQReply *reply)
             d->record->parse(reply->bodyData());
         key = addedKey();
     }
-    emit updatedSignal(key, add ? AddMode : EditMode);
+    emit updatedSignal(key, d->mode);
     setWinState(StateDone);
 }
 
@@ -442,7 +445,9 @@ bool YVQRecordDialog::validate()
                 ok = value.size() <= check.length;
                 break;
             case YVQCheckSpec::Matches:
-                ok = QRegularExpression(QRegularExpression::anchoredPattern(check.pattern)).match(value).hasMatch();
+                ok = QRegularExpression(QRegularExpression::anchoredPattern(check.pattern))
+                         .match(value)
+                         .hasMatch();
                 break;
             case YVQCheckSpec::Custom:
                 break;
@@ -469,7 +474,7 @@ QMap<QString, QString> YVQRecordDialog::saveParams() const
     if (!d->record)
         return params;
     const QString &keyProperty = d->family.keyProperty;
-    if (d->mode == AddMode) {
+    if (d->mode == AddMode || d->mode == CopyMode) {
         for (const QString &property : std::as_const(d->properties))
             params.insert(d->family.addPrefix + property, d->record->getPropertyValue(property).toString());
         return params;
@@ -493,7 +498,7 @@ void YVQRecordDialog::saveInfo()
     if (!validate())
         return;
     exchangeData(true);
-    const bool add = d->mode == AddMode;
+    const bool add = d->mode == AddMode || d->mode == CopyMode;
     sendOwn(add ? d->family.dialogAdd : d->family.dialogEdit, saveParams(), true);
 }
 
@@ -535,7 +540,8 @@ void YVQRecordDialog::resetInput()
 
 bool YVQRecordDialog::getSaveOrNot()
 {
-    if (!contentIsModify())
+    // A form in a pane is never closed by the user, so it never asks.
+    if (d->mode == Embedded || !contentIsModify())
         return false;
     setWindowModified(false);
     setContentModified(false);

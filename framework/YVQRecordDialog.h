@@ -33,7 +33,8 @@ class YVQTCORE_EXPORT YVQRecordDialog : public YVQAppSubWin
     Q_PROPERTY(int winState READ winState)
     Q_PROPERTY(int mode READ mode)
 public:
-    enum Mode { AddMode = 0, EditMode = 1, Embedded = 2 };
+    // CopyMode loads the record with the dialog's key into the inputs and saves it as a new one.
+    enum Mode { AddMode = 0, EditMode = 1, Embedded = 2, CopyMode = 3 };
     enum WinState { StateNew = 0, StateBusy = 1, StateReady = 2, StateDone = 3 };
     // Load flag of the record of an edit.
     static constexpr int GetLoaded = 1;

@@ -1,7 +1,6 @@
 #ifndef YVQRECORDFAMILY_H
 #define YVQRECORDFAMILY_H
 
-
 #include <QList>
 #include <QMap>
 #include <QSize>
@@ -67,8 +66,9 @@ struct YVQFieldSpec
         Custom // made by the pane's createInput() hook (a picker, for example)
     };
     YVQFieldSpec(const QString &property = QString(), const QString &caption = QString(), int row = 0,
-                 int column = 0, int columnSpan = 1, Kind kind = Line, bool required = false, int byteLimit = 0,
-                 const QString &pattern = QString(), const QString &statusTip = QString(), bool keyField = false)
+                 int column = 0, int columnSpan = 1, Kind kind = Line, bool required = false,
+                 int byteLimit = 0, const QString &pattern = QString(), const QString &statusTip = QString(),
+                 bool keyField = false)
         : property(property)
         , caption(caption)
         , row(row)
@@ -87,12 +87,12 @@ struct YVQFieldSpec
     int column = 0;
     int columnSpan = 1;
     Kind kind = Line;
-    bool required = false;  // red star after the caption
-    int byteLimit = 0;      // UTF-8 bytes; 0: none
-    QString pattern;        // regular expression the input must match as typed; empty: none
+    bool required = false; // red star after the caption
+    int byteLimit = 0;     // UTF-8 bytes; 0: none
+    QString pattern;       // regular expression the input must match as typed; empty: none
     QString statusTip;
-    bool keyField = false;  // read-only when a record is edited
-    bool editable = false;  // detail panes: left editable (nothing typed there is sent)
+    bool keyField = false; // read-only when a record is edited
+    bool editable = false; // detail panes: left editable (nothing typed there is sent)
 };
 
 // One check of a dialog's save, run in the order of the list; the first that fails shows its
@@ -102,9 +102,9 @@ struct YVQCheckSpec
     enum Rule {
         ExactLength, // exactly length characters
         NotEmpty,
-        MaxLength,   // at most length characters
-        Matches,     // the whole value matches pattern
-        Custom       // test(dialog) decides
+        MaxLength, // at most length characters
+        Matches,   // the whole value matches pattern
+        Custom     // test(dialog) decides
     };
     YVQCheckSpec(const QString &property = QString(), Rule rule = NotEmpty, int length = 0,
                  const QString &pattern = QString(), const QString &text = QString(),
@@ -122,8 +122,8 @@ struct YVQCheckSpec
     QString pattern;
     QString text;
     QString detail;
-    bool trimmed = true;     // judged without surrounding blanks
-    bool moveFocus = true;   // the input at fault gets the focus
+    bool trimmed = true;   // judged without surrounding blanks
+    bool moveFocus = true; // the input at fault gets the focus
     std::function<bool(QWidget *dialog)> test;
 };
 
@@ -159,13 +159,15 @@ struct YVQRecordFamily
     // Extra bound properties of a list row besides the key.
     QStringList bound;
     // Toolbar action names in order; "|" is a separator. Empty: add, edit | delete | refresh.
+    // Names not of the system ("COPY", the pane's own) show the name translated in the list's
+    // context; "COPY" opens the dialog in CopyMode.
     QStringList toolbar;
 
     YVQRequestSpec listGet;
     YVQRequestSpec listDelete;
     YVQRequestSpec detailGet;
     YVQRequestSpec dialogGet;
-    YVQRequestSpec dialogAdd;  // listKey: the key of the stored record the answer carries
+    YVQRequestSpec dialogAdd; // listKey: the key of the stored record the answer carries
     YVQRequestSpec dialogEdit;
     QString addPrefix = QStringLiteral("TDto.");
 

@@ -49,16 +49,17 @@ YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, 
     initActions();
     if (owner)
         connect(owner, &YVQAppWinBase::requestEnd, this, &YVQRecordListPane::reply);
-    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_ADD"), SIGNAL(triggered()), this,
-                                 SLOT(openAddWin()));
-    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_EDIT"), SIGNAL(triggered()), this,
-                                 SLOT(openEditWin()));
-    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_DEL"), SIGNAL(triggered()), this,
-                                 SLOT(deleteBaseList()));
-    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_REFRESH"), SIGNAL(triggered()), this,
-                                 SLOT(refreshList()));
-    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_PRINT"), SIGNAL(triggered()), this,
-                                 SLOT(openPrintWin()));
+    const QList<QPair<const char *, void (YVQRecordListPane::*)()>> wiring = {
+        {"YVQSYSACTION_ADD", &YVQRecordListPane::openAddWin},
+        {"YVQSYSACTION_EDIT", &YVQRecordListPane::openEditWin},
+        {"YVQSYSACTION_DEL", &YVQRecordListPane::deleteBaseList},
+        {"YVQSYSACTION_REFRESH", &YVQRecordListPane::refreshList},
+        {"YVQSYSACTION_PRINT", &YVQRecordListPane::openPrintWin},
+        {"COPY", &YVQRecordListPane::openCopyWin}};
+    for (const auto &slot : wiring) {
+        if (YVQAction *action = getToolbar()->findActionByName(QLatin1String(slot.first)))
+            connect(action, &QAction::triggered, this, slot.second);
+    }
     // Loaded once the family's class is whole, so its hooks take part in the first load.
     if (!family.has(YVQRecordFamily::NoFirstLoad))
         QMetaObject::invokeMethod(this, &YVQRecordListPane::refreshList, Qt::QueuedConnection);
@@ -101,8 +102,9 @@ YVQRecordDialog *YVQRecordListPane::lastDialog() const
 
 QString YVQRecordListPane::text(const QString &source) const
 {
-    return source.isEmpty() ? QString()
-                            : QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
+    return source.isEmpty()
+               ? QString()
+               : QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
 }
 
 QString YVQRecordListPane::rightName(const QString &actionName) const
@@ -156,6 +158,12 @@ YVQDtoObject *YVQRecordListPane::createPrototype() const
         }
         prototype->setShowProperties(shown);
         prototype->setPropertyAlias(titles);
+    } else {
+        // The record's own column titles, translated like the family's.
+        QMap<QString, QString> titles = prototype->getPropertyAlias();
+        for (auto it = titles.begin(); it != titles.end(); ++it)
+            it.value() = text(it.value());
+        prototype->setPropertyAlias(titles);
     }
     QStringList bound{prototype->getKeyProperty()};
     for (const QString &property : d->family.bound) {
@@ -181,15 +189,18 @@ void YVQRecordListPane::initActions()
                              QLatin1String(Separator),           QStringLiteral("YVQSYSACTION_REFRESH")};
     for (const QString &entry : std::as_const(layout)) {
         if (entry == QLatin1String(Separator)) {
-            toolBar->addSeparator();
+            getToolbar()->addSeparator();
             continue;
         }
-        YVQAction *action = YVQAction::createSysAction(entry, this);
+        // The pane's own actions (not one of the system's) show their name, translated.
+        YVQAction *action = entry.startsWith(QLatin1String("YVQSYSACTION_"))
+                                ? YVQAction::createSysAction(entry, this)
+                                : new YVQAction(text(entry), this);
         const QString right = rightName(entry);
         if (right.isEmpty())
-            toolBar->addActionByName(entry, action);
+            getToolbar()->addActionByName(entry, action);
         else
-            toolBar->addActionByName(entry, action, right);
+            getToolbar()->addActionByName(entry, action, right);
     }
 }
 
@@ -213,10 +224,10 @@ void YVQRecordListPane::refreshList()
 {
     if (!readyToLoad()) {
         clearRows();
-        toolBar->setEnabled(false);
+        getToolbar()->setEnabled(false);
         return;
     }
-    toolBar->setEnabled(true);
+    getToolbar()->setEnabled(true);
     QMap<QString, QString> params = listParams();
     if (d->family.has(YVQRecordFamily::Paged)) {
         const QMap<QString, QString> paging = getPageParams();
@@ -284,8 +295,8 @@ void YVQRecordListPane::getListReply(YVQReply *reply)
     // is current, as after any other load.
     if (currentKey() != d->savedKey) {
         clearModifyKey();
-        if (tableView->model() && tableView->model()->rowCount() > 0)
-            tableView->setCurrentIndex(tableView->model()->index(0, 0));
+        if (getTableView()->model() && getTableView()->model()->rowCount() > 0)
+            getTableView()->setCurrentIndex(getTableView()->model()->index(0, 0));
     }
     d->savedKey.clear();
 }
@@ -311,29 +322,29 @@ void YVQRecordListPane::updateModel(YVQDtoModel *model)
         qWarning("%s:pNewDataModel is null", cls);
         return;
     }
-    const bool hadModel = tableModel != nullptr;
+    const bool hadModel = getTableModel() != nullptr;
     installModel(model);
-    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    getTableView()->setSelectionBehavior(QAbstractItemView::SelectRows);
+    getTableView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int columns = d->family.columns.isEmpty() ? 3 : int(d->family.columns.size());
     for (int column = 0; column < columns; ++column) {
         const int width = d->family.columns.isEmpty() ? 150 : d->family.columns.at(column).width;
         if (width > 0)
-            tableView->setColumnWidth(column, width);
+            getTableView()->setColumnWidth(column, width);
     }
     qDebug("%s: Model has been updated, old model is %s.", cls, hadModel ? "not NULL" : "NULL");
-    connect(tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(getTableView()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &YVQRecordListPane::itemClicked, Qt::UniqueConnection);
     if (model->rowCount() == 0)
         announceSelection();
     else if (!d->waitingForSaved)
-        tableView->setCurrentIndex(tableView->model()->index(0, 0));
+        getTableView()->setCurrentIndex(getTableView()->model()->index(0, 0));
 }
 
 void YVQRecordListPane::clearRows()
 {
-    if (tableModel)
-        tableModel->removeRows(0, tableModel->rowCount());
+    if (getTableModel())
+        getTableModel()->removeRows(0, getTableModel()->rowCount());
     announceSelection();
 }
 
@@ -345,21 +356,23 @@ void YVQRecordListPane::announceSelection()
 
 QMap<QString, QVariant> YVQRecordListPane::getCurrentRowData()
 {
-    const QModelIndex index = tableView->currentIndex();
-    if (!index.isValid() || !tableView->model())
+    const QModelIndex index = getTableView()->currentIndex();
+    if (!index.isValid() || !getTableView()->model())
         return {};
-    const QVariant data = tableView->model()->itemData(index).value(YVQDtoModel::KeyRole);
+    const QVariant data = getTableView()->model()->itemData(index).value(YVQDtoModel::KeyRole);
     if (data.typeId() == QMetaType::QVariantMap)
         return data.toMap();
     // A row with only its key bound carries the key itself.
-    return data.isValid() ? QMap<QString, QVariant>{{d->family.keyProperty, data}} : QMap<QString, QVariant>();
+    return data.isValid() ? QMap<QString, QVariant>{{d->family.keyProperty, data}}
+                          : QMap<QString, QVariant>();
 }
 
 QString YVQRecordListPane::currentKey()
 {
     const QMap<QString, QVariant> row = getCurrentRowData();
-    const QString key = d->family.keyProperty.isEmpty() && !row.isEmpty() ? row.first().toString()
-                                                                          : row.value(d->family.keyProperty).toString();
+    const QString key = d->family.keyProperty.isEmpty() && !row.isEmpty()
+                            ? row.first().toString()
+                            : row.value(d->family.keyProperty).toString();
     return key;
 }
 
@@ -407,12 +420,22 @@ void YVQRecordListPane::openEditWin()
 {
     const QString key = currentKey();
     if (key.isEmpty()) {
-        const QString detail = d->family.selectToEditDetail.isEmpty() ? d->family.selectToEdit
-                                                                      : d->family.selectToEditDetail;
+        const QString detail =
+            d->family.selectToEditDetail.isEmpty() ? d->family.selectToEdit : d->family.selectToEditDetail;
         warn(text(d->family.selectToEdit), text(detail));
         return;
     }
     showDialog(createDialog(YVQRecordDialog::EditMode, key));
+}
+
+void YVQRecordListPane::openCopyWin()
+{
+    const QString key = currentKey();
+    if (key.isEmpty()) {
+        warn(text(d->family.selectToEdit), text(d->family.selectToEdit));
+        return;
+    }
+    showDialog(createDialog(YVQRecordDialog::CopyMode, key));
 }
 
 void YVQRecordListPane::deleteBaseList()
@@ -433,6 +456,6 @@ void YVQRecordListPane::deleteBaseList()
 
 void YVQRecordListPane::openPrintWin()
 {
-    if (toolBar->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
+    if (getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
         openPrintDlg(QCoreApplication::translate(metaObject()->className(), metaObject()->className()));
 }

@@ -71,6 +71,8 @@ public slots:
     virtual void itemClicked(QModelIndex current, QModelIndex previous);
     virtual void openAddWin();
     virtual void openEditWin();
+    // A new record from the current one (the toolbar's "COPY" action).
+    virtual void openCopyWin();
     virtual void deleteBaseList();
     virtual void openPrintWin();
     virtual void reply(QString requestId, YVQReply *reply);

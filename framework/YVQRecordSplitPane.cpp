@@ -55,5 +55,6 @@ void YVQRecordSplitPane::assemble(YVQRecordListPane *list, YVQRecordDetailPane *
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_splitter);
     if (list && detail)
-        connect(list, &YVQRecordListPane::selectedItemChangedSignal, detail, &YVQRecordDetailPane::changeByKey);
+        connect(list, &YVQRecordListPane::selectedItemChangedSignal, detail,
+                &YVQRecordDetailPane::changeByKey);
 }

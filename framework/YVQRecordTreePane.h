@@ -31,8 +31,9 @@ class YVQTCORE_EXPORT YVQRecordTreePane : public YVQWidget
 public:
     // prototype: a fresh record with the bound properties and key the nodes carry; rightName: the
     // right of the Refresh action (empty: none). Loads itself once the event loop runs.
-    YVQRecordTreePane(YVQAppWinBase *owner, QWidget *parent, const YVQRequestSpec &request, const QString &module,
-                      std::function<YVQDtoObject *()> prototype, const QString &rightName = QString());
+    YVQRecordTreePane(YVQAppWinBase *owner, QWidget *parent, const YVQRequestSpec &request,
+                      const QString &module, std::function<YVQDtoObject *()> prototype,
+                      const QString &rightName = QString());
     ~YVQRecordTreePane() override;
 
     YVQAppWinBase *owningWindow() const;

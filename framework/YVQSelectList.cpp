@@ -32,14 +32,14 @@ YVQSelectList::YVQSelectList(YVQAppWinBase *owner, YVQWidget *parent, const QStr
         YVQDtoObject::copyData(m_prototype, prototype);
     }
     clearAllActions();
-    toolBar->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"),
+    getToolbar()->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"),
                              QStringLiteral("../res/images/ok.png"));
-    toolBar->addActionByName(QStringLiteral("YVQSYSACTION_REFRESH"),
-                             YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_REFRESH"), toolBar));
+    getToolbar()->addActionByName(QStringLiteral("YVQSYSACTION_REFRESH"),
+                             YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_REFRESH"), getToolbar()));
     setWindowTitle(tr("Select List"));
-    connect(toolBar->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")), &QAction::triggered, this,
+    connect(getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")), &QAction::triggered, this,
             &YVQSelectList::refresh);
-    connect(toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET")), &QAction::triggered, this,
+    connect(getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_RESET")), &QAction::triggered, this,
             &YVQSelectList::closeWin);
     if (m_owner)
         connect(m_owner, &YVQAppWinBase::requestEnd, this, &YVQSelectList::reply);
@@ -107,29 +107,29 @@ void YVQSelectList::updateModel(YVQDtoModel *model)
     if (model->parent() == this)
         m_model = model;
     installModel(model);
-    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    getTableView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (first) {
         const QStringList shown = m_prototype ? m_prototype->getShowProperties() : QStringList();
         for (auto it = m_colWidths.cbegin(); it != m_colWidths.cend(); ++it) {
             for (int j = 0; j < shown.size(); ++j) {
                 if (shown.at(j) == it.key())
-                    tableView->setColumnWidth(j, it.value());
+                    getTableView()->setColumnWidth(j, it.value());
             }
         }
-        connect(tableView, &QAbstractItemView::doubleClicked, this, &YVQSelectList::nodeDoubleClicked,
+        connect(getTableView(), &QAbstractItemView::doubleClicked, this, &YVQSelectList::nodeDoubleClicked,
                 Qt::UniqueConnection);
         qDebug("YVPrtStdTree: Model has been updated, old model is NULL.");
     } else {
         qDebug("YVPrtStdTree: Model has been updated, old model is not NULL.");
     }
-    if (tableView->model() && tableView->model()->rowCount() > 0)
-        tableView->setCurrentIndex(tableView->model()->index(0, 0));
+    if (getTableView()->model() && getTableView()->model()->rowCount() > 0)
+        getTableView()->setCurrentIndex(getTableView()->model()->index(0, 0));
 }
 
 QMap<QString, QVariant> YVQSelectList::currentValues() const
 {
-    const QModelIndex index = tableView->currentIndex();
-    if (!index.isValid() || !tableView->model())
+    const QModelIndex index = getTableView()->currentIndex();
+    if (!index.isValid() || !getTableView()->model())
         return QMap<QString, QVariant>();
     return index.data(YVQDtoModel::KeyRole).toMap();
 }

@@ -29,18 +29,18 @@ YVQShipList::~YVQShipList() = default;
 void YVQShipList::initUI()
 {
     clearAllActions();
-    toolBar->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"),
+    getToolbar()->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"),
                              QStringLiteral("../res/images/ok.png"));
     for (const char *name : {"YVQSYSACTION_REFRESH", "YVQSYSACTION_PRINT"})
-        toolBar->addActionByName(QLatin1String(name),
-                                 YVQAction::createSysAction(QLatin1String(name), toolBar));
-    connect(toolBar->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")), &QAction::triggered, this,
+        getToolbar()->addActionByName(QLatin1String(name),
+                                 YVQAction::createSysAction(QLatin1String(name), getToolbar()));
+    connect(getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")), &QAction::triggered, this,
             &YVQShipList::refresh);
-    connect(toolBar->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")), &QAction::triggered, this,
+    connect(getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")), &QAction::triggered, this,
             &YVQShipList::openSelfPrintDlg);
-    connect(toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET")), &QAction::triggered, this,
+    connect(getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_RESET")), &QAction::triggered, this,
             &YVQShipList::closeWin);
-    connect(tableView, &QAbstractItemView::doubleClicked, this, &YVQShipList::closeWin);
+    connect(getTableView(), &QAbstractItemView::doubleClicked, this, &YVQShipList::closeWin);
     if (m_owner)
         connect(m_owner, &YVQAppWinBase::requestEnd, this, &YVQShipList::reply);
 }
@@ -96,24 +96,24 @@ void YVQShipList::updateModel(YVQDtoModel *model)
     if (model->parent() == this)
         m_model = model;
     installModel(model);
-    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    getTableView()->setSelectionBehavior(QAbstractItemView::SelectRows);
+    getTableView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (first) {
-        tableView->setColumnWidth(0, 100);
-        tableView->setColumnWidth(1, 300);
+        getTableView()->setColumnWidth(0, 100);
+        getTableView()->setColumnWidth(1, 300);
         qDebug("YVQShipList: Model has been updated, old model is NULL.");
     } else {
         qDebug("YVQShipList: Model has been updated, old model is not NULL.");
     }
     // An empty list leaves the field's ship as it is: it says nothing about the ship chosen.
-    if (tableView->model() && tableView->model()->rowCount() > 0)
-        tableView->setCurrentIndex(tableView->model()->index(0, 0));
+    if (getTableView()->model() && getTableView()->model()->rowCount() > 0)
+        getTableView()->setCurrentIndex(getTableView()->model()->index(0, 0));
 }
 
 QMap<QString, QVariant> YVQShipList::getSelectedShipID() const
 {
-    const QModelIndex index = tableView->currentIndex();
-    if (!index.isValid() || !tableView->model())
+    const QModelIndex index = getTableView()->currentIndex();
+    if (!index.isValid() || !getTableView()->model())
         return QMap<QString, QVariant>();
     return index.data(YVQDtoModel::KeyRole).toMap();
 }

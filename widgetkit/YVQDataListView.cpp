@@ -31,6 +31,10 @@
 class YVQDataListView::Private
 {
 public:
+    YVQDtoModel *tableModel = nullptr;
+    YVQListToolBar *toolBar = nullptr;
+    YVQTableView *tableView = nullptr;
+    YVQDtoModel *dataModel = nullptr;
     bool paging = false;
     QVBoxLayout *mainLayout = nullptr;
     QFrame *frame = nullptr;
@@ -88,8 +92,8 @@ YVQDataListView::YVQDataListView(QWidget *parent, bool paging)
 YVQDataListView::~YVQDataListView()
 {
     // Models go while the view is still whole: their destruction reaches modelDestroyed().
-    if (dataModel)
-        disconnect(dataModel, nullptr, this, nullptr);
+    if (d->dataModel)
+        disconnect(d->dataModel, nullptr, this, nullptr);
     delete d->installedModel.data();
     delete d->printer;
     delete d->filterModel;
@@ -114,12 +118,12 @@ void YVQDataListView::build(bool paging)
     d->toolBarRow = new QHBoxLayout;
     d->toolBarRow->setContentsMargins(0, 0, 0, 0);
     d->toolBarRow->setSpacing(0);
-    toolBar = new YVQListToolBar(this);
-    toolBar->setContentsMargins(0, 0, 0, 0);
-    tableView = new YVQTableView(this);
+    d->toolBar = new YVQListToolBar(this);
+    d->toolBar->setContentsMargins(0, 0, 0, 0);
+    d->tableView = new YVQTableView(this);
     d->searchBar = new YVQSearch(this);
     d->searchBar->hide();
-    d->toolBarRow->addWidget(toolBar);
+    d->toolBarRow->addWidget(d->toolBar);
     d->frameLayout->addLayout(d->toolBarRow);
     d->frameLayout->addWidget(d->searchBar);
 
@@ -161,7 +165,7 @@ void YVQDataListView::build(bool paging)
         d->pagingRow->addWidget(d->pagingToolBar);
     }
 
-    d->frameLayout->addWidget(tableView);
+    d->frameLayout->addWidget(d->tableView);
     if (paging)
         d->frameLayout->addLayout(d->pagingRow);
 
@@ -174,17 +178,17 @@ void YVQDataListView::build(bool paging)
     d->mainLayout->setSpacing(2);
     d->mainLayout->addWidget(d->frame);
 
-    tableView->setContextMenuPolicy(Qt::CustomContextMenu);
-    tableView->setAlternatingRowColors(true);
-    QHeaderView *header = tableView->horizontalHeader();
+    d->tableView->setContextMenuPolicy(Qt::CustomContextMenu);
+    d->tableView->setAlternatingRowColors(true);
+    QHeaderView *header = d->tableView->horizontalHeader();
     header->setSortIndicatorShown(true);
     header->setSectionsClickable(true);
     // The header has flipped its indicator by the time it reports the click.
     connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
-        tableView->sortByColumn(column, tableView->horizontalHeader()->sortIndicatorOrder());
+        d->tableView->sortByColumn(column, d->tableView->horizontalHeader()->sortIndicatorOrder());
     });
 
-    connect(tableView, &YVQTableView::modelChanged, this, &YVQDataListView::modelChanged);
+    connect(d->tableView, &YVQTableView::modelChanged, this, &YVQDataListView::modelChanged);
     connect(d->searchBar, &YVQSearch::requestSearch, this, &YVQDataListView::updateFilter);
     if (paging) {
         for (QAction *action :
@@ -192,19 +196,29 @@ void YVQDataListView::build(bool paging)
             connect(action, &QAction::triggered, this, &YVQDataListView::refresh);
         connect(d->allDisplayBox, &QCheckBox::stateChanged, this, &YVQDataListView::refresh);
     }
-    connect(tableView, &QWidget::customContextMenuRequested, this, &YVQDataListView::popMenu);
-    toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_PRINT"), SIGNAL(triggered()), this,
+    connect(d->tableView, &QWidget::customContextMenuRequested, this, &YVQDataListView::popMenu);
+    d->toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_PRINT"), SIGNAL(triggered()), this,
                                  SLOT(openPrintDlg()));
+}
+
+YVQDtoModel *YVQDataListView::getTableModel() const
+{
+    return d->tableModel;
+}
+
+YVQDtoModel *YVQDataListView::getDataModel() const
+{
+    return d->dataModel;
 }
 
 YVQListToolBar *YVQDataListView::getToolbar() const
 {
-    return toolBar;
+    return d->toolBar;
 }
 
 QTableView *YVQDataListView::getTableView() const
 {
-    return tableView;
+    return d->tableView;
 }
 
 YVQSearch *YVQDataListView::getSearchBar() const
@@ -219,10 +233,10 @@ void YVQDataListView::refresh() {}
 void YVQDataListView::installModel(YVQDtoModel *model)
 {
     const QPointer<YVQDtoModel> previous = d->installedModel;
-    tableModel = model;
-    QItemSelectionModel *oldSelection = tableView->selectionModel();
-    tableView->setModel(model);
-    if (oldSelection && oldSelection != tableView->selectionModel())
+    d->tableModel = model;
+    QItemSelectionModel *oldSelection = d->tableView->selectionModel();
+    d->tableView->setModel(model);
+    if (oldSelection && oldSelection != d->tableView->selectionModel())
         delete oldSelection;
     if (!model || model == d->filterModel)
         return;
@@ -238,12 +252,12 @@ void YVQDataListView::clearAllActions()
 {
     for (const char *name : {"YVQSYSACTION_ADD", "YVQSYSACTION_EDIT", "YVQSYSACTION_DEL",
                              "YVQSYSACTION_REFRESH", "YVQSYSACTION_PRINT"})
-        toolBar->removeActionByName(QLatin1String(name));
+        d->toolBar->removeActionByName(QLatin1String(name));
 }
 
 void YVQDataListView::initUI()
 {
-    tableView->setActions(toolBar->actions());
+    d->tableView->setActions(d->toolBar->actions());
 }
 
 QString YVQDataListView::currentPage() const
@@ -292,7 +306,7 @@ QMap<QString, QString> YVQDataListView::getPageParams()
     }
     if (d->allDisplayBox->isChecked()) {
         QMap<QString, QString> params;
-        const QString sortKey = sortKeyOf(dataModel);
+        const QString sortKey = sortKeyOf(d->dataModel);
         if (!sortKey.isEmpty())
             params.insert(sortKey, QStringLiteral("DESC"));
         return params;
@@ -302,7 +316,7 @@ QMap<QString, QString> YVQDataListView::getPageParams()
 
 QMap<QString, QString> YVQDataListView::getPageParams(const QString &curPage, const QString &pageSize)
 {
-    const QString sortKey = sortKeyOf(dataModel);
+    const QString sortKey = sortKeyOf(d->dataModel);
     d->currentPage = curPage.isEmpty() ? d->pageCount : curPage;
     d->pageSize = pageSize.isEmpty() ? QStringLiteral("10") : pageSize;
     d->pageParams.insert(QStringLiteral("curPage"), d->currentPage);
@@ -410,17 +424,17 @@ void YVQDataListView::insertToolBarRowWidget(QWidget *widget)
 
 void YVQDataListView::setTableRow()
 {
-    if (d->modifiedKey.isEmpty() || !tableModel || !tableView->model())
+    if (d->modifiedKey.isEmpty() || !d->tableModel || !d->tableView->model())
         return;
     const QString keyProperty =
-        dataModel && dataModel->getDtoObject() ? dataModel->getDtoObject()->getKeyProperty() : QString();
-    const int rows = qMin<qlonglong>(qlonglong(tableModel->recordCount()), tableModel->rowCount());
+        d->dataModel && d->dataModel->getDtoObject() ? d->dataModel->getDtoObject()->getKeyProperty() : QString();
+    const int rows = qMin<qlonglong>(qlonglong(d->tableModel->recordCount()), d->tableModel->rowCount());
     for (int row = 0; row < rows; ++row) {
-        const QVariant value = tableModel->index(row, 0).data(YVQDtoModel::KeyRole);
+        const QVariant value = d->tableModel->index(row, 0).data(YVQDtoModel::KeyRole);
         const QVariantMap map = value.toMap();
         const QString key = map.isEmpty() ? value.toString() : map.value(keyProperty).toString();
         if (key == d->modifiedKey) {
-            tableView->setCurrentIndex(tableView->model()->index(row, 0));
+            d->tableView->setCurrentIndex(d->tableView->model()->index(row, 0));
             d->modifiedKey.clear();
             return;
         }
@@ -446,7 +460,7 @@ void YVQDataListView::openPrintDlg()
 void YVQDataListView::openPrintDlg(QString title)
 {
     d->printer = new QPrinter(QPrinter::HighResolution);
-    ZQPreviewDialog *preview = new ZQPreviewDialog(tableView, d->printer, nullptr);
+    ZQPreviewDialog *preview = new ZQPreviewDialog(d->tableView, d->printer, nullptr);
     preview->setWindowIcon(QIcon(yvqProgramFile(QStringLiteral("../res/images/sys_icon.png"))));
     if (!title.isEmpty())
         preview->setHeaderText(title);
@@ -459,24 +473,24 @@ void YVQDataListView::openPrintDlg(QString title)
 
 void YVQDataListView::updateFilter(QString field, QString text)
 {
-    if (!dataModel)
+    if (!d->dataModel)
         return;
-    YVQDtoObject *prototype = dataModel->getDtoObject();
+    YVQDtoObject *prototype = d->dataModel->getDtoObject();
     // The filter model copies the prototype with its view settings (shown fields among them).
     YVQDtoModel *filterModel = new YVQDtoModel(this, prototype);
     filterModel->setParent(this);
     bool filled = false;
     if (prototype && prototype->getPropertyIndex(field) >= 0)
-        filled = filterModel->fillDataToList(dataModel->getData(), field, text, true);
+        filled = filterModel->fillDataToList(d->dataModel->getData(), field, text, true);
     else
-        filled = filterModel->fillFilteredDataToList(dataModel->getData(), text);
+        filled = filterModel->fillFilteredDataToList(d->dataModel->getData(), text);
     if (filled) {
         // The old filter model goes only once the table no longer shows it.
         YVQDtoModel *previous = d->filterModel;
         d->filterModel = filterModel;
         updateModel(filterModel);
-        if (tableModel == previous)
-            tableModel = nullptr;
+        if (d->tableModel == previous)
+            d->tableModel = nullptr;
         delete previous;
     } else {
         delete filterModel;
@@ -486,11 +500,11 @@ void YVQDataListView::updateFilter(QString field, QString text)
 
 void YVQDataListView::popMenu(QPoint)
 {
-    if (!toolBar || toolBar->isHidden() || !toolBar->isEnabled() || !tableView)
+    if (!d->toolBar || d->toolBar->isHidden() || !d->toolBar->isEnabled() || !d->tableView)
         return;
     if (!d->contextMenu) {
         d->contextMenu = new QMenu(this);
-        d->contextMenu->addActions(toolBar->actions());
+        d->contextMenu->addActions(d->toolBar->actions());
     }
     d->contextMenu->popup(QCursor::pos());
 }
@@ -500,27 +514,27 @@ void YVQDataListView::modelChanged(QAbstractItemModel *model)
     if (!model || model != d->filterModel) {
         if (d->searchBar->isHidden())
             d->searchBar->show();
-        dataModel = qobject_cast<YVQDtoModel *>(model);
+        d->dataModel = qobject_cast<YVQDtoModel *>(model);
         // A pane may delete its model itself; the view must not keep reading it then.
-        if (dataModel)
-            connect(dataModel, &QObject::destroyed, this, &YVQDataListView::modelDestroyed,
+        if (d->dataModel)
+            connect(d->dataModel, &QObject::destroyed, this, &YVQDataListView::modelDestroyed,
                     Qt::UniqueConnection);
-        d->searchBar->setTitleData(dataModel ? dataModel->getDtoObject() : nullptr);
+        d->searchBar->setTitleData(d->dataModel ? d->dataModel->getDtoObject() : nullptr);
     }
     sortByFirstColumn();
 }
 
 void YVQDataListView::modelDestroyed(QObject *model)
 {
-    if (dataModel == model)
-        dataModel = nullptr;
-    if (tableModel == model)
-        tableModel = nullptr;
+    if (d->dataModel == model)
+        d->dataModel = nullptr;
+    if (d->tableModel == model)
+        d->tableModel = nullptr;
 }
 
 void YVQDataListView::sortByFirstColumn()
 {
-    QHeaderView *header = tableView->horizontalHeader();
-    tableView->sortByColumn(0, header->sortIndicatorOrder());
+    QHeaderView *header = d->tableView->horizontalHeader();
+    d->tableView->sortByColumn(0, header->sortIndicatorOrder());
     header->setSortIndicator(0, Qt::DescendingOrder);
 }

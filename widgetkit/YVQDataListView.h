@@ -60,12 +60,10 @@ public:
     QString pageSize() const;
     bool isAllDisplay() const;
 
-    // Used directly by derived panes.
-    YVQDtoModel *tableModel = nullptr;
-    YVQListToolBar *toolBar = nullptr;
-    YVQTableView *tableView = nullptr;
+    // The model the table shows (a data model or the filter model), null before the first.
+    YVQDtoModel *getTableModel() const;
     // The last model the table received other than the filter model.
-    YVQDtoModel *dataModel = nullptr;
+    YVQDtoModel *getDataModel() const;
 
 signals:
     void openPrintWin(YVQTableView *view);

@@ -10,15 +10,17 @@ class YVSysDialogBase : public YVQRecordDialog
 {
     Q_OBJECT
 public:
-    YVSysDialogBase(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, YVQRecordFamily family)
+    YVSysDialogBase(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                    YVQRecordFamily family)
         : YVQRecordDialog(owner, parent, mode, key, YVSysListBase::settingsFamily(std::move(family)))
     {}
 
 protected:
     // For dialogs that override hooks: build, then call setUp() at the end of the constructor.
-    YVSysDialogBase(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, YVQRecordFamily family,
-                    Construction construction)
-        : YVQRecordDialog(owner, parent, mode, key, YVSysListBase::settingsFamily(std::move(family)), construction)
+    YVSysDialogBase(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                    YVQRecordFamily family, Construction construction)
+        : YVQRecordDialog(owner, parent, mode, key, YVSysListBase::settingsFamily(std::move(family)),
+                          construction)
     {}
 };
 

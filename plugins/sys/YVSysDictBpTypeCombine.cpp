@@ -13,14 +13,17 @@ YVQRecordFamily YVSysDictBpTypeCombine::blueprintTypeFamily()
 {
     YVQRecordFamily f;
     f.rightsPane = QStringLiteral("BPTYPE_LIST");
-    f.record = [] { return new CmnBlueprintType; };
+    f.record = [] {
+        return new CmnBlueprintType;
+    };
     f.keyProperty = QStringLiteral("bluetypeCd");
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
         return new YVSysDictCmnBpTypeAdd(owner, owner, mode, key);
     };
-    f.columns = {{QStringLiteral("bluetypeCd"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeList", "Code")},
-                 {QStringLiteral("bluetypeName"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeList", "Name")},
-                 {QStringLiteral("bluetypeNameEn"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeList", "English Name")}};
+    f.columns = {
+        {QStringLiteral("bluetypeCd"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeList", "Code")},
+        {QStringLiteral("bluetypeName"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeList", "Name")},
+        {QStringLiteral("bluetypeNameEn"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeList", "English Name")}};
     const QString listKey = QStringLiteral("cmnBlueprintTypeList");
     f.listGet = {QStringLiteral("YVSysDictCmnBpTypeList_GetBpTypeList"), listKey};
     f.listDelete = {QStringLiteral("YVSysDictCmnBpTypeList_DeleteBpTypeInfo"), QString()};
@@ -30,39 +33,48 @@ YVQRecordFamily YVSysDictBpTypeCombine::blueprintTypeFamily()
     f.dialogEdit = {QStringLiteral("YVSysDictCmnBpTypeAdd_EditBlueType"), QString()};
 
     f.selectToEdit = QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeList", "Please select a blueprint type to edit.");
-    f.selectToDelete = QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeList", "Please select a blueprint type to delete.");
-    f.deleteQuestion = QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeList", "Are you sure to delete a blueprint type?");
-    f.deleted = QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeList", "A blueprint type has been deleted successfully.");
+    f.selectToDelete =
+        QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeList", "Please select a blueprint type to delete.");
+    f.deleteQuestion =
+        QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeList", "Are you sure to delete a blueprint type?");
+    f.deleted =
+        QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeList", "A blueprint type has been deleted successfully.");
 
-    f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Failed to get the blueprint type detail .");
+    f.detailFailure =
+        QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Failed to get the blueprint type detail .");
     f.detailMargin = 6;
-    f.detailFields = {
-        {QStringLiteral("bluetypeCd"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Blueprint Type Cd"), 0, 0},
-        {QStringLiteral("bluetypeName"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Blueprint Type Name"), 0, 2},
-        {QStringLiteral("bluetypeNameEn"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Blueprint Type Name_En"),
-         1, 0},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Memo"), 2, 0, 3, YVQFieldSpec::Memo}};
+    f.detailFields = {{QStringLiteral("bluetypeCd"),
+                       QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Blueprint Type Cd"), 0, 0},
+                      {QStringLiteral("bluetypeName"),
+                       QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Blueprint Type Name"), 0, 2},
+                      {QStringLiteral("bluetypeNameEn"),
+                       QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Blueprint Type Name_En"), 1, 0},
+                      {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Memo"), 2, 0, 3,
+                       YVQFieldSpec::Memo}};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Add Blueprint Type");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Edit Blueprint Type");
     f.added = QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "A blueprint type has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "A blueprint type has been edited successfully.");
     f.inputs = {
-        {QStringLiteral("bluetypeCd"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "BlueprintType CD"), 0, 0, 1,
-         YVQFieldSpec::Line, true, 6, QStringLiteral("^.{6}$"),
+        {QStringLiteral("bluetypeCd"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "BlueprintType CD"), 0, 0,
+         1, YVQFieldSpec::Line, true, 6, QStringLiteral("^.{6}$"),
          QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please input the blueprint type CD(six bit)."), true},
-        {QStringLiteral("bluetypeName"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "BlueprintType Name"), 1, 0, 1,
-         YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
+        {QStringLiteral("bluetypeName"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "BlueprintType Name"), 1,
+         0, 1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
          QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please input the blueprint type Name.")},
-        {QStringLiteral("bluetypeNameEn"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "BlueprintType Name_En"), 2, 0,
-         1, YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
+        {QStringLiteral("bluetypeNameEn"),
+         QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "BlueprintType Name_En"), 2, 0, 1, YVQFieldSpec::Line,
+         false, 100, QStringLiteral("^.{0,100}$"),
          QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please input the blueprint type Name_En.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Memo"), 3, 0, 1, YVQFieldSpec::Memo,
-         false, 0, QString(), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please input the memo.")}};
+        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Memo"), 3, 0, 1,
+         YVQFieldSpec::Memo, false, 0, QString(),
+         QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please input the memo.")}};
     f.checks = {
         {QStringLiteral("bluetypeCd"), YVQCheckSpec::ExactLength, 6, QString(),
          QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please update a BlueprintType code set 6 characters."),
-         QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "A BlueprintType code can't be null,length is 6 characters.")},
+         QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd",
+                           "A BlueprintType code can't be null,length is 6 characters.")},
         {QStringLiteral("bluetypeName"), YVQCheckSpec::NotEmpty, 0, QString(),
          QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please input a blueprint type name.")}};
     f.resetFocus = QStringLiteral("bluetypeName");

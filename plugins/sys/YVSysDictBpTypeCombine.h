@@ -42,7 +42,8 @@ public:
     YVSysDictCmnBpTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
         : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictBpTypeCombine::blueprintTypeFamily())
     {
-        connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysDictCmnBpTypeAdd::blueprintTypeUpdatedSignal);
+        connect(this, &YVQRecordDialog::updatedSignal, this,
+                &YVSysDictCmnBpTypeAdd::blueprintTypeUpdatedSignal);
     }
 
 signals:

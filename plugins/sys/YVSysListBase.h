@@ -4,6 +4,8 @@
 #include "YVQRecordListPane.h"
 #include "YVSysMainWin.h"
 
+#include "YVTivRecordCatalog.h"
+
 // Base of every list pane of the settings window: a record list pane whose requests go to the
 // module "sys" unless the family names another, and whose toolbar actions carry the right names
 // of the settings window ("SYS_SETTINGS_<pane>_<action>").
@@ -14,6 +16,18 @@ public:
     YVSysListBase(const QString &name, YVQAppWinBase *owner, QWidget *parent, YVQRecordFamily family)
         : YVQRecordListPane(name, owner, parent, settingsFamily(std::move(family)))
     {}
+
+    // A family's record made by the record library by class name, with its class's view settings
+    // (key, shown columns, column titles); a family that names no columns shows those.
+    static std::function<YVQDtoObject *()> catalogRecord(const QString &className)
+    {
+        return [className] {
+            YVQDtoObject *record = YVTivRecordCatalog::create(className);
+            if (record)
+                YVTivRecordCatalog::applyView(record);
+            return record;
+        };
+    }
 
     static YVQRecordFamily settingsFamily(YVQRecordFamily family)
     {

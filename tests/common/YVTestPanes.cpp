@@ -134,6 +134,11 @@ void YVTestPanes::fill(QWidget *dialog, const QString &property, const QString &
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
         return;
     }
+    // A pick field is picked, as the user would from its list (which also marks it changed).
+    if (input->metaObject()->indexOfSlot("changeByKey(QString,QString)") >= 0) {
+        QMetaObject::invokeMethod(input, "changeByKey", Q_ARG(QString, text), Q_ARG(QString, QString()));
+        return;
+    }
     YVQFieldBinding::setValue(input, text);
 }
 

@@ -2,6 +2,7 @@
 // the workbench, its main window opened by function key, the currency node clicked in its tree,
 // and every change checked in the stand-in's store.
 #include "YVTestEnv.h"
+#include "YVTestPanes.h"
 #include "YVTestWait.h"
 
 #include "YVQApp.h"
@@ -38,30 +39,6 @@ const char *const kEdit = "YVQSYSACTION_EDIT";
 const char *const kDel = "YVQSYSACTION_DEL";
 const char *const kRefresh = "YVQSYSACTION_REFRESH";
 const QString kTable = QStringLiteral("cmn_currency");
-
-QWidget *childOfClass(QObject *root, const char *className)
-{
-    if (!root)
-        return nullptr;
-    for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (w->inherits(className))
-            return w;
-    }
-    return nullptr;
-}
-
-QModelIndex findNode(QAbstractItemModel *model, const QModelIndex &parent, qint64 id)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toLongLong() == id)
-            return index;
-        const QModelIndex found = findNode(model, index, id);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
 
 bool shownWith(const QString &text)
 {
@@ -120,7 +97,7 @@ private:
     static void type(QWidget *widget, const QString &text);
     static YVQLineEdit *edit(QWidget *dialog, const char *property);
     static void save(QWidget *dialog);
-    static int state(QWidget *dialog) { return dialog->property("winState").toInt(); }
+    static int state(QWidget *dialog) { return YVTestPanes::state(dialog); }
 
     YVTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
     QPointer<YVQAppMainWin> m_win;
@@ -169,27 +146,12 @@ bool TstSysCurrency::openSettings(const QString &user, const QString &password)
         return false;
     }
     // The user clicks the currency node of the tree the server delivered.
-    QWidget *tree = childOfClass(m_win, "YVSysTree");
-    QTreeView *view = tree ? tree->findChild<QTreeView *>() : nullptr;
-    if (!view)
-        return false;
-    QModelIndex node;
-    (void)QTest::qWaitFor(
-        [&] {
-            node = view->model() ? findNode(view->model(), QModelIndex(), 53) : QModelIndex();
-            return node.isValid();
-        },
-        10000);
-    if (!node.isValid()) {
+    if (!YVTestPanes::clickTreeNode(YVTestPanes::find(m_win, "YVSysTree"), 53)) {
         qWarning("no currency node in the tree");
         return false;
     }
-    for (QModelIndex p = node.parent(); p.isValid(); p = p.parent())
-        view->expand(p);
-    view->scrollTo(node);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(node).center());
     m_openedByTree = QTest::qWaitFor(
-        [this] { return childOfClass(m_win, "YVSysCurrencyCombine") != nullptr; }, YVTestWaitMs);
+        [this] { return YVTestPanes::find(m_win, "YVSysCurrencyCombine") != nullptr; }, YVTestWaitMs);
     return m_openedByTree && waitForList(m_env.server()->records(kTable).size());
 }
 
@@ -200,63 +162,48 @@ void TstSysCurrency::closeSettings()
 
 YVQDataListView *TstSysCurrency::list() const
 {
-    return qobject_cast<YVQDataListView *>(childOfClass(m_win, "YVSysCmnCurrencyList"));
+    return YVTestPanes::find<YVQDataListView>(m_win, "YVSysCmnCurrencyList");
 }
 
 QWidget *TstSysCurrency::detail() const
 {
-    return childOfClass(m_win, "YVSysCmnCurrencyDetail");
+    return YVTestPanes::find(m_win, "YVSysCmnCurrencyDetail");
 }
 
 YVQAction *TstSysCurrency::action(const char *name) const
 {
-    return list() ? list()->getToolbar()->findActionByName(QLatin1String(name)) : nullptr;
+    return YVTestPanes::action(list(), name);
 }
 
 int TstSysCurrency::rows() const
 {
-    return table() && table()->model() ? table()->model()->rowCount() : -1;
+    return YVTestPanes::rows(list());
 }
 
 QString TstSysCurrency::cell(int row, int column) const
 {
-    return table()->model()->index(row, column).data().toString();
+    return YVTestPanes::cell(list(), row, column);
 }
 
 int TstSysCurrency::rowOf(const QString &code) const
 {
-    for (int row = 0; row < rows(); ++row) {
-        if (cell(row, 0) == code)
-            return row;
-    }
-    return -1;
+    return YVTestPanes::rowOf(list(), code);
 }
 
 QString TstSysCurrency::detailText(const char *property) const
 {
     QWidget *pane = detail();
-    if (!pane)
-        return QStringLiteral("<no detail>");
-    if (YVQLineEdit *e = pane->findChild<YVQLineEdit *>(QLatin1String(property)))
-        return e->text();
-    if (YVQTextEdit *m = pane->findChild<YVQTextEdit *>(QLatin1String(property)))
-        return m->toPlainText();
-    return QStringLiteral("<no field>");
+    return pane ? YVTestPanes::value(pane, QLatin1String(property)) : QStringLiteral("<no detail>");
 }
 
 bool TstSysCurrency::waitForList(int expectedRows)
 {
-    return QTest::qWaitFor([&] { return rows() == expectedRows; }, YVTestWaitMs);
+    return YVTestPanes::waitForRows(list(), expectedRows);
 }
 
 YVQAppWinBase *TstSysCurrency::openDialog(const char *actionName)
 {
-    const int before = m_win->childWins().size();
-    action(actionName)->trigger();
-    if (m_win->childWins().size() != before + 1)
-        return nullptr;
-    YVQAppWinBase *dialog = m_win->childWins().last();
-    return dialog->inherits("YVSysCmnCurrencyAdd") ? dialog : nullptr;
+    return YVTestPanes::openDialog(m_win, list(), actionName, "YVSysCmnCurrencyAdd");
 }
 
 // Types text as keys, also characters that have no key of their own.
@@ -273,7 +220,7 @@ YVQLineEdit *TstSysCurrency::edit(QWidget *dialog, const char *property)
 
 void TstSysCurrency::save(QWidget *dialog)
 {
-    dialog->findChild<YVQEditToolBar *>()->findActionByName(QStringLiteral("YVQSYSACTION_SAVE"))->trigger();
+    YVTestPanes::save(dialog);
 }
 
 void TstSysCurrency::listShowsStoredCurrencies()

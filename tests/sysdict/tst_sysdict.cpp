@@ -37,9 +37,9 @@ struct Family
     QString nameProperty;
     QString codeTooShort; // refused by the code check
     QString codeTooShortText;
-    QString newCode;      // added by the test
-    QString editCode;     // a demo row the test edits
-    QString deleteCode;   // a demo row the test deletes
+    QString newCode;    // added by the test
+    QString editCode;   // a demo row the test edits
+    QString deleteCode; // a demo row the test deletes
     QString added;
     QString edited;
     QString deleted;
@@ -206,8 +206,8 @@ void TstSysDict::addEditDelete()
     QVERIFY(shownWith(f.edited));
     QCOMPARE(m_env.server()->record(f.table, f.editCode).value(f.nameProperty).toString(),
              QStringLiteral("Edited by the test"));
-    QTRY_COMPARE_WITH_TIMEOUT(cell(list(f), rowOf(list(f), f.editCode), 1), QStringLiteral("Edited by the test"),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(list(f), rowOf(list(f), f.editCode), 1),
+                              QStringLiteral("Edited by the test"), YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(list(f)->getTableView()->currentIndex().row(), rowOf(list(f), f.editCode),
                               YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(value(detail(f), f.nameProperty), QStringLiteral("Edited by the test"),

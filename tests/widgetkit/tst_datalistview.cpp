@@ -348,7 +348,7 @@ void TestDataListView::searchFiltersLastReply()
 {
     ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
     QVERIFY(refreshAndWait(pane));
-    YVQDtoModel *data = pane.dataModel;
+    YVQDtoModel *data = pane.getDataModel();
     YVQSearch *search = pane.getSearchBar();
     YVQComboBox *chooser = search->findChild<YVQComboBox *>();
     YVQLineEdit *text = search->findChild<YVQLineEdit *>();
@@ -365,7 +365,7 @@ void TestDataListView::searchFiltersLastReply()
     text->setText(QStringLiteral("Tanker"));
     QTest::mouseClick(go, Qt::LeftButton);
     QCOMPARE(shownKeys(pane), QStringList({"S02", "S04", "S06", "S08", "S10"}));
-    QCOMPARE(pane.dataModel, data); // the unfiltered reply stays the data model
+    QCOMPARE(pane.getDataModel(), data); // the unfiltered reply stays the data model
 
     chooser->setCurrentIndex(chooser->findData(QStringLiteral("_All_")));
     text->setText(QStringLiteral("ship 1"));
@@ -446,20 +446,20 @@ void TestDataListView::ownsInstalledModels()
     {
         ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
         QVERIFY(refreshAndWait(pane));
-        first = pane.dataModel;
+        first = pane.getDataModel();
         QVERIFY(refreshAndWait(pane));
-        second = pane.dataModel;
+        second = pane.getDataModel();
         QVERIFY(second);
         QVERIFY(!first); // replaced, so freed
         QCOMPARE(second->parent(), &pane);
 
         // A pane that frees the old model itself is not freed twice.
         QVERIFY(refreshAndWait(pane));
-        delete pane.dataModel;
-        QVERIFY(!pane.dataModel);
-        QVERIFY(!pane.tableModel);
+        delete pane.getDataModel();
+        QVERIFY(!pane.getDataModel());
+        QVERIFY(!pane.getTableModel());
         QVERIFY(refreshAndWait(pane));
-        QVERIFY(pane.dataModel);
+        QVERIFY(pane.getDataModel());
     }
     QVERIFY(!second);
 }

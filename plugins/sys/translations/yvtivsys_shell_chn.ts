@@ -150,44 +150,6 @@
     </message>
 </context>
 <context>
-    <name>YVSysDetailBase</name>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-</context>
-<context>
-    <name>YVSysDialogBase</name>
-    <message>
-        <source>The request could not be sent.</source>
-        <translation>请求无法发送。</translation>
-    </message>
-    <message>
-        <source>Nothing has been saved. Please try again.</source>
-        <translation>未保存任何内容，请重试。</translation>
-    </message>
-    <message>
-        <source>The data could not be loaded.</source>
-        <translation>无法加载数据。</translation>
-    </message>
-    <message>
-        <source>The record could not be found.</source>
-        <translation>找不到该记录。</translation>
-    </message>
-    <message>
-        <source>It may have been deleted meanwhile.</source>
-        <translation>该记录可能已被删除。</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-</context>
-<context>
     <name>YVSysInitCompany</name>
     <message>
         <source>Company Information Init Guider</source>
@@ -365,21 +327,6 @@
     </message>
 </context>
 <context>
-    <name>YVSysListBase</name>
-    <message>
-        <source>Information</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
-</context>
-<context>
     <name>YVSysMainWin</name>
     <message>
         <source>Sys. Tree</source>
@@ -401,12 +348,133 @@
         <source>Attachment</source>
         <translation>附件</translation>
     </message>
+    <message>
+        <source>BlueprintType</source>
+        <translation>图纸类型</translation>
+    </message>
 </context>
 <context>
     <name>YVSysNavigationMonitorWin</name>
     <message>
         <source>Navigation Monitor</source>
         <translation>航行监控</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnBpTypeAdd</name>
+    <message>
+        <source>Add Blueprint Type</source>
+        <translation>新增图纸类型</translation>
+    </message>
+    <message>
+        <source>Edit Blueprint Type</source>
+        <translation>编辑图纸类型</translation>
+    </message>
+    <message>
+        <source>A blueprint type has been added successfully.</source>
+        <translation>图纸类型已成功新增。</translation>
+    </message>
+    <message>
+        <source>A blueprint type has been edited successfully.</source>
+        <translation>图纸类型已成功修改。</translation>
+    </message>
+    <message>
+        <source>BlueprintType CD</source>
+        <translation>图纸类型代码</translation>
+    </message>
+    <message>
+        <source>BlueprintType Name</source>
+        <translation>图纸类型名称</translation>
+    </message>
+    <message>
+        <source>BlueprintType Name_En</source>
+        <translation>图纸类型英文名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the blueprint type CD(six bit).</source>
+        <translation>请输入图纸类型代码（六位）。</translation>
+    </message>
+    <message>
+        <source>Please input the blueprint type Name.</source>
+        <translation>请输入图纸类型名称。</translation>
+    </message>
+    <message>
+        <source>Please input the blueprint type Name_En.</source>
+        <translation>请输入图纸类型英文名称。</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please update a BlueprintType code set 6 characters.</source>
+        <translation>请将图纸类型代码设为6个字符。</translation>
+    </message>
+    <message>
+        <source>A BlueprintType code can&apos;t be null,length is 6 characters.</source>
+        <translation>图纸类型代码不能为空，长度为6个字符。</translation>
+    </message>
+    <message>
+        <source>Please input a blueprint type name.</source>
+        <translation>请输入图纸类型名称。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnBpTypeDetail</name>
+    <message>
+        <source>Failed to get the blueprint type detail .</source>
+        <translation>获取图纸类型详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Blueprint Type Cd</source>
+        <translation>图纸类型代码</translation>
+    </message>
+    <message>
+        <source>Blueprint Type Name</source>
+        <translation>图纸类型名称</translation>
+    </message>
+    <message>
+        <source>Blueprint Type Name_En</source>
+        <translation>图纸类型英文名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnBpTypeList</name>
+    <message>
+        <source>Code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint type to edit.</source>
+        <translation>请选择要编辑的图纸类型。</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint type to delete.</source>
+        <translation>请选择要删除的图纸类型。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a blueprint type?</source>
+        <translation>确定要删除图纸类型吗？</translation>
+    </message>
+    <message>
+        <source>A blueprint type has been deleted successfully.</source>
+        <translation>图纸类型已成功删除。</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,556 @@
+// The framework's record pane kit through two test-only plug-ins loaded by the workbench against
+// the stand-in: a window with a tree, a paged list, a detail and a dialog with lookups and every
+// input kind, and a second plug-in that borrows the list. Every change is checked in the store.
+#include "YVTestEnv.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
+
+#include "YVQApp.h"
+#include "YVQAppMainWin.h"
+#include "YVQAppSubWin.h"
+#include "YVQClock.h"
+#include "YVQFieldBinding.h"
+#include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
+#include "YVQReply.h"
+#include "YVQWorkbench.h"
+
+#include "YVQAction.h"
+#include "YVQDataListView.h"
+#include "YVQDialogSeam.h"
+#include "YVQEditToolBar.h"
+
+#include "YVStandinServer.h"
+
+#include "sample/KitRecords.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+
+using namespace YVTestPanes;
+
+namespace {
+const QString kTable = QStringLiteral("kit_part");
+const char *const kDialog = "KitPartAdd";
+const QString kListGet = QStringLiteral("YVKitPartList_GetList");
+const QString kDetailGet = QStringLiteral("YVKitPartDetail_Get");
+
+// A form over one part: the sample's part family without lookups, shown embedded.
+struct KitFormFamily
+{
+    static YVQRecordFamily make()
+    {
+        YVQRecordFamily f;
+        f.module = QStringLiteral("kit");
+        f.record = [] {
+            return new KitPart;
+        };
+        f.keyProperty = QStringLiteral("partNo");
+        f.dialogGet = {QStringLiteral("YVKitPartAdd_Get"), QStringLiteral("kitPartList")};
+        f.dialogEdit = {QStringLiteral("YVKitPartAdd_Edit")};
+        f.edited = QStringLiteral("Saved.");
+        f.inputs = {{QStringLiteral("partNo"), QStringLiteral("Part No"), 0, 0, 1, YVQFieldSpec::Line, true,
+                     20, QString(), QString(), true},
+                    {QStringLiteral("partName"), QStringLiteral("Name"), 1, 0}};
+        return f;
+    }
+};
+
+bool shownWith(const QString &text)
+{
+    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
+        if (s.text == text)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+class TstRecordKit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void treeListDetailAndPaging();
+    void addEditCopyDelete();
+    void faultCases_data();
+    void faultCases();
+    void lookupsInEitherOrder_data();
+    void lookupsInEitherOrder();
+    void inputKinds_data();
+    void inputKinds();
+    void embeddedForm();
+    void twoPanesOneRequestName();
+    void borrowAndHandBack();
+
+private:
+    YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "kitPartList"); }
+    QWidget *detail() const { return find(m_win, "kitPartDetail"); }
+    bool showGroup(qint64 group);
+    void pressRefreshAndWaitForRequest();
+
+    YVTestEnv m_env{QStringLiteral(YV_KIT_SAMPLE), QStringLiteral("Yorvan.TivApp.KitSample")};
+    QPointer<YVQAppMainWin> m_win;
+};
+
+void TstRecordKit::initTestCase()
+{
+    m_env.addPlugin(QStringLiteral(YV_KIT_BORROW));
+    m_env.addModuleDir(QStringLiteral(YV_KIT_MODULES));
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    m_env.open(QStringLiteral("KIT_Manage"));
+    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Kit Sample")));
+    QVERIFY(m_win);
+    // Opened again, the window is brought forward, not made twice.
+    m_env.open(QStringLiteral("KIT_Manage"));
+    QCOMPARE(m_env.window(QStringLiteral("Kit Sample")), m_win.data());
+}
+
+void TstRecordKit::cleanupTestCase()
+{
+    YVQClock::setNow(QDateTime());
+    delete m_win.data();
+    m_env.stop();
+}
+
+void TstRecordKit::init()
+{
+    YVQDialogSeam::reset();
+}
+
+void TstRecordKit::cleanup()
+{
+    if (m_win) {
+        for (YVQAppWinBase *child : m_win->childWins())
+            delete child;
+    }
+}
+
+bool TstRecordKit::showGroup(qint64 group)
+{
+    if (!clickTreeNode(find(m_win, "kitGroupTree"), group))
+        return false;
+    // The click has sent the list's request; its answer (and the detail's) is in once none is out.
+    return QTest::qWaitFor(
+               [&] {
+                   return !m_win->isPending(kListGet) && !m_win->isPending(kDetailGet) && rows(list()) >= 0;
+               },
+               YVTestWaitMs) &&
+           (group != 101 || rows(list()) == 10);
+}
+
+void TstRecordKit::pressRefreshAndWaitForRequest()
+{
+    action(list(), "YVQSYSACTION_REFRESH")->trigger();
+    QVERIFY(m_win->isPending(kListGet));
+}
+
+void TstRecordKit::treeListDetailAndPaging()
+{
+    // The tree's first node (the root, no parts of its own) is chosen first: an empty list.
+    QTRY_VERIFY_WITH_TIMEOUT(list()->getTableView()->model() && rows(list()) == 0, YVTestWaitMs);
+    QCOMPARE(value(detail(), QStringLiteral("partNo")), QString());
+    QVERIFY(showGroup(101));
+    // Page 1 of 2, newest part number first; the first row is current and in the detail.
+    QCOMPARE(cell(list(), 0, 0), QStringLiteral("P112"));
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partNo")), QStringLiteral("P112"),
+                              YVTestWaitMs);
+    QVERIFY(selectRow(list(), QStringLiteral("P111")));
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partName")), QStringLiteral("Valve 11"),
+                              YVTestWaitMs);
+    QCOMPARE(value(detail(), QStringLiteral("active")), QStringLiteral("1"));
+    QCOMPARE(value(detail(), QStringLiteral("dueDate")), QStringLiteral("2027-01-11"));
+    QAction *next = nullptr;
+    for (QAction *a : list()->findChildren<QAction *>()) {
+        if (a->toolTip() == QLatin1String("Next"))
+            next = a;
+    }
+    QVERIFY(next && next->isEnabled());
+    next->trigger();
+    QVERIFY(waitForRows(list(), 2));
+    QCOMPARE(cell(list(), 1, 0), QStringLiteral("P101"));
+    QCOMPARE(list()->currentPage(), QStringLiteral("2"));
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+void TstRecordKit::addEditCopyDelete()
+{
+    QVERIFY(showGroup(101));
+    YVQClock::setNow(QDateTime(QDate(2027, 2, 3), QTime(4, 5, 6)));
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
+    QVERIFY(dialog);
+    QVERIFY(!dialog->isModal());
+    // Defaults from the clock; ready once both lookups are in.
+    QCOMPARE(value(dialog, QStringLiteral("partNo")), QStringLiteral("P20270203040506"));
+    QCOMPARE(value(dialog, QStringLiteral("dueDate")), QStringLiteral("2027-02-03"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, {{QStringLiteral("partName"), QStringLiteral("Gasket")},
+                  {QStringLiteral("unitCd"), QStringLiteral("SET")},
+                  {QStringLiteral("groupNo"), QStringLiteral("101")},
+                  {QStringLiteral("active"), QStringLiteral("1")},
+                  {QStringLiteral("memo"), QStringLiteral("Kept in store 2")}});
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVERIFY(shownWith(QStringLiteral("The part has been added.")));
+    const QVariantMap added = m_env.server()->record(kTable, QStringLiteral("P20270203040506"));
+    QCOMPARE(added.value("partName").toString(), QStringLiteral("Gasket"));
+    QCOMPARE(added.value("unitCd").toString(), QStringLiteral("SET"));
+    QCOMPARE(added.value("groupNo").toString(), QStringLiteral("101"));
+    QCOMPARE(added.value("active").toString(), QStringLiteral("1"));
+    QCOMPARE(added.value("dueDate").toString(), QStringLiteral("2027-02-03"));
+    // The list is read again and the new part is current.
+    QTRY_COMPARE_WITH_TIMEOUT(list()->currentKey(), QStringLiteral("P20270203040506"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partName")), QStringLiteral("Gasket"),
+                              YVTestWaitMs);
+
+    // Edit the part on show (which is not row 0 after the re-read): it is current again after.
+    QVERIFY(selectRow(list(), QStringLiteral("P105")));
+    dialog = openDialog(m_win, list(), "YVQSYSACTION_EDIT", kDialog);
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("unitCd")), QStringLiteral("PC"));
+    fill(dialog, QStringLiteral("partName"), QStringLiteral("Valve five"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(kTable, QStringLiteral("P105")).value("partName").toString(),
+             QStringLiteral("Valve five"));
+    QTRY_COMPARE_WITH_TIMEOUT(list()->currentKey(), QStringLiteral("P105"), YVTestWaitMs);
+
+    // Copy: the current part's values under a new number.
+    dialog = openDialog(m_win, list(), "COPY", kDialog);
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QVERIFY(!YVQFieldBinding::isReadOnly(dialog->findChild<QWidget *>(QStringLiteral("partNo"))));
+    QCOMPARE(value(dialog, QStringLiteral("partName")), QStringLiteral("Valve five"));
+    fill(dialog, QStringLiteral("partNo"), QStringLiteral("P105B"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(kTable, QStringLiteral("P105B")).value("partName").toString(),
+             QStringLiteral("Valve five"));
+    QCOMPARE(m_env.server()->record(kTable, QStringLiteral("P105")).value("partName").toString(),
+             QStringLiteral("Valve five"));
+
+    // Delete.
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(list(), QStringLiteral("P105B")), YVTestWaitMs);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(list(), "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kTable, QStringLiteral("P105B")).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The part has been deleted.")), YVTestWaitMs);
+    YVQClock::setNow(QDateTime());
+}
+
+void TstRecordKit::faultCases_data()
+{
+    QTest::addColumn<QString>("fault");
+    for (const char *fault : {"list status 1", "list status 2", "refused dialog request", "failed save",
+                              "stale detail reply", "missing saved key", "empty model"})
+        QTest::newRow(fault) << QString::fromLatin1(fault);
+}
+
+void TstRecordKit::faultCases()
+{
+    QFETCH(QString, fault);
+    QVERIFY(showGroup(101));
+    const int before = rows(list());
+    if (fault.startsWith(QLatin1String("list status"))) {
+        // A failed list answer keeps the rows on show and shows nothing.
+        pressRefreshAndWaitForRequest();
+        YVQReply reply;
+        reply.setRtnStatus(fault.endsWith(QLatin1Char('1')) ? YVQReplyFailed : YVQReplyOther);
+        reply.setBodyData(QVariantList());
+        m_win->requestFinished(kListGet, &reply);
+        QCOMPARE(rows(list()), before);
+        QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    } else if (fault == QLatin1String("refused dialog request")) {
+        // A save that cannot be sent leaves the dialog editable with its input.
+        QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
+        QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+        fill(dialog, {{QStringLiteral("partName"), QStringLiteral("Refused")},
+                      {QStringLiteral("unitCd"), QStringLiteral("PC")}});
+        QVERIFY(dialog->request(QStringLiteral("YVKitPartAdd_Add"), QStringLiteral("kit"),
+                                QStringLiteral("YVKitPartAdd_GetUnits"), QStringLiteral("kitUnitList"),
+                                QMap<QString, QString>()));
+        save(dialog);
+        QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The request could not be sent."));
+        QCOMPARE(state(dialog), 2);
+        QVERIFY(dialog->findChild<YVQEditToolBar *>()->isEnabled());
+        QCOMPARE(value(dialog, QStringLiteral("partName")), QStringLiteral("Refused"));
+    } else if (fault == QLatin1String("failed save")) {
+        // The server refuses: the dialog stays open with the input, ready to save again.
+        QVERIFY(selectRow(list(), QStringLiteral("P108")));
+        QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_EDIT", kDialog);
+        QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+        fill(dialog, QStringLiteral("partName"), QStringLiteral("Not stored"));
+        save(dialog);
+        QCOMPARE(state(dialog), 1);
+        YVQReply refused;
+        refused.setRtnStatus(YVQReplyFailed);
+        dialog->requestFinished(QStringLiteral("YVKitPartAdd_Edit"), &refused);
+        QCOMPARE(YVQDialogSeam::shownCount(), 1);
+        QCOMPARE(state(dialog), 2);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(value(dialog, QStringLiteral("partName")), QStringLiteral("Not stored"));
+    } else if (fault == QLatin1String("stale detail reply")) {
+        // Two rows chosen at once: only the later one's record is shown.
+        QVERIFY(selectRow(list(), QStringLiteral("P104")));
+        QVERIFY(selectRow(list(), QStringLiteral("P106")));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kDetailGet), YVTestWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partNo")), QStringLiteral("P106"),
+                                  YVTestWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kDetailGet), YVTestWaitMs);
+        QCOMPARE(value(detail(), QStringLiteral("partName")), QStringLiteral("Valve 6"));
+    } else if (fault == QLatin1String("missing saved key")) {
+        // A saved key the reloaded list does not hold is forgotten: the first row is current,
+        // and stays so after the next load.
+        QVERIFY(QMetaObject::invokeMethod(list(), "recordSaved", Q_ARG(QString, QStringLiteral("P999")),
+                                          Q_ARG(int, 1)));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet), YVTestWaitMs);
+        QCOMPARE(list()->getTableView()->currentIndex().row(), 0);
+        pressRefreshAndWaitForRequest();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet), YVTestWaitMs);
+        QCOMPARE(list()->getTableView()->currentIndex().row(), 0);
+    } else if (fault == QLatin1String("empty model")) {
+        // A list that becomes empty announces an empty selection: the detail clears.
+        QTRY_VERIFY_WITH_TIMEOUT(!value(detail(), QStringLiteral("partNo")).isEmpty(), YVTestWaitMs);
+        QSignalSpy announced(list(), &YVQRecordListPane::rowSelected);
+        QVERIFY(showGroup(100));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(list()), 0, YVTestWaitMs);
+        QVERIFY(!announced.isEmpty());
+        QCOMPARE(announced.last().at(0).toMap(), QVariantMap());
+        QCOMPARE(value(detail(), QStringLiteral("partNo")), QString());
+        QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    }
+}
+
+void TstRecordKit::lookupsInEitherOrder_data()
+{
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<bool>("failFirst");
+    QTest::newRow("units, then groups")
+        << QStringList{"YVKitPartAdd_GetUnits", "YVKitPartAdd_GetGroups"} << false;
+    QTest::newRow("groups, then units")
+        << QStringList{"YVKitPartAdd_GetGroups", "YVKitPartAdd_GetUnits"} << false;
+    QTest::newRow("units fail") << QStringList{"YVKitPartAdd_GetUnits"} << true;
+}
+
+void TstRecordKit::lookupsInEitherOrder()
+{
+    QFETCH(QStringList, order);
+    QFETCH(bool, failFirst);
+    QVERIFY(showGroup(101));
+    QVERIFY(selectRow(list(), QStringLiteral("P109")));
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_EDIT", kDialog);
+    QVERIFY(dialog);
+    QCOMPARE(state(dialog), 1);
+    // The record is asked for only once both lookups are in, whatever their order.
+    QVERIFY(!dialog->isPending(QStringLiteral("YVKitPartAdd_Get")));
+    const QVariantList units{QVariantMap{{"unitCd", "PC"}, {"unitName", "Piece"}}};
+    for (int i = 0; i < order.size(); ++i) {
+        YVQReply reply;
+        reply.setRtnStatus(failFirst ? YVQReplyFailed : YVQReplySuccess);
+        reply.setBodyData(order.at(i).endsWith(QLatin1String("Units")) ? QVariant(units)
+                                                                       : QVariant(QVariantList()));
+        dialog->requestFinished(order.at(i), &reply);
+        if (failFirst)
+            break;
+        QCOMPARE(dialog->isPending(QStringLiteral("YVKitPartAdd_Get")), i == order.size() - 1);
+        QCOMPARE(state(dialog), 1);
+    }
+    if (failFirst) {
+        // A failed lookup shows the return record and closes the dialog.
+        QCOMPARE(YVQDialogSeam::shownCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("partName")), QStringLiteral("Valve 9"));
+    QCOMPARE(value(dialog, QStringLiteral("unitCd")), QStringLiteral("PC"));
+    QVERIFY(!qobject_cast<YVQAppSubWin *>(dialog.data())->contentIsModify());
+}
+
+void TstRecordKit::inputKinds_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("loaded"); // P107 in the store
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QString>("cleared"); // after a reset of an add dialog
+    QTest::newRow("line edit") << "partName"
+                               << "Valve 7"
+                               << "Valve seven"
+                               << "";
+    QTest::newRow("memo") << "memo"
+                          << ""
+                          << "Two lines\nof memo"
+                          << "";
+    QTest::newRow("combo box") << "unitCd"
+                               << "PC"
+                               << "KG"
+                               << "";
+    QTest::newRow("check box") << "active"
+                               << "1"
+                               << "0"
+                               << "0";
+    QTest::newRow("date edit") << "dueDate"
+                               << "2027-01-07"
+                               << "2027-06-30"
+                               << "";
+    // Last: the part moves to the other group.
+    QTest::newRow("picker") << "groupNo"
+                            << "101"
+                            << "102"
+                            << "";
+}
+
+void TstRecordKit::inputKinds()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, loaded);
+    QFETCH(QString, changed);
+    QFETCH(QString, cleared);
+    QVERIFY(showGroup(101));
+    QVERIFY(m_env.server()->record(kTable, QStringLiteral("P107")).value(property).toString() == loaded ||
+            property == QLatin1String("partName"));
+    QVERIFY(selectRow(list(), QStringLiteral("P107")));
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_EDIT", kDialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    auto *sub = qobject_cast<YVQAppSubWin *>(dialog.data());
+    QWidget *input = dialog->findChild<QWidget *>(property);
+    // Load, and no change counted for it; only the key is read-only when editing.
+    QCOMPARE(value(dialog, property),
+             m_env.server()->record(kTable, QStringLiteral("P107")).value(property).toString());
+    QVERIFY(!sub->contentIsModify());
+    QVERIFY(!YVQFieldBinding::isReadOnly(input));
+    QVERIFY(YVQFieldBinding::isReadOnly(dialog->findChild<QWidget *>(QStringLiteral("partNo"))));
+    const QString stored = value(dialog, property);
+    // A change is tracked; reset brings the loaded value back.
+    fill(dialog, property, changed);
+    QCOMPARE(value(dialog, property), changed);
+    QVERIFY(YVQFieldBinding::isModified(input));
+    press(dialog, "YVQSYSACTION_RESET");
+    QCOMPARE(value(dialog, property), stored);
+    // Saved as shown.
+    fill(dialog, property, changed);
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(kTable, QStringLiteral("P107")).value(property).toString(), changed);
+
+    // In an add dialog a reset clears it.
+    dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, property, changed);
+    press(dialog, "YVQSYSACTION_RESET");
+    QCOMPARE(value(dialog, property), cleared);
+}
+
+void TstRecordKit::embeddedForm()
+{
+    // A form in a pane: no mode, no Close, disabled until its record is in, never closes itself.
+    YVQWidget *pane = new YVQWidget(m_win);
+    YVQRecordFamily family = KitFormFamily::make();
+    QPointer<YVQRecordDialog> form =
+        new YVQRecordDialog(m_win, pane, YVQRecordDialog::Embedded, QStringLiteral("P110"), family);
+    auto *bar = form->findChild<YVQEditToolBar *>();
+    QVERIFY(!bar->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE")));
+    QVERIFY(!bar->isEnabled());
+    QVERIFY(!form->isWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isEnabled(), YVTestWaitMs);
+    QCOMPARE(value(form, QStringLiteral("partName")), QStringLiteral("Valve 10"));
+    QVERIFY(YVQFieldBinding::isReadOnly(form->findChild<QWidget *>(QStringLiteral("partNo"))));
+    fill(form, QStringLiteral("partName"), QStringLiteral("Valve ten"));
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Saved.")), YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(kTable, QStringLiteral("P110")).value("partName").toString(),
+             QStringLiteral("Valve ten"));
+    QVERIFY(form && bar->isEnabled());
+    QVERIFY(!form->getSaveOrNot());
+    delete pane;
+}
+
+void TstRecordKit::twoPanesOneRequestName()
+{
+    // Two lists of one window send the same request name at once: each gets its own answer.
+    QVERIFY(showGroup(101));
+    YVQWidget *pane = new YVQWidget(m_win);
+    auto *second = qobject_cast<YVQRecordListPane *>(
+        m_env.app()
+            ->externalCall(QStringLiteral("YVKIT_NewPartList"),
+                           QVariantMap{{"parentWin", QVariant::fromValue<QObject *>(m_win.data())},
+                                       {"parent", QVariant::fromValue<QObject *>(pane)},
+                                       {"groupNo", "102"}})
+            .value<QObject *>());
+    QVERIFY(second);
+    action(list(), "YVQSYSACTION_REFRESH")->trigger();
+    int filters = 0;
+    for (const QVariantMap &part : m_env.server()->records(kTable))
+        filters += part.value("groupNo").toString() == QLatin1String("102") ? 1 : 0;
+    QVERIFY(waitForRows(second, filters));
+    QVERIFY(rowOf(second, QStringLiteral("P201")) >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet), YVTestWaitMs);
+    QVERIFY(rows(list()) == 10 && rowOf(list(), QStringLiteral("P201")) < 0);
+    QVERIFY(m_env.app()
+                ->externalCall(QStringLiteral("YVKIT_DelPartList"), QVariant::fromValue<QObject *>(second))
+                .toBool());
+    delete pane;
+}
+
+void TstRecordKit::borrowAndHandBack()
+{
+    YVQApp *lender = YVQWorkbench::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.KitSample"));
+    YVQApp *borrower = YVQWorkbench::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.KitBorrow"));
+    QVERIFY(lender && borrower);
+    borrower->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), QVariantMap{{"function", "KIT_Borrow"}});
+    QPointer<YVQAppWinBase> win = m_env.window(QStringLiteral("Kit Borrower"));
+    QVERIFY(win);
+    QObject *pane = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(win, "borrowed", Q_RETURN_ARG(QObject *, pane)));
+    QPointer<YVQRecordListPane> borrowed = qobject_cast<YVQRecordListPane *>(pane);
+    QVERIFY(borrowed);
+    // The borrowed list asks through the borrower's window and shows the group it was given.
+    QVERIFY(waitForRows(borrowed, 10));
+
+    // Without both pointers nothing is made; a Del of an object not lent deletes nothing.
+    QCOMPARE(lender
+                 ->externalCall(QStringLiteral("YVKIT_NewPartList"),
+                                QVariantMap{{"parentWin", QVariant::fromValue<QObject *>(win.data())}})
+                 .value<QObject *>(),
+             nullptr);
+    QCOMPARE(
+        lender->externalCall(QStringLiteral("YVKIT_DelPartList"), QVariant::fromValue<QObject *>(win.data())),
+        QVariant(false));
+    QVERIFY(win);
+
+    // Handed back: deleted, and a second Del of it finds nothing.
+    bool back = false;
+    QVERIFY(QMetaObject::invokeMethod(win, "handBack", Q_RETURN_ARG(bool, back)));
+    QVERIFY(back);
+    QVERIFY(!borrowed);
+    QCOMPARE(lender->externalCall(QStringLiteral("YVKIT_DelPartList"), QVariant::fromValue<QObject *>(pane)),
+             QVariant(false));
+
+    // A pane whose parent went first: the later Del deletes nothing and does not crash.
+    QWidget *parent = new QWidget;
+    QObject *second =
+        lender
+            ->externalCall(QStringLiteral("YVKIT_NewPartList"),
+                           QVariantMap{{"parentWin", QVariant::fromValue<QObject *>(win.data())},
+                                       {"parent", QVariant::fromValue<QObject *>(parent)}})
+            .value<QObject *>();
+    QVERIFY(second);
+    delete parent;
+    QCOMPARE(
+        lender->externalCall(QStringLiteral("YVKIT_DelPartList"), QVariant::fromValue<QObject *>(second)),
+        QVariant(false));
+    delete win.data();
+}
+
+QTEST_MAIN(TstRecordKit)
+#include "tst_recordkit.moc"
