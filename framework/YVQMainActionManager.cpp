@@ -1,4 +1,5 @@
 #include "YVQMainActionManager.h"
+#include "YVQInputLimits.h"
 
 #include "YVQApp.h"
 #include "YVQConfigCipher.h"
@@ -49,7 +50,7 @@ bool YVQMainActionManager::readActionFile(const QString &path)
 {
     const QByteArray plain = YVQConfigCipher::readFile(path);
     QDomDocument doc;
-    if (plain.isEmpty() || !doc.setContent(plain, true)) {
+    if (plain.isEmpty() || !YVQInputLimits::checkXml(plain, path) || !doc.setContent(plain, true)) {
         qWarning("YVQMainActionManager: could not read the action file %s.", qUtf8Printable(path));
         YVQMessageBox::warning(nullptr, tr("Warning"),
                                tr("Could not read or find the contents document.Please contractthe "

@@ -481,9 +481,10 @@ void YVQMainWindow::setLanguage(const QString &language)
 
 void YVQMainWindow::requestMenu(const QString &language)
 {
-    Q_UNUSED(language)
     const QString key = QLatin1String(kMenuRequest);
-    if (d->requests->request(key, QStringLiteral("auth"), key, QStringLiteral("menu"), {}))
+    // The server answers with the menu captions of the interface language.
+    const QMap<QString, QString> params = {{QStringLiteral("language"), language}};
+    if (d->requests->request(key, QStringLiteral("auth"), key, QStringLiteral("menu"), params))
         return;
     if (d->requests->isPending(key))
         return; // the answer to the request still pending builds the menus
@@ -754,12 +755,14 @@ bool YVQMainWindow::exitApp()
     return closed;
 }
 
-bool YVQMainWindow::closeWindows()
+bool YVQMainWindow::closeAllWindows()
 {
-    // A module window with open dialogs or unsaved changes may refuse; that cancels the exit.
-    d->workspace->closeAllSubWindows();
-    for (QMdiSubWindow *sub : d->workspace->subWindowList()) {
-        if (sub->isVisible())
+    // Every module window is asked in turn, shown or not: behind the lock screen the main window
+    // and all its windows are hidden, yet may hold unsaved input. A window with open dialogs or
+    // unsaved changes may refuse; the first refusal stops here and the rest stay open.
+    const QList<QMdiSubWindow *> subs = d->workspace->subWindowList();
+    for (QMdiSubWindow *sub : subs) {
+        if (!sub->close())
             return false;
     }
     return true;
@@ -775,7 +778,7 @@ void YVQMainWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    if (!closeWindows()) {
+    if (!closeAllWindows()) {
         event->ignore();
         return;
     }

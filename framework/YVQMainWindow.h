@@ -56,6 +56,8 @@ public:
     // Closes like the exit, without asking again: the user has already chosen to leave (declined
     // to log in again, or closed the lock screen). Module windows may still refuse.
     bool exitApp();
+    // Asks every module window, whether shown or not, to close; false at the first refusal.
+    bool closeAllWindows();
     QString language() const;
     // The user's menu text of the last menu answer.
     QString menuText() const;
@@ -117,8 +119,6 @@ private:
     void changeSkin(const QString &name);
     bool createIndexMap();
     void sendLogout();
-
-    bool closeWindows();
 
     class Private;
     Private *d;

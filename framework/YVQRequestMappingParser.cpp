@@ -1,4 +1,5 @@
 #include "YVQRequestMappingParser.h"
+#include "YVQInputLimits.h"
 #include "YVQConfigCipher.h"
 
 #include <QDebug>
@@ -13,7 +14,7 @@ QMap<QString, QString> YVQRequestMappingParser::parseXml(const QByteArray &xml) 
 {
     QMap<QString, QString> mapping;
     QDomDocument doc;
-    if (!doc.setContent(xml, true))
+    if (!YVQInputLimits::checkXml(xml, QStringLiteral("the request mapping")) || !doc.setContent(xml, true))
         return mapping;
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("service_mapping"))

@@ -32,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollArea>
 #include <QToolBox>
 #include <QVBoxLayout>
 #include <memory>
@@ -380,6 +381,21 @@ const OpenSlot kOpenSlots[kLists] = {&YVQWorkStation::findMyWos,
                                      &YVQWorkStation::findMyShipBudgetApprove,
                                      &YVQWorkStation::findMyBillApprove};
 
+// The tool box puts each page into a scroll area of its own that resizes the page and shows scroll
+// bars as needed. A list page is a table that scrolls itself, and the two scroll bar decisions
+// feed each other: in a narrow dock the outer bar narrows the table, whose own bar changes its
+// size hint, which takes the outer bar away again, without end (each step a nested resize, until
+// the stack is gone). The outer scroll area never scrolls, so the page always has exactly the
+// space the tool box gives it.
+void fixPageScrollArea(QWidget *page)
+{
+    QWidget *viewport = page->parentWidget();
+    if (QScrollArea *area = qobject_cast<QScrollArea *>(viewport ? viewport->parentWidget() : nullptr)) {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
+
 void noMargins(QLayout *layout)
 {
     layout->setContentsMargins(0, 0, 0, 0);
@@ -490,6 +506,8 @@ QWidget *YVQWorkStation::navigationWidget() const
 
 void YVQWorkStation::showGroups(const QString &menuText)
 {
+    // The pages are taken out and put back while nothing is painted or laid out in between.
+    setUpdatesEnabled(false);
     while (d->groupTabs->count() > 0)
         d->groupTabs->removeTab(0);
     for (int g = 0; g < kGroups; ++g) {
@@ -520,6 +538,7 @@ void YVQWorkStation::showGroups(const QString &menuText)
             if (!d->shown[i] || listDef(i).group != g)
                 continue;
             d->toolBoxes[g]->addItem(d->listPages[i], QString());
+            fixPageScrollArea(d->listPages[i]);
             // Counts start again from zero until the list's next answer.
             d->stale[i] = false;
             d->failure[i].clear();
@@ -527,6 +546,7 @@ void YVQWorkStation::showGroups(const QString &menuText)
                                          tr(listDef(i).itemTitle) + QStringLiteral(" (0)"));
         }
     }
+    setUpdatesEnabled(true);
     refresh();
 }
 
@@ -633,8 +653,13 @@ void YVQWorkStation::updateModel(int list, YVQDtoModel *model)
 
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < def.widths.size(); ++c)
-        view->setColumnWidth(c, def.widths.at(c));
+    // Columns fit their titles and texts, within bounds: at least the width set for the list,
+    // at most a width that leaves the other columns in sight.
+    for (int c = 0; c < model->columnCount(); ++c) {
+        view->resizeColumnToContents(c);
+        const int least = c < def.widths.size() ? def.widths.at(c) : 60;
+        view->setColumnWidth(c, qBound(least, view->columnWidth(c), 240));
+    }
     updateItemText(list);
 }
 

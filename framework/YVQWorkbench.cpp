@@ -1,4 +1,5 @@
 #include "YVQWorkbench.h"
+#include "YVQInputLimits.h"
 
 #include "YVLoginWin.h"
 #include "YVQApp.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDomDocument>
+#include <QLibraryInfo>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -65,6 +67,26 @@ public:
     QMap<QString, QVariant> session;
     QSplashScreen *splash = nullptr;
     QTimer *instanceTimer = nullptr;
+    // The translators of the language set last: removed before another set is installed, so
+    // that each file is installed once however often users log in.
+    QList<QTranslator *> translators;
+
+    void removeTranslators()
+    {
+        for (QTranslator *translator : std::as_const(translators)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        translators.clear();
+    }
+
+    void install(QTranslator *translator)
+    {
+        if (QCoreApplication::installTranslator(translator))
+            translators.append(translator);
+        else
+            delete translator;
+    }
 };
 
 YVQWorkbench *YVQWorkbench::m_pWorkbench = nullptr;
@@ -418,11 +440,13 @@ void YVQWorkbench::notifyChangeUser()
 {
     if (!d->loginWin)
         return;
+    // The old user's windows close first; one that refuses (unsaved input kept) stops the change.
+    if (d->mainWin && !d->mainWin->closeAllWindows())
+        return;
     YVLoginWin *old = d->loginWin;
     disconnect(old, nullptr, this, nullptr);
     if (d->mainWin) {
         disconnect(old, nullptr, d->mainWin, nullptr);
-        d->mainWin->getWorkspace()->closeAllSubWindows();
         d->mainWin->hide();
     }
     old->hide();
@@ -471,14 +495,28 @@ void YVQWorkbench::setLanguage(const QString &language)
     } else {
         return;
     }
+    d->removeTranslators();
     const QStringList files = dir.entryList(QDir::Files, QDir::Name);
     for (const QString &file : files) {
         QTranslator *translator = new QTranslator(QCoreApplication::instance());
         if (translator->load(file, dir.absolutePath(), QString(), QStringLiteral("\x01")))
-            QCoreApplication::installTranslator(translator);
+            d->install(translator);
         else
             delete translator;
     }
+    // Qt's own texts (standard buttons, "Show Details..."), from Qt's installed translations.
+    if (language == QLatin1String("chn")) {
+        QTranslator *qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            d->install(qt);
+        } else {
+            qWarning("YVQWorkbench: Qt's own Chinese translation (qtbase_zh_CN.qm) is not installed.");
+            delete qt;
+        }
+    }
+    // The login window's early set holds the same files; the full set replaces it.
+    if (d->loginWin)
+        d->loginWin->removeTranslations();
 }
 
 void YVQWorkbench::createHelpMenu()
@@ -504,7 +542,8 @@ void YVQWorkbench::readInstanceSettings()
     const QByteArray plain =
         YVQConfigCipher::readFile(YVQInstallRoot::filePath(QStringLiteral("config/YVInstanceSettings.dat")));
     QDomDocument doc;
-    if (!doc.setContent(plain, true))
+    if (plain.isEmpty() || !YVQInputLimits::checkXml(plain, QStringLiteral("YVInstanceSettings.dat")) ||
+        !doc.setContent(plain, true))
         return;
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("instance_info"))

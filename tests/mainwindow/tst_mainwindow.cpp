@@ -30,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QNetworkCookieJar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -164,6 +165,7 @@ private slots:
     void helpKeyWorksOutsideMenus();
     void expiredSessionAtMenuLoadAsksToLogInAgain();
     void answeringNoKeepsRunning();
+    void exitFromLockScreenAsksHiddenWindows();
     void changeOfUserRebuildsMenusAndLists();
     void grownListGivesNotice();
     void failedRefreshKeepsWhatWasShown();
@@ -652,6 +654,46 @@ void TstMainWindow::answeringNoKeepsRunning()
     QVERIFY(main->isVisible());
     // The updater is started only after the window has closed, in the same call.
     QVERIFY(!QFile::exists(marker));
+}
+
+void TstMainWindow::exitFromLockScreenAsksHiddenWindows()
+{
+    // A module window with a dialog still open refuses to close. Behind the lock screen it is
+    // hidden with the main window; the exit chosen there must still ask it, and keep it.
+    YVQMainWindow *main = mainWin();
+    YVQAppWinBase *sample = YVQWorkbench::instance()->findAppWinByName("Sample Window");
+    if (!sample) {
+        action("TEST_SampleWin")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(sample = YVQWorkbench::instance()->findAppWinByName("Sample Window"),
+                                 YVTestWaitMs);
+    }
+    QPointer<YVQAppWinBase> dialog = new YVQAppWinBase;
+    dialog->setType(YVQAppSubWinType);
+    sample->addChildWin(dialog);
+    const int open = main->getWorkspace()->subWindowList().size();
+    QSignalSpy closed(main, &YVQMainWindow::mainWinClosed);
+
+    emit main->lockSystemSignal();
+    QVERIFY(!main->isVisible());
+    YVLoginWin *login = YVQWorkbench::instance()->loginWin();
+    QVERIFY(login->isVisible());
+    emit login->exitApp();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QString("Child windows exist, could not close.\n"));
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(main->getWorkspace()->subWindowList().size(), open);
+    QVERIFY(dialog);
+
+    // The same for a change of user: refused, nothing changes hands.
+    YVQWorkbench::instance()->notifyUnlocked();
+    QVERIFY(main->isVisible());
+    YVQDialogSeam::reset();
+    emit main->changeUserSignal();
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QVERIFY(main->isVisible());
+    QCOMPARE(YVQWorkbench::instance()->loginWin(), login);
+    QCOMPARE(main->getWorkspace()->subWindowList().size(), open);
+
+    delete dialog;
 }
 
 void TstMainWindow::changeOfUserRebuildsMenusAndLists()

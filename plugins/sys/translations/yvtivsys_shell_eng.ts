@@ -5,403 +5,408 @@
     <name>YVSysApp</name>
     <message>
         <source>Sys. Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Sys. Management</translation>
     </message>
     <message>
         <source>System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>System Settings</translation>
     </message>
     <message>
         <source>Navigation Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation Monitor</translation>
     </message>
     <message>
         <source>Init Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Init Company</translation>
     </message>
 </context>
 <context>
     <name>YVSysCmnCurrencyAdd</name>
     <message>
         <source>Add Cmn Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Cmn Currency</translation>
     </message>
     <message>
         <source>Edit Cmn Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit Cmn Currency</translation>
     </message>
     <message>
         <source>A currency has been added successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>A currency has been added successfully.</translation>
     </message>
     <message>
         <source>A currency has been edited successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>A currency has been edited successfully.</translation>
     </message>
     <message>
         <source>Currency Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Currency Code</translation>
     </message>
     <message>
         <source>Please input Code of the Currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input Code of the Currency.</translation>
     </message>
     <message>
         <source>Currency Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Currency Name</translation>
     </message>
     <message>
         <source>Please input name of the Currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input name of the Currency.</translation>
     </message>
     <message>
         <source>Currency NameEn</source>
-        <translation type="unfinished"></translation>
+        <translation>Currency NameEn</translation>
     </message>
     <message>
         <source>Please input english name of the Currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input english name of the Currency.</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Please input memo of the Currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input memo of the Currency.</translation>
     </message>
     <message>
         <source>Please update a currency code set 6 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please update a currency code set 6 characters.</translation>
     </message>
     <message>
         <source>A currency code can&apos;t be null,length is 6 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>A currency code can&apos;t be null,length is 6 characters.</translation>
     </message>
     <message>
         <source>Please input name of the currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input name of the currency.</translation>
     </message>
     <message>
         <source> A currency name can&apos;t be null, length limited in 100 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation> A currency name can&apos;t be null, length limited in 100 characters.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
     <name>YVSysCmnCurrencyDetail</name>
     <message>
         <source>Failed to get the currency&apos;s detail info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get the currency&apos;s detail info.</translation>
     </message>
     <message>
         <source>Currency Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Currency Code</translation>
     </message>
     <message>
         <source>Currency Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Currency Name</translation>
     </message>
     <message>
         <source>Currency NameEn</source>
-        <translation type="unfinished"></translation>
+        <translation>Currency NameEn</translation>
     </message>
     <message>
         <source>Currency Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Currency Memo</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>
     <name>YVSysCmnCurrencyList</name>
     <message>
         <source>Please select a currency to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a currency to edit.</translation>
     </message>
     <message>
         <source>Please select a currency to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a currency to delete.</translation>
     </message>
     <message>
         <source>Are you sure to delete a currency?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure to delete a currency?</translation>
     </message>
     <message>
         <source>A currency has been deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>A currency has been deleted successfully.</translation>
     </message>
     <message>
         <source>Cry Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Cry Code</translation>
     </message>
     <message>
         <source>Cry Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cry Name</translation>
     </message>
     <message>
         <source>Cry English Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cry English Name</translation>
     </message>
 </context>
 <context>
     <name>YVSysDetailBase</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>
     <name>YVSysDialogBase</name>
     <message>
         <source>The request could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>The request could not be sent.</translation>
     </message>
     <message>
         <source>Nothing has been saved. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing has been saved. Please try again.</translation>
     </message>
     <message>
         <source>The data could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data could not be loaded.</translation>
     </message>
     <message>
         <source>The record could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>The record could not be found.</translation>
     </message>
     <message>
         <source>It may have been deleted meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>It may have been deleted meanwhile.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>
     <name>YVSysInitCompany</name>
     <message>
         <source>Company Information Init Guider</source>
-        <translation type="unfinished"></translation>
+        <translation>Company Information Init Guider</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Company</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finish</translation>
     </message>
     <message>
         <source>Next -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Next -&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Welcome to company init install guider
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome to company init install guider
+</translation>
     </message>
     <message>
         <source>This guider init company information 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>This guider init company information 
+</translation>
     </message>
     <message>
         <source>and distribute ccount number and passWord.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>and distribute ccount number and passWord.
+</translation>
     </message>
     <message>
         <source>Please input the company No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input the company No.</translation>
     </message>
     <message>
         <source>Please input the company Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input the company Name.</translation>
     </message>
     <message>
         <source>Please input the company Introduce.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input the company Introduce.</translation>
     </message>
     <message>
         <source>Please input the company Corporate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input the company Corporate.</translation>
     </message>
     <message>
         <source>Please input the company PhoneNumber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input the company PhoneNumber.</translation>
     </message>
     <message>
         <source>Please input the company Address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input the company Address.</translation>
     </message>
     <message>
         <source>Please input the company Memo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input the company Memo.</translation>
     </message>
     <message>
         <source>CompanyNo</source>
-        <translation type="unfinished"></translation>
+        <translation>CompanyNo</translation>
     </message>
     <message>
         <source>CompanyName</source>
-        <translation type="unfinished"></translation>
+        <translation>CompanyName</translation>
     </message>
     <message>
         <source>CompanyIntroduce</source>
-        <translation type="unfinished"></translation>
+        <translation>CompanyIntroduce</translation>
     </message>
     <message>
         <source>CompanyCorporate</source>
-        <translation type="unfinished"></translation>
+        <translation>CompanyCorporate</translation>
     </message>
     <message>
         <source>CompanyPhone</source>
-        <translation type="unfinished"></translation>
+        <translation>CompanyPhone</translation>
     </message>
     <message>
         <source>CompanyAddress</source>
-        <translation type="unfinished"></translation>
+        <translation>CompanyAddress</translation>
     </message>
     <message>
         <source>CompanyMemo</source>
-        <translation type="unfinished"></translation>
+        <translation>CompanyMemo</translation>
     </message>
     <message>
         <source>Please input the company Login name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input the company Login name.</translation>
     </message>
     <message>
         <source>Please input the company Login passWord.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input the company Login passWord.</translation>
     </message>
     <message>
         <source>Please input the password again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input the password again.</translation>
     </message>
     <message>
         <source>CompanyLoginName</source>
-        <translation type="unfinished"></translation>
+        <translation>CompanyLoginName</translation>
     </message>
     <message>
         <source>CompanyLoginPassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>CompanyLoginPassWord</translation>
     </message>
     <message>
         <source>Confirm PassWord</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm PassWord</translation>
     </message>
     <message>
         <source>congratulated !
 </source>
-        <translation type="unfinished"></translation>
+        <translation>congratulated !
+</translation>
     </message>
     <message>
         <source>New company information 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>New company information 
+</translation>
     </message>
     <message>
         <source>has been build successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>has been build successfully.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Please input company No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input company No.</translation>
     </message>
     <message>
         <source>Please input company name</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input company name</translation>
     </message>
     <message>
         <source>Please input company corporate</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input company corporate</translation>
     </message>
     <message>
         <source>Please input login name</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input login name</translation>
     </message>
     <message>
         <source>Please input password</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input password</translation>
     </message>
     <message>
         <source>The two passwords are not the same, please input them again</source>
-        <translation type="unfinished"></translation>
+        <translation>The two passwords are not the same, please input them again</translation>
     </message>
     <message>
         <source>The request could not be sent to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>The request could not be sent to the server.</translation>
     </message>
 </context>
 <context>
     <name>YVSysListBase</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>
     <name>YVSysMainWin</name>
     <message>
         <source>Sys. Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Sys. Tree</translation>
     </message>
     <message>
         <source>Data Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Management</translation>
     </message>
     <message>
         <source>Specdta</source>
-        <translation type="unfinished"></translation>
+        <translation>Specdta</translation>
     </message>
     <message>
         <source>currency</source>
-        <translation type="unfinished"></translation>
+        <translation>currency</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment</translation>
     </message>
 </context>
 <context>
     <name>YVSysNavigationMonitorWin</name>
     <message>
         <source>Navigation Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation Monitor</translation>
     </message>
 </context>
 </TS>
