@@ -119,8 +119,14 @@ void YVQMainActionManager::executeAction(YVQMainAction *action)
     }
     YVQApp *app = wb->findAppByKey(action->getModule());
     if (!app) {
-        qDebug("YVQMainActionManager: %s is not loaded; %s not opened.", qUtf8Printable(action->getModule()),
-               qUtf8Printable(action->getFunc()));
+        // A module this installation does not have: say so rather than do nothing.
+        qWarning("YVQMainActionManager: %s is not loaded; %s not opened.", qUtf8Printable(action->getModule()),
+                 qUtf8Printable(action->getFunc()));
+        QString caption = action->text();
+        caption.remove(QLatin1Char('&'));
+        YVQMessageBox::information(wb->mainWin(), tr("Not Installed"),
+                                   tr("\"%1\" cannot be opened: its module is not installed.").arg(caption),
+                                   QMessageBox::Ok);
         return;
     }
     QVariantMap arg;

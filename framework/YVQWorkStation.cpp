@@ -27,6 +27,7 @@
 #include "YVQDtoModel.h"
 #include "YVQDtoRtn.h"
 #include "YVQTabWidget.h"
+#include "YVQMessageBox.h"
 #include "YVQTableView.h"
 
 #include <QHBoxLayout>
@@ -687,8 +688,14 @@ void YVQWorkStation::openList(int list)
 {
     YVQWorkbench *wb = YVQWorkbench::instance();
     YVQApp *app = wb ? wb->findAppByKey(QString::fromLatin1(listDef(list).appKey)) : nullptr;
-    if (!app)
+    if (!app) {
+        qWarning("YVQWorkStation: %s is not loaded; %s not opened.", listDef(list).appKey, listDef(list).funcKey);
+        YVQMessageBox::information(window(), tr("Not Installed"),
+                                   tr("\"%1\" cannot be opened: its module is not installed.")
+                                       .arg(tr(listDef(list).itemTitle)),
+                                   QMessageBox::Ok);
         return;
+    }
     QVariantMap arg;
     arg.insert(QStringLiteral("function"), QString::fromLatin1(listDef(list).funcKey));
     app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), arg);

@@ -173,7 +173,10 @@ YVQWorkbench *YVQWorkbench::init(QObject *parent)
 
 void YVQWorkbench::showSplash()
 {
-    const QPixmap pixmap(YVQInstallRoot::filePath(QStringLiteral("res/images/boot.png")));
+    const QString path = YVQInstallRoot::filePath(QStringLiteral("res/images/boot.png"));
+    const QPixmap pixmap(path);
+    if (pixmap.isNull())
+        qWarning("YVQWorkbench: the splash picture %s could not be read.", qUtf8Printable(path));
     d->splash = new QSplashScreen(pixmap);
     d->splash->show();
     QCoreApplication::processEvents();
@@ -181,11 +184,14 @@ void YVQWorkbench::showSplash()
 
 void YVQWorkbench::showLoginWin()
 {
-    if (d->splash)
-        d->splash->finish(d->loginWin);
+    // The login window comes as soon as the pause ends; the splash goes at once (waiting for the
+    // window to be exposed, as QSplashScreen::finish does, holds the start up to a second).
     d->loginWin->showCentered();
-    delete d->splash;
-    d->splash = nullptr;
+    if (d->splash) {
+        d->splash->close();
+        delete d->splash;
+        d->splash = nullptr;
+    }
 }
 
 void YVQWorkbench::pause()

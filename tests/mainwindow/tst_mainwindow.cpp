@@ -395,11 +395,14 @@ void TstMainWindow::menuActionsOpenModuleWindows()
     sample->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(mainWin()->getWorkspace()->subWindowList().size(), 1, YVTestWaitMs);
 
-    // A module that is not loaded: nothing happens, nothing is said.
+    // A module that is not loaded: one short message says so.
     QAction *absent = action("TEST_NotLoaded");
     QVERIFY(absent);
     absent->trigger();
-    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().title, QString("Not Installed"));
+    QVERIFY2(YVQDialogSeam::lastShown().text.endsWith("cannot be opened: its module is not installed."),
+             qPrintable(YVQDialogSeam::lastShown().text));
 }
 
 void TstMainWindow::workStationShowsGrantedListsWithCounts()
