@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -66,6 +67,8 @@ class YVQMainWindow::Private
 public:
     QString menuText;
     QString language;
+    // Shown after a log-in once already in this run.
+    bool placed = false;
     QLabel *readyLabel = nullptr;
     QLabel *userLabel = nullptr;
     QMenu *systemMenu = nullptr;
@@ -375,6 +378,26 @@ void YVQMainWindow::createHelpMenu(QAction *helpAction)
     d->helpMenu->addAction(d->updateAct);
     d->helpMenu->addSeparator();
     d->helpMenu->addAction(d->aboutAct);
+}
+
+QString YVQMainWindow::geometryFilePath()
+{
+    return YVQInstallRoot::filePath(QStringLiteral("data/mainwindow.ini"));
+}
+
+void YVQMainWindow::showAfterLogin()
+{
+    if (d->placed) {
+        show();
+        return;
+    }
+    d->placed = true;
+    const QByteArray geometry =
+        QSettings(geometryFilePath(), QSettings::IniFormat).value(QStringLiteral("geometry")).toByteArray();
+    if (!geometry.isEmpty() && restoreGeometry(geometry))
+        show();
+    else
+        showMaximized();
 }
 
 void YVQMainWindow::showTray()
@@ -781,6 +804,10 @@ void YVQMainWindow::closeEvent(QCloseEvent *event)
     if (!closeAllWindows()) {
         event->ignore();
         return;
+    }
+    if (d->placed) {
+        QSettings settings(geometryFilePath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("geometry"), saveGeometry());
     }
     emit mainWinClosed(this);
     event->accept();

@@ -43,6 +43,12 @@ public:
     ~YVQMainWindow() override;
 
     void showTray();
+    // Shows the window after a log-in: maximised on the installation's first start, else where
+    // and as large as it was when the program last ended; later log-ins of the same run leave it
+    // as the user left it.
+    void showAfterLogin();
+    // Where the window's last geometry is kept: <root>/data/mainwindow.ini.
+    static QString geometryFilePath();
     // A module main window (type 0) becomes a tab of the work area; a sub-window becomes a
     // window-modal dialog over its parent window.
     void addWindow(YVQAppWinBase *window);

@@ -413,7 +413,7 @@ void YVQWorkbench::notifyLogin()
     if (d->loginWin)
         d->loginWin->hide();
     if (d->mainWin) {
-        d->mainWin->showMaximized();
+        d->mainWin->showAfterLogin();
         d->mainWin->showTray();
     }
     readInstanceSettings();

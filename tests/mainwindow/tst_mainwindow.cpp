@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QNetworkCookieJar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -171,6 +172,7 @@ private slots:
     void failedRefreshKeepsWhatWasShown();
     void logoutWaitIsBounded();
     void exitSendsLogout();
+    void nextStartRestoresGeometry();
 
 private:
     YVQMainWindow *mainWin() const { return YVQWorkbench::instance()->mainWin(); }
@@ -858,6 +860,27 @@ void TstMainWindow::exitSendsLogout()
     // The log-out reached the server before the window went: the session is over.
     const Answer after = post("YVTivGetMyWos_GetWos", "wosWorkOrderListList", {}, "sys");
     QCOMPARE(after.errorCode, QString("tiv-auth-authSecurity-loginRequest-failed"));
+}
+
+void TstMainWindow::nextStartRestoresGeometry()
+{
+    // The exit kept where the window was; the next start shows it there instead of maximised.
+    const QString path = YVQMainWindow::geometryFilePath();
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QSettings(path, QSettings::IniFormat).value("geometry").toByteArray().isEmpty());
+    QByteArray geometry;
+    {
+        YVQMainWindow before;
+        before.setGeometry(120, 80, 900, 640);
+        before.show();
+        geometry = before.saveGeometry();
+    }
+    QSettings(path, QSettings::IniFormat).setValue("geometry", geometry);
+    YVQMainWindow next;
+    next.showAfterLogin();
+    QVERIFY(next.isVisible());
+    QVERIFY(!(next.windowState() & Qt::WindowMaximized));
+    QCOMPARE(next.size(), QSize(900, 640));
 }
 
 QTEST_MAIN(TstMainWindow)
