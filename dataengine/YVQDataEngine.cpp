@@ -717,7 +717,8 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
                            .arg(maxReplyBytes() / (1024 * 1024)));
         } else {
             failObject(object, QStringLiteral("file write error"),
-                       tr("The downloaded file could not be saved in %1.").arg(downloadFolder()));
+                       tr("The downloaded file %1 could not be saved in %2.")
+                           .arg(downloadBaseName(reply->url()), downloadFolder()));
         }
         object->notifyReplied();
         return;

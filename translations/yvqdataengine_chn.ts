@@ -217,9 +217,5 @@
         <source>The server&apos;s answer is larger than %1 MB and was not read.</source>
         <translation>服务器的应答超过 %1 MB，未予读取。</translation>
     </message>
-    <message>
-        <source>The downloaded file could not be saved in %1.</source>
-        <translation>下载的文件无法保存到 %1。</translation>
-    </message>
 </context>
 </TS>

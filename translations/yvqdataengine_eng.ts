@@ -218,9 +218,5 @@
         <source>The server&apos;s answer is larger than %1 MB and was not read.</source>
         <translation>The server&apos;s answer is larger than %1 MB and was not read.</translation>
     </message>
-    <message>
-        <source>The downloaded file could not be saved in %1.</source>
-        <translation>The downloaded file could not be saved in %1.</translation>
-    </message>
 </context>
 </TS>

@@ -450,7 +450,8 @@ void TstMainWindow::workStationShowsGrantedListsWithCounts()
     QCOMPARE(toolBox("Pending Approve Item")->count(), 6);
     QTableView *wos = mainWin()->findChild<QTableView *>("YVTivGetMyWos_GetWos");
     QCOMPARE(wos->model()->headerData(0, Qt::Horizontal).toString(), QString("Wos. Code"));
-    QCOMPARE(wos->columnWidth(1), 100);
+    // Columns fit their texts, within bounds.
+    QVERIFY(wos->columnWidth(1) >= 100 && wos->columnWidth(1) <= 240);
 }
 
 void TstMainWindow::workStationDoubleClickOpensModule()

@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -40,6 +42,14 @@ private:
 
 void TstWorkStation::initTestCase()
 {
+    // The tree's translation sets, as an installation has them.
+    for (const char *language : {"chn", "eng"}) {
+        const QDir from(QStringLiteral(YV_TREE_TRANSLATIONS "/") + language);
+        const QString to = m_env.root() + QStringLiteral("/data/translation/") + language;
+        QVERIFY(QDir().mkpath(to));
+        for (const QString &file : from.entryList({"*.qm"}, QDir::Files))
+            QVERIFY(QFile::copy(from.filePath(file), to + QLatin1Char('/') + file));
+    }
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
 }
@@ -88,7 +98,7 @@ void TstWorkStation::changeOfUserInNarrowChineseDock()
 {
     logIn("admin", YVTestEnv::adminPassword());
     YVQMainWindow *main = mainWin();
-    main->showNormal();
+    main->setWindowState(Qt::WindowNoState);
     main->resize(1000, 700);
     QDockWidget *dock = main->findChild<QDockWidget *>();
     QVERIFY(dock);
@@ -121,7 +131,7 @@ void TstWorkStation::changeOfUserInNarrowChineseDock()
     const QStringList files = installedTranslationFiles();
     QVERIFY2(files.contains("core_zh.qm"), qPrintable(files.join(' ')));
     QVERIFY2(files.contains("qtbase_zh_CN.qm"), qPrintable(files.join(' ')));
-    QCOMPARE(QSet<QString>(files.cbegin(), files.cend()).size(), files.size());
+    QVERIFY2(QSet<QString>(files.cbegin(), files.cend()).size() == files.size(), qPrintable(files.join(' ')));
 }
 
 QTEST_MAIN(TstWorkStation)

@@ -408,5 +408,9 @@
         <source>Navigation Monitor</source>
         <translation>航行监控</translation>
     </message>
+    <message>
+        <source>No navigation monitor page is configured for this installation.</source>
+        <translation>本安装未配置航行监控页面。</translation>
+    </message>
 </context>
 </TS>

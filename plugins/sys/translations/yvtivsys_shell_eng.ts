@@ -408,5 +408,9 @@
         <source>Navigation Monitor</source>
         <translation>Navigation Monitor</translation>
     </message>
+    <message>
+        <source>No navigation monitor page is configured for this installation.</source>
+        <translation>No navigation monitor page is configured for this installation.</translation>
+    </message>
 </context>
 </TS>
