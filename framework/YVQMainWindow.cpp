@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
@@ -394,10 +395,14 @@ void YVQMainWindow::showAfterLogin()
     d->placed = true;
     const QByteArray geometry =
         QSettings(geometryFilePath(), QSettings::IniFormat).value(QStringLiteral("geometry")).toByteArray();
-    if (!geometry.isEmpty() && restoreGeometry(geometry))
+    if (!geometry.isEmpty() && restoreGeometry(geometry)) {
         show();
-    else
-        showMaximized();
+        return;
+    }
+    // The whole screen also where no window manager carries out the maximised state.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
 }
 
 void YVQMainWindow::showTray()

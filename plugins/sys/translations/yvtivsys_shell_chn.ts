@@ -413,4 +413,179 @@
         <translation>本安装未配置航行监控页面。</translation>
     </message>
 </context>
+<context>
+    <name>YVSysTree</name>
+    <message>
+        <source>System Settings</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>数据字典</translation>
+    </message>
+    <message>
+        <source>Unit Types</source>
+        <translation>单位类型</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>附件</translation>
+    </message>
+    <message>
+        <source>Special Data</source>
+        <translation>特殊数据</translation>
+    </message>
+    <message>
+        <source>Organisation</source>
+        <translation>组织机构</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+    <message>
+        <source>Organisation Types</source>
+        <translation>机构类型</translation>
+    </message>
+    <message>
+        <source>Ship Duties</source>
+        <translation>船舶职务</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>计数器</translation>
+    </message>
+    <message>
+        <source>Geography and Trade</source>
+        <translation>地理与贸易</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>国家</translation>
+    </message>
+    <message>
+        <source>Cities</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>港口</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>Vendor Types</source>
+        <translation>供应商类型</translation>
+    </message>
+    <message>
+        <source>Equipment and Parts</source>
+        <translation>设备与备件</translation>
+    </message>
+    <message>
+        <source>Blueprint Types</source>
+        <translation>图纸类型</translation>
+    </message>
+    <message>
+        <source>Part Types</source>
+        <translation>备件类型</translation>
+    </message>
+    <message>
+        <source>Part Application Statuses</source>
+        <translation>备件申请状态</translation>
+    </message>
+    <message>
+        <source>Send Sheet Statuses</source>
+        <translation>发送单状态</translation>
+    </message>
+    <message>
+        <source>Part Statuses</source>
+        <translation>备件状态</translation>
+    </message>
+    <message>
+        <source>Counter Entity Types</source>
+        <translation>计数器实体类型</translation>
+    </message>
+    <message>
+        <source>Job Types</source>
+        <translation>工作类型</translation>
+    </message>
+    <message>
+        <source>Counter Statuses</source>
+        <translation>计数器状态</translation>
+    </message>
+    <message>
+        <source>Equipment Classes</source>
+        <translation>设备分类</translation>
+    </message>
+    <message>
+        <source>Equipment Statuses</source>
+        <translation>设备状态</translation>
+    </message>
+    <message>
+        <source>Warehouse Entities</source>
+        <translation>仓库实体</translation>
+    </message>
+    <message>
+        <source>Job Classes</source>
+        <translation>工作分类</translation>
+    </message>
+    <message>
+        <source>Planned Maintenance Items</source>
+        <translation>计划保养项目</translation>
+    </message>
+    <message>
+        <source>Component Codes</source>
+        <translation>部件代码</translation>
+    </message>
+    <message>
+        <source>Certificates and Crew</source>
+        <translation>证书与船员</translation>
+    </message>
+    <message>
+        <source>Certificate Check Types</source>
+        <translation>证书检验类型</translation>
+    </message>
+    <message>
+        <source>Certificate Check Statuses</source>
+        <translation>证书检验状态</translation>
+    </message>
+    <message>
+        <source>Certificate Statuses</source>
+        <translation>证书状态</translation>
+    </message>
+    <message>
+        <source>RP Types</source>
+        <translation>RP 类型</translation>
+    </message>
+    <message>
+        <source>Certificate Issuing Bodies</source>
+        <translation>发证机构</translation>
+    </message>
+    <message>
+        <source>Certificate Owners</source>
+        <translation>证书持有者</translation>
+    </message>
+    <message>
+        <source>Crew Certificate Types</source>
+        <translation>船员证书类型</translation>
+    </message>
+</context>
 </TS>

@@ -413,4 +413,179 @@
         <translation>No navigation monitor page is configured for this installation.</translation>
     </message>
 </context>
+<context>
+    <name>YVSysTree</name>
+    <message>
+        <source>System Settings</source>
+        <translation>System Settings</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionary</translation>
+    </message>
+    <message>
+        <source>Unit Types</source>
+        <translation>Unit Types</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Attachments</translation>
+    </message>
+    <message>
+        <source>Special Data</source>
+        <translation>Special Data</translation>
+    </message>
+    <message>
+        <source>Organisation</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Organisation Types</source>
+        <translation>Organisation Types</translation>
+    </message>
+    <message>
+        <source>Ship Duties</source>
+        <translation>Ship Duties</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Counters</translation>
+    </message>
+    <message>
+        <source>Geography and Trade</source>
+        <translation>Geography and Trade</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Countries</translation>
+    </message>
+    <message>
+        <source>Cities</source>
+        <translation>Cities</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Currencies</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>Vendors</translation>
+    </message>
+    <message>
+        <source>Vendor Types</source>
+        <translation>Vendor Types</translation>
+    </message>
+    <message>
+        <source>Equipment and Parts</source>
+        <translation>Equipment and Parts</translation>
+    </message>
+    <message>
+        <source>Blueprint Types</source>
+        <translation>Blueprint Types</translation>
+    </message>
+    <message>
+        <source>Part Types</source>
+        <translation>Part Types</translation>
+    </message>
+    <message>
+        <source>Part Application Statuses</source>
+        <translation>Part Application Statuses</translation>
+    </message>
+    <message>
+        <source>Send Sheet Statuses</source>
+        <translation>Send Sheet Statuses</translation>
+    </message>
+    <message>
+        <source>Part Statuses</source>
+        <translation>Part Statuses</translation>
+    </message>
+    <message>
+        <source>Counter Entity Types</source>
+        <translation>Counter Entity Types</translation>
+    </message>
+    <message>
+        <source>Job Types</source>
+        <translation>Job Types</translation>
+    </message>
+    <message>
+        <source>Counter Statuses</source>
+        <translation>Counter Statuses</translation>
+    </message>
+    <message>
+        <source>Equipment Classes</source>
+        <translation>Equipment Classes</translation>
+    </message>
+    <message>
+        <source>Equipment Statuses</source>
+        <translation>Equipment Statuses</translation>
+    </message>
+    <message>
+        <source>Warehouse Entities</source>
+        <translation>Warehouse Entities</translation>
+    </message>
+    <message>
+        <source>Job Classes</source>
+        <translation>Job Classes</translation>
+    </message>
+    <message>
+        <source>Planned Maintenance Items</source>
+        <translation>Planned Maintenance Items</translation>
+    </message>
+    <message>
+        <source>Component Codes</source>
+        <translation>Component Codes</translation>
+    </message>
+    <message>
+        <source>Certificates and Crew</source>
+        <translation>Certificates and Crew</translation>
+    </message>
+    <message>
+        <source>Certificate Check Types</source>
+        <translation>Certificate Check Types</translation>
+    </message>
+    <message>
+        <source>Certificate Check Statuses</source>
+        <translation>Certificate Check Statuses</translation>
+    </message>
+    <message>
+        <source>Certificate Statuses</source>
+        <translation>Certificate Statuses</translation>
+    </message>
+    <message>
+        <source>RP Types</source>
+        <translation>RP Types</translation>
+    </message>
+    <message>
+        <source>Certificate Issuing Bodies</source>
+        <translation>Certificate Issuing Bodies</translation>
+    </message>
+    <message>
+        <source>Certificate Owners</source>
+        <translation>Certificate Owners</translation>
+    </message>
+    <message>
+        <source>Crew Certificate Types</source>
+        <translation>Crew Certificate Types</translation>
+    </message>
+</context>
 </TS>
