@@ -60,6 +60,8 @@ private:
     QString m_language;
     QTranslator *m_coreTranslator = nullptr;
     QTranslator *m_engineTranslator = nullptr;
+    // Qt's own texts (standard buttons) in Chinese.
+    QTranslator *m_qtTranslator = nullptr;
 };
 
 #endif
