@@ -1,11 +1,13 @@
 #include "YVSysTree.h"
 
+#include "YVSysCombineFactory.h"
 #include "YVSysMainWin.h"
 
 #include "EquIndustryStd.h"
 #include "YVQAction.h"
 #include "YVQAppWinBase.h"
 #include "YVQDtoModel.h"
+#include "YVQMessageBox.h"
 #include "YVQReply.h"
 #include "YVQToolBar.h"
 #include "YVQTreeView.h"
@@ -216,5 +218,13 @@ void YVSysTree::nodeItemClicked(const QModelIndex &index)
         qWarning("YVSysTree: Data model is NULL.");
         return;
     }
-    emit selectedItemChangedSignal(index.data(YVQDtoModel::KeyRole).toString());
+    const QString id = index.data(YVQDtoModel::KeyRole).toString();
+    // A leaf whose settings pane this installation does not have says so rather than do nothing.
+    if (index.isValid() && !m_model->hasChildren(index) && !YVSysCombineFactory::contains(id.toInt())) {
+        YVQMessageBox::information(window(), tr("Not Installed"),
+                                   tr("\"%1\" cannot be opened: its settings pane is not installed.")
+                                       .arg(index.data(Qt::DisplayRole).toString()),
+                                   QMessageBox::Ok);
+    }
+    emit selectedItemChangedSignal(id);
 }

@@ -587,5 +587,13 @@
         <source>Crew Certificate Types</source>
         <translation>船员证书类型</translation>
     </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: its settings pane is not installed.</source>
+        <translation>无法打开“%1”：其设置面板未安装。</translation>
+    </message>
 </context>
 </TS>

@@ -587,5 +587,13 @@
         <source>Crew Certificate Types</source>
         <translation>Crew Certificate Types</translation>
     </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>Not Installed</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: its settings pane is not installed.</source>
+        <translation>&quot;%1&quot; cannot be opened: its settings pane is not installed.</translation>
+    </message>
 </context>
 </TS>
