@@ -591,6 +591,59 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>YVQRecordDetailPane</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>YVQRecordDialog</name>
+    <message>
+        <source>The request could not be sent.</source>
+        <translation>The request could not be sent.</translation>
+    </message>
+    <message>
+        <source>Nothing has been saved. Please try again.</source>
+        <translation>Nothing has been saved. Please try again.</translation>
+    </message>
+    <message>
+        <source>The data could not be loaded.</source>
+        <translation>The data could not be loaded.</translation>
+    </message>
+    <message>
+        <source>The record could not be found.</source>
+        <translation>The record could not be found.</translation>
+    </message>
+    <message>
+        <source>It may have been deleted meanwhile.</source>
+        <translation>It may have been deleted meanwhile.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>YVQRecordListPane</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
     <name>YVQRequestCache</name>
     <message>
         <source>unknow error</source>

@@ -86,10 +86,6 @@
         <source> A currency name can&apos;t be null, length limited in 100 characters.</source>
         <translation>币种名称不能为空，长度不能超过 100 个字符。</translation>
     </message>
-    <message>
-        <source>Information</source>
-        <translation>提示</translation>
-    </message>
 </context>
 <context>
     <name>YVSysCmnCurrencyDetail</name>
@@ -112,10 +108,6 @@
     <message>
         <source>Currency Memo</source>
         <translation>币种备注</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -150,41 +142,120 @@
     </message>
 </context>
 <context>
-    <name>YVSysDetailBase</name>
+    <name>YVSysDictCmnBpTypeAdd</name>
     <message>
-        <source>Warning</source>
-        <translation>警告</translation>
+        <source>Add Blueprint Type</source>
+        <translation>添加图纸类型</translation>
+    </message>
+    <message>
+        <source>Edit Blueprint Type</source>
+        <translation>修改图纸类型</translation>
+    </message>
+    <message>
+        <source>A blueprint type has been added successfully.</source>
+        <translation>图纸类型已成功添加。</translation>
+    </message>
+    <message>
+        <source>A blueprint type has been edited successfully.</source>
+        <translation>图纸类型已成功修改。</translation>
+    </message>
+    <message>
+        <source>BlueprintType CD</source>
+        <translation>图纸类型代码</translation>
+    </message>
+    <message>
+        <source>Please input the blueprint type CD(six bit).</source>
+        <translation>请输入图纸类型代码（六位）。</translation>
+    </message>
+    <message>
+        <source>BlueprintType Name</source>
+        <translation>图纸类型名称</translation>
+    </message>
+    <message>
+        <source>Please input the blueprint type Name.</source>
+        <translation>请输入图纸类型名称。</translation>
+    </message>
+    <message>
+        <source>BlueprintType Name_En</source>
+        <translation>图纸类型英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the blueprint type Name_En.</source>
+        <translation>请输入图纸类型英文名称。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please update a BlueprintType code set 6 characters.</source>
+        <translation>请将图纸类型代码改为6个字符。</translation>
+    </message>
+    <message>
+        <source>A BlueprintType code can&apos;t be null,length is 6 characters.</source>
+        <translation>图纸类型代码不能为空，长度为6个字符。</translation>
+    </message>
+    <message>
+        <source>Please input a blueprint type name.</source>
+        <translation>请输入图纸类型名称。</translation>
     </message>
 </context>
 <context>
-    <name>YVSysDialogBase</name>
+    <name>YVSysDictCmnBpTypeDetail</name>
     <message>
-        <source>The request could not be sent.</source>
-        <translation>请求无法发送。</translation>
+        <source>Failed to get the blueprint type detail .</source>
+        <translation>获取图纸类型详情失败。</translation>
     </message>
     <message>
-        <source>Nothing has been saved. Please try again.</source>
-        <translation>未保存任何内容，请重试。</translation>
+        <source>Blueprint Type Cd</source>
+        <translation>图纸类型代码</translation>
     </message>
     <message>
-        <source>The data could not be loaded.</source>
-        <translation>无法加载数据。</translation>
+        <source>Blueprint Type Name</source>
+        <translation>图纸类型名称</translation>
     </message>
     <message>
-        <source>The record could not be found.</source>
-        <translation>找不到该记录。</translation>
+        <source>Blueprint Type Name_En</source>
+        <translation>图纸类型英文名称</translation>
     </message>
     <message>
-        <source>It may have been deleted meanwhile.</source>
-        <translation>该记录可能已被删除。</translation>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnBpTypeList</name>
+    <message>
+        <source>Code</source>
+        <translation>代码</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>提示</translation>
+        <source>Name</source>
+        <translation>名称</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>警告</translation>
+        <source>English Name</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint type to edit.</source>
+        <translation>请选择要修改的图纸类型。</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint type to delete.</source>
+        <translation>请选择要删除的图纸类型。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a blueprint type?</source>
+        <translation>确定要删除该图纸类型吗？</translation>
+    </message>
+    <message>
+        <source>A blueprint type has been deleted successfully.</source>
+        <translation>图纸类型已成功删除。</translation>
     </message>
 </context>
 <context>
@@ -365,21 +436,6 @@
     </message>
 </context>
 <context>
-    <name>YVSysListBase</name>
-    <message>
-        <source>Information</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
-</context>
-<context>
     <name>YVSysMainWin</name>
     <message>
         <source>Sys. Tree</source>
@@ -400,6 +456,10 @@
     <message>
         <source>Attachment</source>
         <translation>附件</translation>
+    </message>
+    <message>
+        <source>BlueprintType</source>
+        <translation>图纸类型</translation>
     </message>
 </context>
 <context>

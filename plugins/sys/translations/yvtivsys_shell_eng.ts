@@ -86,10 +86,6 @@
         <source> A currency name can&apos;t be null, length limited in 100 characters.</source>
         <translation> A currency name can&apos;t be null, length limited in 100 characters.</translation>
     </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
 </context>
 <context>
     <name>YVSysCmnCurrencyDetail</name>
@@ -112,10 +108,6 @@
     <message>
         <source>Currency Memo</source>
         <translation>Currency Memo</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
     </message>
 </context>
 <context>
@@ -150,41 +142,120 @@
     </message>
 </context>
 <context>
-    <name>YVSysDetailBase</name>
+    <name>YVSysDictCmnBpTypeAdd</name>
     <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
+        <source>Add Blueprint Type</source>
+        <translation>Add Blueprint Type</translation>
+    </message>
+    <message>
+        <source>Edit Blueprint Type</source>
+        <translation>Edit Blueprint Type</translation>
+    </message>
+    <message>
+        <source>A blueprint type has been added successfully.</source>
+        <translation>A blueprint type has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A blueprint type has been edited successfully.</source>
+        <translation>A blueprint type has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>BlueprintType CD</source>
+        <translation>BlueprintType CD</translation>
+    </message>
+    <message>
+        <source>Please input the blueprint type CD(six bit).</source>
+        <translation>Please input the blueprint type CD(six bit).</translation>
+    </message>
+    <message>
+        <source>BlueprintType Name</source>
+        <translation>BlueprintType Name</translation>
+    </message>
+    <message>
+        <source>Please input the blueprint type Name.</source>
+        <translation>Please input the blueprint type Name.</translation>
+    </message>
+    <message>
+        <source>BlueprintType Name_En</source>
+        <translation>BlueprintType Name_En</translation>
+    </message>
+    <message>
+        <source>Please input the blueprint type Name_En.</source>
+        <translation>Please input the blueprint type Name_En.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>Please input the memo.</translation>
+    </message>
+    <message>
+        <source>Please update a BlueprintType code set 6 characters.</source>
+        <translation>Please update a BlueprintType code set 6 characters.</translation>
+    </message>
+    <message>
+        <source>A BlueprintType code can&apos;t be null,length is 6 characters.</source>
+        <translation>A BlueprintType code can&apos;t be null,length is 6 characters.</translation>
+    </message>
+    <message>
+        <source>Please input a blueprint type name.</source>
+        <translation>Please input a blueprint type name.</translation>
     </message>
 </context>
 <context>
-    <name>YVSysDialogBase</name>
+    <name>YVSysDictCmnBpTypeDetail</name>
     <message>
-        <source>The request could not be sent.</source>
-        <translation>The request could not be sent.</translation>
+        <source>Failed to get the blueprint type detail .</source>
+        <translation>Failed to get the blueprint type detail .</translation>
     </message>
     <message>
-        <source>Nothing has been saved. Please try again.</source>
-        <translation>Nothing has been saved. Please try again.</translation>
+        <source>Blueprint Type Cd</source>
+        <translation>Blueprint Type Cd</translation>
     </message>
     <message>
-        <source>The data could not be loaded.</source>
-        <translation>The data could not be loaded.</translation>
+        <source>Blueprint Type Name</source>
+        <translation>Blueprint Type Name</translation>
     </message>
     <message>
-        <source>The record could not be found.</source>
-        <translation>The record could not be found.</translation>
+        <source>Blueprint Type Name_En</source>
+        <translation>Blueprint Type Name_En</translation>
     </message>
     <message>
-        <source>It may have been deleted meanwhile.</source>
-        <translation>It may have been deleted meanwhile.</translation>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnBpTypeList</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>Information</translation>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
+        <source>English Name</source>
+        <translation>English Name</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint type to edit.</source>
+        <translation>Please select a blueprint type to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint type to delete.</source>
+        <translation>Please select a blueprint type to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a blueprint type?</source>
+        <translation>Are you sure to delete a blueprint type?</translation>
+    </message>
+    <message>
+        <source>A blueprint type has been deleted successfully.</source>
+        <translation>A blueprint type has been deleted successfully.</translation>
     </message>
 </context>
 <context>
@@ -365,21 +436,6 @@
     </message>
 </context>
 <context>
-    <name>YVSysListBase</name>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-</context>
-<context>
     <name>YVSysMainWin</name>
     <message>
         <source>Sys. Tree</source>
@@ -400,6 +456,10 @@
     <message>
         <source>Attachment</source>
         <translation>Attachment</translation>
+    </message>
+    <message>
+        <source>BlueprintType</source>
+        <translation>BlueprintType</translation>
     </message>
 </context>
 <context>
