@@ -174,7 +174,6 @@ bool isFollowableRedirect(const QUrl &from, const QUrl &to)
     return scheme == QLatin1String("http") && from.scheme().toLower() != QLatin1String("https");
 }
 
-
 // Why the engine itself ended a reply, kept on the reply as a property.
 const char *const kEndedBy = "yvEndedBy";
 const QLatin1String kEndedTimeout("timeout");

@@ -120,8 +120,8 @@ void YVQMainActionManager::executeAction(YVQMainAction *action)
     YVQApp *app = wb->findAppByKey(action->getModule());
     if (!app) {
         // A module this installation does not have: say so rather than do nothing.
-        qWarning("YVQMainActionManager: %s is not loaded; %s not opened.", qUtf8Printable(action->getModule()),
-                 qUtf8Printable(action->getFunc()));
+        qWarning("YVQMainActionManager: %s is not loaded; %s not opened.",
+                 qUtf8Printable(action->getModule()), qUtf8Printable(action->getFunc()));
         QString caption = action->text();
         caption.remove(QLatin1Char('&'));
         YVQMessageBox::information(wb->mainWin(), tr("Not Installed"),

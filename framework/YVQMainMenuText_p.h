@@ -1,8 +1,8 @@
 #ifndef YVQMAINMENUTEXT_P_H
 #define YVQMAINMENUTEXT_P_H
 
-#include <QDomDocument>
 #include "YVQInputLimits.h"
+#include <QDomDocument>
 #include <QDomElement>
 #include <QString>
 

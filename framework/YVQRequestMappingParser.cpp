@@ -1,6 +1,6 @@
 #include "YVQRequestMappingParser.h"
-#include "YVQInputLimits.h"
 #include "YVQConfigCipher.h"
+#include "YVQInputLimits.h"
 
 #include <QDebug>
 #include <QDomDocument>

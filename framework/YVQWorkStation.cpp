@@ -26,8 +26,8 @@
 
 #include "YVQDtoModel.h"
 #include "YVQDtoRtn.h"
-#include "YVQTabWidget.h"
 #include "YVQMessageBox.h"
+#include "YVQTabWidget.h"
 #include "YVQTableView.h"
 
 #include <QHBoxLayout>
@@ -77,23 +77,27 @@ const char *const kGroupTitles[kGroups] = {QT_TRANSLATE_NOOP("YVQWorkStation", "
                                            QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Sheet"),
                                            QT_TRANSLATE_NOOP("YVQWorkStation", "Pending Approve Item")};
 
-const QList<Column> kApsColumns = {
-    {"apsCd", QT_TRANSLATE_NOOP("YVQWorkStation", "Aps. Code")}, {"applyDate", QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Date")}, {"apsStatName", QT_TRANSLATE_NOOP("YVQWorkStation", "Aps. Status")}};
-const QList<Column> kApproveColumns = {{"apsCd", QT_TRANSLATE_NOOP("YVQWorkStation", "Aps. Code")},
-                                       {"applyDepartName", QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Depart")},
-                                       {"applyDate", QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Date")}};
-const QList<Column> kRepPlanColumns = {{"annualPlanName", QT_TRANSLATE_NOOP("YVQWorkStation", "Plan Name")},
-                                       {"planYear", QT_TRANSLATE_NOOP("YVQWorkStation", "Plan Year")},
-                                       {"shipNameCn", QT_TRANSLATE_NOOP("YVQWorkStation", "Ship Name")},
-                                       {"annualPlanStatName", QT_TRANSLATE_NOOP("YVQWorkStation", "Plan Status")}};
+const QList<Column> kApsColumns = {{"apsCd", QT_TRANSLATE_NOOP("YVQWorkStation", "Aps. Code")},
+                                   {"applyDate", QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Date")},
+                                   {"apsStatName", QT_TRANSLATE_NOOP("YVQWorkStation", "Aps. Status")}};
+const QList<Column> kApproveColumns = {
+    {"apsCd", QT_TRANSLATE_NOOP("YVQWorkStation", "Aps. Code")},
+    {"applyDepartName", QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Depart")},
+    {"applyDate", QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Date")}};
+const QList<Column> kRepPlanColumns = {
+    {"annualPlanName", QT_TRANSLATE_NOOP("YVQWorkStation", "Plan Name")},
+    {"planYear", QT_TRANSLATE_NOOP("YVQWorkStation", "Plan Year")},
+    {"shipNameCn", QT_TRANSLATE_NOOP("YVQWorkStation", "Ship Name")},
+    {"annualPlanStatName", QT_TRANSLATE_NOOP("YVQWorkStation", "Plan Status")}};
 const QList<Column> kPsnColumns = {{"empName", QT_TRANSLATE_NOOP("YVQWorkStation", "Applicant")},
                                    {"applyTypeName", QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Type")},
                                    {"psnApplyContent", QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Context")},
                                    {"applyStatusName", QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Status")}};
-const QList<Column> kBillColumns = {{"accountCd", QT_TRANSLATE_NOOP("YVQWorkStation", "Account Code")},
-                                    {"accountStatusName", QT_TRANSLATE_NOOP("YVQWorkStation", "Account Status")},
-                                    {"accountCost", QT_TRANSLATE_NOOP("YVQWorkStation", "Account Cost")},
-                                    {"unitName", QT_TRANSLATE_NOOP("YVQWorkStation", "Currency")}};
+const QList<Column> kBillColumns = {
+    {"accountCd", QT_TRANSLATE_NOOP("YVQWorkStation", "Account Code")},
+    {"accountStatusName", QT_TRANSLATE_NOOP("YVQWorkStation", "Account Status")},
+    {"accountCost", QT_TRANSLATE_NOOP("YVQWorkStation", "Account Cost")},
+    {"unitName", QT_TRANSLATE_NOOP("YVQWorkStation", "Currency")}};
 const QList<int> kThree80 = {80, 80, 80};
 const QList<int> kStock = {80, 80, 50, 30};
 
@@ -108,7 +112,9 @@ const ListDef &listDef(int i)
          "YVTivGetMyWos_GetWos",
          "wosWorkOrderListList",
          make<WosWorkOrderList>,
-         {{"woCd", QT_TRANSLATE_NOOP("YVQWorkStation", "Wos. Code")}, {"woName", QT_TRANSLATE_NOOP("YVQWorkStation", "Wos. Name")}, {"woPlanDate", QT_TRANSLATE_NOOP("YVQWorkStation", "Plan Date")}},
+         {{"woCd", QT_TRANSLATE_NOOP("YVQWorkStation", "Wos. Code")},
+          {"woName", QT_TRANSLATE_NOOP("YVQWorkStation", "Wos. Name")},
+          {"woPlanDate", QT_TRANSLATE_NOOP("YVQWorkStation", "Plan Date")}},
          {80, 100, 80},
          {"woNo"},
          QT_TRANSLATE_NOOP("YVQWorkStation", "Work Order Sheet"),
@@ -121,7 +127,9 @@ const ListDef &listDef(int i)
          "YVTivGetMyAlarm_GetCrtOutOfDateAlarm",
          "crtCompleteInfoList",
          make<CrtCompleteInfo>,
-         {{"crtCd", QT_TRANSLATE_NOOP("YVQWorkStation", "Crt.Code")}, {"crtName", QT_TRANSLATE_NOOP("YVQWorkStation", "Crt.Name")}, {"crtInvalidateDate", QT_TRANSLATE_NOOP("YVQWorkStation", "Date")}},
+         {{"crtCd", QT_TRANSLATE_NOOP("YVQWorkStation", "Crt.Code")},
+          {"crtName", QT_TRANSLATE_NOOP("YVQWorkStation", "Crt.Name")},
+          {"crtInvalidateDate", QT_TRANSLATE_NOOP("YVQWorkStation", "Date")}},
          kThree80,
          {"crtNo"},
          QT_TRANSLATE_NOOP("YVQWorkStation", "Crt Out Of Date"),
@@ -354,7 +362,6 @@ const ListDef &listDef(int i)
     };
     return defs[i];
 }
-
 
 // Only the expired-certificate list is asked with a filter: certificates whose status is "expired".
 constexpr int kCrtOutOfDateAlarm = 1;
@@ -691,11 +698,12 @@ void YVQWorkStation::openList(int list)
     YVQWorkbench *wb = YVQWorkbench::instance();
     YVQApp *app = wb ? wb->findAppByKey(QString::fromLatin1(listDef(list).appKey)) : nullptr;
     if (!app) {
-        qWarning("YVQWorkStation: %s is not loaded; %s not opened.", listDef(list).appKey, listDef(list).funcKey);
-        YVQMessageBox::information(window(), tr("Not Installed"),
-                                   tr("\"%1\" cannot be opened: its module is not installed.")
-                                       .arg(tr(listDef(list).itemTitle)),
-                                   QMessageBox::Ok);
+        qWarning("YVQWorkStation: %s is not loaded; %s not opened.", listDef(list).appKey,
+                 listDef(list).funcKey);
+        YVQMessageBox::information(
+            window(), tr("Not Installed"),
+            tr("\"%1\" cannot be opened: its module is not installed.").arg(tr(listDef(list).itemTitle)),
+            QMessageBox::Ok);
         return;
     }
     QVariantMap arg;

@@ -17,9 +17,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QDomDocument>
-#include <QLibraryInfo>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QPluginLoader>
 #include <QPointer>

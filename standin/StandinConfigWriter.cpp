@@ -152,22 +152,24 @@ bool StandinConfigWriter::write(const QString &installRoot, const QString &baseU
     // existing ones.
     const QString languageCode = m_settings.clientLanguage == QLatin1String("chn")   ? QStringLiteral("0")
                                  : m_settings.clientLanguage == QLatin1String("eng") ? QStringLiteral("1")
-                                                                                      : QString();
+                                                                                     : QString();
     const QString loginPath = config.filePath("login.dat");
     if (!QFileInfo::exists(loginPath)) {
         QString name = installation.userName;
         name.replace('&', "&amp;").replace('<', "&lt;");
-        files.append({"login.dat", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<login_info>\r\n\t<username>" +
-                                       name.toUtf8() +
-                                       "</username>\r\n\t<password></password>\r\n\t<isRememberPsw>N"
-                                       "</isRememberPsw>\r\n\t<language>" +
-                                       (languageCode.isEmpty() ? QByteArray("1") : languageCode.toLatin1()) +
-                                       "</language>\r\n</login_info>"});
+        files.append(
+            {"login.dat", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<login_info>\r\n\t<username>" +
+                              name.toUtf8() +
+                              "</username>\r\n\t<password></password>\r\n\t<isRememberPsw>N"
+                              "</isRememberPsw>\r\n\t<language>" +
+                              (languageCode.isEmpty() ? QByteArray("1") : languageCode.toLatin1()) +
+                              "</language>\r\n</login_info>"});
     } else if (!languageCode.isEmpty()) {
         QFile existing(loginPath);
         QByteArray plain;
         if (!existing.open(QIODevice::ReadOnly) ||
-            !StandinConfigCipher::decipher(existing.readAll(), m_settings.cipherKey, m_settings.cipherIv, &plain)) {
+            !StandinConfigCipher::decipher(existing.readAll(), m_settings.cipherKey, m_settings.cipherIv,
+                                           &plain)) {
             if (error)
                 *error = QStringLiteral("cannot read %1 to set its language").arg(loginPath);
             return false;

@@ -30,8 +30,10 @@ int main(int argc, char *argv[])
         "ship", "With --write-config: configure a ship installation of that ship.", "no");
     const QCommandLineOption onlyOpt("config-only", "Exit after writing the configuration.");
     const QCommandLineOption languageOpt(
-        "language", "With --write-config: the client's interface language, chn or eng, written into its "
-                    "login settings.", "language");
+        "language",
+        "With --write-config: the client's interface language, chn or eng, written into its "
+        "login settings.",
+        "language");
     const QCommandLineOption noDemoOpt("no-demo", "Do not write demo rows into a new store.");
     const QCommandLineOption publishOpt(
         "publish-update", "Publish every file below DIR (named by its path there) as an update version.",
@@ -60,7 +62,8 @@ int main(int argc, char *argv[])
         settings.seedDemo = false;
     if (parser.isSet(languageOpt)) {
         settings.clientLanguage = parser.value(languageOpt);
-        if (settings.clientLanguage != QLatin1String("chn") && settings.clientLanguage != QLatin1String("eng")) {
+        if (settings.clientLanguage != QLatin1String("chn") &&
+            settings.clientLanguage != QLatin1String("eng")) {
             QTextStream(stderr) << "YorvanStandin: --language must be chn or eng" << Qt::endl;
             return 1;
         }

@@ -5,6 +5,7 @@
 #include "YVTestHttpServer.h"
 #include "YVTestWait.h"
 
+#include <QElapsedTimer>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QSslConfiguration>
@@ -14,7 +15,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QtTest>
 
 using Params = QMap<QString, QString>;
@@ -134,7 +134,8 @@ void TestDataEngine::hostileReplies_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("larger than the cap") << QByteArray(300 * 1024, 'x') << false << "reply too large"
                                          << "larger than";
-    QTest::newRow("stalled server") << QByteArray() << true << "timeout" << "did not answer";
+    QTest::newRow("stalled server") << QByteArray() << true << "timeout"
+                                    << "did not answer";
 }
 
 void TestDataEngine::hostileReplies()
@@ -187,7 +188,8 @@ void TestDataEngine::largeDownloadIsStreamedToItsFile()
     QCOMPARE(QFileInfo(saved).fileName(), QString("big.bin"));
     QCOMPARE(QFileInfo(saved).size(), qint64(2 * 1024 * 1024));
     // No part file is left behind.
-    QCOMPARE(QDir(YVQDataEngine::downloadFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.bin"});
+    QCOMPARE(QDir(YVQDataEngine::downloadFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"big.bin"});
     engine->releaseSignalObject(object);
     YVQDataEngine::setMaxReplyBytes(cap);
 }

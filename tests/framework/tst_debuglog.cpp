@@ -48,13 +48,14 @@ void TstDebugLog::everyMessageReachesTheLog_data()
     // The process aborts on a fatal message; what it said must be on disk before that.
     QTest::newRow("fatal") << "fatal" << true << QByteArray() << QByteArray()
                            << QByteArray("first line\r\nlast words\r\n") << QByteArray() << false;
-    QTest::newRow("debug asked on the terminal") << "warning" << false << QByteArray() << QByteArray("1")
-                                                 << QByteArray("first line\r\nlast words\r\n") << QByteArray()
-                                                 << true;
+    QTest::newRow("debug asked on the terminal")
+        << "warning" << false << QByteArray() << QByteArray("1") << QByteArray("first line\r\nlast words\r\n")
+        << QByteArray() << true;
     // The first line fills the log to its limit: the next message starts a new log and the old
     // one is kept beside it.
-    QTest::newRow("rotated at the limit") << "warning" << false << QByteArray("12") << QByteArray()
-                                          << QByteArray("last words\r\n") << QByteArray("first line\r\n") << false;
+    QTest::newRow("rotated at the limit")
+        << "warning" << false << QByteArray("12") << QByteArray() << QByteArray("last words\r\n")
+        << QByteArray("first line\r\n") << false;
 }
 
 void TstDebugLog::everyMessageReachesTheLog()

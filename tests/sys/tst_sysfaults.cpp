@@ -1,7 +1,7 @@
 // The settings plug-in's shell when the server answers badly or cannot be reached: a failed or
 // unusable tree answer keeps the tree shown, a refused rights answer hides the window's actions,
-// a wizard whose request cannot be sent stays editable, and a monitor without a page says that none is configured.
-// A small test server plays the application server, so each answer can be chosen.
+// a wizard whose request cannot be sent stays editable, and a monitor without a page says that none is
+// configured. A small test server plays the application server, so each answer can be chosen.
 #include "YVTestWait.h"
 #include "fwtestutil.h"
 
