@@ -98,6 +98,11 @@ void TstWorkStation::changeOfUserInNarrowChineseDock()
 {
     logIn("admin", YVTestEnv::adminPassword());
     YVQMainWindow *main = mainWin();
+    // The server's menus come with their Chinese captions.
+    QStringList menus;
+    for (QAction *a : main->menuBar()->actions())
+        menus << a->text();
+    QVERIFY2(menus.contains(QStringLiteral("设备管理")), qPrintable(menus.join(' ')));
     main->setWindowState(Qt::WindowNoState);
     main->resize(1000, 700);
     QDockWidget *dock = main->findChild<QDockWidget *>();
