@@ -19,7 +19,10 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QTemporaryFile>
+#include <QTimer>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -171,6 +174,31 @@ bool isFollowableRedirect(const QUrl &from, const QUrl &to)
     return scheme == QLatin1String("http") && from.scheme().toLower() != QLatin1String("https");
 }
 
+// Why the engine itself ended a reply, kept on the reply as a property.
+const char *const kEndedBy = "yvEndedBy";
+const QLatin1String kEndedTimeout("timeout");
+const QLatin1String kEndedTooLarge("too large");
+const QLatin1String kEndedWriteFailed("write failed");
+
+qint64 envNumber(const char *name, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+qint64 &maxReplyBytesSetting()
+{
+    static qint64 bytes = envNumber("YV_MAX_REPLY_BYTES", qint64(256) * 1024 * 1024);
+    return bytes;
+}
+
+int &requestTimeoutSetting()
+{
+    static int ms = int(qMin<qint64>(envNumber("YV_REQUEST_TIMEOUT_MS", 60000), 24 * 3600 * 1000));
+    return ms;
+}
+
 } // namespace
 
 class YVQDataEngine::Private
@@ -182,6 +210,8 @@ public:
     // Objects that have sent through the engine and are still alive, in the order they first sent.
     QList<YVQSignalObject *> objects;
     QHash<YVQSignalObject *, int> redirectHops;
+    // Downloads being written: the part file in the download folder, renamed when complete.
+    QHash<QNetworkReply *, QTemporaryFile *> parts;
     QString caFile;
     // Made when the first https request needs it, so that plain http never loads a TLS backend.
     std::optional<QSslConfiguration> ssl;
@@ -210,6 +240,7 @@ public:
     {
         object->setNetworkReply(reply);
         replies.insert(reply, object);
+        engine->watchReply(reply, object);
         if (!objects.contains(object)) {
             objects.append(object);
             QObject::connect(object, &QObject::destroyed, engine, [this, object]() { forget(object); });
@@ -256,6 +287,77 @@ YVQDataEngine::YVQDataEngine()
             });
     d->manager->setCookieJar(d->cookieJar);
     d->cookieJar->setParent(nullptr); // the engine keeps the jar itself and deletes it first
+}
+
+qint64 YVQDataEngine::maxReplyBytes()
+{
+    return maxReplyBytesSetting();
+}
+
+void YVQDataEngine::setMaxReplyBytes(qint64 bytes)
+{
+    if (bytes > 0)
+        maxReplyBytesSetting() = bytes;
+}
+
+int YVQDataEngine::requestTimeoutMs()
+{
+    return requestTimeoutSetting();
+}
+
+void YVQDataEngine::setRequestTimeoutMs(int ms)
+{
+    if (ms > 0)
+        requestTimeoutSetting() = ms;
+}
+
+void YVQDataEngine::watchReply(QNetworkReply *reply, YVQSignalObject *object)
+{
+    // The time-out counts from the last sign of life, so a long download that keeps arriving is
+    // never cut. The reply is only aborted: the abort ends it through the ordinary failure road,
+    // and nothing sends it again.
+    QTimer *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    timer->setInterval(requestTimeoutMs());
+    connect(timer, &QTimer::timeout, reply, [reply]() {
+        reply->setProperty(kEndedBy, QString(kEndedTimeout));
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::uploadProgress, timer, qOverload<>(&QTimer::start));
+    connect(reply, &QNetworkReply::downloadProgress, timer, qOverload<>(&QTimer::start));
+    timer->start();
+
+    const bool isDownload = object->getRequestType() == YVQDeRequestDownload;
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, isDownload]() {
+        if (!reply->property(kEndedBy).isNull())
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (isDownload && status == 200) {
+            // Written as it arrives, into a part file of the download folder; the name it is
+            // saved under is chosen when it is complete.
+            QTemporaryFile *&part = d->parts[reply];
+            if (!part) {
+                QDir().mkpath(downloadFolder());
+                part = new QTemporaryFile(downloadFolder() + QStringLiteral("/.download-XXXXXX.part"), reply);
+                if (!part->open()) {
+                    reply->setProperty(kEndedBy, QString(kEndedWriteFailed));
+                    reply->abort();
+                    return;
+                }
+            }
+            const QByteArray chunk = reply->readAll();
+            if (part->write(chunk) != chunk.size()) {
+                reply->setProperty(kEndedBy, QString(kEndedWriteFailed));
+                reply->abort();
+            }
+            return;
+        }
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (reply->bytesAvailable() > maxReplyBytes() || declared > maxReplyBytes()) {
+            reply->setProperty(kEndedBy, QString(kEndedTooLarge));
+            reply->abort();
+        }
+    });
 }
 
 YVQDataEngine::~YVQDataEngine()
@@ -420,8 +522,11 @@ QNetworkReply *YVQDataEngine::upload(YVQSignalObject *object, const QString &url
 
     QByteArray body;
     body += "\r\n--" + kBoundary + "\r\n";
+    // Only the base name travels: the server has no business knowing the local folders.
+    QString baseName = QFileInfo(filePath).fileName();
+    baseName.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
     body += "Content-Disposition: form-data; name=\"upload\"; filename=\"";
-    body += filePath.toLocal8Bit();
+    body += baseName.toUtf8();
     body += "\"\r\n";
     body += "Content-Type: application/octet-stream\r\n\r\n";
     body += file.readAll();
@@ -512,14 +617,31 @@ QString YVQDataEngine::downloadFilePath(const QUrl &url)
 
 // Writes bytes to a new file in the download folder, under the first free name derived from name;
 // the saved path, or empty when no file could be written.
-static QString saveDownload(const QString &name, const QByteArray &bytes)
+// When part holds what was streamed so far, bytes (the rest) are appended and the part file is
+// renamed instead.
+static QString saveDownload(const QString &name, const QByteArray &bytes, QTemporaryFile *part)
 {
     const QString folder = YVQDataEngine::downloadFolder();
     QDir().mkpath(folder);
+    if (part) {
+        if (part->write(bytes) != bytes.size() || !part->flush())
+            return QString();
+        part->close();
+    }
     for (int counter = 0; counter < kMaxNameAttempts; ++counter) {
         const QString path = folder + QLatin1Char('/') + candidateName(name, counter);
         if (pathTaken(path))
             continue;
+        if (part) {
+            // A rename never replaces an existing file; a name taken meanwhile tries the next.
+            if (part->rename(path)) {
+                part->setAutoRemove(false);
+                return QDir::cleanPath(path);
+            }
+            if (pathTaken(path))
+                continue;
+            return QString();
+        }
         QFile file(path);
         // NewOnly: an existing file (or a link placed meanwhile) is never written through.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -566,10 +688,38 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
     if (!reply)
         return;
     YVQSignalObject *object = d->replies.take(reply);
+    std::unique_ptr<QTemporaryFile> part(d->parts.take(reply));
+    if (part)
+        part->setParent(nullptr);
     if (!object) {
         QByteArray data = reply->readAll();
         emit dataArrived(data);
         reply->deleteLater();
+        return;
+    }
+    const QString endedBy = reply->property(kEndedBy).toString();
+    if (!endedBy.isEmpty()) {
+        reply->deleteLater();
+        object->getRtn()->setDetailedMessage(QString());
+        if (endedBy == kEndedTimeout) {
+            qWarning("YVQDataEngine: %s got no answer within %d ms; the request failed.",
+                     qUtf8Printable(reply->url().toString(QUrl::RemoveQuery)), requestTimeoutMs());
+            failObject(object, QStringLiteral("timeout"),
+                       tr("The server did not answer within %n second(s).", nullptr,
+                          qMax(1, requestTimeoutMs() / 1000)));
+        } else if (endedBy == kEndedTooLarge) {
+            qWarning("YVQDataEngine: the reply of %s is larger than %lld bytes; the request failed.",
+                     qUtf8Printable(reply->url().toString(QUrl::RemoveQuery)),
+                     static_cast<long long>(maxReplyBytes()));
+            failObject(object, QStringLiteral("reply too large"),
+                       tr("The server's answer is larger than %1 MB and was not read.")
+                           .arg(maxReplyBytes() / (1024 * 1024)));
+        } else {
+            failObject(object, QStringLiteral("file write error"),
+                       tr("The downloaded file %1 could not be saved in %2.")
+                           .arg(downloadBaseName(reply->url()), downloadFolder()));
+        }
+        object->notifyReplied();
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
@@ -625,7 +775,7 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
                 failObject(object, QStringLiteral("file name error"),
                            tr("The download names no file that can be saved."));
             } else {
-                const QString savedPath = saveDownload(name, bytes);
+                const QString savedPath = saveDownload(name, bytes, part.get());
                 if (savedPath.isEmpty()) {
                     qDebug() << "file open error";
                     failObject(

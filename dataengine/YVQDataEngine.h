@@ -72,6 +72,16 @@ public:
     // At most this many redirects are followed for one request.
     static constexpr int MaxRedirects = 5;
 
+    // A reply body larger than this fails the request instead of being read into memory
+    // (downloads are written to their file as they arrive and are not bound by it). Default
+    // 256 MiB; the environment variable YV_MAX_REPLY_BYTES sets another.
+    static qint64 maxReplyBytes();
+    static void setMaxReplyBytes(qint64 bytes);
+    // A request whose server sends nothing for this long fails with a time-out; it is not sent
+    // again. Default 60 s; the environment variable YV_REQUEST_TIMEOUT_MS sets another.
+    static int requestTimeoutMs();
+    static void setRequestTimeoutMs(int ms);
+
 signals:
     // The body of a reply that is bound to no signal object.
     void dataArrived(const QByteArray &data);
@@ -89,6 +99,8 @@ private:
     QNetworkReply *redirect(YVQSignalObject *object, const QString &target, const QUrl &base);
     // Fills the object's return record from the reply's network error.
     void setReplyError(YVQSignalObject *object, const QNetworkReply *reply);
+    // Arms the reply's time-out and size watch, and streams a download to its file.
+    void watchReply(QNetworkReply *reply, YVQSignalObject *object);
 
     static YVQDataEngine *m_dataEngine;
 

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 YVLoginWin::YVLoginWin(QWidget *parent)
@@ -61,11 +62,19 @@ void YVLoginWin::installTranslations()
         else
             delete translator;
     }
+    if (m_language == QLatin1String("0")) {
+        auto *qt = new QTranslator(this);
+        if (qt->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+            QCoreApplication::installTranslator(qt))
+            m_qtTranslator = qt;
+        else
+            delete qt;
+    }
 }
 
 void YVLoginWin::removeTranslations()
 {
-    for (QTranslator **translator : {&m_coreTranslator, &m_engineTranslator}) {
+    for (QTranslator **translator : {&m_coreTranslator, &m_engineTranslator, &m_qtTranslator}) {
         if (*translator) {
             QCoreApplication::removeTranslator(*translator);
             delete *translator;

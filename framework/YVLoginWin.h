@@ -14,6 +14,9 @@ class YVQTCORE_EXPORT YVLoginWin : public YVQAppMainWin
 {
     Q_OBJECT
 public:
+    // Removes the translators the window installed for the log-in itself (the framework's and the
+    // data engine's set of the language in the login settings).
+    void removeTranslations();
     enum Mode { LoginMode = 0, UnlockMode = 1, ReloginMode = 2 };
 
     explicit YVLoginWin(QWidget *parent = nullptr);
@@ -52,12 +55,13 @@ protected:
 
 private:
     void installTranslations();
-    void removeTranslations();
 
     YVTIVlogin *m_form = nullptr;
     QString m_language;
     QTranslator *m_coreTranslator = nullptr;
     QTranslator *m_engineTranslator = nullptr;
+    // Qt's own texts (standard buttons) in Chinese.
+    QTranslator *m_qtTranslator = nullptr;
 };
 
 #endif

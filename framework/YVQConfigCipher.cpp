@@ -1,7 +1,9 @@
 #include "YVQConfigCipher.h"
+#include "YVQInputLimits.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QStringList>
 
 #include <mutex>
 #include <openssl/evp.h>
@@ -16,6 +18,12 @@ struct CipherKey
     QByteArray iv;
 };
 
+// A key override must have 4 to 56 bytes, a vector override exactly 8.
+bool keyLengthOk(const QByteArray &key)
+{
+    return key.size() >= 4 && key.size() <= 56;
+}
+
 CipherKey &cipherKey()
 {
     static CipherKey k;
@@ -23,11 +31,17 @@ CipherKey &cipherKey()
         k.loaded = true;
         const QByteArray envKey = qgetenv("YV_CONFIG_KEY");
         const QByteArray envIv = qgetenv("YV_CONFIG_IV");
-        k.key = envKey.size() >= 4 && envKey.size() <= 56 ? envKey : YVQConfigCipher::defaultKey();
-        k.iv = envIv.size() == 8 ? envIv : YVQConfigCipher::defaultIv();
-        if ((!envKey.isEmpty() && k.key != envKey) || (!envIv.isEmpty() && k.iv != envIv))
-            qWarning("YVQConfigCipher: YV_CONFIG_KEY must have 4 to 56 bytes and YV_CONFIG_IV 8 bytes; "
-                     "using the defaults instead.");
+        k.key = envKey.isEmpty() ? YVQConfigCipher::defaultKey() : envKey;
+        k.iv = envIv.isEmpty() ? YVQConfigCipher::defaultIv() : envIv;
+        // A wrong override is never replaced by the built-in pair: the files would be read or
+        // written with a key the installation does not use. The programs stop at start with
+        // YVQConfigCipher::settingsError(); anything that still gets here finds every cipher step
+        // failing.
+        if (!keyLengthOk(k.key) || k.iv.size() != 8) {
+            qWarning("%s", qUtf8Printable(YVQConfigCipher::settingsError()));
+            k.key.clear();
+            k.iv.clear();
+        }
     }
     return k;
 }
@@ -73,9 +87,25 @@ QByteArray YVQConfigCipher::iv()
     return cipherKey().iv;
 }
 
+QString YVQConfigCipher::settingsError()
+{
+    const QByteArray envKey = qgetenv("YV_CONFIG_KEY");
+    const QByteArray envIv = qgetenv("YV_CONFIG_IV");
+    QStringList faults;
+    if (!envKey.isEmpty() && !keyLengthOk(envKey))
+        faults << QStringLiteral("YV_CONFIG_KEY has %1 bytes but must have 4 to 56").arg(envKey.size());
+    if (!envIv.isEmpty() && envIv.size() != 8)
+        faults << QStringLiteral("YV_CONFIG_IV has %1 bytes but must have exactly 8").arg(envIv.size());
+    if (faults.isEmpty())
+        return QString();
+    return QStringLiteral("The configuration cipher setting is wrong: %1. Correct or remove it; every "
+                          "program of the installation must use the same key and vector.")
+        .arg(faults.join(QStringLiteral("; ")));
+}
+
 bool YVQConfigCipher::setKey(const QByteArray &key, const QByteArray &iv)
 {
-    if (key.size() < 4 || key.size() > 56 || iv.size() != 8)
+    if (!keyLengthOk(key) || iv.size() != 8)
         return false;
     CipherKey &k = cipherKey();
     k.key = key;
@@ -94,6 +124,12 @@ QByteArray YVQConfigCipher::readFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
+    // No configuration file comes near this; a larger one is not read into memory at all.
+    if (file.size() > YVQInputLimits::kMaxXmlBytes) {
+        qWarning("YVQConfigCipher: %s refused: it has %lld bytes.", qUtf8Printable(path),
+                 static_cast<long long>(file.size()));
+        return QByteArray();
+    }
     QByteArray plain;
     if (!cipherConfigData(file.readAll(), plain, Decipher))
         return QByteArray();
@@ -108,6 +144,8 @@ bool cipherConfigData(const QByteArray &input, QByteArray &output, int flag)
 
     const QByteArray key = YVQConfigCipher::key();
     const QByteArray iv = YVQConfigCipher::iv();
+    if (key.isEmpty() || iv.isEmpty())
+        return false;
     const int enc = flag == YVQConfigCipher::Encipher ? 1 : 0;
 
     EVP_CIPHER *cipher = EVP_CIPHER_fetch(nullptr, "BF-CFB", nullptr);

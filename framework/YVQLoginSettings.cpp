@@ -1,4 +1,5 @@
 #include "YVQLoginSettings.h"
+#include "YVQInputLimits.h"
 
 #include "YVQConfigCipher.h"
 
@@ -13,7 +14,8 @@ namespace {
 // cannot be deciphered or parsed, or has another root.
 QDomElement readRoot(const QString &path, const QString &rootTag, QDomDocument *doc)
 {
-    if (!doc->setContent(YVQConfigCipher::readFile(path), true))
+    const QByteArray plain = YVQConfigCipher::readFile(path);
+    if (!YVQInputLimits::checkXml(plain, path) || !doc->setContent(plain, true))
         return QDomElement();
     const QDomElement root = doc->documentElement();
     return root.tagName() == rootTag ? root : QDomElement();

@@ -1,4 +1,5 @@
 #include "YVQMainActionManager.h"
+#include "YVQInputLimits.h"
 
 #include "YVQApp.h"
 #include "YVQConfigCipher.h"
@@ -49,7 +50,7 @@ bool YVQMainActionManager::readActionFile(const QString &path)
 {
     const QByteArray plain = YVQConfigCipher::readFile(path);
     QDomDocument doc;
-    if (plain.isEmpty() || !doc.setContent(plain, true)) {
+    if (plain.isEmpty() || !YVQInputLimits::checkXml(plain, path) || !doc.setContent(plain, true)) {
         qWarning("YVQMainActionManager: could not read the action file %s.", qUtf8Printable(path));
         YVQMessageBox::warning(nullptr, tr("Warning"),
                                tr("Could not read or find the contents document.Please contractthe "
@@ -118,8 +119,14 @@ void YVQMainActionManager::executeAction(YVQMainAction *action)
     }
     YVQApp *app = wb->findAppByKey(action->getModule());
     if (!app) {
-        qDebug("YVQMainActionManager: %s is not loaded; %s not opened.", qUtf8Printable(action->getModule()),
-               qUtf8Printable(action->getFunc()));
+        // A module this installation does not have: say so rather than do nothing.
+        qWarning("YVQMainActionManager: %s is not loaded; %s not opened.",
+                 qUtf8Printable(action->getModule()), qUtf8Printable(action->getFunc()));
+        QString caption = action->text();
+        caption.remove(QLatin1Char('&'));
+        YVQMessageBox::information(wb->mainWin(), tr("Not Installed"),
+                                   tr("\"%1\" cannot be opened: its module is not installed.").arg(caption),
+                                   QMessageBox::Ok);
         return;
     }
     QVariantMap arg;

@@ -1,6 +1,7 @@
 #ifndef YVQMAINMENUTEXT_P_H
 #define YVQMAINMENUTEXT_P_H
 
+#include "YVQInputLimits.h"
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -17,7 +18,8 @@ inline bool isWord(const QString &text, const char *word)
 // The root element of a menu text, or a null element when the text is not a menu.
 inline QDomElement menuRoot(const QString &text, QDomDocument &doc)
 {
-    if (!doc.setContent(text.toUtf8(), true))
+    const QByteArray bytes = text.toUtf8();
+    if (!YVQInputLimits::checkXml(bytes, QStringLiteral("the menu text")) || !doc.setContent(bytes, true))
         return QDomElement();
     const QDomElement root = doc.documentElement();
     return isWord(root.tagName(), "menu") ? root : QDomElement();

@@ -36,6 +36,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -66,6 +68,8 @@ class YVQMainWindow::Private
 public:
     QString menuText;
     QString language;
+    // Shown after a log-in once already in this run.
+    bool placed = false;
     QLabel *readyLabel = nullptr;
     QLabel *userLabel = nullptr;
     QMenu *systemMenu = nullptr;
@@ -377,6 +381,30 @@ void YVQMainWindow::createHelpMenu(QAction *helpAction)
     d->helpMenu->addAction(d->aboutAct);
 }
 
+QString YVQMainWindow::geometryFilePath()
+{
+    return YVQInstallRoot::filePath(QStringLiteral("data/mainwindow.ini"));
+}
+
+void YVQMainWindow::showAfterLogin()
+{
+    if (d->placed) {
+        show();
+        return;
+    }
+    d->placed = true;
+    const QByteArray geometry =
+        QSettings(geometryFilePath(), QSettings::IniFormat).value(QStringLiteral("geometry")).toByteArray();
+    if (!geometry.isEmpty() && restoreGeometry(geometry)) {
+        show();
+        return;
+    }
+    // The whole screen also where no window manager carries out the maximised state.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
 void YVQMainWindow::showTray()
 {
     if (d->tray)
@@ -481,9 +509,10 @@ void YVQMainWindow::setLanguage(const QString &language)
 
 void YVQMainWindow::requestMenu(const QString &language)
 {
-    Q_UNUSED(language)
     const QString key = QLatin1String(kMenuRequest);
-    if (d->requests->request(key, QStringLiteral("auth"), key, QStringLiteral("menu"), {}))
+    // The server answers with the menu captions of the interface language.
+    const QMap<QString, QString> params = {{QStringLiteral("language"), language}};
+    if (d->requests->request(key, QStringLiteral("auth"), key, QStringLiteral("menu"), params))
         return;
     if (d->requests->isPending(key))
         return; // the answer to the request still pending builds the menus
@@ -754,12 +783,14 @@ bool YVQMainWindow::exitApp()
     return closed;
 }
 
-bool YVQMainWindow::closeWindows()
+bool YVQMainWindow::closeAllWindows()
 {
-    // A module window with open dialogs or unsaved changes may refuse; that cancels the exit.
-    d->workspace->closeAllSubWindows();
-    for (QMdiSubWindow *sub : d->workspace->subWindowList()) {
-        if (sub->isVisible())
+    // Every module window is asked in turn, shown or not: behind the lock screen the main window
+    // and all its windows are hidden, yet may hold unsaved input. A window with open dialogs or
+    // unsaved changes may refuse; the first refusal stops here and the rest stay open.
+    const QList<QMdiSubWindow *> subs = d->workspace->subWindowList();
+    for (QMdiSubWindow *sub : subs) {
+        if (!sub->close())
             return false;
     }
     return true;
@@ -775,9 +806,13 @@ void YVQMainWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    if (!closeWindows()) {
+    if (!closeAllWindows()) {
         event->ignore();
         return;
+    }
+    if (d->placed) {
+        QSettings settings(geometryFilePath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("geometry"), saveGeometry());
     }
     emit mainWinClosed(this);
     event->accept();

@@ -43,6 +43,12 @@ public:
     ~YVQMainWindow() override;
 
     void showTray();
+    // Shows the window after a log-in: maximised on the installation's first start, else where
+    // and as large as it was when the program last ended; later log-ins of the same run leave it
+    // as the user left it.
+    void showAfterLogin();
+    // Where the window's last geometry is kept: <root>/data/mainwindow.ini.
+    static QString geometryFilePath();
     // A module main window (type 0) becomes a tab of the work area; a sub-window becomes a
     // window-modal dialog over its parent window.
     void addWindow(YVQAppWinBase *window);
@@ -56,6 +62,8 @@ public:
     // Closes like the exit, without asking again: the user has already chosen to leave (declined
     // to log in again, or closed the lock screen). Module windows may still refuse.
     bool exitApp();
+    // Asks every module window, whether shown or not, to close; false at the first refusal.
+    bool closeAllWindows();
     QString language() const;
     // The user's menu text of the last menu answer.
     QString menuText() const;
@@ -117,8 +125,6 @@ private:
     void changeSkin(const QString &name);
     bool createIndexMap();
     void sendLogout();
-
-    bool closeWindows();
 
     class Private;
     Private *d;

@@ -1,4 +1,5 @@
 #include "YVQOnlineSupport.h"
+#include "YVQInputLimits.h"
 
 #include "YVQConfigCipher.h"
 #include "YVQWebLink.h"
@@ -23,7 +24,8 @@ QString YVQOnlineSupport::readAddress(const QString &path, bool *readable)
 {
     *readable = false;
     QDomDocument doc;
-    if (!doc.setContent(YVQConfigCipher::readFile(path), true))
+    const QByteArray plain = YVQConfigCipher::readFile(path);
+    if (!YVQInputLimits::checkXml(plain, path) || !doc.setContent(plain, true))
         return QString();
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("onlineSupport"))

@@ -1,5 +1,6 @@
 #include "YVQRequestMappingParser.h"
 #include "YVQConfigCipher.h"
+#include "YVQInputLimits.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -13,7 +14,7 @@ QMap<QString, QString> YVQRequestMappingParser::parseXml(const QByteArray &xml) 
 {
     QMap<QString, QString> mapping;
     QDomDocument doc;
-    if (!doc.setContent(xml, true))
+    if (!YVQInputLimits::checkXml(xml, QStringLiteral("the request mapping")) || !doc.setContent(xml, true))
         return mapping;
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("service_mapping"))

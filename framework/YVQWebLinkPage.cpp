@@ -1,5 +1,10 @@
 #include "YVQWebLinkPage.h"
 
+#include "YVQMessageBox.h"
+
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineView>
+
 namespace {
 
 // The page of a new window that a link asks for: it only catches the address, hands it to the
@@ -24,25 +29,77 @@ private:
     YVQWebLinkPage *m_origin;
 };
 
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port() == b.port();
+}
+
 } // namespace
 
 YVQWebLinkPage::YVQWebLinkPage(QObject *parent)
     : QWebEnginePage(parent)
-{}
+{
+    init();
+}
 
 YVQWebLinkPage::YVQWebLinkPage(QWebEngineProfile *profile, QObject *parent)
     : QWebEnginePage(profile, parent)
-{}
+{
+    init();
+}
+
+void YVQWebLinkPage::init()
+{
+    // Emitted before createWindow() is asked for the page of the new window.
+    connect(this, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest &request) { m_newWindowByUser = request.isUserInitiated(); });
+}
 
 bool YVQWebLinkPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
-    if (type != NavigationTypeLinkClicked)
-        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-    emit linkClicked(url);
-    return false;
+    if (type == NavigationTypeLinkClicked) {
+        emit linkClicked(url);
+        return false;
+    }
+    // The owner's own load() (typed), reloads and history stay; anything else the page does by
+    // itself may not take the view to another origin.
+    const bool byOwner =
+        type == NavigationTypeTyped || type == NavigationTypeReload || type == NavigationTypeBackForward;
+    const QUrl current = this->url();
+    if (isMainFrame && !byOwner && !current.isEmpty() && current.scheme() != QLatin1String("about") &&
+        !sameOrigin(current, url)) {
+        qWarning("YVQWebLinkPage: the page's own move to %s was refused.",
+                 qUtf8Printable(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)));
+        return false;
+    }
+    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
 }
 
 QWebEnginePage *YVQWebLinkPage::createWindow(WebWindowType)
 {
+    if (!m_newWindowByUser) {
+        qWarning("YVQWebLinkPage: a new window the user did not ask for was refused.");
+        return nullptr;
+    }
+    m_newWindowByUser = false;
     return new LinkCatcher(this);
+}
+
+void YVQWebLinkPage::javaScriptAlert(const QUrl &, const QString &msg)
+{
+    YVQMessageBox::information(qobject_cast<QWidget *>(QWebEngineView::forPage(this)), title(), msg);
+}
+
+bool YVQWebLinkPage::javaScriptConfirm(const QUrl &, const QString &msg)
+{
+    return YVQMessageBox::question(qobject_cast<QWidget *>(QWebEngineView::forPage(this)), title(), msg,
+                                   QMessageBox::Ok | QMessageBox::Cancel,
+                                   QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+bool YVQWebLinkPage::javaScriptPrompt(const QUrl &, const QString &, const QString &, QString *)
+{
+    qWarning("YVQWebLinkPage: a page asked for text input; refused.");
+    return false;
 }

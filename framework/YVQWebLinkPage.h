@@ -5,10 +5,14 @@
 
 #include <QWebEnginePage>
 
-// A page for web views that show one page and never follow a link themselves: a clicked link,
-// also one that asks for a new window, is handed on through linkClicked and the view stays where
-// it is. Owners usually pass the address to YVQWebLink::openInBrowser, which lets only web
+// A page for web views that show one page and never follow a link themselves: a link the user
+// clicks, also one that asks for a new window, is handed on through linkClicked and the view stays
+// where it is. Owners usually pass the address to YVQWebLink::openInBrowser, which lets only web
 // addresses leave for the desktop's browser.
+//
+// What the page's own script asks for is held to it: a navigation of the main frame to another
+// origin without a click (script, refresh, form) is refused, a new window the user did not ask
+// for opens nothing, alert and confirm boxes go through the message box seam, prompts are refused.
 class YVQTCORE_EXPORT YVQWebLinkPage : public QWebEnginePage
 {
     Q_OBJECT
@@ -22,6 +26,16 @@ signals:
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage *createWindow(WebWindowType type) override;
+    void javaScriptAlert(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptConfirm(const QUrl &securityOrigin, const QString &msg) override;
+    bool javaScriptPrompt(const QUrl &securityOrigin, const QString &msg, const QString &defaultValue,
+                          QString *result) override;
+
+private:
+    void init();
+
+    // Whether the last new-window request came from the user's own action.
+    bool m_newWindowByUser = false;
 };
 
 #endif

@@ -26,12 +26,14 @@
 
 #include "YVQDtoModel.h"
 #include "YVQDtoRtn.h"
+#include "YVQMessageBox.h"
 #include "YVQTabWidget.h"
 #include "YVQTableView.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollArea>
 #include <QToolBox>
 #include <QVBoxLayout>
 #include <memory>
@@ -75,25 +77,27 @@ const char *const kGroupTitles[kGroups] = {QT_TRANSLATE_NOOP("YVQWorkStation", "
                                            QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Sheet"),
                                            QT_TRANSLATE_NOOP("YVQWorkStation", "Pending Approve Item")};
 
-#define WS_TR(text) QT_TRANSLATE_NOOP("YVQWorkStation", text)
-
-const QList<Column> kApsColumns = {
-    {"apsCd", WS_TR("Aps. Code")}, {"applyDate", WS_TR("Apply Date")}, {"apsStatName", WS_TR("Aps. Status")}};
-const QList<Column> kApproveColumns = {{"apsCd", WS_TR("Aps. Code")},
-                                       {"applyDepartName", WS_TR("Apply Depart")},
-                                       {"applyDate", WS_TR("Apply Date")}};
-const QList<Column> kRepPlanColumns = {{"annualPlanName", WS_TR("Plan Name")},
-                                       {"planYear", WS_TR("Plan Year")},
-                                       {"shipNameCn", WS_TR("Ship Name")},
-                                       {"annualPlanStatName", WS_TR("Plan Status")}};
-const QList<Column> kPsnColumns = {{"empName", WS_TR("Applicant")},
-                                   {"applyTypeName", WS_TR("Apply Type")},
-                                   {"psnApplyContent", WS_TR("Apply Context")},
-                                   {"applyStatusName", WS_TR("Apply Status")}};
-const QList<Column> kBillColumns = {{"accountCd", WS_TR("Account Code")},
-                                    {"accountStatusName", WS_TR("Account Status")},
-                                    {"accountCost", WS_TR("Account Cost")},
-                                    {"unitName", WS_TR("Currency")}};
+const QList<Column> kApsColumns = {{"apsCd", QT_TRANSLATE_NOOP("YVQWorkStation", "Aps. Code")},
+                                   {"applyDate", QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Date")},
+                                   {"apsStatName", QT_TRANSLATE_NOOP("YVQWorkStation", "Aps. Status")}};
+const QList<Column> kApproveColumns = {
+    {"apsCd", QT_TRANSLATE_NOOP("YVQWorkStation", "Aps. Code")},
+    {"applyDepartName", QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Depart")},
+    {"applyDate", QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Date")}};
+const QList<Column> kRepPlanColumns = {
+    {"annualPlanName", QT_TRANSLATE_NOOP("YVQWorkStation", "Plan Name")},
+    {"planYear", QT_TRANSLATE_NOOP("YVQWorkStation", "Plan Year")},
+    {"shipNameCn", QT_TRANSLATE_NOOP("YVQWorkStation", "Ship Name")},
+    {"annualPlanStatName", QT_TRANSLATE_NOOP("YVQWorkStation", "Plan Status")}};
+const QList<Column> kPsnColumns = {{"empName", QT_TRANSLATE_NOOP("YVQWorkStation", "Applicant")},
+                                   {"applyTypeName", QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Type")},
+                                   {"psnApplyContent", QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Context")},
+                                   {"applyStatusName", QT_TRANSLATE_NOOP("YVQWorkStation", "Apply Status")}};
+const QList<Column> kBillColumns = {
+    {"accountCd", QT_TRANSLATE_NOOP("YVQWorkStation", "Account Code")},
+    {"accountStatusName", QT_TRANSLATE_NOOP("YVQWorkStation", "Account Status")},
+    {"accountCost", QT_TRANSLATE_NOOP("YVQWorkStation", "Account Cost")},
+    {"unitName", QT_TRANSLATE_NOOP("YVQWorkStation", "Currency")}};
 const QList<int> kThree80 = {80, 80, 80};
 const QList<int> kStock = {80, 80, 50, 30};
 
@@ -101,96 +105,100 @@ const ListDef &listDef(int i)
 {
     static const ListDef defs[kLists] = {
         {0,
-         WS_TR("Work Order Sheet"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Work Order Sheet"),
          "WOS_WosManage",
          "Yorvan.TivApp.Wos",
          "WOS_WosManagementInfo",
          "YVTivGetMyWos_GetWos",
          "wosWorkOrderListList",
          make<WosWorkOrderList>,
-         {{"woCd", WS_TR("Wos. Code")}, {"woName", WS_TR("Wos. Name")}, {"woPlanDate", WS_TR("Plan Date")}},
+         {{"woCd", QT_TRANSLATE_NOOP("YVQWorkStation", "Wos. Code")},
+          {"woName", QT_TRANSLATE_NOOP("YVQWorkStation", "Wos. Name")},
+          {"woPlanDate", QT_TRANSLATE_NOOP("YVQWorkStation", "Plan Date")}},
          {80, 100, 80},
          {"woNo"},
-         WS_TR("Work Order Sheet"),
-         WS_TR("You have new wos information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Work Order Sheet"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new wos information.")},
         {1,
-         WS_TR("Certificate Out Of Date Alarm"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Certificate Out Of Date Alarm"),
          "CRT_AlarmOverdue",
          "Yorvan.TivApp.Crt",
          "CRT_AlarmOverdue",
          "YVTivGetMyAlarm_GetCrtOutOfDateAlarm",
          "crtCompleteInfoList",
          make<CrtCompleteInfo>,
-         {{"crtCd", WS_TR("Crt.Code")}, {"crtName", WS_TR("Crt.Name")}, {"crtInvalidateDate", WS_TR("Date")}},
+         {{"crtCd", QT_TRANSLATE_NOOP("YVQWorkStation", "Crt.Code")},
+          {"crtName", QT_TRANSLATE_NOOP("YVQWorkStation", "Crt.Name")},
+          {"crtInvalidateDate", QT_TRANSLATE_NOOP("YVQWorkStation", "Date")}},
          kThree80,
          {"crtNo"},
-         WS_TR("Crt Out Of Date"),
-         WS_TR("You have new crt out of date information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Crt Out Of Date"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new crt out of date information.")},
         {1,
-         WS_TR("Certificate Check Alarm"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Certificate Check Alarm"),
          "CRT_AlarmCheck",
          "Yorvan.TivApp.Crt",
          "CRT_AlarmCheck",
          "YVTivGetMyAlarm_GetCrtCheckAlarm",
          "crtFilteredChkInfoList",
          make<CrtCompleteChkInfo>,
-         {{"crtName", WS_TR("Crt.Name")},
-          {"crtChkNextDate", WS_TR("NextDate")},
-          {"crtChkTypeName", WS_TR("Check Type")}},
+         {{"crtName", QT_TRANSLATE_NOOP("YVQWorkStation", "Crt.Name")},
+          {"crtChkNextDate", QT_TRANSLATE_NOOP("YVQWorkStation", "NextDate")},
+          {"crtChkTypeName", QT_TRANSLATE_NOOP("YVQWorkStation", "Check Type")}},
          kThree80,
          {"crtChkInfoNo"},
-         WS_TR("Crt Check Alarm"),
-         WS_TR("You have new crt check alarm information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Crt Check Alarm"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new crt check alarm information.")},
         {1,
-         WS_TR("Warehouse Stock Alarm"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Warehouse Stock Alarm"),
          "WHS_StockAlarm",
          "Yorvan.TivApp.Whs",
          "WHS_StockAlarm",
          "YVTivGetMyAlarm_GetWhsStockAlarm",
          "whsAlarmedStockEntityList",
          make<WhsAlarmedStockEntity>,
-         {{"whsName", WS_TR("Warehouse Name")},
-          {"entityName", WS_TR("Material Name")},
-          {"stockQuantity", WS_TR("Stock Quantity")},
-          {"unitName", WS_TR("Unit")}},
+         {{"whsName", QT_TRANSLATE_NOOP("YVQWorkStation", "Warehouse Name")},
+          {"entityName", QT_TRANSLATE_NOOP("YVQWorkStation", "Material Name")},
+          {"stockQuantity", QT_TRANSLATE_NOOP("YVQWorkStation", "Stock Quantity")},
+          {"unitName", QT_TRANSLATE_NOOP("YVQWorkStation", "Unit")}},
          kStock,
          {"stockNo"},
-         WS_TR("Whs Stock"),
-         WS_TR("You have new whs stock alarm information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Whs Stock"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new whs stock alarm information.")},
         {1,
-         WS_TR("Ship Part Alarm"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Ship Part Alarm"),
          "PRT_StockAlarm",
          "Yorvan.TivApp.Prt",
          "PRT_StockAlarm",
          "YVTivGetMyAlarm_GetShipPrtAlarm",
          "prtShipPartAlarmList",
          make<PrtShipPartAlarm>,
-         {{"shipNameCn", WS_TR("Ship Name")},
-          {"prtName", WS_TR("Part Name")},
-          {"stockQuantity", WS_TR("Part Stock Quantity")},
-          {"unitName", WS_TR("Unit")}},
+         {{"shipNameCn", QT_TRANSLATE_NOOP("YVQWorkStation", "Ship Name")},
+          {"prtName", QT_TRANSLATE_NOOP("YVQWorkStation", "Part Name")},
+          {"stockQuantity", QT_TRANSLATE_NOOP("YVQWorkStation", "Part Stock Quantity")},
+          {"unitName", QT_TRANSLATE_NOOP("YVQWorkStation", "Unit")}},
          kStock,
          {"spcNo"},
-         WS_TR("Ship Part"),
-         WS_TR("You have new ship part alarm information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Ship Part"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new ship part alarm information.")},
         {1,
-         WS_TR("Ship Material Alarm"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Ship Material Alarm"),
          "MTR_StockAlarm",
          "Yorvan.TivApp.Mtr",
          "MTR_StockAlarm",
          "YVTivGetMyAlarm_GetShipMtrAlarm",
          "mtrShipMtrAlarmList",
          make<MtrShipMtrAlarm>,
-         {{"shipNameCn", WS_TR("Ship Name")},
-          {"materialInfoName", WS_TR("Mtr. Name")},
-          {"stockQuantity", WS_TR("Stock Quantity")},
-          {"unitName", WS_TR("Unit")}},
+         {{"shipNameCn", QT_TRANSLATE_NOOP("YVQWorkStation", "Ship Name")},
+          {"materialInfoName", QT_TRANSLATE_NOOP("YVQWorkStation", "Mtr. Name")},
+          {"stockQuantity", QT_TRANSLATE_NOOP("YVQWorkStation", "Stock Quantity")},
+          {"unitName", QT_TRANSLATE_NOOP("YVQWorkStation", "Unit")}},
          kStock,
          {"smcNo"},
-         WS_TR("Ship Mtr"),
-         WS_TR("You have new ship mtr alarm information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Ship Mtr"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new ship mtr alarm information.")},
         {2,
-         WS_TR("Part Apply"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Part Apply"),
          "PRT_Apply",
          "Yorvan.TivApp.Prt",
          "PRT_PrtApply",
@@ -200,10 +208,10 @@ const ListDef &listDef(int i)
          kApsColumns,
          kThree80,
          {"apsNo"},
-         WS_TR("Prt Apply"),
-         WS_TR("You have new prt apply information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Prt Apply"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new prt apply information.")},
         {2,
-         WS_TR("Material Apply"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Material Apply"),
          "MTR_Apply",
          "Yorvan.TivApp.Mtr",
          "MTR_MtrApply",
@@ -213,10 +221,10 @@ const ListDef &listDef(int i)
          kApsColumns,
          kThree80,
          {"apsNo", "applyDepart"},
-         WS_TR("Mtr Apply"),
-         WS_TR("You have new mtr apply information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Mtr Apply"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new mtr apply information.")},
         {2,
-         WS_TR("Repair Plan Apply"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Repair Plan Apply"),
          "REP_YearPlan",
          "Yorvan.TivApp.Rep",
          "REP_PlanManagementInfo",
@@ -226,10 +234,10 @@ const ListDef &listDef(int i)
          kRepPlanColumns,
          kThree80,
          {"annualPlanNo"},
-         WS_TR("Repair Plan Apply"),
-         WS_TR("You have new repair plan apply information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Repair Plan Apply"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new repair plan apply information.")},
         {2,
-         WS_TR("Person Apply"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Person Apply"),
          "PSN_PsnApply",
          "Yorvan.TivApp.Psn",
          "PSN_Apply",
@@ -239,26 +247,26 @@ const ListDef &listDef(int i)
          kPsnColumns,
          kThree80,
          {"psnApplyNo"},
-         WS_TR("Person Apply"),
-         WS_TR("You have new person apply information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Person Apply"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new person apply information.")},
         {2,
-         WS_TR("Ship Budget Apply"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Ship Budget Apply"),
          "FIN_ShipBudget",
          "Yorvan.TivApp.Fin",
          "FIN_ShipBudget",
          "YVTivGetMyAps_GetMyShipBudgetAps",
          "finBudgetInfoDetailList",
          make<FinBudgetInfoDetail>,
-         {{"orgName", WS_TR("Org Name")},
-          {"startDate", WS_TR("Start Date")},
-          {"endDate", WS_TR("End Date")},
-          {"budgetStatusName", WS_TR("Budget Status Name")}},
+         {{"orgName", QT_TRANSLATE_NOOP("YVQWorkStation", "Org Name")},
+          {"startDate", QT_TRANSLATE_NOOP("YVQWorkStation", "Start Date")},
+          {"endDate", QT_TRANSLATE_NOOP("YVQWorkStation", "End Date")},
+          {"budgetStatusName", QT_TRANSLATE_NOOP("YVQWorkStation", "Budget Status Name")}},
          kThree80,
          {"budgetNo"},
-         WS_TR("Ship Budget Apply"),
-         WS_TR("You have new ship budget apply information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Ship Budget Apply"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new ship budget apply information.")},
         {2,
-         WS_TR("Bill Apply"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Bill Apply"),
          "FIN_BillBasic",
          "Yorvan.TivApp.Fin",
          "FIN_BillBasic",
@@ -268,10 +276,10 @@ const ListDef &listDef(int i)
          kBillColumns,
          kThree80,
          {"accountNo"},
-         WS_TR("Bill Apply"),
-         WS_TR("You have new bill apply information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Bill Apply"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new bill apply information.")},
         {3,
-         WS_TR("Part Approve"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Part Approve"),
          "PRT_Approve",
          "Yorvan.TivApp.Prt",
          "PRT_PrtApprove",
@@ -281,10 +289,10 @@ const ListDef &listDef(int i)
          kApproveColumns,
          kThree80,
          {"apsNo"},
-         WS_TR("Prt Approve"),
-         WS_TR("You have new prt approve information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Prt Approve"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new prt approve information.")},
         {3,
-         WS_TR("Material Approve"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Material Approve"),
          "MTR_Approve",
          "Yorvan.TivApp.Mtr",
          "MTR_MtrApprove",
@@ -294,10 +302,10 @@ const ListDef &listDef(int i)
          kApproveColumns,
          kThree80,
          {"apsNo"},
-         WS_TR("Mtr Approve"),
-         WS_TR("You have new mtr approve information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Mtr Approve"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new mtr approve information.")},
         {3,
-         WS_TR("Repair Plan Approve"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Repair Plan Approve"),
          "REP_YearPlanApprove",
          "Yorvan.TivApp.Rep",
          "REP_YearPlanApprove",
@@ -307,10 +315,10 @@ const ListDef &listDef(int i)
          kRepPlanColumns,
          kThree80,
          {"annualPlanNo"},
-         WS_TR("Repair Plan Approve"),
-         WS_TR("You have new repair plan approve information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Repair Plan Approve"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new repair plan approve information.")},
         {3,
-         WS_TR("Person Approve"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Person Approve"),
          "PSN_PsnApprove",
          "Yorvan.TivApp.Psn",
          "PSN_Approve",
@@ -320,26 +328,26 @@ const ListDef &listDef(int i)
          kPsnColumns,
          kThree80,
          {"psnApplyNo"},
-         WS_TR("Person Approve"),
-         WS_TR("You have new person approve information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Person Approve"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new person approve information.")},
         {3,
-         WS_TR("Ship Budget Approve"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Ship Budget Approve"),
          "FIN_BudgetApprove",
          "Yorvan.TivApp.Fin",
          "FIN_BudgetApprove",
          "YVTivGetMyAps_GetMyShipBudgetApprove",
          "finBudgetApproveList",
          make<FinBudgetApprove>,
-         {{"orgName", WS_TR("Org Name")},
-          {"budgetStatusName", WS_TR("Budget Status Name")},
-          {"startDate", WS_TR("Start Date")},
-          {"endDate", WS_TR("End Date")}},
+         {{"orgName", QT_TRANSLATE_NOOP("YVQWorkStation", "Org Name")},
+          {"budgetStatusName", QT_TRANSLATE_NOOP("YVQWorkStation", "Budget Status Name")},
+          {"startDate", QT_TRANSLATE_NOOP("YVQWorkStation", "Start Date")},
+          {"endDate", QT_TRANSLATE_NOOP("YVQWorkStation", "End Date")}},
          kThree80,
          {"budgetNo"},
-         WS_TR("Ship Budget Approve"),
-         WS_TR("You have new ship budget approve information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Ship Budget Approve"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new ship budget approve information.")},
         {3,
-         WS_TR("Bill Approve"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Bill Approve"),
          "FIN_BillApprove",
          "Yorvan.TivApp.Fin",
          "FIN_BillApprove",
@@ -349,13 +357,11 @@ const ListDef &listDef(int i)
          kBillColumns,
          kThree80,
          {"accountNo"},
-         WS_TR("Bill Approve"),
-         WS_TR("You have new bill approve information.")},
+         QT_TRANSLATE_NOOP("YVQWorkStation", "Bill Approve"),
+         QT_TRANSLATE_NOOP("YVQWorkStation", "You have new bill approve information.")},
     };
     return defs[i];
 }
-
-#undef WS_TR
 
 // Only the expired-certificate list is asked with a filter: certificates whose status is "expired".
 constexpr int kCrtOutOfDateAlarm = 1;
@@ -379,6 +385,22 @@ const OpenSlot kOpenSlots[kLists] = {&YVQWorkStation::findMyWos,
                                      &YVQWorkStation::findMyPsnApprove,
                                      &YVQWorkStation::findMyShipBudgetApprove,
                                      &YVQWorkStation::findMyBillApprove};
+
+// The tool box puts each page into a scroll area of its own that resizes the page to fit and shows
+// scroll bars when the page's minimum size does not fit. A list page is a table that scrolls
+// itself, and the two decisions feed each other: in a narrow dock the outer bar narrows the table,
+// whose own bars and header change its size hints, which takes the outer bar away again, without
+// end (each step a nested resize event, until the stack is gone). So a list page ignores its
+// contents' size hints (it takes exactly the space the tool box gives it), and its scroll area
+// never shows scroll bars.
+void fixPageScrollArea(QWidget *page)
+{
+    QWidget *viewport = page->parentWidget();
+    if (QScrollArea *area = qobject_cast<QScrollArea *>(viewport ? viewport->parentWidget() : nullptr)) {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+}
 
 void noMargins(QLayout *layout)
 {
@@ -450,6 +472,7 @@ YVQWorkStation::YVQWorkStation(QWidget *parent)
     for (int i = 0; i < kLists; ++i) {
         const ListDef &def = listDef(i);
         d->listPages[i] = new YVQWidget(this);
+        d->listPages[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         d->listPages[i]->hide();
         QVBoxLayout *pageLayout = new QVBoxLayout(d->listPages[i]);
         noMargins(pageLayout);
@@ -490,6 +513,10 @@ QWidget *YVQWorkStation::navigationWidget() const
 
 void YVQWorkStation::showGroups(const QString &menuText)
 {
+    // The pages are taken out and put back while their tool boxes are hidden, so that no layout
+    // runs until every page sits in its scroll area as it should.
+    for (int g = 0; g < kGroups; ++g)
+        d->toolBoxes[g]->hide();
     while (d->groupTabs->count() > 0)
         d->groupTabs->removeTab(0);
     for (int g = 0; g < kGroups; ++g) {
@@ -520,6 +547,7 @@ void YVQWorkStation::showGroups(const QString &menuText)
             if (!d->shown[i] || listDef(i).group != g)
                 continue;
             d->toolBoxes[g]->addItem(d->listPages[i], QString());
+            fixPageScrollArea(d->listPages[i]);
             // Counts start again from zero until the list's next answer.
             d->stale[i] = false;
             d->failure[i].clear();
@@ -527,6 +555,8 @@ void YVQWorkStation::showGroups(const QString &menuText)
                                          tr(listDef(i).itemTitle) + QStringLiteral(" (0)"));
         }
     }
+    for (int g = 0; g < kGroups; ++g)
+        d->toolBoxes[g]->show();
     refresh();
 }
 
@@ -633,8 +663,13 @@ void YVQWorkStation::updateModel(int list, YVQDtoModel *model)
 
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < def.widths.size(); ++c)
-        view->setColumnWidth(c, def.widths.at(c));
+    // Columns fit their titles and texts, within bounds: at least the width set for the list,
+    // at most a width that leaves the other columns in sight.
+    for (int c = 0; c < model->columnCount(); ++c) {
+        view->resizeColumnToContents(c);
+        const int least = c < def.widths.size() ? def.widths.at(c) : 60;
+        view->setColumnWidth(c, qBound(least, view->columnWidth(c), 240));
+    }
     updateItemText(list);
 }
 
@@ -662,8 +697,15 @@ void YVQWorkStation::openList(int list)
 {
     YVQWorkbench *wb = YVQWorkbench::instance();
     YVQApp *app = wb ? wb->findAppByKey(QString::fromLatin1(listDef(list).appKey)) : nullptr;
-    if (!app)
+    if (!app) {
+        qWarning("YVQWorkStation: %s is not loaded; %s not opened.", listDef(list).appKey,
+                 listDef(list).funcKey);
+        YVQMessageBox::information(
+            window(), tr("Not Installed"),
+            tr("\"%1\" cannot be opened: its module is not installed.").arg(tr(listDef(list).itemTitle)),
+            QMessageBox::Ok);
         return;
+    }
     QVariantMap arg;
     arg.insert(QStringLiteral("function"), QString::fromLatin1(listDef(list).funcKey));
     app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), arg);

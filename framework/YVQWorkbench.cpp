@@ -1,4 +1,5 @@
 #include "YVQWorkbench.h"
+#include "YVQInputLimits.h"
 
 #include "YVLoginWin.h"
 #include "YVQApp.h"
@@ -18,6 +19,7 @@
 #include <QDomDocument>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QPluginLoader>
 #include <QPointer>
@@ -65,6 +67,26 @@ public:
     QMap<QString, QVariant> session;
     QSplashScreen *splash = nullptr;
     QTimer *instanceTimer = nullptr;
+    // The translators of the language set last: removed before another set is installed, so
+    // that each file is installed once however often users log in.
+    QList<QTranslator *> translators;
+
+    void removeTranslators()
+    {
+        for (QTranslator *translator : std::as_const(translators)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        translators.clear();
+    }
+
+    void install(QTranslator *translator)
+    {
+        if (QCoreApplication::installTranslator(translator))
+            translators.append(translator);
+        else
+            delete translator;
+    }
 };
 
 YVQWorkbench *YVQWorkbench::m_pWorkbench = nullptr;
@@ -151,7 +173,10 @@ YVQWorkbench *YVQWorkbench::init(QObject *parent)
 
 void YVQWorkbench::showSplash()
 {
-    const QPixmap pixmap(YVQInstallRoot::filePath(QStringLiteral("res/images/boot.png")));
+    const QString path = YVQInstallRoot::filePath(QStringLiteral("res/images/boot.png"));
+    const QPixmap pixmap(path);
+    if (pixmap.isNull())
+        qWarning("YVQWorkbench: the splash picture %s could not be read.", qUtf8Printable(path));
     d->splash = new QSplashScreen(pixmap);
     d->splash->show();
     QCoreApplication::processEvents();
@@ -159,11 +184,14 @@ void YVQWorkbench::showSplash()
 
 void YVQWorkbench::showLoginWin()
 {
-    if (d->splash)
-        d->splash->finish(d->loginWin);
+    // The login window comes as soon as the pause ends; the splash goes at once (waiting for the
+    // window to be exposed, as QSplashScreen::finish does, holds the start up to a second).
     d->loginWin->showCentered();
-    delete d->splash;
-    d->splash = nullptr;
+    if (d->splash) {
+        d->splash->close();
+        delete d->splash;
+        d->splash = nullptr;
+    }
 }
 
 void YVQWorkbench::pause()
@@ -385,7 +413,7 @@ void YVQWorkbench::notifyLogin()
     if (d->loginWin)
         d->loginWin->hide();
     if (d->mainWin) {
-        d->mainWin->showMaximized();
+        d->mainWin->showAfterLogin();
         d->mainWin->showTray();
     }
     readInstanceSettings();
@@ -418,11 +446,13 @@ void YVQWorkbench::notifyChangeUser()
 {
     if (!d->loginWin)
         return;
+    // The old user's windows close first; one that refuses (unsaved input kept) stops the change.
+    if (d->mainWin && !d->mainWin->closeAllWindows())
+        return;
     YVLoginWin *old = d->loginWin;
     disconnect(old, nullptr, this, nullptr);
     if (d->mainWin) {
         disconnect(old, nullptr, d->mainWin, nullptr);
-        d->mainWin->getWorkspace()->closeAllSubWindows();
         d->mainWin->hide();
     }
     old->hide();
@@ -471,14 +501,28 @@ void YVQWorkbench::setLanguage(const QString &language)
     } else {
         return;
     }
+    d->removeTranslators();
     const QStringList files = dir.entryList(QDir::Files, QDir::Name);
     for (const QString &file : files) {
         QTranslator *translator = new QTranslator(QCoreApplication::instance());
         if (translator->load(file, dir.absolutePath(), QString(), QStringLiteral("\x01")))
-            QCoreApplication::installTranslator(translator);
+            d->install(translator);
         else
             delete translator;
     }
+    // Qt's own texts (standard buttons, "Show Details..."), from Qt's installed translations.
+    if (language == QLatin1String("chn")) {
+        QTranslator *qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            d->install(qt);
+        } else {
+            qWarning("YVQWorkbench: Qt's own Chinese translation (qtbase_zh_CN.qm) is not installed.");
+            delete qt;
+        }
+    }
+    // The login window's early set holds the same files; the full set replaces it.
+    if (d->loginWin)
+        d->loginWin->removeTranslations();
 }
 
 void YVQWorkbench::createHelpMenu()
@@ -504,7 +548,8 @@ void YVQWorkbench::readInstanceSettings()
     const QByteArray plain =
         YVQConfigCipher::readFile(YVQInstallRoot::filePath(QStringLiteral("config/YVInstanceSettings.dat")));
     QDomDocument doc;
-    if (!doc.setContent(plain, true))
+    if (plain.isEmpty() || !YVQInputLimits::checkXml(plain, QStringLiteral("YVInstanceSettings.dat")) ||
+        !doc.setContent(plain, true))
         return;
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("instance_info"))

@@ -3,6 +3,7 @@
 #include "YVQDebugLog.h"
 #include "YVQSingleInstance.h"
 
+#include "YVQConfigCipher.h"
 #include "YVQSkin.h"
 
 #include "UpdateJournal.h"
@@ -67,6 +68,19 @@ void repairInterruptedUpdate(YVQSingleInstance &instance, int &argc, char **argv
         std::exit(refuseSecondInstance(argc, argv));
 }
 
+// Tells the user that the program cannot start, on standard error and, where someone can see
+// it, in a box.
+int refuseStart(int &argc, char **argv, const QString &text)
+{
+    QApplication app(argc, argv);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("YorvanTiv"), text, QMessageBox::Ok);
+        box.exec();
+    }
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -77,9 +91,15 @@ int main(int argc, char *argv[])
         return refuseSecondInstance(argc, argv);
     repairInterruptedUpdate(instance, argc, argv);
 
-    QFile::remove(QStringLiteral("debug.log"));
+    // The log lives in the installation; nothing outside it is touched.
     YVQDebugLog::install();
     qDebug("YorvanTiv: single-instance lock taken, %s", qUtf8Printable(instance.lockFilePath()));
+
+    const QString cipherError = YVQConfigCipher::settingsError();
+    if (!cipherError.isEmpty()) {
+        qCritical("YorvanTiv: %s", qUtf8Printable(cipherError));
+        return refuseStart(argc, argv, cipherError);
+    }
 
     YVQApplication app(argc, argv);
     YVQSkin::apply(QStringLiteral("default"));

@@ -173,7 +173,9 @@ StandinResult loginLog(StandinContext &ctx)
 StandinResult menu(StandinContext &ctx)
 {
     StandinResult result;
-    result.data = QJsonObject{{"configString", StandinAuth::menuXml(ctx.services, ctx.session)}};
+    // The client names its interface language; Chinese captions where the modules give them.
+    const bool chinese = ctx.param("language") == QLatin1String("chn");
+    result.data = QJsonObject{{"configString", StandinAuth::menuXml(ctx.services, ctx.session, chinese)}};
     return result;
 }
 
@@ -348,8 +350,11 @@ bool StandinAuth::holds(StandinServices &services, const QString &userNo, const 
     return false;
 }
 
-QString StandinAuth::menuXml(StandinServices &services, const StandinSession &session)
+QString StandinAuth::menuXml(StandinServices &services, const StandinSession &session, bool chinese)
 {
+    auto caption = [chinese](const QString &english, const QString &chn) {
+        return chinese && !chn.isEmpty() ? chn : english;
+    };
     const Grants g = grantsOf(*services.store, session.userNo);
     const StandinModules &modules = *services.modules;
     QString xml;
@@ -368,11 +373,11 @@ QString StandinAuth::menuXml(StandinServices &services, const StandinSession &se
             continue;
         w.writeStartElement("item");
         w.writeAttribute("name", m.name);
-        w.writeAttribute("caption", m.caption);
+        w.writeAttribute("caption", caption(m.caption, m.captionChn));
         for (const StandinMenuAction *a : shown) {
             w.writeStartElement("item");
             w.writeAttribute("name", a->name);
-            w.writeAttribute("caption", a->caption);
+            w.writeAttribute("caption", caption(a->caption, a->captionChn));
             w.writeAttribute("type", "item");
             w.writeAttribute("action", a->name);
             w.writeEndElement();

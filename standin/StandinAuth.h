@@ -42,7 +42,7 @@ bool holds(StandinServices &services, const QString &userNo, const QString &righ
 bool acceptablePassword(const StandinServices &services, const QString &password, StandinResult *refusal);
 
 // The menu XML for a session's user.
-QString menuXml(StandinServices &services, const StandinSession &session);
+QString menuXml(StandinServices &services, const StandinSession &session, bool chinese = false);
 } // namespace StandinAuth
 
 #endif

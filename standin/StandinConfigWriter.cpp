@@ -6,7 +6,9 @@
 #include "YVStandinSettings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
@@ -145,15 +147,41 @@ bool StandinConfigWriter::write(const QString &installRoot, const QString &baseU
                   "</updateUrl>\r\n\t<versionId>1</versionId>\r\n\t<version>1.0.0</version>\r\n"
                   "\t<updatePublicKey>" +
                       updateKey.toLatin1() + "</updatePublicKey>\r\n</update_info>"});
-    // The login settings are the user's: written only when there are none yet (English, user name).
-    if (!QFileInfo::exists(config.filePath("login.dat"))) {
+    // The login settings are the user's: written only when there are none yet (user name, English
+    // unless another language is asked for); an asked language replaces only the language of
+    // existing ones.
+    const QString languageCode = m_settings.clientLanguage == QLatin1String("chn")   ? QStringLiteral("0")
+                                 : m_settings.clientLanguage == QLatin1String("eng") ? QStringLiteral("1")
+                                                                                     : QString();
+    const QString loginPath = config.filePath("login.dat");
+    if (!QFileInfo::exists(loginPath)) {
         QString name = installation.userName;
         name.replace('&', "&amp;").replace('<', "&lt;");
         files.append(
             {"login.dat", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<login_info>\r\n\t<username>" +
                               name.toUtf8() +
                               "</username>\r\n\t<password></password>\r\n\t<isRememberPsw>N"
-                              "</isRememberPsw>\r\n\t<language>1</language>\r\n</login_info>"});
+                              "</isRememberPsw>\r\n\t<language>" +
+                              (languageCode.isEmpty() ? QByteArray("1") : languageCode.toLatin1()) +
+                              "</language>\r\n</login_info>"});
+    } else if (!languageCode.isEmpty()) {
+        QFile existing(loginPath);
+        QByteArray plain;
+        if (!existing.open(QIODevice::ReadOnly) ||
+            !StandinConfigCipher::decipher(existing.readAll(), m_settings.cipherKey, m_settings.cipherIv,
+                                           &plain)) {
+            if (error)
+                *error = QStringLiteral("cannot read %1 to set its language").arg(loginPath);
+            return false;
+        }
+        QString text = QString::fromUtf8(plain);
+        static const QRegularExpression element(QStringLiteral("<language>[^<]*</language>"));
+        const QString wanted = QStringLiteral("<language>%1</language>").arg(languageCode);
+        if (text.contains(element))
+            text.replace(element, wanted);
+        else
+            text.replace(QStringLiteral("</login_info>"), wanted + QStringLiteral("</login_info>"));
+        files.append({"login.dat", text.toUtf8()});
     }
     // The request mapping goes last: once it is there, the whole configuration is.
     files.append({"request_mapping.xml", requestMapping(baseUrl)});

@@ -32,6 +32,9 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     int minPasswordLength = 8;         // of a changed or reset password
     QString cipherKey = QStringLiteral("5937204618");
     QString cipherIv = QStringLiteral("71930582");
+    // "chn" or "eng": the interface language written into the client's login settings along with
+    // its configuration; empty leaves the language of existing login settings (English when new).
+    QString clientLanguage;
 
     // Reads the [standin] section of an INI file over the defaults.
     static YVStandinSettings fromFile(const QString &path);

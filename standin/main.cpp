@@ -29,6 +29,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption shipOpt(
         "ship", "With --write-config: configure a ship installation of that ship.", "no");
     const QCommandLineOption onlyOpt("config-only", "Exit after writing the configuration.");
+    const QCommandLineOption languageOpt(
+        "language",
+        "With --write-config: the client's interface language, chn or eng, written into its "
+        "login settings.",
+        "language");
     const QCommandLineOption noDemoOpt("no-demo", "Do not write demo rows into a new store.");
     const QCommandLineOption publishOpt(
         "publish-update", "Publish every file below DIR (named by its path there) as an update version.",
@@ -37,7 +42,7 @@ int main(int argc, char *argv[])
                                           "id");
     const QCommandLineOption versionOpt("update-version", "With --publish-update: the version.", "version");
     parser.addOptions({settingsOpt, portOpt, storeOpt, filesOpt, modulesOpt, lifetimeOpt, configOpt, shipOpt,
-                       onlyOpt, noDemoOpt, publishOpt, versionIdOpt, versionOpt});
+                       onlyOpt, languageOpt, noDemoOpt, publishOpt, versionIdOpt, versionOpt});
     parser.process(app);
 
     YVStandinSettings settings = parser.isSet(settingsOpt)
@@ -55,6 +60,14 @@ int main(int argc, char *argv[])
         settings.sessionLifetime = parser.value(lifetimeOpt).toLongLong();
     if (parser.isSet(noDemoOpt))
         settings.seedDemo = false;
+    if (parser.isSet(languageOpt)) {
+        settings.clientLanguage = parser.value(languageOpt);
+        if (settings.clientLanguage != QLatin1String("chn") &&
+            settings.clientLanguage != QLatin1String("eng")) {
+            QTextStream(stderr) << "YorvanStandin: --language must be chn or eng" << Qt::endl;
+            return 1;
+        }
+    }
     // Passwords come from the environment rather than the command line, which others can read.
     if (qEnvironmentVariableIsSet("YV_STANDIN_ADMIN_PASSWORD"))
         settings.adminPassword = qEnvironmentVariable("YV_STANDIN_ADMIN_PASSWORD");

@@ -2,12 +2,19 @@
 # The demo: installs what is missing, builds, starts the application-server stand-in with its demo
 # data, writes the client configuration into the installation tree and starts the client against it.
 # Usage (as root on Debian 12, from anywhere):  bash tools/demo.sh [build-dir]   (default: build)
-# Settings: YV_DEMO_PORT (default 8642); YV_STANDIN_ADMIN_PASSWORD / YV_STANDIN_OFFICER_PASSWORD
-# choose the demo passwords instead of generated ones.
+# Settings: YV_DEMO_PORT (default 8642); YV_DEMO_LANGUAGE (chn or eng: the client's interface
+# language, written into the installation's login settings; unset keeps the language they hold,
+# English at first); YV_STANDIN_ADMIN_PASSWORD / YV_STANDIN_OFFICER_PASSWORD choose the demo
+# passwords instead of generated ones; YV_DEBUG_TERMINAL=1 shows the client's debug lines here too.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build}"
 port="${YV_DEMO_PORT:-8642}"
+language="${YV_DEMO_LANGUAGE:-}"
+case "$language" in
+  ""|chn|eng) ;;
+  *) echo "demo: YV_DEMO_LANGUAGE must be chn or eng" >&2; exit 1 ;;
+esac
 tree="$build/tree"
 
 bash "$here/tools/install-deps.sh"
@@ -37,8 +44,11 @@ fi
 # The request mapping is written last; its arrival says the configuration is complete.
 rm -f "$tree/config/request_mapping.xml"
 # The stand-in writes the configuration (pointing at itself) and keeps serving. Its standard
-# output (the one-time passwords) goes to this terminal only; its request log goes to the file.
-"$tree/bin/YorvanStandin" --port "$port" --store "$data/standin.sqlite" --write-config "$tree" 2>"$log" &
+# output (the one-time passwords) goes to this terminal only; its request log is appended to the file.
+language_args=()
+[ -n "$language" ] && language_args=(--language "$language")
+"$tree/bin/YorvanStandin" --port "$port" --store "$data/standin.sqlite" --write-config "$tree" \
+  "${language_args[@]}" 2>>"$log" &
 standin=$!
 cleanup() {
   kill "$standin" 2>/dev/null || true
@@ -50,7 +60,7 @@ ready=0
 for _ in $(seq 1 100); do
   if ! kill -0 "$standin" 2>/dev/null; then
     echo "demo: the stand-in did not start:" >&2
-    cat "$log" >&2
+    tail -n 50 "$log" >&2
     exit 1
   fi
   if [ -f "$tree/config/request_mapping.xml" ] && (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then

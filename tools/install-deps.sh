@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, as root on Debian 12, every package the build, the tests and the demo need.
-# Safe to run again: it installs only what is missing.
+# Safe to run again: it installs only what is missing, and calls no package manager when nothing
+# is. Every name here is a real package (not a virtual one, which dpkg never reports installed).
 set -euo pipefail
 
 PACKAGES=(
@@ -9,10 +10,10 @@ PACKAGES=(
   qt6-5compat-dev
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
   qt6-httpserver-dev qt6-websockets-dev
-  libqt6sql6-sqlite libqt6svg6-dev qt6-image-formats-plugins
+  libqt6sql6-sqlite qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
   qtkeychain-qt6-dev
   libssl-dev libgl-dev
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils fonts-wqy-microhei
   python3
 )
 

@@ -281,6 +281,14 @@ Do you want to save your changes?</source>
         <source>Current version not support.</source>
         <translation>当前版本不支持此功能。</translation>
     </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: its module is not installed.</source>
+        <translation>无法打开“%1”：其模块未安装。</translation>
+    </message>
 </context>
 <context>
     <name>YVQMainMenuTree</name>
@@ -583,6 +591,59 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>YVQRecordDetailPane</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>YVQRecordDialog</name>
+    <message>
+        <source>The request could not be sent.</source>
+        <translation>请求无法发送。</translation>
+    </message>
+    <message>
+        <source>Nothing has been saved. Please try again.</source>
+        <translation>未保存任何内容，请重试。</translation>
+    </message>
+    <message>
+        <source>The data could not be loaded.</source>
+        <translation>数据无法加载。</translation>
+    </message>
+    <message>
+        <source>The record could not be found.</source>
+        <translation>找不到该记录。</translation>
+    </message>
+    <message>
+        <source>It may have been deleted meanwhile.</source>
+        <translation>它可能已被删除。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>YVQRecordListPane</name>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
     <name>YVQRequestCache</name>
     <message>
         <source>unknow error</source>
@@ -723,6 +784,330 @@ Do you want to save your changes?</source>
     <message>
         <source>The list could not be refreshed: %1</source>
         <translation>列表刷新失败：%1</translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: its module is not installed.</source>
+        <translation>无法打开“%1”：其模块未安装。</translation>
+    </message>
+    <message>
+        <source>Aps. Code</source>
+        <translation>申请单号</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>申请日期</translation>
+    </message>
+    <message>
+        <source>Aps. Status</source>
+        <translation>申请单状态</translation>
+    </message>
+    <message>
+        <source>Apply Depart</source>
+        <translation>申请部门</translation>
+    </message>
+    <message>
+        <source>Plan Name</source>
+        <translation>计划名称</translation>
+    </message>
+    <message>
+        <source>Plan Year</source>
+        <translation>计划年度</translation>
+    </message>
+    <message>
+        <source>Ship Name</source>
+        <translation>船舶名称</translation>
+    </message>
+    <message>
+        <source>Plan Status</source>
+        <translation>计划状态</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>申请人</translation>
+    </message>
+    <message>
+        <source>Apply Type</source>
+        <translation>申请类型</translation>
+    </message>
+    <message>
+        <source>Apply Context</source>
+        <translation>申请内容</translation>
+    </message>
+    <message>
+        <source>Apply Status</source>
+        <translation>申请状态</translation>
+    </message>
+    <message>
+        <source>Account Code</source>
+        <translation>账单编号</translation>
+    </message>
+    <message>
+        <source>Account Status</source>
+        <translation>账单状态</translation>
+    </message>
+    <message>
+        <source>Account Cost</source>
+        <translation>账单金额</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <source>Wos. Code</source>
+        <translation>工单编号</translation>
+    </message>
+    <message>
+        <source>Wos. Name</source>
+        <translation>工单名称</translation>
+    </message>
+    <message>
+        <source>Plan Date</source>
+        <translation>计划日期</translation>
+    </message>
+    <message>
+        <source>You have new wos information.</source>
+        <translation>您有新的工单信息。</translation>
+    </message>
+    <message>
+        <source>Certificate Out Of Date Alarm</source>
+        <translation>证书过期提醒</translation>
+    </message>
+    <message>
+        <source>Crt.Code</source>
+        <translation>证书编号</translation>
+    </message>
+    <message>
+        <source>Crt.Name</source>
+        <translation>证书名称</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Crt Out Of Date</source>
+        <translation>证书过期</translation>
+    </message>
+    <message>
+        <source>You have new crt out of date information.</source>
+        <translation>您有新的证书过期信息。</translation>
+    </message>
+    <message>
+        <source>Certificate Check Alarm</source>
+        <translation>证书检验提醒</translation>
+    </message>
+    <message>
+        <source>NextDate</source>
+        <translation>下次日期</translation>
+    </message>
+    <message>
+        <source>Check Type</source>
+        <translation>检验类型</translation>
+    </message>
+    <message>
+        <source>Crt Check Alarm</source>
+        <translation>证书检验提醒</translation>
+    </message>
+    <message>
+        <source>You have new crt check alarm information.</source>
+        <translation>您有新的证书检验提醒信息。</translation>
+    </message>
+    <message>
+        <source>Warehouse Stock Alarm</source>
+        <translation>仓库库存提醒</translation>
+    </message>
+    <message>
+        <source>Warehouse Name</source>
+        <translation>仓库名称</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>物料名称</translation>
+    </message>
+    <message>
+        <source>Stock Quantity</source>
+        <translation>库存数量</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Whs Stock</source>
+        <translation>仓库库存</translation>
+    </message>
+    <message>
+        <source>You have new whs stock alarm information.</source>
+        <translation>您有新的仓库库存提醒信息。</translation>
+    </message>
+    <message>
+        <source>Ship Part Alarm</source>
+        <translation>船舶备件提醒</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>备件名称</translation>
+    </message>
+    <message>
+        <source>Part Stock Quantity</source>
+        <translation>备件库存数量</translation>
+    </message>
+    <message>
+        <source>Ship Part</source>
+        <translation>船舶备件</translation>
+    </message>
+    <message>
+        <source>You have new ship part alarm information.</source>
+        <translation>您有新的船舶备件提醒信息。</translation>
+    </message>
+    <message>
+        <source>Ship Material Alarm</source>
+        <translation>船舶物料提醒</translation>
+    </message>
+    <message>
+        <source>Mtr. Name</source>
+        <translation>物料名称</translation>
+    </message>
+    <message>
+        <source>Ship Mtr</source>
+        <translation>船舶物料</translation>
+    </message>
+    <message>
+        <source>You have new ship mtr alarm information.</source>
+        <translation>您有新的船舶物料提醒信息。</translation>
+    </message>
+    <message>
+        <source>Part Apply</source>
+        <translation>备件申请</translation>
+    </message>
+    <message>
+        <source>Prt Apply</source>
+        <translation>备件申请</translation>
+    </message>
+    <message>
+        <source>You have new prt apply information.</source>
+        <translation>您有新的备件申请信息。</translation>
+    </message>
+    <message>
+        <source>Material Apply</source>
+        <translation>物料申请</translation>
+    </message>
+    <message>
+        <source>Mtr Apply</source>
+        <translation>物料申请</translation>
+    </message>
+    <message>
+        <source>You have new mtr apply information.</source>
+        <translation>您有新的物料申请信息。</translation>
+    </message>
+    <message>
+        <source>Repair Plan Apply</source>
+        <translation>修理计划申请</translation>
+    </message>
+    <message>
+        <source>You have new repair plan apply information.</source>
+        <translation>您有新的修理计划申请信息。</translation>
+    </message>
+    <message>
+        <source>Person Apply</source>
+        <translation>人员申请</translation>
+    </message>
+    <message>
+        <source>You have new person apply information.</source>
+        <translation>您有新的人员申请信息。</translation>
+    </message>
+    <message>
+        <source>Ship Budget Apply</source>
+        <translation>船舶预算申请</translation>
+    </message>
+    <message>
+        <source>Org Name</source>
+        <translation>机构名称</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>Budget Status Name</source>
+        <translation>预算状态</translation>
+    </message>
+    <message>
+        <source>You have new ship budget apply information.</source>
+        <translation>您有新的船舶预算申请信息。</translation>
+    </message>
+    <message>
+        <source>Bill Apply</source>
+        <translation>账单申请</translation>
+    </message>
+    <message>
+        <source>You have new bill apply information.</source>
+        <translation>您有新的账单申请信息。</translation>
+    </message>
+    <message>
+        <source>Part Approve</source>
+        <translation>备件审批</translation>
+    </message>
+    <message>
+        <source>Prt Approve</source>
+        <translation>备件审批</translation>
+    </message>
+    <message>
+        <source>You have new prt approve information.</source>
+        <translation>您有新的备件审批信息。</translation>
+    </message>
+    <message>
+        <source>Material Approve</source>
+        <translation>物料审批</translation>
+    </message>
+    <message>
+        <source>Mtr Approve</source>
+        <translation>物料审批</translation>
+    </message>
+    <message>
+        <source>You have new mtr approve information.</source>
+        <translation>您有新的物料审批信息。</translation>
+    </message>
+    <message>
+        <source>Repair Plan Approve</source>
+        <translation>修理计划审批</translation>
+    </message>
+    <message>
+        <source>You have new repair plan approve information.</source>
+        <translation>您有新的修理计划审批信息。</translation>
+    </message>
+    <message>
+        <source>Person Approve</source>
+        <translation>人员审批</translation>
+    </message>
+    <message>
+        <source>You have new person approve information.</source>
+        <translation>您有新的人员审批信息。</translation>
+    </message>
+    <message>
+        <source>Ship Budget Approve</source>
+        <translation>船舶预算审批</translation>
+    </message>
+    <message>
+        <source>You have new ship budget approve information.</source>
+        <translation>您有新的船舶预算审批信息。</translation>
+    </message>
+    <message>
+        <source>Bill Approve</source>
+        <translation>账单审批</translation>
+    </message>
+    <message>
+        <source>You have new bill approve information.</source>
+        <translation>您有新的账单审批信息。</translation>
     </message>
 </context>
 <context>

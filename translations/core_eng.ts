@@ -281,6 +281,14 @@ Do you want to save your changes?</translation>
         <source>Current version not support.</source>
         <translation>Current version not support.</translation>
     </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>Not Installed</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: its module is not installed.</source>
+        <translation>&quot;%1&quot; cannot be opened: its module is not installed.</translation>
+    </message>
 </context>
 <context>
     <name>YVQMainMenuTree</name>
@@ -583,6 +591,59 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>YVQRecordDetailPane</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>YVQRecordDialog</name>
+    <message>
+        <source>The request could not be sent.</source>
+        <translation>The request could not be sent.</translation>
+    </message>
+    <message>
+        <source>Nothing has been saved. Please try again.</source>
+        <translation>Nothing has been saved. Please try again.</translation>
+    </message>
+    <message>
+        <source>The data could not be loaded.</source>
+        <translation>The data could not be loaded.</translation>
+    </message>
+    <message>
+        <source>The record could not be found.</source>
+        <translation>The record could not be found.</translation>
+    </message>
+    <message>
+        <source>It may have been deleted meanwhile.</source>
+        <translation>It may have been deleted meanwhile.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>YVQRecordListPane</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
     <name>YVQRequestCache</name>
     <message>
         <source>unknow error</source>
@@ -723,6 +784,330 @@ Do you want to save your changes?</translation>
     <message>
         <source>The list could not be refreshed: %1</source>
         <translation>The list could not be refreshed: %1</translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>Not Installed</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: its module is not installed.</source>
+        <translation>&quot;%1&quot; cannot be opened: its module is not installed.</translation>
+    </message>
+    <message>
+        <source>Aps. Code</source>
+        <translation>Aps. Code</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>Apply Date</translation>
+    </message>
+    <message>
+        <source>Aps. Status</source>
+        <translation>Aps. Status</translation>
+    </message>
+    <message>
+        <source>Apply Depart</source>
+        <translation>Apply Depart</translation>
+    </message>
+    <message>
+        <source>Plan Name</source>
+        <translation>Plan Name</translation>
+    </message>
+    <message>
+        <source>Plan Year</source>
+        <translation>Plan Year</translation>
+    </message>
+    <message>
+        <source>Ship Name</source>
+        <translation>Ship Name</translation>
+    </message>
+    <message>
+        <source>Plan Status</source>
+        <translation>Plan Status</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Applicant</translation>
+    </message>
+    <message>
+        <source>Apply Type</source>
+        <translation>Apply Type</translation>
+    </message>
+    <message>
+        <source>Apply Context</source>
+        <translation>Apply Context</translation>
+    </message>
+    <message>
+        <source>Apply Status</source>
+        <translation>Apply Status</translation>
+    </message>
+    <message>
+        <source>Account Code</source>
+        <translation>Account Code</translation>
+    </message>
+    <message>
+        <source>Account Status</source>
+        <translation>Account Status</translation>
+    </message>
+    <message>
+        <source>Account Cost</source>
+        <translation>Account Cost</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Wos. Code</source>
+        <translation>Wos. Code</translation>
+    </message>
+    <message>
+        <source>Wos. Name</source>
+        <translation>Wos. Name</translation>
+    </message>
+    <message>
+        <source>Plan Date</source>
+        <translation>Plan Date</translation>
+    </message>
+    <message>
+        <source>You have new wos information.</source>
+        <translation>You have new wos information.</translation>
+    </message>
+    <message>
+        <source>Certificate Out Of Date Alarm</source>
+        <translation>Certificate Out Of Date Alarm</translation>
+    </message>
+    <message>
+        <source>Crt.Code</source>
+        <translation>Crt.Code</translation>
+    </message>
+    <message>
+        <source>Crt.Name</source>
+        <translation>Crt.Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Crt Out Of Date</source>
+        <translation>Crt Out Of Date</translation>
+    </message>
+    <message>
+        <source>You have new crt out of date information.</source>
+        <translation>You have new crt out of date information.</translation>
+    </message>
+    <message>
+        <source>Certificate Check Alarm</source>
+        <translation>Certificate Check Alarm</translation>
+    </message>
+    <message>
+        <source>NextDate</source>
+        <translation>NextDate</translation>
+    </message>
+    <message>
+        <source>Check Type</source>
+        <translation>Check Type</translation>
+    </message>
+    <message>
+        <source>Crt Check Alarm</source>
+        <translation>Crt Check Alarm</translation>
+    </message>
+    <message>
+        <source>You have new crt check alarm information.</source>
+        <translation>You have new crt check alarm information.</translation>
+    </message>
+    <message>
+        <source>Warehouse Stock Alarm</source>
+        <translation>Warehouse Stock Alarm</translation>
+    </message>
+    <message>
+        <source>Warehouse Name</source>
+        <translation>Warehouse Name</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>Material Name</translation>
+    </message>
+    <message>
+        <source>Stock Quantity</source>
+        <translation>Stock Quantity</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Whs Stock</source>
+        <translation>Whs Stock</translation>
+    </message>
+    <message>
+        <source>You have new whs stock alarm information.</source>
+        <translation>You have new whs stock alarm information.</translation>
+    </message>
+    <message>
+        <source>Ship Part Alarm</source>
+        <translation>Ship Part Alarm</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>Part Stock Quantity</source>
+        <translation>Part Stock Quantity</translation>
+    </message>
+    <message>
+        <source>Ship Part</source>
+        <translation>Ship Part</translation>
+    </message>
+    <message>
+        <source>You have new ship part alarm information.</source>
+        <translation>You have new ship part alarm information.</translation>
+    </message>
+    <message>
+        <source>Ship Material Alarm</source>
+        <translation>Ship Material Alarm</translation>
+    </message>
+    <message>
+        <source>Mtr. Name</source>
+        <translation>Mtr. Name</translation>
+    </message>
+    <message>
+        <source>Ship Mtr</source>
+        <translation>Ship Mtr</translation>
+    </message>
+    <message>
+        <source>You have new ship mtr alarm information.</source>
+        <translation>You have new ship mtr alarm information.</translation>
+    </message>
+    <message>
+        <source>Part Apply</source>
+        <translation>Part Apply</translation>
+    </message>
+    <message>
+        <source>Prt Apply</source>
+        <translation>Prt Apply</translation>
+    </message>
+    <message>
+        <source>You have new prt apply information.</source>
+        <translation>You have new prt apply information.</translation>
+    </message>
+    <message>
+        <source>Material Apply</source>
+        <translation>Material Apply</translation>
+    </message>
+    <message>
+        <source>Mtr Apply</source>
+        <translation>Mtr Apply</translation>
+    </message>
+    <message>
+        <source>You have new mtr apply information.</source>
+        <translation>You have new mtr apply information.</translation>
+    </message>
+    <message>
+        <source>Repair Plan Apply</source>
+        <translation>Repair Plan Apply</translation>
+    </message>
+    <message>
+        <source>You have new repair plan apply information.</source>
+        <translation>You have new repair plan apply information.</translation>
+    </message>
+    <message>
+        <source>Person Apply</source>
+        <translation>Person Apply</translation>
+    </message>
+    <message>
+        <source>You have new person apply information.</source>
+        <translation>You have new person apply information.</translation>
+    </message>
+    <message>
+        <source>Ship Budget Apply</source>
+        <translation>Ship Budget Apply</translation>
+    </message>
+    <message>
+        <source>Org Name</source>
+        <translation>Org Name</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Budget Status Name</source>
+        <translation>Budget Status Name</translation>
+    </message>
+    <message>
+        <source>You have new ship budget apply information.</source>
+        <translation>You have new ship budget apply information.</translation>
+    </message>
+    <message>
+        <source>Bill Apply</source>
+        <translation>Bill Apply</translation>
+    </message>
+    <message>
+        <source>You have new bill apply information.</source>
+        <translation>You have new bill apply information.</translation>
+    </message>
+    <message>
+        <source>Part Approve</source>
+        <translation>Part Approve</translation>
+    </message>
+    <message>
+        <source>Prt Approve</source>
+        <translation>Prt Approve</translation>
+    </message>
+    <message>
+        <source>You have new prt approve information.</source>
+        <translation>You have new prt approve information.</translation>
+    </message>
+    <message>
+        <source>Material Approve</source>
+        <translation>Material Approve</translation>
+    </message>
+    <message>
+        <source>Mtr Approve</source>
+        <translation>Mtr Approve</translation>
+    </message>
+    <message>
+        <source>You have new mtr approve information.</source>
+        <translation>You have new mtr approve information.</translation>
+    </message>
+    <message>
+        <source>Repair Plan Approve</source>
+        <translation>Repair Plan Approve</translation>
+    </message>
+    <message>
+        <source>You have new repair plan approve information.</source>
+        <translation>You have new repair plan approve information.</translation>
+    </message>
+    <message>
+        <source>Person Approve</source>
+        <translation>Person Approve</translation>
+    </message>
+    <message>
+        <source>You have new person approve information.</source>
+        <translation>You have new person approve information.</translation>
+    </message>
+    <message>
+        <source>Ship Budget Approve</source>
+        <translation>Ship Budget Approve</translation>
+    </message>
+    <message>
+        <source>You have new ship budget approve information.</source>
+        <translation>You have new ship budget approve information.</translation>
+    </message>
+    <message>
+        <source>Bill Approve</source>
+        <translation>Bill Approve</translation>
+    </message>
+    <message>
+        <source>You have new bill approve information.</source>
+        <translation>You have new bill approve information.</translation>
     </message>
 </context>
 <context>

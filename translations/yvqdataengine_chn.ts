@@ -207,5 +207,15 @@
         <source>The server redirected the request to an address that is not followed: %1</source>
         <translation>服务器将请求重定向到不允许访问的地址：%1</translation>
     </message>
+    <message numerus="yes">
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>服务器在 %n 秒内没有应答。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MB and was not read.</source>
+        <translation>服务器的应答超过 %1 MB，未予读取。</translation>
+    </message>
 </context>
 </TS>

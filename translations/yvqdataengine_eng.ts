@@ -205,7 +205,18 @@
     </message>
     <message>
         <source>The server redirected the request to an address that is not followed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The server redirected the request to an address that is not followed: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>The server did not answer within %n second(s).</numerusform>
+            <numerusform>The server did not answer within %n second(s).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1 MB and was not read.</source>
+        <translation>The server&apos;s answer is larger than %1 MB and was not read.</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "UpdateSettings.h"
+#include "YVQInputLimits.h"
 
 #include "YVQConfigCipher.h"
 #include "YVQInstallRoot.h"
@@ -34,8 +35,12 @@ bool UpdateSettings::read()
     m_version.clear();
     m_updatePublicKey.clear();
 
-    // An unreadable or undecipherable file reads as empty and fails below like a foreign one.
-    QXmlStreamReader xml(YVQConfigCipher::readFile(m_path));
+    // An unreadable or undecipherable file reads as empty and fails below like a foreign one. Its
+    // bounds are checked first: the element text below is read recursively.
+    const QByteArray plain = YVQConfigCipher::readFile(m_path);
+    if (!YVQInputLimits::checkXml(plain, m_path))
+        return false;
+    QXmlStreamReader xml(plain);
     xml.setNamespaceProcessing(true);
     if (!xml.readNextStartElement() || xml.name() != kRoot)
         return false;

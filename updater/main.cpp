@@ -4,13 +4,26 @@
 #include "YVQInstallRoot.h"
 #include "YorvanUpdate.h"
 
+#include "YVQConfigCipher.h"
+
 #include <QApplication>
 #include <QDebug>
+#include <QMessageBox>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     YorvanUpdate::loadTranslator();
+
+    const QString cipherError = YVQConfigCipher::settingsError();
+    if (!cipherError.isEmpty()) {
+        std::fprintf(stderr, "%s\n", cipherError.toLocal8Bit().constData());
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QMessageBox::critical(nullptr, QStringLiteral("YorvanUpdate"), cipherError);
+        return 2;
+    }
 
     // An install cut short last time is finished or undone before anything else reads the files.
     QString report;

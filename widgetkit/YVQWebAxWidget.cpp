@@ -13,6 +13,10 @@ YVQWebAxWidget::YVQWebAxWidget(QWidget *parent, Qt::WindowFlags flags)
     QWebEngineSettings *settings = m_view->settings();
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
     QVBoxLayout *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
@@ -20,9 +24,27 @@ YVQWebAxWidget::YVQWebAxWidget(QWidget *parent, Qt::WindowFlags flags)
 
 YVQWebAxWidget::~YVQWebAxWidget() = default;
 
-void YVQWebAxWidget::load(const QString &url)
+bool YVQWebAxWidget::load(const QString &url)
 {
-    m_view->load(QUrl::fromUserInput(url));
+    const QUrl target = QUrl::fromUserInput(url);
+    if (target.isLocalFile() && !m_localFilesAllowed) {
+        qWarning("YVQWebAxWidget: the local file %s was not opened; local files are not allowed here.",
+                 qUtf8Printable(target.toLocalFile()));
+        return false;
+    }
+    m_view->load(target);
+    return true;
+}
+
+void YVQWebAxWidget::setJavaScriptEnabled(bool enabled)
+{
+    m_view->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, enabled);
+}
+
+void YVQWebAxWidget::setLocalFilesAllowed(bool allowed)
+{
+    m_localFilesAllowed = allowed;
+    m_view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, allowed);
 }
 
 void YVQWebAxWidget::showExcel()

@@ -24,6 +24,10 @@ YVSysNavigationMonitorWin::YVSysNavigationMonitorWin(QWidget *parent)
     if (m_url.isEmpty() || !m_url.isValid()) {
         qWarning("YVSysNavigationMonitorWin: no navigation monitor page in the request mapping.");
         m_url = QUrl();
+        m_webView->setHtml(
+            QStringLiteral("<html><body style='font-family: sans-serif; margin: 2em'><p>%1</p>"
+                           "</body></html>")
+                .arg(tr("No navigation monitor page is configured for this installation.").toHtmlEscaped()));
         return;
     }
     copySessionCookies(m_url);

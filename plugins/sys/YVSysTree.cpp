@@ -1,24 +1,93 @@
 #include "YVSysTree.h"
 
+#include "YVSysCombineFactory.h"
 #include "YVSysMainWin.h"
 
 #include "EquIndustryStd.h"
 #include "YVQAction.h"
 #include "YVQAppWinBase.h"
 #include "YVQDtoModel.h"
+#include "YVQMessageBox.h"
 #include "YVQReply.h"
 #include "YVQToolBar.h"
 #include "YVQTreeView.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStandardItem>
 #include <QVBoxLayout>
 #include <memory>
 
 namespace {
 const QString kGetTree = QStringLiteral("YVSysGetSysTree_GetSysTree");
+
+// The node names the server stores for the settings tree, listed so that the translation sets
+// carry them; a name not listed is shown as the server sends it.
+const char *const kNodeNames[] = {QT_TRANSLATE_NOOP("YVSysTree", "System Settings"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "General"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Dictionary"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Unit Types"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Units"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Languages"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Attachments"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Special Data"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Organisation"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Company"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Organisation Types"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Ship Duties"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Counters"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Geography and Trade"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Countries"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Cities"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Ports"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Currencies"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Vendors"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Vendor Types"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Equipment and Parts"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Blueprint Types"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Part Types"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Part Application Statuses"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Send Sheet Statuses"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Part Statuses"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Counter Entity Types"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Job Types"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Counter Statuses"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Equipment Classes"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Equipment Statuses"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Warehouse Entities"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Job Classes"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Planned Maintenance Items"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Component Codes"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Certificates and Crew"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Certificate Check Types"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Certificate Check Statuses"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Certificate Statuses"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "RP Types"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Certificate Issuing Bodies"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Certificate Owners"),
+                                  QT_TRANSLATE_NOOP("YVSysTree", "Crew Certificate Types")};
+
+// Shows each node under its name in the interface language (iteratively: the tree's depth is the
+// server's to choose).
+void translateNames(QStandardItemModel *model)
+{
+    QList<QStandardItem *> pending{model->invisibleRootItem()};
+    while (!pending.isEmpty()) {
+        QStandardItem *item = pending.takeLast();
+        for (int r = 0; r < item->rowCount(); ++r) {
+            if (QStandardItem *child = item->child(r, 0)) {
+                const QByteArray name = child->text().toUtf8();
+                const QString shown = QCoreApplication::translate("YVSysTree", name.constData());
+                if (shown != child->text())
+                    child->setText(shown);
+                pending.append(child);
+            }
+        }
+    }
 }
+} // namespace
 
 YVSysTree::YVSysTree(YVQAppWinBase *parentWin, QWidget *parent)
     : YVQWidget(parent)
@@ -39,6 +108,10 @@ YVSysTree::YVSysTree(YVQAppWinBase *parentWin, QWidget *parent)
     m_treeLayout = new QVBoxLayout;
     m_treeView = new YVQTreeView(this);
     m_treeView->header()->hide();
+    // Names are shown whole: the column fits them and the tree scrolls sideways when it must.
+    m_treeView->header()->setStretchLastSection(false);
+    m_treeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_treeView->setMinimumWidth(200);
     m_treeView->setExpandsOnDoubleClick(false);
     m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_treeLayout->addWidget(m_treeView);
@@ -108,6 +181,7 @@ void YVSysTree::reply(const QString &requestId, YVQReply *reply)
         qWarning("YVSysTree: Could not do fillDataToTree of new data model.");
         return;
     }
+    translateNames(model.get());
     updateTreeModel(model.release());
 }
 
@@ -143,5 +217,13 @@ void YVSysTree::nodeItemClicked(const QModelIndex &index)
         qWarning("YVSysTree: Data model is NULL.");
         return;
     }
-    emit selectedItemChangedSignal(index.data(YVQDtoModel::KeyRole).toString());
+    const QString id = index.data(YVQDtoModel::KeyRole).toString();
+    // A leaf whose settings pane this installation does not have says so rather than do nothing.
+    if (index.isValid() && !m_model->hasChildren(index) && !YVSysCombineFactory::contains(id.toInt())) {
+        YVQMessageBox::information(window(), tr("Not Installed"),
+                                   tr("\"%1\" cannot be opened: its settings pane is not installed.")
+                                       .arg(index.data(Qt::DisplayRole).toString()),
+                                   QMessageBox::Ok);
+    }
+    emit selectedItemChangedSignal(id);
 }

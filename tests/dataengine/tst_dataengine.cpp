@@ -5,6 +5,7 @@
 #include "YVTestHttpServer.h"
 #include "YVTestWait.h"
 
+#include <QElapsedTimer>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QSslConfiguration>
@@ -75,6 +76,9 @@ private slots:
     void unboundRequestReportsData();
     void cookiesTravel();
     void tlsSettings();
+    void hostileReplies_data();
+    void hostileReplies();
+    void largeDownloadIsStreamedToItsFile();
     void tlsFailureIsRequestFailure();
     void tlsVerifiesPeerAgainstCaFile();
 
@@ -118,6 +122,76 @@ int TestDataEngine::sendAndWait(YVQSignalObject *object, const QString &path, co
         return -1;
     spy.wait(YVTestWaitMs);
     return spy.count();
+}
+
+// Replies a server should never send: too large to hold, or never coming. Each fails its request
+// through the ordinary failure road, once, within a bounded time and memory.
+void TestDataEngine::hostileReplies_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("hold");
+    QTest::addColumn<QString>("errorCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("larger than the cap") << QByteArray(300 * 1024, 'x') << false << "reply too large"
+                                         << "larger than";
+    QTest::newRow("stalled server") << QByteArray() << true << "timeout"
+                                    << "did not answer";
+}
+
+void TestDataEngine::hostileReplies()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, hold);
+    QFETCH(QString, errorCode);
+    QFETCH(QString, message);
+    const qint64 cap = YVQDataEngine::maxReplyBytes();
+    const int timeout = YVQDataEngine::requestTimeoutMs();
+    YVQDataEngine::setMaxReplyBytes(100 * 1024);
+    YVQDataEngine::setRequestTimeoutMs(500);
+    YVTestReply reply = YVTestReply::json("{\"rtn\":{\"status\":\"success\"},\"list\":\"" + body + "\"}");
+    reply.hold = hold;
+    server->enqueue("/hostile", reply);
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(engine->send(object, server->urlString("/hostile"), "list", Params()));
+    QVERIFY(spy.wait(YVTestWaitMs));
+    QVERIFY(timer.elapsed() < YVTestWaitMs);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(object->getReplyStatus(), int(YVQSignalObject::StatusFailure));
+    QCOMPARE(object->getRtn()->errorCode(), errorCode);
+    QVERIFY2(object->getRtn()->message().contains(message), qPrintable(object->getRtn()->message()));
+    QVERIFY(object->getReplyData().toString().isEmpty());
+    // Sent once, not again after the failure.
+    QCOMPARE(server->requestCount(), 1);
+    server->releaseHeld();
+    engine->releaseSignalObject(object);
+    YVQDataEngine::setMaxReplyBytes(cap);
+    YVQDataEngine::setRequestTimeoutMs(timeout);
+}
+
+void TestDataEngine::largeDownloadIsStreamedToItsFile()
+{
+    // A download is not bound by the reply cap: it is written as it arrives.
+    const qint64 cap = YVQDataEngine::maxReplyBytes();
+    YVQDataEngine::setMaxReplyBytes(64 * 1024);
+    YVTestReply ok;
+    ok.body = QByteArray(2 * 1024 * 1024, 'd');
+    server->enqueue("/files/big.bin", ok);
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    QVERIFY(engine->download(object, server->url("/files/big.bin")));
+    QVERIFY(spy.wait(YVTestWaitMs));
+    QCOMPARE(object->getReplyStatus(), int(YVQSignalObject::StatusSuccess));
+    const QString saved = object->getReplyData().toString();
+    QCOMPARE(QFileInfo(saved).fileName(), QString("big.bin"));
+    QCOMPARE(QFileInfo(saved).size(), qint64(2 * 1024 * 1024));
+    // No part file is left behind.
+    QCOMPARE(QDir(YVQDataEngine::downloadFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"big.bin"});
+    engine->releaseSignalObject(object);
+    YVQDataEngine::setMaxReplyBytes(cap);
 }
 
 void TestDataEngine::signalObjectStartsEmpty()
@@ -321,11 +395,11 @@ void TestDataEngine::uploadIsByteExact()
     QCOMPARE(request.header("Content-Type"),
              QByteArray("multipart/form-data; boundary=---------------------------7da1be3530afc"));
     QVERIFY(!request.header("X-Yorvan-Client").isEmpty());
-    const QByteArray expected = "\r\n-----------------------------7da1be3530afc\r\n"
-                                "Content-Disposition: form-data; name=\"upload\"; filename=\"" +
-                                path.toLocal8Bit() +
-                                "\"\r\n"
-                                "Content-Type: application/octet-stream\r\n\r\n" +
+    // Only the base name travels; the local folders stay private.
+    const QByteArray expected = QByteArray("\r\n-----------------------------7da1be3530afc\r\n"
+                                           "Content-Disposition: form-data; name=\"upload\"; "
+                                           "filename=\"drawing.dwg\"\r\n"
+                                           "Content-Type: application/octet-stream\r\n\r\n") +
                                 content + "\r\n-----------------------------7da1be3530afc--\r\n";
     QCOMPARE(request.body, expected);
     QCOMPARE(object->getRequestType(), YVQDeRequestUpload);

@@ -100,6 +100,7 @@ private slots:
     void replyStatuses_data();
     void replyStatuses();
     void pendingKeyIsRefused();
+    void stalledServerEndsTheWait();
     void unmappedServiceSendsNothing();
     void receiverMayNotReuseTheKeyBeingDelivered();
     void listOfParameterMaps();
@@ -228,6 +229,29 @@ void TstAppWinBase::pendingKeyIsRefused()
     QCOMPARE(win.cursor().shape(), Qt::ArrowCursor);
     QVERIFY(win.request("K", "test", "Echo", "items", {}));
     QTRY_COMPARE_WITH_TIMEOUT(rec.answers.size(), 3, YVTestWaitMs);
+}
+
+void TstAppWinBase::stalledServerEndsTheWait()
+{
+    // The server takes the request and never answers: after the time-out the window leaves its
+    // busy state with a failure its receivers can show, and the request went out once.
+    const int timeout = YVQDataEngine::requestTimeoutMs();
+    YVQDataEngine::setRequestTimeoutMs(400);
+    YVTestReply held = YVTestReply::json(FwTest::envelope("success", "items", "[]"));
+    held.hold = true;
+    m_server.enqueue("/test/echo", held);
+    YVQAppWinBase win;
+    Recorder rec(&win);
+    QVERIFY(win.request("K", "test", "Echo", "items", {}));
+    QCOMPARE(win.cursor().shape(), Qt::WaitCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(rec.answers.size(), 1, YVTestWaitMs);
+    QCOMPARE(rec.answers[0].status, int(YVQReplyFailed));
+    QCOMPARE(rec.answers[0].errorCode, QString("timeout"));
+    QVERIFY(!win.isPending("K"));
+    QCOMPARE(win.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(m_server.requestCount(), 1);
+    m_server.releaseHeld();
+    YVQDataEngine::setRequestTimeoutMs(timeout);
 }
 
 void TstAppWinBase::unmappedServiceSendsNothing()

@@ -71,6 +71,44 @@ private slots:
         QCOMPARE(back, QByteArray("same text"));
     }
 
+    // An override of the wrong length is never replaced by the built-in pair: it is reported, and
+    // nothing is enciphered or deciphered with it.
+    void wrongOverrideIsAnError_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("iv");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("short key") << QByteArray("abc") << QByteArray() << "YV_CONFIG_KEY has 3 bytes";
+        QTest::newRow("long key") << QByteArray(57, 'k') << QByteArray() << "YV_CONFIG_KEY has 57 bytes";
+        QTest::newRow("short vector") << QByteArray() << QByteArray("1234567") << "YV_CONFIG_IV has 7 bytes";
+        QTest::newRow("good pair") << QByteArray("another key!") << QByteArray("abcdefgh") << QString();
+    }
+
+    void wrongOverrideIsAnError()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, iv);
+        QFETCH(QString, named);
+        qputenv("YV_CONFIG_KEY", key);
+        qputenv("YV_CONFIG_IV", iv);
+        if (!named.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("configuration cipher setting is wrong"));
+        YVQConfigCipher::resetKey();
+        const QString error = YVQConfigCipher::settingsError();
+        qunsetenv("YV_CONFIG_KEY");
+        qunsetenv("YV_CONFIG_IV");
+        QByteArray out;
+        if (named.isEmpty()) {
+            QVERIFY(error.isEmpty());
+            QCOMPARE(YVQConfigCipher::key(), key);
+            QVERIFY(cipherConfigData("text", out, 0));
+        } else {
+            QVERIFY2(error.contains(named), qPrintable(error));
+            QVERIFY(YVQConfigCipher::key() != YVQConfigCipher::defaultKey());
+            QVERIFY(!cipherConfigData("text", out, 0));
+        }
+    }
+
     void readFileDeciphersWholeFile()
     {
         QTemporaryDir dir;

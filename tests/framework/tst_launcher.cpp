@@ -27,6 +27,7 @@ private slots:
     void startsFromTree();
     void secondInstanceLeavesFirstAlone();
     void lockOfDeadInstanceIsTakenOver();
+    void wrongCipherSettingStops();
 
 private:
     QProcessEnvironment env() const;
@@ -46,6 +47,7 @@ QProcessEnvironment TstLauncher::env() const
     e.insert("XDG_RUNTIME_DIR", m_runtime.path());
     e.insert("QT_QPA_PLATFORM", "offscreen");
     e.insert("YV_STARTUP_PAUSE_MS", "100");
+    e.insert("YV_DEBUG_TERMINAL", "1");
     return e;
 }
 
@@ -96,7 +98,8 @@ void TstLauncher::cleanupTestCase()
 
 void TstLauncher::startsFromTree()
 {
-    // A log left in the working folder is removed at start.
+    // A file of the same name as the log, in the folder the program starts from, is not the
+    // program's: it stays.
     QVERIFY(FwTest::writeFile(m_root.path(), "debug.log", "old run"));
     m_first = startClient(m_root.path());
     QVERIFY(m_first->waitForStarted(YVTestWaitMs));
@@ -116,7 +119,7 @@ void TstLauncher::startsFromTree()
     QVERIFY(log.indexOf("request mapping read") < log.indexOf("loaded plug-in"));
     QVERIFY(log.indexOf("loaded plug-in") < log.indexOf("login window shown"));
     QCOMPARE(m_first->state(), QProcess::Running);
-    QVERIFY(!QFile::exists(m_root.filePath("debug.log")));
+    QCOMPARE(readAll(m_root.filePath("debug.log")), QByteArray("old run"));
     // Each message is one bare line in the log and a typed line on standard error.
     QVERIFY(log.contains("\r\nYVQWorkbench: login window shown.\r\n"));
     QByteArray err;
@@ -153,6 +156,20 @@ void TstLauncher::lockOfDeadInstanceIsTakenOver()
     QVERIFY2(waitForLog("YVQWorkbench: login window shown."), readAll(m_log).constData());
     next->kill();
     next->waitForFinished(YVTestWaitMs);
+}
+
+void TstLauncher::wrongCipherSettingStops()
+{
+    QProcess p;
+    QProcessEnvironment e = env();
+    e.insert("YV_CONFIG_KEY", "short");
+    e.insert("YV_CONFIG_IV", "123");
+    p.setProcessEnvironment(e);
+    p.start(QStringLiteral(YORVANTIV_PATH), {QStringLiteral("-noupdate")});
+    QVERIFY(p.waitForFinished(YVTestWaitMs));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY(p.readAllStandardError().contains("YV_CONFIG_IV has 3 bytes but must have exactly 8"));
 }
 
 QTEST_GUILESS_MAIN(TstLauncher)

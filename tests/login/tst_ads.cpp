@@ -43,7 +43,8 @@ private slots:
     void probe();
     void failedLoadsBackOff();
     void clickedLinkOpensInDesktopBrowser();
-    void linkAskingForNewWindowIsHandedOn();
+    void pageScriptIsHeldToItsPage_data();
+    void pageScriptIsHeldToItsPage();
     void linksLeaveOnlyForWebAddresses_data();
     void linksLeaveOnlyForWebAddresses();
 
@@ -185,24 +186,74 @@ void TstAds::clickedLinkOpensInDesktopBrowser()
     QCOMPARE(loaded.size(), 1);
 }
 
-void TstAds::linkAskingForNewWindowIsHandedOn()
+namespace {
+
+QStringList &warnings()
 {
-    // What a click on a link with a target of its own does: the page asks for a new window, and
-    // the address that window is sent to leaves through linkClicked instead.
-    struct Page : YVQWebLinkPage
+    static QStringList list;
+    return list;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg)
+        warnings() << text;
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
+} // namespace
+
+void TstAds::pageScriptIsHeldToItsPage_data()
+{
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("window opened by script")
+        << QByteArray("<html><body><script>window.open('http://example.org/pop');</script></body></html>")
+        << "a new window the user did not ask for was refused" << QString();
+    QTest::newRow("script moves to another origin")
+        << QByteArray("<html><body><script>location.href = 'http://example.org/away';</script></body></html>")
+        << "move to http://example.org/away was refused" << QString();
+    QTest::newRow("refresh to another origin")
+        << QByteArray("<html><head><meta http-equiv='refresh' content='0;url=http://example.org/r'></head>"
+                      "<body>r</body></html>")
+        << "move to http://example.org/r was refused" << QString();
+    QTest::newRow("alert through the seam")
+        << QByteArray("<html><body><script>alert('hello from the page');</script></body></html>") << QString()
+        << "hello from the page";
+}
+
+void TstAds::pageScriptIsHeldToItsPage()
+{
+    QFETCH(QByteArray, html);
+    QFETCH(QString, logged);
+    QFETCH(QString, shown);
+    QVERIFY(writeFile("data/script.html", html));
+    const QUrl page = QUrl::fromLocalFile(m_root.filePath("data/script.html"));
+    warnings().clear();
+    YVQDialogSeam::reset();
+    m_catcher.opened.clear();
+    previousHandler = qInstallMessageHandler(recordWarning);
     {
-        QWebEnginePage *newWindow() { return createWindow(WebBrowserTab); }
-    } page;
-    QSignalSpy clicked(&page, &YVQWebLinkPage::linkClicked);
-    QPointer<QWebEnginePage> window = page.newWindow();
-    QVERIFY(window);
-    QCOMPARE(window->profile(), page.profile());
-    window->load(QUrl("https://example.org/new"));
-    QVERIFY(clicked.wait(30000));
-    QCOMPARE(clicked.first().first().toUrl(), QUrl("https://example.org/new"));
-    // The stand-in window goes once it has caught its address.
-    QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), YVTestWaitMs);
-    QCOMPARE(clicked.size(), 1);
+        QWebEngineView view;
+        YVQWebLinkPage *linkPage = new YVQWebLinkPage(&view);
+        view.setPage(linkPage);
+        QSignalSpy clicked(linkPage, &YVQWebLinkPage::linkClicked);
+        QSignalSpy finished(&view, &QWebEngineView::loadFinished);
+        view.load(page);
+        QVERIFY(finished.wait(30000));
+        if (!logged.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(warnings().filter(logged).size() == 1, 30000);
+        if (!shown.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, shown, 30000);
+        QCOMPARE(view.url(), page);
+        QCOMPARE(clicked.size(), 0);
+        QVERIFY(m_catcher.opened.isEmpty());
+    }
+    qInstallMessageHandler(previousHandler);
 }
 
 void TstAds::linksLeaveOnlyForWebAddresses_data()

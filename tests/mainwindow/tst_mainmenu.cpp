@@ -5,6 +5,7 @@
 #include "YVQMainActionManager.h"
 #include "YVQMainMenu.h"
 #include "YVQMainMenuTree.h"
+#include "YVQRequestMappingParser.h"
 
 #include "YVQDialogSeam.h"
 
@@ -73,6 +74,8 @@ private slots:
     void notAMenu();
     void treeResetKeepsOneRoot();
     void actionNamesAreWholeNames();
+    void hostileXmlFailsCleanly_data();
+    void hostileXmlFailsCleanly();
 
 private:
     QString writeActions(const QByteArray &xml);
@@ -89,6 +92,58 @@ void TstMainMenu::initTestCase()
 void TstMainMenu::init()
 {
     YVQDialogSeam::reset();
+}
+
+// Nested deeper than any reader may follow, larger than any configuration, or expanding entities.
+void TstMainMenu::hostileXmlFailsCleanly_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QByteArray>("xml");
+    const QByteArray deepMenu = "<menu name=\"m\">" +
+                                QByteArray("<item name=\"i\" caption=\"c\">").repeated(9000) +
+                                QByteArray("</item>").repeated(9000) + "</menu>";
+    const QByteArray hugeMenu =
+        "<menu name=\"m\">" + QByteArray("<item name=\"i\" caption=\"c\"/>").repeated(700000) + "</menu>";
+    const QByteArray entities = "<!DOCTYPE menu [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>"
+                                "<menu name=\"&b;\"><item name=\"i\" caption=\"&b;\"/></menu>";
+    const QByteArray deepActions =
+        actionXml(QByteArray("<group>").repeated(9000) + QByteArray("</group>").repeated(9000));
+    const QByteArray deepMapping = "<service_mapping>" + QByteArray("<group name=\"g\">").repeated(9000) +
+                                   QByteArray("</group>").repeated(9000) + "</service_mapping>";
+    for (const char *reader : {"menu", "navigation tree", "action names"}) {
+        QTest::addRow("%s: nested 9000 deep", reader) << QString(reader) << deepMenu;
+        QTest::addRow("%s: 17 MB", reader) << QString(reader) << hugeMenu;
+        QTest::addRow("%s: entities", reader) << QString(reader) << entities;
+    }
+    QTest::newRow("action file: nested 9000 deep") << "action file" << deepActions;
+    QTest::newRow("request mapping: nested 9000 deep") << "request mapping" << deepMapping;
+}
+
+void TstMainMenu::hostileXmlFailsCleanly()
+{
+    QFETCH(QString, reader);
+    QFETCH(QByteArray, xml);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("YVQInputLimits: .* refused: "));
+    if (reader == "menu") {
+        YVQMainMenu menu(nullptr, nullptr);
+        QVERIFY(!menu.loadMenu(QString::fromUtf8(xml)));
+        QVERIFY(menu.actions().isEmpty());
+    } else if (reader == "navigation tree") {
+        YVQMainMenuTree tree(nullptr, nullptr);
+        QVERIFY(!tree.loadMenu(QString::fromUtf8(xml)));
+        QCOMPARE(tree.rootItem()->childCount(), 0);
+    } else if (reader == "action names") {
+        QVERIFY(YVQMainMenu::actionNames(QString::fromUtf8(xml)).isEmpty());
+    } else if (reader == "action file") {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not read the action file"));
+        YVQMainActionManager manager(nullptr);
+        QVERIFY(!manager.readActionFile(writeActions(xml)));
+        QVERIFY(manager.actions().isEmpty());
+        // The user is told, as for any unreadable action file.
+        QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    } else {
+        QVERIFY(YVQRequestMappingParser().parseXml(xml).isEmpty());
+    }
 }
 
 QString TstMainMenu::writeActions(const QByteArray &xml)

@@ -31,7 +31,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QNetworkCookieJar>
+#include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -164,11 +166,13 @@ private slots:
     void helpKeyWorksOutsideMenus();
     void expiredSessionAtMenuLoadAsksToLogInAgain();
     void answeringNoKeepsRunning();
+    void exitFromLockScreenAsksHiddenWindows();
     void changeOfUserRebuildsMenusAndLists();
     void grownListGivesNotice();
     void failedRefreshKeepsWhatWasShown();
     void logoutWaitIsBounded();
     void exitSendsLogout();
+    void nextStartRestoresGeometry();
 
 private:
     YVQMainWindow *mainWin() const { return YVQWorkbench::instance()->mainWin(); }
@@ -393,11 +397,14 @@ void TstMainWindow::menuActionsOpenModuleWindows()
     sample->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(mainWin()->getWorkspace()->subWindowList().size(), 1, YVTestWaitMs);
 
-    // A module that is not loaded: nothing happens, nothing is said.
+    // A module that is not loaded: one short message says so.
     QAction *absent = action("TEST_NotLoaded");
     QVERIFY(absent);
     absent->trigger();
-    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().title, QString("Not Installed"));
+    QVERIFY2(YVQDialogSeam::lastShown().text.endsWith("cannot be opened: its module is not installed."),
+             qPrintable(YVQDialogSeam::lastShown().text));
 }
 
 void TstMainWindow::workStationShowsGrantedListsWithCounts()
@@ -443,7 +450,8 @@ void TstMainWindow::workStationShowsGrantedListsWithCounts()
     QCOMPARE(toolBox("Pending Approve Item")->count(), 6);
     QTableView *wos = mainWin()->findChild<QTableView *>("YVTivGetMyWos_GetWos");
     QCOMPARE(wos->model()->headerData(0, Qt::Horizontal).toString(), QString("Wos. Code"));
-    QCOMPARE(wos->columnWidth(1), 100);
+    // Columns fit their texts, within bounds.
+    QVERIFY(wos->columnWidth(1) >= 100 && wos->columnWidth(1) <= 240);
 }
 
 void TstMainWindow::workStationDoubleClickOpensModule()
@@ -654,6 +662,46 @@ void TstMainWindow::answeringNoKeepsRunning()
     QVERIFY(!QFile::exists(marker));
 }
 
+void TstMainWindow::exitFromLockScreenAsksHiddenWindows()
+{
+    // A module window with a dialog still open refuses to close. Behind the lock screen it is
+    // hidden with the main window; the exit chosen there must still ask it, and keep it.
+    YVQMainWindow *main = mainWin();
+    YVQAppWinBase *sample = YVQWorkbench::instance()->findAppWinByName("Sample Window");
+    if (!sample) {
+        action("TEST_SampleWin")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(sample = YVQWorkbench::instance()->findAppWinByName("Sample Window"),
+                                 YVTestWaitMs);
+    }
+    QPointer<YVQAppWinBase> dialog = new YVQAppWinBase;
+    dialog->setType(YVQAppSubWinType);
+    sample->addChildWin(dialog);
+    const int open = main->getWorkspace()->subWindowList().size();
+    QSignalSpy closed(main, &YVQMainWindow::mainWinClosed);
+
+    emit main->lockSystemSignal();
+    QVERIFY(!main->isVisible());
+    YVLoginWin *login = YVQWorkbench::instance()->loginWin();
+    QVERIFY(login->isVisible());
+    emit login->exitApp();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QString("Child windows exist, could not close.\n"));
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(main->getWorkspace()->subWindowList().size(), open);
+    QVERIFY(dialog);
+
+    // The same for a change of user: refused, nothing changes hands.
+    YVQWorkbench::instance()->notifyUnlocked();
+    QVERIFY(main->isVisible());
+    YVQDialogSeam::reset();
+    emit main->changeUserSignal();
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QVERIFY(main->isVisible());
+    QCOMPARE(YVQWorkbench::instance()->loginWin(), login);
+    QCOMPARE(main->getWorkspace()->subWindowList().size(), open);
+
+    delete dialog;
+}
+
 void TstMainWindow::changeOfUserRebuildsMenusAndLists()
 {
     YVQMainWindow *main = mainWin();
@@ -813,6 +861,27 @@ void TstMainWindow::exitSendsLogout()
     // The log-out reached the server before the window went: the session is over.
     const Answer after = post("YVTivGetMyWos_GetWos", "wosWorkOrderListList", {}, "sys");
     QCOMPARE(after.errorCode, QString("tiv-auth-authSecurity-loginRequest-failed"));
+}
+
+void TstMainWindow::nextStartRestoresGeometry()
+{
+    // The exit kept where the window was; the next start shows it there instead of maximised.
+    const QString path = YVQMainWindow::geometryFilePath();
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QSettings(path, QSettings::IniFormat).value("geometry").toByteArray().isEmpty());
+    QByteArray geometry;
+    {
+        YVQMainWindow before;
+        before.setGeometry(120, 80, 900, 640);
+        before.show();
+        geometry = before.saveGeometry();
+    }
+    QSettings(path, QSettings::IniFormat).setValue("geometry", geometry);
+    YVQMainWindow next;
+    next.showAfterLogin();
+    QVERIFY(next.isVisible());
+    QVERIFY(!(next.windowState() & Qt::WindowMaximized));
+    QCOMPARE(next.size(), QSize(900, 640));
 }
 
 QTEST_MAIN(TstMainWindow)

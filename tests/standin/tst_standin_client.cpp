@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,7 @@ private slots:
     void cleanupTestCase();
     void configurationReadsBack();
     void shipInstallation();
+    void languageReachesTheLoginSettings();
     void windowRequestsAndReLogin();
 
 private:
@@ -128,6 +130,37 @@ void TestStandinClient::shipInstallation()
     QVERIFY(ship.contains("<shipNo>S001</shipNo>"));
     QVERIFY(ship.contains("<shipName>Northern Star</shipName>"));
     QVERIFY(ship.contains("<companyNo>C001</companyNo>"));
+}
+
+void TestStandinClient::languageReachesTheLoginSettings()
+{
+    // The demo's language setting: written into new login settings, and into existing ones
+    // without touching the rest of them.
+    QTemporaryDir tree;
+    auto plain = [&tree](const QString &relative) {
+        QFile f(tree.filePath("config/" + relative));
+        QByteArray out;
+        if (f.open(QIODevice::ReadOnly))
+            cipherConfigData(f.readAll(), out, 1);
+        return out;
+    };
+    for (const auto &[language, code] : {std::pair{"chn", "0"}, std::pair{"eng", "1"}}) {
+        YVStandinSettings settings;
+        settings.port = 0;
+        settings.storePath = m_dir.filePath(QStringLiteral("language-%1.sqlite").arg(language));
+        settings.clientLanguage = QString::fromLatin1(language);
+        YVStandinServer server(settings);
+        QString error;
+        QVERIFY2(server.prepare(&error), qPrintable(error));
+        QVERIFY2(server.writeClientConfig(tree.path(), QString(), &error), qPrintable(error));
+        const QByteArray login = plain("login.dat");
+        const QByteArray wanted = QByteArray("<language>") + code + QByteArray("</language>");
+        QVERIFY2(login.contains(wanted), login.constData());
+        QVERIFY(login.contains("<username>admin</username>"));
+    }
+    // The Chinese action file carries the modules' Chinese captions.
+    QVERIFY(plain("menu/chn/action.xml").contains(QStringLiteral("caption=\"设备信息\"").toUtf8()));
+    QVERIFY(plain("menu/eng/action.xml").contains("caption=\"Equ. Info Detail\""));
 }
 
 void TestStandinClient::windowRequestsAndReLogin()

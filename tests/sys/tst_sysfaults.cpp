@@ -1,7 +1,7 @@
 // The settings plug-in's shell when the server answers badly or cannot be reached: a failed or
 // unusable tree answer keeps the tree shown, a refused rights answer hides the window's actions,
-// a wizard whose request cannot be sent stays editable, and a monitor without a page stays blank.
-// A small test server plays the application server, so each answer can be chosen.
+// a wizard whose request cannot be sent stays editable, and a monitor without a page says that none is
+// configured. A small test server plays the application server, so each answer can be chosen.
 #include "YVTestWait.h"
 #include "fwtestutil.h"
 
@@ -26,6 +26,8 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 const QByteArray kTree = "["
@@ -48,7 +50,7 @@ private slots:
     void refusedRightsHideEveryAction();
     void panesBuiltBeforeTheRightsAnswerWaitForIt();
     void wizardStaysEditableWhenNothingCanBeSent();
-    void monitorWithoutPageStaysBlank();
+    void monitorWithoutPageSaysSo();
 
 private:
     YVQAppMainWin *openSettings();
@@ -239,7 +241,7 @@ void TstSysFaults::wizardStaysEditableWhenNothingCanBeSent()
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), YVTestWaitMs);
 }
 
-void TstSysFaults::monitorWithoutPageStaysBlank()
+void TstSysFaults::monitorWithoutPageSaysSo()
 {
     YVQWorkbench::instance()
         ->findAppByKey("Yorvan.TivApp.Sys")
@@ -250,7 +252,11 @@ void TstSysFaults::monitorWithoutPageStaysBlank()
     QCOMPARE(win->windowTitle(), QStringLiteral("Navigation Monitor"));
     QWebEngineView *view = win->findChild<QWebEngineView *>();
     QVERIFY(view);
-    QVERIFY(view->url().isEmpty());
+    auto text = std::make_shared<QString>();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (view->page()->toPlainText([text](const QString &t) { *text = t; }),
+         text->contains("No navigation monitor page is configured for this installation.")),
+        30000);
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
     QPointer<YVQAppWinBase> guard = win;
     win->close();

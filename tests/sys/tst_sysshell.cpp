@@ -688,6 +688,20 @@ void TstSysShell::chineseTexts()
     win = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("系统设置")));
     QVERIFY(win);
     QCOMPARE(tabTitles(win->getTabWidget(YVQAppMainWinLeft)), QStringList{"系统树"});
+    // The server's node names are shown in the interface language.
+    YVQTreeView *view = win->findChild<YVQTreeView *>();
+    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, YVTestWaitMs);
+    QCOMPARE(findNode(view->model(), "100").data().toString(), QStringLiteral("系统设置"));
+    QCOMPARE(findNode(view->model(), "1").data().toString(), QStringLiteral("数据字典"));
+    // A node whose pane is not built says so, once.
+    YVQDialogSeam::reset();
+    emit view->clicked(findNode(view->model(), "1"));
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("无法打开“数据字典”：其设置面板未安装。"));
+    // A group, or a node with its pane, says nothing.
+    emit view->clicked(findNode(view->model(), "2"));
+    emit view->clicked(findNode(view->model(), "57"));
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QWidget *wizard = openWizard();
     QVERIFY(wizard);
     QCOMPARE(wizard->windowTitle(), QStringLiteral("初始化公司"));

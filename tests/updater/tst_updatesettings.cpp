@@ -101,6 +101,11 @@ void TestUpdateSettings::unreadableFileLeavesValuesEmpty_data()
     QTest::newRow("plain text, not enciphered")
         << QByteArray("<update_info><updateUrl>u</updateUrl></update_info>") << false;
     QTest::newRow("broken XML") << QByteArray("<update_info><updateUrl>u</updateUrl>") << true;
+    // The element text is read recursively: nesting this deep would overflow the stack.
+    QTest::newRow("nested 60000 deep")
+        << QByteArray("<update_info><updateUrl>") + QByteArray("<a>").repeated(60000) +
+               QByteArray("</a>").repeated(60000) + QByteArray("</updateUrl></update_info>")
+        << true;
 }
 
 void TestUpdateSettings::unreadableFileLeavesValuesEmpty()

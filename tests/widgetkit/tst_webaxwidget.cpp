@@ -2,6 +2,7 @@
 #include "YVTestWait.h"
 
 #include <QApplication>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -11,6 +12,7 @@ class TestWebAxWidget : public QObject
 private slots:
     void loadsIntoItsWebView();
     void spreadsheetIsANoOpHere();
+    void noScriptNoLocalFileUnlessAsked();
 };
 
 void TestWebAxWidget::loadsIntoItsWebView()
@@ -31,6 +33,24 @@ void TestWebAxWidget::spreadsheetIsANoOpHere()
     widget.showExcel();
     QVERIFY(!widget.getExcelApplication());
     QVERIFY(!widget.getExcelWorkBook());
+}
+
+void TestWebAxWidget::noScriptNoLocalFileUnlessAsked()
+{
+    YVQWebAxWidget widget(nullptr);
+    QWebEngineSettings *settings = widget.webView()->settings();
+    QVERIFY(!settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("local file /etc/hostname was not opened"));
+    QVERIFY(!widget.load(QStringLiteral("/etc/hostname")));
+    QVERIFY(widget.webView()->url().isEmpty());
+
+    widget.setJavaScriptEnabled(true);
+    widget.setLocalFilesAllowed(true);
+    QVERIFY(settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
+    QSignalSpy finished(widget.webView(), &QWebEngineView::loadFinished);
+    QVERIFY(widget.load(QStringLiteral("/etc/hostname")));
+    QVERIFY(finished.wait(YVTestWaitMs));
+    QCOMPARE(widget.webView()->url(), QUrl::fromLocalFile("/etc/hostname"));
 }
 
 int main(int argc, char **argv)

@@ -86,10 +86,6 @@
         <source> A currency name can&apos;t be null, length limited in 100 characters.</source>
         <translation>币种名称不能为空，长度不能超过 100 个字符。</translation>
     </message>
-    <message>
-        <source>Information</source>
-        <translation>提示</translation>
-    </message>
 </context>
 <context>
     <name>YVSysCmnCurrencyDetail</name>
@@ -112,10 +108,6 @@
     <message>
         <source>Currency Memo</source>
         <translation>币种备注</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -147,6 +139,123 @@
     <message>
         <source>Cry English Name</source>
         <translation>币种英文名称</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnBpTypeAdd</name>
+    <message>
+        <source>Add Blueprint Type</source>
+        <translation>添加图纸类型</translation>
+    </message>
+    <message>
+        <source>Edit Blueprint Type</source>
+        <translation>修改图纸类型</translation>
+    </message>
+    <message>
+        <source>A blueprint type has been added successfully.</source>
+        <translation>图纸类型已成功添加。</translation>
+    </message>
+    <message>
+        <source>A blueprint type has been edited successfully.</source>
+        <translation>图纸类型已成功修改。</translation>
+    </message>
+    <message>
+        <source>BlueprintType CD</source>
+        <translation>图纸类型代码</translation>
+    </message>
+    <message>
+        <source>Please input the blueprint type CD(six bit).</source>
+        <translation>请输入图纸类型代码（六位）。</translation>
+    </message>
+    <message>
+        <source>BlueprintType Name</source>
+        <translation>图纸类型名称</translation>
+    </message>
+    <message>
+        <source>Please input the blueprint type Name.</source>
+        <translation>请输入图纸类型名称。</translation>
+    </message>
+    <message>
+        <source>BlueprintType Name_En</source>
+        <translation>图纸类型英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the blueprint type Name_En.</source>
+        <translation>请输入图纸类型英文名称。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please update a BlueprintType code set 6 characters.</source>
+        <translation>请将图纸类型代码改为6个字符。</translation>
+    </message>
+    <message>
+        <source>A BlueprintType code can&apos;t be null,length is 6 characters.</source>
+        <translation>图纸类型代码不能为空，长度为6个字符。</translation>
+    </message>
+    <message>
+        <source>Please input a blueprint type name.</source>
+        <translation>请输入图纸类型名称。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnBpTypeDetail</name>
+    <message>
+        <source>Failed to get the blueprint type detail .</source>
+        <translation>获取图纸类型详情失败。</translation>
+    </message>
+    <message>
+        <source>Blueprint Type Cd</source>
+        <translation>图纸类型代码</translation>
+    </message>
+    <message>
+        <source>Blueprint Type Name</source>
+        <translation>图纸类型名称</translation>
+    </message>
+    <message>
+        <source>Blueprint Type Name_En</source>
+        <translation>图纸类型英文名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnBpTypeList</name>
+    <message>
+        <source>Code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint type to edit.</source>
+        <translation>请选择要修改的图纸类型。</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint type to delete.</source>
+        <translation>请选择要删除的图纸类型。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a blueprint type?</source>
+        <translation>确定要删除该图纸类型吗？</translation>
+    </message>
+    <message>
+        <source>A blueprint type has been deleted successfully.</source>
+        <translation>图纸类型已成功删除。</translation>
     </message>
 </context>
 <context>
@@ -359,122 +468,192 @@
         <source>Navigation Monitor</source>
         <translation>航行监控</translation>
     </message>
-</context>
-<context>
-    <name>YVSysDictCmnBpTypeAdd</name>
     <message>
-        <source>Add Blueprint Type</source>
-        <translation>新增图纸类型</translation>
-    </message>
-    <message>
-        <source>Edit Blueprint Type</source>
-        <translation>编辑图纸类型</translation>
-    </message>
-    <message>
-        <source>A blueprint type has been added successfully.</source>
-        <translation>图纸类型已成功新增。</translation>
-    </message>
-    <message>
-        <source>A blueprint type has been edited successfully.</source>
-        <translation>图纸类型已成功修改。</translation>
-    </message>
-    <message>
-        <source>BlueprintType CD</source>
-        <translation>图纸类型代码</translation>
-    </message>
-    <message>
-        <source>BlueprintType Name</source>
-        <translation>图纸类型名称</translation>
-    </message>
-    <message>
-        <source>BlueprintType Name_En</source>
-        <translation>图纸类型英文名称</translation>
-    </message>
-    <message>
-        <source>Memo</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Please input the blueprint type CD(six bit).</source>
-        <translation>请输入图纸类型代码（六位）。</translation>
-    </message>
-    <message>
-        <source>Please input the blueprint type Name.</source>
-        <translation>请输入图纸类型名称。</translation>
-    </message>
-    <message>
-        <source>Please input the blueprint type Name_En.</source>
-        <translation>请输入图纸类型英文名称。</translation>
-    </message>
-    <message>
-        <source>Please input the memo.</source>
-        <translation>请输入备注。</translation>
-    </message>
-    <message>
-        <source>Please update a BlueprintType code set 6 characters.</source>
-        <translation>请将图纸类型代码设为6个字符。</translation>
-    </message>
-    <message>
-        <source>A BlueprintType code can&apos;t be null,length is 6 characters.</source>
-        <translation>图纸类型代码不能为空，长度为6个字符。</translation>
-    </message>
-    <message>
-        <source>Please input a blueprint type name.</source>
-        <translation>请输入图纸类型名称。</translation>
+        <source>No navigation monitor page is configured for this installation.</source>
+        <translation>本安装未配置航行监控页面。</translation>
     </message>
 </context>
 <context>
-    <name>YVSysDictCmnBpTypeDetail</name>
+    <name>YVSysTree</name>
     <message>
-        <source>Failed to get the blueprint type detail .</source>
-        <translation>获取图纸类型详细信息失败。</translation>
+        <source>System Settings</source>
+        <translation>系统设置</translation>
     </message>
     <message>
-        <source>Blueprint Type Cd</source>
-        <translation>图纸类型代码</translation>
+        <source>General</source>
+        <translation>通用</translation>
     </message>
     <message>
-        <source>Blueprint Type Name</source>
-        <translation>图纸类型名称</translation>
+        <source>Dictionary</source>
+        <translation>数据字典</translation>
     </message>
     <message>
-        <source>Blueprint Type Name_En</source>
-        <translation>图纸类型英文名称</translation>
+        <source>Unit Types</source>
+        <translation>单位类型</translation>
     </message>
     <message>
-        <source>Memo</source>
-        <translation>备注</translation>
-    </message>
-</context>
-<context>
-    <name>YVSysDictCmnBpTypeList</name>
-    <message>
-        <source>Code</source>
-        <translation>代码</translation>
+        <source>Units</source>
+        <translation>单位</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>名称</translation>
+        <source>Languages</source>
+        <translation>语言</translation>
     </message>
     <message>
-        <source>English Name</source>
-        <translation>英文名称</translation>
+        <source>Attachments</source>
+        <translation>附件</translation>
     </message>
     <message>
-        <source>Please select a blueprint type to edit.</source>
-        <translation>请选择要编辑的图纸类型。</translation>
+        <source>Special Data</source>
+        <translation>特殊数据</translation>
     </message>
     <message>
-        <source>Please select a blueprint type to delete.</source>
-        <translation>请选择要删除的图纸类型。</translation>
+        <source>Organisation</source>
+        <translation>组织机构</translation>
     </message>
     <message>
-        <source>Are you sure to delete a blueprint type?</source>
-        <translation>确定要删除图纸类型吗？</translation>
+        <source>Company</source>
+        <translation>公司</translation>
     </message>
     <message>
-        <source>A blueprint type has been deleted successfully.</source>
-        <translation>图纸类型已成功删除。</translation>
+        <source>Organisation Types</source>
+        <translation>机构类型</translation>
+    </message>
+    <message>
+        <source>Ship Duties</source>
+        <translation>船舶职务</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>计数器</translation>
+    </message>
+    <message>
+        <source>Geography and Trade</source>
+        <translation>地理与贸易</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>国家</translation>
+    </message>
+    <message>
+        <source>Cities</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>港口</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <source>Vendors</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>Vendor Types</source>
+        <translation>供应商类型</translation>
+    </message>
+    <message>
+        <source>Equipment and Parts</source>
+        <translation>设备与备件</translation>
+    </message>
+    <message>
+        <source>Blueprint Types</source>
+        <translation>图纸类型</translation>
+    </message>
+    <message>
+        <source>Part Types</source>
+        <translation>备件类型</translation>
+    </message>
+    <message>
+        <source>Part Application Statuses</source>
+        <translation>备件申请状态</translation>
+    </message>
+    <message>
+        <source>Send Sheet Statuses</source>
+        <translation>发送单状态</translation>
+    </message>
+    <message>
+        <source>Part Statuses</source>
+        <translation>备件状态</translation>
+    </message>
+    <message>
+        <source>Counter Entity Types</source>
+        <translation>计数器实体类型</translation>
+    </message>
+    <message>
+        <source>Job Types</source>
+        <translation>工作类型</translation>
+    </message>
+    <message>
+        <source>Counter Statuses</source>
+        <translation>计数器状态</translation>
+    </message>
+    <message>
+        <source>Equipment Classes</source>
+        <translation>设备分类</translation>
+    </message>
+    <message>
+        <source>Equipment Statuses</source>
+        <translation>设备状态</translation>
+    </message>
+    <message>
+        <source>Warehouse Entities</source>
+        <translation>仓库实体</translation>
+    </message>
+    <message>
+        <source>Job Classes</source>
+        <translation>工作分类</translation>
+    </message>
+    <message>
+        <source>Planned Maintenance Items</source>
+        <translation>计划保养项目</translation>
+    </message>
+    <message>
+        <source>Component Codes</source>
+        <translation>部件代码</translation>
+    </message>
+    <message>
+        <source>Certificates and Crew</source>
+        <translation>证书与船员</translation>
+    </message>
+    <message>
+        <source>Certificate Check Types</source>
+        <translation>证书检验类型</translation>
+    </message>
+    <message>
+        <source>Certificate Check Statuses</source>
+        <translation>证书检验状态</translation>
+    </message>
+    <message>
+        <source>Certificate Statuses</source>
+        <translation>证书状态</translation>
+    </message>
+    <message>
+        <source>RP Types</source>
+        <translation>RP 类型</translation>
+    </message>
+    <message>
+        <source>Certificate Issuing Bodies</source>
+        <translation>发证机构</translation>
+    </message>
+    <message>
+        <source>Certificate Owners</source>
+        <translation>证书持有者</translation>
+    </message>
+    <message>
+        <source>Crew Certificate Types</source>
+        <translation>船员证书类型</translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: its settings pane is not installed.</source>
+        <translation>无法打开“%1”：其设置面板未安装。</translation>
     </message>
 </context>
 </TS>

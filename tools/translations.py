@@ -1,0 +1,240 @@
+#!/usr/bin/env python3
+"""Keeps the client's translation sets complete.
+
+  translations.py update --lupdate PATH   refresh every .ts file from its sources (new texts are
+                                          added unfinished, vanished ones dropped) and fill the
+                                          English sets, whose translation is the source text
+  translations.py check --lupdate PATH    fail, listing each entry, when a set lacks a text of its
+                                          sources, holds an unfinished or empty entry, or when a
+                                          menu entry of the stand-in's modules has no Chinese caption
+  translations.py selftest --lupdate PATH shows that check fails on a planted unfinished entry
+
+A set is a group of .ts files refreshed from one group of source folders (the table SETS below;
+every plug-in under plugins/ is a set of its own, its files in plugins/<name>/translations/).
+After `update`, only the Chinese entries are left to translate: search the *_chn.ts / *_zh.ts
+files for type="unfinished", write the translation and delete the type attribute (or use Qt
+Linguist), then run `check` again.
+"""
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# name -> (source folders, .ts files), paths relative to the repository root.
+SETS = {
+    "core": (["framework", "widgetkit", "launcher"], ["translations/core_chn.ts", "translations/core_eng.ts"]),
+    "yvqdataengine": (["dataengine"], ["translations/yvqdataengine_chn.ts", "translations/yvqdataengine_eng.ts"]),
+    "yorvanupdate": (["updater"], ["updater/translations/yorvanupdate_zh.ts"]),
+}
+
+
+def all_sets(root):
+    sets = {name: ([os.path.join(root, s) for s in srcs], [os.path.join(root, t) for t in ts])
+            for name, (srcs, ts) in SETS.items()}
+    plugins = os.path.join(root, "plugins")
+    for name in sorted(os.listdir(plugins)) if os.path.isdir(plugins) else []:
+        tsdir = os.path.join(plugins, name, "translations")
+        if not os.path.isdir(tsdir):
+            continue
+        files = sorted(os.path.join(tsdir, f) for f in os.listdir(tsdir) if f.endswith(".ts"))
+        if files:
+            sets["plugins/" + name] = ([os.path.join(plugins, name)], files)
+    return sets
+
+
+def is_english(path):
+    base = os.path.basename(path)[:-3]
+    return base.endswith("_eng") or base.endswith("_en")
+
+
+def run_lupdate(lupdate, sources, ts_files, no_obsolete):
+    args = [lupdate, "-silent", "-locations", "none", "-extensions", "cpp,h"]
+    if no_obsolete:
+        args.append("-no-obsolete")
+    args += sources + ["-ts"] + ts_files
+    subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
+
+
+def messages(path):
+    """(context, source, comment) -> (translation element, message element) of every live entry."""
+    out = {}
+    tree = ET.parse(path)
+    for context in tree.getroot().iter("context"):
+        cname = context.findtext("name", "")
+        for msg in context.iter("message"):
+            tr = msg.find("translation")
+            if tr is not None and tr.get("type") in ("vanished", "obsolete"):
+                continue
+            key = (cname, msg.findtext("source", ""), msg.findtext("comment", ""))
+            out[key] = (tr, msg)
+    return out
+
+
+def fill_english(path):
+    """English sets translate a text as itself."""
+    tree = ET.parse(path)
+    changed = False
+    for msg in tree.getroot().iter("message"):
+        tr = msg.find("translation")
+        if tr is None or tr.get("type") != "unfinished":
+            continue
+        source = msg.findtext("source", "")
+        if msg.get("numerus") == "yes":
+            forms = tr.findall("numerusform")
+            if not forms:
+                forms = [ET.SubElement(tr, "numerusform") for _ in range(2)]
+            for form in forms:
+                form.text = source
+        else:
+            tr.text = source
+        del tr.attrib["type"]
+        changed = True
+    if changed:
+        write_ts(tree, path)
+
+
+def write_ts(tree, path):
+    ET.indent(tree, space="    ")
+    body = ET.tostring(tree.getroot(), encoding="unicode")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + body + "\n")
+
+
+def entry_faults(path):
+    faults = []
+    for (context, source, _), (tr, msg) in messages(path).items():
+        if tr is None:
+            faults.append((context, source, "has no translation"))
+        elif tr.get("type") == "unfinished":
+            faults.append((context, source, "is unfinished"))
+        elif msg.get("numerus") == "yes":
+            if not [f for f in tr.findall("numerusform") if (f.text or "").strip()]:
+                faults.append((context, source, "has an empty translation"))
+        elif not (tr.text or "").strip():
+            faults.append((context, source, "has an empty translation"))
+    return faults
+
+
+def menu_caption_faults(root):
+    faults = []
+    folder = os.path.join(root, "standin", "modules")
+    for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        if not name.endswith(".json"):
+            continue
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            module = json.load(f)
+        for menu in module.get("menu", []):
+            for entry in [menu] + menu.get("items", []):
+                if not entry.get("captionChn", "").strip():
+                    faults.append("standin/modules/%s: menu entry %s (\"%s\") has no \"captionChn\""
+                                  % (name, entry.get("action", entry.get("name")), entry.get("caption")))
+    return faults
+
+
+def check(root, lupdate):
+    problems = []
+    for name, (sources, ts_files) in all_sets(root).items():
+        # What the sources hold now, gathered into a scratch set.
+        with tempfile.TemporaryDirectory() as scratch:
+            fresh = os.path.join(scratch, "fresh.ts")
+            run_lupdate(lupdate, sources, [fresh], True)
+            wanted = set(messages(fresh)) if os.path.exists(fresh) else set()
+        for ts in ts_files:
+            rel = os.path.relpath(ts, root)
+            have = messages(ts)
+            for context, source, _ in sorted(wanted - set(have)):
+                problems.append("%s: missing [%s] \"%s\"" % (rel, context, source))
+            for context, source, what in entry_faults(ts):
+                problems.append("%s: [%s] \"%s\" %s" % (rel, context, source, what))
+    problems += menu_caption_faults(root)
+    if problems:
+        print("Translation sets are incomplete (%d entries):" % len(problems))
+        for p in problems:
+            print("  " + p)
+        print("To complete them: cmake --build <build> --target yorvantiv_lupdate (adds the missing texts and\n"
+              "fills the English sets), then translate every entry marked type=\"unfinished\" in the Chinese\n"
+              "sets (*_chn.ts, *_zh.ts) and remove the mark; give new stand-in menu entries a \"captionChn\".")
+        return 1
+    print("Translation sets are complete.")
+    return 0
+
+
+def update(root, lupdate):
+    for name, (sources, ts_files) in all_sets(root).items():
+        run_lupdate(lupdate, sources, ts_files, True)
+        english = [ts for ts in ts_files if is_english(ts)]
+        for ts in english:
+            fill_english(ts)
+        # Once more, so that the filled files are written in lupdate's own layout.
+        if english:
+            run_lupdate(lupdate, sources, english, True)
+    print("Translation sets refreshed; translate the entries marked unfinished in the Chinese sets.")
+    return 0
+
+
+def selftest(lupdate):
+    """A copy of a tiny tree: complete, the check passes; with one planted unfinished entry, it fails."""
+    with tempfile.TemporaryDirectory() as root:
+        os.makedirs(os.path.join(root, "plugins", "demo", "translations"))
+        with open(os.path.join(root, "plugins", "demo", "Demo.cpp"), "w") as f:
+            f.write('#include <QObject>\nclass Demo : public QObject { Q_OBJECT\n'
+                    'void f() { tr("Hello"); } };\n')
+        global SETS
+        saved, SETS = SETS, {}
+        try:
+            chn = os.path.join(root, "plugins", "demo", "translations", "demo_chn.ts")
+            eng = os.path.join(root, "plugins", "demo", "translations", "demo_eng.ts")
+            for path, language in ((chn, "zh_CN"), (eng, "en_US")):
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
+                            '<TS version="2.1" language="%s"></TS>\n' % language)
+            update(root, lupdate)
+            tree = ET.parse(chn)
+            tr = tree.getroot().find("./context/message/translation")
+            tr.text = "你好"
+            del tr.attrib["type"]
+            write_ts(tree, chn)
+            if check(root, lupdate) != 0:
+                print("selftest: a complete set was refused")
+                return 1
+            tr.set("type", "unfinished")
+            write_ts(tree, chn)
+            if check(root, lupdate) == 0:
+                print("selftest: a planted unfinished entry passed")
+                return 1
+            tr.attrib.pop("type")
+            write_ts(tree, chn)
+            with open(os.path.join(root, "plugins", "demo", "Demo.cpp"), "a") as f:
+                f.write('void g() { QObject::tr("Added later"); }\n')
+            if check(root, lupdate) == 0:
+                print("selftest: a text missing from the sets passed")
+                return 1
+            if not os.path.exists(eng):
+                return 1
+        finally:
+            SETS = saved
+    print("selftest: the check fails on unfinished and missing entries, and passes on complete sets.")
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("command", choices=["update", "check", "selftest"])
+    parser.add_argument("--lupdate", default=shutil.which("lupdate") or "/usr/lib/qt6/bin/lupdate")
+    parser.add_argument("--root", default=ROOT)
+    args = parser.parse_args()
+    if args.command == "update":
+        return update(args.root, args.lupdate)
+    if args.command == "check":
+        return check(args.root, args.lupdate)
+    return selftest(args.lupdate)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
