@@ -37,8 +37,8 @@ constexpr int FlagsRole = Qt::UserRole - 1; // where QStandardItem keeps its fla
 class DtoCell : public QStandardItem
 {
 public:
-    DtoCell(const QVariant &value, const QVariant &key, bool checkable)
-        : m_value(value)
+    DtoCell(QVariant value, const QVariant &key, bool checkable)
+        : m_value(std::move(value))
         , m_key(key)
         , m_checkable(checkable)
     {}

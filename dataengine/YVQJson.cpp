@@ -2,6 +2,7 @@
 
 #include "YVQMetaCache_p.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -433,11 +434,36 @@ QVariantMap objectMap(const QVariant &value)
     return QVariantMap();
 }
 
+// "yyyy-MM-dd" read the way the ISO conversion reads it, without its general parser; false
+// when the text has another form.
+bool isoDate(const QVariant &value, QDate *date)
+{
+    const QString &text = *static_cast<const QString *>(value.constData());
+    if (text.size() != 10 || text.at(4) != u'-' || text.at(7) != u'-')
+        return false;
+    int fields[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int f = 0; f < 3; ++f) {
+        for (int i = starts[f]; i < starts[f] + lengths[f]; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            fields[f] = fields[f] * 10 + (c - u'0');
+        }
+    }
+    *date = QDate(fields[0], fields[1], fields[2]);
+    return true;
+}
+
 // The value to write into a property of the given type, or the type's default when the value
 // does not convert.
 QVariant converted(const QVariant &value, const YVQMetaCache::Writable &target)
 {
     const int valueType = value.metaType().id();
+    QDate date;
+    if (target.type.id() == QMetaType::QDate && valueType == QMetaType::QString && isoDate(value, &date))
+        return date.isValid() ? QVariant(date) : QVariant(target.type);
     if (valueType == target.type.id() || target.kind == YVQMetaCache::AnyVariant)
         return value;
     // A list goes only into a list property, a map only into a map property, anything else only
@@ -462,7 +488,7 @@ QVariant converted(const QVariant &value, const YVQMetaCache::Writable &target)
 }
 
 // Writes a value already converted to the property's type.
-void write(QObject *object, const YVQMetaCache::Writable &target, QVariant value)
+void write(QObject *object, const YVQMetaCache::Writable &target, const QVariant &value)
 {
     if (!target.direct || (target.kind != YVQMetaCache::AnyVariant && value.metaType() != target.type)) {
         target.property.write(object, value);
@@ -470,8 +496,11 @@ void write(QObject *object, const YVQMetaCache::Writable &target, QVariant value
     }
     int status = -1;
     int flags = 0;
-    void *argv[] = {target.kind == YVQMetaCache::AnyVariant ? static_cast<void *>(&value) : value.data(), &value,
-                    &status, &flags};
+    // A property write only reads the value it is given.
+    auto *data = const_cast<QVariant *>(&value);
+    void *argv[] = {target.kind == YVQMetaCache::AnyVariant ? static_cast<void *>(data)
+                                                             : const_cast<void *>(value.constData()),
+                    data, &status, &flags};
     QMetaObject::metacall(object, QMetaObject::WriteProperty, target.index, argv);
 }
 
@@ -511,8 +540,13 @@ void YVQJson::qvariant2qobject(const QVariantMap &map, QObject *object)
             ++property;
         } else {
             const QVariant &value = entry.value();
-            if (!value.isNull())
+            if (value.isNull()) {
+                // leaves the property as it is
+            } else if (property->direct && value.metaType() == property->type) {
+                write(object, *property, value); // no conversion, no copy
+            } else {
                 write(object, *property, converted(value, *property));
+            }
             ++entry;
             ++property;
         }

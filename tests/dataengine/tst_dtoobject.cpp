@@ -31,6 +31,7 @@ private slots:
     void jsonParseCutsAtNulAndDecodesUtf8();
     void jsonParseMatchesDocument_data();
     void jsonParseMatchesDocument();
+    void dateTextsConvertLikeVariants();
     void replyRecords();
     void treeNodeRecord();
 };
@@ -395,6 +396,21 @@ void TestDtoObject::jsonParseMatchesDocument()
     const QVariant parsed = YVQJson::parse(json, &ok);
     QCOMPARE(ok, !document.isNull());
     QVERIFY2(sameVariant(parsed, expected), qPrintable(QJsonDocument::fromVariant(parsed).toJson()));
+}
+
+// Dates are read without the general conversion where they can be: the result must not differ.
+void TestDtoObject::dateTextsConvertLikeVariants()
+{
+    for (const char *text : {"2019-06-30", "2020-02-29", "2019-02-29", "2019-13-01", "2019-00-10", "0000-01-01",
+                             "9999-12-31", "2019-6-30", "2019-06-30T10:20:30", "2019/06/30", "20190630xx", "",
+                             "２０１９-06-30"}) {
+        ShipRecord record;
+        record.built = QDate(2000, 1, 1);
+        QVERIFY(record.parse(QVariantMap{{"built", QString::fromUtf8(text)}}));
+        QVariant reference = QString::fromUtf8(text);
+        const QDate expected = reference.convert(QMetaType::fromType<QDate>()) ? reference.toDate() : QDate();
+        QVERIFY2(record.built == expected, text);
+    }
 }
 
 void TestDtoObject::replyRecords()
