@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -61,6 +62,7 @@ public:
     }
 
 private:
+    using Members = std::vector<std::pair<QString, QVariant>>;
     static constexpr int MaxDepth = 512;
 
     void skipSpace()
@@ -118,7 +120,13 @@ private:
         if (depth > MaxDepth)
             return false;
         ++m_p; // {
-        Members members;
+        // One buffer per nesting level, kept from object to object.
+        if (m_members.size() < size_t(depth))
+            m_members.resize(size_t(depth));
+        if (!m_members[depth - 1])
+            m_members[depth - 1] = std::make_unique<Members>();
+        Members &members = *m_members[depth - 1];
+        members.clear();
         skipSpace();
         if (m_p < m_end && *m_p == '}') {
             ++m_p;
@@ -154,8 +162,6 @@ private:
             return true;
         }
     }
-
-    using Members = std::vector<std::pair<QString, QVariant>>;
 
     // The members as a map. The records of a list share their key sequence, so the sorted order
     // worked out for one object serves the next ones without comparing a single name.
@@ -423,6 +429,7 @@ private:
     std::vector<const QChar *> m_lastKeys;
     std::vector<QString> m_lastKeyStrings;
     std::vector<int> m_order;
+    std::vector<std::unique_ptr<Members>> m_members;
 };
 
 // A member that should hold an object, as a map: anything else reads as an empty one (as a JSON
