@@ -10,8 +10,8 @@
 #include <QDataStream>
 
 #include <array>
-#include <vector>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -144,8 +144,8 @@ private:
     }
     Qt::ItemFlags defaultFlags() const
     {
-        Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled |
-                              Qt::ItemIsDropEnabled;
+        Qt::ItemFlags flags =
+            Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
         if (m_checkable)
             flags |= Qt::ItemIsUserCheckable;
         return flags;
@@ -219,7 +219,8 @@ public:
     QList<QStandardItem *> makeRow(const QObject *record) const
     {
         const QMap<QString, QVariant> values = boundValues(record);
-        const QVariant keyData = values.isEmpty() ? QVariant(read(keyProperty, record).toString()) : QVariant(values);
+        const QVariant keyData =
+            values.isEmpty() ? QVariant(read(keyProperty, record).toString()) : QVariant(values);
         QList<QStandardItem *> row;
         row.reserve(columns.size());
         for (int c = 0; c < columns.size(); ++c)

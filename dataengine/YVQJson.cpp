@@ -506,7 +506,7 @@ void write(QObject *object, const YVQMetaCache::Writable &target, const QVariant
     // A property write only reads the value it is given.
     auto *data = const_cast<QVariant *>(&value);
     void *argv[] = {target.kind == YVQMetaCache::AnyVariant ? static_cast<void *>(data)
-                                                             : const_cast<void *>(value.constData()),
+                                                            : const_cast<void *>(value.constData()),
                     data, &status, &flags};
     QMetaObject::metacall(object, QMetaObject::WriteProperty, target.index, argv);
 }

@@ -15,8 +15,8 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 class EquipmentRecord : public YVQDtoObject
@@ -182,13 +182,15 @@ int main(int argc, char **argv)
     const double table = fillTime(runs, bytes, &prototype, false, &items);
     std::printf("table: %d records of 20 properties, %lld bytes, %d cells\n", count,
                 static_cast<long long>(bytes.size()), items);
-    std::printf("  bare parse %.1f ms, reply to model %.1f ms, ratio %.2f\n", tableParse, table, table / tableParse);
+    std::printf("  bare parse %.1f ms, reply to model %.1f ms, ratio %.2f\n", tableParse, table,
+                table / tableParse);
 
     const double treeParse = parseTime(runs, treeBytes);
     const double tree = fillTime(runs, treeBytes, &treePrototype, true, &items);
     std::printf("tree: %d nodes, %lld bytes, %d children under the root\n", count,
                 static_cast<long long>(treeBytes.size()), items);
-    std::printf("  bare parse %.1f ms, reply to model %.1f ms, ratio %.2f\n", treeParse, tree, tree / treeParse);
+    std::printf("  bare parse %.1f ms, reply to model %.1f ms, ratio %.2f\n", treeParse, tree,
+                tree / treeParse);
 
     const int pageRuns = 201;
     const double pageParse = parseTime(pageRuns, page);

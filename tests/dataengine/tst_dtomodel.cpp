@@ -484,7 +484,8 @@ void TestDtoModel::treeDepthIsBounded()
     auto chain = [](int length) {
         QVariantList list{QVariantMap{{"stdNo", 1}, {"stdLevel", 0}, {"stdName", "Root"}}};
         for (int i = 2; i <= length; ++i)
-            list.append(QVariantMap{{"stdNo", i}, {"stdParent", i - 1}, {"stdLevel", i - 1}, {"stdName", "N"}});
+            list.append(
+                QVariantMap{{"stdNo", i}, {"stdParent", i - 1}, {"stdLevel", i - 1}, {"stdName", "N"}});
         return QVariant(list);
     };
     auto model = treeModel();
@@ -524,8 +525,8 @@ void TestDtoModel::listCellsAnswerEveryRole()
     QCOMPARE(roles.value(YVQDtoModel::KeyRole), QVariant("S1"));
     QVERIFY(!roles.contains(Qt::CheckStateRole));
     QCOMPARE(model.itemData(model.index(0, 0)).value(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
-    QCOMPARE(model.flags(count), Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled |
-                                     Qt::ItemIsDropEnabled);
+    QCOMPARE(model.flags(count),
+             Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
     QVERIFY(model.flags(model.index(0, 0)) & Qt::ItemIsUserCheckable);
 
     // Setting a role replaces what the cell made, and tells the views.

@@ -364,9 +364,12 @@ void TestDtoObject::jsonParseMatchesDocument_data()
     QTest::newRow("integers") << QByteArray(
         "[0, -0, 7, -12, 9007199254740993, 9223372036854775807, -9223372036854775808, 9223372036854775808,"
         " 123456789012345678901234567890]");
-    QTest::newRow("fractions") << QByteArray("[1.0, 1.5, -0.0, 1e2, 1E-2, 2.5e+3, 0.1, 1e308, 5e-324, 1e400]");
-    QTest::newRow("texts") << QByteArray(R"({"a": "", "b": "abc", "c": "\"\\\/\b\f\n\r\t", "d": "\u0041\u00e9\u4e2d\u0000"})");
-    QTest::newRow("utf-8") << QByteArray("{\"name\": \"\xe8\x88\xb9\xe8\x88\xb6 A\", \"\xe9\x94\xae\": \"\xf0\x9f\x98\x80\"}");
+    QTest::newRow("fractions") << QByteArray(
+        "[1.0, 1.5, -0.0, 1e2, 1E-2, 2.5e+3, 0.1, 1e308, 5e-324, 1e400]");
+    QTest::newRow("texts") << QByteArray(
+        R"({"a": "", "b": "abc", "c": "\"\\\/\b\f\n\r\t", "d": "\u0041\u00e9\u4e2d\u0000"})");
+    QTest::newRow("utf-8") << QByteArray(
+        "{\"name\": \"\xe8\x88\xb9\xe8\x88\xb6 A\", \"\xe9\x94\xae\": \"\xf0\x9f\x98\x80\"}");
     QTest::newRow("surrogate pair") << QByteArray(R"(["\ud83d\ude00", "x"])");
     QTest::newRow("lone surrogate") << QByteArray(R"(["\ud800"])");
     QTest::newRow("literals") << QByteArray("[true, false, null, {\"n\": null}]");
@@ -377,8 +380,9 @@ void TestDtoObject::jsonParseMatchesDocument_data()
     QTest::newRow("blank") << QByteArray("   ");
     QTest::newRow("top-level text") << QByteArray("\"top\"");
     QTest::newRow("top-level number") << QByteArray("3");
-    for (const char *broken : {"[1,]", "{\"a\": 1,}", "[01]", "[1.]", "[.5]", "[-]", "{\"a\" 1}", "[\"\x01\"]", "[tru]",
-                               "[1] x", "[\"\\x\"]", "[\"\\u12\"]", "{\"a\": 1", "[\"open", "{1: 2}", "[+1]"})
+    for (const char *broken :
+         {"[1,]", "{\"a\": 1,}", "[01]", "[1.]", "[.5]", "[-]", "{\"a\" 1}", "[\"\x01\"]", "[tru]", "[1] x",
+          "[\"\\x\"]", "[\"\\u12\"]", "{\"a\": 1", "[\"open", "{1: 2}", "[+1]"})
         QTest::newRow(broken) << QByteArray(broken);
     QTest::newRow("deep") << (QByteArray(600, '[') + QByteArray(600, ']'));
     QTest::newRow("too deep") << (QByteArray(1100, '[') + QByteArray(1100, ']'));
@@ -401,9 +405,9 @@ void TestDtoObject::jsonParseMatchesDocument()
 // Dates are read without the general conversion where they can be: the result must not differ.
 void TestDtoObject::dateTextsConvertLikeVariants()
 {
-    for (const char *text : {"2019-06-30", "2020-02-29", "2019-02-29", "2019-13-01", "2019-00-10", "0000-01-01",
-                             "9999-12-31", "2019-6-30", "2019-06-30T10:20:30", "2019/06/30", "20190630xx", "",
-                             "２０１９-06-30"}) {
+    for (const char *text :
+         {"2019-06-30", "2020-02-29", "2019-02-29", "2019-13-01", "2019-00-10", "0000-01-01", "9999-12-31",
+          "2019-6-30", "2019-06-30T10:20:30", "2019/06/30", "20190630xx", "", "２０１９-06-30"}) {
         ShipRecord record;
         record.built = QDate(2000, 1, 1);
         QVERIFY(record.parse(QVariantMap{{"built", QString::fromUtf8(text)}}));
