@@ -22,21 +22,67 @@ function(yv_prepare_tree)
           PATTERN "bin/*" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endfunction()
 
-# Warnings and definitions of every target of ours. Targets with many sources also get the
-# precompiled Qt headers; programs and tests made of one or two files skip them, since a
-# precompiled header costs more to build (and ~100 MB on disk) than it saves there.
+option(YV_SHARED_PCH "Build the precompiled Qt headers once and let every target reuse them" ON)
+option(YV_UNITY_BUILD "Compile plug-ins and generated record tables as unity builds" ON)
+set(YV_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity translation unit")
+
+# The targets that build the shared precompiled headers: one for Qt Core/Gui/Network code, one for
+# widget code. They are made on first use, so that Qt has been found by then.
+function(_yv_pch_donor donor)
+  if(TARGET ${donor})
+    return()
+  endif()
+  set(_src "${CMAKE_BINARY_DIR}/${donor}.cpp")
+  if(NOT EXISTS "${_src}")
+    file(WRITE "${_src}" "// Builds the shared precompiled headers; holds no code.\n")
+  endif()
+  add_library(${donor} OBJECT "${_src}")
+  target_compile_options(${donor} PRIVATE ${YV_WARNINGS})
+  target_compile_definitions(${donor} PRIVATE QT_USE_QSTRINGBUILDER)
+  if(donor STREQUAL "yv_pch_widgets")
+    target_link_libraries(${donor} PRIVATE Qt6::Widgets)
+    target_precompile_headers(${donor} PRIVATE ${YV_PCH_WIDGETS_HEADERS})
+  else()
+    # Only what every target has: GCC refuses a precompiled header made with a macro (such as
+    # QT_GUI_LIB) that the compiling target does not define.
+    target_link_libraries(${donor} PRIVATE Qt6::Core)
+    target_precompile_headers(${donor} PRIVATE ${YV_PCH_HEADERS})
+  endif()
+endfunction()
+
+# Warnings and definitions of every target of ours, and the precompiled Qt headers. With
+# YV_SHARED_PCH (the default) every target reuses the two shared ones, which costs nothing per
+# target; without it, targets with many sources build their own and small ones (NO_PCH) go without.
 function(_yv_common target)
   cmake_parse_arguments(A "NO_PCH" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${YV_WARNINGS})
   target_compile_definitions(${target} PRIVATE QT_USE_QSTRINGBUILDER)
+  get_target_property(_libs ${target} LINK_LIBRARIES)
+  set(_kind core)
+  if(_libs MATCHES "Widgets|YVQtGui|YVQtCore|YorvanUpdateCore|yvtestenv")
+    set(_kind widgets)
+  endif()
+  if(YV_SHARED_PCH AND NOT YV_SANITIZE)
+    _yv_pch_donor(yv_pch_${_kind})
+    target_precompile_headers(${target} REUSE_FROM yv_pch_${_kind})
+    return()
+  endif()
   if(A_NO_PCH)
     return()
   endif()
-  get_target_property(_libs ${target} LINK_LIBRARIES)
-  if(_libs MATCHES "Widgets")
+  if(_kind STREQUAL "widgets")
     target_precompile_headers(${target} PRIVATE ${YV_PCH_WIDGETS_HEADERS})
   else()
     target_precompile_headers(${target} PRIVATE ${YV_PCH_HEADERS})
+  endif()
+endfunction()
+
+# Compiles the target's sources a batch at a time (fewer, larger translation units) when
+# YV_UNITY_BUILD is on. A source that cannot share a unit with others (clashing file-local names)
+# opts out with the source property SKIP_UNITY_BUILD_INCLUSION.
+function(yv_unity_build target)
+  if(YV_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${YV_UNITY_BATCH_SIZE})
   endif()
 endfunction()
 
@@ -110,13 +156,26 @@ function(yv_plugin name)
     BUILD_RPATH "$ORIGIN/../lib"
     INSTALL_RPATH "$ORIGIN/../lib")
   _yv_common(${name})
+  yv_unity_build(${name})
 endfunction()
 
 # yv_test(NAME SOURCES ... LIBS ... [WEBENGINE]): a Qt Test program registered with CTest.
 # Tests run headless and find the installation tree through YV_INSTALL_ROOT.
+# A source that a shared test fixture (yv_test_fixture) already compiles is not compiled again:
+# the test links the fixture's library instead.
 function(yv_test name)
   cmake_parse_arguments(A "WEBENGINE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${A_SOURCES})
+  set(_sources)
+  foreach(src ${A_SOURCES})
+    get_filename_component(_abs "${src}" ABSOLUTE)
+    get_property(_fixture GLOBAL PROPERTY "YV_FIXTURE_OF_${_abs}")
+    if(_fixture)
+      list(APPEND A_LIBS ${_fixture})
+    else()
+      list(APPEND _sources "${src}")
+    endif()
+  endforeach()
+  add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE Qt6::Test ${A_LIBS})
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests/common")
   set_target_properties(${name} PROPERTIES
@@ -129,6 +188,21 @@ function(yv_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;YV_INSTALL_ROOT=${YV_TREE};YV_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;QT_LOGGING_RULES=qt.qpa.*=false")
+endfunction()
+
+# yv_test_fixture(NAME SOURCES ... LIBS ...): helper sources that several test programs share,
+# compiled once into a static library. Tests that list one of these sources in yv_test link the
+# library instead of compiling the source again.
+function(yv_test_fixture name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_link_libraries(${name} PUBLIC Qt6::Test ${A_LIBS})
+  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests/common")
+  _yv_common(${name} NO_PCH)
+  foreach(src ${A_SOURCES})
+    get_filename_component(_abs "${src}" ABSOLUTE)
+    set_property(GLOBAL PROPERTY "YV_FIXTURE_OF_${_abs}" ${name})
+  endforeach()
 endfunction()
 
 # yv_tree_files(TARGET t BASE dir FILES f...): copies installation data into the tree, each file

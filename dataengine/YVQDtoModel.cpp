@@ -7,7 +7,11 @@
 #include <QSet>
 #include <QSignalBlocker>
 
+#include <QDataStream>
+
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -19,6 +23,139 @@ QString keyText(const QVariant &value)
         return QString();
     return value.toString();
 }
+
+// How deep a tree may nest, and how many items a tree fill may make, before the fill gives up:
+// server trees are a few levels deep, so reaching either means broken or hostile data.
+constexpr int MaxTreeDepth = 1000;
+constexpr int MaxTreeItems = 500000;
+
+constexpr int FlagsRole = Qt::UserRole - 1; // where QStandardItem keeps its flags
+
+// One cell of a list fill. It holds the property value and the row's key; its text is made from
+// the value only when someone asks for it, so that a fill makes no text for cells that no view
+// shows. A role set through setData afterwards is kept by the base class as usual.
+class DtoCell : public QStandardItem
+{
+public:
+    DtoCell(QVariant value, const QVariant &key, bool checkable)
+        : m_value(std::move(value))
+        , m_key(key)
+        , m_checkable(checkable)
+    {}
+
+    QVariant data(int role) const override
+    {
+        const int r = role == Qt::EditRole ? Qt::DisplayRole : role;
+        if (!(m_stored & bit(r))) {
+            switch (r) {
+            case Qt::DisplayRole:
+                return m_value.toString();
+            case YVQDtoModel::ValueRole:
+                return m_value;
+            case YVQDtoModel::KeyRole:
+                return m_key;
+            case FlagsRole:
+                return int(defaultFlags());
+            case Qt::CheckStateRole:
+                return m_checkable ? QVariant(int(Qt::Unchecked)) : QVariant();
+            default:
+                break;
+            }
+        }
+        return QStandardItem::data(role);
+    }
+
+    void multiData(QModelRoleDataSpan roleDataSpan) const override
+    {
+        for (QModelRoleData &roleData : roleDataSpan)
+            roleData.setData(data(roleData.role()));
+    }
+
+    void setData(const QVariant &value, int role) override
+    {
+        const int r = role == Qt::EditRole ? Qt::DisplayRole : role;
+        if (!(m_stored & bit(r)) && isOwnRole(r)) {
+            // The same value again is no change, as for a plain item.
+            const QVariant current = data(r);
+            if (current.isValid() && current.metaType() == value.metaType() && current == value)
+                return;
+            // From now on the base class holds this role.
+            m_stored |= bit(r);
+        }
+        QStandardItem::setData(value, role);
+    }
+
+    QStandardItem *clone() const override { return new DtoCell(*this); }
+
+    // Streams (drag and drop) carry every role, as they would for a plain item.
+    void write(QDataStream &out) const override
+    {
+        const std::unique_ptr<QStandardItem> plain(QStandardItem::clone());
+        for (int role : ownRoles()) {
+            if (!(m_stored & bit(role)) && data(role).isValid())
+                plain->setData(data(role), role);
+        }
+        plain->write(out);
+    }
+
+    void read(QDataStream &in) override
+    {
+        QStandardItem::read(in);
+        m_stored = 0xff;
+    }
+
+    // The roles the cell answers itself, for the model's itemData.
+    void addOwnRoles(QMap<int, QVariant> &roles) const
+    {
+        for (int role : ownRoles()) {
+            if (role == FlagsRole || (m_stored & bit(role)))
+                continue;
+            const QVariant value = data(role);
+            if (value.isValid())
+                roles.insert(role, value);
+        }
+    }
+
+protected:
+    DtoCell(const DtoCell &other) = default;
+
+private:
+    static constexpr quint8 bit(int role)
+    {
+        switch (role) {
+        case Qt::DisplayRole:
+            return 1;
+        case YVQDtoModel::ValueRole:
+            return 2;
+        case YVQDtoModel::KeyRole:
+            return 4;
+        case FlagsRole:
+            return 8;
+        case Qt::CheckStateRole:
+            return 16;
+        default:
+            return 0;
+        }
+    }
+    static bool isOwnRole(int role) { return bit(role) != 0; }
+    static std::array<int, 5> ownRoles()
+    {
+        return {Qt::DisplayRole, Qt::CheckStateRole, YVQDtoModel::KeyRole, YVQDtoModel::ValueRole, FlagsRole};
+    }
+    Qt::ItemFlags defaultFlags() const
+    {
+        Qt::ItemFlags flags =
+            Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+        if (m_checkable)
+            flags |= Qt::ItemIsUserCheckable;
+        return flags;
+    }
+
+    QVariant m_value;
+    QVariant m_key;
+    bool m_checkable;
+    quint8 m_stored = 0; // roles that the base class holds since a setData
+};
 
 } // namespace
 
@@ -39,14 +176,6 @@ public:
     int checkColumn = -1;
     QMetaProperty keyProperty;
     QVector<Column> bound;
-
-    // Cells are cloned from these, which costs one allocation less per role than building each
-    // cell role by role.
-    QStandardItem cellTemplate;
-    QStandardItem checkTemplate;
-
-    // Nodes on the path from the root while a tree is built.
-    QSet<qint64> path;
 
     static QMetaProperty readable(const YVQMetaCache &cache, const QString &name)
     {
@@ -75,14 +204,6 @@ public:
         bound.clear();
         for (const QString &name : prototype->getBindProperties())
             bound.append({name, readable(cache, name)});
-        for (QStandardItem *cell : {&cellTemplate, &checkTemplate}) {
-            cell->setData(QString(), Qt::DisplayRole);
-            cell->setData(0, ValueRole);
-            cell->setData(0, KeyRole);
-            cell->setEditable(false);
-        }
-        checkTemplate.setCheckable(true);
-        checkTemplate.setCheckState(Qt::Unchecked);
         return !columns.isEmpty();
     }
 
@@ -97,19 +218,13 @@ public:
     // The cells of one record's row.
     QList<QStandardItem *> makeRow(const QObject *record) const
     {
-        const QVariant key = read(keyProperty, record).toString();
         const QMap<QString, QVariant> values = boundValues(record);
-        const QVariant keyData = values.isEmpty() ? key : QVariant(values);
+        const QVariant keyData =
+            values.isEmpty() ? QVariant(read(keyProperty, record).toString()) : QVariant(values);
         QList<QStandardItem *> row;
         row.reserve(columns.size());
-        for (int c = 0; c < columns.size(); ++c) {
-            const QVariant value = read(columns.at(c).property, record);
-            QStandardItem *item = (c == checkColumn ? checkTemplate : cellTemplate).clone();
-            item->setData(value.toString(), Qt::DisplayRole);
-            item->setData(value, ValueRole);
-            item->setData(keyData, KeyRole);
-            row.append(item);
-        }
+        for (int c = 0; c < columns.size(); ++c)
+            row.append(new DtoCell(read(columns.at(c).property, record), keyData, c == checkColumn));
         return row;
     }
 };
@@ -186,8 +301,8 @@ bool YVQDtoModel::fillRows(QVariant *data, FillMode mode, const QString &text, c
         auto place = [&](const QObject *record, bool single) {
             QList<QStandardItem *> row = d->makeRow(record);
             if (mode == AllRows || (single && mode == RowsContainingText) || accepted(record, row)) {
-                for (int c = 0; c < row.size(); ++c)
-                    setItem(rows, c, row.at(c));
+                // A whole row at a time: cheaper than placing each cell.
+                insertRow(rows, row);
                 ++rows;
             } else {
                 qDeleteAll(row);
@@ -196,7 +311,6 @@ bool YVQDtoModel::fillRows(QVariant *data, FillMode mode, const QString &text, c
         if (YVQMetaCache::isList(*data)) {
             const QVariantList list = data->toList();
             records = list.size();
-            setRowCount(list.size());
             // Each element fills a fresh record, so no value carries over from the one before.
             std::unique_ptr<YVQDtoObject> record;
             for (const QVariant &element : list) {
@@ -206,7 +320,6 @@ bool YVQDtoModel::fillRows(QVariant *data, FillMode mode, const QString &text, c
             }
         } else if (d->prototype->parse(*data)) {
             records = 1;
-            setRowCount(1);
             place(d->prototype, true);
         }
         setRowCount(rows);
@@ -283,6 +396,7 @@ bool YVQDtoModel::fillDataToTree(QVariant *data)
         return false;
     }
 
+    bool built = false;
     beginResetModel();
     {
         const QSignalBlocker blocker(this);
@@ -292,11 +406,14 @@ bool YVQDtoModel::fillDataToTree(QVariant *data)
         rootItem->setData(rootMap.isEmpty() ? QVariant(root->getStdId()) : QVariant(rootMap), KeyRole);
         rootItem->setEditable(false);
         setItem(0, 0, rootItem);
-        addChildren(rootItem, root, nodes, maps, checkable);
+        built = addChildren(rootItem, root, nodes, maps, checkable);
+        // A tree that hit a limit is not shown in part.
+        if (!built)
+            setRowCount(0);
     }
     endResetModel();
     qDeleteAll(nodes);
-    return true;
+    return built;
 }
 
 bool YVQDtoModel::addChildren(QStandardItem *parentItem, YVQDtoHirarchy *node,
@@ -308,21 +425,39 @@ bool YVQDtoModel::addChildren(QStandardItem *parentItem, YVQDtoHirarchy *node,
     QMultiHash<qint64, int> children;
     for (int i = nodes.size() - 1; i >= 0; --i)
         children.insert(nodes.at(i)->getStdParent(), i);
-    d->path.clear();
-    addChildItems(parentItem, node, nodes, children, maps, checkable);
-    return true;
+    return addChildItems(parentItem, node, nodes, children, maps, checkable);
 }
 
-void YVQDtoModel::addChildItems(QStandardItem *parentItem, YVQDtoHirarchy *node,
+// Depth first, with a stack of its own: a deep tree must not exhaust the call stack.
+bool YVQDtoModel::addChildItems(QStandardItem *parentItem, YVQDtoHirarchy *node,
                                 const QList<YVQDtoHirarchy *> &nodes, const QMultiHash<qint64, int> &children,
                                 QList<QMap<QString, QVariant>> &maps, bool checkable)
 {
-    const qint64 stdNo = node->getStdId();
-    d->path.insert(stdNo);
+    struct Level
+    {
+        QStandardItem *item;
+        qint64 stdNo;
+        QList<int> children; // node indexes, in reply order
+        int next;
+    };
+    std::vector<Level> stack;
+    QSet<qint64> path; // stdNos of the nodes from the root down to the current one
     // values() of a multi-hash gives the most recently inserted first: the indexes were inserted
     // from the last node to the first, so they come out in reply order.
-    const QList<int> indexes = children.values(stdNo);
-    for (int i : indexes) {
+    auto enter = [&](QStandardItem *item, qint64 stdNo) {
+        stack.push_back({item, stdNo, children.values(stdNo), 0});
+        path.insert(stdNo);
+    };
+    enter(parentItem, node->getStdId());
+    int made = 0;
+    while (!stack.empty()) {
+        Level &level = stack.back();
+        if (level.next == level.children.size()) {
+            path.remove(level.stdNo);
+            stack.pop_back();
+            continue;
+        }
+        const int i = level.children.at(level.next++);
         YVQDtoHirarchy *child = nodes.at(i);
         const QMap<QString, QVariant> map = i < maps.size() ? maps.at(i) : QMap<QString, QVariant>();
         auto *item = new QStandardItem(child->getStdName());
@@ -330,12 +465,21 @@ void YVQDtoModel::addChildItems(QStandardItem *parentItem, YVQDtoHirarchy *node,
         if (checkable)
             item->setCheckable(true);
         item->setData(map.isEmpty() ? QVariant(child->getStdId()) : QVariant(map), KeyRole);
-        parentItem->appendRow(item);
+        level.item->appendRow(item);
+        if (++made > MaxTreeItems) {
+            qWarning("YVQDtoModel: the tree reply makes more than %d items; no tree built", MaxTreeItems);
+            return false;
+        }
         // A node naming itself, or an ancestor, as parent is shown but not descended into.
-        if (!d->path.contains(child->getStdId()))
-            addChildItems(item, child, nodes, children, maps, checkable);
+        if (path.contains(child->getStdId()))
+            continue;
+        if (int(stack.size()) >= MaxTreeDepth) {
+            qWarning("YVQDtoModel: the tree reply nests deeper than %d levels; no tree built", MaxTreeDepth);
+            return false;
+        }
+        enter(item, child->getStdId());
     }
-    d->path.remove(stdNo);
+    return true;
 }
 
 void YVQDtoModel::changeCheckStateByParent(QStandardItem *item)
@@ -468,4 +612,12 @@ void YVQDtoModel::setRecordCount(unsigned long count)
 QVariant *YVQDtoModel::getData()
 {
     return &d->data;
+}
+
+QMap<int, QVariant> YVQDtoModel::itemData(const QModelIndex &index) const
+{
+    QMap<int, QVariant> roles = QStandardItemModel::itemData(index);
+    if (const auto *cell = dynamic_cast<const DtoCell *>(itemFromIndex(index)))
+        cell->addOwnRoles(roles);
+    return roles;
 }

@@ -43,10 +43,12 @@ public:
     bool fillFilteredDataToList(QVariant *data, const QString &filter);
     // Only the records whose property contains (or, with contains false, does not contain) text.
     bool fillDataToList(QVariant *data, const QString &propertyName, const QString &text, bool contains);
-    // A tree of tree-node records with exactly one root (stdLevel 0).
+    // A tree of tree-node records with exactly one root (stdLevel 0). A tree nested deeper than
+    // 1,000 levels, or one that would make more than 500,000 items, is not built (false, a warning).
     bool fillDataToTree(QVariant *data);
     // Appends under parentItem, in reply order, an item for every node whose stdParent is node's
-    // stdNo, and descends into each (never into a node already on the path from the root).
+    // stdNo, and descends into each (never into a node already on the path from the root). False
+    // when the tree exceeds the limits above; what was appended until then stays.
     bool addChildren(QStandardItem *parentItem, YVQDtoHirarchy *node, const QList<YVQDtoHirarchy *> &nodes,
                      QList<QMap<QString, QVariant>> &maps, bool checkable);
 
@@ -62,11 +64,14 @@ public:
     // The model's copy of the data of the last fill; valid while the model lives.
     QVariant *getData();
 
+    // Every role of a cell, including those that list cells make only when asked for.
+    QMap<int, QVariant> itemData(const QModelIndex &index) const override;
+
 private:
     enum FillMode { AllRows, RowsContainingText, RowsByProperty };
     bool fillRows(QVariant *data, FillMode mode, const QString &text, const QString &propertyName,
                   bool contains);
-    void addChildItems(QStandardItem *parentItem, YVQDtoHirarchy *node, const QList<YVQDtoHirarchy *> &nodes,
+    bool addChildItems(QStandardItem *parentItem, YVQDtoHirarchy *node, const QList<YVQDtoHirarchy *> &nodes,
                        const QMultiHash<qint64, int> &children, QList<QMap<QString, QVariant>> &maps,
                        bool checkable);
     bool selectChildItemsByKeyList(QStandardItem *item, int keyColumn, QStringList &keys);

@@ -47,19 +47,65 @@ YVQMetaCache::YVQMetaCache(const QMetaObject *metaObject)
         const QMetaProperty property = metaObject->property(index);
         if (!property.isWritable())
             continue;
-        writable.append({it.key(), property, property.metaType(), kindOf(property.metaType())});
+        const QMetaType type = property.metaType();
+        const bool direct = type.id() < QMetaType::User && !property.isEnumType() && !property.isFlagType();
+        writable.append({it.key(), property, type, kindOf(type), direct, index});
     }
     std::sort(writable.begin(), writable.end(),
               [](const Writable &a, const Writable &b) { return a.name < b.name; });
 }
 
-const YVQMetaCache &YVQMetaCache::of(const QMetaObject *metaObject)
+namespace {
+
+QMutex &cacheMutex()
 {
     static QMutex mutex;
+    return mutex;
+}
+
+// Every property name of the classes seen so far, one shared string per name.
+struct NamePool
+{
+    QHash<QByteArray, QString> names;
+};
+
+NamePool &namePool()
+{
+    static NamePool pool;
+    return pool;
+}
+
+} // namespace
+
+const YVQMetaCache &YVQMetaCache::of(const QMetaObject *metaObject)
+{
     static std::unordered_map<const QMetaObject *, std::unique_ptr<YVQMetaCache>> cache;
-    QMutexLocker locker(&mutex);
+    QMutexLocker locker(&cacheMutex());
     auto it = cache.find(metaObject);
-    if (it == cache.end())
+    if (it == cache.end()) {
         it = cache.emplace(metaObject, std::unique_ptr<YVQMetaCache>(new YVQMetaCache(metaObject))).first;
+        YVQMetaCache &entry = *it->second;
+        // Names shared with the pool, so that a reader's keys and these are the same strings.
+        QHash<QByteArray, QString> &pool = namePool().names;
+        auto share = [&pool](QString &name) {
+            const QByteArray latin1 = name.toLatin1();
+            auto known = pool.constFind(latin1);
+            if (known == pool.constEnd())
+                known = pool.insert(latin1, name);
+            name = known.value();
+        };
+        for (QString &name : entry.names)
+            share(name);
+        for (Writable &writable : entry.writable)
+            share(writable.name);
+    }
     return *it->second;
+}
+
+QString YVQMetaCache::knownName(QByteArrayView latin1)
+{
+    QMutexLocker locker(&cacheMutex());
+    const QHash<QByteArray, QString> &pool = namePool().names;
+    const auto it = pool.constFind(QByteArray::fromRawData(latin1.data(), latin1.size()));
+    return it == pool.constEnd() ? QString() : it.value();
 }

@@ -1,6 +1,7 @@
 #ifndef YVQMETACACHE_P_H
 #define YVQMETACACHE_P_H
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QMetaObject>
 #include <QMetaProperty>
@@ -22,6 +23,10 @@ public:
         QMetaProperty property;
         QMetaType type;
         Kind kind;
+        // Plain built-in types (no enumerations) are written through the meta-call itself,
+        // the value already converted: no second conversion check, no second copy.
+        bool direct;
+        int index; // absolute property index, for the meta-call
     };
 
     static const YVQMetaCache &of(const QMetaObject *metaObject);
@@ -29,6 +34,9 @@ public:
     // list or a map).
     static Kind kindOf(QMetaType type);
     static bool isList(const QVariant &value) { return kindOf(value.metaType()) == List; }
+    // The property name with these Latin-1 bytes from any class seen so far, or a null string.
+    // Readers that take their keys from here let a fill match keys to properties by identity.
+    static QString knownName(QByteArrayView latin1);
 
     int count = 0;
     QVector<QMetaProperty> properties; // by property index, objectName at 0

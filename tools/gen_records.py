@@ -326,12 +326,16 @@ def catalog(records):
         flat = [x for pair in r.alias for x in pair]
         out.append(name_array(f"alias{r.name}", flat))
         out.append("\n")
-    out.append(f"const YVTivRecordEntry entries[] = {{\n")
+    # Named after the table's first class, so that tables compiled together (unity builds) never
+    # clash.
+    unit = records[0].name
+    out.append(f"const YVTivRecordEntry entries{unit}[] = {{\n")
     for r in records:
         out.append(f"    {{{c_string(r.name)}, create{r.name}, {c_string(r.list_key)}, {c_string(r.key)}, "
                    f"{c_string(r.check)}, show{r.name}, bind{r.name}, alias{r.name}}},\n")
     out.append("};\n\n")
-    out.append("const bool registered = yvTivRegisterRecords(entries, int(sizeof(entries) / sizeof(entries[0])));\n\n")
+    out.append(f"const bool registered{unit} =\n"
+               f"    yvTivRegisterRecords(entries{unit}, int(sizeof(entries{unit}) / sizeof(entries{unit}[0])));\n\n")
     out.append("} // namespace\n\n")
     return "".join(out)
 

@@ -7,16 +7,23 @@ include(YvRecords)
 
 set(YV_FRAMEWORK_RECORDS_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
-# yv_add_framework_records(TARGET): generates the classes into the target's build folder and
-# compiles them into the target.
+# yv_add_framework_records(TARGET): compiles the classes into the target. They are generated and
+# compiled once, into an object library that every target asking for them shares.
 function(yv_add_framework_records target)
-  set(_gen "${CMAKE_CURRENT_BINARY_DIR}/records")
-  file(GLOB _tables CONFIGURE_DEPENDS "${YV_FRAMEWORK_RECORDS_DIR}/*.records")
-  list(SORT _tables)
-  yv_generate_records(_outputs "${_gen}" TABLES ${_tables}
-    ARGS --no-catalog --export-macro= --export-header= --guard-prefix=YVQTCORE_
-    COMMENT "Generating the framework's record classes for ${target}")
-  target_sources(${target} PRIVATE ${_outputs})
-  # YVTivDateCut.h is header-only: the cut rule is shared with the record library, not linked.
-  target_include_directories(${target} PRIVATE "${_gen}" "${CMAKE_SOURCE_DIR}/records")
+  if(NOT TARGET yvfwrecords)
+    set(_gen "${CMAKE_BINARY_DIR}/framework/records")
+    file(GLOB _tables CONFIGURE_DEPENDS "${YV_FRAMEWORK_RECORDS_DIR}/*.records")
+    list(SORT _tables)
+    yv_generate_records(_outputs "${_gen}" TABLES ${_tables}
+      ARGS --no-catalog --export-macro= --export-header= --guard-prefix=YVQTCORE_
+      COMMENT "Generating the framework's record classes")
+    add_library(yvfwrecords OBJECT ${_outputs})
+    set_target_properties(yvfwrecords PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC ON)
+    target_link_libraries(yvfwrecords PUBLIC YVQDataEngine)
+    # YVTivDateCut.h is header-only: the cut rule is shared with the record library, not linked.
+    target_include_directories(yvfwrecords PUBLIC "${_gen}" "${CMAKE_SOURCE_DIR}/records")
+    _yv_common(yvfwrecords)
+    yv_unity_build(yvfwrecords)
+  endif()
+  target_link_libraries(${target} PRIVATE yvfwrecords)
 endfunction()

@@ -1,12 +1,14 @@
-// Hand-run benchmark: reply bytes of 10,000 records with 20 text, number and date properties
-// turned into a filled record model, beside the bare JSON parse of the same bytes.
+// Hand-run benchmark: reply bytes turned into a filled record model, beside the bare JSON parse
+// of the same bytes: a table of 10,000 records with 20 text, number and date properties, a tree
+// of 10,000 nodes, and a page of 50 records (what a paged list does on every page). Times are
+// the thread's CPU time, best of several runs.
 
+#include "YVQDtoHirarchy.h"
 #include "YVQDtoModel.h"
 #include "YVQDtoObject.h"
 #include "YVQJson.h"
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 class EquipmentRecord : public YVQDtoObject
@@ -48,6 +51,18 @@ public:
     QDate installed, lastCheck, nextCheck, updated;
 };
 
+static QByteArray envelopeOf(const QJsonArray &list)
+{
+    QJsonObject envelope;
+    const QString count = QString::number(list.size());
+    envelope["rtn"] =
+        QJsonObject{{"status", "success"}, {"errorCode", ""}, {"message", ""}, {"recordCount", count}};
+    envelope["page"] =
+        QJsonObject{{"pageCnt", "1"}, {"curPage", "1"}, {"pageSize", count}, {"totalCnt", count}};
+    envelope["list"] = list;
+    return QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+}
+
 static QByteArray makeReply(int count)
 {
     QJsonArray list;
@@ -76,15 +91,36 @@ static QByteArray makeReply(int count)
         record["updated"] = base.addDays(i % 365 + 3000).toString(Qt::ISODate);
         list.append(record);
     }
-    QJsonObject envelope;
-    envelope["rtn"] = QJsonObject{
-        {"status", "success"}, {"errorCode", ""}, {"message", ""}, {"recordCount", QString::number(count)}};
-    envelope["page"] = QJsonObject{{"pageCnt", "1"},
-                                   {"curPage", "1"},
-                                   {"pageSize", QString::number(count)},
-                                   {"totalCnt", QString::number(count)}};
-    envelope["list"] = list;
-    return QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+    return envelopeOf(list);
+}
+
+// A tree reply: one root, every node with up to ten children, in breadth-first order.
+static QByteArray makeTreeReply(int count)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i) {
+        const int parent = i == 0 ? 0 : (i - 1) / 10;
+        int level = 0;
+        for (int n = i; n > 0; n = (n - 1) / 10)
+            ++level;
+        list.append(QJsonObject{{"stdNo", 1000 + i},
+                                {"stdCode", QStringLiteral("C%1").arg(i)},
+                                {"stdType", "EQ"},
+                                {"stdName", QStringLiteral("Node %1").arg(i)},
+                                {"stdParent", i == 0 ? 0 : 1000 + parent},
+                                {"stdLevel", level},
+                                {"stdIndex", i % 10},
+                                {"stdDesc", "standard equipment"}});
+    }
+    return envelopeOf(list);
+}
+
+// CPU time of this thread in ms: on a shared machine it counts only our own work.
+static double cpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // The best of several runs; work returns its own time in ms, so that freeing what it built is
@@ -97,43 +133,71 @@ static double bestOf(int runs, const std::function<double()> &work)
     return best;
 }
 
+// The bare parse of the bytes.
+static double parseTime(int runs, const QByteArray &bytes)
+{
+    return bestOf(runs, [&]() {
+        const double start = cpuMs();
+        const QJsonDocument document = QJsonDocument::fromJson(bytes);
+        const double ms = cpuMs() - start;
+        if (document.object().value("list").toArray().isEmpty())
+            std::printf("no list parsed\n");
+        return ms;
+    });
+}
+
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const int count = 10000;
     const QByteArray bytes = makeReply(count);
+    const QByteArray page = makeReply(50);
+    const QByteArray treeBytes = makeTreeReply(count);
 
     EquipmentRecord prototype;
     prototype.setKeyProperty("equNo");
-    int rows = 0;
+    YVQDtoHirarchy treePrototype;
+    treePrototype.setShowProperties({"stdName"});
+    treePrototype.setCheckableProperty("stdName");
+
+    // Reply bytes (envelope read included) to a filled model.
+    auto fillTime = [](int runs, const QByteArray &reply, YVQDtoObject *proto, bool tree, int *items) {
+        return bestOf(runs, [&]() {
+            const double start = cpuMs();
+            YVQReplyEnvelope envelope = YVQReplyEnvelope::read(reply, QStringLiteral("list"));
+            YVQDtoModel model(nullptr, proto);
+            if (tree)
+                model.fillDataToTree(&envelope.data);
+            else
+                model.fillDataToList(&envelope.data);
+            const double ms = cpuMs() - start;
+            *items = tree ? model.item(0, 0)->rowCount() : model.rowCount() * model.columnCount();
+            return ms;
+        });
+    };
 
     const int runs = 7;
-    const double parse = bestOf(runs, [&]() {
-        QElapsedTimer timer;
-        timer.start();
-        const QJsonDocument document = QJsonDocument::fromJson(bytes);
-        const double ms = timer.nsecsElapsed() / 1e6;
-        rows = document.object().value("list").toArray().size();
-        return ms;
-    });
-    double envelopeTime = 1e300;
-    const double fill = bestOf(runs, [&]() {
-        QElapsedTimer timer;
-        timer.start();
-        YVQReplyEnvelope envelope = YVQReplyEnvelope::read(bytes, QStringLiteral("list"));
-        envelopeTime = std::min(envelopeTime, timer.nsecsElapsed() / 1e6);
-        YVQDtoModel model(nullptr, &prototype);
-        model.fillDataToList(&envelope.data);
-        const double ms = timer.nsecsElapsed() / 1e6;
-        rows = model.rowCount() * (model.columnCount() == 20 ? 1 : -1);
-        return ms;
-    });
-    std::printf("records: %d, bytes: %lld, rows filled: %d\n", count, static_cast<long long>(bytes.size()),
-                rows);
-    std::printf("bare QJsonDocument::fromJson: %.1f ms\n", parse);
-    std::printf("reply bytes to filled YVQDtoModel: %.1f ms (of which envelope read %.1f ms)\n", fill,
-                envelopeTime);
-    std::printf("ratio: %.1f\n", fill / parse);
+    int items = 0;
+    const double tableParse = parseTime(runs, bytes);
+    const double table = fillTime(runs, bytes, &prototype, false, &items);
+    std::printf("table: %d records of 20 properties, %lld bytes, %d cells\n", count,
+                static_cast<long long>(bytes.size()), items);
+    std::printf("  bare parse %.1f ms, reply to model %.1f ms, ratio %.2f\n", tableParse, table,
+                table / tableParse);
+
+    const double treeParse = parseTime(runs, treeBytes);
+    const double tree = fillTime(runs, treeBytes, &treePrototype, true, &items);
+    std::printf("tree: %d nodes, %lld bytes, %d children under the root\n", count,
+                static_cast<long long>(treeBytes.size()), items);
+    std::printf("  bare parse %.1f ms, reply to model %.1f ms, ratio %.2f\n", treeParse, tree,
+                tree / treeParse);
+
+    const int pageRuns = 201;
+    const double pageParse = parseTime(pageRuns, page);
+    const double pageFill = fillTime(pageRuns, page, &prototype, false, &items);
+    std::printf("page: 50 records, %lld bytes, %d cells\n", static_cast<long long>(page.size()), items);
+    std::printf("  bare parse %.3f ms, reply to model %.3f ms, ratio %.2f\n", pageParse, pageFill,
+                pageFill / pageParse);
     return 0;
 }
 

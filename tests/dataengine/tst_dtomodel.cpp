@@ -78,6 +78,8 @@ private slots:
     void treeRefusesTwoRootsAndSkipsOrphans();
     void treeStopsAtCycles();
     void treeKeyRoleWithBoundValues();
+    void treeDepthIsBounded();
+    void listCellsAnswerEveryRole();
     void checkPropagation();
     void selectionByKeysInList();
     void selectionByKeysInTree();
@@ -474,6 +476,87 @@ void TestDtoModel::treeKeyRoleWithBoundValues()
     // Each node's values come from its own element only.
     QCOMPARE(model.item(0, 0)->child(0)->data(YVQDtoModel::KeyRole).toMap(),
              (QVariantMap{{"shipNo", "S1"}, {"shipName", ""}}));
+}
+
+// A reply whose nodes form one long chain must neither exhaust the stack nor leave half a tree.
+void TestDtoModel::treeDepthIsBounded()
+{
+    auto chain = [](int length) {
+        QVariantList list{QVariantMap{{"stdNo", 1}, {"stdLevel", 0}, {"stdName", "Root"}}};
+        for (int i = 2; i <= length; ++i)
+            list.append(
+                QVariantMap{{"stdNo", i}, {"stdParent", i - 1}, {"stdLevel", i - 1}, {"stdName", "N"}});
+        return QVariant(list);
+    };
+    auto model = treeModel();
+    QVariant deep = chain(30000);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("deeper than 1000 levels"));
+    QVERIFY(!model->fillDataToTree(&deep));
+    QCOMPARE(model->rowCount(), 0);
+
+    // As deep as allowed: built whole.
+    QVariant allowed = chain(1000);
+    QVERIFY(model->fillDataToTree(&allowed));
+    QStandardItem *item = model->item(0, 0);
+    int depth = 0;
+    while (item->rowCount() == 1) {
+        item = item->child(0);
+        ++depth;
+    }
+    QCOMPARE(depth, 999);
+    QCOMPARE(item->rowCount(), 0);
+}
+
+// List cells make their text only when asked; what they answer must not differ from stored data.
+void TestDtoModel::listCellsAnswerEveryRole()
+{
+    ShipRecord prototype;
+    prototype.setKeyProperty("shipNo");
+    prototype.setShowProperties({"shipNo", "crewCount", "built"});
+    prototype.setCheckableProperty("shipNo");
+    YVQDtoModel model(nullptr, &prototype);
+    QVariant data = json(R"([{"shipNo": "S1", "crewCount": 21, "built": "2019-06-30"}])");
+    QVERIFY(model.fillDataToList(&data));
+    const QModelIndex count = model.index(0, 1);
+    QCOMPARE(model.data(count, Qt::EditRole), QVariant("21"));
+    const QMap<int, QVariant> roles = model.itemData(count);
+    QCOMPARE(roles.value(Qt::DisplayRole), QVariant("21"));
+    QCOMPARE(roles.value(YVQDtoModel::ValueRole), QVariant(21));
+    QCOMPARE(roles.value(YVQDtoModel::KeyRole), QVariant("S1"));
+    QVERIFY(!roles.contains(Qt::CheckStateRole));
+    QCOMPARE(model.itemData(model.index(0, 0)).value(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(model.flags(count),
+             Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+    QVERIFY(model.flags(model.index(0, 0)) & Qt::ItemIsUserCheckable);
+
+    // Setting a role replaces what the cell made, and tells the views.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QVERIFY(model.setData(count, "twenty-one"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(model.item(0, 1)->text(), QString("twenty-one"));
+    QCOMPARE(model.item(0, 1)->data(YVQDtoModel::ValueRole), QVariant(21));
+    QVERIFY(model.setData(count, "twenty-one"));
+    QCOMPARE(changed.count(), 1); // the same value again is no change
+    model.item(0, 1)->setEditable(true);
+    QVERIFY(model.flags(count) & Qt::ItemIsEditable);
+
+    // A copy and a stream carry the cell's roles.
+    std::unique_ptr<QStandardItem> copy(model.item(0, 2)->clone());
+    QCOMPARE(copy->text(), QString("2019-06-30"));
+    QCOMPARE(copy->data(YVQDtoModel::ValueRole), QVariant(QDate(2019, 6, 30)));
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        model.item(0, 0)->write(out);
+    }
+    QStandardItem plain;
+    QDataStream in(bytes);
+    plain.read(in);
+    QCOMPARE(plain.text(), QString("S1"));
+    QCOMPARE(plain.data(YVQDtoModel::KeyRole), QVariant("S1"));
+    QCOMPARE(plain.checkState(), Qt::Unchecked);
+    QVERIFY(plain.isCheckable());
+    QVERIFY(!plain.isEditable());
 }
 
 void TestDtoModel::checkPropagation()

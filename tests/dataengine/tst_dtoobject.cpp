@@ -4,7 +4,12 @@
 #include "YVQDtoRtn.h"
 #include "YVQJson.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
+
+#include <cmath>
 
 class TestDtoObject : public QObject
 {
@@ -24,6 +29,9 @@ private slots:
     void toMapAndBindValues();
     void copyDataCopiesSettingsNotValues();
     void jsonParseCutsAtNulAndDecodesUtf8();
+    void jsonParseMatchesDocument_data();
+    void jsonParseMatchesDocument();
+    void dateTextsConvertLikeVariants();
     void replyRecords();
     void treeNodeRecord();
 };
@@ -314,6 +322,99 @@ void TestDtoObject::jsonParseCutsAtNulAndDecodesUtf8()
     const QVariant lenient = YVQJson::parse("{\"a\": \"b\xff\"}", &ok);
     QVERIFY(ok);
     QCOMPARE(lenient.toMap().value("a").toString(), QString("b") + QChar(0xfffd));
+}
+
+namespace {
+
+// Same type and value, all the way down (QVariant's own comparison calls 1 and 1.0 equal).
+bool sameVariant(const QVariant &a, const QVariant &b)
+{
+    if (a.metaType() != b.metaType())
+        return false;
+    if (a.metaType().id() == QMetaType::QVariantList) {
+        const QVariantList l = a.toList(), r = b.toList();
+        if (l.size() != r.size())
+            return false;
+        for (int i = 0; i < l.size(); ++i) {
+            if (!sameVariant(l.at(i), r.at(i)))
+                return false;
+        }
+        return true;
+    }
+    if (a.metaType().id() == QMetaType::QVariantMap) {
+        const QVariantMap l = a.toMap(), r = b.toMap();
+        if (l.keys() != r.keys())
+            return false;
+        for (auto it = l.cbegin(); it != l.cend(); ++it) {
+            if (!sameVariant(it.value(), r.value(it.key())))
+                return false;
+        }
+        return true;
+    }
+    if (a.metaType().id() == QMetaType::Double)
+        return std::signbit(a.toDouble()) == std::signbit(b.toDouble()) && a.toDouble() == b.toDouble();
+    return a == b;
+}
+
+} // namespace
+
+void TestDtoObject::jsonParseMatchesDocument_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("integers") << QByteArray(
+        "[0, -0, 7, -12, 9007199254740993, 9223372036854775807, -9223372036854775808, 9223372036854775808,"
+        " 123456789012345678901234567890]");
+    QTest::newRow("fractions") << QByteArray(
+        "[1.0, 1.5, -0.0, 1e2, 1E-2, 2.5e+3, 0.1, 1e308, 5e-324, 1e400]");
+    QTest::newRow("texts") << QByteArray(
+        R"({"a": "", "b": "abc", "c": "\"\\\/\b\f\n\r\t", "d": "\u0041\u00e9\u4e2d\u0000"})");
+    QTest::newRow("utf-8") << QByteArray(
+        "{\"name\": \"\xe8\x88\xb9\xe8\x88\xb6 A\", \"\xe9\x94\xae\": \"\xf0\x9f\x98\x80\"}");
+    QTest::newRow("surrogate pair") << QByteArray(R"(["\ud83d\ude00", "x"])");
+    QTest::newRow("lone surrogate") << QByteArray(R"(["\ud800"])");
+    QTest::newRow("literals") << QByteArray("[true, false, null, {\"n\": null}]");
+    QTest::newRow("nesting") << QByteArray(R"({"a": {"b": [1, {"c": null}, [], {}]}, "z": []})");
+    QTest::newRow("repeated key") << QByteArray(R"({"a": 1, "b": 2, "a": "last"})");
+    QTest::newRow("spacing") << QByteArray(" \t\r\n{ \"a\" :\n[ 1 ,2 ] } \n");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("blank") << QByteArray("   ");
+    QTest::newRow("top-level text") << QByteArray("\"top\"");
+    QTest::newRow("top-level number") << QByteArray("3");
+    for (const char *broken :
+         {"[1,]", "{\"a\": 1,}", "[01]", "[1.]", "[.5]", "[-]", "{\"a\" 1}", "[\"\x01\"]", "[tru]", "[1] x",
+          "[\"\\x\"]", "[\"\\u12\"]", "{\"a\": 1", "[\"open", "{1: 2}", "[+1]"})
+        QTest::newRow(broken) << QByteArray(broken);
+    QTest::newRow("deep") << (QByteArray(600, '[') + QByteArray(600, ']'));
+    QTest::newRow("too deep") << (QByteArray(1100, '[') + QByteArray(1100, ']'));
+}
+
+// The reader must give exactly what the JSON document classes give for the same text.
+void TestDtoObject::jsonParseMatchesDocument()
+{
+    QFETCH(QByteArray, json);
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    const QVariant expected = document.isObject()  ? QVariant(document.object().toVariantMap())
+                              : document.isArray() ? QVariant(document.array().toVariantList())
+                                                   : QVariant();
+    bool ok = false;
+    const QVariant parsed = YVQJson::parse(json, &ok);
+    QCOMPARE(ok, !document.isNull());
+    QVERIFY2(sameVariant(parsed, expected), qPrintable(QJsonDocument::fromVariant(parsed).toJson()));
+}
+
+// Dates are read without the general conversion where they can be: the result must not differ.
+void TestDtoObject::dateTextsConvertLikeVariants()
+{
+    for (const char *text :
+         {"2019-06-30", "2020-02-29", "2019-02-29", "2019-13-01", "2019-00-10", "0000-01-01", "9999-12-31",
+          "2019-6-30", "2019-06-30T10:20:30", "2019/06/30", "20190630xx", "", "２０１９-06-30"}) {
+        ShipRecord record;
+        record.built = QDate(2000, 1, 1);
+        QVERIFY(record.parse(QVariantMap{{"built", QString::fromUtf8(text)}}));
+        QVariant reference = QString::fromUtf8(text);
+        const QDate expected = reference.convert(QMetaType::fromType<QDate>()) ? reference.toDate() : QDate();
+        QVERIFY2(record.built == expected, text);
+    }
 }
 
 void TestDtoObject::replyRecords()
