@@ -106,12 +106,14 @@ const NetworkErrorText kNetworkErrors[] = {
          "a breakdown in protocol was detected (parsing error, invalid or unexpected responses, etc.)")},
 };
 
-// Keys whose values never reach the log.
+// Keys whose values never reach the log: passwords, and the fields of a record being saved
+// ("TDto.empIdcard" and the like), which may carry personal data such as identity numbers,
+// telephones or signatures. Paging, sort and filter values stay readable.
 bool isSecretKey(const QString &key)
 {
     const QString lower = key.toLower();
     return lower.contains(QLatin1String("password")) || lower.contains(QLatin1String("pwd")) ||
-           lower.contains(QLatin1String("psw"));
+           lower.contains(QLatin1String("psw")) || key.contains(QLatin1Char('.'));
 }
 
 QByteArray encodeValue(const QString &value)

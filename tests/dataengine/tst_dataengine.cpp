@@ -47,8 +47,8 @@ private slots:
     void formBody_data();
     void formBody();
     void listFormSendsEachMap();
-    void requestLogMasksPasswords_data();
-    void requestLogMasksPasswords();
+    void requestLogMasksSecrets_data();
+    void requestLogMasksSecrets();
     void uploadIsByteExact_data();
     void uploadIsByteExact();
     void uploadOfMissingFileSendsNothing();
@@ -319,7 +319,7 @@ void TestDataEngine::listFormSendsEachMap()
     engine->releaseSignalObject(object);
 }
 
-void TestDataEngine::requestLogMasksPasswords_data()
+void TestDataEngine::requestLogMasksSecrets_data()
 {
     QTest::addColumn<Params>("params");
     QTest::addColumn<QString>("shown");
@@ -333,9 +333,12 @@ void TestDataEngine::requestLogMasksPasswords_data()
     QTest::newRow("pwd and psw") << Params{{"userPwd", "p1"}, {"PSWD", "p2"}, {"name", "p3"}}
                                  << "PSWD=***&name=p3&userPwd=***&"
                                  << "p1";
+    QTest::newRow("record fields") << Params{{"TDto.empIdcard", "110105199001011234"}, {"pageNo", "2"}}
+                                   << "TDto.empIdcard=***&pageNo=2&"
+                                   << "110105199001011234";
 }
 
-void TestDataEngine::requestLogMasksPasswords()
+void TestDataEngine::requestLogMasksSecrets()
 {
     QFETCH(Params, params);
     QFETCH(QString, shown);
