@@ -125,20 +125,21 @@ StandinResult organisationTree(StandinContext &ctx)
     return result;
 }
 
-// The rows of the route's table that belong to the ship "shipNo"; none without a ship.
-StandinResult shipRows(StandinContext &ctx)
+// The rows of the route's table that match every filter the route declares, each of which must
+// be given: the jobs, fitted parts or time sums of no equipment or counter are none, not all.
+StandinResult givenFilters(StandinContext &ctx)
 {
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
-    if (!table || !table->hasColumn(QStringLiteral("shipNo")))
+    if (!table || ctx.route.filters.isEmpty())
         return brokenRoute();
-    const QString ship = ctx.param(QStringLiteral("shipNo")).trimmed();
-    QList<QVariantMap> rows;
-    if (!ship.isEmpty())
-        rows = scopedRows(ctx, {{QStringLiteral("shipNo"), ship}});
-    sortRows(ctx, *table, rows);
-    StandinResult result;
-    result.data = answerRows(ctx, *table, rows);
-    return result;
+    QList<QPair<QString, QString>> equals;
+    for (const QString &f : ctx.route.filters) {
+        const QString v = ctx.param(f).trimmed();
+        if (v.isEmpty() || !table->writable(f))
+            return answerList(ctx, *table, {});
+        equals.append({f, v});
+    }
+    return answerList(ctx, *table, scopedRows(ctx, equals));
 }
 
 // The general dictionary entries whose code begins with the group "dictIdAlk" (job statuses are
@@ -170,6 +171,6 @@ void StandinTreeOperations::registerOperations(StandinOperations &operations)
 {
     operations.add("tree.rowsUnderNode", rowsUnderNode);
     operations.add("prt.orgTree", organisationTree);
-    operations.add("equ.shipRows", shipRows);
+    operations.add("list.givenFilters", givenFilters);
     operations.add("cmn.dictGroup", dictionaryGroup);
 }

@@ -365,6 +365,15 @@ void TestStandinEquPrt::listsUnderANode_data()
                                            << QStringList{"PMS001", "PMS002", "PMS003", "PMS101", "PMS102"};
     QTest::newRow("templates of a node") << pms << "equPmsInfoList" << "pmsCd"
                                          << Params{{"stdNo", "300200"}, {"queryType", "1"}} << QStringList{"PMS101"};
+    // Lists of one equipment or counter list nothing without it, not every one's.
+    QTest::newRow("jobs of no equipment") << "equ/YVEquJobList_GetJobList" << "equJobDetailInfoList" << "jobNo"
+                                          << Params{} << QStringList{};
+    QTest::newRow("jobs of an equipment") << "equ/YVEquJobList_GetJobList" << "equJobDetailInfoList" << "jobNo"
+                                          << Params{{"compNo", "100001"}} << QStringList{"100001", "100002"};
+    QTest::newRow("sums of no counter") << "equ/YVEquCounterTimeSumList_GetTimeSumList" << "equWorkCounterLogList"
+                                        << "wclNo" << Params{{"wclEndDateAod", "DESC"}} << QStringList{};
+    QTest::newRow("ship tree without ship") << "equ/YVEquCwbtTree_GetNoStandardTreeList" << "equIndustryStdList"
+                                            << "stdNo" << Params{} << QStringList{};
 }
 
 void TestStandinEquPrt::listsUnderANode()
