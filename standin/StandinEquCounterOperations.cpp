@@ -26,6 +26,29 @@ StandinResult refused(const QString &message)
     return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"), message);
 }
 
+// The session company's equipment of that number, or nothing.
+QVariantMap ownEquipment(const StandinContext &ctx, const QString &compNo)
+{
+    const QVariantMap row = ctx.services.store->selectOne(kEquipment, QStringLiteral("compNo"), compNo.trimmed());
+    if (row.isEmpty() || compNo.trimmed().isEmpty() || row.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
+        return {};
+    return row;
+}
+
+// The counter group of that number when it is one of a ship of the session's company.
+QVariantMap ownCounter(const StandinContext &ctx, const QString &ctgNo)
+{
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap group = store.selectOne(kGroups, QStringLiteral("ctgNo"), ctgNo.trimmed());
+    if (group.isEmpty() || ctgNo.trimmed().isEmpty())
+        return {};
+    const QVariantMap ship = store.selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"),
+                                             group.value(QStringLiteral("shipNo")).toString());
+    if (ship.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
+        return {};
+    return group;
+}
+
 // A date-time as the time-sum dialog may send it; invalid when it is none of these.
 QDateTime parseDateTime(const QString &text)
 {
@@ -100,7 +123,7 @@ StandinResult counterOfEquipment(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
     QJsonArray out;
-    const QString compNo = ctx.param(QStringLiteral("compNo")).trimmed();
+    const QString compNo = ownEquipment(ctx, ctx.param(QStringLiteral("compNo"))).value(QStringLiteral("compNo")).toString();
     if (!compNo.isEmpty()) {
         for (const QVariantMap &binding : rowsWhere(store, kBindings, QStringLiteral("compNo"), compNo)) {
             const QString ctgNo = binding.value(QStringLiteral("ctgNo")).toString();
@@ -134,9 +157,8 @@ StandinResult counterOfEquipment(StandinContext &ctx)
 StandinResult bindCounter(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
-    const QVariantMap equipment =
-        store.selectOne(kEquipment, QStringLiteral("compNo"), ctx.param(QStringLiteral("equNo")).trimmed());
-    const QVariantMap group = store.selectOne(kGroups, QStringLiteral("ctgNo"), ctx.param(QStringLiteral("ctgNo")).trimmed());
+    const QVariantMap equipment = ownEquipment(ctx, ctx.param(QStringLiteral("equNo")));
+    const QVariantMap group = ownCounter(ctx, ctx.param(QStringLiteral("ctgNo")));
     if (equipment.isEmpty() || group.isEmpty())
         return notFound(QStringLiteral("The equipment or the counter was not found."));
     const QString compNo = equipment.value(QStringLiteral("compNo")).toString();
@@ -149,7 +171,8 @@ StandinResult bindCounter(StandinContext &ctx)
     const bool ok = store.insert(kBindings, {{QStringLiteral("eccNo"), store.nextKey(kBindings)},
                                              {QStringLiteral("compNo"), compNo},
                                              {QStringLiteral("ctgNo"), ctgNo},
-                                             {QStringLiteral("shipNo"), equipment.value(QStringLiteral("shipNo"))}}) &&
+                                             {QStringLiteral("shipNo"), equipment.value(QStringLiteral("shipNo"))},
+                                             {QStringLiteral("companyNo"), ctx.session.companyNo}}) &&
                     recount(store, ctgNo);
     if (!ok) {
         store.rollback();
@@ -164,7 +187,7 @@ StandinResult bindCounter(StandinContext &ctx)
 StandinResult unbindCounter(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
-    const QString compNo = ctx.param(QStringLiteral("equNo")).trimmed();
+    const QString compNo = ownEquipment(ctx, ctx.param(QStringLiteral("equNo"))).value(QStringLiteral("compNo")).toString();
     const QString ctgNo = ctx.param(QStringLiteral("ctgNo")).trimmed();
     if (compNo.isEmpty() || ctgNo.isEmpty())
         return notFound(QStringLiteral("The counter binding was not found."));
@@ -189,7 +212,7 @@ StandinResult unbindCounter(StandinContext &ctx)
 StandinResult addTimeSum(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
-    const QVariantMap group = store.selectOne(kGroups, QStringLiteral("ctgNo"), ctx.param(QStringLiteral("ctgNo")).trimmed());
+    const QVariantMap group = ownCounter(ctx, ctx.param(QStringLiteral("ctgNo")));
     if (group.isEmpty())
         return notFound(QStringLiteral("The counter was not found."));
     const QDateTime start = parseDateTime(ctx.param(QStringLiteral("wclStartDate")));
@@ -213,6 +236,7 @@ StandinResult addTimeSum(StandinContext &ctx)
         {QStringLiteral("wclEndDate"), end.toString(kStoredFormat)},
         {QStringLiteral("wclValue"), decimalText(value.toDouble())},
         {QStringLiteral("oprN0"), ctx.session.userNo},
+        {QStringLiteral("companyNo"), ctx.session.companyNo},
         {QStringLiteral("oprTime"), QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(kStoredFormat)}};
     store.transaction();
     if (!store.insert(kLogs, row) || !recount(store, ctgNo)) {
@@ -234,7 +258,7 @@ StandinResult deleteTimeSum(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
     const QVariantMap log = store.selectOne(kLogs, QStringLiteral("wclNo"), ctx.param(QStringLiteral("wclNo")).trimmed());
-    if (log.isEmpty())
+    if (log.isEmpty() || log.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
         return notFound(QStringLiteral("The time sum was not found."));
     store.transaction();
     if (store.remove(kLogs, {{QStringLiteral("wclNo"), log.value(QStringLiteral("wclNo")).toString()}}) != 1 ||

@@ -17,13 +17,22 @@ StandinResult refused(const QString &message)
     return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"), message);
 }
 
+// A record of the session's company, or nothing: another company's records are not there for it.
+QVariantMap ownRecord(const StandinContext &ctx, const QString &table, const QString &key, const QString &value)
+{
+    const QVariantMap row = ctx.services.store->selectOne(table, key, value.trimmed());
+    if (row.isEmpty() || value.trimmed().isEmpty() || row.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
+        return {};
+    return row;
+}
+
 // Deletes the equipment "compNo" and its jobs, fitted parts, counter binding and drawing links
 // (the drawings themselves stay: other equipment may show them), all or nothing.
 StandinResult deleteEquipment(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
     const QString compNo = ctx.param(QStringLiteral("compNo")).trimmed();
-    if (compNo.isEmpty() || store.selectOne(QStringLiteral("equ_component"), QStringLiteral("compNo"), compNo).isEmpty())
+    if (ownRecord(ctx, QStringLiteral("equ_component"), QStringLiteral("compNo"), compNo).isEmpty())
         return notFound(QStringLiteral("The equipment was not found."));
     store.transaction();
     bool ok = store.remove(QStringLiteral("equ_component"), {{QStringLiteral("compNo"), compNo}}) == 1;
@@ -69,7 +78,8 @@ StandinResult addLink(StandinContext &ctx, const QVariantMap &equipment, const Q
     StandinStore &store = *ctx.services.store;
     QVariantMap link{{QStringLiteral("cbpNo"), store.nextKey(QStringLiteral("equ_comp_bp"))},
                      {QStringLiteral("compNo"), equipment.value(QStringLiteral("compNo"))},
-                     {QStringLiteral("blueprintNo"), drawing.value(QStringLiteral("blueprintNo"))}};
+                     {QStringLiteral("blueprintNo"), drawing.value(QStringLiteral("blueprintNo"))},
+                     {QStringLiteral("companyNo"), ctx.session.companyNo}};
     store.transaction();
     const bool ok = (!newDrawing || store.insert(QStringLiteral("cmn_blueprint"), drawing)) &&
                     store.insert(QStringLiteral("equ_comp_bp"), link);
@@ -88,8 +98,8 @@ StandinResult addLink(StandinContext &ctx, const QVariantMap &equipment, const Q
 StandinResult insertDrawing(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
-    const QVariantMap equipment = store.selectOne(QStringLiteral("equ_component"), QStringLiteral("compNo"),
-                                                  ctx.param(QStringLiteral("TDto.compNo")).trimmed());
+    const QVariantMap equipment =
+        ownRecord(ctx, QStringLiteral("equ_component"), QStringLiteral("compNo"), ctx.param(QStringLiteral("TDto.compNo")));
     if (equipment.isEmpty())
         return notFound(QStringLiteral("The equipment was not found."));
     const QString path = ctx.param(QStringLiteral("TDto.blueprintPath")).trimmed();
@@ -102,7 +112,8 @@ StandinResult insertDrawing(StandinContext &ctx)
     QVariantMap drawing{{QStringLiteral("blueprintNo"), store.nextKey(QStringLiteral("cmn_blueprint"))},
                         {QStringLiteral("blueprintPath"), path},
                         {QStringLiteral("blueprintName"), name},
-                        {QStringLiteral("shipNo"), equipment.value(QStringLiteral("shipNo"))}};
+                        {QStringLiteral("shipNo"), equipment.value(QStringLiteral("shipNo"))},
+                        {QStringLiteral("companyNo"), ctx.session.companyNo}};
     for (const char *field : {"blueprintNameEn", "blueprintCd", "memo", "bluetypeCd"})
         drawing.insert(QString::fromLatin1(field), ctx.param(QStringLiteral("TDto.") + QString::fromLatin1(field)));
     return addLink(ctx, equipment, drawing, true);
@@ -112,10 +123,10 @@ StandinResult insertDrawing(StandinContext &ctx)
 StandinResult linkDrawing(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
-    const QVariantMap equipment = store.selectOne(QStringLiteral("equ_component"), QStringLiteral("compNo"),
-                                                  ctx.param(QStringLiteral("TDto.compNo")).trimmed());
-    const QVariantMap drawing = store.selectOne(QStringLiteral("cmn_blueprint"), QStringLiteral("blueprintNo"),
-                                                ctx.param(QStringLiteral("TDto.blueprintNo")).trimmed());
+    const QVariantMap equipment =
+        ownRecord(ctx, QStringLiteral("equ_component"), QStringLiteral("compNo"), ctx.param(QStringLiteral("TDto.compNo")));
+    const QVariantMap drawing = ownRecord(ctx, QStringLiteral("cmn_blueprint"), QStringLiteral("blueprintNo"),
+                                          ctx.param(QStringLiteral("TDto.blueprintNo")));
     if (equipment.isEmpty() || drawing.isEmpty())
         return notFound(QStringLiteral("The equipment or the drawing was not found."));
     StandinStore::Query query;
