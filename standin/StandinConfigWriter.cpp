@@ -36,6 +36,13 @@ QByteArray StandinConfigWriter::requestMapping(const QString &baseUrl) const
             w.writeTextElement("url", baseUrl + QLatin1Char('/') + it.key() + QLatin1Char('/') + service);
             w.writeEndElement();
         }
+        if (it.key() == QLatin1String("cmn")) {
+            // The shared file service's download names a stored file after this address.
+            w.writeStartElement("service");
+            w.writeTextElement("name", "YVCmnFile_FileDownloadBase");
+            w.writeTextElement("url", baseUrl + QStringLiteral("/files/"));
+            w.writeEndElement();
+        }
         if (it.key() == QLatin1String("sys")) {
             // Downloads name a stored file after this address.
             w.writeStartElement("service");

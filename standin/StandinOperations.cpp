@@ -1,12 +1,18 @@
 #include "StandinOperations.h"
 
 #include "StandinAuth.h"
+#include "StandinEquCounterOperations.h"
 #include "StandinEquOperations.h"
+#include "StandinEquRecordOperations.h"
 #include "StandinSysOperations.h"
+#include "StandinTreeOperations.h"
 
 void StandinOperations::registerBuiltins(StandinOperations &operations)
 {
     StandinAuth::registerOperations(operations);
     StandinSysOperations::registerOperations(operations);
     StandinEquOperations::registerOperations(operations);
+    StandinEquRecordOperations::registerOperations(operations);
+    StandinEquCounterOperations::registerOperations(operations);
+    StandinTreeOperations::registerOperations(operations);
 }

@@ -2,6 +2,7 @@
 
 #include "StandinAuth.h"
 #include "StandinConfigWriter.h"
+#include "StandinDemoFiles.h"
 #include "StandinFiles.h"
 #include "StandinHttp.h"
 #include "StandinModules.h"
@@ -455,6 +456,8 @@ bool YVStandinServer::prepare(QString *error)
             return fail(d->store.lastError());
     }
     if (d->settings.seedDemo && !d->seed(&reason))
+        return fail(reason);
+    if (d->settings.seedDemo && !StandinDemoFiles::write(filesDir, &reason))
         return fail(reason);
     QList<StandinAuth::NewPassword> passwords;
     if (!StandinAuth::ensurePasswords(d->services, &passwords, &reason))

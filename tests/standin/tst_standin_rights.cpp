@@ -20,6 +20,20 @@
 
 namespace {
 
+// Equipment operations that change a record of the demo company: what they change.
+const QMap<QString, QMap<QString, QString>> kEquipmentChanges = {
+    {"equ.deleteEquipment", {{"compNo", "100006"}}},
+    {"equ.editJob", {{"jobNo", "100004"}, {"jobName", "Davit load test"}, {"TDto.jobStartDate", "2026-07-01"}}},
+    {"equ.bindCounter", {{"equNo", "100005"}, {"ctgNo", "100003"}}},
+    {"equ.unbindCounter", {{"equNo", "100002"}, {"ctgNo", "100001"}}},
+    {"equ.addTimeSum",
+     {{"ctgNo", "100001"}, {"wclStartDate", "2026-12-01 00:00:00"}, {"wclEndDate", "2026-12-02 00:00:00"}, {"wclValue", "24"}}},
+    {"equ.deleteTimeSum", {{"wclNo", "100002"}}},
+    {"equ.insertDrawing",
+     {{"TDto.compNo", "100004"}, {"TDto.blueprintPath", "0000000000000000000d0002/booster-pump.png"}, {"TDto.blueprintName", "Davit"}}},
+    {"equ.linkDrawing", {{"TDto.blueprintNo", "100002"}, {"TDto.compNo", "100003"}}},
+};
+
 const QString kAdminPassword = QStringLiteral("Adm1n-secret");
 using Params = QMap<QString, QString>;
 using Snapshot = QMap<QString, QMap<QString, QVariantMap>>;
@@ -263,6 +277,8 @@ void TestStandinRights::routesNeedTheirRights()
         } else if (operation == "auth.changePassword") {
             params = {
                 {"loginName", "C001-admin"}, {"passwordOld", kAdminPassword}, {"password", "Adm1n-secret"}};
+        } else if (kEquipmentChanges.contains(operation)) {
+            params = kEquipmentChanges.value(operation);
         } else if (operation == "sys.initCompany") {
             params = {{"TDto.companyNo", "C3" + tag},
                       {"TDto.companyName", "Third Shipping"},
@@ -295,7 +311,9 @@ void TestStandinRights::routesNeedTheirRights()
     QVERIFY2(!seen.contains("\"C001\""), seen.left(400).constData());
     if (companyData && !demoKey.isEmpty()) {
         QVERIFY2(!other.column(key).contains(demoKey), seen.left(400).constData());
-        if (kind != "list" && kind != "add")
+        // Operations that answer a list (equipment under a node, the jobs of an equipment) answer
+        // the other company its own rows, which the check above keeps free of the demo company's.
+        if (kind != "list" && kind != "add" && other.data.typeId() != QMetaType::QVariantList)
             QCOMPARE(other.status, QStringLiteral("failed"));
     }
     const Snapshot afterOther = demoCompanyView(snapshot());

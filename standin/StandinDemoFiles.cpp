@@ -1,0 +1,93 @@
+#include "StandinDemoFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+namespace {
+
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char ch : data) {
+        crc ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void appendBigEndian(QByteArray &out, quint32 value)
+{
+    char bytes[4];
+    qToBigEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+void appendChunk(QByteArray &out, const char *type, const QByteArray &data)
+{
+    appendBigEndian(out, quint32(data.size()));
+    const QByteArray body = QByteArray(type, 4) + data;
+    out += body;
+    appendBigEndian(out, crc32(body));
+}
+
+struct DemoFile
+{
+    const char *path;
+    int width;
+    int height;
+    quint32 rgb;
+};
+
+// The stored paths of the demo rows in equ.json and prt.json.
+const DemoFile kFiles[] = {
+    {"0000000000000000000d0001/engine-arrangement.png", 96, 64, 0x1f4e79},
+    {"0000000000000000000d0002/booster-pump.png", 64, 80, 0x7f3f00},
+    {"0000000000000000000d0003/injection-valve.png", 48, 48, 0x2e7d32},
+};
+
+} // namespace
+
+QByteArray StandinDemoFiles::png(int width, int height, quint32 rgb)
+{
+    QByteArray raw;
+    raw.reserve((width * 3 + 1) * height);
+    for (int y = 0; y < height; ++y) {
+        raw.append('\0'); // no filter
+        for (int x = 0; x < width; ++x) {
+            const bool ink = x == 0 || y == 0 || x == width - 1 || y == height - 1 || x * height == y * width;
+            const quint32 c = ink ? rgb : 0xf4f1e8;
+            raw.append(char(c >> 16)).append(char(c >> 8)).append(char(c));
+        }
+    }
+    QByteArray header;
+    appendBigEndian(header, quint32(width));
+    appendBigEndian(header, quint32(height));
+    header.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0)); // 8-bit RGB
+    // qCompress gives a zlib stream after a four-byte length of its own.
+    const QByteArray zlib = qCompress(raw).mid(4);
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(out, "IHDR", header);
+    appendChunk(out, "IDAT", zlib);
+    appendChunk(out, "IEND", QByteArray());
+    return out;
+}
+
+bool StandinDemoFiles::write(const QString &filesDir, QString *error)
+{
+    for (const DemoFile &f : kFiles) {
+        const QString target = QDir(filesDir).filePath(QString::fromLatin1(f.path));
+        if (QFileInfo::exists(target))
+            continue;
+        QSaveFile file(target);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
+            file.write(png(f.width, f.height, f.rgb)) < 0 || !file.commit()) {
+            if (error)
+                *error = QStringLiteral("cannot write the demo file %1").arg(target);
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,149 @@
+#include "StandinEquRecordOperations.h"
+
+#include "StandinFiles.h"
+#include "StandinListing.h"
+#include "StandinOperations.h"
+#include "StandinRoutes.h"
+#include "StandinStore.h"
+
+#include <QJsonObject>
+
+namespace {
+
+using StandinListing::notFound;
+
+StandinResult refused(const QString &message)
+{
+    return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"), message);
+}
+
+// A record of the session's company, or nothing: another company's records are not there for it.
+QVariantMap ownRecord(const StandinContext &ctx, const QString &table, const QString &key, const QString &value)
+{
+    const QVariantMap row = ctx.services.store->selectOne(table, key, value.trimmed());
+    if (row.isEmpty() || value.trimmed().isEmpty() || row.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
+        return {};
+    return row;
+}
+
+// Deletes the equipment "compNo" and its jobs, fitted parts, counter binding and drawing links
+// (the drawings themselves stay: other equipment may show them), all or nothing.
+StandinResult deleteEquipment(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString compNo = ctx.param(QStringLiteral("compNo")).trimmed();
+    if (ownRecord(ctx, QStringLiteral("equ_component"), QStringLiteral("compNo"), compNo).isEmpty())
+        return notFound(QStringLiteral("The equipment was not found."));
+    store.transaction();
+    bool ok = store.remove(QStringLiteral("equ_component"), {{QStringLiteral("compNo"), compNo}}) == 1;
+    for (const char *table : {"equ_job", "equ_comp_part", "equ_comp_ctg", "equ_comp_bp"})
+        ok = ok && store.remove(QString::fromLatin1(table), {{QStringLiteral("compNo"), compNo}}) >= 0;
+    if (!ok) {
+        store.rollback();
+        return refused(QStringLiteral("The equipment could not be deleted."));
+    }
+    store.commit();
+    return {};
+}
+
+// The job edit sends its fields plain, except the start date, which comes as
+// "TDto.jobStartDate"; it is stored as the job's "jobStartDate" like every other field.
+StandinResult editJob(StandinContext &ctx)
+{
+    StandinRequest request = ctx.request;
+    const QString wireName = QStringLiteral("TDto.jobStartDate");
+    if (request.params.contains(wireName))
+        request.params.insert(QStringLiteral("jobStartDate"), request.params.take(wireName));
+    StandinRoute route = ctx.route;
+    route.kind = QStringLiteral("edit");
+    route.prefix.clear();
+    StandinContext edit(ctx.services, request, route);
+    edit.session = ctx.session;
+    edit.hasSession = ctx.hasSession;
+    return StandinRoutes::run(edit);
+}
+
+QJsonObject linkRecord(const QVariantMap &link, const QVariantMap &drawing)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("cbpNo"), link.value(QStringLiteral("cbpNo")).toString());
+    o.insert(QStringLiteral("compNo"), link.value(QStringLiteral("compNo")).toString());
+    for (const char *field : {"blueprintNo", "blueprintCd", "blueprintName", "blueprintNameEn", "blueprintPath"})
+        o.insert(QString::fromLatin1(field), drawing.value(QString::fromLatin1(field)).toString());
+    return o;
+}
+
+StandinResult addLink(StandinContext &ctx, const QVariantMap &equipment, const QVariantMap &drawing, bool newDrawing)
+{
+    StandinStore &store = *ctx.services.store;
+    QVariantMap link{{QStringLiteral("cbpNo"), store.nextKey(QStringLiteral("equ_comp_bp"))},
+                     {QStringLiteral("compNo"), equipment.value(QStringLiteral("compNo"))},
+                     {QStringLiteral("blueprintNo"), drawing.value(QStringLiteral("blueprintNo"))},
+                     {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    store.transaction();
+    const bool ok = (!newDrawing || store.insert(QStringLiteral("cmn_blueprint"), drawing)) &&
+                    store.insert(QStringLiteral("equ_comp_bp"), link);
+    if (!ok) {
+        store.rollback();
+        return refused(QStringLiteral("The drawing could not be linked."));
+    }
+    store.commit();
+    StandinResult result;
+    result.data = linkRecord(link, drawing);
+    return result;
+}
+
+// A new drawing of a file uploaded before ("TDto.blueprintPath", a path of the file store that
+// holds a file), linked to the equipment "TDto.compNo".
+StandinResult insertDrawing(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap equipment =
+        ownRecord(ctx, QStringLiteral("equ_component"), QStringLiteral("compNo"), ctx.param(QStringLiteral("TDto.compNo")));
+    if (equipment.isEmpty())
+        return notFound(QStringLiteral("The equipment was not found."));
+    const QString path = ctx.param(QStringLiteral("TDto.blueprintPath")).trimmed();
+    QByteArray content;
+    if (!StandinFiles::isStoredPath(path) || !ctx.services.files->read(path, &content))
+        return refused(QStringLiteral("The drawing's file has not been uploaded."));
+    const QString name = ctx.param(QStringLiteral("TDto.blueprintName")).trimmed();
+    if (name.isEmpty())
+        return refused(QStringLiteral("The drawing needs a name."));
+    QVariantMap drawing{{QStringLiteral("blueprintNo"), store.nextKey(QStringLiteral("cmn_blueprint"))},
+                        {QStringLiteral("blueprintPath"), path},
+                        {QStringLiteral("blueprintName"), name},
+                        {QStringLiteral("shipNo"), equipment.value(QStringLiteral("shipNo"))},
+                        {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    for (const char *field : {"blueprintNameEn", "blueprintCd", "memo", "bluetypeCd"})
+        drawing.insert(QString::fromLatin1(field), ctx.param(QStringLiteral("TDto.") + QString::fromLatin1(field)));
+    return addLink(ctx, equipment, drawing, true);
+}
+
+// Links the existing drawing "TDto.blueprintNo" to the equipment "TDto.compNo", once.
+StandinResult linkDrawing(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap equipment =
+        ownRecord(ctx, QStringLiteral("equ_component"), QStringLiteral("compNo"), ctx.param(QStringLiteral("TDto.compNo")));
+    const QVariantMap drawing = ownRecord(ctx, QStringLiteral("cmn_blueprint"), QStringLiteral("blueprintNo"),
+                                          ctx.param(QStringLiteral("TDto.blueprintNo")));
+    if (equipment.isEmpty() || drawing.isEmpty())
+        return notFound(QStringLiteral("The equipment or the drawing was not found."));
+    StandinStore::Query query;
+    query.table = QStringLiteral("equ_comp_bp");
+    query.equals = {{QStringLiteral("compNo"), equipment.value(QStringLiteral("compNo")).toString()},
+                    {QStringLiteral("blueprintNo"), drawing.value(QStringLiteral("blueprintNo")).toString()}};
+    if (!store.select(query).isEmpty())
+        return refused(QStringLiteral("The drawing is linked to this equipment already."));
+    return addLink(ctx, equipment, drawing, false);
+}
+
+} // namespace
+
+void StandinEquRecordOperations::registerOperations(StandinOperations &operations)
+{
+    operations.add("equ.deleteEquipment", deleteEquipment);
+    operations.add("equ.editJob", editJob);
+    operations.add("equ.insertDrawing", insertDrawing);
+    operations.add("equ.linkDrawing", linkDrawing);
+}

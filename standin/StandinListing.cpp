@@ -1,0 +1,122 @@
+#include "StandinListing.h"
+
+#include "StandinRoutes.h"
+#include "StandinStore.h"
+
+#include <QJsonArray>
+#include <algorithm>
+
+namespace StandinListing {
+
+QList<QPair<QString, QString>> routeScope(const StandinContext &ctx)
+{
+    QList<QPair<QString, QString>> where;
+    for (auto it = ctx.route.fixed.cbegin(); it != ctx.route.fixed.cend(); ++it)
+        where.append({it.key(), it.value()});
+    for (auto it = ctx.route.session.cbegin(); it != ctx.route.session.cend(); ++it) {
+        const QString &field = it.value();
+        const QString value = field == QLatin1String("companyNo") ? ctx.session.companyNo
+                              : field == QLatin1String("userNo")  ? ctx.session.userNo
+                                                                  : ctx.session.loginName;
+        where.append({it.key(), value});
+    }
+    return where;
+}
+
+QList<QVariantMap> scopedRows(const StandinContext &ctx, const QList<QPair<QString, QString>> &extra)
+{
+    StandinStore::Query query;
+    query.table = ctx.route.table;
+    query.equals = routeScope(ctx) + extra;
+    return ctx.services.store->select(query);
+}
+
+void sortRows(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> &rows)
+{
+    QList<QPair<QString, bool>> order;
+    for (auto it = ctx.request.params.cbegin(); it != ctx.request.params.cend(); ++it) {
+        if (!it.key().endsWith(QLatin1String("Aod")))
+            continue;
+        const QString column = it.key().chopped(3);
+        if (table.writable(column))
+            order.append({column, it.value().trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
+    }
+    if (order.isEmpty() && !ctx.route.defaultSort.isEmpty()) {
+        const QStringList parts = ctx.route.defaultSort.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (table.writable(parts.value(0)))
+            order.append({parts.value(0), parts.value(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&](const QVariantMap &a, const QVariantMap &b) {
+        for (const auto &o : order) {
+            const QString x = a.value(o.first).toString();
+            const QString y = b.value(o.first).toString();
+            int c = 0;
+            if (table.isNumber(o.first)) {
+                const double dx = x.toDouble(), dy = y.toDouble();
+                c = dx < dy ? -1 : (dx > dy ? 1 : 0);
+            } else {
+                c = x.compare(y);
+            }
+            if (c != 0)
+                return o.second ? c > 0 : c < 0;
+        }
+        return false;
+    });
+}
+
+QJsonValue answerRows(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows)
+{
+    QJsonArray out;
+    for (QVariantMap &row : rows) {
+        for (const StandinLookup &l : ctx.route.lookups) {
+            const QString value = row.value(l.from).toString();
+            if (value.isEmpty())
+                continue;
+            const QVariantMap other = ctx.services.store->selectOne(l.table, l.key, value);
+            if (!other.isEmpty())
+                row.insert(l.column, other.value(l.value));
+        }
+        out.append(StandinRoutes::rowToJson(table, row));
+    }
+    return out;
+}
+
+StandinResult answerList(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows)
+{
+    sortRows(ctx, table, rows);
+    StandinResult result;
+    result.totalCount = int(rows.size());
+    result.recordCount = int(rows.size());
+    if (ctx.route.paged) {
+        bool ok = false;
+        int size = ctx.param(QStringLiteral("pageSize")).trimmed().toInt(&ok);
+        size = ok ? qBound(1, size, 1000) : 10;
+        int page = ctx.param(QStringLiteral("curPage")).trimmed().toInt(&ok);
+        page = ok ? qBound(1, page, 1000000) : 1;
+        result.hasPage = true;
+        result.pageSize = size;
+        result.curPage = page;
+        rows = rows.mid(qsizetype(page - 1) * size, size);
+    }
+    result.data = answerRows(ctx, table, rows);
+    return result;
+}
+
+QString decimalText(double value)
+{
+    QString text = QString::number(value, 'f', 5);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+StandinResult notFound(const QString &what)
+{
+    return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"), what);
+}
+
+} // namespace StandinListing

@@ -1,0 +1,29 @@
+#ifndef STANDINLISTING_H
+#define STANDINLISTING_H
+
+#include "StandinContext.h"
+
+#include <QVariantMap>
+
+class StandinStore;
+
+// What operations that answer lists of their own choosing share with the declared list routes:
+// the rows of a route's table within its fixed values and session scope, its names looked up,
+// its order and its page.
+namespace StandinListing {
+// The route's fixed values and session scope, as equalities.
+QList<QPair<QString, QString>> routeScope(const StandinContext &ctx);
+// Every row of the route's table within routeScope() and the extra equalities.
+QList<QVariantMap> scopedRows(const StandinContext &ctx, const QList<QPair<QString, QString>> &extra = {});
+// The rows in the order the request asks ("<column>Aod") or else the route's "sort".
+void sortRows(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> &rows);
+// The rows with the route's lookups applied, as the client reads them.
+QJsonValue answerRows(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows);
+// Sorted, paged when the route is, answered.
+StandinResult answerList(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows);
+// A number as plain decimal text: no exponent, no trailing zeros ("10000.5", "4000").
+QString decimalText(double value);
+StandinResult notFound(const QString &what);
+} // namespace StandinListing
+
+#endif

@@ -1,0 +1,176 @@
+#include "StandinTreeOperations.h"
+
+#include "StandinListing.h"
+#include "StandinOperations.h"
+#include "StandinStore.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QSet>
+
+namespace {
+
+using namespace StandinListing;
+
+// The tree each filed table hangs in; the rows name their node in "stdNo".
+QString treeOf(const QString &table)
+{
+    if (table == QLatin1String("prt_part_info"))
+        return QStringLiteral("prt_type");
+    if (table == QLatin1String("equ_component") || table == QLatin1String("equ_pms"))
+        return QStringLiteral("equ_industry_std");
+    return {};
+}
+
+bool isRoot(const QVariantMap &node)
+{
+    return node.value(QStringLiteral("stdParent")).toString().isEmpty() ||
+           node.value(QStringLiteral("stdLevel")).toString() == QLatin1String("0");
+}
+
+StandinResult brokenRoute()
+{
+    return StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
+                                  QStringLiteral("The request has no table to list."));
+}
+
+// Rows of the route's table filed under node "stdNo"; with "queryType" "1" also those under the
+// nodes below it (a node met twice on the way down is not followed again). Rows filed under no
+// node count as the root's. Every filter the route declares must be given: an equipment list
+// without its ship lists nothing rather than every ship's equipment.
+StandinResult rowsUnderNode(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const StandinTable *table = store.table(ctx.route.table);
+    const QString treeName = treeOf(ctx.route.table);
+    if (!table || treeName.isEmpty() || !store.table(treeName))
+        return brokenRoute();
+    const QString node = ctx.param(QStringLiteral("stdNo")).trimmed();
+    QList<QPair<QString, QString>> equals;
+    bool complete = !node.isEmpty();
+    for (const QString &f : ctx.route.filters) {
+        const QString v = ctx.param(f).trimmed();
+        if (v.isEmpty() || !table->writable(f))
+            complete = false;
+        equals.append({f, v});
+    }
+    if (!complete)
+        return answerList(ctx, *table, {});
+
+    StandinStore::Query treeQuery;
+    treeQuery.table = treeName;
+    const QList<QVariantMap> nodes = store.select(treeQuery);
+    QMultiHash<QString, QString> children;
+    bool nodeIsRoot = false;
+    bool nodeExists = false;
+    for (const QVariantMap &n : nodes) {
+        const QString no = n.value(QStringLiteral("stdNo")).toString();
+        children.insert(n.value(QStringLiteral("stdParent")).toString(), no);
+        if (no == node) {
+            nodeExists = true;
+            nodeIsRoot = isRoot(n);
+        }
+    }
+    if (!nodeExists)
+        return answerList(ctx, *table, {});
+    QSet<QString> under{node};
+    if (ctx.param(QStringLiteral("queryType")).trimmed() == QLatin1String("1")) {
+        QList<QString> pending{node};
+        while (!pending.isEmpty()) {
+            const QString current = pending.takeFirst();
+            for (const QString &child : children.values(current)) {
+                if (!under.contains(child)) {
+                    under.insert(child);
+                    pending.append(child);
+                }
+            }
+        }
+    }
+    QList<QVariantMap> rows;
+    for (const QVariantMap &row : scopedRows(ctx, equals)) {
+        const QString filed = row.value(QStringLiteral("stdNo")).toString();
+        if (under.contains(filed) || (filed.isEmpty() && nodeIsRoot))
+            rows.append(row);
+    }
+    return answerList(ctx, *table, rows);
+}
+
+// The session company's organisation nodes, each with "stdRootNo", the number of the company's
+// root node, in their declared order.
+StandinResult organisationTree(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table)
+        return brokenRoute();
+    QList<QVariantMap> rows = scopedRows(ctx, {{QStringLiteral("companyNo"), ctx.session.companyNo}});
+    QString root;
+    for (const QVariantMap &row : rows) {
+        if (isRoot(row)) {
+            root = row.value(QStringLiteral("stdNo")).toString();
+            break;
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const QVariantMap &a, const QVariantMap &b) {
+        return a.value(QStringLiteral("stdIndex")).toString().toInt() <
+               b.value(QStringLiteral("stdIndex")).toString().toInt();
+    });
+    QJsonArray out;
+    for (const QJsonValue &v : answerRows(ctx, *table, rows).toArray()) {
+        QJsonObject o = v.toObject();
+        o.insert(QStringLiteral("stdRootNo"), root);
+        out.append(o);
+    }
+    StandinResult result;
+    result.data = out;
+    return result;
+}
+
+// The rows of the route's table that match every filter the route declares, each of which must
+// be given: the jobs, fitted parts or time sums of no equipment or counter are none, not all.
+StandinResult givenFilters(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table || ctx.route.filters.isEmpty())
+        return brokenRoute();
+    QList<QPair<QString, QString>> equals;
+    for (const QString &f : ctx.route.filters) {
+        const QString v = ctx.param(f).trimmed();
+        if (v.isEmpty() || !table->writable(f))
+            return answerList(ctx, *table, {});
+        equals.append({f, v});
+    }
+    return answerList(ctx, *table, scopedRows(ctx, equals));
+}
+
+// The general dictionary entries whose code begins with the group "dictIdAlk" (job statuses are
+// "11xxxx"); none without a group. The group is compared as text, never put into SQL.
+StandinResult dictionaryGroup(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table || !table->hasColumn(QStringLiteral("dictId")))
+        return brokenRoute();
+    const QString group = ctx.param(QStringLiteral("dictIdAlk")).trimmed();
+    QList<QVariantMap> rows;
+    if (!group.isEmpty()) {
+        for (const QVariantMap &row : scopedRows(ctx)) {
+            if (row.value(QStringLiteral("dictId")).toString().startsWith(group))
+                rows.append(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const QVariantMap &a, const QVariantMap &b) {
+        return a.value(QStringLiteral("dictId")).toString() < b.value(QStringLiteral("dictId")).toString();
+    });
+    StandinResult result;
+    result.data = answerRows(ctx, *table, rows);
+    return result;
+}
+
+} // namespace
+
+void StandinTreeOperations::registerOperations(StandinOperations &operations)
+{
+    operations.add("tree.rowsUnderNode", rowsUnderNode);
+    operations.add("prt.orgTree", organisationTree);
+    operations.add("list.givenFilters", givenFilters);
+    operations.add("cmn.dictGroup", dictionaryGroup);
+}

@@ -1,0 +1,623 @@
+// The equipment and spare-parts catalogue services on the stand-in, through the client's own data
+// engine: records added, read, listed, edited and deleted; lists under a tree node with and
+// without the nodes below; trees with one root; counter time sums totalled by the server;
+// drawings uploaded, downloaded and linked; and the rights every route names.
+#include "YVQDataEngine.h"
+#include "YVQDtoHirarchy.h"
+#include "YVQDtoModel.h"
+#include "YVQDtoRtn.h"
+#include "YVQSignalObject.h"
+#include "YVStandinServer.h"
+#include "YVTestWait.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString kAdminPassword = QStringLiteral("Adm1n-secret");
+const QString kOfficerPassword = QStringLiteral("0fficer-pass");
+using Params = QMap<QString, QString>;
+
+struct Answer
+{
+    int replyStatus = -1;
+    QString status;
+    QString message;
+    QVariant data;
+
+    bool ok() const { return status == QLatin1String("success"); }
+    QVariantList list() const { return data.toList(); }
+    QVariantMap record() const
+    {
+        return data.typeId() == QMetaType::QVariantList ? data.toList().value(0).toMap() : data.toMap();
+    }
+    QStringList column(const QString &name) const
+    {
+        QStringList out;
+        for (const QVariant &row : data.toList())
+            out << row.toMap().value(name).toString();
+        return out;
+    }
+};
+
+Params pairs(const char *text)
+{
+    Params out;
+    if (!text)
+        return out;
+    for (const QString &item : QString::fromUtf8(text).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int eq = item.indexOf(QLatin1Char('='));
+        out.insert(item.left(eq), item.mid(eq + 1));
+    }
+    return out;
+}
+
+// One kind of record as its window and dialog speak to the server. "group/service" pairs.
+struct Kind
+{
+    const char *name;
+    const char *table;
+    const char *key;
+    const char *add; // adds answer the stored record under addKey
+    const char *addKey;
+    const char *fields; // without the "TDto." prefix
+    const char *get;
+    const char *getKey;
+    const char *joined; // names the get answers looked up from other tables
+    const char *list;
+    const char *listKey;
+    const char *listParams;
+    const char *edit;
+    const char *editField;
+    const char *editValue;
+    const char *remove;
+};
+
+// clang-format off
+const Kind kKinds[] = {
+    {"equipment", "equ_component", "compNo", "equ/YVEquInfoAdd_AddEqu", "equComponentAdd",
+     "shipNo=S001;stdNo=310211;compCwbtCd=60101;compCd=60101XXXXXXXXX;compClassCd=100002;cosCd=100001;"
+     "supervisorDeptCd=100002;compName=Ballast pump;compNameEn=Ballast pump;compDate=2020-01-02;compMaker=100002;compVendor=100001",
+     "equ/YVEquInfoDetail_GetEquInfo", "equDetailInfoFindList",
+     "makerName=North Sea Engine Parts;vendorName=Harbour Marine Supply;cosName=In service;supervisorDeptName=Engine",
+     "equ/YVEquInfoList_GetInfoList", "equListCwbtFindList", "shipNo=S001;stdNo=310200;queryType=1",
+     "equ/YVEquInfoAdd_EditEqu", "compName", "Ballast pump No. 2", "equ/YVEquInfoList_DelInfoList"},
+    {"job", "equ_job", "jobNo", "equ/YVEquJobAdd_AddJob", "equJob",
+     "compNo=100003;shipNo=S001;jobClassCd=A;jobTypeCd=100002;jobCd=DG-009;jobName=Air filter check;"
+     "jobStartDate=2026-12-01;jobCycle=3;jobCycleUnit=100009;jobStatus=110001;jobDept=600102;shipDutiesNo=100004",
+     "equ/YVEquJobAdd_GetJobInfo", "equJobList",
+     "jobClassName=Daily;jobTypeName=Dated;jobDeptName=Engine department;shipDutiesName=Second Engineer;jobStatusName=Not started",
+     "equ/YVEquJobList_GetJobList", "equJobDetailInfoList", "compNo=100003",
+     "equ/YVEquJobAdd_EditJob", "jobCycle", "6", "equ/YVEquJobList_DelJob"},
+    {"fitted part", "equ_comp_part", "ecpNo", "equ/YVEquPartAdd_AddPart", "equCompPart",
+     "shipNo=S001;compNo=100004;ecpPartNo=100005;ecpUsedNum=2;ecpUnit=100005",
+     "equ/YVEquPartAdd_GetPartInfo", "equCompPartList", "prtName=Cooling fan motor;unitName=Piece",
+     "equ/YVEquPartList_GetPartList", "equCompPartListList", "compNo=100004",
+     "equ/YVEquPartAdd_EditPart", "ecpUsedNum", "3", "equ/YVEquPartList_DeletePart"},
+    {"catalogue part", "prt_part_info", "prtNo", "prt/YVPrtInfoAdd_AddPart", "prtPartInfoList",
+     "stdNo=100012;prtTypeCd=100012;prtName=Thrust pad;prtNameEn=Thrust pad;prtModel=TP-9;unitNo=100005;prtMaker=100002",
+     "prt/YVPrtInfoDetail_GetPrtInfoDetail", "prtDetailPartInfoList",
+     "unitName=Piece;prtMakerName=North Sea Engine Parts;stdName=Bearings and seals;prtStatName=New",
+     "prt/YVPrtInfoList_GetPrtInfoList", "prtFindPrtListList", "stdNo=100001;queryType=1",
+     "prt/YVPrtInfoAdd_EditPart", "prtTypeCd", "100011", "prt/YVPrtInfoList_DeletePrtInfo"},
+};
+// clang-format on
+
+} // namespace
+
+Q_DECLARE_METATYPE(const Kind *)
+
+class TestStandinEquPrt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void recordRoundTrip_data();
+    void recordRoundTrip();
+    void treesHaveOneRoot_data();
+    void treesHaveOneRoot();
+    void listsUnderANode_data();
+    void listsUnderANode();
+    void jobEditTakesTheStartDateUnderItsWireName();
+    void deletedEquipmentTakesWhatHangsOnIt();
+    void counterTimeSumsAreTotalledByTheServer();
+    void timeSumEntriesAreChecked_data();
+    void timeSumEntriesAreChecked();
+    void drawingUploadedDownloadedAndLinked();
+    void demoPicturesAreImages();
+    void everyRouteNamesADeclaredRight();
+    void officerReadsButDoesNotChange();
+
+private:
+    Answer post(const QString &route, const QString &listKey, const Params &params = {});
+    Answer finish(YVQSignalObject *object, QNetworkReply *reply);
+    QByteArray download(const QString &storedPath);
+    bool login(const QString &user, const QString &password);
+
+    QTemporaryDir m_root;
+    std::unique_ptr<QTemporaryDir> m_storeDir;
+    std::unique_ptr<YVStandinServer> m_server;
+};
+
+void TestStandinEquPrt::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    qputenv("YV_INSTALL_ROOT", m_root.path().toLocal8Bit());
+    QVERIFY(QDir().mkpath(m_root.filePath("data/tmp")));
+}
+
+void TestStandinEquPrt::init()
+{
+    m_storeDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_storeDir->isValid());
+    YVStandinSettings settings;
+    settings.port = 0;
+    settings.storePath = m_storeDir->filePath("store.sqlite");
+    settings.modulesDir = QStringLiteral(YV_STANDIN_MODULES);
+    settings.adminPassword = kAdminPassword;
+    settings.officerPassword = kOfficerPassword;
+    m_server = std::make_unique<YVStandinServer>(settings);
+    QString error;
+    QVERIFY2(m_server->start(&error), qPrintable(error));
+    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
+    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(QStringLiteral("http://127.0.0.1/"))))
+        jar->deleteCookie(c);
+    QVERIFY(login("C001-admin", kAdminPassword));
+}
+
+void TestStandinEquPrt::cleanup()
+{
+    m_server.reset();
+    m_storeDir.reset();
+}
+
+Answer TestStandinEquPrt::finish(YVQSignalObject *object, QNetworkReply *reply)
+{
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    Answer a;
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    if (reply && spy.wait(YVTestWaitMs)) {
+        a.replyStatus = object->getReplyStatus();
+        a.status = object->getRtn()->status();
+        a.message = object->getRtn()->message();
+        a.data = object->getReplyData();
+    }
+    engine->releaseSignalObject(object);
+    return a;
+}
+
+// route: "group/service".
+Answer TestStandinEquPrt::post(const QString &route, const QString &listKey, const Params &params)
+{
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *object = engine->getSignalObject();
+    object->setObjectName(route);
+    return finish(object, engine->send(object, m_server->baseUrl() + QLatin1Char('/') + route, listKey, params));
+}
+
+// The bytes of a stored file, fetched as the client's download does: the address the request
+// mapping gives "cmn"/"YVCmnFile_FileDownloadBase" followed by the stored path.
+QByteArray TestStandinEquPrt::download(const QString &storedPath)
+{
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *object = engine->getSignalObject();
+    const Answer a = finish(object, engine->download(object, QUrl(m_server->baseUrl() + "/files/" + storedPath)));
+    if (a.replyStatus != 0)
+        return {};
+    QFile f(a.data.toString());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    f.close();
+    f.remove();
+    return bytes;
+}
+
+bool TestStandinEquPrt::login(const QString &user, const QString &password)
+{
+    return post("auth/YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}}).ok();
+}
+
+void TestStandinEquPrt::recordRoundTrip_data()
+{
+    QTest::addColumn<const Kind *>("kind");
+    for (const Kind &k : kKinds)
+        QTest::newRow(k.name) << &k;
+}
+
+void TestStandinEquPrt::recordRoundTrip()
+{
+    QFETCH(const Kind *, kind);
+    const Kind &k = *kind;
+    const QString key = QString::fromUtf8(k.key);
+    const Params fields = pairs(k.fields);
+    Params add;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        add.insert("TDto." + it.key(), it.value());
+    add.insert("TDto." + key, "100001"); // a client's key never chooses the record
+
+    const Answer added = post(k.add, k.addKey, add);
+    QVERIFY2(added.ok(), qPrintable(added.message));
+    const QString newKey = added.record().value(key).toString();
+    QVERIFY(!newKey.isEmpty() && newKey != QLatin1String("100001"));
+    const QVariantMap stored = m_server->record(k.table, newKey);
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        QCOMPARE(stored.value(it.key()).toString(), it.value());
+
+    const Answer loaded = post(k.get, k.getKey, {{key, newKey}});
+    QVERIFY(loaded.ok());
+    const Params joined = pairs(k.joined);
+    for (auto it = joined.cbegin(); it != joined.cend(); ++it)
+        QCOMPARE(loaded.record().value(it.key()).toString(), it.value());
+    QVERIFY(post(k.list, k.listKey, pairs(k.listParams)).column(key).contains(newKey));
+
+    QVERIFY(post(k.edit, QString(), {{key, newKey}, {k.editField, k.editValue}}).ok());
+    QCOMPARE(m_server->record(k.table, newKey).value(k.editField).toString(), QString::fromUtf8(k.editValue));
+    QCOMPARE(post(k.edit, QString(), {{key, "999999"}, {k.editField, "x"}}).status, QStringLiteral("failed"));
+
+    QVERIFY(post(k.remove, QString(), {{key, newKey}}).ok());
+    QVERIFY(m_server->record(k.table, newKey).isEmpty());
+    QCOMPARE(post(k.remove, QString(), {{key, newKey}}).status, QStringLiteral("failed"));
+    QCOMPARE(post(k.get, k.getKey, {{key, newKey}}).status, QStringLiteral("failed"));
+}
+
+void TestStandinEquPrt::treesHaveOneRoot_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("listKey");
+    QTest::addColumn<Params>("params");
+    QTest::newRow("ship S001 codes") << "equ/YVEquCwbtTree_GetNoStandardTreeList" << "equIndustryStdList"
+                                     << Params{{"shipNo", "S001"}};
+    QTest::newRow("ship S002 codes") << "equ/YVEquCwbtTree_GetNoStandardTreeList" << "equIndustryStdList"
+                                     << Params{{"shipNo", "S002"}};
+    QTest::newRow("standard codes") << "equ/YVEquCwbtTree_GetStandardTreeList" << "equIndustryStdList" << Params{};
+    QTest::newRow("template codes") << "equ/YVEquPmsTree_GetPmsTree" << "equIndustryStdList" << Params{};
+    QTest::newRow("part types") << "prt/YVPrtTypeList_GetPrtTypeList" << "prtTypeList" << Params{};
+    QTest::newRow("organisation") << "prt/YVPrtStdTree_GetTreeList" << "orgInfoList" << Params{};
+}
+
+void TestStandinEquPrt::treesHaveOneRoot()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, listKey);
+    QFETCH(Params, params);
+    const Answer a = post(route, listKey, params);
+    QVERIFY(a.ok());
+    QVERIFY(a.list().size() > 3);
+    QStringList roots;
+    const QStringList numbers = a.column("stdNo");
+    for (const QVariant &v : a.list()) {
+        const QVariantMap node = v.toMap();
+        QVERIFY2(!node.value("stdCode").toString().isEmpty(), "Add and Copy need the node's code");
+        if (node.value("stdLevel").toString() == QLatin1String("0"))
+            roots << node.value("stdNo").toString();
+        else
+            QVERIFY(numbers.contains(node.value("stdParent").toString()));
+    }
+    QCOMPARE(roots.size(), 1);
+    for (const QVariant &v : a.list())
+        QCOMPARE(v.toMap().value("stdRootNo").toString(), roots.first());
+
+    // The client's tree model takes it as one tree.
+    YVQDtoHirarchy prototype;
+    YVQDtoModel model(nullptr, &prototype);
+    QVariant data = a.data;
+    QVERIFY(model.fillDataToTree(&data));
+    QCOMPARE(model.rowCount(), 1);
+    if (listKey == QLatin1String("orgInfoList")) {
+        // Departments are the nodes announced to the borrowers: their code is their number.
+        int units = 0;
+        for (const QVariant &v : a.list())
+            units += v.toMap().value("stdCode") == v.toMap().value("stdNo") ? 1 : 0;
+        QVERIFY(units >= 3);
+    }
+}
+
+void TestStandinEquPrt::listsUnderANode_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("listKey");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QStringList>("expected");
+    const QString equ = "equ/YVEquInfoList_GetInfoList";
+    QTest::newRow("machinery alone") << equ << "equListCwbtFindList" << "compNo"
+                                     << Params{{"shipNo", "S001"}, {"stdNo", "310200"}, {"queryType", "0"}} << QStringList{};
+    QTest::newRow("machinery and below") << equ << "equListCwbtFindList" << "compNo"
+                                         << Params{{"shipNo", "S001"}, {"stdNo", "310200"}, {"queryType", "1"}}
+                                         << QStringList{"100001", "100002", "100003"};
+    QTest::newRow("main engine alone") << equ << "equListCwbtFindList" << "compNo"
+                                       << Params{{"shipNo", "S001"}, {"stdNo", "310210"}, {"queryType", "0"}}
+                                       << QStringList{"100001"};
+    QTest::newRow("no ship") << equ << "equListCwbtFindList" << "compNo"
+                             << Params{{"stdNo", "310200"}, {"queryType", "1"}} << QStringList{};
+    QTest::newRow("other ship's node") << equ << "equListCwbtFindList" << "compNo"
+                                       << Params{{"shipNo", "S002"}, {"stdNo", "310200"}, {"queryType", "1"}}
+                                       << QStringList{};
+    const QString prt = "prt/YVPrtInfoList_GetPrtInfoList";
+    QTest::newRow("mechanical and below") << prt << "prtFindPrtListList" << "prtNo"
+                                          << Params{{"stdNo", "100001"}, {"queryType", "1"}}
+                                          << QStringList{"100001", "100002", "100003"};
+    QTest::newRow("mechanical alone") << prt << "prtFindPrtListList" << "prtNo"
+                                      << Params{{"stdNo", "100001"}, {"queryType", "0"}} << QStringList{};
+    QTest::newRow("second page") << prt << "prtFindPrtListList" << "prtNo"
+                                 << Params{{"stdNo", "100000"}, {"queryType", "1"}, {"pageSize", "2"}, {"curPage", "2"}}
+                                 << QStringList{"100003", "100004"};
+    const QString pms = "equ/YVEquPmsList_GetPmsList";
+    QTest::newRow("templates of the root") << pms << "equPmsInfoList" << "pmsCd"
+                                           << Params{{"stdNo", "300000"}, {"queryType", "1"}}
+                                           << QStringList{"PMS001", "PMS002", "PMS003", "PMS101", "PMS102"};
+    QTest::newRow("templates of a node") << pms << "equPmsInfoList" << "pmsCd"
+                                         << Params{{"stdNo", "300200"}, {"queryType", "1"}} << QStringList{"PMS101"};
+    // Lists of one equipment or counter list nothing without it, not every one's.
+    QTest::newRow("jobs of no equipment") << "equ/YVEquJobList_GetJobList" << "equJobDetailInfoList" << "jobNo"
+                                          << Params{} << QStringList{};
+    QTest::newRow("jobs of an equipment") << "equ/YVEquJobList_GetJobList" << "equJobDetailInfoList" << "jobNo"
+                                          << Params{{"compNo", "100001"}} << QStringList{"100001", "100002"};
+    QTest::newRow("sums of no counter") << "equ/YVEquCounterTimeSumList_GetTimeSumList" << "equWorkCounterLogList"
+                                        << "wclNo" << Params{{"wclEndDateAod", "DESC"}} << QStringList{};
+    QTest::newRow("ship tree without ship") << "equ/YVEquCwbtTree_GetNoStandardTreeList" << "equIndustryStdList"
+                                            << "stdNo" << Params{} << QStringList{};
+}
+
+void TestStandinEquPrt::listsUnderANode()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, listKey);
+    QFETCH(QString, key);
+    QFETCH(Params, params);
+    QFETCH(QStringList, expected);
+    const Answer a = post(route, listKey, params);
+    QVERIFY(a.ok());
+    QStringList got = a.column(key);
+    got.sort();
+    QCOMPARE(got, expected);
+}
+
+void TestStandinEquPrt::jobEditTakesTheStartDateUnderItsWireName()
+{
+    const Answer edited = post("equ/YVEquJobAdd_EditJob", QString(),
+                               {{"jobNo", "100003"}, {"jobName", "Generator lube oil change"}, {"jobCycle", "750"},
+                                {"TDto.jobStartDate", "2027-01-15"}, {"compNo", "100003"}, {"shipNo", "S001"}});
+    QVERIFY(edited.ok());
+    const QVariantMap job = m_server->record("equ_job", "100003");
+    QCOMPARE(job.value("jobStartDate").toString(), QStringLiteral("2027-01-15"));
+    QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("750"));
+    QCOMPARE(job.value("jobCycleUnit").toString(), QStringLiteral("100011")); // not sent, kept
+}
+
+void TestStandinEquPrt::deletedEquipmentTakesWhatHangsOnIt()
+{
+    QVERIFY(post("equ/YVEquInfoList_DelInfoList", QString(), {{"compNo", "100001"}}).ok());
+    QVERIFY(m_server->record("equ_component", "100001").isEmpty());
+    QVERIFY(m_server->record("equ_job", "100001").isEmpty());
+    QVERIFY(m_server->record("equ_job", "100002").isEmpty());
+    QVERIFY(m_server->record("equ_comp_part", "100001").isEmpty());
+    QVERIFY(m_server->record("equ_comp_ctg", "100001").isEmpty());
+    QVERIFY(m_server->record("equ_comp_bp", "100001").isEmpty());
+    QVERIFY(!m_server->record("cmn_blueprint", "100001").isEmpty()); // the drawing stays
+    QVERIFY(!m_server->record("equ_job", "100003").isEmpty());       // other equipment's job stays
+    QCOMPARE(post("equ/YVEquInfoList_DelInfoList", QString(), {{"compNo", "100001"}}).status, QStringLiteral("failed"));
+}
+
+void TestStandinEquPrt::counterTimeSumsAreTotalledByTheServer()
+{
+    auto counter = [this] {
+        return post("equ/YVEquCounterList_GetCounterList", "equCompCtgList", {{"compNo", "100003"}});
+    };
+    QVERIFY(counter().list().isEmpty());
+    QVERIFY(post("equ/YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100002"}}).ok());
+    QCOMPARE(counter().column("ctgName"), QStringList{"Generators"});
+    // One counter per equipment.
+    QCOMPARE(post("equ/YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100001"}}).status,
+             QStringLiteral("failed"));
+
+    // The client's total is ignored: the server sums.
+    QVERIFY(post("equ/YVEquCounterTimeSumAdd_AddData", QString(),
+                 {{"ctgNo", "100002"}, {"wclStartDate", "2025-01-01 00:00:00"}, {"wclEndDate", "2026-02-21 16:00:00"},
+                  {"wclValue", "10000"}, {"wclSumValue", "1e+04"}})
+                .ok());
+    QCOMPARE(counter().record().value("wclSumValue").toString(), QStringLiteral("10000"));
+    QVERIFY(post("equ/YVEquCounterTimeSumAdd_AddData", QString(),
+                 {{"ctgNo", "100002"}, {"wclStartDate", "2026-2-21 16:00"}, {"wclEndDate", "2026-2-21 16:30"},
+                  {"wclValue", "0.5"}, {"wclSumValue", "10000"}})
+                .ok());
+    const QVariantMap figures = counter().record();
+    QCOMPARE(figures.value("wclSumValue").toString(), QStringLiteral("10000.5"));
+    QCOMPARE(figures.value("wclEndDate").toString(), QStringLiteral("2026-02-21 16:30:00"));
+    const QVariantMap detail =
+        post("equ/YVEquInfoDetail_GetEquInfo", "equDetailInfoFindList", {{"compNo", "100003"}}).record();
+    QCOMPARE(detail.value("cntrSum").toString(), QStringLiteral("10000.5"));
+    QCOMPARE(detail.value("cntrCur").toString(), QStringLiteral("0.5"));
+
+    // Newest end date first, as the time-sum window lists them.
+    const Answer sums = post("equ/YVEquCounterTimeSumList_GetTimeSumList", "equWorkCounterLogList",
+                             {{"ctgNo", "100002"}, {"wclEndDateAod", "DESC"}});
+    QCOMPARE(sums.column("wclSumValue"), (QStringList{"10000.5", "10000"}));
+    const QString newest = sums.column("wclNo").first();
+
+    QVERIFY(post("equ/YVEquCounterTimeSumList_DeleteTimeSum", QString(), {{"wclNo", newest}}).ok());
+    QCOMPARE(counter().record().value("wclSumValue").toString(), QStringLiteral("10000"));
+    QVERIFY(post("equ/YVEquCounterList_DeleteCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100002"}}).ok());
+    QVERIFY(counter().list().isEmpty());
+    QCOMPARE(post("equ/YVEquCounterList_DeleteCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100002"}}).status,
+             QStringLiteral("failed"));
+    // A counter of another ship is not offered to this equipment.
+    QCOMPARE(post("equ/YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100004"}}).status,
+             QStringLiteral("failed"));
+}
+
+void TestStandinEquPrt::timeSumEntriesAreChecked_data()
+{
+    QTest::addColumn<Params>("params");
+    const Params good{{"ctgNo", "100001"}, {"wclStartDate", "2026-12-01 00:00:00"},
+                      {"wclEndDate", "2026-12-02 00:00:00"}, {"wclValue", "24"}};
+    auto with = [&](const QString &k, const QString &v) {
+        Params p = good;
+        p.insert(k, v);
+        return p;
+    };
+    QTest::newRow("exponent") << with("wclValue", "1e+06");
+    QTest::newRow("negative") << with("wclValue", "-4");
+    QTest::newRow("six decimals") << with("wclValue", "1.123456");
+    QTest::newRow("no value") << with("wclValue", "");
+    QTest::newRow("end before start") << with("wclEndDate", "2026-11-30 00:00:00");
+    QTest::newRow("not a date") << with("wclStartDate", "yesterday");
+    QTest::newRow("unknown counter") << with("ctgNo", "999999");
+}
+
+void TestStandinEquPrt::timeSumEntriesAreChecked()
+{
+    QFETCH(Params, params);
+    const int before = m_server->records("equ_work_counter_log").size();
+    const Answer a = post("equ/YVEquCounterTimeSumAdd_AddData", QString(), params);
+    QCOMPARE(a.status, QStringLiteral("failed"));
+    QVERIFY(!a.message.isEmpty());
+    QCOMPARE(m_server->records("equ_work_counter_log").size(), before);
+}
+
+void TestStandinEquPrt::drawingUploadedDownloadedAndLinked()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pump section.png");
+    QByteArray content("\x89PNG\r\n\x1a\n", 8);
+    for (int i = 0; i < 5000; ++i)
+        content.append(char(i * 7));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *up = engine->getSignalObject();
+    const Answer uploaded = finish(up, engine->upload(up, m_server->baseUrl() + "/cmn/YVCmnFile_FileUpload",
+                                                      "cmnAttachment", path, {{"shipCode", "S001"}}));
+    QVERIFY2(uploaded.ok(), qPrintable(uploaded.message));
+    const QString attachPath = uploaded.record().value("attachPath").toString();
+    QVERIFY(attachPath.endsWith("/pump section.png"));
+    QCOMPARE(download(attachPath), content);
+
+    const int drawings = m_server->records("cmn_blueprint").size();
+    for (const QString &bad : {QStringLiteral("0000000000000000000d9999/none.png"), QStringLiteral("../standin.sqlite"),
+                               QStringLiteral("")}) {
+        const Answer refused = post("equ/YVEquBlueprintAdd_InsertBlueprint", "equAddCompBp",
+                                    {{"TDto.compNo", "100003"}, {"TDto.blueprintPath", bad},
+                                     {"TDto.blueprintName", "Pump"}, {"TDto.bluetypeCd", "100001"}});
+        QCOMPARE(refused.status, QStringLiteral("failed"));
+    }
+    QCOMPARE(m_server->records("cmn_blueprint").size(), drawings);
+
+    const Answer inserted = post("equ/YVEquBlueprintAdd_InsertBlueprint", "equAddCompBp",
+                                 {{"TDto.compNo", "100003"}, {"TDto.blueprintPath", attachPath},
+                                  {"TDto.blueprintName", "Pump section"}, {"TDto.blueprintNameEn", "Pump section"},
+                                  {"TDto.blueprintCd", "BP-602-01"}, {"TDto.memo", ""}, {"TDto.bluetypeCd", "100001"}});
+    QVERIFY2(inserted.ok(), qPrintable(inserted.message));
+    const QString cbpNo = inserted.record().value("cbpNo").toString();
+    const QString blueprintNo = inserted.record().value("blueprintNo").toString();
+    QVERIFY(!cbpNo.isEmpty());
+    const Answer linked = post("equ/YVEquBlueprintList_GetBlueList", "equCompBpInfoList", {{"compNo", "100003"}});
+    QCOMPARE(linked.column("blueprintName"), QStringList{"Pump section"});
+    const QVariantMap drawing =
+        post("equ/YVEquBlueprintPreview_GetBlueprintPath", "cmnBlueprintList", {{"blueprintNo", blueprintNo}}).record();
+    QCOMPARE(download(drawing.value("blueprintPath").toString()), content);
+
+    // An existing drawing is linked once.
+    const Params pick{{"TDto.blueprintNo", "100001"}, {"TDto.compNo", "100003"}};
+    QVERIFY(post("equ/YVEquBlueprintAdd_SelectBlueprint", "equCompBlueprint", pick).ok());
+    QCOMPARE(post("equ/YVEquBlueprintAdd_SelectBlueprint", "equCompBlueprint", pick).status, QStringLiteral("failed"));
+    QCOMPARE(post("equ/YVEquBlueprintList_GetBlueList", "equCompBpInfoList", {{"compNo", "100003"}}).list().size(), 2);
+
+    QVERIFY(post("equ/YVEquBlueprintAdd_EditBlueprint", QString(), {{"blueprintNo", blueprintNo}, {"blueprintName", "Pump, section A-A"}}).ok());
+    QCOMPARE(m_server->record("cmn_blueprint", blueprintNo).value("blueprintName").toString(), QStringLiteral("Pump, section A-A"));
+    QVERIFY(post("equ/YVEquBlueprintList_DelBlueprint", QString(), {{"cbpNo", cbpNo}}).ok());
+    QVERIFY(m_server->record("equ_comp_bp", cbpNo).isEmpty());
+    QVERIFY(!m_server->record("cmn_blueprint", blueprintNo).isEmpty());
+}
+
+void TestStandinEquPrt::demoPicturesAreImages()
+{
+    const QVariantMap drawing =
+        post("equ/YVEquBlueprintPreview_GetBlueprintPath", "cmnBlueprintList", {{"blueprintNo", "100001"}}).record();
+    const QImage picture = QImage::fromData(download(drawing.value("blueprintPath").toString()));
+    QCOMPARE(picture.size(), QSize(96, 64));
+    const QVariantMap part =
+        post("prt/YVPrtInfoDetail_GetPrtInfoDetail", "prtDetailPartInfoList", {{"prtNo", "100001"}}).record();
+    QVERIFY(!QImage::fromData(download(part.value("blueprintPath").toString())).isNull());
+}
+
+// Reads name the window code or "session"; changes name an action the file declares; the
+// officer is granted reading actions only.
+void TestStandinEquPrt::everyRouteNamesADeclaredRight()
+{
+    for (const QString &name : {QStringLiteral("equ.json"), QStringLiteral("prt.json")}) {
+        QFile f(QDir(QStringLiteral(YV_STANDIN_MODULES)).filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QJsonObject module = QJsonDocument::fromJson(f.readAll()).object();
+        const QJsonObject windows = module.value("windows").toObject();
+        QStringList actions;
+        for (const QJsonValue &w : windows)
+            for (const QJsonValue &a : w.toArray())
+                actions << a.toString();
+        for (const QJsonValue &v : module.value("routes").toArray()) {
+            const QJsonObject route = v.toObject();
+            const QString right = route.value("right").toString();
+            const QString where = name + " " + route.value("service").toString();
+            QVERIFY2(right == "session" || windows.contains(right) || actions.contains(right), qPrintable(where));
+            // Every read is a "..._Get..." request; everything else changes the store.
+            const bool change = !route.value("service").toString().contains("_Get");
+            if (change)
+                QVERIFY2(actions.contains(right), qPrintable(where));
+        }
+        for (const QJsonValue &g : module.value("grants").toObject().value("R_OFFICER").toArray()) {
+            const QString granted = g.toString();
+            QVERIFY2(granted.startsWith("M_") || windows.contains(granted) || granted.endsWith("_REFRESH") ||
+                         granted.endsWith("_PRINT") || granted.endsWith("_PREVIEW"),
+                     qPrintable(granted));
+        }
+    }
+}
+
+void TestStandinEquPrt::officerReadsButDoesNotChange()
+{
+    QVERIFY(login("C001-officer", kOfficerPassword));
+    auto granted = [this](const char *window) {
+        return post("auth/YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}})
+            .column("uiResourceName");
+    };
+    const QStringList equ = granted("EQU_MANAGE");
+    QVERIFY(equ.contains("EQU_BASICINFO_LIST_REFRESH"));
+    QVERIFY(equ.contains("EQU_BLUEPRINTINFO_LIST_PREVIEW"));
+    QVERIFY(!equ.contains("EQU_BASICINFO_LIST_ADD"));
+    QVERIFY(!equ.contains("EQU_COUNTERINFO_LIST_TOTALTIME"));
+    const QStringList prt = granted("PRT_CORPLIST");
+    QVERIFY(prt.contains("PRT_CORPLIST_LIST_REFRESH"));
+    QVERIFY(prt.contains("PRT_CORPLIST_STATUSLIST_REFRESH"));
+    QVERIFY(!prt.contains("PRT_CORPLIST_LIST_ADD"));
+    QVERIFY(!prt.contains("PRT_CORPLIST_LIST_DEL"));
+    QVERIFY(!post("equ/YVEquInfoList_GetInfoList", "equListCwbtFindList",
+                  {{"shipNo", "S001"}, {"stdNo", "310000"}, {"queryType", "1"}})
+                 .list()
+                 .isEmpty());
+    QVERIFY(!post("prt/YVPrtStatusTraceList_GetStatusInfo", "whsEntityDynamicInfoList", {{"entityRealNo", "100001"}})
+                 .list()
+                 .isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestStandinEquPrt)
+#include "tst_standin_equprt.moc"
