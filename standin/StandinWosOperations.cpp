@@ -117,15 +117,18 @@ const StandinTable *foreignTable(StandinStore &store, const QString &preferred, 
 
 const StandinTable *jobTable(StandinStore &store)
 {
-    return foreignTable(store, QStringLiteral("equ_job"), QStringLiteral("jobNo"), QStringLiteral("jobCycle"));
+    return foreignTable(store, QStringLiteral("equ_job"), QStringLiteral("jobNo"),
+                        QStringLiteral("jobCycle"));
 }
 const StandinTable *componentTable(StandinStore &store)
 {
-    return foreignTable(store, QStringLiteral("equ_comp"), QStringLiteral("compNo"), QStringLiteral("compName"));
+    return foreignTable(store, QStringLiteral("equ_comp"), QStringLiteral("compNo"),
+                        QStringLiteral("compName"));
 }
 const StandinTable *partTable(StandinStore &store)
 {
-    return foreignTable(store, QStringLiteral("prt_part"), QStringLiteral("prtNo"), QStringLiteral("prtName"));
+    return foreignTable(store, QStringLiteral("prt_part"), QStringLiteral("prtNo"),
+                        QStringLiteral("prtName"));
 }
 
 bool mayDo(StandinContext &ctx, const QString &action)
@@ -168,7 +171,8 @@ bool isShipDept(StandinContext &ctx, const QString &shipNo, const QString &stdNo
 
 QString statusName(StandinStore &store, const QString &code)
 {
-    const QString name = valueOf(store, kStatus, QStringLiteral("woStatusCd"), code, QStringLiteral("woStatusName"));
+    const QString name =
+        valueOf(store, kStatus, QStringLiteral("woStatusCd"), code, QStringLiteral("woStatusName"));
     return name.isEmpty() ? code : name;
 }
 
@@ -184,11 +188,12 @@ QJsonObject orderJson(StandinStore &store, const QVariantMap &row)
     o.insert("woStatusName", name.isEmpty() ? text(row, "woStatusName") : name);
     o.insert("woIsarchive", filed(row) ? "1" : "0");
     o.insert("woSrcName", valueOf(store, kSource, "woSrcCd", text(row, "woSrcCd"), "woSrcName"));
-    o.insert("jobClassName",
-             valueOf(store, QStringLiteral("equ_job_class"), "jobClassCd", text(row, "jobClassCd"), "jobClassName"));
-    o.insert("jobTypeName",
-             valueOf(store, QStringLiteral("equ_job_type"), "jobTypeCd", text(row, "jobTypeCd"), "jobTypeName"));
-    o.insert("shipDutiesName", valueOf(store, kDuties, "shipDutiesNo", text(row, "shipDutiesNo"), "shipDutiesName"));
+    o.insert("jobClassName", valueOf(store, QStringLiteral("equ_job_class"), "jobClassCd",
+                                     text(row, "jobClassCd"), "jobClassName"));
+    o.insert("jobTypeName", valueOf(store, QStringLiteral("equ_job_type"), "jobTypeCd",
+                                    text(row, "jobTypeCd"), "jobTypeName"));
+    o.insert("shipDutiesName",
+             valueOf(store, kDuties, "shipDutiesNo", text(row, "shipDutiesNo"), "shipDutiesName"));
     o.insert("stdName", valueOf(store, kShipDepts, "stdNo", text(row, "woDept"), "stdName"));
     o.insert("shipNameCn", valueOf(store, kShips, "shipNo", text(row, "shipNo"), "shipNameCn"));
     if (text(row, "compName").isEmpty()) {
@@ -196,7 +201,8 @@ QJsonObject orderJson(StandinStore &store, const QVariantMap &row)
             o.insert("compName", valueOf(store, comps->name, "compNo", text(row, "compNo"), "compName"));
     }
     if (text(row, "pmsNmCn").isEmpty())
-        o.insert("pmsNmCn", valueOf(store, QStringLiteral("equ_pms"), "pmsCd", text(row, "pmsCd"), "pmsNmCn"));
+        o.insert("pmsNmCn",
+                 valueOf(store, QStringLiteral("equ_pms"), "pmsCd", text(row, "pmsCd"), "pmsNmCn"));
     return o;
 }
 
@@ -243,7 +249,8 @@ StandinResult page(const StandinContext &ctx, const QList<QVariantMap> &rows,
     return result;
 }
 
-QList<QVariantMap> ownRows(StandinContext &ctx, const QString &table, const QList<QPair<QString, QString>> &equals)
+QList<QVariantMap> ownRows(StandinContext &ctx, const QString &table,
+                           const QList<QPair<QString, QString>> &equals)
 {
     StandinStore::Query query;
     query.table = table;
@@ -278,7 +285,8 @@ StandinResult list(StandinContext &ctx)
         return refuse(QStringLiteral("noShip"), QStringLiteral("Please select a ship of your company."));
     const QString optType = ctx.param("optType").trimmed();
     if (optType != QLatin1String("0") && optType != QLatin1String("1"))
-        return refuse(QStringLiteral("badOptType"), QStringLiteral("The list needs \"optType\" 1 (open) or 0 (closed)."));
+        return refuse(QStringLiteral("badOptType"),
+                      QStringLiteral("The list needs \"optType\" 1 (open) or 0 (closed)."));
     const bool open = optType == QLatin1String("1");
 
     const QString queryType = ctx.param("queryType").trimmed();
@@ -315,7 +323,8 @@ StandinResult list(StandinContext &ctx)
         }
         rows.append(row);
     }
-    sortByPlanDate(rows, ctx.param("woPlanDateAod").trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0);
+    sortByPlanDate(
+        rows, ctx.param("woPlanDateAod").trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0);
     StandinResult result;
     result.data = ordersJson(store, rows);
     return result;
@@ -326,7 +335,8 @@ StandinResult workOrder(StandinContext &ctx)
     const QString woNo = ctx.param("woNo").trimmed();
     const QVariantMap order = orderOf(ctx, woNo);
     if (order.isEmpty())
-        return refuse(QStringLiteral("notFound"), QStringLiteral("The work order %1 does not exist.").arg(woNo));
+        return refuse(QStringLiteral("notFound"),
+                      QStringLiteral("The work order %1 does not exist.").arg(woNo));
     StandinResult result;
     result.data = QJsonArray{orderJson(*ctx.services.store, order)};
     return result;
@@ -359,7 +369,8 @@ StandinResult changeable(StandinContext &ctx, QVariantMap *order)
     const QString woNo = ctx.param("woNo").trimmed();
     *order = orderOf(ctx, woNo);
     if (order->isEmpty())
-        return refuse(QStringLiteral("notFound"), QStringLiteral("The work order %1 does not exist.").arg(woNo));
+        return refuse(QStringLiteral("notFound"),
+                      QStringLiteral("The work order %1 does not exist.").arg(woNo));
     return {};
 }
 
@@ -372,12 +383,14 @@ StandinResult wrongStatus(StandinContext &ctx, const QVariantMap &order, const Q
 
 StandinResult refusedFiled(const QVariantMap &order)
 {
-    return refuse(QStringLiteral("filed"), QStringLiteral("The work order %1 is filed.").arg(text(order, "woCd")));
+    return refuse(QStringLiteral("filed"),
+                  QStringLiteral("The work order %1 is filed.").arg(text(order, "woCd")));
 }
 
 StandinResult missingRight(const QString &action)
 {
-    return refuse(QStringLiteral("noRight"), QStringLiteral("You may not do this: it needs the right %1.").arg(action));
+    return refuse(QStringLiteral("noRight"),
+                  QStringLiteral("You may not do this: it needs the right %1.").arg(action));
 }
 
 StandinResult store(StandinContext &ctx, const QVariantMap &order, QVariantMap values)
@@ -395,15 +408,17 @@ StandinResult checkDuty(StandinContext &ctx, const QString &dutyNo)
     if (dutyNo.isEmpty())
         return refuse(QStringLiteral("noDuty"), QStringLiteral("Please select a ship duty."));
     if (valueOf(*ctx.services.store, kDuties, "shipDutiesNo", dutyNo, "shipDutiesNo").isEmpty())
-        return refuse(QStringLiteral("noDuty"), QStringLiteral("The ship duty %1 does not exist.").arg(dutyNo));
+        return refuse(QStringLiteral("noDuty"),
+                      QStringLiteral("The ship duty %1 does not exist.").arg(dutyNo));
     return {};
 }
 
 StandinResult checkDept(StandinContext &ctx, const QVariantMap &order, const QString &dept)
 {
     if (!isShipDept(ctx, text(order, "shipNo"), dept))
-        return refuse(QStringLiteral("badDept"),
-                      QStringLiteral("The department %1 is no department of the work order's ship.").arg(dept));
+        return refuse(
+            QStringLiteral("badDept"),
+            QStringLiteral("The department %1 is no department of the work order's ship.").arg(dept));
     return {};
 }
 
@@ -431,9 +446,11 @@ StandinResult arrange(StandinContext &ctx)
     }
     const QDate date = dateOf(ctx.param("woArrangeDate").trimmed());
     if (!date.isValid())
-        return refuse(QStringLiteral("badDate"), QStringLiteral("Please give the arrange date (yyyy-MM-dd)."));
+        return refuse(QStringLiteral("badDate"),
+                      QStringLiteral("Please give the arrange date (yyyy-MM-dd)."));
     if (date < today(ctx))
-        return refuse(QStringLiteral("badDate"), QStringLiteral("Arrange date can not be earlier than today."));
+        return refuse(QStringLiteral("badDate"),
+                      QStringLiteral("Arrange date can not be earlier than today."));
     const QString dept = ctx.param("woDept").trimmed();
     if (dept.isEmpty())
         return refuse(QStringLiteral("noDept"), QStringLiteral("Please select a Dept"));
@@ -505,11 +522,13 @@ StandinResult complete(StandinContext &ctx)
     const QDate begin = dateOf(ctx.param("woExecDate").trimmed());
     const QDate finish = dateOf(ctx.param("woCompleteDate").trimmed());
     if (!begin.isValid() || !finish.isValid())
-        return refuse(QStringLiteral("badDate"), QStringLiteral("Please give the begin and finish dates (yyyy-MM-dd)."));
+        return refuse(QStringLiteral("badDate"),
+                      QStringLiteral("Please give the begin and finish dates (yyyy-MM-dd)."));
     if (finish > today(ctx))
         return refuse(QStringLiteral("badDate"), QStringLiteral("Finish date should be earlier than today."));
     if (finish < begin)
-        return refuse(QStringLiteral("badDate"), QStringLiteral("Finish date should be later than start date."));
+        return refuse(QStringLiteral("badDate"),
+                      QStringLiteral("Finish date should be later than start date."));
 
     QString status = kDefectDone;
     if (from == kArranged) {
@@ -595,7 +614,8 @@ StandinResult edit(StandinContext &ctx)
         return wrongStatus(ctx, order, QStringLiteral("edited"));
     const QDate plan = dateOf(ctx.param("woPlanDate").trimmed());
     if (!plan.isValid())
-        return refuse(QStringLiteral("badDate"), QStringLiteral("Please select plan date of the work order."));
+        return refuse(QStringLiteral("badDate"),
+                      QStringLiteral("Please select plan date of the work order."));
     const QString duty = ctx.param("shipDutiesNo").trimmed();
     if (!(r = checkDuty(ctx, duty)).ok)
         return r;
@@ -620,12 +640,9 @@ QVariantMap newOrder(StandinContext &ctx, const QString &shipNo)
 {
     StandinStore &s = *ctx.services.store;
     const QString woNo = s.nextKey(kOrders);
-    return {{"woNo", woNo},
-            {"woCd", QStringLiteral("WO-%1-%2").arg(shipNo, woNo)},
-            {"shipNo", shipNo},
-            {"companyNo", ctx.session.companyNo},
-            {"woStatusCd", kPlan},
-            {"woStatusName", statusName(s, kPlan)},
+    return {{"woNo", woNo},        {"woCd", QStringLiteral("WO-%1-%2").arg(shipNo, woNo)},
+            {"shipNo", shipNo},    {"companyNo", ctx.session.companyNo},
+            {"woStatusCd", kPlan}, {"woStatusName", statusName(s, kPlan)},
             {"woIsarchive", "0"}};
 }
 
@@ -684,7 +701,8 @@ StandinResult checkPart(StandinContext &ctx, const QString &prtNo, const QString
         if (const StandinTable *parts = partTable(s)) {
             const QVariantMap part = s.selectOne(parts->name, "prtNo", prtNo);
             if (part.isEmpty())
-                return refuse(QStringLiteral("noPart"), QStringLiteral("The part %1 does not exist.").arg(prtNo));
+                return refuse(QStringLiteral("noPart"),
+                              QStringLiteral("The part %1 does not exist.").arg(prtNo));
             *prtName = text(part, "prtName");
         }
     }
@@ -705,8 +723,9 @@ QJsonObject partJson(StandinStore &s, const QString &table, const QString &unitC
 StandinResult partPage(StandinContext &ctx, QList<QVariantMap> rows, const QString &table, const QString &key,
                        const QString &unitColumn)
 {
-    const bool descending =
-        ctx.param(key + QStringLiteral("Aod")).trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+    const bool descending = ctx.param(key + QStringLiteral("Aod"))
+                                .trimmed()
+                                .compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
     std::sort(rows.begin(), rows.end(), [&](const QVariantMap &a, const QVariantMap &b) {
         return descending ? a.value(key).toString() > b.value(key).toString()
                           : a.value(key).toString() < b.value(key).toString();
@@ -737,7 +756,8 @@ StandinResult orderTakesParts(StandinContext &ctx, const QString &woNo)
 {
     const QVariantMap order = orderOf(ctx, woNo);
     if (order.isEmpty())
-        return refuse(QStringLiteral("notFound"), QStringLiteral("The work order %1 does not exist.").arg(woNo));
+        return refuse(QStringLiteral("notFound"),
+                      QStringLiteral("The work order %1 does not exist.").arg(woNo));
     if (filed(order))
         return refusedFiled(order);
     return {};
@@ -784,10 +804,16 @@ StandinResult addPlannedPart(StandinContext &ctx)
     QString prtName;
     if (!(r = checkPart(ctx, prtNo, qty, unit, &prtName)).ok)
         return r;
-    const QVariantMap row = {{"wpoNo", s.nextKey(kPlanned)}, {"woNo", woNo},          {"jobNo", jobNo},
-                             {"prtNo", prtNo},              {"prtName", prtName},     {"wpoQty", qty},
-                             {"wpoQtyUnit", unit},          {"oprNo", ctx.session.userNo},
-                             {"oprTime", nowText(ctx)},     {"companyNo", ctx.session.companyNo}};
+    const QVariantMap row = {{"wpoNo", s.nextKey(kPlanned)},
+                             {"woNo", woNo},
+                             {"jobNo", jobNo},
+                             {"prtNo", prtNo},
+                             {"prtName", prtName},
+                             {"wpoQty", qty},
+                             {"wpoQtyUnit", unit},
+                             {"oprNo", ctx.session.userNo},
+                             {"oprTime", nowText(ctx)},
+                             {"companyNo", ctx.session.companyNo}};
     if (!s.insert(kPlanned, row))
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The part could not be saved."));
     StandinResult result;
@@ -807,8 +833,8 @@ StandinResult changeablePart(StandinContext &ctx, const QString &table, const QS
 }
 
 // Editing changes quantity and unit only; the part stays the one first chosen.
-StandinResult editPart(StandinContext &ctx, const QString &table, const QString &key, const QString &qtyColumn,
-                       const QString &unitColumn)
+StandinResult editPart(StandinContext &ctx, const QString &table, const QString &key,
+                       const QString &qtyColumn, const QString &unitColumn)
 {
     StandinStore &s = *ctx.services.store;
     QVariantMap row;
@@ -839,7 +865,8 @@ StandinResult deletePart(StandinContext &ctx, const QString &table, const QStrin
 
 StandinResult editPlannedPart(StandinContext &ctx)
 {
-    return editPart(ctx, kPlanned, QStringLiteral("wpoNo"), QStringLiteral("wpoQty"), QStringLiteral("wpoQtyUnit"));
+    return editPart(ctx, kPlanned, QStringLiteral("wpoNo"), QStringLiteral("wpoQty"),
+                    QStringLiteral("wpoQtyUnit"));
 }
 
 StandinResult deletePlannedPart(StandinContext &ctx)
@@ -850,7 +877,8 @@ StandinResult deletePlannedPart(StandinContext &ctx)
 StandinResult usedParts(StandinContext &ctx)
 {
     const QString woNo = ctx.param("woNo").trimmed();
-    const QList<QVariantMap> rows = woNo.isEmpty() ? QList<QVariantMap>() : ownRows(ctx, kUsed, {{"woNo", woNo}});
+    const QList<QVariantMap> rows =
+        woNo.isEmpty() ? QList<QVariantMap>() : ownRows(ctx, kUsed, {{"woNo", woNo}});
     return partPage(ctx, rows, kUsed, QStringLiteral("wpuNo"), QStringLiteral("jprQtyUnit"));
 }
 
@@ -867,9 +895,15 @@ StandinResult addUsedPart(StandinContext &ctx)
     QString prtName;
     if (!(r = checkPart(ctx, prtNo, qty, unit, &prtName)).ok)
         return r;
-    const QVariantMap row = {{"wpuNo", s.nextKey(kUsed)}, {"woNo", woNo},          {"prtNo", prtNo},
-                             {"prtName", prtName},         {"wpuQty", qty},         {"jprQtyUnit", unit},
-                             {"oprNo", ctx.session.userNo}, {"oprTime", nowText(ctx)}, {"companyNo", ctx.session.companyNo}};
+    const QVariantMap row = {{"wpuNo", s.nextKey(kUsed)},
+                             {"woNo", woNo},
+                             {"prtNo", prtNo},
+                             {"prtName", prtName},
+                             {"wpuQty", qty},
+                             {"jprQtyUnit", unit},
+                             {"oprNo", ctx.session.userNo},
+                             {"oprTime", nowText(ctx)},
+                             {"companyNo", ctx.session.companyNo}};
     if (!s.insert(kUsed, row))
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The part could not be saved."));
     StandinResult result;
@@ -879,7 +913,8 @@ StandinResult addUsedPart(StandinContext &ctx)
 
 StandinResult editUsedPart(StandinContext &ctx)
 {
-    return editPart(ctx, kUsed, QStringLiteral("wpuNo"), QStringLiteral("wpuQty"), QStringLiteral("jprQtyUnit"));
+    return editPart(ctx, kUsed, QStringLiteral("wpuNo"), QStringLiteral("wpuQty"),
+                    QStringLiteral("jprQtyUnit"));
 }
 
 StandinResult deleteUsedPart(StandinContext &ctx)
@@ -892,7 +927,8 @@ StandinResult deleteUsedPart(StandinContext &ctx)
 StandinResult historyByEquipment(StandinContext &ctx)
 {
     const QString compNo = ctx.param("compNo").trimmed();
-    QList<QVariantMap> rows = compNo.isEmpty() ? QList<QVariantMap>() : ownRows(ctx, kOrders, {{"compNo", compNo}});
+    QList<QVariantMap> rows =
+        compNo.isEmpty() ? QList<QVariantMap>() : ownRows(ctx, kOrders, {{"compNo", compNo}});
     sortByPlanDate(rows, true);
     StandinStore &s = *ctx.services.store;
     return page(ctx, rows, [&](const QVariantMap &row) { return orderJson(s, row); });
@@ -901,7 +937,8 @@ StandinResult historyByEquipment(StandinContext &ctx)
 StandinResult runOrders(StandinContext &ctx)
 {
     const QString wihNo = ctx.param("wihNo").trimmed();
-    QList<QVariantMap> rows = wihNo.isEmpty() ? QList<QVariantMap>() : ownRows(ctx, kOrders, {{"wihNo", wihNo}});
+    QList<QVariantMap> rows =
+        wihNo.isEmpty() ? QList<QVariantMap>() : ownRows(ctx, kOrders, {{"wihNo", wihNo}});
     sortByPlanDate(rows, false);
     StandinStore &s = *ctx.services.store;
     return page(ctx, rows, [&](const QVariantMap &row) { return orderJson(s, row); });
@@ -920,7 +957,8 @@ StandinResult initRun(StandinContext &ctx)
     const QString wihNo = ctx.param("wihNo").trimmed();
     const QVariantMap run = ownRow(ctx, kRuns, QStringLiteral("wihNo"), wihNo);
     if (run.isEmpty())
-        return refuse(QStringLiteral("notFound"), QStringLiteral("The generation run %1 does not exist.").arg(wihNo));
+        return refuse(QStringLiteral("notFound"),
+                      QStringLiteral("The generation run %1 does not exist.").arg(wihNo));
     StandinResult result;
     result.data = runJson(*ctx.services.store, run);
     return result;
@@ -938,7 +976,10 @@ struct Cycle
     int days = 0;
     int months = 0;
 
-    QDate after(const QDate &d, int times = 1) const { return d.addDays(qint64(days) * times).addMonths(months * times); }
+    QDate after(const QDate &d, int times = 1) const
+    {
+        return d.addDays(qint64(days) * times).addMonths(months * times);
+    }
 };
 
 Cycle cycleOf(StandinStore &s, const QVariantMap &job)
@@ -985,7 +1026,8 @@ struct Generation
 void reset(StandinContext &ctx, const QString &shipNo, const Generation &g)
 {
     StandinStore &s = *ctx.services.store;
-    for (const QVariantMap &order : ownRows(ctx, kOrders, {{"shipNo", shipNo}, {"woSrcCd", kSourcePlanned}})) {
+    for (const QVariantMap &order :
+         ownRows(ctx, kOrders, {{"shipNo", shipNo}, {"woSrcCd", kSourcePlanned}})) {
         if (statusOf(order) != kPlan)
             continue;
         const QDate plan = dateOf(text(order, "woPlanDate"));
@@ -1088,9 +1130,11 @@ StandinResult generate(StandinContext &ctx)
     g.start = dateOf(ctx.param("startDate").trimmed());
     g.end = dateOf(ctx.param("endDate").trimmed());
     if (!g.start.isValid() || !g.end.isValid())
-        return refuse(QStringLiteral("badDate"), QStringLiteral("Please give the begin and end dates (yyyy-MM-dd)."));
+        return refuse(QStringLiteral("badDate"),
+                      QStringLiteral("Please give the begin and end dates (yyyy-MM-dd)."));
     if (g.end < g.start)
-        return refuse(QStringLiteral("badDate"), QStringLiteral("The end date is earlier than the begin date."));
+        return refuse(QStringLiteral("badDate"),
+                      QStringLiteral("The end date is earlier than the begin date."));
     if (g.start.daysTo(g.end) > kMaxPeriodDays)
         return refuse(QStringLiteral("badDate"), QStringLiteral("A run covers at most ten years."));
     g.timed = flag(ctx, "typeRule1");
@@ -1124,7 +1168,8 @@ StandinResult generate(StandinContext &ctx)
         const int made = generateJob(ctx, job, cycle, g, wihNo);
         if (made < 0) {
             s.rollback();
-            return refuse(QStringLiteral("saveFailed"), QStringLiteral("The work orders could not be saved."));
+            return refuse(QStringLiteral("saveFailed"),
+                          QStringLiteral("The work orders could not be saved."));
         }
         (cycle.timed ? timedCount : datedCount) += made;
     }

@@ -106,7 +106,8 @@ void TestStandinWos::init()
     YVStandinSettings settings;
     settings.port = 0;
     settings.storePath = m_storeDir->filePath("store.sqlite");
-    settings.modulesDir = QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() + QStringLiteral(YV_WOS_TEST_MODULES);
+    settings.modulesDir =
+        QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() + QStringLiteral(YV_WOS_TEST_MODULES);
     settings.adminPassword = kAdminPassword;
     settings.officerPassword = kOfficerPassword;
     m_server = std::make_unique<YVStandinServer>(settings);
@@ -131,7 +132,8 @@ Answer TestStandinWos::post(const QString &service, const QString &listKey, cons
     YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
     YVQSignalObject *object = engine->getSignalObject();
     object->setObjectName(service);
-    const QString group = service.startsWith(QLatin1String("YVTIV")) ? QStringLiteral("auth") : QStringLiteral("wos");
+    const QString group =
+        service.startsWith(QLatin1String("YVTIV")) ? QStringLiteral("auth") : QStringLiteral("wos");
     const QString url = m_server->baseUrl() + QLatin1Char('/') + group + QLatin1Char('/') + service;
     Answer a;
     QNetworkReply *reply = engine->send(object, url, listKey, params);
@@ -159,7 +161,7 @@ void TestStandinWos::transitions_data()
     QTest::addColumn<Moves>("allowed");
 
     const Params arrange = {{"woArrangeDate", "2026-12-14"}, {"woDept", "D201"}, {"shipDutiesNo", "100003"},
-                            {"woName", "Arranged name"}, {"woContent", "c"}, {"memo", "m"}};
+                            {"woName", "Arranged name"},     {"woContent", "c"}, {"memo", "m"}};
     Params again = arrange;
     again.insert("updateType", "1");
     Params first = arrange;
@@ -191,9 +193,11 @@ void TestStandinWos::transitions_data()
                                 << Params{{"woDefect", "cracked flange"}, {"updateType", "1"}}
                                 << to(executed, "200004");
     QTest::newRow("edit") << "YVWosInfoAdd_EditWos"
-                          << Params{{"woName", "Edited"}, {"woPlanDate", "2027-01-02"}, {"woDept", "D202"},
-                                    {"shipDutiesNo", "100002"}, {"woContent", "x"}, {"memo", "y"}}
-                          << QMap<QString, QString>{{"100001", "100001"}, {"100002", "100002"}, {"100003", "100003"}};
+                          << Params{{"woName", "Edited"}, {"woPlanDate", "2027-01-02"},
+                                    {"woDept", "D202"},   {"shipDutiesNo", "100002"},
+                                    {"woContent", "x"},   {"memo", "y"}}
+                          << QMap<QString, QString>{
+                                 {"100001", "100001"}, {"100002", "100002"}, {"100003", "100003"}};
     // Filing keeps the status and sets the archive flag.
     QMap<QString, QString> files = closed;
     for (auto it = files.begin(); it != files.end(); ++it)
@@ -233,16 +237,20 @@ void TestStandinWos::transitions()
 
 void TestStandinWos::changesAreChecked()
 {
-    const Params arrange = {{"woNo", "WO112"}, {"woArrangeDate", "2026-12-13"}, {"woDept", "D201"},
-                            {"shipDutiesNo", "100003"}, {"updateType", "0"}};
+    const Params arrange = {{"woNo", "WO112"},
+                            {"woArrangeDate", "2026-12-13"},
+                            {"woDept", "D201"},
+                            {"shipDutiesNo", "100003"},
+                            {"updateType", "0"}};
     auto with = [&](const QString &k, const QString &v) {
         Params p = arrange;
         p.insert(k, v);
         return p;
     };
     // Yesterday, no department, another ship's department, no or an unknown duty: refused.
-    for (const Params &p : {with("woArrangeDate", "2026-12-12"), with("woDept", ""), with("woDept", "D101"),
-                            with("shipDutiesNo", ""), with("shipDutiesNo", "999999"), with("woNo", "WO999")}) {
+    for (const Params &p :
+         {with("woArrangeDate", "2026-12-12"), with("woDept", ""), with("woDept", "D101"),
+          with("shipDutiesNo", ""), with("shipDutiesNo", "999999"), with("woNo", "WO999")}) {
         QCOMPARE(post("YVWosCommandSelect_ChangeToArrange", QString(), p).status, QStringLiteral("failed"));
         QCOMPARE(statusOf("WO112"), QStringLiteral("100001"));
     }
@@ -265,10 +273,12 @@ void TestStandinWos::changesAreChecked()
     QCOMPARE(statusOf("WO112"), QStringLiteral("200002"));
 
     // A defect of spaces only is refused.
-    QCOMPARE(post("YVWosCommandSelect_ChangeToDefect", QString(), {{"woNo", "WO115"}, {"woDefect", "   "}}).status,
-             QStringLiteral("failed"));
+    QCOMPARE(
+        post("YVWosCommandSelect_ChangeToDefect", QString(), {{"woNo", "WO115"}, {"woDefect", "   "}}).status,
+        QStringLiteral("failed"));
     // A filed work order is neither filed again nor arranged again.
-    QCOMPARE(m_server->record("wos_work_order", "WO106").value("woIsarchive").toString(), QStringLiteral("1"));
+    QCOMPARE(m_server->record("wos_work_order", "WO106").value("woIsarchive").toString(),
+             QStringLiteral("1"));
     const Answer fileAgain = post("YVWosCommandSelect_WosFile", QString(), {{"woNo", "WO106"}});
     QCOMPARE(fileAgain.status, QStringLiteral("failed"));
     QCOMPARE(fileAgain.message, QStringLiteral("This work order can't be filed since it has been filed."));
@@ -286,8 +296,11 @@ void TestStandinWos::againAndAppendNeedTheirOwnRights()
     // operation itself, whatever the route's own right lets through.
     QVERIFY(login("C001-officer", kOfficerPassword));
     QCOMPARE(post("YVWosCommandSelect_ChangeToArrange", QString(),
-                  {{"woNo", "WO117"}, {"woArrangeDate", "2026-12-14"}, {"woDept", "D201"},
-                   {"shipDutiesNo", "100003"}, {"updateType", "1"}})
+                  {{"woNo", "WO117"},
+                   {"woArrangeDate", "2026-12-14"},
+                   {"woDept", "D201"},
+                   {"shipDutiesNo", "100003"},
+                   {"updateType", "1"}})
                  .status,
              QStringLiteral("failed"));
     QCOMPARE(post("YVWosCommandSelect_ChangeToDefect", QString(),
@@ -306,19 +319,32 @@ void TestStandinWos::listFilters_data()
 
     // Today is 2026-12-13. Open work orders: due by the period's end; closed ones: closed since
     // its start.
-    QTest::newRow("open, all") << "S002" << "1" << "0"
-                               << QStringList{"WO116", "WO114", "WO113", "WO115", "WO112", "WO003"};
-    QTest::newRow("open, week") << "S002" << "1" << "1"
-                                << QStringList{"WO116", "WO114", "WO113", "WO115", "WO112"};
-    QTest::newRow("open, up to a date") << "S002" << "1" << "2026-12-17" << QStringList{"WO116", "WO114", "WO113"};
+    QTest::newRow("open, all") << "S002"
+                               << "1"
+                               << "0" << QStringList{"WO116", "WO114", "WO113", "WO115", "WO112", "WO003"};
+    QTest::newRow("open, week") << "S002"
+                                << "1"
+                                << "1" << QStringList{"WO116", "WO114", "WO113", "WO115", "WO112"};
+    QTest::newRow("open, up to a date") << "S002"
+                                        << "1"
+                                        << "2026-12-17" << QStringList{"WO116", "WO114", "WO113"};
     QTest::newRow("open, other ship, work-station rows too")
-        << "S001" << "1" << "0" << QStringList{"WO105", "WO103", "WO102", "WO104", "WO001", "WO101", "WO002"};
+        << "S001"
+        << "1"
+        << "0" << QStringList{"WO105", "WO103", "WO102", "WO104", "WO001", "WO101", "WO002"};
     QTest::newRow("closed, all (trace window)")
-        << "S002" << "0" << "0" << QStringList{"WO122", "WO119", "WO120", "WO121", "WO117", "WO118"};
-    QTest::newRow("closed, week") << "S002" << "0" << "1" << QStringList{};
-    QTest::newRow("closed, month") << "S002" << "0" << "2"
-                                   << QStringList{"WO119", "WO120", "WO121", "WO117", "WO118"};
-    QTest::newRow("closed, since a date") << "S002" << "0" << "2026-11-19" << QStringList{"WO117", "WO118"};
+        << "S002"
+        << "0"
+        << "0" << QStringList{"WO122", "WO119", "WO120", "WO121", "WO117", "WO118"};
+    QTest::newRow("closed, week") << "S002"
+                                  << "0"
+                                  << "1" << QStringList{};
+    QTest::newRow("closed, month") << "S002"
+                                   << "0"
+                                   << "2" << QStringList{"WO119", "WO120", "WO121", "WO117", "WO118"};
+    QTest::newRow("closed, since a date") << "S002"
+                                          << "0"
+                                          << "2026-11-19" << QStringList{"WO117", "WO118"};
 }
 
 void TestStandinWos::listFilters()
@@ -327,8 +353,9 @@ void TestStandinWos::listFilters()
     QFETCH(QString, optType);
     QFETCH(QString, queryType);
     QFETCH(QStringList, expected);
-    const Answer a = post("YVWosInfoList_GetInfoList", "wosWorkOrderListList",
-                          {{"shipNo", shipNo}, {"optType", optType}, {"queryType", queryType}, {"woPlanDateAod", "ASC"}});
+    const Answer a =
+        post("YVWosInfoList_GetInfoList", "wosWorkOrderListList",
+             {{"shipNo", shipNo}, {"optType", optType}, {"queryType", queryType}, {"woPlanDateAod", "ASC"}});
     QCOMPARE(a.status, QStringLiteral("success"));
     QCOMPARE(a.column("woNo"), expected);
     for (const QVariant &row : a.list())
@@ -356,7 +383,8 @@ void TestStandinWos::detailJoinsNames()
     QCOMPARE(byShip.column("stdNo"), (QStringList{"D201", "D202", "D203"}));
     QCOMPARE(post("YVWosArrange_GetShipDept", "orgInfoList", {{"woNo", "WO101"}}).column("stdNo"),
              (QStringList{"D101", "D102", "D103"}));
-    QCOMPARE(post("YVWosArrange_GetShipDept", "orgInfoList", {{"shipNo", "S404"}}).status, QStringLiteral("failed"));
+    QCOMPARE(post("YVWosArrange_GetShipDept", "orgInfoList", {{"shipNo", "S404"}}).status,
+             QStringLiteral("failed"));
 
     // History by equipment: every work order of the component, newest plan first, paged.
     const Answer history = post("YVWosHistoryInfoList_GetWosHistoryInfoList", "wosWoHistoryByEquList",
@@ -369,8 +397,14 @@ void TestStandinWos::editKeepsWhatItIsNotGiven()
 {
     const QString dept = m_server->record("wos_work_order", "WO112").value("woDept").toString();
     QCOMPARE(post("YVWosInfoAdd_EditWos", QString(),
-                  {{"woNo", "WO112"}, {"woName", "New name"}, {"woPlanDate", "2027-01-05"}, {"woDept", ""},
-                   {"shipDutiesNo", "100004"}, {"woContent", "Content"}, {"memo", "Memo"}, {"updateType", "0"}})
+                  {{"woNo", "WO112"},
+                   {"woName", "New name"},
+                   {"woPlanDate", "2027-01-05"},
+                   {"woDept", ""},
+                   {"shipDutiesNo", "100004"},
+                   {"woContent", "Content"},
+                   {"memo", "Memo"},
+                   {"updateType", "0"}})
                  .status,
              QStringLiteral("success"));
     const QVariantMap r = m_server->record("wos_work_order", "WO112");
@@ -380,21 +414,25 @@ void TestStandinWos::editKeepsWhatItIsNotGiven()
     QCOMPARE(r.value("shipDutiesNo").toString(), QStringLiteral("100004"));
     QCOMPARE(r.value("memo").toString(), QStringLiteral("Memo"));
     // No duty, a bad date or another ship's department: refused.
-    QCOMPARE(post("YVWosInfoAdd_EditWos", QString(), {{"woNo", "WO112"}, {"woPlanDate", "2027-01-05"}}).status,
-             QStringLiteral("failed"));
+    QCOMPARE(
+        post("YVWosInfoAdd_EditWos", QString(), {{"woNo", "WO112"}, {"woPlanDate", "2027-01-05"}}).status,
+        QStringLiteral("failed"));
     QCOMPARE(post("YVWosInfoAdd_EditWos", QString(),
                   {{"woNo", "WO112"}, {"woPlanDate", "05.01.2027"}, {"shipDutiesNo", "100004"}})
                  .status,
              QStringLiteral("failed"));
-    QCOMPARE(post("YVWosInfoAdd_EditWos", QString(),
-                  {{"woNo", "WO112"}, {"woPlanDate", "2027-01-05"}, {"shipDutiesNo", "100004"}, {"woDept", "D101"}})
-                 .status,
-             QStringLiteral("failed"));
+    QCOMPARE(
+        post(
+            "YVWosInfoAdd_EditWos", QString(),
+            {{"woNo", "WO112"}, {"woPlanDate", "2027-01-05"}, {"shipDutiesNo", "100004"}, {"woDept", "D101"}})
+            .status,
+        QStringLiteral("failed"));
 }
 
 void TestStandinWos::temporaryWorkOrderFromATemporaryJob()
 {
-    const Answer jobs = post("YVWosTempJobList_GetWosTempJobList", "wosTempJobListList", {{"shipNo", "S002"}});
+    const Answer jobs =
+        post("YVWosTempJobList_GetWosTempJobList", "wosTempJobListList", {{"shipNo", "S002"}});
     QCOMPARE(jobs.column("jobNo"), (QStringList{"TJ21", "TJ22"}));
     QCOMPARE(jobs.record().value("shipDutiesName").toString(), QStringLiteral("Chief Engineer"));
     QCOMPARE(jobs.record().value("stdName").toString(), QStringLiteral("Engine Department"));
@@ -425,16 +463,19 @@ void TestStandinWos::plannedAndConsumedParts()
         const char *list, *listKey, *add, *addKey, *edit, *del, *get, *getKey, *key, *qty, *unit;
     };
     const Variant variants[] = {
-        {"YVWosScheduledPrtList_GetShdPrtList", "wosJobPartRequireListList", "YVWosScheduledPrtAdd_AddShdPart",
-         "wosWoPartOrder", "YVWosScheduledPrtAdd_EditShdPart", "YVWosScheduledPrtList_DeleteShdPrt",
-         "YVWosScheduledPrtAdd_GetShdPartInfo", "wosWoPartOrderList", "wpoNo", "wpoQty", "wpoQtyUnit"},
+        {"YVWosScheduledPrtList_GetShdPrtList", "wosJobPartRequireListList",
+         "YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder", "YVWosScheduledPrtAdd_EditShdPart",
+         "YVWosScheduledPrtList_DeleteShdPrt", "YVWosScheduledPrtAdd_GetShdPartInfo", "wosWoPartOrderList",
+         "wpoNo", "wpoQty", "wpoQtyUnit"},
         {"YVWosPrtConsumption_GetWosConsumpList", "wosPrtUseList", "YVWosPrtConsumptionAdd_AddComPrt",
          "wosWoPartUse", "YVWosPrtConsumptionAdd_EditComPrt", "YVWosPrtConsumption_DeletePrtCmp",
          "YVWosPrtConsumptionAdd_GetComPrtInfo", "wosWoPartUseList", "wpuNo", "wpuQty", "jprQtyUnit"}};
     for (const Variant &v : variants) {
         const QString key = v.key, qty = v.qty, unit = v.unit;
         const QString table = key == QLatin1String("wpoNo") ? "wos_wo_part_order" : "wos_wo_part_use";
-        const Params good = {{"TDto.woNo", "WO115"}, {"TDto.prtNo", "PRT1001"}, {"TDto." + qty, "2.5"},
+        const Params good = {{"TDto.woNo", "WO115"},
+                             {"TDto.prtNo", "PRT1001"},
+                             {"TDto." + qty, "2.5"},
                              {"TDto." + unit, "100005"}};
         const Answer added = post(v.add, v.addKey, good);
         QVERIFY2(added.status == QLatin1String("success"), qPrintable(added.message));
@@ -442,7 +483,8 @@ void TestStandinWos::plannedAndConsumedParts()
         QCOMPARE(m_server->record(table, number).value("woNo").toString(), QStringLiteral("WO115"));
         QCOMPARE(added.record().value("unitName").toString(), QStringLiteral("Piece"));
 
-        const Answer list = post(v.list, v.listKey, {{"woNo", "WO115"}, {"curPage", "1"}, {"pageSize", "10"}});
+        const Answer list =
+            post(v.list, v.listKey, {{"woNo", "WO115"}, {"curPage", "1"}, {"pageSize", "10"}});
         QCOMPARE(list.status, QStringLiteral("success"));
         QVERIFY(list.column(key).contains(number));
         QCOMPARE(post(v.list, v.listKey, {{"woNo", ""}}).list().size(), 0);
@@ -454,14 +496,16 @@ void TestStandinWos::plannedAndConsumedParts()
             p.insert(k, val);
             return p;
         };
-        for (const Params &p : {with("TDto." + qty, "-1"), with("TDto." + qty, "1.123456"), with("TDto." + qty, ""),
-                                with("TDto." + unit, "999999"), with("TDto.prtNo", ""), with("TDto.woNo", "WO999"),
-                                with("TDto.woNo", "WO106")})
+        for (const Params &p :
+             {with("TDto." + qty, "-1"), with("TDto." + qty, "1.123456"), with("TDto." + qty, ""),
+              with("TDto." + unit, "999999"), with("TDto.prtNo", ""), with("TDto.woNo", "WO999"),
+              with("TDto.woNo", "WO106")})
             QCOMPARE(post(v.add, v.addKey, p).status, QStringLiteral("failed"));
 
         // Editing changes quantity and unit only.
-        const Answer edited = post(v.edit, v.addKey,
-                                   {{key, number}, {"woNo", "WO115"}, {"prtNo", "OTHER"}, {qty, "7"}, {unit, "100006"}});
+        const Answer edited =
+            post(v.edit, v.addKey,
+                 {{key, number}, {"woNo", "WO115"}, {"prtNo", "OTHER"}, {qty, "7"}, {unit, "100006"}});
         QCOMPARE(edited.status, QStringLiteral("success"));
         const QVariantMap stored = m_server->record(table, number);
         QCOMPARE(stored.value(qty).toString(), QStringLiteral("7"));
@@ -479,11 +523,12 @@ void TestStandinWos::plannedAndConsumedParts()
 void TestStandinWos::partsPlannedForAJob()
 {
     // The job window sends the job under "jobNo"; the part is stored on the job, not on a work order.
-    const Answer added = post("YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder",
-                              {{"jobNo", "JT1"}, {"TDto.prtNo", "PRT1003"}, {"TDto.wpoQty", "1"},
-                               {"TDto.wpoQtyUnit", "100005"}});
+    const Answer added = post(
+        "YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder",
+        {{"jobNo", "JT1"}, {"TDto.prtNo", "PRT1003"}, {"TDto.wpoQty", "1"}, {"TDto.wpoQtyUnit", "100005"}});
     QVERIFY2(added.status == QLatin1String("success"), qPrintable(added.message));
-    const QVariantMap stored = m_server->record("wos_wo_part_order", added.record().value("wpoNo").toString());
+    const QVariantMap stored =
+        m_server->record("wos_wo_part_order", added.record().value("wpoNo").toString());
     QCOMPARE(stored.value("jobNo").toString(), QStringLiteral("JT1"));
     QCOMPARE(stored.value("woNo").toString(), QString());
     // Listed by "jobNo", and by the job's number sent as "woNo".
@@ -492,15 +537,23 @@ void TestStandinWos::partsPlannedForAJob()
                      .column("wpoNo"),
                  QStringList{added.record().value("wpoNo").toString()});
     QCOMPARE(post("YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder",
-                  {{"jobNo", "NOJOB"}, {"TDto.prtNo", "PRT1003"}, {"TDto.wpoQty", "1"}, {"TDto.wpoQtyUnit", "100005"}})
+                  {{"jobNo", "NOJOB"},
+                   {"TDto.prtNo", "PRT1003"},
+                   {"TDto.wpoQty", "1"},
+                   {"TDto.wpoQtyUnit", "100005"}})
                  .status,
              QStringLiteral("failed"));
 
     // A work order generated from the job gets the job's planned part.
     const Answer run = post("YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList",
-                            {{"shipNo", "S009"}, {"startDate", "2027-01-01"}, {"endDate", "2027-01-31"},
-                             {"isRegular", "1"}, {"isResetAll", "0"}, {"isClearHistory", "0"},
-                             {"typeRule1", "0"}, {"typeRule2", "1"}});
+                            {{"shipNo", "S009"},
+                             {"startDate", "2027-01-01"},
+                             {"endDate", "2027-01-31"},
+                             {"isRegular", "1"},
+                             {"isResetAll", "0"},
+                             {"isClearHistory", "0"},
+                             {"typeRule1", "0"},
+                             {"typeRule2", "1"}});
     QCOMPARE(run.column("woCd"), QStringList{"MONTHLY-20270110"});
     const Answer parts = post("YVWosScheduledPrtList_GetShdPrtList", "wosJobPartRequireListList",
                               {{"woNo", run.record().value("woNo").toString()}});
@@ -510,7 +563,7 @@ void TestStandinWos::partsPlannedForAJob()
 void TestStandinWos::generation()
 {
     const Params base = {{"shipNo", "S009"}, {"startDate", "2027-01-01"}, {"endDate", "2027-03-31"},
-                         {"typeRule1", "1"}, {"typeRule2", "1"}, {"memo", "first quarter"}};
+                         {"typeRule1", "1"}, {"typeRule2", "1"},          {"memo", "first quarter"}};
     auto run = [&](const QString &regular, const QString &resetAll, const QString &clear, Params extra = {}) {
         Params p = base;
         p.insert("isRegular", regular);
@@ -541,7 +594,8 @@ void TestStandinWos::generation()
     QCOMPARE(firstRun.value("memo").toString(), QStringLiteral("first quarter"));
     QCOMPARE(firstRun.value("empName").toString(), QStringLiteral("System Administrator"));
     const QString firstNo = firstRun.value("wihNo").toString();
-    const Answer detail = post("YVWosInitHistoryDetail_GetInfo", "wosWoInitHistoryListList", {{"wihNo", firstNo}});
+    const Answer detail =
+        post("YVWosInitHistoryDetail_GetInfo", "wosWoInitHistoryListList", {{"wihNo", firstNo}});
     QCOMPARE(detail.data.toMap().value("wihDateNum").toInt(), 3);
     const Answer orders = post("YVWosHistoryList_GetWosHisList", "wosWoListByHistoryList",
                                {{"wihNo", firstNo}, {"curPage", "2"}, {"pageSize", "10"}});
@@ -557,8 +611,11 @@ void TestStandinWos::generation()
     const QVariantMap monthly = first.list().value(1).toMap();
     QCOMPARE(monthly.value("woCd").toString(), QStringLiteral("MONTHLY-20270110"));
     QCOMPARE(post("YVWosCommandSelect_ChangeToArrange", QString(),
-                  {{"woNo", monthly.value("woNo").toString()}, {"woArrangeDate", "2026-12-20"}, {"woDept", "D901"},
-                   {"shipDutiesNo", "100003"}, {"updateType", "0"}})
+                  {{"woNo", monthly.value("woNo").toString()},
+                   {"woArrangeDate", "2026-12-20"},
+                   {"woDept", "D901"},
+                   {"shipDutiesNo", "100003"},
+                   {"updateType", "0"}})
                  .status,
              QStringLiteral("success"));
     QCOMPARE(run("0", "1", "0").status, QStringLiteral("success"));
@@ -580,7 +637,8 @@ void TestStandinWos::generation()
     QCOMPARE(ofShip("wos_work_order"), 12);
     QCOMPARE(lastRun().value("wihIsClearHistory").toString(), QStringLiteral("1"));
     // "Clear History" counts only with "All New".
-    QCOMPARE(run("1", "0", "1", {{"startDate", "2027-04-01"}, {"endDate", "2027-04-30"}, {"typeRule2", "0"}}).status,
+    QCOMPARE(run("1", "0", "1", {{"startDate", "2027-04-01"}, {"endDate", "2027-04-30"}, {"typeRule2", "0"}})
+                 .status,
              QStringLiteral("success"));
     QCOMPARE(lastRun().value("wihIsClearHistory").toString(), QStringLiteral("0"));
     // Timed only, in April: the 240-hour series goes on from 2027-03-22.
