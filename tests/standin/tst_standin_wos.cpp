@@ -474,13 +474,14 @@ void TestStandinWos::plannedAndConsumedParts()
         const QString key = v.key, qty = v.qty, unit = v.unit;
         const QString table = key == QLatin1String("wpoNo") ? "wos_wo_part_order" : "wos_wo_part_use";
         const Params good = {{"TDto.woNo", "WO115"},
-                             {"TDto.prtNo", "PRT1001"},
+                             {"TDto.prtNo", "TPRT1"},
                              {"TDto." + qty, "2.5"},
                              {"TDto." + unit, "100005"}};
         const Answer added = post(v.add, v.addKey, good);
         QVERIFY2(added.status == QLatin1String("success"), qPrintable(added.message));
         const QString number = added.record().value(key).toString();
         QCOMPARE(m_server->record(table, number).value("woNo").toString(), QStringLiteral("WO115"));
+        QCOMPARE(added.record().value("prtName").toString(), QStringLiteral("Test seal"));
         QCOMPARE(added.record().value("unitName").toString(), QStringLiteral("Piece"));
 
         const Answer list =
@@ -498,8 +499,8 @@ void TestStandinWos::plannedAndConsumedParts()
         };
         for (const Params &p :
              {with("TDto." + qty, "-1"), with("TDto." + qty, "1.123456"), with("TDto." + qty, ""),
-              with("TDto." + unit, "999999"), with("TDto.prtNo", ""), with("TDto.woNo", "WO999"),
-              with("TDto.woNo", "WO106")})
+              with("TDto." + unit, "999999"), with("TDto.prtNo", ""), with("TDto.prtNo", "NOPART"),
+              with("TDto.woNo", "WO999"), with("TDto.woNo", "WO106")})
             QCOMPARE(post(v.add, v.addKey, p).status, QStringLiteral("failed"));
 
         // Editing changes quantity and unit only.
@@ -510,7 +511,7 @@ void TestStandinWos::plannedAndConsumedParts()
         const QVariantMap stored = m_server->record(table, number);
         QCOMPARE(stored.value(qty).toString(), QStringLiteral("7"));
         QCOMPARE(stored.value(unit).toString(), QStringLiteral("100006"));
-        QCOMPARE(stored.value("prtNo").toString(), QStringLiteral("PRT1001"));
+        QCOMPARE(stored.value("prtNo").toString(), QStringLiteral("TPRT1"));
         QCOMPARE(post(v.edit, v.addKey, {{key, number}, {qty, "x"}, {unit, "100006"}}).status,
                  QStringLiteral("failed"));
 
@@ -525,7 +526,7 @@ void TestStandinWos::partsPlannedForAJob()
     // The job window sends the job under "jobNo"; the part is stored on the job, not on a work order.
     const Answer added = post(
         "YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder",
-        {{"jobNo", "JT1"}, {"TDto.prtNo", "PRT1003"}, {"TDto.wpoQty", "1"}, {"TDto.wpoQtyUnit", "100005"}});
+        {{"jobNo", "JT1"}, {"TDto.prtNo", "TPRT2"}, {"TDto.wpoQty", "1"}, {"TDto.wpoQtyUnit", "100005"}});
     QVERIFY2(added.status == QLatin1String("success"), qPrintable(added.message));
     const QVariantMap stored =
         m_server->record("wos_wo_part_order", added.record().value("wpoNo").toString());
@@ -538,7 +539,7 @@ void TestStandinWos::partsPlannedForAJob()
                  QStringList{added.record().value("wpoNo").toString()});
     QCOMPARE(post("YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder",
                   {{"jobNo", "NOJOB"},
-                   {"TDto.prtNo", "PRT1003"},
+                   {"TDto.prtNo", "TPRT2"},
                    {"TDto.wpoQty", "1"},
                    {"TDto.wpoQtyUnit", "100005"}})
                  .status,
@@ -557,7 +558,7 @@ void TestStandinWos::partsPlannedForAJob()
     QCOMPARE(run.column("woCd"), QStringList{"MONTHLY-20270110"});
     const Answer parts = post("YVWosScheduledPrtList_GetShdPrtList", "wosJobPartRequireListList",
                               {{"woNo", run.record().value("woNo").toString()}});
-    QCOMPARE(parts.column("prtNo"), QStringList{"PRT1003"});
+    QCOMPARE(parts.column("prtNo"), QStringList{"TPRT2"});
 }
 
 void TestStandinWos::generation()
