@@ -133,7 +133,7 @@ const StandinTable *partTable(StandinStore &store)
 
 bool mayDo(StandinContext &ctx, const QString &action)
 {
-    return StandinAuth::hasRight(*ctx.services.store, ctx.session.userNo, action);
+    return StandinAuth::holds(ctx.services, ctx.session.userNo, action);
 }
 
 // The ship, when it belongs to the session's company.
