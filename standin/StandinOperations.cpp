@@ -6,6 +6,7 @@
 #include "StandinEquRecordOperations.h"
 #include "StandinSysOperations.h"
 #include "StandinTreeOperations.h"
+#include "StandinWosOperations.h"
 
 void StandinOperations::registerBuiltins(StandinOperations &operations)
 {
@@ -15,4 +16,5 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinEquRecordOperations::registerOperations(operations);
     StandinEquCounterOperations::registerOperations(operations);
     StandinTreeOperations::registerOperations(operations);
+    StandinWosOperations::registerOperations(operations);
 }

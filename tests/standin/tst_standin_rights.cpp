@@ -32,6 +32,48 @@ const QMap<QString, QMap<QString, QString>> kEquipmentChanges = {
     {"equ.insertDrawing",
      {{"TDto.compNo", "100004"}, {"TDto.blueprintPath", "0000000000000000000d0002/booster-pump.png"}, {"TDto.blueprintName", "Davit"}}},
     {"equ.linkDrawing", {{"TDto.blueprintNo", "100002"}, {"TDto.compNo", "100003"}}},
+// Work-order operations need the work order, ship or part they act on; these name demo records of
+// the demo company, in the order the routes run, so that each change is one the status allows.
+const QMap<QString, QMap<QString, QString>> kWosParams = {
+    {"YVWosInfoList_GetInfoList", {{"shipNo", "S001"}, {"optType", "1"}, {"queryType", "0"}}},
+    {"YVWosInfoDetail_GetWosInfo", {{"woNo", "WO101"}}},
+    {"YVWosArrange_GetWosInfo", {{"woNo", "WO101"}}},
+    {"YVWosEdit_GetWosInfo", {{"woNo", "WO101"}}},
+    {"YVWosArrange_GetShipDept", {{"shipNo", "S001"}}},
+    {"YVWosCommandSelect_ChangeToArrange",
+     {{"woNo", "WO101"}, {"woArrangeDate", "2099-01-01"}, {"woDept", "D101"}, {"shipDutiesNo", "100003"}}},
+    {"YVWosCommandSelect_ChangeToCancel", {{"woNo", "WO102"}}},
+    {"YVWosCommandSelect_ChangeToLeave", {{"woNo", "WO103"}}},
+    {"YVWosCommandSelect_ChangeToComlpete",
+     {{"woNo", "WO104"}, {"woExecDate", "2026-01-01"}, {"woCompleteDate", "2026-01-02"}}},
+    {"YVWosCommandSelect_ChangeToDefect", {{"woNo", "WO105"}, {"woDefect", "seal"}, {"updateType", "0"}}},
+    {"YVWosCommandSelect_WosFile", {{"woNo", "WO107"}}},
+    {"YVWosInfoAdd_EditWos", {{"woNo", "WO001"}, {"woPlanDate", "2027-01-01"}, {"shipDutiesNo", "100003"}}},
+    {"YVWosCurInfoAdd_SaveCurInfo", {{"TDto.woSrcNo", "TJ11"}, {"TDto.woPlanDate", "2027-01-01"}}},
+    {"YVWosScheduledPrtList_GetShdPrtList", {{"woNo", "WO104"}}},
+    {"YVWosScheduledPrtList_DeleteShdPrt", {{"wpoNo", "WPO002"}}},
+    {"YVWosScheduledPrtAdd_AddShdPart",
+     {{"TDto.woNo", "WO104"},
+      {"TDto.prtNo", "PRT1001"},
+      {"TDto.wpoQty", "1"},
+      {"TDto.wpoQtyUnit", "100005"}}},
+    {"YVWosScheduledPrtAdd_EditShdPart", {{"wpoNo", "WPO001"}, {"wpoQty", "5"}, {"wpoQtyUnit", "100005"}}},
+    {"YVWosPrtConsumption_GetWosConsumpList", {{"woNo", "WO108"}}},
+    {"YVWosPrtConsumption_DeletePrtCmp", {{"wpuNo", "WPU002"}}},
+    {"YVWosPrtConsumptionAdd_AddComPrt",
+     {{"TDto.woNo", "WO108"},
+      {"TDto.prtNo", "PRT1001"},
+      {"TDto.wpuQty", "1"},
+      {"TDto.jprQtyUnit", "100005"}}},
+    {"YVWosPrtConsumptionAdd_EditComPrt", {{"wpuNo", "WPU001"}, {"wpuQty", "3"}, {"jprQtyUnit", "100005"}}},
+    {"YVWosInitWidget_SaveInitWos",
+     {{"shipNo", "S001"},
+      {"startDate", "2027-01-01"},
+      {"endDate", "2027-01-31"},
+      {"isRegular", "1"},
+      {"typeRule1", "1"},
+      {"typeRule2", "1"}}},
+    {"YVWosInitHistoryDetail_GetInfo", {{"wihNo", "WIH001"}}},
 };
 
 const QString kAdminPassword = QStringLiteral("Adm1n-secret");
@@ -279,6 +321,8 @@ void TestStandinRights::routesNeedTheirRights()
                 {"loginName", "C001-admin"}, {"passwordOld", kAdminPassword}, {"password", "Adm1n-secret"}};
         } else if (kEquipmentChanges.contains(operation)) {
             params = kEquipmentChanges.value(operation);
+        } else if (kWosParams.contains(service)) {
+            params = kWosParams.value(service);
         } else if (operation == "sys.initCompany") {
             params = {{"TDto.companyNo", "C3" + tag},
                       {"TDto.companyName", "Third Shipping"},

@@ -1,0 +1,1231 @@
+#include "StandinWosOperations.h"
+
+#include "StandinAuth.h"
+#include "StandinOperations.h"
+#include "StandinRoutes.h"
+#include "StandinStore.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kOrders = QStringLiteral("wos_work_order");
+const QString kStatus = QStringLiteral("wos_status");
+const QString kSource = QStringLiteral("wos_source");
+const QString kShipDepts = QStringLiteral("wos_ship_dept");
+const QString kTempJobs = QStringLiteral("wos_temp_job");
+const QString kPlanned = QStringLiteral("wos_wo_part_order");
+const QString kUsed = QStringLiteral("wos_wo_part_use");
+const QString kRuns = QStringLiteral("wos_wo_init_history");
+const QString kShips = QStringLiteral("org_ship");
+const QString kUnits = QStringLiteral("cmn_unit");
+const QString kDuties = QStringLiteral("cmn_ship_duties");
+
+// Status codes. Open work orders are followed in the management window, closed ones in the trace.
+const QString kPlan = QStringLiteral("100001");
+const QString kCommand = QStringLiteral("100002");
+const QString kDelay = QStringLiteral("100003");
+const QString kArranged = QStringLiteral("100004");
+const QString kLeftOut = QStringLiteral("100005");
+const QString kCancelled = QStringLiteral("100006");
+const QString kOnTime = QStringLiteral("200001");
+const QString kEarly = QStringLiteral("200002");
+const QString kLate = QStringLiteral("200003");
+const QString kDefectOpen = QStringLiteral("200004");
+const QString kDefectDone = QStringLiteral("200005");
+
+const QStringList kNotStarted = {kPlan, kCommand, kDelay};
+const QStringList kOpen = {kPlan, kCommand, kDelay, kArranged, kDefectOpen};
+const QStringList kExecuted = {kOnTime, kEarly, kLate, kDefectDone};
+const QStringList kClosed = {kOnTime, kEarly, kLate, kDefectDone, kLeftOut, kCancelled};
+
+const QString kSourcePlanned = QStringLiteral("1");
+const QString kSourceTemporary = QStringLiteral("2");
+
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+// A generation run covers at most this many days, and makes at most this many work orders per job.
+constexpr int kMaxPeriodDays = 3660;
+constexpr int kMaxOrdersPerJob = 1000;
+
+StandinResult refuse(const QString &code, const QString &message)
+{
+    return StandinResult::failure(QStringLiteral("tiv-wos-") + code, message);
+}
+
+QDate today(const StandinContext &ctx)
+{
+    return QDateTime::fromSecsSinceEpoch(ctx.services.now()).date();
+}
+
+QString nowText(const StandinContext &ctx)
+{
+    return QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+QDate dateOf(const QString &text)
+{
+    return QDate::fromString(text.left(10), kDateFormat);
+}
+
+QString text(const QVariantMap &row, const char *column)
+{
+    return row.value(QLatin1String(column)).toString();
+}
+
+// Rows of the work station's demo data carry no status code: they are plans.
+QString statusOf(const QVariantMap &order)
+{
+    const QString s = text(order, "woStatusCd");
+    return s.isEmpty() ? kPlan : s;
+}
+
+bool filed(const QVariantMap &order)
+{
+    return text(order, "woIsarchive") == QLatin1String("1");
+}
+
+QString valueOf(StandinStore &store, const QString &table, const QString &keyColumn, const QString &key,
+                const QString &column)
+{
+    if (key.isEmpty() || !store.table(table))
+        return QString();
+    return store.selectOne(table, keyColumn, key).value(column).toString();
+}
+
+// A table of the equipment or spare-parts module, found by its key column (and one column it must
+// have), so that the two modules need not agree on table names; the preferred name wins.
+const StandinTable *foreignTable(StandinStore &store, const QString &preferred, const QString &key,
+                                 const QString &column)
+{
+    const StandinTable *t = store.table(preferred);
+    if (t && t->key == key && t->hasColumn(column))
+        return t;
+    for (const QString &name : store.tableNames()) {
+        if (name.startsWith(QLatin1String("wos_")))
+            continue;
+        t = store.table(name);
+        if (t && t->key == key && t->hasColumn(column))
+            return t;
+    }
+    return nullptr;
+}
+
+const StandinTable *jobTable(StandinStore &store)
+{
+    return foreignTable(store, QStringLiteral("equ_job"), QStringLiteral("jobNo"),
+                        QStringLiteral("jobCycle"));
+}
+const StandinTable *componentTable(StandinStore &store)
+{
+    return foreignTable(store, QStringLiteral("equ_comp"), QStringLiteral("compNo"),
+                        QStringLiteral("compName"));
+}
+const StandinTable *partTable(StandinStore &store)
+{
+    return foreignTable(store, QStringLiteral("prt_part"), QStringLiteral("prtNo"),
+                        QStringLiteral("prtName"));
+}
+
+bool mayDo(StandinContext &ctx, const QString &action)
+{
+    return StandinAuth::holds(ctx.services, ctx.session.userNo, action);
+}
+
+// The ship, when it belongs to the session's company.
+QVariantMap shipOf(StandinContext &ctx, const QString &shipNo)
+{
+    const QVariantMap ship = ctx.services.store->selectOne(kShips, QStringLiteral("shipNo"), shipNo);
+    if (shipNo.isEmpty() || text(ship, "companyNo") != ctx.session.companyNo)
+        return {};
+    return ship;
+}
+
+// A row of one of this module's tables, when it belongs to the session's company.
+QVariantMap ownRow(StandinContext &ctx, const QString &table, const QString &keyColumn, const QString &key)
+{
+    if (key.isEmpty())
+        return {};
+    StandinStore::Query query;
+    query.table = table;
+    query.equals = {{keyColumn, key}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    query.limit = 1;
+    const QList<QVariantMap> rows = ctx.services.store->select(query);
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+QVariantMap orderOf(StandinContext &ctx, const QString &woNo)
+{
+    return ownRow(ctx, kOrders, QStringLiteral("woNo"), woNo);
+}
+
+bool isShipDept(StandinContext &ctx, const QString &shipNo, const QString &stdNo)
+{
+    const QVariantMap dept = ctx.services.store->selectOne(kShipDepts, QStringLiteral("stdNo"), stdNo);
+    return !dept.isEmpty() && text(dept, "shipNo") == shipNo;
+}
+
+QString statusName(StandinStore &store, const QString &code)
+{
+    const QString name =
+        valueOf(store, kStatus, QStringLiteral("woStatusCd"), code, QStringLiteral("woStatusName"));
+    return name.isEmpty() ? code : name;
+}
+
+// A work order as the lists and the detail read it: the stored fields and the names of what they
+// refer to.
+QJsonObject orderJson(StandinStore &store, const QVariantMap &row)
+{
+    const StandinTable *t = store.table(kOrders);
+    QJsonObject o = StandinRoutes::rowToJson(*t, row);
+    const QString status = statusOf(row);
+    o.insert("woStatusCd", status);
+    const QString name = valueOf(store, kStatus, "woStatusCd", status, "woStatusName");
+    o.insert("woStatusName", name.isEmpty() ? text(row, "woStatusName") : name);
+    o.insert("woIsarchive", filed(row) ? "1" : "0");
+    o.insert("woSrcName", valueOf(store, kSource, "woSrcCd", text(row, "woSrcCd"), "woSrcName"));
+    o.insert("jobClassName", valueOf(store, QStringLiteral("equ_job_class"), "jobClassCd",
+                                     text(row, "jobClassCd"), "jobClassName"));
+    o.insert("jobTypeName", valueOf(store, QStringLiteral("equ_job_type"), "jobTypeCd",
+                                    text(row, "jobTypeCd"), "jobTypeName"));
+    o.insert("shipDutiesName",
+             valueOf(store, kDuties, "shipDutiesNo", text(row, "shipDutiesNo"), "shipDutiesName"));
+    o.insert("stdName", valueOf(store, kShipDepts, "stdNo", text(row, "woDept"), "stdName"));
+    o.insert("shipNameCn", valueOf(store, kShips, "shipNo", text(row, "shipNo"), "shipNameCn"));
+    if (text(row, "compName").isEmpty()) {
+        if (const StandinTable *comps = componentTable(store))
+            o.insert("compName", valueOf(store, comps->name, "compNo", text(row, "compNo"), "compName"));
+    }
+    if (text(row, "pmsNmCn").isEmpty())
+        o.insert("pmsNmCn",
+                 valueOf(store, QStringLiteral("equ_pms"), "pmsCd", text(row, "pmsCd"), "pmsNmCn"));
+    return o;
+}
+
+QJsonArray ordersJson(StandinStore &store, const QList<QVariantMap> &rows)
+{
+    QJsonArray out;
+    for (const QVariantMap &row : rows)
+        out.append(orderJson(store, row));
+    return out;
+}
+
+void sortByPlanDate(QList<QVariantMap> &rows, bool descending)
+{
+    std::stable_sort(rows.begin(), rows.end(), [descending](const QVariantMap &a, const QVariantMap &b) {
+        const QString pa = text(a, "woPlanDate"), pb = text(b, "woPlanDate");
+        if (pa != pb)
+            return descending ? pa > pb : pa < pb;
+        return text(a, "woNo") < text(b, "woNo");
+    });
+}
+
+int intParam(const StandinContext &ctx, const QString &name, int fallback, int low, int high)
+{
+    bool ok = false;
+    const int v = ctx.param(name).trimmed().toInt(&ok);
+    return ok ? qBound(low, v, high) : fallback;
+}
+
+// One page of rows, with the page record the paged panes read.
+StandinResult page(const StandinContext &ctx, const QList<QVariantMap> &rows,
+                   const std::function<QJsonObject(const QVariantMap &)> &toJson)
+{
+    StandinResult result;
+    result.hasPage = true;
+    result.pageSize = intParam(ctx, QStringLiteral("pageSize"), 10, 1, 1000);
+    result.curPage = intParam(ctx, QStringLiteral("curPage"), 1, 1, 1000000);
+    result.totalCount = int(rows.size());
+    result.recordCount = result.totalCount;
+    QJsonArray out;
+    const qsizetype from = qsizetype(result.curPage - 1) * result.pageSize;
+    for (qsizetype i = from; i < rows.size() && i < from + result.pageSize; ++i)
+        out.append(toJson(rows.at(i)));
+    result.data = out;
+    return result;
+}
+
+QList<QVariantMap> ownRows(StandinContext &ctx, const QString &table,
+                           const QList<QPair<QString, QString>> &equals)
+{
+    StandinStore::Query query;
+    query.table = table;
+    query.equals = equals;
+    query.equals.append({QStringLiteral("companyNo"), ctx.session.companyNo});
+    return ctx.services.store->select(query);
+}
+
+// The parts planned for a job itself (not yet for one of its work orders).
+QList<QVariantMap> jobParts(StandinContext &ctx, const QString &jobNo)
+{
+    QList<QVariantMap> rows;
+    for (const QVariantMap &row : ownRows(ctx, kPlanned, {{QStringLiteral("jobNo"), jobNo}})) {
+        if (text(row, "woNo").isEmpty())
+            rows.append(row);
+    }
+    return rows;
+}
+
+// ---- work orders ------------------------------------------------------------------------------
+
+// The work orders of a ship: open or closed, and within the period chosen in the command bar.
+// Open work orders are those due by the period's end ("1" a week, "2" a month from today, or a
+// date); every earlier one stays listed, since it is still to be done. Closed work orders are
+// those closed since the period's start (a week or a month ago, or a date); a work order without a
+// completion date counts from its plan date. "0" lists all.
+StandinResult list(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString shipNo = ctx.param("shipNo").trimmed();
+    if (shipOf(ctx, shipNo).isEmpty())
+        return refuse(QStringLiteral("noShip"), QStringLiteral("Please select a ship of your company."));
+    const QString optType = ctx.param("optType").trimmed();
+    if (optType != QLatin1String("0") && optType != QLatin1String("1"))
+        return refuse(QStringLiteral("badOptType"),
+                      QStringLiteral("The list needs \"optType\" 1 (open) or 0 (closed)."));
+    const bool open = optType == QLatin1String("1");
+
+    const QString queryType = ctx.param("queryType").trimmed();
+    const QDate now = today(ctx);
+    QDate bound;
+    if (queryType == QLatin1String("1")) {
+        bound = open ? now.addDays(7) : now.addDays(-7);
+    } else if (queryType == QLatin1String("2")) {
+        bound = open ? now.addMonths(1) : now.addMonths(-1);
+    } else if (!queryType.isEmpty() && queryType != QLatin1String("0")) {
+        bound = dateOf(queryType);
+        if (!bound.isValid())
+            return refuse(QStringLiteral("badPeriod"),
+                          QStringLiteral("The period must be 0, 1, 2 or a date (yyyy-MM-dd)."));
+    }
+
+    QList<QVariantMap> rows;
+    for (const QVariantMap &row : ownRows(ctx, kOrders, {{QStringLiteral("shipNo"), shipNo}})) {
+        const QString status = statusOf(row);
+        if (open ? !kOpen.contains(status) : !kClosed.contains(status))
+            continue;
+        if (bound.isValid()) {
+            if (open) {
+                const QDate plan = dateOf(text(row, "woPlanDate"));
+                if (plan.isValid() && plan > bound)
+                    continue;
+            } else {
+                QDate closed = dateOf(text(row, "woCompleteDate"));
+                if (!closed.isValid())
+                    closed = dateOf(text(row, "woPlanDate"));
+                if (closed.isValid() && closed < bound)
+                    continue;
+            }
+        }
+        rows.append(row);
+    }
+    sortByPlanDate(
+        rows, ctx.param("woPlanDateAod").trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0);
+    StandinResult result;
+    result.data = ordersJson(store, rows);
+    return result;
+}
+
+StandinResult workOrder(StandinContext &ctx)
+{
+    const QString woNo = ctx.param("woNo").trimmed();
+    const QVariantMap order = orderOf(ctx, woNo);
+    if (order.isEmpty())
+        return refuse(QStringLiteral("notFound"),
+                      QStringLiteral("The work order %1 does not exist.").arg(woNo));
+    StandinResult result;
+    result.data = QJsonArray{orderJson(*ctx.services.store, order)};
+    return result;
+}
+
+// The departments of a ship: "shipNo", or the ship of the work order "woNo".
+StandinResult shipDepts(StandinContext &ctx)
+{
+    QString shipNo = ctx.param("shipNo").trimmed();
+    if (shipNo.isEmpty())
+        shipNo = text(orderOf(ctx, ctx.param("woNo").trimmed()), "shipNo");
+    if (shipOf(ctx, shipNo).isEmpty())
+        return refuse(QStringLiteral("noShip"), QStringLiteral("Please select a ship of your company."));
+    StandinStore::Query query;
+    query.table = kShipDepts;
+    query.equals = {{QStringLiteral("shipNo"), shipNo}};
+    query.sort = {{QStringLiteral("stdNo"), false}};
+    const StandinTable *t = ctx.services.store->table(kShipDepts);
+    QJsonArray out;
+    for (const QVariantMap &row : ctx.services.store->select(query))
+        out.append(StandinRoutes::rowToJson(*t, row));
+    StandinResult result;
+    result.data = out;
+    return result;
+}
+
+// The work order named by "woNo" for a status change, or the refusal to answer.
+StandinResult changeable(StandinContext &ctx, QVariantMap *order)
+{
+    const QString woNo = ctx.param("woNo").trimmed();
+    *order = orderOf(ctx, woNo);
+    if (order->isEmpty())
+        return refuse(QStringLiteral("notFound"),
+                      QStringLiteral("The work order %1 does not exist.").arg(woNo));
+    return {};
+}
+
+StandinResult wrongStatus(StandinContext &ctx, const QVariantMap &order, const QString &what)
+{
+    return refuse(QStringLiteral("wrongStatus"),
+                  QStringLiteral("The work order %1 is \"%2\" and cannot be %3.")
+                      .arg(text(order, "woCd"), statusName(*ctx.services.store, statusOf(order)), what));
+}
+
+StandinResult refusedFiled(const QVariantMap &order)
+{
+    return refuse(QStringLiteral("filed"),
+                  QStringLiteral("The work order %1 is filed.").arg(text(order, "woCd")));
+}
+
+StandinResult missingRight(const QString &action)
+{
+    return refuse(QStringLiteral("noRight"),
+                  QStringLiteral("You may not do this: it needs the right %1.").arg(action));
+}
+
+StandinResult store(StandinContext &ctx, const QVariantMap &order, QVariantMap values)
+{
+    if (values.contains("woStatusCd"))
+        values.insert("woStatusName", statusName(*ctx.services.store, values.value("woStatusCd").toString()));
+    if (ctx.services.store->update(kOrders, {{"woNo", text(order, "woNo")}}, values) != 1)
+        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The work order could not be saved."));
+    return {};
+}
+
+// Checks of a ship duty and a department that the arrange and the edit dialogs send.
+StandinResult checkDuty(StandinContext &ctx, const QString &dutyNo)
+{
+    if (dutyNo.isEmpty())
+        return refuse(QStringLiteral("noDuty"), QStringLiteral("Please select a ship duty."));
+    if (valueOf(*ctx.services.store, kDuties, "shipDutiesNo", dutyNo, "shipDutiesNo").isEmpty())
+        return refuse(QStringLiteral("noDuty"),
+                      QStringLiteral("The ship duty %1 does not exist.").arg(dutyNo));
+    return {};
+}
+
+StandinResult checkDept(StandinContext &ctx, const QVariantMap &order, const QString &dept)
+{
+    if (!isShipDept(ctx, text(order, "shipNo"), dept))
+        return refuse(
+            QStringLiteral("badDept"),
+            QStringLiteral("The department %1 is no department of the work order's ship.").arg(dept));
+    return {};
+}
+
+// "updateType" 0 arranges a work order not yet started; 1 arranges a closed one again, which then
+// is to be executed anew (its execution dates are cleared).
+StandinResult arrange(StandinContext &ctx)
+{
+    QVariantMap order;
+    StandinResult r = changeable(ctx, &order);
+    if (!r.ok)
+        return r;
+    const QString updateType = ctx.param("updateType").trimmed();
+    const bool again = updateType == QLatin1String("1");
+    if (!again && !updateType.isEmpty() && updateType != QLatin1String("0"))
+        return refuse(QStringLiteral("badType"), QStringLiteral("\"updateType\" must be 0 or 1."));
+    if (again) {
+        if (!mayDo(ctx, QStringLiteral("WOS_COMMANSELECT_ARRANGEAGAIN")))
+            return missingRight(QStringLiteral("WOS_COMMANSELECT_ARRANGEAGAIN"));
+        if (!kClosed.contains(statusOf(order)))
+            return wrongStatus(ctx, order, QStringLiteral("arranged again"));
+        if (filed(order))
+            return refusedFiled(order);
+    } else if (!kNotStarted.contains(statusOf(order))) {
+        return wrongStatus(ctx, order, QStringLiteral("arranged"));
+    }
+    const QDate date = dateOf(ctx.param("woArrangeDate").trimmed());
+    if (!date.isValid())
+        return refuse(QStringLiteral("badDate"),
+                      QStringLiteral("Please give the arrange date (yyyy-MM-dd)."));
+    if (date < today(ctx))
+        return refuse(QStringLiteral("badDate"),
+                      QStringLiteral("Arrange date can not be earlier than today."));
+    const QString dept = ctx.param("woDept").trimmed();
+    if (dept.isEmpty())
+        return refuse(QStringLiteral("noDept"), QStringLiteral("Please select a Dept"));
+    if (!(r = checkDept(ctx, order, dept)).ok)
+        return r;
+    const QString duty = ctx.param("shipDutiesNo").trimmed();
+    if (!(r = checkDuty(ctx, duty)).ok)
+        return r;
+
+    QVariantMap values = {{"woStatusCd", kArranged},
+                          {"woArrangeDate", date.toString(kDateFormat)},
+                          {"woDept", dept},
+                          {"shipDutiesNo", duty}};
+    // A work order keeps its name when the dialog sends none.
+    if (!ctx.param("woName").trimmed().isEmpty())
+        values.insert("woName", ctx.param("woName"));
+    if (ctx.hasParam("woContent"))
+        values.insert("woContent", ctx.param("woContent"));
+    if (ctx.hasParam("memo"))
+        values.insert("memo", ctx.param("memo"));
+    if (again) {
+        values.insert("woExecDate", QString());
+        values.insert("woCompleteDate", QString());
+    }
+    return store(ctx, order, values);
+}
+
+// Cancelling and leaving out end a work order that was not started.
+StandinResult endUnstarted(StandinContext &ctx, const QString &status, const QString &what)
+{
+    QVariantMap order;
+    StandinResult r = changeable(ctx, &order);
+    if (!r.ok)
+        return r;
+    if (!kNotStarted.contains(statusOf(order)))
+        return wrongStatus(ctx, order, what);
+    QVariantMap values = {{"woStatusCd", status}};
+    if (ctx.hasParam("memo"))
+        values.insert("memo", ctx.param("memo"));
+    return store(ctx, order, values);
+}
+
+StandinResult cancel(StandinContext &ctx)
+{
+    return endUnstarted(ctx, kCancelled, QStringLiteral("cancelled"));
+}
+
+StandinResult leave(StandinContext &ctx)
+{
+    return endUnstarted(ctx, kLeftOut, QStringLiteral("left out"));
+}
+
+QString userName(StandinContext &ctx)
+{
+    return valueOf(*ctx.services.store, QStringLiteral("auth_user"), "userNo", ctx.session.userNo, "empName");
+}
+
+// Completing an arranged work order closes it on time, early or late against its plan date;
+// completing one with an open defect ("improve") finishes the defect.
+StandinResult complete(StandinContext &ctx)
+{
+    QVariantMap order;
+    StandinResult r = changeable(ctx, &order);
+    if (!r.ok)
+        return r;
+    const QString from = statusOf(order);
+    if (from != kArranged && from != kDefectOpen)
+        return wrongStatus(ctx, order, QStringLiteral("completed"));
+    const QDate begin = dateOf(ctx.param("woExecDate").trimmed());
+    const QDate finish = dateOf(ctx.param("woCompleteDate").trimmed());
+    if (!begin.isValid() || !finish.isValid())
+        return refuse(QStringLiteral("badDate"),
+                      QStringLiteral("Please give the begin and finish dates (yyyy-MM-dd)."));
+    if (finish > today(ctx))
+        return refuse(QStringLiteral("badDate"), QStringLiteral("Finish date should be earlier than today."));
+    if (finish < begin)
+        return refuse(QStringLiteral("badDate"),
+                      QStringLiteral("Finish date should be later than start date."));
+
+    QString status = kDefectDone;
+    if (from == kArranged) {
+        const QDate plan = dateOf(text(order, "woPlanDate"));
+        status = !plan.isValid() || finish == plan ? kOnTime : (finish < plan ? kEarly : kLate);
+    }
+    QVariantMap values = {{"woStatusCd", status},
+                          {"woExecDate", begin.toString(kDateFormat)},
+                          {"woCompleteDate", finish.toString(kDateFormat)}};
+    if (text(order, "woExecPerson").isEmpty())
+        values.insert("woExecPerson", userName(ctx));
+    if (ctx.hasParam("memo"))
+        values.insert("memo", ctx.param("memo"));
+    return store(ctx, order, values);
+}
+
+// "updateType" 0: an arranged work order is executed with a defect left open (or its open defect
+// is described anew); 1: a defect is added to an executed work order, which reopens it.
+StandinResult defect(StandinContext &ctx)
+{
+    QVariantMap order;
+    StandinResult r = changeable(ctx, &order);
+    if (!r.ok)
+        return r;
+    const QString updateType = ctx.param("updateType").trimmed();
+    const bool append = updateType == QLatin1String("1");
+    if (!append && !updateType.isEmpty() && updateType != QLatin1String("0"))
+        return refuse(QStringLiteral("badType"), QStringLiteral("\"updateType\" must be 0 or 1."));
+    const QString from = statusOf(order);
+    if (append) {
+        if (!mayDo(ctx, QStringLiteral("WOS_COMMANSELECT_DEFECTADD")))
+            return missingRight(QStringLiteral("WOS_COMMANSELECT_DEFECTADD"));
+        if (!kExecuted.contains(from))
+            return wrongStatus(ctx, order, QStringLiteral("given a defect"));
+        if (filed(order))
+            return refusedFiled(order);
+    } else if (from != kArranged && from != kDefectOpen) {
+        return wrongStatus(ctx, order, QStringLiteral("given a defect"));
+    }
+    const QString defectText = ctx.param("woDefect");
+    if (defectText.trimmed().isEmpty())
+        return refuse(QStringLiteral("noDefect"), QStringLiteral("Please input defect content."));
+
+    QVariantMap values = {{"woStatusCd", kDefectOpen}, {"woDefect", defectText}};
+    if (text(order, "woCompleteDate").isEmpty())
+        values.insert("woCompleteDate", today(ctx).toString(kDateFormat));
+    if (text(order, "woExecDate").isEmpty()) {
+        const QString arranged = text(order, "woArrangeDate");
+        values.insert("woExecDate", arranged.isEmpty() ? today(ctx).toString(kDateFormat) : arranged);
+    }
+    if (text(order, "woExecPerson").isEmpty())
+        values.insert("woExecPerson", userName(ctx));
+    if (ctx.hasParam("memo"))
+        values.insert("memo", ctx.param("memo"));
+    return store(ctx, order, values);
+}
+
+// Filing marks a closed work order as archived; it is then no longer changed.
+StandinResult file(StandinContext &ctx)
+{
+    QVariantMap order;
+    StandinResult r = changeable(ctx, &order);
+    if (!r.ok)
+        return r;
+    if (!kClosed.contains(statusOf(order)))
+        return wrongStatus(ctx, order, QStringLiteral("filed"));
+    if (filed(order))
+        return refuse(QStringLiteral("filed"),
+                      QStringLiteral("This work order can't be filed since it has been filed."));
+    return store(ctx, order, {{"woIsarchive", "1"}});
+}
+
+// The edit dialog: name, plan date, department, ship duty, content and memo of a work order not
+// yet started. An empty department or name keeps the stored one, so a department the dialog could
+// not show is not lost.
+StandinResult edit(StandinContext &ctx)
+{
+    QVariantMap order;
+    StandinResult r = changeable(ctx, &order);
+    if (!r.ok)
+        return r;
+    if (!kNotStarted.contains(statusOf(order)))
+        return wrongStatus(ctx, order, QStringLiteral("edited"));
+    const QDate plan = dateOf(ctx.param("woPlanDate").trimmed());
+    if (!plan.isValid())
+        return refuse(QStringLiteral("badDate"),
+                      QStringLiteral("Please select plan date of the work order."));
+    const QString duty = ctx.param("shipDutiesNo").trimmed();
+    if (!(r = checkDuty(ctx, duty)).ok)
+        return r;
+    QVariantMap values = {{"woPlanDate", plan.toString(kDateFormat)}, {"shipDutiesNo", duty}};
+    const QString dept = ctx.param("woDept").trimmed();
+    if (!dept.isEmpty()) {
+        if (!(r = checkDept(ctx, order, dept)).ok)
+            return r;
+        values.insert("woDept", dept);
+    }
+    if (!ctx.param("woName").trimmed().isEmpty())
+        values.insert("woName", ctx.param("woName"));
+    if (ctx.hasParam("woContent"))
+        values.insert("woContent", ctx.param("woContent"));
+    if (ctx.hasParam("memo"))
+        values.insert("memo", ctx.param("memo"));
+    return store(ctx, order, values);
+}
+
+// A new work order of the ship's, numbered by the server; answers the stored row.
+QVariantMap newOrder(StandinContext &ctx, const QString &shipNo)
+{
+    StandinStore &s = *ctx.services.store;
+    const QString woNo = s.nextKey(kOrders);
+    return {{"woNo", woNo},        {"woCd", QStringLiteral("WO-%1-%2").arg(shipNo, woNo)},
+            {"shipNo", shipNo},    {"companyNo", ctx.session.companyNo},
+            {"woStatusCd", kPlan}, {"woStatusName", statusName(s, kPlan)},
+            {"woIsarchive", "0"}};
+}
+
+// A temporary work order from one of the ship's temporary jobs ("TDto.woSrcNo") on a plan date.
+StandinResult addTemporary(StandinContext &ctx)
+{
+    StandinStore &s = *ctx.services.store;
+    const QString jobNo = ctx.param("TDto.woSrcNo").trimmed();
+    const QVariantMap job = ownRow(ctx, kTempJobs, QStringLiteral("jobNo"), jobNo);
+    if (job.isEmpty())
+        return refuse(QStringLiteral("noJob"), QStringLiteral("Please select a work."));
+    const QDate plan = dateOf(ctx.param("TDto.woPlanDate").trimmed());
+    if (!plan.isValid())
+        return refuse(QStringLiteral("badDate"), QStringLiteral("Please select Plan date."));
+    QVariantMap order = newOrder(ctx, text(job, "shipNo"));
+    order.insert("woSrcCd", kSourceTemporary);
+    order.insert("jobNo", jobNo);
+    order.insert("woName", text(job, "jobName"));
+    order.insert("woPlanDate", plan.toString(kDateFormat));
+    order.insert("compNo", text(job, "compNo"));
+    order.insert("compName", text(job, "compName"));
+    order.insert("pmsCd", text(job, "pmsCd"));
+    order.insert("jobClassCd", text(job, "jobClassCd"));
+    order.insert("jobTypeCd", text(job, "jobTypeCd"));
+    order.insert("shipDutiesNo", text(job, "shipDutiesNo"));
+    order.insert("woDept", text(job, "jobDept"));
+    order.insert("woContent", text(job, "jobDesc"));
+    if (!s.insert(kOrders, order))
+        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The work order could not be saved."));
+    StandinResult result;
+    result.data = orderJson(s, s.selectOne(kOrders, "woNo", text(order, "woNo")));
+    return result;
+}
+
+// ---- planned and consumed parts ---------------------------------------------------------------
+
+bool validQuantity(const QString &q)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"));
+    return re.match(q).hasMatch();
+}
+
+// Checks the part, the quantity and the unit of a part row; fills in the part's name.
+StandinResult checkPart(StandinContext &ctx, const QString &prtNo, const QString &qty, const QString &unit,
+                        QString *prtName)
+{
+    StandinStore &s = *ctx.services.store;
+    if (prtNo.isEmpty())
+        return refuse(QStringLiteral("noPart"), QStringLiteral("Please select a part"));
+    if (!validQuantity(qty))
+        return refuse(QStringLiteral("badQuantity"),
+                      QStringLiteral("The quantity must be a number of up to ten digits and five decimals."));
+    if (unit.isEmpty() || valueOf(s, kUnits, "unitNo", unit, "unitNo").isEmpty())
+        return refuse(QStringLiteral("noUnit"), QStringLiteral("Please select a part quantity unit"));
+    if (prtName) {
+        if (const StandinTable *parts = partTable(s)) {
+            const QVariantMap part = s.selectOne(parts->name, "prtNo", prtNo);
+            if (part.isEmpty())
+                return refuse(QStringLiteral("noPart"),
+                              QStringLiteral("The part %1 does not exist.").arg(prtNo));
+            *prtName = text(part, "prtName");
+        }
+    }
+    return {};
+}
+
+QJsonObject partJson(StandinStore &s, const QString &table, const QString &unitColumn, const QVariantMap &row)
+{
+    QJsonObject o = StandinRoutes::rowToJson(*s.table(table), row);
+    o.insert("unitName", valueOf(s, kUnits, "unitNo", row.value(unitColumn).toString(), "unitName"));
+    if (text(row, "prtName").isEmpty()) {
+        if (const StandinTable *parts = partTable(s))
+            o.insert("prtName", valueOf(s, parts->name, "prtNo", text(row, "prtNo"), "prtName"));
+    }
+    return o;
+}
+
+StandinResult partPage(StandinContext &ctx, QList<QVariantMap> rows, const QString &table, const QString &key,
+                       const QString &unitColumn)
+{
+    const bool descending = ctx.param(key + QStringLiteral("Aod"))
+                                .trimmed()
+                                .compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+    std::sort(rows.begin(), rows.end(), [&](const QVariantMap &a, const QVariantMap &b) {
+        return descending ? a.value(key).toString() > b.value(key).toString()
+                          : a.value(key).toString() < b.value(key).toString();
+    });
+    StandinStore &s = *ctx.services.store;
+    return page(ctx, rows, [&](const QVariantMap &row) { return partJson(s, table, unitColumn, row); });
+}
+
+// The parts planned for a work order ("woNo") or for a maintenance job ("jobNo"). The job window
+// may name its job under "woNo" as well; job and work-order numbers never coincide, so a number
+// matches either kind of row.
+StandinResult plannedParts(StandinContext &ctx)
+{
+    const QString jobNo = ctx.param("jobNo").trimmed();
+    const QString woNo = ctx.param("woNo").trimmed();
+    QList<QVariantMap> rows;
+    if (!jobNo.isEmpty()) {
+        rows = jobParts(ctx, jobNo);
+    } else if (!woNo.isEmpty()) {
+        rows = ownRows(ctx, kPlanned, {{"woNo", woNo}});
+        rows += jobParts(ctx, woNo);
+    }
+    return partPage(ctx, rows, kPlanned, QStringLiteral("wpoNo"), QStringLiteral("wpoQtyUnit"));
+}
+
+// The work order a part row belongs to may still change: it exists and is not filed.
+StandinResult orderTakesParts(StandinContext &ctx, const QString &woNo)
+{
+    const QVariantMap order = orderOf(ctx, woNo);
+    if (order.isEmpty())
+        return refuse(QStringLiteral("notFound"),
+                      QStringLiteral("The work order %1 does not exist.").arg(woNo));
+    if (filed(order))
+        return refusedFiled(order);
+    return {};
+}
+
+// A job of the session's company (through its ship).
+bool ownJob(StandinContext &ctx, const QString &jobNo)
+{
+    StandinStore &s = *ctx.services.store;
+    const StandinTable *jobs = jobTable(s);
+    if (!jobs || jobNo.isEmpty())
+        return false;
+    const QVariantMap job = s.selectOne(jobs->name, "jobNo", jobNo);
+    return !job.isEmpty() && !shipOf(ctx, text(job, "shipNo")).isEmpty();
+}
+
+QString firstParam(const StandinContext &ctx, const QStringList &names)
+{
+    for (const QString &n : names) {
+        const QString v = ctx.param(n).trimmed();
+        if (!v.isEmpty())
+            return v;
+    }
+    return QString();
+}
+
+// A planned part of a work order ("TDto.woNo") or, from the job window, of a job ("jobNo"); the
+// job's planned parts are copied to the work orders generated from it.
+StandinResult addPlannedPart(StandinContext &ctx)
+{
+    StandinStore &s = *ctx.services.store;
+    const QString jobNo = firstParam(ctx, {QStringLiteral("jobNo"), QStringLiteral("TDto.jobNo")});
+    const QString woNo = jobNo.isEmpty() ? ctx.param("TDto.woNo").trimmed() : QStringLiteral("");
+    StandinResult r;
+    if (!jobNo.isEmpty()) {
+        if (!ownJob(ctx, jobNo))
+            return refuse(QStringLiteral("noJob"), QStringLiteral("The job %1 does not exist.").arg(jobNo));
+    } else if (!(r = orderTakesParts(ctx, woNo)).ok) {
+        return r;
+    }
+    const QString prtNo = ctx.param("TDto.prtNo").trimmed();
+    const QString qty = ctx.param("TDto.wpoQty").trimmed();
+    const QString unit = ctx.param("TDto.wpoQtyUnit").trimmed();
+    QString prtName;
+    if (!(r = checkPart(ctx, prtNo, qty, unit, &prtName)).ok)
+        return r;
+    const QVariantMap row = {{"wpoNo", s.nextKey(kPlanned)},
+                             {"woNo", woNo},
+                             {"jobNo", jobNo},
+                             {"prtNo", prtNo},
+                             {"prtName", prtName},
+                             {"wpoQty", qty},
+                             {"wpoQtyUnit", unit},
+                             {"oprNo", ctx.session.userNo},
+                             {"oprTime", nowText(ctx)},
+                             {"companyNo", ctx.session.companyNo}};
+    if (!s.insert(kPlanned, row))
+        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The part could not be saved."));
+    StandinResult result;
+    result.data = partJson(s, kPlanned, QStringLiteral("wpoQtyUnit"), row);
+    return result;
+}
+
+// A part row of the session's company whose work order (if any) may still change.
+StandinResult changeablePart(StandinContext &ctx, const QString &table, const QString &key, QVariantMap *row)
+{
+    const QString number = ctx.param(key).trimmed();
+    *row = ownRow(ctx, table, key, number);
+    if (row->isEmpty())
+        return refuse(QStringLiteral("notFound"), QStringLiteral("The part %1 does not exist.").arg(number));
+    const QString woNo = text(*row, "woNo");
+    return woNo.isEmpty() ? StandinResult() : orderTakesParts(ctx, woNo);
+}
+
+// Editing changes quantity and unit only; the part stays the one first chosen.
+StandinResult editPart(StandinContext &ctx, const QString &table, const QString &key,
+                       const QString &qtyColumn, const QString &unitColumn)
+{
+    StandinStore &s = *ctx.services.store;
+    QVariantMap row;
+    StandinResult r = changeablePart(ctx, table, key, &row);
+    if (!r.ok)
+        return r;
+    const QString qty = ctx.param(qtyColumn).trimmed();
+    const QString unit = ctx.param(unitColumn).trimmed();
+    if (!(r = checkPart(ctx, row.value("prtNo").toString(), qty, unit, nullptr)).ok)
+        return r;
+    if (s.update(table, {{key, row.value(key).toString()}}, {{qtyColumn, qty}, {unitColumn, unit}}) != 1)
+        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The part could not be saved."));
+    StandinResult result;
+    result.data = partJson(s, table, unitColumn, s.selectOne(table, key, row.value(key).toString()));
+    return result;
+}
+
+StandinResult deletePart(StandinContext &ctx, const QString &table, const QString &key)
+{
+    QVariantMap row;
+    StandinResult r = changeablePart(ctx, table, key, &row);
+    if (!r.ok)
+        return r;
+    if (ctx.services.store->remove(table, {{key, row.value(key).toString()}}) != 1)
+        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The part could not be deleted."));
+    return {};
+}
+
+StandinResult editPlannedPart(StandinContext &ctx)
+{
+    return editPart(ctx, kPlanned, QStringLiteral("wpoNo"), QStringLiteral("wpoQty"),
+                    QStringLiteral("wpoQtyUnit"));
+}
+
+StandinResult deletePlannedPart(StandinContext &ctx)
+{
+    return deletePart(ctx, kPlanned, QStringLiteral("wpoNo"));
+}
+
+StandinResult usedParts(StandinContext &ctx)
+{
+    const QString woNo = ctx.param("woNo").trimmed();
+    const QList<QVariantMap> rows =
+        woNo.isEmpty() ? QList<QVariantMap>() : ownRows(ctx, kUsed, {{"woNo", woNo}});
+    return partPage(ctx, rows, kUsed, QStringLiteral("wpuNo"), QStringLiteral("jprQtyUnit"));
+}
+
+StandinResult addUsedPart(StandinContext &ctx)
+{
+    StandinStore &s = *ctx.services.store;
+    const QString woNo = ctx.param("TDto.woNo").trimmed();
+    StandinResult r = orderTakesParts(ctx, woNo);
+    if (!r.ok)
+        return r;
+    const QString prtNo = ctx.param("TDto.prtNo").trimmed();
+    const QString qty = ctx.param("TDto.wpuQty").trimmed();
+    const QString unit = ctx.param("TDto.jprQtyUnit").trimmed();
+    QString prtName;
+    if (!(r = checkPart(ctx, prtNo, qty, unit, &prtName)).ok)
+        return r;
+    const QVariantMap row = {{"wpuNo", s.nextKey(kUsed)},
+                             {"woNo", woNo},
+                             {"prtNo", prtNo},
+                             {"prtName", prtName},
+                             {"wpuQty", qty},
+                             {"jprQtyUnit", unit},
+                             {"oprNo", ctx.session.userNo},
+                             {"oprTime", nowText(ctx)},
+                             {"companyNo", ctx.session.companyNo}};
+    if (!s.insert(kUsed, row))
+        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The part could not be saved."));
+    StandinResult result;
+    result.data = partJson(s, kUsed, QStringLiteral("jprQtyUnit"), row);
+    return result;
+}
+
+StandinResult editUsedPart(StandinContext &ctx)
+{
+    return editPart(ctx, kUsed, QStringLiteral("wpuNo"), QStringLiteral("wpuQty"),
+                    QStringLiteral("jprQtyUnit"));
+}
+
+StandinResult deleteUsedPart(StandinContext &ctx)
+{
+    return deletePart(ctx, kUsed, QStringLiteral("wpuNo"));
+}
+
+// ---- histories --------------------------------------------------------------------------------
+
+StandinResult historyByEquipment(StandinContext &ctx)
+{
+    const QString compNo = ctx.param("compNo").trimmed();
+    QList<QVariantMap> rows =
+        compNo.isEmpty() ? QList<QVariantMap>() : ownRows(ctx, kOrders, {{"compNo", compNo}});
+    sortByPlanDate(rows, true);
+    StandinStore &s = *ctx.services.store;
+    return page(ctx, rows, [&](const QVariantMap &row) { return orderJson(s, row); });
+}
+
+StandinResult runOrders(StandinContext &ctx)
+{
+    const QString wihNo = ctx.param("wihNo").trimmed();
+    QList<QVariantMap> rows =
+        wihNo.isEmpty() ? QList<QVariantMap>() : ownRows(ctx, kOrders, {{"wihNo", wihNo}});
+    sortByPlanDate(rows, false);
+    StandinStore &s = *ctx.services.store;
+    return page(ctx, rows, [&](const QVariantMap &row) { return orderJson(s, row); });
+}
+
+QJsonObject runJson(StandinStore &s, const QVariantMap &row)
+{
+    QJsonObject o = StandinRoutes::rowToJson(*s.table(kRuns), row);
+    o.insert("empName", valueOf(s, QStringLiteral("auth_user"), "userNo", text(row, "oprNo"), "empName"));
+    o.insert("shipNameCn", valueOf(s, kShips, "shipNo", text(row, "shipNo"), "shipNameCn"));
+    return o;
+}
+
+StandinResult initRun(StandinContext &ctx)
+{
+    const QString wihNo = ctx.param("wihNo").trimmed();
+    const QVariantMap run = ownRow(ctx, kRuns, QStringLiteral("wihNo"), wihNo);
+    if (run.isEmpty())
+        return refuse(QStringLiteral("notFound"),
+                      QStringLiteral("The generation run %1 does not exist.").arg(wihNo));
+    StandinResult result;
+    result.data = runJson(*ctx.services.store, run);
+    return result;
+}
+
+// ---- generation -------------------------------------------------------------------------------
+
+// A job's cycle as a step in days, months or years. Running-hour cycles (the "Timed" jobs) are
+// turned into days on the assumption of continuous running, 24 hours a day: the stand-in keeps no
+// running-hour counters.
+struct Cycle
+{
+    bool valid = false;
+    bool timed = false;
+    int days = 0;
+    int months = 0;
+
+    QDate after(const QDate &d, int times = 1) const
+    {
+        return d.addDays(qint64(days) * times).addMonths(months * times);
+    }
+};
+
+Cycle cycleOf(StandinStore &s, const QVariantMap &job)
+{
+    Cycle c;
+    bool ok = false;
+    const double amount = text(job, "jobCycle").toDouble(&ok);
+    if (!ok || amount <= 0 || amount > 1e6)
+        return c;
+    const QVariantMap unit = s.selectOne(kUnits, "unitNo", text(job, "jobCycleUnit"));
+    const QString name = text(unit, "unitName").toLower();
+    const QString type = text(unit, "unitTypeCd");
+    if (name.contains(QLatin1String("hour")) || type == QLatin1String("100007")) {
+        double hours = amount * (name.contains(QLatin1String("thousand")) ? 1000 : 1);
+        c.timed = true;
+        c.days = qMax(1, int(std::ceil(hours / 24.0)));
+    } else if (name.contains(QLatin1String("year"))) {
+        c.months = int(std::lround(amount * 12));
+    } else if (name.contains(QLatin1String("month"))) {
+        c.months = int(std::lround(amount));
+    } else if (name.contains(QLatin1String("week"))) {
+        c.days = int(std::lround(amount * 7));
+    } else if (name.contains(QLatin1String("day"))) {
+        c.days = int(std::lround(amount));
+    }
+    c.valid = c.days > 0 || c.months > 0;
+    return c;
+}
+
+struct Generation
+{
+    QDate start;
+    QDate end;
+    bool regular = true;
+    bool resetAll = false;
+    bool clearHistory = false;
+    bool timed = true;
+    bool dated = true;
+};
+
+// Removes what a complete regeneration replaces: the ship's planned work orders that were
+// generated and not yet touched (from the period's start on, or all of them when the history is
+// cleared), with their planned parts; clearing the history also removes the ship's earlier runs.
+void reset(StandinContext &ctx, const QString &shipNo, const Generation &g)
+{
+    StandinStore &s = *ctx.services.store;
+    for (const QVariantMap &order :
+         ownRows(ctx, kOrders, {{"shipNo", shipNo}, {"woSrcCd", kSourcePlanned}})) {
+        if (statusOf(order) != kPlan)
+            continue;
+        const QDate plan = dateOf(text(order, "woPlanDate"));
+        if (!g.clearHistory && plan.isValid() && plan < g.start)
+            continue;
+        s.remove(kPlanned, {{"woNo", text(order, "woNo")}});
+        s.remove(kOrders, {{"woNo", text(order, "woNo")}});
+    }
+    if (g.clearHistory)
+        s.remove(kRuns, {{"shipNo", shipNo}, {"companyNo", ctx.session.companyNo}});
+}
+
+// The work orders of one job in the period, continuing from its latest work order (or its start
+// date, or the period's start); a date that already has a work order of the job gets none.
+int generateJob(StandinContext &ctx, const QVariantMap &job, const Cycle &cycle, const Generation &g,
+                const QString &wihNo)
+{
+    StandinStore &s = *ctx.services.store;
+    const QString jobNo = text(job, "jobNo");
+    const QString shipNo = text(job, "shipNo");
+    QSet<QDate> taken;
+    QDate latest;
+    for (const QVariantMap &order : ownRows(ctx, kOrders, {{"shipNo", shipNo}, {"jobNo", jobNo}})) {
+        const QDate plan = dateOf(text(order, "woPlanDate"));
+        if (!plan.isValid())
+            continue;
+        taken.insert(plan);
+        if (!latest.isValid() || plan > latest)
+            latest = plan;
+    }
+    QDate anchor = latest.isValid() ? cycle.after(latest) : dateOf(text(job, "jobStartDate"));
+    if (!anchor.isValid())
+        anchor = g.start;
+    // Step forward to the period without walking a long way one cycle at a time.
+    int steps = 0;
+    while (anchor < g.start && steps < 100000) {
+        anchor = cycle.after(anchor);
+        ++steps;
+    }
+
+    QString compName;
+    if (const StandinTable *comps = componentTable(s))
+        compName = valueOf(s, comps->name, "compNo", text(job, "compNo"), "compName");
+    const QString code = text(job, "jobCd").isEmpty() ? jobNo : text(job, "jobCd");
+    const QList<QVariantMap> partsOfJob = jobParts(ctx, jobNo);
+
+    int made = 0;
+    for (QDate d = anchor; d.isValid() && d <= g.end && made < kMaxOrdersPerJob; d = cycle.after(d)) {
+        if (taken.contains(d))
+            continue;
+        QVariantMap order = newOrder(ctx, shipNo);
+        order.insert("woCd", QString(code + QLatin1Char('-') + d.toString(QStringLiteral("yyyyMMdd"))));
+        order.insert("woName", text(job, "jobName"));
+        order.insert("woPlanDate", d.toString(kDateFormat));
+        order.insert("woSrcCd", kSourcePlanned);
+        order.insert("jobNo", jobNo);
+        order.insert("compNo", text(job, "compNo"));
+        order.insert("compName", compName);
+        order.insert("pmsCd", text(job, "jobPmsCd"));
+        order.insert("jobClassCd", text(job, "jobClassCd"));
+        order.insert("jobTypeCd", text(job, "jobTypeCd"));
+        order.insert("shipDutiesNo", text(job, "shipDutiesNo"));
+        order.insert("woDept", text(job, "jobDept"));
+        order.insert("woContent", text(job, "jobDesc"));
+        order.insert("wihNo", wihNo);
+        order.insert("woTimed", cycle.timed ? "1" : "0");
+        if (!s.insert(kOrders, order))
+            return -1;
+        for (QVariantMap part : partsOfJob) {
+            part.insert("wpoNo", s.nextKey(kPlanned));
+            part.insert("woNo", order.value("woNo"));
+            part.insert("jobNo", QStringLiteral(""));
+            part.insert("oprNo", ctx.session.userNo);
+            part.insert("oprTime", nowText(ctx));
+            if (!s.insert(kPlanned, part))
+                return -1;
+        }
+        ++made;
+    }
+    return made;
+}
+
+bool flag(const StandinContext &ctx, const char *name)
+{
+    return ctx.param(QLatin1String(name)).trimmed() == QLatin1String("1");
+}
+
+// "YVWosInitWidget_SaveInitWos": generates the ship's work orders for the period from its jobs.
+// "isRegular" continues every job's series after its latest work order; "isResetAll" first
+// removes the untouched generated plans from the period's start on ("isClearHistory": all of them,
+// and the ship's earlier runs). "typeRule1" takes the running-hour jobs, "typeRule2" the calendar
+// jobs. The run is recorded with its counts; the answer is its work orders.
+StandinResult generate(StandinContext &ctx)
+{
+    StandinStore &s = *ctx.services.store;
+    const QString shipNo = ctx.param("shipNo").trimmed();
+    if (shipOf(ctx, shipNo).isEmpty())
+        return refuse(QStringLiteral("noShip"), QStringLiteral("Please select a ship."));
+    Generation g;
+    g.start = dateOf(ctx.param("startDate").trimmed());
+    g.end = dateOf(ctx.param("endDate").trimmed());
+    if (!g.start.isValid() || !g.end.isValid())
+        return refuse(QStringLiteral("badDate"),
+                      QStringLiteral("Please give the begin and end dates (yyyy-MM-dd)."));
+    if (g.end < g.start)
+        return refuse(QStringLiteral("badDate"),
+                      QStringLiteral("The end date is earlier than the begin date."));
+    if (g.start.daysTo(g.end) > kMaxPeriodDays)
+        return refuse(QStringLiteral("badDate"), QStringLiteral("A run covers at most ten years."));
+    g.timed = flag(ctx, "typeRule1");
+    g.dated = flag(ctx, "typeRule2");
+    if (!g.timed && !g.dated)
+        return refuse(QStringLiteral("noRule"), QStringLiteral("Please select a Date or Time"));
+    g.resetAll = flag(ctx, "isResetAll");
+    g.regular = !g.resetAll;
+    // Clearing the history belongs to a complete regeneration only.
+    g.clearHistory = g.resetAll && flag(ctx, "isClearHistory");
+
+    QList<QVariantMap> jobs;
+    if (const StandinTable *t = jobTable(s)) {
+        StandinStore::Query query;
+        query.table = t->name;
+        query.equals = {{QStringLiteral("shipNo"), shipNo}};
+        query.sort = {{t->key, false}};
+        jobs = s.select(query);
+    }
+
+    s.transaction();
+    if (g.resetAll)
+        reset(ctx, shipNo, g);
+    const QString wihNo = s.nextKey(kRuns);
+    int timedCount = 0;
+    int datedCount = 0;
+    for (const QVariantMap &job : jobs) {
+        const Cycle cycle = cycleOf(s, job);
+        if (!cycle.valid || (cycle.timed ? !g.timed : !g.dated))
+            continue;
+        const int made = generateJob(ctx, job, cycle, g, wihNo);
+        if (made < 0) {
+            s.rollback();
+            return refuse(QStringLiteral("saveFailed"),
+                          QStringLiteral("The work orders could not be saved."));
+        }
+        (cycle.timed ? timedCount : datedCount) += made;
+    }
+    const QVariantMap run = {{"wihNo", wihNo},
+                             {"shipNo", shipNo},
+                             {"oprNo", ctx.session.userNo},
+                             {"oprTime", nowText(ctx)},
+                             {"wihTimerNum", timedCount},
+                             {"wihDateNum", datedCount},
+                             {"wihIsRegular", g.regular ? "1" : "0"},
+                             {"wihIsResetAll", g.resetAll ? "1" : "0"},
+                             {"wihIsClearHistory", g.clearHistory ? "1" : "0"},
+                             {"jobTypeRule1", g.timed ? "1" : "0"},
+                             {"jobTypeRule2", g.dated ? "1" : "0"},
+                             {"wihStartDate", g.start.toString(kDateFormat)},
+                             {"wihEndDate", g.end.toString(kDateFormat)},
+                             {"memo", ctx.param("memo")},
+                             {"companyNo", ctx.session.companyNo}};
+    if (!s.insert(kRuns, run)) {
+        s.rollback();
+        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The run could not be recorded."));
+    }
+    s.commit();
+
+    QList<QVariantMap> rows = ownRows(ctx, kOrders, {{"wihNo", wihNo}});
+    sortByPlanDate(rows, false);
+    StandinResult result;
+    result.data = ordersJson(s, rows);
+    return result;
+}
+
+} // namespace
+
+void StandinWosOperations::registerOperations(StandinOperations &operations)
+{
+    operations.add("wos.list", list);
+    operations.add("wos.workOrder", workOrder);
+    operations.add("wos.shipDepts", shipDepts);
+    operations.add("wos.arrange", arrange);
+    operations.add("wos.cancel", cancel);
+    operations.add("wos.leave", leave);
+    operations.add("wos.complete", complete);
+    operations.add("wos.defect", defect);
+    operations.add("wos.file", file);
+    operations.add("wos.edit", edit);
+    operations.add("wos.addTemporary", addTemporary);
+    operations.add("wos.plannedParts", plannedParts);
+    operations.add("wos.addPlannedPart", addPlannedPart);
+    operations.add("wos.editPlannedPart", editPlannedPart);
+    operations.add("wos.deletePlannedPart", deletePlannedPart);
+    operations.add("wos.usedParts", usedParts);
+    operations.add("wos.addUsedPart", addUsedPart);
+    operations.add("wos.editUsedPart", editUsedPart);
+    operations.add("wos.deleteUsedPart", deleteUsedPart);
+    operations.add("wos.historyByEquipment", historyByEquipment);
+    operations.add("wos.runOrders", runOrders);
+    operations.add("wos.initRun", initRun);
+    operations.add("wos.generate", generate);
+}

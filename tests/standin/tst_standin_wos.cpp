@@ -1,0 +1,689 @@
+// Work orders on the stand-in: every status change from every status (allowed ones move the work
+// order, the others are refused and change nothing), the list's ship, open flag and period, the
+// edit and the temporary work order, planned and consumed parts, and the generation of work orders
+// from a ship's jobs with its options and its recorded runs.
+#include "YVQDataEngine.h"
+#include "YVQDtoRtn.h"
+#include "YVQSignalObject.h"
+#include "YVStandinServer.h"
+#include "YVTestWait.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString kAdminPassword = QStringLiteral("Adm1n-secret");
+const QString kOfficerPassword = QStringLiteral("0fficer-pass");
+using Params = QMap<QString, QString>;
+
+struct Answer
+{
+    QString status;
+    QString message;
+    QVariant data;
+
+    QVariantList list() const { return data.toList(); }
+    QVariantMap record() const
+    {
+        return data.typeId() == QMetaType::QVariantList ? data.toList().value(0).toMap() : data.toMap();
+    }
+    QStringList column(const QString &name) const
+    {
+        QStringList out;
+        for (const QVariant &row : data.toList())
+            out << row.toMap().value(name).toString();
+        return out;
+    }
+};
+
+// The demo work orders of ship S002, one in each status.
+const QList<QPair<QString, QString>> kDemoOrders = {
+    {"WO112", "100001"}, {"WO113", "100002"}, {"WO114", "100003"}, {"WO115", "100004"},
+    {"WO116", "200004"}, {"WO117", "200001"}, {"WO118", "200002"}, {"WO119", "200003"},
+    {"WO120", "100005"}, {"WO121", "100006"}, {"WO122", "200005"}};
+
+using Moves = QMap<QString, QString>; // from-status -> new status
+
+} // namespace
+
+class TestStandinWos : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void transitions_data();
+    void transitions();
+    void changesAreChecked();
+    void againAndAppendNeedTheirOwnRights();
+    void listFilters_data();
+    void listFilters();
+    void detailJoinsNames();
+    void editKeepsWhatItIsNotGiven();
+    void temporaryWorkOrderFromATemporaryJob();
+    void plannedAndConsumedParts();
+    void partsPlannedForAJob();
+    void generation();
+    void everyRouteNamesADeclaredRight();
+
+private:
+    Answer post(const QString &service, const QString &listKey, const Params &params = {});
+    bool login(const QString &user, const QString &password);
+    QString statusOf(const QString &woNo) const
+    {
+        return m_server->record("wos_work_order", woNo).value("woStatusCd").toString();
+    }
+
+    QTemporaryDir m_root;
+    std::unique_ptr<QTemporaryDir> m_storeDir;
+    std::unique_ptr<YVStandinServer> m_server;
+};
+
+void TestStandinWos::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    qputenv("YV_INSTALL_ROOT", m_root.path().toLocal8Bit());
+    QVERIFY(QDir().mkpath(m_root.filePath("data/tmp")));
+}
+
+void TestStandinWos::init()
+{
+    m_storeDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_storeDir->isValid());
+    YVStandinSettings settings;
+    settings.port = 0;
+    settings.storePath = m_storeDir->filePath("store.sqlite");
+    settings.modulesDir =
+        QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() + QStringLiteral(YV_WOS_TEST_MODULES);
+    settings.adminPassword = kAdminPassword;
+    settings.officerPassword = kOfficerPassword;
+    m_server = std::make_unique<YVStandinServer>(settings);
+    // "Today" is fixed, so that periods and date checks do not depend on the day the test runs.
+    m_server->setClock([] { return QDateTime(QDate(2026, 12, 13), QTime(12, 0)); });
+    QString error;
+    QVERIFY2(m_server->start(&error), qPrintable(error));
+    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
+    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(QStringLiteral("http://127.0.0.1/"))))
+        jar->deleteCookie(c);
+    QVERIFY(login("C001-admin", kAdminPassword));
+}
+
+void TestStandinWos::cleanup()
+{
+    m_server.reset();
+    m_storeDir.reset();
+}
+
+Answer TestStandinWos::post(const QString &service, const QString &listKey, const Params &params)
+{
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *object = engine->getSignalObject();
+    object->setObjectName(service);
+    const QString group =
+        service.startsWith(QLatin1String("YVTIV")) ? QStringLiteral("auth") : QStringLiteral("wos");
+    const QString url = m_server->baseUrl() + QLatin1Char('/') + group + QLatin1Char('/') + service;
+    Answer a;
+    QNetworkReply *reply = engine->send(object, url, listKey, params);
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    if (reply && spy.wait(YVTestWaitMs)) {
+        a.status = object->getRtn()->status();
+        a.message = object->getRtn()->message();
+        a.data = object->getReplyData();
+    }
+    engine->releaseSignalObject(object);
+    return a;
+}
+
+bool TestStandinWos::login(const QString &user, const QString &password)
+{
+    return post("YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}}).status ==
+           QLatin1String("success");
+}
+
+void TestStandinWos::transitions_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<Params>("params");
+    // from-status -> new status; a from-status not listed is refused.
+    QTest::addColumn<Moves>("allowed");
+
+    const Params arrange = {{"woArrangeDate", "2026-12-14"}, {"woDept", "D201"}, {"shipDutiesNo", "100003"},
+                            {"woName", "Arranged name"},     {"woContent", "c"}, {"memo", "m"}};
+    Params again = arrange;
+    again.insert("updateType", "1");
+    Params first = arrange;
+    first.insert("updateType", "0");
+    const QMap<QString, QString> notStarted = {{"100001", ""}, {"100002", ""}, {"100003", ""}};
+    auto to = [](QMap<QString, QString> m, const QString &status) {
+        for (auto it = m.begin(); it != m.end(); ++it)
+            it.value() = status;
+        return m;
+    };
+    const QMap<QString, QString> closed = {{"200001", ""}, {"200002", ""}, {"200003", ""},
+                                           {"100005", ""}, {"100006", ""}, {"200005", ""}};
+    const QMap<QString, QString> executed = {{"200001", ""}, {"200002", ""}, {"200003", ""}, {"200005", ""}};
+
+    QTest::newRow("arrange") << "YVWosCommandSelect_ChangeToArrange" << first << to(notStarted, "100004");
+    QTest::newRow("arrange again") << "YVWosCommandSelect_ChangeToArrange" << again << to(closed, "100004");
+    QTest::newRow("cancel") << "YVWosCommandSelect_ChangeToCancel" << Params{{"memo", "no longer needed"}}
+                            << to(notStarted, "100006");
+    QTest::newRow("legacy") << "YVWosCommandSelect_ChangeToLeave" << Params{{"memo", "left"}}
+                            << to(notStarted, "100005");
+    // WO115 is planned for 2026-12-18, so finishing on the 12th is early.
+    QTest::newRow("complete") << "YVWosCommandSelect_ChangeToComlpete"
+                              << Params{{"woExecDate", "2026-12-10"}, {"woCompleteDate", "2026-12-12"}}
+                              << QMap<QString, QString>{{"100004", "200002"}, {"200004", "200005"}};
+    QTest::newRow("defect") << "YVWosCommandSelect_ChangeToDefect"
+                            << Params{{"woDefect", "  leaking seal"}, {"updateType", "0"}}
+                            << QMap<QString, QString>{{"100004", "200004"}, {"200004", "200004"}};
+    QTest::newRow("defect add") << "YVWosCommandSelect_ChangeToDefect"
+                                << Params{{"woDefect", "cracked flange"}, {"updateType", "1"}}
+                                << to(executed, "200004");
+    QTest::newRow("edit") << "YVWosInfoAdd_EditWos"
+                          << Params{{"woName", "Edited"}, {"woPlanDate", "2027-01-02"},
+                                    {"woDept", "D202"},   {"shipDutiesNo", "100002"},
+                                    {"woContent", "x"},   {"memo", "y"}}
+                          << QMap<QString, QString>{
+                                 {"100001", "100001"}, {"100002", "100002"}, {"100003", "100003"}};
+    // Filing keeps the status and sets the archive flag.
+    QMap<QString, QString> files = closed;
+    for (auto it = files.begin(); it != files.end(); ++it)
+        it.value() = it.key();
+    QTest::newRow("file") << "YVWosCommandSelect_WosFile" << Params{} << files;
+}
+
+void TestStandinWos::transitions()
+{
+    QFETCH(QString, service);
+    QFETCH(Params, params);
+    QFETCH(Moves, allowed);
+    for (const auto &demo : kDemoOrders) {
+        const QString woNo = demo.first;
+        const QString from = demo.second;
+        QCOMPARE(statusOf(woNo), from);
+        const QVariantMap before = m_server->record("wos_work_order", woNo);
+        Params p = params;
+        p.insert("woNo", woNo);
+        const Answer a = post(service, QString(), p);
+        const QVariantMap after = m_server->record("wos_work_order", woNo);
+        if (allowed.contains(from)) {
+            QVERIFY2(a.status == QLatin1String("success"), qPrintable(woNo + ": " + a.message));
+            QCOMPARE(after.value("woStatusCd").toString(), allowed.value(from));
+            QVERIFY(!after.value("woStatusName").toString().isEmpty());
+            if (service.endsWith("WosFile"))
+                QCOMPARE(after.value("woIsarchive").toString(), QStringLiteral("1"));
+            if (p.contains("woDefect"))
+                QCOMPARE(after.value("woDefect").toString(), p.value("woDefect")); // as typed, not trimmed
+        } else {
+            QVERIFY2(a.status == QLatin1String("failed"), qPrintable(woNo + " from " + from));
+            QVERIFY(!a.message.isEmpty());
+            QCOMPARE(after, before);
+        }
+    }
+}
+
+void TestStandinWos::changesAreChecked()
+{
+    const Params arrange = {{"woNo", "WO112"},
+                            {"woArrangeDate", "2026-12-13"},
+                            {"woDept", "D201"},
+                            {"shipDutiesNo", "100003"},
+                            {"updateType", "0"}};
+    auto with = [&](const QString &k, const QString &v) {
+        Params p = arrange;
+        p.insert(k, v);
+        return p;
+    };
+    // Yesterday, no department, another ship's department, no or an unknown duty: refused.
+    for (const Params &p :
+         {with("woArrangeDate", "2026-12-12"), with("woDept", ""), with("woDept", "D101"),
+          with("shipDutiesNo", ""), with("shipDutiesNo", "999999"), with("woNo", "WO999")}) {
+        QCOMPARE(post("YVWosCommandSelect_ChangeToArrange", QString(), p).status, QStringLiteral("failed"));
+        QCOMPARE(statusOf("WO112"), QStringLiteral("100001"));
+    }
+    // Today is accepted; an empty name keeps the stored one.
+    const QString name = m_server->record("wos_work_order", "WO112").value("woName").toString();
+    QCOMPARE(post("YVWosCommandSelect_ChangeToArrange", QString(), with("woName", "")).status,
+             QStringLiteral("success"));
+    QCOMPARE(m_server->record("wos_work_order", "WO112").value("woName").toString(), name);
+
+    // Completion: tomorrow and a finish before the begin are refused, the same day is accepted.
+    auto complete = [&](const QString &begin, const QString &finish) {
+        return post("YVWosCommandSelect_ChangeToComlpete", QString(),
+                    {{"woNo", "WO112"}, {"woExecDate", begin}, {"woCompleteDate", finish}})
+            .status;
+    };
+    QCOMPARE(complete("2026-12-13", "2026-12-14"), QStringLiteral("failed"));
+    QCOMPARE(complete("2026-12-13", "2026-12-12"), QStringLiteral("failed"));
+    QCOMPARE(complete("2026-12-13", "2026-12-13"), QStringLiteral("success"));
+    // Planned for 2026-12-20 and finished on the 13th: early.
+    QCOMPARE(statusOf("WO112"), QStringLiteral("200002"));
+
+    // A defect of spaces only is refused.
+    QCOMPARE(
+        post("YVWosCommandSelect_ChangeToDefect", QString(), {{"woNo", "WO115"}, {"woDefect", "   "}}).status,
+        QStringLiteral("failed"));
+    // A filed work order is neither filed again nor arranged again.
+    QCOMPARE(m_server->record("wos_work_order", "WO106").value("woIsarchive").toString(),
+             QStringLiteral("1"));
+    const Answer fileAgain = post("YVWosCommandSelect_WosFile", QString(), {{"woNo", "WO106"}});
+    QCOMPARE(fileAgain.status, QStringLiteral("failed"));
+    QCOMPARE(fileAgain.message, QStringLiteral("This work order can't be filed since it has been filed."));
+    Params again = arrange;
+    again.insert("woNo", "WO106");
+    again.insert("woDept", "D101");
+    again.insert("updateType", "1");
+    QCOMPARE(post("YVWosCommandSelect_ChangeToArrange", QString(), again).status, QStringLiteral("failed"));
+    QCOMPARE(statusOf("WO106"), QStringLiteral("200001"));
+}
+
+void TestStandinWos::againAndAppendNeedTheirOwnRights()
+{
+    // The officer holds the refreshes only: arranging again and adding a defect are refused by the
+    // operation itself, whatever the route's own right lets through.
+    QVERIFY(login("C001-officer", kOfficerPassword));
+    QCOMPARE(post("YVWosCommandSelect_ChangeToArrange", QString(),
+                  {{"woNo", "WO117"},
+                   {"woArrangeDate", "2026-12-14"},
+                   {"woDept", "D201"},
+                   {"shipDutiesNo", "100003"},
+                   {"updateType", "1"}})
+                 .status,
+             QStringLiteral("failed"));
+    QCOMPARE(post("YVWosCommandSelect_ChangeToDefect", QString(),
+                  {{"woNo", "WO117"}, {"woDefect", "d"}, {"updateType", "1"}})
+                 .status,
+             QStringLiteral("failed"));
+    QCOMPARE(statusOf("WO117"), QStringLiteral("200001"));
+}
+
+void TestStandinWos::listFilters_data()
+{
+    QTest::addColumn<QString>("shipNo");
+    QTest::addColumn<QString>("optType");
+    QTest::addColumn<QString>("queryType");
+    QTest::addColumn<QStringList>("expected"); // in plan-date order
+
+    // Today is 2026-12-13. Open work orders: due by the period's end; closed ones: closed since
+    // its start.
+    QTest::newRow("open, all") << "S002"
+                               << "1"
+                               << "0" << QStringList{"WO116", "WO114", "WO113", "WO115", "WO112", "WO003"};
+    QTest::newRow("open, week") << "S002"
+                                << "1"
+                                << "1" << QStringList{"WO116", "WO114", "WO113", "WO115", "WO112"};
+    QTest::newRow("open, up to a date") << "S002"
+                                        << "1"
+                                        << "2026-12-17" << QStringList{"WO116", "WO114", "WO113"};
+    QTest::newRow("open, other ship, work-station rows too")
+        << "S001"
+        << "1"
+        << "0" << QStringList{"WO105", "WO103", "WO102", "WO104", "WO001", "WO101", "WO002"};
+    QTest::newRow("closed, all (trace window)")
+        << "S002"
+        << "0"
+        << "0" << QStringList{"WO122", "WO119", "WO120", "WO121", "WO117", "WO118"};
+    QTest::newRow("closed, week") << "S002"
+                                  << "0"
+                                  << "1" << QStringList{};
+    QTest::newRow("closed, month") << "S002"
+                                   << "0"
+                                   << "2" << QStringList{"WO119", "WO120", "WO121", "WO117", "WO118"};
+    QTest::newRow("closed, since a date") << "S002"
+                                          << "0"
+                                          << "2026-11-19" << QStringList{"WO117", "WO118"};
+}
+
+void TestStandinWos::listFilters()
+{
+    QFETCH(QString, shipNo);
+    QFETCH(QString, optType);
+    QFETCH(QString, queryType);
+    QFETCH(QStringList, expected);
+    const Answer a =
+        post("YVWosInfoList_GetInfoList", "wosWorkOrderListList",
+             {{"shipNo", shipNo}, {"optType", optType}, {"queryType", queryType}, {"woPlanDateAod", "ASC"}});
+    QCOMPARE(a.status, QStringLiteral("success"));
+    QCOMPARE(a.column("woNo"), expected);
+    for (const QVariant &row : a.list())
+        QVERIFY(!row.toMap().value("woStatusName").toString().isEmpty());
+}
+
+void TestStandinWos::detailJoinsNames()
+{
+    const Answer d = post("YVWosInfoDetail_GetWosInfo", "wosWoDetailInfoList", {{"woNo", "WO115"}});
+    QCOMPARE(d.status, QStringLiteral("success"));
+    const QVariantMap r = d.record();
+    QCOMPARE(r.value("woStatusCd").toString(), QStringLiteral("100004"));
+    QCOMPARE(r.value("woStatusName").toString(), QStringLiteral("Arranged"));
+    QCOMPARE(r.value("stdName").toString(), QStringLiteral("Engine Department"));
+    QCOMPARE(r.value("shipDutiesName").toString(), QStringLiteral("Chief Engineer"));
+    QCOMPARE(r.value("jobClassName").toString(), QStringLiteral("Monthly"));
+    QCOMPARE(r.value("woSrcName").toString(), QStringLiteral("Planned"));
+    QCOMPARE(r.value("compNo").toString(), QStringLiteral("EQ201"));
+    QCOMPARE(r.value("woIsarchive").toString(), QStringLiteral("0"));
+    QCOMPARE(post("YVWosInfoDetail_GetWosInfo", "wosWoDetailInfoList", {{"woNo", "WO999"}}).status,
+             QStringLiteral("failed"));
+
+    // The departments of the work order's ship, by ship or by work order.
+    const Answer byShip = post("YVWosArrange_GetShipDept", "orgInfoList", {{"shipNo", "S002"}});
+    QCOMPARE(byShip.column("stdNo"), (QStringList{"D201", "D202", "D203"}));
+    QCOMPARE(post("YVWosArrange_GetShipDept", "orgInfoList", {{"woNo", "WO101"}}).column("stdNo"),
+             (QStringList{"D101", "D102", "D103"}));
+    QCOMPARE(post("YVWosArrange_GetShipDept", "orgInfoList", {{"shipNo", "S404"}}).status,
+             QStringLiteral("failed"));
+
+    // History by equipment: every work order of the component, newest plan first, paged.
+    const Answer history = post("YVWosHistoryInfoList_GetWosHistoryInfoList", "wosWoHistoryByEquList",
+                                {{"compNo", "EQ201"}, {"curPage", "1"}, {"pageSize", "10"}});
+    QCOMPARE(history.column("woNo"), (QStringList{"WO112", "WO115", "WO118", "WO121"}));
+    QCOMPARE(history.record().value("shipNameCn").toString(), QStringLiteral("Southern Cross"));
+}
+
+void TestStandinWos::editKeepsWhatItIsNotGiven()
+{
+    const QString dept = m_server->record("wos_work_order", "WO112").value("woDept").toString();
+    QCOMPARE(post("YVWosInfoAdd_EditWos", QString(),
+                  {{"woNo", "WO112"},
+                   {"woName", "New name"},
+                   {"woPlanDate", "2027-01-05"},
+                   {"woDept", ""},
+                   {"shipDutiesNo", "100004"},
+                   {"woContent", "Content"},
+                   {"memo", "Memo"},
+                   {"updateType", "0"}})
+                 .status,
+             QStringLiteral("success"));
+    const QVariantMap r = m_server->record("wos_work_order", "WO112");
+    QCOMPARE(r.value("woName").toString(), QStringLiteral("New name"));
+    QCOMPARE(r.value("woPlanDate").toString(), QStringLiteral("2027-01-05"));
+    QCOMPARE(r.value("woDept").toString(), dept); // an empty department is no choice
+    QCOMPARE(r.value("shipDutiesNo").toString(), QStringLiteral("100004"));
+    QCOMPARE(r.value("memo").toString(), QStringLiteral("Memo"));
+    // No duty, a bad date or another ship's department: refused.
+    QCOMPARE(
+        post("YVWosInfoAdd_EditWos", QString(), {{"woNo", "WO112"}, {"woPlanDate", "2027-01-05"}}).status,
+        QStringLiteral("failed"));
+    QCOMPARE(post("YVWosInfoAdd_EditWos", QString(),
+                  {{"woNo", "WO112"}, {"woPlanDate", "05.01.2027"}, {"shipDutiesNo", "100004"}})
+                 .status,
+             QStringLiteral("failed"));
+    QCOMPARE(
+        post(
+            "YVWosInfoAdd_EditWos", QString(),
+            {{"woNo", "WO112"}, {"woPlanDate", "2027-01-05"}, {"shipDutiesNo", "100004"}, {"woDept", "D101"}})
+            .status,
+        QStringLiteral("failed"));
+}
+
+void TestStandinWos::temporaryWorkOrderFromATemporaryJob()
+{
+    const Answer jobs =
+        post("YVWosTempJobList_GetWosTempJobList", "wosTempJobListList", {{"shipNo", "S002"}});
+    QCOMPARE(jobs.column("jobNo"), (QStringList{"TJ21", "TJ22"}));
+    QCOMPARE(jobs.record().value("shipDutiesName").toString(), QStringLiteral("Chief Engineer"));
+    QCOMPARE(jobs.record().value("stdName").toString(), QStringLiteral("Engine Department"));
+
+    const Answer added = post("YVWosCurInfoAdd_SaveCurInfo", "wosWorkOrderList",
+                              {{"TDto.woSrcNo", "TJ21"}, {"TDto.woPlanDate", "2026-12-01"}});
+    QCOMPARE(added.status, QStringLiteral("success"));
+    const QString woNo = added.record().value("woNo").toString();
+    const QVariantMap stored = m_server->record("wos_work_order", woNo);
+    QCOMPARE(stored.value("shipNo").toString(), QStringLiteral("S002"));
+    QCOMPARE(stored.value("woSrcCd").toString(), QStringLiteral("2"));
+    QCOMPARE(stored.value("woStatusCd").toString(), QStringLiteral("100001"));
+    QCOMPARE(added.record().value("woSrcName").toString(), QStringLiteral("Temporary"));
+    QVERIFY(post("YVWosInfoList_GetInfoList", "wosWorkOrderListList",
+                 {{"shipNo", "S002"}, {"optType", "1"}, {"queryType", "0"}})
+                .column("woNo")
+                .contains(woNo));
+    QCOMPARE(post("YVWosCurInfoAdd_SaveCurInfo", "wosWorkOrderList",
+                  {{"TDto.woSrcNo", "NOPE"}, {"TDto.woPlanDate", "2026-12-01"}})
+                 .status,
+             QStringLiteral("failed"));
+}
+
+void TestStandinWos::plannedAndConsumedParts()
+{
+    struct Variant
+    {
+        const char *list, *listKey, *add, *addKey, *edit, *del, *get, *getKey, *key, *qty, *unit;
+    };
+    const Variant variants[] = {
+        {"YVWosScheduledPrtList_GetShdPrtList", "wosJobPartRequireListList",
+         "YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder", "YVWosScheduledPrtAdd_EditShdPart",
+         "YVWosScheduledPrtList_DeleteShdPrt", "YVWosScheduledPrtAdd_GetShdPartInfo", "wosWoPartOrderList",
+         "wpoNo", "wpoQty", "wpoQtyUnit"},
+        {"YVWosPrtConsumption_GetWosConsumpList", "wosPrtUseList", "YVWosPrtConsumptionAdd_AddComPrt",
+         "wosWoPartUse", "YVWosPrtConsumptionAdd_EditComPrt", "YVWosPrtConsumption_DeletePrtCmp",
+         "YVWosPrtConsumptionAdd_GetComPrtInfo", "wosWoPartUseList", "wpuNo", "wpuQty", "jprQtyUnit"}};
+    for (const Variant &v : variants) {
+        const QString key = v.key, qty = v.qty, unit = v.unit;
+        const QString table = key == QLatin1String("wpoNo") ? "wos_wo_part_order" : "wos_wo_part_use";
+        const Params good = {{"TDto.woNo", "WO115"},
+                             {"TDto.prtNo", "TPRT1"},
+                             {"TDto." + qty, "2.5"},
+                             {"TDto." + unit, "100005"}};
+        const Answer added = post(v.add, v.addKey, good);
+        QVERIFY2(added.status == QLatin1String("success"), qPrintable(added.message));
+        const QString number = added.record().value(key).toString();
+        QCOMPARE(m_server->record(table, number).value("woNo").toString(), QStringLiteral("WO115"));
+        QCOMPARE(added.record().value("prtName").toString(), QStringLiteral("Test seal"));
+        QCOMPARE(added.record().value("unitName").toString(), QStringLiteral("Piece"));
+
+        const Answer list =
+            post(v.list, v.listKey, {{"woNo", "WO115"}, {"curPage", "1"}, {"pageSize", "10"}});
+        QCOMPARE(list.status, QStringLiteral("success"));
+        QVERIFY(list.column(key).contains(number));
+        QCOMPARE(post(v.list, v.listKey, {{"woNo", ""}}).list().size(), 0);
+        QCOMPARE(post(v.get, v.getKey, {{key, number}}).record().value(qty).toDouble(), 2.5);
+
+        // Bad quantities, units and work orders are refused; so is a filed work order (WO106).
+        auto with = [&](const QString &k, const QString &val) {
+            Params p = good;
+            p.insert(k, val);
+            return p;
+        };
+        for (const Params &p :
+             {with("TDto." + qty, "-1"), with("TDto." + qty, "1.123456"), with("TDto." + qty, ""),
+              with("TDto." + unit, "999999"), with("TDto.prtNo", ""), with("TDto.prtNo", "NOPART"),
+              with("TDto.woNo", "WO999"), with("TDto.woNo", "WO106")})
+            QCOMPARE(post(v.add, v.addKey, p).status, QStringLiteral("failed"));
+
+        // Editing changes quantity and unit only.
+        const Answer edited =
+            post(v.edit, v.addKey,
+                 {{key, number}, {"woNo", "WO115"}, {"prtNo", "OTHER"}, {qty, "7"}, {unit, "100006"}});
+        QCOMPARE(edited.status, QStringLiteral("success"));
+        const QVariantMap stored = m_server->record(table, number);
+        QCOMPARE(stored.value(qty).toString(), QStringLiteral("7"));
+        QCOMPARE(stored.value(unit).toString(), QStringLiteral("100006"));
+        QCOMPARE(stored.value("prtNo").toString(), QStringLiteral("TPRT1"));
+        QCOMPARE(post(v.edit, v.addKey, {{key, number}, {qty, "x"}, {unit, "100006"}}).status,
+                 QStringLiteral("failed"));
+
+        QCOMPARE(post(v.del, QString(), {{key, number}}).status, QStringLiteral("success"));
+        QVERIFY(m_server->record(table, number).isEmpty());
+        QCOMPARE(post(v.del, QString(), {{key, number}}).status, QStringLiteral("failed"));
+    }
+}
+
+void TestStandinWos::partsPlannedForAJob()
+{
+    // The job window sends the job under "jobNo"; the part is stored on the job, not on a work order.
+    const Answer added = post(
+        "YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder",
+        {{"jobNo", "JT1"}, {"TDto.prtNo", "TPRT2"}, {"TDto.wpoQty", "1"}, {"TDto.wpoQtyUnit", "100005"}});
+    QVERIFY2(added.status == QLatin1String("success"), qPrintable(added.message));
+    const QVariantMap stored =
+        m_server->record("wos_wo_part_order", added.record().value("wpoNo").toString());
+    QCOMPARE(stored.value("jobNo").toString(), QStringLiteral("JT1"));
+    QCOMPARE(stored.value("woNo").toString(), QString());
+    // Listed by "jobNo", and by the job's number sent as "woNo".
+    for (const QString &param : {QStringLiteral("jobNo"), QStringLiteral("woNo")})
+        QCOMPARE(post("YVWosScheduledPrtList_GetShdPrtList", "wosJobPartRequireListList", {{param, "JT1"}})
+                     .column("wpoNo"),
+                 QStringList{added.record().value("wpoNo").toString()});
+    QCOMPARE(post("YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder",
+                  {{"jobNo", "NOJOB"},
+                   {"TDto.prtNo", "TPRT2"},
+                   {"TDto.wpoQty", "1"},
+                   {"TDto.wpoQtyUnit", "100005"}})
+                 .status,
+             QStringLiteral("failed"));
+
+    // A work order generated from the job gets the job's planned part.
+    const Answer run = post("YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList",
+                            {{"shipNo", "S009"},
+                             {"startDate", "2027-01-01"},
+                             {"endDate", "2027-01-31"},
+                             {"isRegular", "1"},
+                             {"isResetAll", "0"},
+                             {"isClearHistory", "0"},
+                             {"typeRule1", "0"},
+                             {"typeRule2", "1"}});
+    QCOMPARE(run.column("woCd"), QStringList{"MONTHLY-20270110"});
+    const Answer parts = post("YVWosScheduledPrtList_GetShdPrtList", "wosJobPartRequireListList",
+                              {{"woNo", run.record().value("woNo").toString()}});
+    QCOMPARE(parts.column("prtNo"), QStringList{"TPRT2"});
+}
+
+void TestStandinWos::generation()
+{
+    const Params base = {{"shipNo", "S009"}, {"startDate", "2027-01-01"}, {"endDate", "2027-03-31"},
+                         {"typeRule1", "1"}, {"typeRule2", "1"},          {"memo", "first quarter"}};
+    auto run = [&](const QString &regular, const QString &resetAll, const QString &clear, Params extra = {}) {
+        Params p = base;
+        p.insert("isRegular", regular);
+        p.insert("isResetAll", resetAll);
+        p.insert("isClearHistory", clear);
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            p.insert(it.key(), it.value());
+        return post("YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", p);
+    };
+    auto lastRun = [&] {
+        const Answer runs = post("YVWosInitHistoryList_GetWosInitHisList", "wosWoInitHistoryListList",
+                                 {{"curPage", "1"}, {"pageSize", "10"}, {"wihNoAod", "DESC"}});
+        return runs.record();
+    };
+    auto counts = [&] {
+        const QVariantMap r = lastRun();
+        return QPair<int, int>(r.value("wihTimerNum").toInt(), r.value("wihDateNum").toInt());
+    };
+
+    // Common: the monthly job from its start on the 10th (3), the 240-hour job every ten days from
+    // the 1st (9); the job without a cycle and the other ship's job make none.
+    const Answer first = run("1", "0", "0");
+    QCOMPARE(first.status, QStringLiteral("success"));
+    QCOMPARE(first.list().size(), 12);
+    QCOMPARE(counts(), qMakePair(9, 3));
+    const QVariantMap firstRun = lastRun();
+    QCOMPARE(firstRun.value("wihIsRegular").toString(), QStringLiteral("1"));
+    QCOMPARE(firstRun.value("memo").toString(), QStringLiteral("first quarter"));
+    QCOMPARE(firstRun.value("empName").toString(), QStringLiteral("System Administrator"));
+    const QString firstNo = firstRun.value("wihNo").toString();
+    const Answer detail =
+        post("YVWosInitHistoryDetail_GetInfo", "wosWoInitHistoryListList", {{"wihNo", firstNo}});
+    QCOMPARE(detail.data.toMap().value("wihDateNum").toInt(), 3);
+    const Answer orders = post("YVWosHistoryList_GetWosHisList", "wosWoListByHistoryList",
+                               {{"wihNo", firstNo}, {"curPage", "2"}, {"pageSize", "10"}});
+    QCOMPARE(orders.list().size(), 2);
+    QCOMPARE(orders.record().value("compName").toString(), QStringLiteral("Test pump"));
+
+    // Common again: every series continues after its latest work order, so nothing is doubled.
+    QCOMPARE(run("1", "0", "0").list().size(), 0);
+    QCOMPARE(counts(), qMakePair(0, 0));
+
+    // Arrange the monthly job's first work order; All New replaces the untouched plans only, and
+    // the arranged one's series goes on after it.
+    const QVariantMap monthly = first.list().value(1).toMap();
+    QCOMPARE(monthly.value("woCd").toString(), QStringLiteral("MONTHLY-20270110"));
+    QCOMPARE(post("YVWosCommandSelect_ChangeToArrange", QString(),
+                  {{"woNo", monthly.value("woNo").toString()},
+                   {"woArrangeDate", "2026-12-20"},
+                   {"woDept", "D901"},
+                   {"shipDutiesNo", "100003"},
+                   {"updateType", "0"}})
+                 .status,
+             QStringLiteral("success"));
+    QCOMPARE(run("0", "1", "0").status, QStringLiteral("success"));
+    QCOMPARE(counts(), qMakePair(9, 2));
+    QCOMPARE(lastRun().value("wihIsResetAll").toString(), QStringLiteral("1"));
+    auto ofShip = [&](const QString &table) {
+        int n = 0;
+        for (const QVariantMap &r : m_server->records(table))
+            n += r.value("shipNo").toString() == QLatin1String("S009");
+        return n;
+    };
+    QCOMPARE(ofShip("wos_work_order"), 12);
+    QCOMPARE(statusOf(monthly.value("woNo").toString()), QStringLiteral("100004"));
+
+    // Clear History: the earlier runs of the ship go as well.
+    QCOMPARE(run("0", "1", "1").status, QStringLiteral("success"));
+    QCOMPARE(counts(), qMakePair(9, 2));
+    QCOMPARE(ofShip("wos_wo_init_history"), 1);
+    QCOMPARE(ofShip("wos_work_order"), 12);
+    QCOMPARE(lastRun().value("wihIsClearHistory").toString(), QStringLiteral("1"));
+    // "Clear History" counts only with "All New".
+    QCOMPARE(run("1", "0", "1", {{"startDate", "2027-04-01"}, {"endDate", "2027-04-30"}, {"typeRule2", "0"}})
+                 .status,
+             QStringLiteral("success"));
+    QCOMPARE(lastRun().value("wihIsClearHistory").toString(), QStringLiteral("0"));
+    // Timed only, in April: the 240-hour series goes on from 2027-03-22.
+    QCOMPARE(counts(), qMakePair(3, 0));
+
+    // Refused: an end before the start, no rule, an unknown ship.
+    QCOMPARE(run("1", "0", "0", {{"endDate", "2026-12-31"}}).status, QStringLiteral("failed"));
+    QCOMPARE(run("1", "0", "0", {{"typeRule1", "0"}, {"typeRule2", "0"}}).status, QStringLiteral("failed"));
+    QCOMPARE(run("1", "0", "0", {{"shipNo", "S404"}}).status, QStringLiteral("failed"));
+
+    // The demo data holds one earlier run of S001.
+    QVERIFY(!m_server->record("wos_wo_init_history", "WIH001").isEmpty());
+}
+
+void TestStandinWos::everyRouteNamesADeclaredRight()
+{
+    QFile f(QStringLiteral(YV_STANDIN_MODULES) + QStringLiteral("/wos.json"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QJsonObject module = QJsonDocument::fromJson(f.readAll()).object();
+    const QJsonObject windows = module.value("windows").toObject();
+    QSet<QString> declared;
+    for (auto it = windows.begin(); it != windows.end(); ++it) {
+        declared.insert(it.key());
+        for (const QJsonValue &a : it.value().toArray())
+            declared.insert(a.toString());
+    }
+    QMap<QString, QString> rights;
+    for (const QJsonValue &r : module.value("routes").toArray()) {
+        const QString right = r.toObject().value("right").toString();
+        rights.insert(r.toObject().value("service").toString(), right);
+        QVERIFY2(right == QLatin1String("session") || declared.contains(right),
+                 qPrintable(r.toObject().value("service").toString()));
+    }
+    // "Legacy" has its own key, not the defect's.
+    QCOMPARE(rights.value("YVWosCommandSelect_ChangeToLeave"), QStringLiteral("WOS_COMMANSELECT_LEGACY"));
+    QVERIFY(windows.value("WOS_WOSMANAGE").toArray().contains(QJsonValue("WOS_COMMANSELECT_LEGACY")));
+    // The officer is granted reads and refreshes only.
+    for (const QJsonValue &g : module.value("grants").toObject().value("R_OFFICER").toArray()) {
+        const QString name = g.toString();
+        QVERIFY2(name == QLatin1String("M_WOS") || name.endsWith("_REFRESH") || name.endsWith("_PRINT") ||
+                     name.endsWith("_PRINTWOSORDER") || name.endsWith("_DETAIL"),
+                 qPrintable(name));
+    }
+}
+
+QTEST_MAIN(TestStandinWos)
+#include "tst_standin_wos.moc"
