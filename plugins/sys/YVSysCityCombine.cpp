@@ -43,7 +43,8 @@ YVQSelect *YVSysCityCombine::cityPicker(YVQAppWinBase *owner, int columnWidth)
     YVQSelect *picker = new YVQSelect(owner, nullptr, QStringLiteral("YVSysCmnPortAdd_GetCity"),
                                       QStringLiteral("cmnCityList"), QStringLiteral("sys"), prototype.get(),
                                       QStringLiteral("cityNo"), QStringLiteral("cityName"));
-    QMap<QString, int> widths{{QStringLiteral("cityNo"), columnWidth}, {QStringLiteral("cityName"), columnWidth}};
+    QMap<QString, int> widths{{QStringLiteral("cityNo"), columnWidth},
+                              {QStringLiteral("cityName"), columnWidth}};
     picker->setColWidths(widths);
     return picker;
 }
@@ -51,7 +52,9 @@ YVQSelect *YVSysCityCombine::cityPicker(YVQAppWinBase *owner, int columnWidth)
 YVQRecordFamily YVSysCityCombine::cityDetailFamily()
 {
     YVQRecordFamily f = cityFamily();
-    f.record = [] { return new CmnCityInfo; };
+    f.record = [] {
+        return new CmnCityInfo;
+    };
     return f;
 }
 
@@ -59,7 +62,9 @@ YVQRecordFamily YVSysCityCombine::cityFamily()
 {
     YVQRecordFamily f;
     f.rightsPane = QStringLiteral("CITY_LIST");
-    f.record = [] { return new CmnCity; };
+    f.record = [] {
+        return new CmnCity;
+    };
     f.keyProperty = QStringLiteral("cityNo");
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
         return new YVSysCmnCityAdd(owner, owner, mode, key);
@@ -85,25 +90,29 @@ YVQRecordFamily YVSysCityCombine::cityFamily()
         {QStringLiteral("cityName"), QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "City Name"), 0, 0},
         {QStringLiteral("cityNameEn"), QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "English Name"), 0, 2},
         {QStringLiteral("countryName"), QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "Country Name"), 1, 0},
-        {QStringLiteral("countryNameEn"), QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "Country English Name"), 1, 2},
+        {QStringLiteral("countryNameEn"), QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "Country English Name"), 1,
+         2},
         {QStringLiteral("cityNo"), QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "City No."), 2, 0},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "Memo"), 3, 0, 3, YVQFieldSpec::Memo}};
+        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "Memo"), 3, 0, 3,
+         YVQFieldSpec::Memo}};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Add City");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Edit City");
     f.added = QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "A city has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "A city has been edited successfully.");
     const QString any100 = QStringLiteral("^.{0,100}$");
-    f.inputs = {
-        {QStringLiteral("cityName"), QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "City Name"), 0, 0, 1, YVQFieldSpec::Line,
-         true, 100, any100, QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please input the city name.")},
-        {QStringLiteral("cityNameEn"), QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "City Name_En"), 1, 0, 1,
-         YVQFieldSpec::Line, false, 100, any100, QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please input the city Name_En.")},
-        {QStringLiteral("countryCode"), QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Country"), 2, 0, 1,
-         YVQFieldSpec::Custom, false, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please select country of the city.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Memo"), 3, 0, 1, YVQFieldSpec::Memo, false, 0,
-         QString(), QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please input the remark of the city.")}};
+    f.inputs = {{QStringLiteral("cityName"), QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "City Name"), 0, 0, 1,
+                 YVQFieldSpec::Line, true, 100, any100,
+                 QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please input the city name.")},
+                {QStringLiteral("cityNameEn"), QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "City Name_En"), 1, 0, 1,
+                 YVQFieldSpec::Line, false, 100, any100,
+                 QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please input the city Name_En.")},
+                {QStringLiteral("countryCode"), QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Country"), 2, 0, 1,
+                 YVQFieldSpec::Custom, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please select country of the city.")},
+                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Memo"), 3, 0, 1,
+                 YVQFieldSpec::Memo, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please input the remark of the city.")}};
     YVQCheckSpec name(QStringLiteral("cityName"), YVQCheckSpec::NotEmpty, 0, QString(),
                       QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please input city name."));
     name.trimmed = false;

@@ -29,7 +29,9 @@ QWidget *YVSysCmnPortAdd::createInput(const YVQFieldSpec &field)
 YVQRecordFamily YVSysPortCombine::portDetailFamily()
 {
     YVQRecordFamily f = portFamily();
-    f.record = [] { return new CmnPortPcityname; };
+    f.record = [] {
+        return new CmnPortPcityname;
+    };
     return f;
 }
 
@@ -37,7 +39,9 @@ YVQRecordFamily YVSysPortCombine::portFamily()
 {
     YVQRecordFamily f;
     f.rightsPane = QStringLiteral("PORT_LIST");
-    f.record = [] { return new CmnPort; };
+    f.record = [] {
+        return new CmnPort;
+    };
     f.keyProperty = QStringLiteral("portNo");
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
         return new YVSysCmnPortAdd(owner, owner, mode, key);
@@ -47,7 +51,8 @@ YVQRecordFamily YVSysPortCombine::portFamily()
                  {QStringLiteral("portNameEn"), QT_TRANSLATE_NOOP("YVSysCmnPortList", "English Name")}};
     f.listGet = {QStringLiteral("YVSysCmnPortList_GetPortInfoList"), QStringLiteral("cmnPortList")};
     f.listDelete = {QStringLiteral("YVSysCmnPortList_DeletePortInfo"), QString()};
-    f.detailGet = {QStringLiteral("YVSysCmnPortDetail_GetPortDetail"), QStringLiteral("cmnPortPcitynameList")};
+    f.detailGet = {QStringLiteral("YVSysCmnPortDetail_GetPortDetail"),
+                   QStringLiteral("cmnPortPcitynameList")};
     f.dialogGet = {QStringLiteral("YVSysCmnPortAdd_GetPortInfo"), QStringLiteral("cmnPortList")};
     f.dialogAdd = {QStringLiteral("YVSysCmnPortAdd_AddPort"), QStringLiteral("cmnPort")};
     f.dialogEdit = {QStringLiteral("YVSysCmnPortAdd_EditPort"), QString()};
@@ -65,23 +70,26 @@ YVQRecordFamily YVSysPortCombine::portFamily()
         {QStringLiteral("cityName"), QT_TRANSLATE_NOOP("YVSysCmnPortDetail", "City Name"), 1, 0},
         {QStringLiteral("cityNameEn"), QT_TRANSLATE_NOOP("YVSysCmnPortDetail", "City English Name"), 1, 2},
         {QStringLiteral("portNo"), QT_TRANSLATE_NOOP("YVSysCmnPortDetail", "Port Number"), 2, 0},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnPortDetail", "Memo"), 3, 0, 3, YVQFieldSpec::Memo}};
+        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnPortDetail", "Memo"), 3, 0, 3,
+         YVQFieldSpec::Memo}};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "Add Port");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "Edit Port");
     f.added = QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "A port has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "A port has been edited successfully.");
     const QString any100 = QStringLiteral("^.{0,100}$");
-    f.inputs = {
-        {QStringLiteral("cityNo"), QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "City"), 0, 0, 1, YVQFieldSpec::Custom, true,
-         0, QString(), QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "Please select city of the certificate.")},
-        {QStringLiteral("portName"), QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "Port Name"), 1, 0, 1, YVQFieldSpec::Line,
-         true, 100, any100, QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "Please input the port Name.")},
-        {QStringLiteral("portNameEn"), QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "English Name"), 2, 0, 1,
-         YVQFieldSpec::Line, false, 100, any100,
-         QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "Please input the English name of port.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "Memo"), 3, 0, 1, YVQFieldSpec::Memo, false, 0,
-         QString(), QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "Please input the memo.")}};
+    f.inputs = {{QStringLiteral("cityNo"), QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "City"), 0, 0, 1,
+                 YVQFieldSpec::Custom, true, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "Please select city of the certificate.")},
+                {QStringLiteral("portName"), QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "Port Name"), 1, 0, 1,
+                 YVQFieldSpec::Line, true, 100, any100,
+                 QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "Please input the port Name.")},
+                {QStringLiteral("portNameEn"), QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "English Name"), 2, 0, 1,
+                 YVQFieldSpec::Line, false, 100, any100,
+                 QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "Please input the English name of port.")},
+                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "Memo"), 3, 0, 1,
+                 YVQFieldSpec::Memo, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "Please input the memo.")}};
     YVQCheckSpec city(QStringLiteral("cityNo"), YVQCheckSpec::NotEmpty, 0, QString(),
                       QT_TRANSLATE_NOOP("YVSysCmnPortAdd", "Port city can not be null"));
     YVQCheckSpec name(QStringLiteral("portName"), YVQCheckSpec::NotEmpty, 0, QString(),

@@ -15,7 +15,8 @@
 YVSysVendorCombine::YVSysVendorCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("vendor"), owner, parent)
 {
-    assemble(new YVSysVendorList(QStringLiteral("vendor"), owner, this), new YVSysCmnVendorDetail(owner, this));
+    assemble(new YVSysVendorList(QStringLiteral("vendor"), owner, this),
+             new YVSysCmnVendorDetail(owner, this));
 }
 
 QString YVSysVendorCombine::companyNo()
@@ -50,12 +51,12 @@ QWidget *YVSysCmnVendorAdd::createInput(const YVQFieldSpec &field)
     const QStringList shown{QStringLiteral("vendorTpCd"), QStringLiteral("vendorTpName")};
     prototype->setShowProperties(shown);
     prototype->setBindProperties(shown);
-    prototype->setPropertyAlias({{QStringLiteral("vendorTpCd"), tr("Type Code")},
-                                 {QStringLiteral("vendorTpName"), tr("Type Name")}});
-    YVQSelect *picker = new YVQSelect(owningWindow(), nullptr,
-                                      QStringLiteral("YVSysDictCmnSupplierTypeList_GetVendorTypeInfoList"),
-                                      QStringLiteral("cmnVendorTypeList"), QStringLiteral("sys"), prototype.get(),
-                                      QStringLiteral("vendorTpCd"), QStringLiteral("vendorTpName"));
+    prototype->setPropertyAlias(
+        {{QStringLiteral("vendorTpCd"), tr("Type Code")}, {QStringLiteral("vendorTpName"), tr("Type Name")}});
+    YVQSelect *picker = new YVQSelect(
+        owningWindow(), nullptr, QStringLiteral("YVSysDictCmnSupplierTypeList_GetVendorTypeInfoList"),
+        QStringLiteral("cmnVendorTypeList"), QStringLiteral("sys"), prototype.get(),
+        QStringLiteral("vendorTpCd"), QStringLiteral("vendorTpName"));
     QMap<QString, int> widths{{QStringLiteral("vendorTpCd"), 180}, {QStringLiteral("vendorTpName"), 180}};
     picker->setColWidths(widths);
     return picker;
@@ -72,7 +73,9 @@ QMap<QString, QString> YVSysCmnVendorAdd::saveParams() const
 YVQRecordFamily YVSysVendorCombine::vendorDialogFamily()
 {
     YVQRecordFamily f = vendorFamily();
-    f.record = [] { return new CmnVendor; };
+    f.record = [] {
+        return new CmnVendor;
+    };
     return f;
 }
 
@@ -80,7 +83,9 @@ YVQRecordFamily YVSysVendorCombine::vendorFamily()
 {
     YVQRecordFamily f;
     f.rightsPane = QStringLiteral("VENDOR_LIST");
-    f.record = [] { return new CmnVendorInfo; };
+    f.record = [] {
+        return new CmnVendorInfo;
+    };
     f.keyProperty = QStringLiteral("vendorNo");
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
         return new YVSysCmnVendorAdd(owner, owner, mode, key);
@@ -114,15 +119,16 @@ YVQRecordFamily YVSysVendorCombine::vendorFamily()
         {QStringLiteral("vendorMark"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Mark"), 2, 2},
         {QStringLiteral("vendorBankNm"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Bank Name"), 3, 0},
         {QStringLiteral("vendorBank"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Bank"), 3, 2},
-        {QStringLiteral("vendorBankSn"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Bank Account Number"), 4,
-         0},
+        {QStringLiteral("vendorBankSn"),
+         QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Bank Account Number"), 4, 0},
         {QStringLiteral("vendorLinkMan"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Link Man"), 4, 2},
-        {QStringLiteral("vendorLegalPerson"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Legal Person"), 5,
-         0},
+        {QStringLiteral("vendorLegalPerson"),
+         QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Legal Person"), 5, 0},
         {QStringLiteral("vendorTel"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Telephone"), 5, 2},
         {QStringLiteral("vendorMail"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Email"), 6, 0},
         {QStringLiteral("vendorTaxSn"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Tax Number"), 6, 2},
-        {QStringLiteral("vendorLicenceSn"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor License Number"), 7, 0},
+        {QStringLiteral("vendorLicenceSn"),
+         QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor License Number"), 7, 0},
         {QStringLiteral("vendorPost"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Post"), 7, 2},
         {QStringLiteral("vendorFax"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Fax"), 8, 0},
         {QStringLiteral("vendorAddr"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Address"), 8, 2},
@@ -136,8 +142,8 @@ YVQRecordFamily YVSysVendorCombine::vendorFamily()
     const QString any100 = QStringLiteral("^.{0,100}$");
     const auto line = [&](const char *property, const char *caption, int row, int column, int span,
                           const char *tip) {
-        return YVQFieldSpec(QLatin1String(property), QLatin1String(caption), row, column, span, YVQFieldSpec::Line,
-                            false, 100, any100, QLatin1String(tip));
+        return YVQFieldSpec(QLatin1String(property), QLatin1String(caption), row, column, span,
+                            YVQFieldSpec::Line, false, 100, any100, QLatin1String(tip));
     };
     YVQFieldSpec name = line("vendorName", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Name"), 1, 0, 3,
                              QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input vendor name"));
@@ -146,47 +152,48 @@ YVQRecordFamily YVSysVendorCombine::vendorFamily()
                              QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor mark."));
     mark.byteLimit = 0;
     mark.pattern = QStringLiteral("^([0-9]{1,8})$");
-    f.inputs = {
-        line("vendorCd", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Code"), 0, 0, 1,
-             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input vendor code")),
-        line("vendorSnm", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Short Name"), 0, 2, 1,
-             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor short Name")),
-        name,
-        line("vendorNameEn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "English Name"), 2, 0, 3,
-             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor english name")),
-        {QStringLiteral("cityNo"), QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "City"), 3, 0, 1, YVQFieldSpec::Custom,
-         false, 0, QString(), QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please select city of the vendor.")},
-        {QStringLiteral("vendorTpCd"), QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Type"), 3, 2, 1,
-         YVQFieldSpec::Custom, false, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please select type of the vendor.")},
-        mark,
-        line("vendorBankNm", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Bank Name"), 4, 2, 1,
-             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor bank name.")),
-        line("vendorBank", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Bank"), 5, 0, 1,
-             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor bank.")),
-        line("vendorBankSn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Bank Account Number"), 5, 2, 1,
-             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor bank account number.")),
-        line("vendorLinkMan", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Link Man"), 6, 0, 1,
-             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor link man.")),
-        line("vendorLegalPerson", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Legal Person"), 6, 2, 1,
-             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor legal person.")),
-        line("vendorTel", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Telephone"), 7, 0, 1,
-             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor tel.")),
-        line("vendorMail", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Email"), 7, 2, 1,
-             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor email.")),
-        line("vendorTaxSn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Tax Number"), 8, 0, 1,
-             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor tax number.")),
-        line("vendorLicenceSn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor License Number"), 8, 2, 1,
-             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor license number.")),
-        line("vendorPost", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Post"), 9, 0, 1,
-             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor post.")),
-        line("vendorFax", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Fax"), 9, 2, 1,
-             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor fax.")),
-        line("vendorAddr", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Address"), 10, 0, 3,
-             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor address.")),
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Remark"), 11, 0, 3,
-         YVQFieldSpec::Memo, false, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor remark.")}};
+    f.inputs = {line("vendorCd", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Code"), 0, 0, 1,
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input vendor code")),
+                line("vendorSnm", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Short Name"), 0, 2, 1,
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor short Name")),
+                name,
+                line("vendorNameEn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "English Name"), 2, 0, 3,
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor english name")),
+                {QStringLiteral("cityNo"), QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "City"), 3, 0, 1,
+                 YVQFieldSpec::Custom, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please select city of the vendor.")},
+                {QStringLiteral("vendorTpCd"), QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Type"), 3, 2, 1,
+                 YVQFieldSpec::Custom, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please select type of the vendor.")},
+                mark,
+                line("vendorBankNm", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Bank Name"), 4, 2, 1,
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor bank name.")),
+                line("vendorBank", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Bank"), 5, 0, 1,
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor bank.")),
+                line("vendorBankSn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Bank Account Number"), 5,
+                     2, 1,
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor bank account number.")),
+                line("vendorLinkMan", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Link Man"), 6, 0, 1,
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor link man.")),
+                line("vendorLegalPerson", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Legal Person"), 6, 2,
+                     1, QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor legal person.")),
+                line("vendorTel", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Telephone"), 7, 0, 1,
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor tel.")),
+                line("vendorMail", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Email"), 7, 2, 1,
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor email.")),
+                line("vendorTaxSn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Tax Number"), 8, 0, 1,
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor tax number.")),
+                line("vendorLicenceSn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor License Number"), 8, 2,
+                     1, QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor license number.")),
+                line("vendorPost", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Post"), 9, 0, 1,
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor post.")),
+                line("vendorFax", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Fax"), 9, 2, 1,
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor fax.")),
+                line("vendorAddr", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Address"), 10, 0, 3,
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor address.")),
+                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Remark"), 11, 0, 3,
+                 YVQFieldSpec::Memo, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor remark.")}};
     // Only an empty name is refused; the vendor name is the one required input.
     YVQCheckSpec nameCheck(QStringLiteral("vendorName"), YVQCheckSpec::NotEmpty, 0, QString(),
                            QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input vendor name"),

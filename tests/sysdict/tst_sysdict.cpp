@@ -8,6 +8,7 @@
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppWinBase.h"
+#include "YVQRecordListPane.h"
 
 #include "YVQAction.h"
 #include "YVQDataListView.h"
@@ -43,12 +44,39 @@ struct Family
     QString added;
     QString edited;
     QString deleted;
-    // For families that depart from a typed key shown in the first column:
-    QString codeProperty;   // the first column, typed as the code where the dialog has it (empty: keyProperty)
-    bool serverKey = false; // the server numbers new records; the added one is found by its name
-    QVariantMap addInput;   // further inputs of the add (a picker takes the picked number)
-    QVariantMap scope;      // column values of the stored rows the list shows (empty: all)
 };
+
+// What a family adds to its row when its key is not typed, not in the first column, or when its
+// add needs more than a code, a name and a memo.
+struct Departure
+{
+    int node;
+    QString codeProperty; // the first column, typed as the code where the dialog has it (empty: the key)
+    bool serverKey;       // the server numbers new records; the added one is found by its name
+    QVariantMap addInput; // further inputs of the add (a picker takes the picked number)
+    QVariantMap scope;    // column values of the stored rows the list shows (empty: all)
+};
+
+QList<Departure> departures()
+{
+    return {
+        {52, QString(), true, {{QStringLiteral("countryCode"), QStringLiteral("JPN001")}}, {}},
+        {51, QString(), true, {{QStringLiteral("cityNo"), QStringLiteral("100004")}}, {}},
+        {56, QString(), false, {{QStringLiteral("countryCode"), QStringLiteral("SGP001")}}, {}},
+        {50, QStringLiteral("vendorCd"), true,
+         {{QStringLiteral("cityNo"), QStringLiteral("100001")}, {QStringLiteral("vendorTpCd"), QStringLiteral("VT0002")}},
+         {{QStringLiteral("companyNo"), QStringLiteral("C001")}}},
+    };
+}
+
+Departure departure(const Family &f)
+{
+    for (const Departure &d : departures()) {
+        if (d.node == f.node)
+            return d;
+    }
+    return {f.node, QString(), false, {}, {}};
+}
 
 QList<Family> familyCases()
 {
@@ -77,27 +105,22 @@ QList<Family> familyCases()
         {52, "YVSysCityCombine", "YVSysCityList", "YVSysCmnCityDetail", "YVSysCmnCityAdd", QStringLiteral("cmn_city"),
          QStringLiteral("cityNo"), QStringLiteral("cityName"), QString(), QString(), QString(),
          QStringLiteral("100002"), QStringLiteral("100006"), QStringLiteral("A city has been added successfully."),
-         QStringLiteral("A city has been edited successfully."), QStringLiteral("A city has been deleted successfully."),
-         QString(), true, {{QStringLiteral("countryCode"), QStringLiteral("JPN001")}}},
+         QStringLiteral("A city has been edited successfully."), QStringLiteral("A city has been deleted successfully.")},
         {51, "YVSysPortCombine", "YVSysCmnPortList", "YVSysCmnPortDetail", "YVSysCmnPortAdd", QStringLiteral("cmn_port"),
          QStringLiteral("portNo"), QStringLiteral("portName"), QString(), QString(), QString(), QStringLiteral("100002"),
          QStringLiteral("100005"), QStringLiteral("A port has been added successfully."),
-         QStringLiteral("A port has been edited successfully."), QStringLiteral("A port has been deleted successfully."),
-         QString(), true, {{QStringLiteral("cityNo"), QStringLiteral("100004")}}},
+         QStringLiteral("A port has been edited successfully."), QStringLiteral("A port has been deleted successfully.")},
         {56, "YVSysLanguageCombine", "YVSysCmnLanguageList", "YVSysCmnLanguageDetail", "YVSysCmnLanguageAdd",
          QStringLiteral("cmn_language"), QStringLiteral("lngCode"), QStringLiteral("lngName"), QStringLiteral("FR001"),
          QStringLiteral("Please update a language code set 6 characters."), QStringLiteral("FR0001"),
          QStringLiteral("EN0001"), QStringLiteral("JA0001"), QStringLiteral("A language has been added successfully."),
          QStringLiteral("A language has been edited successfully."),
-         QStringLiteral("A language has been deleted successfully."), QString(), false,
-         {{QStringLiteral("countryCode"), QStringLiteral("SGP001")}}},
+         QStringLiteral("A language has been deleted successfully.")},
         {50, "YVSysVendorCombine", "YVSysVendorList", "YVSysCmnVendorDetail", "YVSysCmnVendorAdd",
          QStringLiteral("cmn_vendor"), QStringLiteral("vendorNo"), QStringLiteral("vendorName"), QString(), QString(),
          QStringLiteral("V00009"), QStringLiteral("V00002"), QStringLiteral("V00003"),
          QStringLiteral("A vendor has been added successfully."), QStringLiteral("A vendor has been edited successfully."),
-         QStringLiteral("A vendor has been deleted successfully."), QStringLiteral("vendorCd"), true,
-         {{QStringLiteral("cityNo"), QStringLiteral("100001")}, {QStringLiteral("vendorTpCd"), QStringLiteral("VT0002")}},
-         {{QStringLiteral("companyNo"), QStringLiteral("C001")}}},
+         QStringLiteral("A vendor has been deleted successfully.")},
     };
 }
 
@@ -132,7 +155,8 @@ QList<CheckCase> checkCases()
 
 QString codeOf(const Family &f)
 {
-    return f.codeProperty.isEmpty() ? f.keyProperty : f.codeProperty;
+    const Departure d = departure(f);
+    return d.codeProperty.isEmpty() ? f.keyProperty : d.codeProperty;
 }
 
 bool shownWith(const QString &text)
@@ -192,7 +216,8 @@ QList<QVariantMap> TstSysDict::shown(const Family &f) const
     QList<QVariantMap> result;
     for (const QVariantMap &record : m_env.server()->records(f.table)) {
         bool in = true;
-        for (auto it = f.scope.begin(); it != f.scope.end(); ++it)
+        const QVariantMap scope = departure(f).scope;
+        for (auto it = scope.begin(); it != scope.end(); ++it)
             in = in && record.value(it.key()) == it.value();
         if (in)
             result.append(record);
@@ -282,7 +307,8 @@ void TstSysDict::addEditDelete()
         fill(dialog, codeOf(f), f.newCode);
     fill(dialog, f.nameProperty, QStringLiteral("Added by the test"));
     fill(dialog, QStringLiteral("memo"), QStringLiteral("Memo of the test"));
-    fill(dialog, f.addInput);
+    const Departure more = departure(f);
+    fill(dialog, more.addInput);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QVERIFY(shownWith(f.added));
@@ -294,18 +320,21 @@ void TstSysDict::addEditDelete()
     QVERIFY(!added.isEmpty());
     if (!f.newCode.isEmpty())
         QCOMPARE(added.value(codeOf(f)).toString(), f.newCode);
-    if (f.serverKey) // numbered by the server, not among the demo rows' numbers
+    if (more.serverKey) // numbered by the server, not among the demo rows' numbers
         QVERIFY2(added.value(f.keyProperty).toString().startsWith(QLatin1String("101")),
                  qPrintable(added.value(f.keyProperty).toString()));
     QCOMPARE(added.value("memo").toString(), QStringLiteral("Memo of the test"));
-    for (auto it = f.addInput.begin(); it != f.addInput.end(); ++it)
+    for (auto it = more.addInput.begin(); it != more.addInput.end(); ++it)
         QCOMPARE(added.value(it.key()), it.value());
     QVERIFY(waitForRows(list(f), before + 1));
-    // The new row, with the number the server gave it, is the current one.
+    // The new row, with the number the server gave it, is listed and (unless the family goes back
+    // to its first row after an add) the current one.
     const QString addedCode = added.value(codeOf(f)).toString();
-    QTRY_COMPARE_WITH_TIMEOUT(list(f)->getTableView()->currentIndex().row(), rowOf(list(f), addedCode),
-                              YVTestWaitMs);
     QVERIFY(rowOf(list(f), addedCode) >= 0);
+    const bool firstRow = qobject_cast<YVQRecordListPane *>(list(f))->family().has(
+        YVQRecordFamily::AddReselectsFirstRow);
+    QTRY_COMPARE_WITH_TIMEOUT(list(f)->getTableView()->currentIndex().row(),
+                              firstRow ? 0 : rowOf(list(f), addedCode), YVTestWaitMs);
 
     // Edit: the list is read again and the edited row is current, in the detail too.
     QVERIFY(selectRow(list(f), f.editCode));
@@ -364,7 +393,7 @@ void TstSysDict::codeCheckAndReadOnlyKey()
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     // A typed key cannot be changed; a key the server gives is no input at all.
-    if (f.serverKey)
+    if (departure(f).serverKey)
         QVERIFY(!dialog->findChild<QWidget *>(f.keyProperty));
     else
         QVERIFY(dialog->findChild<YVQLineEdit *>(f.keyProperty)->isReadOnly());
