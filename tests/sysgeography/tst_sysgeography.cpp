@@ -432,6 +432,18 @@ void TstSysGeography::withheldAddRightHidesAdd()
         QVERIFY2(action(list(n), "YVQSYSACTION_DEL")->isVisible(), n.list);
         QVERIFY2(action(list(n), "YVQSYSACTION_REFRESH")->isVisible(), n.list);
         QVERIFY2(!action(list(n), "YVQSYSACTION_ADD")->isVisible(), n.list);
+        // What the window hides, the server refuses.
+        const int count = m_env.server()->records(QLatin1String(n.table)).size();
+        QCOMPARE(sendAndWait(m_win, QLatin1String(n.addRequest), QString(),
+                             {{"TDto.countryCode", "ZZZ001"},
+                              {"TDto.lngCode", "ZZ0001"},
+                              {"TDto.cityName", "x"},
+                              {"TDto.portName", "x"},
+                              {"TDto.vendorName", "x"},
+                              {"TDto.countryName", "x"},
+                              {"TDto.lngName", "x"}}),
+                 int(YVQReplyFailed));
+        QCOMPARE(m_env.server()->records(QLatin1String(n.table)).size(), count);
     }
 }
 
