@@ -1,8 +1,13 @@
 #include "YVSysCombineFactory.h"
 
 #include "YVSysCombineSettingsBase.h"
+#include "YVSysCityCombine.h"
+#include "YVSysCountryCombine.h"
 #include "YVSysCurrencyCombine.h"
 #include "YVSysDictBpTypeCombine.h"
+#include "YVSysLanguageCombine.h"
+#include "YVSysPortCombine.h"
+#include "YVSysVendorCombine.h"
 
 #include <QCoreApplication>
 
@@ -38,7 +43,12 @@ YVSysCombineSettingsBase *attachment(YVQAppWinBase *window)
 const Node kNodes[] = {
     {4, QT_TRANSLATE_NOOP("YVSysMainWin", "BlueprintType"), &combine<YVSysDictBpTypeCombine>},
     {27, QT_TRANSLATE_NOOP("YVSysMainWin", "Specdta"), &specialData},
+    {50, QT_TRANSLATE_NOOP("YVSysMainWin", "Vendor"), &combine<YVSysVendorCombine>},
+    {51, QT_TRANSLATE_NOOP("YVSysMainWin", "Port"), &combine<YVSysPortCombine>},
+    {52, QT_TRANSLATE_NOOP("YVSysMainWin", "City"), &combine<YVSysCityCombine>},
     {53, QT_TRANSLATE_NOOP("YVSysMainWin", "currency"), &combine<YVSysCurrencyCombine>},
+    {55, QT_TRANSLATE_NOOP("YVSysMainWin", "Country"), &combine<YVSysCountryCombine>},
+    {56, QT_TRANSLATE_NOOP("YVSysMainWin", "Language"), &combine<YVSysLanguageCombine>},
     {57, QT_TRANSLATE_NOOP("YVSysMainWin", "Attachment"), &attachment},
     // More nodes go here, one line each, in the form
     //   {50, QT_TRANSLATE_NOOP("YVSysMainWin", "Vendor"), &combine<YVSysVendorCombine>},

@@ -8,6 +8,7 @@
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppWinBase.h"
+#include "YVQRecordListPane.h"
 
 #include "YVQAction.h"
 #include "YVQDataListView.h"
@@ -45,6 +46,38 @@ struct Family
     QString deleted;
 };
 
+// What a family adds to its row when its key is not typed, not in the first column, or when its
+// add needs more than a code, a name and a memo.
+struct Departure
+{
+    int node;
+    QString codeProperty; // the first column, typed as the code where the dialog has it (empty: the key)
+    bool serverKey;       // the server numbers new records; the added one is found by its name
+    QVariantMap addInput; // further inputs of the add (a picker takes the picked number)
+    QVariantMap scope;    // column values of the stored rows the list shows (empty: all)
+};
+
+QList<Departure> departures()
+{
+    return {
+        {52, QString(), true, {{QStringLiteral("countryCode"), QStringLiteral("JPN001")}}, {}},
+        {51, QString(), true, {{QStringLiteral("cityNo"), QStringLiteral("100004")}}, {}},
+        {56, QString(), false, {{QStringLiteral("countryCode"), QStringLiteral("SGP001")}}, {}},
+        {50, QStringLiteral("vendorCd"), true,
+         {{QStringLiteral("cityNo"), QStringLiteral("100001")}, {QStringLiteral("vendorTpCd"), QStringLiteral("VT0002")}},
+         {{QStringLiteral("companyNo"), QStringLiteral("C001")}}},
+    };
+}
+
+Departure departure(const Family &f)
+{
+    for (const Departure &d : departures()) {
+        if (d.node == f.node)
+            return d;
+    }
+    return {f.node, QString(), false, {}, {}};
+}
+
 QList<Family> familyCases()
 {
     return {
@@ -63,7 +96,67 @@ QList<Family> familyCases()
          QStringLiteral("A blueprint type has been added successfully."),
          QStringLiteral("A blueprint type has been edited successfully."),
          QStringLiteral("A blueprint type has been deleted successfully.")},
+        {55, "YVSysCountryCombine", "YVSysCountryList", "YVSysCmnCountryDetail", "YVSysCmnCountryAdd",
+         QStringLiteral("cmn_country"), QStringLiteral("countryCode"), QStringLiteral("countryName"),
+         QStringLiteral("FRA01"), QStringLiteral("Please update a country code set 6 characters."),
+         QStringLiteral("FRA001"), QStringLiteral("JPN001"), QStringLiteral("DEU001"),
+         QStringLiteral("A country has been added successly."), QStringLiteral("A country has been edited successfully."),
+         QStringLiteral("A country has been deleted successfully.")},
+        {52, "YVSysCityCombine", "YVSysCityList", "YVSysCmnCityDetail", "YVSysCmnCityAdd", QStringLiteral("cmn_city"),
+         QStringLiteral("cityNo"), QStringLiteral("cityName"), QString(), QString(), QString(),
+         QStringLiteral("100002"), QStringLiteral("100006"), QStringLiteral("A city has been added successfully."),
+         QStringLiteral("A city has been edited successfully."), QStringLiteral("A city has been deleted successfully.")},
+        {51, "YVSysPortCombine", "YVSysCmnPortList", "YVSysCmnPortDetail", "YVSysCmnPortAdd", QStringLiteral("cmn_port"),
+         QStringLiteral("portNo"), QStringLiteral("portName"), QString(), QString(), QString(), QStringLiteral("100002"),
+         QStringLiteral("100005"), QStringLiteral("A port has been added successfully."),
+         QStringLiteral("A port has been edited successfully."), QStringLiteral("A port has been deleted successfully.")},
+        {56, "YVSysLanguageCombine", "YVSysCmnLanguageList", "YVSysCmnLanguageDetail", "YVSysCmnLanguageAdd",
+         QStringLiteral("cmn_language"), QStringLiteral("lngCode"), QStringLiteral("lngName"), QStringLiteral("FR001"),
+         QStringLiteral("Please update a language code set 6 characters."), QStringLiteral("FR0001"),
+         QStringLiteral("EN0001"), QStringLiteral("JA0001"), QStringLiteral("A language has been added successfully."),
+         QStringLiteral("A language has been edited successfully."),
+         QStringLiteral("A language has been deleted successfully.")},
+        {50, "YVSysVendorCombine", "YVSysVendorList", "YVSysCmnVendorDetail", "YVSysCmnVendorAdd",
+         QStringLiteral("cmn_vendor"), QStringLiteral("vendorNo"), QStringLiteral("vendorName"), QString(), QString(),
+         QStringLiteral("V00009"), QStringLiteral("V00002"), QStringLiteral("V00003"),
+         QStringLiteral("A vendor has been added successfully."), QStringLiteral("A vendor has been edited successfully."),
+         QStringLiteral("A vendor has been deleted successfully.")},
     };
+}
+
+// Each check of a dialog's save, with the input that fails it (by the family's node).
+struct CheckCase
+{
+    const char *name;
+    int node;
+    QVariantMap input;
+    QString text;
+};
+
+QList<CheckCase> checkCases()
+{
+    return {
+        {"country: empty name before a short code", 55,
+         {{"countryCode", "AB"}, {"countryName", ""}}, QStringLiteral("Please input a country name.")},
+        {"country: name of blanks", 55, {{"countryCode", "ITA001"}, {"countryName", "   "}},
+         QStringLiteral("Please input a country name.")},
+        {"country: code with a leading blank", 55, {{"countryCode", " ITA01"}, {"countryName", "Italy"}},
+         QStringLiteral("Please update a country code set 6 characters.")},
+        {"city: no name", 52, {{"countryCode", "CHN001"}}, QStringLiteral("Please input city name.")},
+        {"port: no city", 51, {{"portName", "Outer harbour"}}, QStringLiteral("Port city can not be null")},
+        {"port: no name", 51, {{"cityNo", "100001"}}, QStringLiteral("Port name can not be null.")},
+        {"language: short code", 56, {{"lngCode", "IT01"}, {"lngName", "Italiano"}},
+         QStringLiteral("Please update a language code set 6 characters.")},
+        {"language: no name", 56, {{"lngCode", "IT0001"}}, QStringLiteral("Please input a language name.")},
+        {"vendor: no name", 50, {{"vendorCd", "V00010"}, {"cityNo", "100001"}},
+         QStringLiteral("Please input vendor name")},
+    };
+}
+
+QString codeOf(const Family &f)
+{
+    const Departure d = departure(f);
+    return d.codeProperty.isEmpty() ? f.keyProperty : d.codeProperty;
 }
 
 bool shownWith(const QString &text)
@@ -92,6 +185,8 @@ private slots:
     void addEditDelete();
     void codeCheckAndReadOnlyKey_data() { families(); }
     void codeCheckAndReadOnlyKey();
+    void validationChecks_data();
+    void validationChecks();
     void twoDialogsOpenWhileListStaysUsable();
     void paneAddedAfterRightsAnswerShowsGrantedOnly();
 
@@ -100,6 +195,9 @@ private:
     bool openNode(const Family &family);
     YVQDataListView *list(const Family &f) const { return find<YVQDataListView>(m_win, f.list); }
     QWidget *detail(const Family &f) const { return find(m_win, f.detail); }
+    // The stored rows the family's list shows, and the one of them with the code.
+    QList<QVariantMap> shown(const Family &f) const;
+    QVariantMap stored(const Family &f, const QString &code) const;
 
     YVTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
     QPointer<YVQAppMainWin> m_win;
@@ -111,6 +209,29 @@ void TstSysDict::families()
     const QList<Family> cases = familyCases();
     for (int i = 0; i < cases.size(); ++i)
         QTest::newRow(cases.at(i).list) << i;
+}
+
+QList<QVariantMap> TstSysDict::shown(const Family &f) const
+{
+    QList<QVariantMap> result;
+    for (const QVariantMap &record : m_env.server()->records(f.table)) {
+        bool in = true;
+        const QVariantMap scope = departure(f).scope;
+        for (auto it = scope.begin(); it != scope.end(); ++it)
+            in = in && record.value(it.key()) == it.value();
+        if (in)
+            result.append(record);
+    }
+    return result;
+}
+
+QVariantMap TstSysDict::stored(const Family &f, const QString &code) const
+{
+    for (const QVariantMap &record : shown(f)) {
+        if (record.value(codeOf(f)).toString() == code)
+            return record;
+    }
+    return QVariantMap();
 }
 
 void TstSysDict::initTestCase()
@@ -148,7 +269,7 @@ bool TstSysDict::openNode(const Family &f)
         return false;
     if (!QTest::qWaitFor([&] { return find(m_win, f.combine) != nullptr; }, YVTestWaitMs))
         return false;
-    return waitForRows(list(f), m_env.server()->records(f.table).size());
+    return waitForRows(list(f), shown(f).size());
 }
 
 void TstSysDict::listAndDetail()
@@ -157,19 +278,18 @@ void TstSysDict::listAndDetail()
     const Family f = familyCases().at(index);
     QVERIFY(openNode(f));
     // The rows are the store's, the first is current and shown in the detail.
-    const QList<QVariantMap> stored = m_env.server()->records(f.table);
-    QVERIFY(!stored.isEmpty());
-    for (const QVariantMap &record : stored) {
-        const int row = rowOf(list(f), record.value(f.keyProperty).toString());
+    const QList<QVariantMap> records = shown(f);
+    QVERIFY(!records.isEmpty());
+    for (const QVariantMap &record : records) {
+        const int row = rowOf(list(f), record.value(codeOf(f)).toString());
         QVERIFY(row >= 0);
         QCOMPARE(cell(list(f), row, 1), record.value(f.nameProperty).toString());
     }
     QCOMPARE(list(f)->getTableView()->currentIndex().row(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail(f), f.keyProperty), cell(list(f), 0, 0), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(f), codeOf(f)), cell(list(f), 0, 0), YVTestWaitMs);
     QVERIFY(selectRow(list(f), f.editCode));
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail(f), f.keyProperty), f.editCode, YVTestWaitMs);
-    QCOMPARE(value(detail(f), f.nameProperty),
-             m_env.server()->record(f.table, f.editCode).value(f.nameProperty).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(f), codeOf(f)), f.editCode, YVTestWaitMs);
+    QCOMPARE(value(detail(f), f.nameProperty), stored(f, f.editCode).value(f.nameProperty).toString());
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
 
@@ -183,29 +303,52 @@ void TstSysDict::addEditDelete()
     // Add.
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(f), "YVQSYSACTION_ADD", f.dialog);
     QVERIFY(dialog);
-    fill(dialog, f.keyProperty, f.newCode);
+    if (!f.newCode.isEmpty())
+        fill(dialog, codeOf(f), f.newCode);
     fill(dialog, f.nameProperty, QStringLiteral("Added by the test"));
     fill(dialog, QStringLiteral("memo"), QStringLiteral("Memo of the test"));
+    const Departure more = departure(f);
+    fill(dialog, more.addInput);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QVERIFY(shownWith(f.added));
-    const QVariantMap added = m_env.server()->record(f.table, f.newCode);
-    QCOMPARE(added.value(f.nameProperty).toString(), QStringLiteral("Added by the test"));
+    QVariantMap added;
+    for (const QVariantMap &record : shown(f)) {
+        if (record.value(f.nameProperty) == QStringLiteral("Added by the test"))
+            added = record;
+    }
+    QVERIFY(!added.isEmpty());
+    if (!f.newCode.isEmpty())
+        QCOMPARE(added.value(codeOf(f)).toString(), f.newCode);
+    if (more.serverKey) // numbered by the server, not among the demo rows' numbers
+        QVERIFY2(added.value(f.keyProperty).toString().startsWith(QLatin1String("101")),
+                 qPrintable(added.value(f.keyProperty).toString()));
     QCOMPARE(added.value("memo").toString(), QStringLiteral("Memo of the test"));
+    for (auto it = more.addInput.begin(); it != more.addInput.end(); ++it)
+        QCOMPARE(added.value(it.key()), it.value());
     QVERIFY(waitForRows(list(f), before + 1));
+    // The new row, with the number the server gave it, is listed and (unless the family goes back
+    // to its first row after an add) the current one.
+    const QString addedCode = added.value(codeOf(f)).toString();
+    QVERIFY(rowOf(list(f), addedCode) >= 0);
+    const bool firstRow = qobject_cast<YVQRecordListPane *>(list(f))->family().has(
+        YVQRecordFamily::AddReselectsFirstRow);
+    QTRY_COMPARE_WITH_TIMEOUT(list(f)->getTableView()->currentIndex().row(),
+                              firstRow ? 0 : rowOf(list(f), addedCode), YVTestWaitMs);
 
     // Edit: the list is read again and the edited row is current, in the detail too.
     QVERIFY(selectRow(list(f), f.editCode));
     dialog = openDialog(m_win, list(f), "YVQSYSACTION_EDIT", f.dialog);
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    QCOMPARE(value(dialog, f.keyProperty), f.editCode);
+    if (dialog->findChild<QWidget *>(codeOf(f)))
+        QCOMPARE(value(dialog, codeOf(f)), f.editCode);
+    QCOMPARE(value(dialog, f.nameProperty), stored(f, f.editCode).value(f.nameProperty).toString());
     fill(dialog, f.nameProperty, QStringLiteral("Edited by the test"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QVERIFY(shownWith(f.edited));
-    QCOMPARE(m_env.server()->record(f.table, f.editCode).value(f.nameProperty).toString(),
-             QStringLiteral("Edited by the test"));
+    QCOMPARE(stored(f, f.editCode).value(f.nameProperty).toString(), QStringLiteral("Edited by the test"));
     QTRY_COMPARE_WITH_TIMEOUT(cell(list(f), rowOf(list(f), f.editCode), 1),
                               QStringLiteral("Edited by the test"), YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(list(f)->getTableView()->currentIndex().row(), rowOf(list(f), f.editCode),
@@ -217,10 +360,10 @@ void TstSysDict::addEditDelete()
     QVERIFY(selectRow(list(f), f.deleteCode));
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     action(list(f), "YVQSYSACTION_DEL")->trigger();
-    QVERIFY(!m_env.server()->record(f.table, f.deleteCode).isEmpty());
+    QVERIFY(!stored(f, f.deleteCode).isEmpty());
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list(f), "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(f.table, f.deleteCode).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(stored(f, f.deleteCode).isEmpty(), YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(shownWith(f.deleted), YVTestWaitMs);
     QVERIFY(waitForRows(list(f), before));
     QCOMPARE(rowOf(list(f), f.deleteCode), -1);
@@ -231,22 +374,60 @@ void TstSysDict::codeCheckAndReadOnlyKey()
     QFETCH(int, index);
     const Family f = familyCases().at(index);
     QVERIFY(openNode(f));
-    const int stored = m_env.server()->records(f.table).size();
-    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(f), "YVQSYSACTION_ADD", f.dialog);
-    QVERIFY(dialog);
-    fill(dialog, f.keyProperty, f.codeTooShort);
-    fill(dialog, f.nameProperty, QStringLiteral("Short code"));
-    save(dialog);
-    QCOMPARE(YVQDialogSeam::lastShown().text, f.codeTooShortText);
-    QVERIFY(dialog->isVisible());
-    QCOMPARE(m_env.server()->records(f.table).size(), stored);
-    delete dialog.data();
+    const int count = m_env.server()->records(f.table).size();
+    QPointer<YVQAppWinBase> dialog;
+    if (!f.codeTooShort.isEmpty()) {
+        dialog = openDialog(m_win, list(f), "YVQSYSACTION_ADD", f.dialog);
+        QVERIFY(dialog);
+        fill(dialog, f.keyProperty, f.codeTooShort);
+        fill(dialog, f.nameProperty, QStringLiteral("Short code"));
+        save(dialog);
+        QCOMPARE(YVQDialogSeam::lastShown().text, f.codeTooShortText);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(m_env.server()->records(f.table).size(), count);
+        delete dialog.data();
+    }
 
     QVERIFY(selectRow(list(f), f.editCode));
     dialog = openDialog(m_win, list(f), "YVQSYSACTION_EDIT", f.dialog);
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    QVERIFY(dialog->findChild<YVQLineEdit *>(f.keyProperty)->isReadOnly());
+    // A typed key cannot be changed; a key the server gives is no input at all.
+    if (departure(f).serverKey)
+        QVERIFY(!dialog->findChild<QWidget *>(f.keyProperty));
+    else
+        QVERIFY(dialog->findChild<YVQLineEdit *>(f.keyProperty)->isReadOnly());
+    delete dialog.data();
+}
+
+void TstSysDict::validationChecks_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<CheckCase> cases = checkCases();
+    for (int i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases.at(i).name) << i;
+}
+
+void TstSysDict::validationChecks()
+{
+    QFETCH(int, index);
+    const CheckCase c = checkCases().at(index);
+    Family f = familyCases().first();
+    for (const Family &candidate : familyCases()) {
+        if (candidate.node == c.node)
+            f = candidate;
+    }
+    QVERIFY(openNode(f));
+    const int count = m_env.server()->records(f.table).size();
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(f), "YVQSYSACTION_ADD", f.dialog);
+    QVERIFY(dialog);
+    fill(dialog, c.input);
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().text, c.text);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(state(dialog), 0);
+    QCOMPARE(m_env.server()->records(f.table).size(), count);
     delete dialog.data();
 }
 
