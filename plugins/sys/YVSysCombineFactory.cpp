@@ -3,6 +3,12 @@
 #include "YVSysCombineSettingsBase.h"
 #include "YVSysCurrencyCombine.h"
 #include "YVSysDictBpTypeCombine.h"
+#include "YVSysDictEquClassCombine.h"
+#include "YVSysDictEquJobTypeCombine.h"
+#include "YVSysDictEquStatusCombine.h"
+#include "YVSysSpecEquCWBTCombine.h"
+#include "YVSysSpecEquJobClassCombine.h"
+#include "YVSysSpecEquPmsCombine.h"
 
 #include <QCoreApplication>
 
@@ -37,7 +43,13 @@ YVSysCombineSettingsBase *attachment(YVQAppWinBase *window)
 
 const Node kNodes[] = {
     {4, QT_TRANSLATE_NOOP("YVSysMainWin", "BlueprintType"), &combine<YVSysDictBpTypeCombine>},
+    {12, QT_TRANSLATE_NOOP("YVSysMainWin", "JobType"), &combine<YVSysDictEquJobTypeCombine>},
+    {14, QT_TRANSLATE_NOOP("YVSysMainWin", "EquClass"), &combine<YVSysDictEquClassCombine>},
+    {15, QT_TRANSLATE_NOOP("YVSysMainWin", "EquStatus"), &combine<YVSysDictEquStatusCombine>},
     {27, QT_TRANSLATE_NOOP("YVSysMainWin", "Specdta"), &specialData},
+    {32, QT_TRANSLATE_NOOP("YVSysMainWin", "JobLevel"), &combine<YVSysSpecEquJobClassCombine>},
+    {34, QT_TRANSLATE_NOOP("YVSysMainWin", "equPms"), &combine<YVSysSpecEquPmsCombine>},
+    {35, QT_TRANSLATE_NOOP("YVSysMainWin", "equCwbt"), &combine<YVSysSpecEquCWBTCombine>},
     {53, QT_TRANSLATE_NOOP("YVSysMainWin", "currency"), &combine<YVSysCurrencyCombine>},
     {57, QT_TRANSLATE_NOOP("YVSysMainWin", "Attachment"), &attachment},
     // More nodes go here, one line each, in the form
