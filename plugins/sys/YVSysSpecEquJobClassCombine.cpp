@@ -6,6 +6,7 @@
 
 #include "YVQComboBox.h"
 #include "YVQFieldBinding.h"
+#include "YVQPaneRequest.h"
 #include "YVQReply.h"
 
 #include <YVQDtoModel.h>
@@ -223,7 +224,7 @@ void YVSysSpecEquJobClassAdd::fillUnits(const QString &unitType, const QStringLi
     for (const QString &box : boxes) {
         auto *combo = qobject_cast<YVQComboBox *>(input(box));
         const QString chosen = YVQFieldBinding::value(combo);
-        combo->setDtoModel(model, QStringLiteral("unitName"));
+        combo->setDtoModel(model, 2); // the unit name
         YVQFieldBinding::setValue(combo, chosen);
         if (chosen.isEmpty())
             combo->setCurrentIndex(-1);

@@ -6,6 +6,7 @@
 
 #include "YVQComboBox.h"
 #include "YVQFieldBinding.h"
+#include "YVQPaneRequest.h"
 #include "YVQReply.h"
 
 #include <YVQDtoModel.h>
@@ -157,7 +158,7 @@ void YVSysSpecEquPmsAdd::otherReply(const QString &requestId, YVQReply *reply)
     if (model->fillDataToList(&body)) {
         for (const QString &box : kUnitBoxes) {
             auto *combo = qobject_cast<YVQComboBox *>(input(box));
-            combo->setDtoModel(model, QStringLiteral("unitName"));
+            combo->setDtoModel(model, 2); // the unit name
             combo->setCurrentIndex(-1);
         }
     } else {

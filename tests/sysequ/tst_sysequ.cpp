@@ -18,6 +18,7 @@
 
 #include "YVStandinServer.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
@@ -141,7 +142,7 @@ int TstSysEqu::send(const QString &service, const QString &group, const QString 
                 *data = reply->bodyData();
         });
     if (m_win->request(service, group, service, listKey, params))
-        QTest::qWaitFor([&] { return status >= 0; }, YVTestWaitMs);
+        (void)QTest::qWaitFor([&] { return status >= 0; }, YVTestWaitMs);
     disconnect(c);
     return status;
 }
@@ -296,6 +297,8 @@ void TstSysEqu::pmsListDetailAddEditWithoutDelete()
     const QSet<QString> units = {"100008", "100009", "100010", "100011", "100012"};
     QCOMPARE(offered(dialog, "pmsWorkCycleUnit"), units);
     QCOMPARE(offered(dialog, "pmsWorkCycleErrUnit"), units);
+    fill(dialog, "pmsWorkCycleUnit", "100012");
+    QCOMPARE(dialog->findChild<YVQComboBox *>("pmsWorkCycleUnit")->currentText(), QStringLiteral("Thousand hours"));
     QCOMPARE(value(dialog, "isenabled"), QStringLiteral("0"));
     fill(dialog, {{"pmsCd", "PMS010"},
                   {"pmsNmCn", "Purifier cleaning"},
