@@ -8,7 +8,8 @@
 
 // The equipment classes node of the settings window: the classes items of equipment belong to (code
 // of six characters, name, English name, memo), listed over the selected one's detail, with a
-// dialog that adds one or edits the selected one. The equipment dialog preselects "100001". Its description is equClassFamily().
+// dialog that adds one or edits the selected one. The equipment dialog preselects "100001". Its description
+// is equClassFamily().
 class YVSysDictEquClassCombine : public YVSysCombineSettingsBase
 {
     Q_OBJECT

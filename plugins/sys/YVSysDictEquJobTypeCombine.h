@@ -42,7 +42,8 @@ public:
     YVSysDictEquJobTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
         : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictEquJobTypeCombine::jobTypeFamily())
     {
-        connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysDictEquJobTypeAdd::equJobTypeUpdatedSignal);
+        connect(this, &YVQRecordDialog::updatedSignal, this,
+                &YVSysDictEquJobTypeAdd::equJobTypeUpdatedSignal);
     }
 
 signals:

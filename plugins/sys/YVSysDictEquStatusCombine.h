@@ -8,7 +8,8 @@
 
 // The equipment statuses node of the settings window: the statuses an item of equipment can be in
 // (code of six characters, name, English name, memo), listed over the selected one's detail, with a
-// dialog that adds one or edits the selected one. The equipment dialog preselects "100001". Its description is equStatusFamily().
+// dialog that adds one or edits the selected one. The equipment dialog preselects "100001". Its description
+// is equStatusFamily().
 class YVSysDictEquStatusCombine : public YVSysCombineSettingsBase
 {
     Q_OBJECT

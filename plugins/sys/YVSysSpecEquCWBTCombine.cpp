@@ -7,7 +7,8 @@
 YVSysSpecEquCWBTCombine::YVSysSpecEquCWBTCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("equCwbt"), owner, parent)
 {
-    assemble(new YVSysEquCwbtList(QStringLiteral("equCwbt"), owner, this), new YVSysSpecEquCWBTDetail(owner, this));
+    assemble(new YVSysEquCwbtList(QStringLiteral("equCwbt"), owner, this),
+             new YVSysSpecEquCWBTDetail(owner, this));
 }
 
 YVQRecordFamily YVSysSpecEquCWBTCombine::cwbtFamily()
@@ -49,7 +50,8 @@ YVQRecordFamily YVSysSpecEquCWBTCombine::cwbtFamily()
         {QStringLiteral("cwbtSort"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Cwbt Sort"), 1, 0},
         {QStringLiteral("isenabled"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "IsValid"), 1, 2, 1,
          YVQFieldSpec::Check},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Memo"), 2, 0, 3, YVQFieldSpec::Memo}};
+        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Memo"), 2, 0, 3,
+         YVQFieldSpec::Memo}};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Add Cwbt");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Edit Cwbt");
@@ -57,16 +59,18 @@ YVQRecordFamily YVSysSpecEquCWBTCombine::cwbtFamily()
     f.edited = QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "A cwbt has been edited successfully.");
     using F = YVQFieldSpec;
     const QString upTo100 = QStringLiteral("^.{0,100}$");
-    f.inputs = {{QStringLiteral("cwbtNmCn"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Cwbt Name"), 0, 0, 1, F::Line,
-                 false, 100, upTo100, QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt name.")},
-                {QStringLiteral("cwbtNmEn"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Cwbt Name_En"), 0, 2, 1, F::Line,
-                 false, 0, upTo100, QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt Name_En.")},
-                {QStringLiteral("cwbtSort"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Cwbt Sort"), 1, 0, 1, F::Line,
-                 false, 0, upTo100, QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt sort.")},
-                {QStringLiteral("isenabled"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "IsValid"), 1, 2, 1, F::Check,
-                 false, 0, QString(), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please select the cwbt is enabled.")},
-                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Memo"), 2, 0, 3, F::Memo, false, 0,
-                 QString(), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the remark of the cwbt.")}};
+    f.inputs = {
+        {QStringLiteral("cwbtNmCn"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Cwbt Name"), 0, 0, 1, F::Line,
+         false, 100, upTo100, QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt name.")},
+        {QStringLiteral("cwbtNmEn"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Cwbt Name_En"), 0, 2, 1,
+         F::Line, false, 0, upTo100,
+         QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt Name_En.")},
+        {QStringLiteral("cwbtSort"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Cwbt Sort"), 1, 0, 1, F::Line,
+         false, 0, upTo100, QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt sort.")},
+        {QStringLiteral("isenabled"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "IsValid"), 1, 2, 1, F::Check,
+         false, 0, QString(), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please select the cwbt is enabled.")},
+        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Memo"), 2, 0, 3, F::Memo, false, 0,
+         QString(), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the remark of the cwbt.")}};
     YVQCheckSpec name(QStringLiteral("cwbtNmCn"), YVQCheckSpec::NotEmpty, 0, QString(),
                       QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input cwbt name."));
     name.trimmed = false;

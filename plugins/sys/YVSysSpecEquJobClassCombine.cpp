@@ -13,8 +13,10 @@
 
 namespace {
 const YVQRequestSpec kUnits(QStringLiteral("YVSysSpecEquJobClassAdd_GetUnit"), QStringLiteral("cmnUnitList"));
-const QStringList kTimeBoxes = {QStringLiteral("jobClassTimeErrUnit"), QStringLiteral("jobClassTimeCycleUnit")};
-const QStringList kDateBoxes = {QStringLiteral("jobClassDateErrUnit"), QStringLiteral("jobClassDateCycleUnit")};
+const QStringList kTimeBoxes = {QStringLiteral("jobClassTimeErrUnit"),
+                                QStringLiteral("jobClassTimeCycleUnit")};
+const QStringList kDateBoxes = {QStringLiteral("jobClassDateErrUnit"),
+                                QStringLiteral("jobClassDateCycleUnit")};
 const QString kDecimal = QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$");
 } // namespace
 
@@ -42,40 +44,55 @@ YVQRecordFamily YVSysSpecEquJobClassCombine::jobClassFamily()
     f.columns = {
         {QStringLiteral("jobClassCd"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassList", "JobClass Code")},
         {QStringLiteral("jobClassName"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassList", "JobClass Name")},
-        {QStringLiteral("jobClassNameEn"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassList", "JobClass English Name")}};
-    f.listGet = {QStringLiteral("YVSysSpecEquJobClassList_GetEquJobClassList"), QStringLiteral("equJobClassList")};
+        {QStringLiteral("jobClassNameEn"),
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassList", "JobClass English Name")}};
+    f.listGet = {QStringLiteral("YVSysSpecEquJobClassList_GetEquJobClassList"),
+                 QStringLiteral("equJobClassList")};
     f.listDelete = {QStringLiteral("YVSysSpecEquJobClassList_DeleteEquJobClassInfo"), QString()};
     f.detailGet = {QStringLiteral("YVSysSpecEquJobClassDetail_GetEquJobClassDetail"),
                    QStringLiteral("equJobClassInfoList")};
-    f.dialogGet = {QStringLiteral("YVSysSpecEquJobClassAdd_GetJobClassInfo"), QStringLiteral("equJobClassList")};
+    f.dialogGet = {QStringLiteral("YVSysSpecEquJobClassAdd_GetJobClassInfo"),
+                   QStringLiteral("equJobClassList")};
     f.dialogAdd = {QStringLiteral("YVSysSpecEquJobClassAdd_AddEquJobClass"), QStringLiteral("equJobClass")};
     f.dialogEdit = {QStringLiteral("YVSysSpecEquJobClassAdd_EditEquJobClass"), QString()};
 
     f.selectToEdit = QT_TRANSLATE_NOOP("YVSysSpecEquJobClassList", "Please select a equ job Class to edit.");
-    f.selectToDelete = QT_TRANSLATE_NOOP("YVSysSpecEquJobClassList", "Please select a equ job Class to delete.");
-    f.deleteQuestion = QT_TRANSLATE_NOOP("YVSysSpecEquJobClassList", "Are you sure to delete a equ job Class?");
-    f.deleted = QT_TRANSLATE_NOOP("YVSysSpecEquJobClassList", "A equ job Class has been deleted successfully.");
+    f.selectToDelete =
+        QT_TRANSLATE_NOOP("YVSysSpecEquJobClassList", "Please select a equ job Class to delete.");
+    f.deleteQuestion =
+        QT_TRANSLATE_NOOP("YVSysSpecEquJobClassList", "Are you sure to delete a equ job Class?");
+    f.deleted =
+        QT_TRANSLATE_NOOP("YVSysSpecEquJobClassList", "A equ job Class has been deleted successfully.");
 
-    f.detailFailure = QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "Failed to get the EquJobClass  detail .");
+    f.detailFailure =
+        QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "Failed to get the EquJobClass  detail .");
     f.detailMargin = 6;
-    f.detailFields = {
-        {QStringLiteral("jobClassCd"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "EquJob Class CD"), 0, 0},
-        {QStringLiteral("jobClassName"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "EquJob Class Name"), 0, 2},
-        {QStringLiteral("jobClassTimeFerr"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeFerr"), 1, 0},
-        {QStringLiteral("jobClassDateFerr"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateFerr"), 1, 2},
-        {QStringLiteral("jobClassTimeBerr"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeBerr"), 2, 0},
-        {QStringLiteral("jobClassDateBerr"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateBerr"), 2, 2},
-        {QStringLiteral("jobClassTimeErrUnitName"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass Time Err Unit Name"), 3, 0},
-        {QStringLiteral("jobClassDateErrUnitName"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass Date Err Unit Name"), 3, 2},
-        {QStringLiteral("jobClassTimeCycle"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeCycle"), 4, 0},
-        {QStringLiteral("jobClassTimeCycleUnitName"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeCycleUnit"), 4, 2},
-        {QStringLiteral("jobClassDateCycle"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateCycle"), 5, 0},
-        {QStringLiteral("jobClassDateCycleUnitName"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateCycleUnit"), 5, 2},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "Memo"), 6, 0, 3, YVQFieldSpec::Memo}};
+    f.detailFields = {{QStringLiteral("jobClassCd"),
+                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "EquJob Class CD"), 0, 0},
+                      {QStringLiteral("jobClassName"),
+                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "EquJob Class Name"), 0, 2},
+                      {QStringLiteral("jobClassTimeFerr"),
+                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeFerr"), 1, 0},
+                      {QStringLiteral("jobClassDateFerr"),
+                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateFerr"), 1, 2},
+                      {QStringLiteral("jobClassTimeBerr"),
+                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeBerr"), 2, 0},
+                      {QStringLiteral("jobClassDateBerr"),
+                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateBerr"), 2, 2},
+                      {QStringLiteral("jobClassTimeErrUnitName"),
+                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass Time Err Unit Name"), 3, 0},
+                      {QStringLiteral("jobClassDateErrUnitName"),
+                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass Date Err Unit Name"), 3, 2},
+                      {QStringLiteral("jobClassTimeCycle"),
+                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeCycle"), 4, 0},
+                      {QStringLiteral("jobClassTimeCycleUnitName"),
+                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeCycleUnit"), 4, 2},
+                      {QStringLiteral("jobClassDateCycle"),
+                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateCycle"), 5, 0},
+                      {QStringLiteral("jobClassDateCycleUnitName"),
+                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateCycleUnit"), 5, 2},
+                      {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "Memo"), 6, 0,
+                       3, YVQFieldSpec::Memo}};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Add EquJob Class");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Edit EquJob Class");
@@ -83,46 +100,54 @@ YVQRecordFamily YVSysSpecEquJobClassCombine::jobClassFamily()
     f.edited = QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "A equjob class has been edited successfully.");
     using F = YVQFieldSpec;
     f.inputs = {
-        {QStringLiteral("jobClassCd"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "EquJob Class CD"), 0, 0, 1, F::Line,
-         true, 1, QStringLiteral("^.{1}$"),
+        {QStringLiteral("jobClassCd"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "EquJob Class CD"), 0, 0,
+         1, F::Line, true, 1, QStringLiteral("^.{1}$"),
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the EquJobClass CD(1 bit)."), true},
-        {QStringLiteral("jobClassName"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "EquJob Class Name"), 0, 2, 1,
-         F::Line, true, 100, QStringLiteral("^.{0,100}$"),
+        {QStringLiteral("jobClassName"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "EquJob Class Name"), 0,
+         2, 1, F::Line, true, 100, QStringLiteral("^.{0,100}$"),
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the EquJob Class Name.")},
-        {QStringLiteral("jobClassNameEn"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "EquJob Class Name_En"), 1, 0, 1,
-         F::Line, false, 100, QStringLiteral("^.{0,100}$"),
+        {QStringLiteral("jobClassNameEn"),
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "EquJob Class Name_En"), 1, 0, 1, F::Line, false, 100,
+         QStringLiteral("^.{0,100}$"),
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the EquJob Class Name_En.")},
-        {QStringLiteral("jobClassTimeFerr"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeFerr"), 1, 2, 1,
-         F::Line, true, 0, kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeFerr.")},
-        {QStringLiteral("jobClassTimeBerr"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeBerr"), 2, 0, 1,
-         F::Line, true, 0, kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeBerr.")},
-        {QStringLiteral("jobClassTimeErrUnit"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeErrUnit "), 2,
-         2, 1, F::Combo, true, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeErrUnit.")},
-        {QStringLiteral("jobClassDateFerr"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateFerr"), 3, 0, 1,
-         F::Line, true, 0, kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateFerr.")},
-        {QStringLiteral("jobClassDateBerr"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateBerr"), 3, 2, 1,
-         F::Line, true, 0, kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateBerr.")},
-        {QStringLiteral("jobClassDateErrUnit"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateErrUnit"), 4,
-         0, 1, F::Combo, true, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateErrUnit.")},
-        {QStringLiteral("jobClassTimeCycle"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeCycle"), 4, 2, 1,
-         F::Line, true, 0, kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeCycle.")},
-        {QStringLiteral("jobClassTimeCycleUnit"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeCycleUnit"),
-         5, 0, 1, F::Combo, true, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeCycleUnit.")},
-        {QStringLiteral("jobClassDateCycle"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateCycle"), 5, 2, 1,
-         F::Line, true, 0, kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateCycle.")},
-        {QStringLiteral("jobClassDateCycleUnit"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateCycleUnit"),
-         6, 0, 1, F::Combo, true, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateCycleUnit.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Memo"), 7, 0, 3, F::Memo, false, 0,
-         QString(), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the memo.")}};
+        {QStringLiteral("jobClassTimeFerr"),
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeFerr"), 1, 2, 1, F::Line, true, 0,
+         kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeFerr.")},
+        {QStringLiteral("jobClassTimeBerr"),
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeBerr"), 2, 0, 1, F::Line, true, 0,
+         kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeBerr.")},
+        {QStringLiteral("jobClassTimeErrUnit"),
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeErrUnit "), 2, 2, 1, F::Combo, true, 0,
+         QString(), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeErrUnit.")},
+        {QStringLiteral("jobClassDateFerr"),
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateFerr"), 3, 0, 1, F::Line, true, 0,
+         kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateFerr.")},
+        {QStringLiteral("jobClassDateBerr"),
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateBerr"), 3, 2, 1, F::Line, true, 0,
+         kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateBerr.")},
+        {QStringLiteral("jobClassDateErrUnit"),
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateErrUnit"), 4, 0, 1, F::Combo, true, 0,
+         QString(), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateErrUnit.")},
+        {QStringLiteral("jobClassTimeCycle"),
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeCycle"), 4, 2, 1, F::Line, true, 0,
+         kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeCycle.")},
+        {QStringLiteral("jobClassTimeCycleUnit"),
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeCycleUnit"), 5, 0, 1, F::Combo, true, 0,
+         QString(), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeCycleUnit.")},
+        {QStringLiteral("jobClassDateCycle"),
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateCycle"), 5, 2, 1, F::Line, true, 0,
+         kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateCycle.")},
+        {QStringLiteral("jobClassDateCycleUnit"),
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateCycleUnit"), 6, 0, 1, F::Combo, true, 0,
+         QString(), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateCycleUnit.")},
+        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Memo"), 7, 0, 3, F::Memo,
+         false, 0, QString(), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the memo.")}};
     using C = YVQCheckSpec;
     f.checks = {
         {QStringLiteral("jobClassCd"), C::ExactLength, 1, QString(),
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please update a EquJobClass CD set 1 characters."),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "A EquJobClass CD can't be null,length is 1 characters.")},
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd",
+                           "A EquJobClass CD can't be null,length is 1 characters.")},
         {QStringLiteral("jobClassName"), C::NotEmpty, 0, QString(),
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input a equ job class name.")},
         {QStringLiteral("jobClassTimeFerr"), C::NotEmpty, 0, QString(),
@@ -168,7 +193,8 @@ YVSysSpecEquJobClassDetail::YVSysSpecEquJobClassDetail(YVQAppWinBase *owner, QWi
 
 YVSysSpecEquJobClassAdd::YVSysSpecEquJobClassAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
                                                  const QVariant &key)
-    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysSpecEquJobClassCombine::jobClassFamily(), Deferred)
+    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysSpecEquJobClassCombine::jobClassFamily(),
+                      Deferred)
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysSpecEquJobClassAdd::equJobClassUpdatedSignal);
     setUp();
@@ -194,7 +220,8 @@ void YVSysSpecEquJobClassAdd::otherReply(const QString &requestId, YVQReply *rep
     setLoadFlag(UnitsLoaded);
 }
 
-void YVSysSpecEquJobClassAdd::fillUnits(const QString &unitType, const QStringList &boxes, const QStringList &extra)
+void YVSysSpecEquJobClassAdd::fillUnits(const QString &unitType, const QStringList &boxes,
+                                        const QStringList &extra)
 {
     // The type must be the box's own: a type that merely contains the code is another type.
     QVariantList units;
@@ -210,7 +237,8 @@ void YVSysSpecEquJobClassAdd::fillUnits(const QString &unitType, const QStringLi
         for (const QVariant &unit : std::as_const(units))
             known = known || unit.toMap().value(QStringLiteral("unitNo")).toString() == unitNo;
         if (!known)
-            units.append(QVariantMap{{QStringLiteral("unitNo"), unitNo}, {QStringLiteral("unitName"), unitNo}});
+            units.append(
+                QVariantMap{{QStringLiteral("unitNo"), unitNo}, {QStringLiteral("unitName"), unitNo}});
     }
     CmnUnit prototype;
     prototype.setKeyProperty(QStringLiteral("unitNo"));

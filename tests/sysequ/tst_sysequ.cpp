@@ -181,7 +181,8 @@ void TstSysEqu::jobClassAddEditDelete()
     const int before = rows(list(listName));
 
     // Add: a missing unit stops the save at its check; the whole class is stored as chosen.
-    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(listName), "YVQSYSACTION_ADD", "YVSysSpecEquJobClassAdd");
+    QPointer<YVQAppWinBase> dialog =
+        openDialog(m_win, list(listName), "YVQSYSACTION_ADD", "YVSysSpecEquJobClassAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QVariantMap noUnit = kJobClass;
@@ -197,8 +198,8 @@ void TstSysEqu::jobClassAddEditDelete()
     for (auto it = kJobClass.begin(); it != kJobClass.end(); ++it)
         QCOMPARE(added.value(it.key()).toString(), it.value().toString());
     QVERIFY(waitForRows(list(listName), before + 1));
-    QTRY_COMPARE_WITH_TIMEOUT(list(listName)->getTableView()->currentIndex().row(), rowOf(list(listName), "D"),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list(listName)->getTableView()->currentIndex().row(),
+                              rowOf(list(listName), "D"), YVTestWaitMs);
     // The detail shows unit names.
     QWidget *detail = find(m_win, "YVSysSpecEquJobClassDetail");
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, "jobClassTimeCycleUnitName"), QStringLiteral("Thousand hours"),
@@ -228,17 +229,20 @@ void TstSysEqu::jobClassAddEditDelete()
 void TstSysEqu::jobClassKeepsStoredUnitOutsideItsType()
 {
     // A class stored with a date unit as its time cycle unit, and one the unit list does not know.
-    QCOMPARE(send("YVSysSpecEquJobClassAdd_EditEquJobClass", "sys", QString(),
-                  {{"jobClassCd", "C"}, {"jobClassTimeCycleUnit", "100009"}, {"jobClassDateErrUnit", "109999"}}),
-             int(YVQReplySuccess));
+    QCOMPARE(
+        send("YVSysSpecEquJobClassAdd_EditEquJobClass", "sys", QString(),
+             {{"jobClassCd", "C"}, {"jobClassTimeCycleUnit", "100009"}, {"jobClassDateErrUnit", "109999"}}),
+        int(YVQReplySuccess));
     const char *listName = "YVSysSpecEquJobClassList";
     QVERIFY(openNode(32, "YVSysSpecEquJobClassCombine", listName, "equ_job_class"));
     QVERIFY(selectRow(list(listName), "C"));
-    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(listName), "YVQSYSACTION_EDIT", "YVSysSpecEquJobClassAdd");
+    QPointer<YVQAppWinBase> dialog =
+        openDialog(m_win, list(listName), "YVQSYSACTION_EDIT", "YVSysSpecEquJobClassAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QCOMPARE(value(dialog, "jobClassTimeCycleUnit"), QStringLiteral("100009"));
-    QCOMPARE(dialog->findChild<YVQComboBox *>("jobClassTimeCycleUnit")->currentText(), QStringLiteral("Month"));
+    QCOMPARE(dialog->findChild<YVQComboBox *>("jobClassTimeCycleUnit")->currentText(),
+             QStringLiteral("Month"));
     QCOMPARE(value(dialog, "jobClassDateErrUnit"), QStringLiteral("109999"));
     // Unchanged, the dialog closes without asking.
     QVERIFY(!qobject_cast<YVQAppWinBase *>(dialog.data())->getSaveOrNot());
@@ -291,14 +295,16 @@ void TstSysEqu::pmsListDetailAddEditWithoutDelete()
     QCOMPARE(value(detail, "isenabled"), QStringLiteral("1"));
 
     // Add: both unit boxes offer the day and hour units; the work content is required.
-    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(listName), "YVQSYSACTION_ADD", "YVSysSpecEquPmsAdd");
+    QPointer<YVQAppWinBase> dialog =
+        openDialog(m_win, list(listName), "YVQSYSACTION_ADD", "YVSysSpecEquPmsAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     const QSet<QString> units = {"100008", "100009", "100010", "100011", "100012"};
     QCOMPARE(offered(dialog, "pmsWorkCycleUnit"), units);
     QCOMPARE(offered(dialog, "pmsWorkCycleErrUnit"), units);
     fill(dialog, "pmsWorkCycleUnit", "100012");
-    QCOMPARE(dialog->findChild<YVQComboBox *>("pmsWorkCycleUnit")->currentText(), QStringLiteral("Thousand hours"));
+    QCOMPARE(dialog->findChild<YVQComboBox *>("pmsWorkCycleUnit")->currentText(),
+             QStringLiteral("Thousand hours"));
     QCOMPARE(value(dialog, "isenabled"), QStringLiteral("0"));
     fill(dialog, {{"pmsCd", "PMS010"},
                   {"pmsNmCn", "Purifier cleaning"},
@@ -334,8 +340,8 @@ void TstSysEqu::pmsListDetailAddEditWithoutDelete()
     QCOMPARE(edited.value("pmsWorkCycle").toDouble(), 2.0);
     QCOMPARE(edited.value("isenabled").toString(), QStringLiteral("0"));
     QCOMPARE(edited.value("pmsWorkCycleUnit").toString(), QStringLiteral("100009"));
-    QTRY_COMPARE_WITH_TIMEOUT(list(listName)->getTableView()->currentIndex().row(), rowOf(list(listName), "PMS003"),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list(listName)->getTableView()->currentIndex().row(),
+                              rowOf(list(listName), "PMS003"), YVTestWaitMs);
 }
 
 void TstSysEqu::cwbtAddAndEditSelectTheSavedCode()
@@ -344,7 +350,8 @@ void TstSysEqu::cwbtAddAndEditSelectTheSavedCode()
     QVERIFY(openNode(35, "YVSysSpecEquCWBTCombine", listName, "equ_cwbt"));
     QVERIFY(!action(list(listName), "YVQSYSACTION_DEL"));
     // The actions carry the rights' names of the settings window.
-    QCOMPARE(action(list(listName), "YVQSYSACTION_ADD")->objectName(), QStringLiteral("SYS_SETTINGS_CWBT_LIST_ADD"));
+    QCOMPARE(action(list(listName), "YVQSYSACTION_ADD")->objectName(),
+             QStringLiteral("SYS_SETTINGS_CWBT_LIST_ADD"));
     QTRY_VERIFY_WITH_TIMEOUT(action(list(listName), "YVQSYSACTION_ADD")->isVisible(), YVTestWaitMs);
     const QStringList before = [&] {
         QStringList keys;
@@ -354,11 +361,13 @@ void TstSysEqu::cwbtAddAndEditSelectTheSavedCode()
     }();
 
     // Add: the server numbers the code; the list selects it.
-    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(listName), "YVQSYSACTION_ADD", "YVSysSpecEquCWBTAdd");
+    QPointer<YVQAppWinBase> dialog =
+        openDialog(m_win, list(listName), "YVQSYSACTION_ADD", "YVSysSpecEquCWBTAdd");
     QVERIFY(dialog);
     save(dialog);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input cwbt name."));
-    fill(dialog, {{"cwbtNmCn", "Piping"}, {"cwbtNmEn", "Piping systems"}, {"cwbtSort", "5"}, {"isenabled", "1"}});
+    fill(dialog,
+         {{"cwbtNmCn", "Piping"}, {"cwbtNmEn", "Piping systems"}, {"cwbtSort", "5"}, {"isenabled", "1"}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QVERIFY(shownWith("A cwbt has been added successfully."));
@@ -370,8 +379,8 @@ void TstSysEqu::cwbtAddAndEditSelectTheSavedCode()
     QVERIFY(!code.isEmpty());
     QCOMPARE(m_env.server()->record("equ_cwbt", code).value("cwbtNmCn").toString(), QStringLiteral("Piping"));
     QVERIFY(waitForRows(list(listName), before.size() + 1));
-    QTRY_COMPARE_WITH_TIMEOUT(list(listName)->getTableView()->currentIndex().row(), rowOf(list(listName), code),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list(listName)->getTableView()->currentIndex().row(),
+                              rowOf(list(listName), code), YVTestWaitMs);
     QWidget *detail = find(m_win, "YVSysSpecEquCWBTDetail");
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, "cwbtNmEn"), QStringLiteral("Piping systems"), YVTestWaitMs);
 
@@ -389,8 +398,8 @@ void TstSysEqu::cwbtAddAndEditSelectTheSavedCode()
              QStringLiteral("Electrical systems"));
     QTRY_COMPARE_WITH_TIMEOUT(cell(list(listName), rowOf(list(listName), "100003"), 1),
                               QStringLiteral("Electrical systems"), YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(list(listName)->getTableView()->currentIndex().row(), rowOf(list(listName), "100003"),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list(listName)->getTableView()->currentIndex().row(),
+                              rowOf(list(listName), "100003"), YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, "cwbtNmCn"), QStringLiteral("Electrical systems"), YVTestWaitMs);
 }
 
