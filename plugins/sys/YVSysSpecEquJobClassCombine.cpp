@@ -12,12 +12,13 @@
 #include <YVQDtoModel.h>
 
 namespace {
-const YVQRequestSpec kUnits(QStringLiteral("YVSysSpecEquJobClassAdd_GetUnit"), QStringLiteral("cmnUnitList"));
+const YVQRequestSpec kJobClassUnits(QStringLiteral("YVSysSpecEquJobClassAdd_GetUnit"),
+                                    QStringLiteral("cmnUnitList"));
 const QStringList kTimeBoxes = {QStringLiteral("jobClassTimeErrUnit"),
                                 QStringLiteral("jobClassTimeCycleUnit")};
 const QStringList kDateBoxes = {QStringLiteral("jobClassDateErrUnit"),
                                 QStringLiteral("jobClassDateCycleUnit")};
-const QString kDecimal = QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$");
+const QString kJobClassDecimal = QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$");
 } // namespace
 
 const char *const YVSysSpecEquJobClassAdd::TimeUnitType = "100007";
@@ -112,31 +113,37 @@ YVQRecordFamily YVSysSpecEquJobClassCombine::jobClassFamily()
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the EquJob Class Name_En.")},
         {QStringLiteral("jobClassTimeFerr"),
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeFerr"), 1, 2, 1, F::Line, true, 0,
-         kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeFerr.")},
+         kJobClassDecimal,
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeFerr.")},
         {QStringLiteral("jobClassTimeBerr"),
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeBerr"), 2, 0, 1, F::Line, true, 0,
-         kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeBerr.")},
+         kJobClassDecimal,
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeBerr.")},
         {QStringLiteral("jobClassTimeErrUnit"),
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeErrUnit "), 2, 2, 1, F::Combo, true, 0,
          QString(), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeErrUnit.")},
         {QStringLiteral("jobClassDateFerr"),
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateFerr"), 3, 0, 1, F::Line, true, 0,
-         kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateFerr.")},
+         kJobClassDecimal,
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateFerr.")},
         {QStringLiteral("jobClassDateBerr"),
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateBerr"), 3, 2, 1, F::Line, true, 0,
-         kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateBerr.")},
+         kJobClassDecimal,
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateBerr.")},
         {QStringLiteral("jobClassDateErrUnit"),
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateErrUnit"), 4, 0, 1, F::Combo, true, 0,
          QString(), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateErrUnit.")},
         {QStringLiteral("jobClassTimeCycle"),
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeCycle"), 4, 2, 1, F::Line, true, 0,
-         kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeCycle.")},
+         kJobClassDecimal,
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeCycle.")},
         {QStringLiteral("jobClassTimeCycleUnit"),
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeCycleUnit"), 5, 0, 1, F::Combo, true, 0,
          QString(), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeCycleUnit.")},
         {QStringLiteral("jobClassDateCycle"),
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateCycle"), 5, 2, 1, F::Line, true, 0,
-         kDecimal, QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateCycle.")},
+         kJobClassDecimal,
+         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateCycle.")},
         {QStringLiteral("jobClassDateCycleUnit"),
          QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateCycleUnit"), 6, 0, 1, F::Combo, true, 0,
          QString(), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateCycleUnit.")},
@@ -177,7 +184,7 @@ YVQRecordFamily YVSysSpecEquJobClassCombine::jobClassFamily()
 }
 
 namespace {
-YVQRecordFamily detailFamily()
+YVQRecordFamily jobClassDetailFamily()
 {
     YVQRecordFamily f = YVSysSpecEquJobClassCombine::jobClassFamily();
     f.record = [] {
@@ -188,7 +195,7 @@ YVQRecordFamily detailFamily()
 } // namespace
 
 YVSysSpecEquJobClassDetail::YVSysSpecEquJobClassDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVSysDetailBase(owner, parent, detailFamily())
+    : YVSysDetailBase(owner, parent, jobClassDetailFamily())
 {}
 
 YVSysSpecEquJobClassAdd::YVSysSpecEquJobClassAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
@@ -203,12 +210,12 @@ YVSysSpecEquJobClassAdd::YVSysSpecEquJobClassAdd(YVQAppWinBase *owner, QWidget *
 void YVSysSpecEquJobClassAdd::loadInfo()
 {
     // All units in one answer; each box keeps its own type (and, when editing, the stored unit).
-    sendLookup(kUnits, {}, UnitsLoaded);
+    sendLookup(kJobClassUnits, {}, UnitsLoaded);
 }
 
 void YVSysSpecEquJobClassAdd::otherReply(const QString &requestId, YVQReply *reply)
 {
-    if (requestId != kUnits.id)
+    if (requestId != kJobClassUnits.id)
         return;
     if (reply->rtnStatus() != YVQReplySuccess) {
         loadFailed(reply);

@@ -12,11 +12,11 @@
 #include <YVQDtoModel.h>
 
 namespace {
-const YVQRequestSpec kUnits(QStringLiteral("YVEquJobAdd_GetUnit"), QStringLiteral("cmnUnitList"),
-                            QStringLiteral("equ"));
-const QStringList kUnitBoxes = {QStringLiteral("pmsWorkCycleUnit"), QStringLiteral("pmsWorkCycleErrUnit")};
+const YVQRequestSpec kPmsUnits(QStringLiteral("YVEquJobAdd_GetUnit"), QStringLiteral("cmnUnitList"),
+                               QStringLiteral("equ"));
+const QStringList kPmsUnitBoxes = {QStringLiteral("pmsWorkCycleUnit"), QStringLiteral("pmsWorkCycleErrUnit")};
 
-YVQRecordFamily dialogFamily()
+YVQRecordFamily pmsDialogFamily()
 {
     YVQRecordFamily f = YVSysSpecEquPmsCombine::pmsFamily();
     f.record = [] {
@@ -143,7 +143,7 @@ YVSysEquPmsList::YVSysEquPmsList(const QString &name, YVQAppWinBase *owner, QWid
 }
 
 YVSysSpecEquPmsAdd::YVSysSpecEquPmsAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-    : YVSysDialogBase(owner, parent, mode, key.toString(), dialogFamily(), Deferred)
+    : YVSysDialogBase(owner, parent, mode, key.toString(), pmsDialogFamily(), Deferred)
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysSpecEquPmsAdd::pmsUpdatedSignal);
     setUp();
@@ -151,12 +151,12 @@ YVSysSpecEquPmsAdd::YVSysSpecEquPmsAdd(YVQAppWinBase *owner, QWidget *parent, in
 
 void YVSysSpecEquPmsAdd::loadInfo()
 {
-    sendLookup(kUnits, {{QStringLiteral("unitTypeCdAin"), QLatin1String(UnitTypes)}}, UnitsLoaded);
+    sendLookup(kPmsUnits, {{QStringLiteral("unitTypeCdAin"), QLatin1String(UnitTypes)}}, UnitsLoaded);
 }
 
 void YVSysSpecEquPmsAdd::otherReply(const QString &requestId, YVQReply *reply)
 {
-    if (requestId != kUnits.id)
+    if (requestId != kPmsUnits.id)
         return;
     if (reply->rtnStatus() != YVQReplySuccess) {
         loadFailed(reply);
@@ -167,7 +167,7 @@ void YVSysSpecEquPmsAdd::otherReply(const QString &requestId, YVQReply *reply)
     auto *model = new YVQDtoModel(this, &prototype);
     QVariant body = reply->bodyData();
     if (model->fillDataToList(&body)) {
-        for (const QString &box : kUnitBoxes) {
+        for (const QString &box : kPmsUnitBoxes) {
             auto *combo = qobject_cast<YVQComboBox *>(input(box));
             combo->setDtoModel(model, 2); // the unit name
             combo->setCurrentIndex(-1);
