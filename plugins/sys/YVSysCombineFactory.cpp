@@ -8,6 +8,12 @@
 #include "YVSysLanguageCombine.h"
 #include "YVSysPortCombine.h"
 #include "YVSysVendorCombine.h"
+#include "YVSysDictEquClassCombine.h"
+#include "YVSysDictEquJobTypeCombine.h"
+#include "YVSysDictEquStatusCombine.h"
+#include "YVSysSpecEquCWBTCombine.h"
+#include "YVSysSpecEquJobClassCombine.h"
+#include "YVSysSpecEquPmsCombine.h"
 
 #include <QCoreApplication>
 
@@ -42,10 +48,16 @@ YVSysCombineSettingsBase *attachment(YVQAppWinBase *window)
 
 const Node kNodes[] = {
     {4, QT_TRANSLATE_NOOP("YVSysMainWin", "BlueprintType"), &combine<YVSysDictBpTypeCombine>},
+    {12, QT_TRANSLATE_NOOP("YVSysMainWin", "JobType"), &combine<YVSysDictEquJobTypeCombine>},
+    {14, QT_TRANSLATE_NOOP("YVSysMainWin", "EquClass"), &combine<YVSysDictEquClassCombine>},
+    {15, QT_TRANSLATE_NOOP("YVSysMainWin", "EquStatus"), &combine<YVSysDictEquStatusCombine>},
     {27, QT_TRANSLATE_NOOP("YVSysMainWin", "Specdta"), &specialData},
     {50, QT_TRANSLATE_NOOP("YVSysMainWin", "Vendor"), &combine<YVSysVendorCombine>},
     {51, QT_TRANSLATE_NOOP("YVSysMainWin", "Port"), &combine<YVSysPortCombine>},
     {52, QT_TRANSLATE_NOOP("YVSysMainWin", "City"), &combine<YVSysCityCombine>},
+    {32, QT_TRANSLATE_NOOP("YVSysMainWin", "JobLevel"), &combine<YVSysSpecEquJobClassCombine>},
+    {34, QT_TRANSLATE_NOOP("YVSysMainWin", "equPms"), &combine<YVSysSpecEquPmsCombine>},
+    {35, QT_TRANSLATE_NOOP("YVSysMainWin", "equCwbt"), &combine<YVSysSpecEquCWBTCombine>},
     {53, QT_TRANSLATE_NOOP("YVSysMainWin", "currency"), &combine<YVSysCurrencyCombine>},
     {55, QT_TRANSLATE_NOOP("YVSysMainWin", "Country"), &combine<YVSysCountryCombine>},
     {56, QT_TRANSLATE_NOOP("YVSysMainWin", "Language"), &combine<YVSysLanguageCombine>},

@@ -1,0 +1,81 @@
+#include "YVSysDictEquJobTypeCombine.h"
+
+#include "EquJobType.h"
+
+YVSysDictEquJobTypeCombine::YVSysDictEquJobTypeCombine(YVQAppWinBase *owner, QWidget *parent)
+    : YVSysCombineSettingsBase(QStringLiteral("EquJobType"), owner, parent)
+{
+    assemble(new YVSysDictEquJobTypeList(QStringLiteral("EquJobType"), owner, this),
+             new YVSysDictEquJobTypeDetail(owner, this));
+}
+
+YVQRecordFamily YVSysDictEquJobTypeCombine::jobTypeFamily()
+{
+    YVQRecordFamily f;
+    f.rightsPane = QStringLiteral("JOBTYPE_LIST");
+    f.record = [] {
+        return new EquJobType;
+    };
+    f.keyProperty = QStringLiteral("jobTypeCd");
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
+        return new YVSysDictEquJobTypeAdd(owner, owner, mode, key);
+    };
+    f.columns = {
+        {QStringLiteral("jobTypeCd"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeList", "Code")},
+        {QStringLiteral("jobTypeName"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeList", "Name")},
+        {QStringLiteral("jobTypeNameEn"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeList", "English Name")}};
+    const QString listKey = QStringLiteral("equJobTypeList");
+    f.listGet = {QStringLiteral("YVSysDictEquJobTypeList_GetEquJobTypeList"), listKey};
+    f.listDelete = {QStringLiteral("YVSysDictEquJobTypeList_DeleteEquJobTypeInfo"), QString()};
+    f.detailGet = {QStringLiteral("YVSysDictEquJobTypeDetail_GetEquJobTypeDetail"), listKey};
+    f.dialogGet = {QStringLiteral("YVSysDictEquJobTypeAdd_GetEquJobInfo"), listKey};
+    f.dialogAdd = {QStringLiteral("YVSysDictEquJobTypeAdd_AddEquJobType"), QStringLiteral("equJobType")};
+    f.dialogEdit = {QStringLiteral("YVSysDictEquJobTypeAdd_EditEquJobType"), QString()};
+
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVSysDictEquJobTypeList", "Please select a equjob type to edit.");
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVSysDictEquJobTypeList", "Please select a equjob type to delete.");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVSysDictEquJobTypeList", "Are you sure to delete a equjob type?");
+    f.deleted = QT_TRANSLATE_NOOP("YVSysDictEquJobTypeList", "A equjob type has been deleted successfully.");
+
+    f.detailFailure =
+        QT_TRANSLATE_NOOP("YVSysDictEquJobTypeDetail", "Failed to get the equ job type detail .");
+    f.detailMargin = 6;
+    f.detailFields = {
+        {QStringLiteral("jobTypeCd"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeDetail", "EquJob Type Cd"), 0, 0},
+        {QStringLiteral("jobTypeName"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeDetail", "EquJob Type Name"), 0,
+         2},
+        {QStringLiteral("jobTypeNameEn"),
+         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeDetail", "EquJob Type Name_En"), 1, 0},
+        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeDetail", "Memo"), 2, 0, 3,
+         YVQFieldSpec::Memo}};
+
+    f.addTitle = QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Add Job Type");
+    f.editTitle = QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Edit Job Type");
+    f.added = QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "A equ job type has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "A equ job type has been edited successfully.");
+    f.inputs = {
+        {QStringLiteral("jobTypeCd"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "EquJob type CD"), 0, 0, 1,
+         YVQFieldSpec::Line, true, 6, QStringLiteral("^.{6}$"),
+         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please input the EquJob type CD(six bit)."), true},
+        {QStringLiteral("jobTypeName"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "EquJobType Name"), 1, 0,
+         1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
+         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please input the equ job type Name.")},
+        {QStringLiteral("jobTypeNameEn"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "EquJobType Name_En"),
+         2, 0, 1, YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
+         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please input the equ job type Name_En.")},
+        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Memo"), 3, 0, 1,
+         YVQFieldSpec::Memo, false, 0, QString(),
+         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please input the memo.")}};
+    f.checks = {
+        {QStringLiteral("jobTypeCd"), YVQCheckSpec::ExactLength, 6, QString(),
+         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please update an EquJobType code set 6 characters."),
+         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd",
+                           "An EquJobType code can't be null,length is 6 characters.")},
+        {QStringLiteral("jobTypeName"), YVQCheckSpec::NotEmpty, 0, QString(),
+         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please input an equipment job type name."),
+         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd",
+                           "An equipment job type can't be null,length limited in 100 characters.")}};
+    f.resetFocus = QStringLiteral("jobTypeName");
+    f.options = YVQRecordFamily::DetailFailureOneLine;
+    return f;
+}

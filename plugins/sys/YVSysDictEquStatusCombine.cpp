@@ -1,0 +1,75 @@
+#include "YVSysDictEquStatusCombine.h"
+
+#include "EquCompStatus.h"
+
+YVSysDictEquStatusCombine::YVSysDictEquStatusCombine(YVQAppWinBase *owner, QWidget *parent)
+    : YVSysCombineSettingsBase(QStringLiteral("EquCompStatus"), owner, parent)
+{
+    assemble(new YVSysDictEquStatusList(QStringLiteral("EquCompStatus"), owner, this),
+             new YVSysDictEquStatusDetail(owner, this));
+}
+
+YVQRecordFamily YVSysDictEquStatusCombine::equStatusFamily()
+{
+    YVQRecordFamily f;
+    f.rightsPane = QStringLiteral("EQUSTATUS_LIST");
+    f.record = [] {
+        return new EquCompStatus;
+    };
+    f.keyProperty = QStringLiteral("cosCd");
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
+        return new YVSysDictEquStatusAdd(owner, owner, mode, key);
+    };
+    f.columns = {{QStringLiteral("cosCd"), QT_TRANSLATE_NOOP("YVSysDictEquStatusList", "Code")},
+                 {QStringLiteral("cosName"), QT_TRANSLATE_NOOP("YVSysDictEquStatusList", "Name")},
+                 {QStringLiteral("cosNameEn"), QT_TRANSLATE_NOOP("YVSysDictEquStatusList", "English Name")}};
+    const QString listKey = QStringLiteral("equCompStatusList");
+    f.listGet = {QStringLiteral("YVSysDictEquStatusList_GetEquStatusList"), listKey};
+    f.listDelete = {QStringLiteral("YVSysDictEquStatusList_DeleteEquStatuseInfo"), QString()};
+    f.detailGet = {QStringLiteral("YVSysDictEquStatusDetail_GetEquStatusDetail"), listKey};
+    f.dialogGet = {QStringLiteral("YVSysDictEquStatusAdd_GetEquStatusInfo"), listKey};
+    f.dialogAdd = {QStringLiteral("YVSysDictEquStatusAdd_AddEquStatus"), QStringLiteral("equCompStatus")};
+    f.dialogEdit = {QStringLiteral("YVSysDictEquStatusAdd_EditEquStatus"), QString()};
+
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVSysDictEquStatusList", "Please select an equ status to edit.");
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVSysDictEquStatusList", "Please select an equ status to delete.");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVSysDictEquStatusList", "Are you sure to delete a equ status?");
+    f.deleted = QT_TRANSLATE_NOOP("YVSysDictEquStatusList", "A equ status has been deleted successfully.");
+
+    f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictEquStatusDetail", "Failed to get the equ status detail .");
+    f.detailMargin = 6;
+    f.detailFields = {
+        {QStringLiteral("cosCd"), QT_TRANSLATE_NOOP("YVSysDictEquStatusDetail", "Equ Status Cd"), 0, 0},
+        {QStringLiteral("cosName"), QT_TRANSLATE_NOOP("YVSysDictEquStatusDetail", "Equ Status Name"), 0, 2},
+        {QStringLiteral("cosNameEn"), QT_TRANSLATE_NOOP("YVSysDictEquStatusDetail", "Equ Status Name_En"), 1,
+         0},
+        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictEquStatusDetail", "Memo"), 2, 0, 3,
+         YVQFieldSpec::Memo}};
+
+    f.addTitle = QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Add Equ Status");
+    f.editTitle = QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Edit Equ Status");
+    f.added = QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "A equ status has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "A equ status has been edited successfully.");
+    f.inputs = {{QStringLiteral("cosCd"), QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "EquStatus CD"), 0, 0, 1,
+                 YVQFieldSpec::Line, true, 6, QStringLiteral("^.{6}$"),
+                 QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input the EquStatus CD(six bit)."), true},
+                {QStringLiteral("cosName"), QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "EquStatus Name"), 1,
+                 0, 1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
+                 QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input the equ status Name.")},
+                {QStringLiteral("cosNameEn"), QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "EquStatus Name_En"),
+                 2, 0, 1, YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
+                 QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input the equ status Name_En.")},
+                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Memo"), 3, 0, 1,
+                 YVQFieldSpec::Memo, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input the memo.")}};
+    f.checks = {
+        {QStringLiteral("cosCd"), YVQCheckSpec::ExactLength, 6, QString(),
+         QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please update a EquStatus code set 6 characters."),
+         QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd",
+                           "A EquStatus code can't be null,length is 6 characters.")},
+        {QStringLiteral("cosName"), YVQCheckSpec::NotEmpty, 0, QString(),
+         QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input a equ status name.")}};
+    f.resetFocus = QStringLiteral("cosName");
+    f.options = YVQRecordFamily::DetailFailureOneLine;
+    return f;
+}

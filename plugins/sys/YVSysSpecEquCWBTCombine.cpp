@@ -1,0 +1,96 @@
+#include "YVSysSpecEquCWBTCombine.h"
+
+#include "EquCwbt.h"
+
+#include "YVQFieldBinding.h"
+
+YVSysSpecEquCWBTCombine::YVSysSpecEquCWBTCombine(YVQAppWinBase *owner, QWidget *parent)
+    : YVSysCombineSettingsBase(QStringLiteral("equCwbt"), owner, parent)
+{
+    assemble(new YVSysEquCwbtList(QStringLiteral("equCwbt"), owner, this),
+             new YVSysSpecEquCWBTDetail(owner, this));
+}
+
+YVQRecordFamily YVSysSpecEquCWBTCombine::cwbtFamily()
+{
+    YVQRecordFamily f;
+    f.rightsPane = QStringLiteral("CWBT_LIST");
+    f.record = [] {
+        return new EquCwbt;
+    };
+    f.keyProperty = QStringLiteral("cwbtCd");
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
+        return new YVSysSpecEquCWBTAdd(owner, owner, mode, key);
+    };
+    f.columns = {{QStringLiteral("cwbtCd"), QT_TRANSLATE_NOOP("YVSysEquCwbtList", "Cwbt Code"), 120},
+                 {QStringLiteral("cwbtNmCn"), QT_TRANSLATE_NOOP("YVSysEquCwbtList", "Cwbt Name")},
+                 {QStringLiteral("cwbtNmEn"), QT_TRANSLATE_NOOP("YVSysEquCwbtList", "Cwbt English Name")}};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_EDIT"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH")};
+    const QString listKey = QStringLiteral("equCwbtList");
+    f.listGet = {QStringLiteral("YVSysEquCwbtList_GetCwbtInfoList"), listKey};
+    f.listDelete = {QStringLiteral("YVSysEquCwbtList_DelCwbtInfo"), QString()};
+    f.detailGet = {QStringLiteral("YVSysSpecEquCWBTDetail_GetCwbtDetail"), listKey};
+    // The load's name and the server's name for it differ in letter case.
+    f.dialogGet = {QStringLiteral("YVSysSpecEquCWBTAdd_GetCwbtInfo"), listKey, QString(),
+                   QStringLiteral("YVSysSpecEquCwbtAdd_GetCwbtInfo")};
+    f.dialogAdd = {QStringLiteral("YVSysSpecEquCwbtAdd_AddCwbt"), QStringLiteral("equCwbt")};
+    f.dialogEdit = {QStringLiteral("YVSysSpecEquCwbtAdd_EditCwbt"), QString()};
+
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVSysEquCwbtList", "Please select an equ. cwbt to edit.");
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVSysEquCwbtList", "Please select an equ. cwbt to delete.");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVSysEquCwbtList", "Are you sure to delete an equ. cwbt?");
+    f.deleted = QT_TRANSLATE_NOOP("YVSysEquCwbtList", "A cwbt has been deleted successfully.");
+
+    f.detailFailure = QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Failed to get the cwbt detail.");
+    f.detailMargin = 6;
+    f.detailFields = {
+        {QStringLiteral("cwbtNmCn"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Cwbt Name"), 0, 0},
+        {QStringLiteral("cwbtNmEn"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Cwbt Name_En"), 0, 2},
+        {QStringLiteral("cwbtSort"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Cwbt Sort"), 1, 0},
+        {QStringLiteral("isenabled"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "IsValid"), 1, 2, 1,
+         YVQFieldSpec::Check},
+        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Memo"), 2, 0, 3,
+         YVQFieldSpec::Memo}};
+
+    f.addTitle = QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Add Cwbt");
+    f.editTitle = QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Edit Cwbt");
+    f.added = QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "A cwbt has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "A cwbt has been edited successfully.");
+    using F = YVQFieldSpec;
+    const QString upTo100 = QStringLiteral("^.{0,100}$");
+    f.inputs = {
+        {QStringLiteral("cwbtNmCn"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Cwbt Name"), 0, 0, 1, F::Line,
+         false, 100, upTo100, QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt name.")},
+        {QStringLiteral("cwbtNmEn"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Cwbt Name_En"), 0, 2, 1,
+         F::Line, false, 0, upTo100,
+         QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt Name_En.")},
+        {QStringLiteral("cwbtSort"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Cwbt Sort"), 1, 0, 1, F::Line,
+         false, 0, upTo100, QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt sort.")},
+        {QStringLiteral("isenabled"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "IsValid"), 1, 2, 1, F::Check,
+         false, 0, QString(), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please select the cwbt is enabled.")},
+        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Memo"), 2, 0, 3, F::Memo, false, 0,
+         QString(), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the remark of the cwbt.")}};
+    YVQCheckSpec name(QStringLiteral("cwbtNmCn"), YVQCheckSpec::NotEmpty, 0, QString(),
+                      QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input cwbt name."));
+    name.trimmed = false;
+    name.moveFocus = false;
+    f.checks = {name};
+    f.resetFocus = QStringLiteral("cwbtNmCn");
+    f.dialogSize = QSize(500, 200);
+    return f;
+}
+
+YVSysSpecEquCWBTAdd::YVSysSpecEquCWBTAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
+    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysSpecEquCWBTCombine::cwbtFamily())
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysSpecEquCWBTAdd::cwbtUpdatedSignal);
+}
+
+void YVSysSpecEquCWBTAdd::resetInput()
+{
+    YVSysDialogBase::resetInput();
+    // A new code after a reset starts as valid.
+    if (mode() == AddMode)
+        YVQFieldBinding::setValue(input(QStringLiteral("isenabled")), QStringLiteral("1"));
+}
