@@ -697,14 +697,19 @@ StandinResult checkPart(StandinContext &ctx, const QString &prtNo, const QString
                       QStringLiteral("The quantity must be a number of up to ten digits and five decimals."));
     if (unit.isEmpty() || valueOf(s, kUnits, "unitNo", unit, "unitNo").isEmpty())
         return refuse(QStringLiteral("noUnit"), QStringLiteral("Please select a part quantity unit"));
-    if (prtName) {
-        if (const StandinTable *parts = partTable(s)) {
-            const QVariantMap part = s.selectOne(parts->name, "prtNo", prtNo);
-            if (part.isEmpty())
-                return refuse(QStringLiteral("noPart"),
-                              QStringLiteral("The part %1 does not exist.").arg(prtNo));
-            *prtName = text(part, "prtName");
+    if (prtName && partTable(s)) {
+        // Parts may be catalogued in more than one table (the spare-parts catalogue, a test's own);
+        // the part must be in one of them.
+        QVariantMap part;
+        for (const QString &name : s.tableNames()) {
+            const StandinTable *t = s.table(name);
+            if (part.isEmpty() && t && !name.startsWith(QLatin1String("wos_")) &&
+                t->key == QLatin1String("prtNo") && t->hasColumn(QStringLiteral("prtName")))
+                part = s.selectOne(t->name, "prtNo", prtNo);
         }
+        if (part.isEmpty())
+            return refuse(QStringLiteral("noPart"), QStringLiteral("The part %1 does not exist.").arg(prtNo));
+        *prtName = text(part, "prtName");
     }
     return {};
 }

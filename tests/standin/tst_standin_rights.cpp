@@ -32,6 +32,8 @@ const QMap<QString, QMap<QString, QString>> kEquipmentChanges = {
     {"equ.insertDrawing",
      {{"TDto.compNo", "100004"}, {"TDto.blueprintPath", "0000000000000000000d0002/booster-pump.png"}, {"TDto.blueprintName", "Davit"}}},
     {"equ.linkDrawing", {{"TDto.blueprintNo", "100002"}, {"TDto.compNo", "100003"}}},
+};
+
 // Work-order operations need the work order, ship or part they act on; these name demo records of
 // the demo company, in the order the routes run, so that each change is one the status allows.
 const QMap<QString, QMap<QString, QString>> kWosParams = {
@@ -54,7 +56,7 @@ const QMap<QString, QMap<QString, QString>> kWosParams = {
     {"YVWosScheduledPrtList_DeleteShdPrt", {{"wpoNo", "WPO002"}}},
     {"YVWosScheduledPrtAdd_AddShdPart",
      {{"TDto.woNo", "WO104"},
-      {"TDto.prtNo", "PRT1001"},
+      {"TDto.prtNo", "100005"},
       {"TDto.wpoQty", "1"},
       {"TDto.wpoQtyUnit", "100005"}}},
     {"YVWosScheduledPrtAdd_EditShdPart", {{"wpoNo", "WPO001"}, {"wpoQty", "5"}, {"wpoQtyUnit", "100005"}}},
@@ -62,7 +64,7 @@ const QMap<QString, QMap<QString, QString>> kWosParams = {
     {"YVWosPrtConsumption_DeletePrtCmp", {{"wpuNo", "WPU002"}}},
     {"YVWosPrtConsumptionAdd_AddComPrt",
      {{"TDto.woNo", "WO108"},
-      {"TDto.prtNo", "PRT1001"},
+      {"TDto.prtNo", "100005"},
       {"TDto.wpuQty", "1"},
       {"TDto.jprQtyUnit", "100005"}}},
     {"YVWosPrtConsumptionAdd_EditComPrt", {{"wpuNo", "WPU001"}, {"wpuQty", "3"}, {"jprQtyUnit", "100005"}}},
