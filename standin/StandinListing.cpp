@@ -68,14 +68,7 @@ QJsonValue answerRows(const StandinContext &ctx, const StandinTable &table, QLis
 {
     QJsonArray out;
     for (QVariantMap &row : rows) {
-        for (const StandinLookup &l : ctx.route.lookups) {
-            const QString value = row.value(l.from).toString();
-            if (value.isEmpty())
-                continue;
-            const QVariantMap other = ctx.services.store->selectOne(l.table, l.key, value);
-            if (!other.isEmpty())
-                row.insert(l.column, other.value(l.value));
-        }
+        StandinRoutes::applyLookups(ctx, row);
         out.append(StandinRoutes::rowToJson(table, row));
     }
     return out;

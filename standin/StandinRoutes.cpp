@@ -32,23 +32,11 @@ QString keyParam(const StandinContext &ctx, const StandinTable &table)
     return ctx.route.keyParam.isEmpty() ? table.key : ctx.route.keyParam;
 }
 
-void applyLookups(StandinContext &ctx, QVariantMap &row)
-{
-    for (const StandinLookup &l : ctx.route.lookups) {
-        const QString value = row.value(l.from).toString();
-        if (value.isEmpty())
-            continue;
-        const QVariantMap other = ctx.services.store->selectOne(l.table, l.key, value);
-        if (!other.isEmpty())
-            row.insert(l.column, other.value(l.value));
-    }
-}
-
 QJsonValue rowsToJson(StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows)
 {
     QJsonArray out;
     for (QVariantMap &row : rows) {
-        applyLookups(ctx, row);
+        StandinRoutes::applyLookups(ctx, row);
         out.append(StandinRoutes::rowToJson(table, row));
     }
     return out;
@@ -172,7 +160,7 @@ StandinResult insertRow(StandinContext &ctx, const StandinTable &table, QVariant
         return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
                                       QStringLiteral("The record could not be saved."));
     QVariantMap stored = ctx.services.store->selectOne(table.name, table.key, key);
-    applyLookups(ctx, stored);
+    StandinRoutes::applyLookups(ctx, stored);
     StandinResult result;
     result.data = StandinRoutes::rowToJson(table, stored);
     return result;
@@ -293,6 +281,18 @@ StandinResult upload(StandinContext &ctx, const StandinTable *table)
 }
 
 } // namespace
+
+void StandinRoutes::applyLookups(const StandinContext &ctx, QVariantMap &row)
+{
+    for (const StandinLookup &l : ctx.route.lookups) {
+        const QString value = row.value(l.from).toString();
+        if (value.isEmpty())
+            continue;
+        const QVariantMap other = ctx.services.store->selectOne(l.table, l.key, value);
+        if (!other.isEmpty())
+            row.insert(l.column, other.value(l.value));
+    }
+}
 
 QJsonObject StandinRoutes::rowToJson(const StandinTable &table, const QVariantMap &row)
 {

@@ -12,6 +12,8 @@ StandinResult run(StandinContext &ctx);
 // A stored row as the client reads it: hidden columns left out, numbers as JSON numbers,
 // NULL columns left out (so the client's property keeps its default).
 QJsonObject rowToJson(const StandinTable &table, const QVariantMap &row);
+// Fills the route's joined columns (names looked up in other tables) into a row.
+void applyLookups(const StandinContext &ctx, QVariantMap &row);
 } // namespace StandinRoutes
 
 #endif
