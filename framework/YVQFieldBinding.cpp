@@ -115,10 +115,33 @@ bool YVQFieldBinding::isModified(const QWidget *input)
     return false;
 }
 
-YVQLabel *YVQFieldBinding::caption(const QString &text, bool required, QWidget *parent)
+namespace {
+const char *const kCaptionSource = "yvCaptionSource";
+const char *const kCaptionRequired = "yvCaptionRequired";
+} // namespace
+
+YVQLabel *YVQFieldBinding::caption(const QString &text, bool required, QWidget *parent, const QString &source)
 {
     YVQLabel *label = new YVQLabel(required, text, parent);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (!source.isEmpty()) {
+        label->setProperty(kCaptionSource, source);
+        label->setProperty(kCaptionRequired, required);
+    }
     return label;
+}
+
+void YVQFieldBinding::retranslateCaptions(QWidget *form, const std::function<QString(const QString &)> &translate)
+{
+    const QList<YVQLabel *> labels = form->findChildren<YVQLabel *>();
+    for (YVQLabel *label : labels) {
+        const QString source = label->property(kCaptionSource).toString();
+        if (source.isEmpty())
+            continue;
+        QString shown = translate(source);
+        if (label->property(kCaptionRequired).toBool())
+            shown += QStringLiteral("<font color=red>*</font>");
+        label->setText(shown);
+    }
 }

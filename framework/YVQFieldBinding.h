@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 class YVQLabel;
 
@@ -24,8 +26,14 @@ YVQTCORE_EXPORT bool isReadOnly(const QWidget *input);
 // Whether the input was changed since its dialog started watching (the sticky flags of the
 // widget kit).
 YVQTCORE_EXPORT bool isModified(const QWidget *input);
-// A caption left of its input, with the red star of a required input when asked.
-YVQTCORE_EXPORT YVQLabel *caption(const QString &text, bool required, QWidget *parent);
+// A caption left of its input, with the red star of a required input when asked. The caption
+// keeps its untranslated source (when given) for retranslateCaptions().
+YVQTCORE_EXPORT YVQLabel *caption(const QString &text, bool required, QWidget *parent,
+                                  const QString &source = QString());
+// Sets every caption of the form anew from its source through `translate`. A form built in a
+// base-class constructor translated its captions in the base class's context; once the form is
+// whole (first polish) its own class's context is the right one.
+YVQTCORE_EXPORT void retranslateCaptions(QWidget *form, const std::function<QString(const QString &)> &translate);
 
 } // namespace YVQFieldBinding
 

@@ -13,6 +13,7 @@
 
 #include <YVQDtoObject.h>
 
+#include <QEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QPointer>
@@ -62,7 +63,7 @@ YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, 
             widget = edit;
         }
         widget->setObjectName(spec.property);
-        d->grid->addWidget(YVQFieldBinding::caption(text(spec.caption), false, this), spec.row, spec.column);
+        d->grid->addWidget(YVQFieldBinding::caption(text(spec.caption), false, this, spec.caption), spec.row, spec.column);
         d->grid->addWidget(widget, spec.row, spec.column + 1, 1, spec.columnSpan);
         d->properties.append(spec.property);
         d->fields.insert(spec.property, widget);
@@ -104,6 +105,13 @@ QString YVQRecordDetailPane::fieldText(const QString &property) const
 QGridLayout *YVQRecordDetailPane::grid() const
 {
     return d->grid;
+}
+
+bool YVQRecordDetailPane::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish)
+        YVQFieldBinding::retranslateCaptions(this, [this](const QString &source) { return text(source); });
+    return YVQWidget::event(event);
 }
 
 QString YVQRecordDetailPane::text(const QString &source) const

@@ -45,6 +45,7 @@ protected:
     void fillDetail(const QVariant &data);
     void clearDetail(bool warn);
     QString text(const QString &source) const;
+    bool event(QEvent *event) override;
 
 private:
     class Private;

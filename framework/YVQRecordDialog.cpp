@@ -18,6 +18,7 @@
 #include <YVQDtoRtn.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRegularExpression>
@@ -46,6 +47,7 @@ public:
     QHBoxLayout *toolBarRow = nullptr;
     YVQEditToolBar *toolBar = nullptr;
     QGridLayout *grid = nullptr;
+    bool built = false;
 };
 
 YVQRecordDialog::YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
@@ -91,6 +93,7 @@ void YVQRecordDialog::setUp()
     if (d->family.record)
         d->record.reset(d->family.record());
     buildForm();
+    d->built = true;
     if (d->mode != Embedded)
         setName(text(d->mode == EditMode ? d->family.editTitle : d->family.addTitle));
     // The key of a record being edited is not the user's to change, whatever the checks say.
@@ -149,7 +152,7 @@ void YVQRecordDialog::buildForm()
         }
         if (!widget)
             continue;
-        d->grid->addWidget(YVQFieldBinding::caption(text(field.caption), field.required, this), field.row,
+        d->grid->addWidget(YVQFieldBinding::caption(text(field.caption), field.required, this, field.caption), field.row,
                            field.column);
         widget->setObjectName(field.property);
         widget->setStatusTip(text(field.statusTip));
@@ -232,6 +235,16 @@ QGridLayout *YVQRecordDialog::grid() const
 QHBoxLayout *YVQRecordDialog::toolBarRow() const
 {
     return d->toolBarRow;
+}
+
+bool YVQRecordDialog::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish) {
+        YVQFieldBinding::retranslateCaptions(this, [this](const QString &source) { return text(source); });
+        if (d->built && d->mode != Embedded)
+            setName(text(d->mode == EditMode ? d->family.editTitle : d->family.addTitle));
+    }
+    return YVQAppSubWin::event(event);
 }
 
 QString YVQRecordDialog::text(const QString &source) const

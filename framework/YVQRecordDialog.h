@@ -111,6 +111,7 @@ protected:
     void warn(const QString &text, const QString &detail);
     QString text(const QString &source) const;
     QGridLayout *grid() const;
+    bool event(QEvent *event) override;
     QHBoxLayout *toolBarRow() const;
 
 private:

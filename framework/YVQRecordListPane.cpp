@@ -1,5 +1,7 @@
 #include "YVQRecordListPane.h"
 
+#include <QHeaderView>
+
 #include "YVQAppWinBase.h"
 #include "YVQPaneRequest.h"
 #include "YVQRecordDialog.h"
@@ -328,9 +330,11 @@ void YVQRecordListPane::updateModel(YVQDtoModel *model)
     getTableView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int columns = d->family.columns.isEmpty() ? 3 : int(d->family.columns.size());
     for (int column = 0; column < columns; ++column) {
+        // The given width is a floor: a column is never narrower than its own title.
         const int width = d->family.columns.isEmpty() ? 150 : d->family.columns.at(column).width;
         if (width > 0)
-            getTableView()->setColumnWidth(column, width);
+            getTableView()->setColumnWidth(
+                column, qMax(width, getTableView()->horizontalHeader()->sectionSizeHint(column)));
     }
     qDebug("%s: Model has been updated, old model is %s.", cls, hadModel ? "not NULL" : "NULL");
     connect(getTableView()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -1,0 +1,87 @@
+// Captions of a kit form are translated in the context of the family's own class, even though
+// the kit builds the form in its base-class constructor.
+#include "YVQRecordDetailPane.h"
+#include "YVQRecordDialog.h"
+#include "YVQLabel.h"
+
+#include <QApplication>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+// Translates only the texts of the two family classes below, marking them.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QByteArray ctx(context);
+        if (ctx == "CaptionDetail" || ctx == "CaptionDialog")
+            return QStringLiteral("<%1>").arg(QString::fromUtf8(source));
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+YVQRecordFamily captionFamily()
+{
+    YVQRecordFamily f;
+    f.detailFields = {{QStringLiteral("name"), "Name", 0, 0}};
+    f.inputs = {{QStringLiteral("name"), "Name", 0, 0}};
+    f.inputs[0].required = true;
+    f.addTitle = "Add Thing";
+    return f;
+}
+
+QStringList captions(QWidget *form)
+{
+    QStringList texts;
+    for (const YVQLabel *label : form->findChildren<YVQLabel *>())
+        if (label->property("yvCaptionSource").isValid())
+            texts << label->text();
+    return texts;
+}
+} // namespace
+
+class CaptionDetail : public YVQRecordDetailPane
+{
+    Q_OBJECT
+public:
+    CaptionDetail()
+        : YVQRecordDetailPane(nullptr, nullptr, captionFamily())
+    {}
+};
+
+class CaptionDialog : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    CaptionDialog()
+        : YVQRecordDialog(nullptr, nullptr, AddMode, QString(), captionFamily())
+    {}
+};
+
+class TstKitCaptions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCoreApplication::installTranslator(&m_translator); }
+
+    void captionsUseTheFamilyClassContext()
+    {
+        CaptionDetail detail;
+        detail.ensurePolished();
+        QCOMPARE(captions(&detail), QStringList{QStringLiteral("<Name>")});
+
+        CaptionDialog dialog;
+        dialog.ensurePolished();
+        QCOMPARE(captions(&dialog), QStringList{QStringLiteral("<Name><font color=red>*</font>")});
+        QCOMPARE(dialog.name(), QStringLiteral("<Add Thing>"));
+    }
+
+private:
+    MarkingTranslator m_translator;
+};
+
+QTEST_MAIN(TstKitCaptions)
+#include "tst_kitcaptions.moc"
