@@ -1,0 +1,32 @@
+#ifndef YVPRTAPP_H
+#define YVPRTAPP_H
+
+#include "YVQModuleApp.h"
+
+// The spare-parts module's application object. It opens the module's windows by function key
+// ("PRT_BasicInfo": the part catalogue "Part Information") and lends two panes to other plug-ins:
+//
+// - "YVPRT_NewOrgTree" / "YVPRT_DelOrgTree": the organisation tree (YVPrtStdTree). The map names
+//   the owner window under "parentWin", the parent widget under "parent" and the include-children
+//   check box's caption under "checkBoxShow" (empty or missing: no check box).
+// - "YVPRT_NewPrtCmnWin" / "YVEQU_DelPrtCmnWin": the part picker window (YVPrtCmnWin), owner
+//   window under "pParentAppWin" (or "parentWin"), parent widget under "parent". It comes back
+//   hidden: the borrower connects its signals and shows it.
+//
+// Its own menu ("Part Management") also hands over to the warehouse and finance plug-ins.
+class YVPrtApp : public YVQModuleApp
+{
+    Q_OBJECT
+public:
+    YVPrtApp(QObject *parent, YVQWorkbench *workbench);
+
+    bool createMenus(QMenuBar *menuBar) override;
+
+public slots:
+    // The stock-in and stock-out window of the warehouse plug-in, when it is installed.
+    void openPrtWhsWin();
+    // The actual expenses of the finance plug-in, when it is installed.
+    void openPrtFinWin();
+};
+
+#endif

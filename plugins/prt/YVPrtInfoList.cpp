@@ -1,0 +1,70 @@
+#include "YVPrtInfoList.h"
+
+#include "YVPrtInfoAdd.h"
+#include "YVPrtPartFamily.h"
+
+YVPrtInfoList::YVPrtInfoList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("parts"), owner, parent, YVPrtPartFamily::list())
+{
+    setObjectName(QStringLiteral("prtInfoList"));
+    // Nothing to act on before a type is chosen.
+    getToolbar()->setEnabled(false);
+    connect(this, &YVQRecordListPane::rowSelected, this, &YVPrtInfoList::announcePart);
+}
+
+void YVPrtInfoList::changeByStdID(QString stdNo, QString includeFlag, QString, QString stdRootNo)
+{
+    m_stdNo = stdNo;
+    m_rootNo = stdRootNo;
+    setListParam(QStringLiteral("stdNo"), stdNo);
+    setListParam(QStringLiteral("queryType"),
+                 includeFlag == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"));
+    refreshList();
+}
+
+bool YVPrtInfoList::readyToLoad() const
+{
+    return !m_stdNo.isEmpty();
+}
+
+void YVPrtInfoList::openAddWin()
+{
+    if (m_stdNo.isEmpty() || m_rootNo == m_stdNo) {
+        const QString text = tr("You can't add part. information before you choose a specific type.");
+        warn(text, text);
+        return;
+    }
+    showDialog(createDialog(YVQRecordDialog::AddMode, QString()));
+}
+
+void YVPrtInfoList::openCopyWin()
+{
+    if (m_stdNo.isEmpty() || m_rootNo == m_stdNo) {
+        const QString text = tr("You can't copy and add part. information before you choose a specific CWBT.");
+        warn(text, text);
+        return;
+    }
+    const QString key = currentKey();
+    if (key.isEmpty()) {
+        const QString text = tr("Please select a part to copy.");
+        warn(text, text);
+        return;
+    }
+    showDialog(createDialog(YVQRecordDialog::CopyMode, key));
+}
+
+YVQRecordDialog *YVPrtInfoList::createDialog(int mode, const QString &key)
+{
+    if (!owningWindow())
+        return nullptr;
+    // New parts and copies go under the chosen type; an edit keeps the part's own type.
+    return new YVPrtInfoAdd(owningWindow(), owningWindow(), mode, key,
+                            mode == YVQRecordDialog::EditMode ? QString() : m_stdNo);
+}
+
+void YVPrtInfoList::announcePart(const QVariantMap &values)
+{
+    emit selectedPrtInfo(values.value(QStringLiteral("prtNo")).toString(),
+                         values.value(QStringLiteral("prtName")).toString(),
+                         values.value(QStringLiteral("unitNo")).toString());
+}

@@ -1,0 +1,40 @@
+#ifndef YVPRTINFOLIST_H
+#define YVPRTINFOLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The part catalogue: the parts of the chosen part type (and of the types below it), page by
+// page, with add, copy, edit, delete, refresh and print. Add and copy need a type below the root.
+// Also the list of the part picker, where its toolbar is hidden.
+class YVPrtInfoList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVPrtInfoList(YVQAppWinBase *owner, QWidget *parent);
+
+    QString chosenType() const { return m_stdNo; }
+
+signals:
+    // The current row's part (three empty texts when the list has no row).
+    void selectedPrtInfo(QString prtNo, QString prtName, QString unitNo);
+
+public slots:
+    // A type node: its number, the include flag ("0": that type only; otherwise the types below
+    // it too), its code and the root of its branch.
+    void changeByStdID(QString stdNo, QString includeFlag, QString stdCode, QString stdRootNo);
+    void openAddWin() override;
+    void openCopyWin() override;
+
+protected:
+    bool readyToLoad() const override;
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private slots:
+    void announcePart(const QVariantMap &values);
+
+private:
+    QString m_stdNo;
+    QString m_rootNo;
+};
+
+#endif

@@ -1,0 +1,57 @@
+#include "YVPrtStdTree.h"
+
+#include "OrgInfo.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+
+YVPrtStdTree::YVPrtStdTree(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordTreePane(
+          owner, parent, {QStringLiteral("YVPrtStdTree_GetTreeList"), QStringLiteral("orgInfoList")},
+          QStringLiteral("prt"),
+          [] {
+              auto *node = new OrgInfo;
+              node->setShowProperties({QStringLiteral("stdName")});
+              node->setBindProperties({QStringLiteral("stdNo"), QStringLiteral("stdName"),
+                                       QStringLiteral("stdCode"), QStringLiteral("stdRootNo")});
+              return node;
+          },
+          QStringLiteral("COMBINATION_STD_REFRESH"))
+{
+    setObjectName(QStringLiteral("prtStdTree"));
+    m_checkBox = new QCheckBox(this);
+    m_checkBox->setObjectName(QStringLiteral("includeChildren"));
+    m_checkBox->hide();
+    toolBarRow()->insertWidget(0, m_checkBox);
+    // The tree is read again; the answer announces the root with the new flag.
+    connect(m_checkBox, &QCheckBox::clicked, this, &YVPrtStdTree::refreshTree);
+    connect(this, &YVQRecordTreePane::nodeSelected, this, &YVPrtStdTree::announce);
+}
+
+void YVPrtStdTree::setCheckBoxText(const QString &text)
+{
+    m_checkBox->setText(text);
+    m_checkBox->setVisible(!text.isEmpty());
+    if (text.isEmpty())
+        m_checkBox->setChecked(false);
+}
+
+QString YVPrtStdTree::includeFlag() const
+{
+    return m_checkBox->isVisibleTo(this) && m_checkBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void YVPrtStdTree::announce(const QVariant &node)
+{
+    const QVariantMap values = node.toMap();
+    const QString flag = includeFlag();
+    const QString stdNo = values.value(QStringLiteral("stdNo")).toString();
+    if (!stdNo.isEmpty() && stdNo == values.value(QStringLiteral("stdCode")).toString()) {
+        emit selectedItemChangedSignal(stdNo, flag);
+        emit selectedItemChangedSignalAddName(stdNo, flag, values.value(QStringLiteral("stdName")).toString(),
+                                              values.value(QStringLiteral("stdRootNo")).toString());
+        return;
+    }
+    emit selectedItemChangedSignal(QString(), flag);
+    emit selectedItemChangedSignalAddName(QString(), flag, QString(), QString());
+}

@@ -1,0 +1,35 @@
+#ifndef YVPRTSTDTREE_H
+#define YVPRTSTDTREE_H
+
+#include "YVQRecordTreePane.h"
+
+class QCheckBox;
+
+// The company's organisation tree (departments and the nodes above them), with an optional
+// include-children check box. Built, it loads at once and announces the root; a click announces
+// the clicked node. Only departments (a node whose code equals its number) are announced with
+// their number, name and root; any other node is announced with empty values, so the lists beside
+// it clear. Other plug-ins borrow it through "YVPRT_NewOrgTree".
+class YVPrtStdTree : public YVQRecordTreePane
+{
+    Q_OBJECT
+public:
+    YVPrtStdTree(YVQAppWinBase *owner, QWidget *parent);
+
+    // The check box's caption; an empty text hides the box (the flag is then always "0").
+    void setCheckBoxText(const QString &text);
+    // "1" while the include-children box is ticked, else "0".
+    QString includeFlag() const;
+
+signals:
+    void selectedItemChangedSignal(QString stdNo, QString includeFlag);
+    void selectedItemChangedSignalAddName(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
+
+private slots:
+    void announce(const QVariant &node);
+
+private:
+    QCheckBox *m_checkBox = nullptr;
+};
+
+#endif

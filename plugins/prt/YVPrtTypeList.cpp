@@ -1,0 +1,27 @@
+#include "YVPrtTypeList.h"
+
+#include "PrtType.h"
+
+namespace {
+
+YVQRecordFamily prtTypeListFamily()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("prt");
+    f.record = [] { return new PrtType; };
+    f.keyProperty = QStringLiteral("stdNo");
+    f.columns = {{QStringLiteral("stdCode"), QT_TRANSLATE_NOOP("YVPrtTypeList", "Type Code"), 100},
+                 {QStringLiteral("stdName"), QT_TRANSLATE_NOOP("YVPrtTypeList", "Type Name"), 120}};
+    f.listGet = {QStringLiteral("YVPrtTypeList_GetPrtTypeList"), QStringLiteral("prtTypeList")};
+    f.options = YVQRecordFamily::Paged;
+    return f;
+}
+
+} // namespace
+
+YVPrtTypeList::YVPrtTypeList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("types"), owner, parent, prtTypeListFamily())
+{
+    getToolbar()->hide();
+    connect(this, &YVQRecordListPane::selectedItemChangedSignal, this, &YVPrtTypeList::selectItemSignals);
+}

@@ -1,0 +1,18 @@
+#ifndef YVPRTTYPELIST_H
+#define YVPRTTYPELIST_H
+
+#include "YVQRecordListPane.h"
+
+// The part types as a flat paged list without a toolbar. No window of the module places it yet;
+// it announces the current type's number.
+class YVPrtTypeList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVPrtTypeList(YVQAppWinBase *owner, QWidget *parent);
+
+signals:
+    void selectItemSignals(QString stdNo);
+};
+
+#endif
