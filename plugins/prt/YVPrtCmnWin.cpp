@@ -1,5 +1,7 @@
 #include "YVPrtCmnWin.h"
 
+#include "YVQListToolBar.h"
+
 #include "YVPrtInfoDetail.h"
 #include "YVPrtInfoList.h"
 #include "YVPrtTypeTree.h"

@@ -11,6 +11,7 @@
 #include "CmnVendor.h"
 
 #include <YVQDtoModel.h>
+#include <YVQDtoObject.h>
 
 namespace {
 const YVQRequestSpec kPrtUnits(QStringLiteral("YVPrtApplyAdd_GetUnit"), QStringLiteral("cmnUnitList"));

@@ -1,5 +1,7 @@
 #include "YVPrtInfoList.h"
 
+#include "YVQListToolBar.h"
+
 #include "YVPrtInfoAdd.h"
 #include "YVPrtPartFamily.h"
 

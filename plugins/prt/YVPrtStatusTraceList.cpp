@@ -1,5 +1,7 @@
 #include "YVPrtStatusTraceList.h"
 
+#include "YVQListToolBar.h"
+
 #include "WhsEntityDynamicInfo.h"
 
 namespace {

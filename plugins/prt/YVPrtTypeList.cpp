@@ -1,5 +1,7 @@
 #include "YVPrtTypeList.h"
 
+#include "YVQListToolBar.h"
+
 #include "PrtType.h"
 
 namespace {

@@ -20,7 +20,9 @@
 #include "YVQAction.h"
 #include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
+#include "YVQListToolBar.h"
 #include "YVQTreeView.h"
+#include "YVQWidget.h"
 
 #include "YVStandinServer.h"
 
@@ -30,6 +32,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -147,6 +152,7 @@ private:
 
 void TstPrt::initTestCase()
 {
+    qRegisterMetaType<YVQReply *>();
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
@@ -306,7 +312,7 @@ void TstPrt::addCopyEditDelete()
     QCOMPARE(value(dialog, QStringLiteral("unitNo")), QStringLiteral("100006"));
     QCOMPARE(value(dialog, QStringLiteral("prtMaker")), QStringLiteral("100002"));
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->findChild<YVQSelect *>()->getItemName().isEmpty(), YVTestWaitMs);
-    fill(dialog, QStringLiteral("prtName"), QStringLiteral(" copy"));
+    fill(dialog, QStringLiteral("prtName"), QStringLiteral("Crosshead bearing shell copy"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(cell(list(), list()->getTableView()->currentIndex().row(), 0),
@@ -324,8 +330,6 @@ void TstPrt::addCopyEditDelete()
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Part"));
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    QLineEdit *name = dialog->findChild<QLineEdit *>(QStringLiteral("prtName"));
-    name->clear();
     fill(dialog, QStringLiteral("prtName"), QStringLiteral("Crosshead shell, spare"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
@@ -569,15 +573,14 @@ void TstPrt::borrowPartPicker()
 void TstPrt::lendCommandsRefuseMissingArguments()
 {
     YVQAppMainWin borrower;
-    const QObject *none = nullptr;
     for (const QString &command : {QStringLiteral("YVPRT_NewPrtCmnWin"), QStringLiteral("YVPRT_NewOrgTree")}) {
         const QVariant noParent = lender()->externalCall(
             command, QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(&borrower)},
                                  {QStringLiteral("parentWin"), QVariant::fromValue<QObject *>(&borrower)}});
-        QCOMPARE(noParent.value<QObject *>(), none);
+        QVERIFY(!noParent.value<QObject *>());
         const QVariant noWindow = lender()->externalCall(
             command, QVariantMap{{QStringLiteral("parent"), QVariant::fromValue<QObject *>(&borrower)}});
-        QCOMPARE(noWindow.value<QObject *>(), none);
+        QVERIFY(!noWindow.value<QObject *>());
     }
     QCOMPARE(borrower.findChildren<QWidget *>(QStringLiteral("prtStdTree")).size(), 0);
     QCOMPARE(borrower.findChildren<QWidget *>(QStringLiteral("prtCmnWin")).size(), 0);
