@@ -1,5 +1,6 @@
 #include "YVPrtInfoList.h"
 
+#include "YVQAction.h"
 #include "YVQListToolBar.h"
 
 #include "YVPrtInfoAdd.h"
@@ -11,6 +12,8 @@ YVPrtInfoList::YVPrtInfoList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("prtInfoList"));
     // Nothing to act on before a type is chosen.
     getToolbar()->setEnabled(false);
+    if (YVQAction *copy = getToolbar()->findActionByName(QStringLiteral("COPY")))
+        copy->setText(tr("Copy"));
     connect(this, &YVQRecordListPane::rowSelected, this, &YVPrtInfoList::announcePart);
 }
 

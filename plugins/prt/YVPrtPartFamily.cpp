@@ -26,8 +26,7 @@ YVQRecordFamily partBase()
                  {QStringLiteral("unitName"), QT_TRANSLATE_NOOP("YVPrtInfoList", "Unit Name"), 80},
                  {QStringLiteral("prtMakerName"), QT_TRANSLATE_NOOP("YVPrtInfoList", "Part Maker Name"), 150}};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),
-                 // The copy action shows this name, translated ("Copy").
-                 QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtInfoList", "COPY")),
+                 QStringLiteral("COPY"),
                  QStringLiteral("YVQSYSACTION_EDIT"),
                  QStringLiteral("YVQSYSACTION_DEL"),
                  QStringLiteral("|"),

@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -159,6 +160,10 @@ void TstRecordKit::treeListDetailAndPaging()
     // The tree's first node (the root, no parts of its own) is chosen first: an empty list.
     QTRY_VERIFY_WITH_TIMEOUT(list()->getTableView()->model() && rows(list()) == 0, YVTestWaitMs);
     QCOMPARE(value(detail(), QStringLiteral("partNo")), QString());
+    // The tree is wide enough to show its longest node name whole.
+    const QTreeView *groups = find(m_win, "kitGroupTree")->findChild<QTreeView *>();
+    QVERIFY(groups->minimumWidth() >=
+            groups->fontMetrics().horizontalAdvance(QStringLiteral("All parts")) + groups->indentation());
     QVERIFY(showGroup(101));
     // Page 1 of 2, newest part number first; the first row is current and in the detail.
     QCOMPARE(cell(list(), 0, 0), QStringLiteral("P112"));
