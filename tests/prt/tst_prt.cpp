@@ -125,6 +125,7 @@ private slots:
     void detailAndTraceFollowTheRow();
     void addCopyEditDelete();
     void addAndCopyNeedATypeBelowTheRoot();
+    void failedSaveKeepsTheDialog();
     void dialogChecks_data();
     void dialogChecks();
     void drawingFetchedOnce();
@@ -153,6 +154,8 @@ private:
 void TstPrt::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
+    m_env.addPlugin(QStringLiteral(YV_PRT_PEER_WHS));
+    m_env.addPlugin(QStringLiteral(YV_PRT_PEER_FIN));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
@@ -216,11 +219,23 @@ void TstPrt::openOnceMenuAndUnknownKeys()
     for (QAction *a : bar.actions().first()->menu()->actions())
         entries.append(a->text());
     QCOMPARE(entries, (QStringList{kTitle, QStringLiteral("Part Warehouse"), QStringLiteral("Part Finance")}));
-    // Without a warehouse or finance plug-in the hand-overs do nothing.
-    const int windows = QApplication::topLevelWidgets().size();
+    // The hand-overs: the warehouse's stock-in and stock-out window, the finance's expenses.
     bar.actions().first()->menu()->actions().at(1)->trigger();
     bar.actions().first()->menu()->actions().at(2)->trigger();
-    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    const QVariantList whs = YVQWorkbench::instance()
+                                 ->findAppByKey(QStringLiteral("Yorvan.TivApp.Whs"))
+                                 ->property("calls")
+                                 .toList();
+    QCOMPARE(whs.size(), 1);
+    QCOMPARE(whs.first().toList().first().toString(), QStringLiteral("YVWHS_OpenIOWin"));
+    const QVariantList fin = YVQWorkbench::instance()
+                                 ->findAppByKey(QStringLiteral("Yorvan.TivApp.Fin"))
+                                 ->property("calls")
+                                 .toList();
+    QCOMPARE(fin.size(), 1);
+    QCOMPARE(fin.first().toList().first().toString(), QStringLiteral("YVQCORE_OpenAppWin"));
+    QCOMPARE(fin.first().toList().last().toMap().value(QStringLiteral("function")).toString(),
+             QStringLiteral("FIN_Expense"));
     // The menu entry of the window brings the open one forward.
     bar.actions().first()->menu()->actions().at(0)->trigger();
     QCOMPARE(m_env.window(kTitle), m_win.data());
@@ -363,6 +378,39 @@ void TstPrt::addAndCopyNeedATypeBelowTheRoot()
     // Edit works on the selected row at the root all the same.
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_EDIT", kDialog);
     QVERIFY(dialog);
+}
+
+void TstPrt::failedSaveKeepsTheDialog()
+{
+    // A part edited in a dialog while the list deletes it: the server refuses the edit.
+    QVERIFY(showType(QStringLiteral("100021")));
+    QPointer<YVQAppWinBase> copy = openDialog(m_win, list(), "COPY", kDialog);
+    QVERIFY(copy);
+    QTRY_COMPARE_WITH_TIMEOUT(state(copy), 2, YVTestWaitMs);
+    fill(copy, QStringLiteral("prtName"), QStringLiteral("Fan motor, short-lived"));
+    save(copy);
+    QTRY_VERIFY_WITH_TIMEOUT(!copy, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(list(), list()->getTableView()->currentIndex().row(), 0),
+                              QStringLiteral("Fan motor, short-lived"), YVTestWaitMs);
+    const QString doomed = list()->currentKey();
+    QPointer<YVQAppWinBase> edit = openDialog(m_win, list(), "YVQSYSACTION_EDIT", kDialog);
+    QVERIFY(edit);
+    QTRY_COMPARE_WITH_TIMEOUT(state(edit), 2, YVTestWaitMs);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(list(), "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A part has been deleted successfully.")), YVTestWaitMs);
+    QVERIFY(m_env.server()->record(kParts, doomed).isEmpty());
+    QLineEdit *name = edit->findChild<QLineEdit *>(QStringLiteral("prtName"));
+    name->clear();
+    fill(edit, QStringLiteral("prtName"), QStringLiteral("Typed, not lost"));
+    const int shown = YVQDialogSeam::shownCount();
+    save(edit);
+    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::shownCount() > shown, YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::lastShown().icon, int(QMessageBox::Warning));
+    QTRY_COMPARE_WITH_TIMEOUT(state(edit), 2, YVTestWaitMs);
+    QVERIFY(edit && edit->isVisible());
+    QCOMPARE(value(edit, QStringLiteral("prtName")), QStringLiteral("Typed, not lost"));
+    QVERIFY(m_env.server()->record(kParts, doomed).isEmpty());
 }
 
 void TstPrt::dialogChecks_data()
