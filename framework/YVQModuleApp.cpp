@@ -51,6 +51,7 @@ YVQAppWinBase *YVQModuleApp::openWindow(const QString &function)
             open->raise();
             open->activateWindow();
             open->setFocus();
+            emit windowBroughtForward(function, open);
             return open;
         }
         YVQAppWinBase *window = kind.make ? kind.make() : nullptr;

@@ -51,6 +51,10 @@ public:
     bool createMenus(QMenuBar *menuBar) override;
     QVariant externalCall(const QString &command, const QVariant &arg) override;
 
+signals:
+    // openWindow() found the function's window open and brought it forward (not made anew).
+    void windowBroughtForward(const QString &function, YVQAppWinBase *window);
+
 protected:
     // The answer to a command no table names; false by default.
     virtual QVariant defaultResult(const QString &command, const QVariant &arg);

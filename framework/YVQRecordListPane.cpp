@@ -405,11 +405,11 @@ void YVQRecordListPane::showDialog(YVQRecordDialog *dialog)
     // Registering makes a sub-window modal over its window; a record dialog is not: each press
     // opens another and the list stays usable.
     dialog->setWindowModality(Qt::NonModal);
-    connect(dialog, &YVQRecordDialog::updatedSignal, this, &YVQRecordListPane::recordSaved);
+    connect(dialog, &YVQRecordDialog::updatedSignal, this, &YVQRecordListPane::reloadSelecting);
     dialog->show();
 }
 
-void YVQRecordListPane::recordSaved(QString key, int mode)
+void YVQRecordListPane::reloadSelecting(QString key, int mode)
 {
     d->savedKey = key;
     getModifyKey(key, mode);

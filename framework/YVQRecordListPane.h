@@ -76,6 +76,9 @@ public slots:
     virtual void deleteBaseList();
     virtual void openPrintWin();
     virtual void reply(QString requestId, YVQReply *reply);
+    // Reads the list again and makes the row of the key current (as after a dialog's save); an
+    // empty key is a plain reload. A key the new list does not hold leaves the first row current.
+    void reloadSelecting(QString key, int mode);
 
 protected:
     // A new prototype: the family's record with its columns, titles, key and bound properties.
@@ -101,9 +104,6 @@ protected:
     QString text(const QString &source) const;
     // Removes every row and announces the empty selection.
     void clearRows();
-
-private slots:
-    void recordSaved(QString key, int mode);
 
 private:
     void announceSelection();

@@ -111,9 +111,12 @@ void TstRecordKit::initTestCase()
     m_env.open(QStringLiteral("KIT_Manage"));
     m_win = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Kit Sample")));
     QVERIFY(m_win);
-    // Opened again, the window is brought forward, not made twice.
+    // Opened again, the window is brought forward, not made twice, and the application says so.
+    QSignalSpy forward(m_env.app(), SIGNAL(windowBroughtForward(QString, YVQAppWinBase *)));
     m_env.open(QStringLiteral("KIT_Manage"));
     QCOMPARE(m_env.window(QStringLiteral("Kit Sample")), m_win.data());
+    QCOMPARE(forward.count(), 1);
+    QCOMPARE(forward.at(0).at(0).toString(), QStringLiteral("KIT_Manage"));
 }
 
 void TstRecordKit::cleanupTestCase()
@@ -174,6 +177,9 @@ void TstRecordKit::treeListDetailAndPaging()
                               YVTestWaitMs);
     QCOMPARE(value(detail(), QStringLiteral("active")), QStringLiteral("1"));
     QCOMPARE(value(detail(), QStringLiteral("dueDate")), QStringLiteral("2027-01-11"));
+    // A reload asked for from outside makes the named row current, not the first.
+    list()->reloadSelecting(QStringLiteral("P110"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(list()->currentKey(), QStringLiteral("P110"), YVTestWaitMs);
     QAction *next = nullptr;
     for (QAction *a : list()->findChildren<QAction *>()) {
         if (a->toolTip() == QLatin1String("Next"))
@@ -316,7 +322,7 @@ void TstRecordKit::faultCases()
     } else if (fault == QLatin1String("missing saved key")) {
         // A saved key the reloaded list does not hold is forgotten: the first row is current,
         // and stays so after the next load.
-        QVERIFY(QMetaObject::invokeMethod(list(), "recordSaved", Q_ARG(QString, QStringLiteral("P999")),
+        QVERIFY(QMetaObject::invokeMethod(list(), "reloadSelecting", Q_ARG(QString, QStringLiteral("P999")),
                                           Q_ARG(int, 1)));
         QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet), YVTestWaitMs);
         QCOMPARE(list()->getTableView()->currentIndex().row(), 0);

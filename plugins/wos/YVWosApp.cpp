@@ -1,0 +1,31 @@
+#include "YVWosApp.h"
+
+#include "YVWosCmnPrtWin.h"
+#include "YVWosManagementWin.h"
+#include "YVWosTraceWin.h"
+
+namespace {
+const QString kManagement = QStringLiteral("WOS_WosManagementInfo");
+}
+
+YVWosApp::YVWosApp(QObject *parent, YVQWorkbench *workbench)
+    : YVQModuleApp(parent, workbench, QStringLiteral(QT_TR_NOOP("Wos. Management")))
+{
+    addWindowKind(kManagement, QStringLiteral(QT_TR_NOOP("Wos. Management")), [this] {
+        auto *window = new YVWosManagementWin;
+        // Once per window: every bring-forward reloads its list exactly once.
+        connect(this, &YVWosApp::windowRefreshSignal, window, &YVWosManagementWin::windowRefreshSlot);
+        return window;
+    });
+    addWindowKind(QStringLiteral("WOS_TraceInfo"), QStringLiteral(QT_TR_NOOP("Wos. Trace")),
+                  [] { return new YVWosTraceWin; });
+    // The common-use part picker, for the repair plug-in's part dialogs.
+    addLendable(QStringLiteral("YVPRT_NewWosCmnWin"), QStringLiteral("YVEQU_DelWosCmnWin"),
+                [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &arg) {
+                    return new YVWosCmnPrtWin(owner, parent, arg.value(QStringLiteral("param")));
+                });
+    connect(this, &YVQModuleApp::windowBroughtForward, this, [this](const QString &function) {
+        if (function == kManagement)
+            emit windowRefreshSignal();
+    });
+}

@@ -1,0 +1,20 @@
+#ifndef YVWOSCANCELEDIT_H
+#define YVWOSCANCELEDIT_H
+
+#include "YVWosOrderDialog.h"
+
+#include <QVariant>
+
+// Cancels a work order (mode 0) or leaves it out (mode 1), with a remark.
+class YVWosCancelEdit : public YVWosOrderDialog
+{
+    Q_OBJECT
+public:
+    YVWosCancelEdit(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &woNo);
+    static YVQRecordFamily family(int mode);
+
+signals:
+    void wosCancelEditSignal(QString woNo, int mode);
+};
+
+#endif

@@ -1,0 +1,59 @@
+#include "YVWosInfoAdd.h"
+
+#include "YVQFieldBinding.h"
+
+#include "YVQDialogSeam.h"
+
+#include <QMessageBox>
+
+YVQRecordFamily YVWosInfoAdd::family()
+{
+    YVQRecordFamily f = orderFamily(QStringLiteral("YVWosEdit_GetWosInfo"));
+    f.dialogGet.service.clear();
+    f.dialogEdit = {QStringLiteral("YVWosInfoAdd_EditWos")};
+    f.editTitle = QStringLiteral(QT_TR_NOOP("Edit Wos"));
+    f.edited = QStringLiteral(QT_TR_NOOP("Wos has been edited  successfully."));
+    f.inputs = {{QStringLiteral("woName"), QStringLiteral(QT_TR_NOOP("Job Name")), 0, 0, 1, YVQFieldSpec::Line, false, 0,
+                 QString(), QStringLiteral(QT_TR_NOOP("Please input the job name."))},
+                {QStringLiteral("woPlanDate"), QStringLiteral(QT_TR_NOOP("Plan Date")), 0, 2, 1, YVQFieldSpec::Date, true, 0,
+                 QString(), QStringLiteral(QT_TR_NOOP("Please select plan date of the work order."))},
+                {QStringLiteral("woDept"), QStringLiteral(QT_TR_NOOP("Dept")), 1, 0, 1, YVQFieldSpec::Combo, false, 0,
+                 QString(), QStringLiteral(QT_TR_NOOP("Please select department of the work order."))},
+                {QStringLiteral("shipDutiesNo"), QStringLiteral(QT_TR_NOOP("Ship Duty")), 1, 2, 1, YVQFieldSpec::Custom,
+                 true, 0, QString(), QStringLiteral(QT_TR_NOOP("Please select the ship duty."))},
+                {QStringLiteral("woContent"), QStringLiteral(QT_TR_NOOP("Job Content")), 2, 0, 3, YVQFieldSpec::Memo, false,
+                 0, QString(), QStringLiteral(QT_TR_NOOP("Please input job content."))},
+                {QStringLiteral("memo"), QStringLiteral(QT_TR_NOOP("Memo")), 3, 0, 3, YVQFieldSpec::Memo, false, 1024,
+                 QString(), QStringLiteral(QT_TR_NOOP("Please input the memo."))}};
+    f.resetFocus = QStringLiteral("woName");
+    return f;
+}
+
+YVWosInfoAdd::YVWosInfoAdd(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, const QString &,
+                           const QString &, bool update, const QString &shipNo)
+    : YVWosOrderDialog(owner, parent, woNo.toString(), family(), QString(),
+                       update ? QStringLiteral("0") : QStringLiteral("1"), shipNo)
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVWosInfoAdd::wosEditUpdateSignal);
+}
+
+void YVWosInfoAdd::resetInput()
+{
+    YVWosOrderDialog::resetInput();
+    // A reset starts the plan from today, not from the stored plan date.
+    setToday(QStringLiteral("woPlanDate"));
+}
+
+bool YVWosInfoAdd::checkMore()
+{
+    if (!input(QStringLiteral("shipDutiesNo")) || !requests())
+        return false;
+    if (!YVQFieldBinding::value(input(QStringLiteral("shipDutiesNo"))).isEmpty())
+        return true;
+    // A warning whose only button says what is missing.
+    QMessageBox box(QMessageBox::Warning, tr("Warning"), tr("Please select a ship duty"), QMessageBox::NoButton, this);
+    box.addButton(tr("A ship duty can't be null"), QMessageBox::AcceptRole);
+    YVQDialogSeam::execMessageBox(&box);
+    input(QStringLiteral("shipDutiesNo"))->setFocus();
+    return false;
+}

@@ -1,0 +1,86 @@
+#include "YVWosInfoDetail.h"
+
+#include "YVQApp.h"
+#include "YVQWorkbench.h"
+
+#include "YVQAction.h"
+#include "YVQToolBar.h"
+
+#include <QVBoxLayout>
+
+#include "WosWorkOrderList.h"
+
+YVQRecordFamily YVWosInfoDetail::family()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("wos");
+    f.record = [] {
+        return new WosWorkOrderList;
+    };
+    f.keyProperty = QStringLiteral("woNo");
+    f.detailGet = {QStringLiteral("YVWosInfoDetail_GetWosInfo"), QStringLiteral("wosWoDetailInfoList")};
+    f.detailFailure = QStringLiteral(QT_TR_NOOP("Failed to get the wos. info. detail ."));
+    const QList<std::pair<const char *, const char *>> fields = {
+        {"woCd", QT_TR_NOOP("Wos. code")},
+        {"compName", QT_TR_NOOP("Equ. Name")},
+        {"woName", QT_TR_NOOP("Work Name")},
+        {"woStatusName", QT_TR_NOOP("Work Status")},
+        {"pmsCd", QT_TR_NOOP("Pms. Code")},
+        {"pmsNmCn", QT_TR_NOOP("Pms. Name")},
+        {"jobClassName", QT_TR_NOOP("Work Level")},
+        {"jobTypeName", QT_TR_NOOP("Work Type")},
+        {"shipDutiesName", QT_TR_NOOP("Ship Duties")},
+        {"woSrcName", QT_TR_NOOP("Wos. source")},
+        {"stdName", QT_TR_NOOP("Work Department")},
+        {"woExecPerson", QT_TR_NOOP("Operator")},
+        {"woPlanDate", QT_TR_NOOP("Plan Date")},
+        {"woArrangeDate", QT_TR_NOOP("Arranged Date")},
+        {"woExecDate", QT_TR_NOOP("Operate Date")},
+        {"woCompleteDate", QT_TR_NOOP("Finish Date")}};
+    for (int i = 0; i < fields.size(); ++i)
+        f.detailFields.append({QLatin1String(fields.at(i).first), QLatin1String(fields.at(i).second), i / 2, (i % 2) * 2});
+    f.detailFields.append({QStringLiteral("woContent"), QStringLiteral(QT_TR_NOOP("Work Context")), 8, 0, 1,
+                           YVQFieldSpec::Memo});
+    f.detailFields.append({QStringLiteral("woDefect"), QStringLiteral(QT_TR_NOOP("Work Defect")), 8, 2, 1,
+                           YVQFieldSpec::Memo});
+    f.detailFields.append({QStringLiteral("memo"), QStringLiteral(QT_TR_NOOP("Remark")), 9, 0, 3, YVQFieldSpec::Memo});
+    f.detailMargin = 6;
+    return f;
+}
+
+YVWosInfoDetail::YVWosInfoDetail(YVQAppWinBase *owner, QWidget *parent, const QString &woNo, const QString &mode)
+    : YVQRecordDetailPane(owner, parent, family())
+{
+    setObjectName(QStringLiteral("wosInfoDetail"));
+    if (mode != QLatin1String("0")) {
+        m_toolBar = new YVQToolBar(this);
+        m_toolBar->addActionByName(QStringLiteral("Print Wos Order"), tr("Print Wos Order"),
+                                   QStringLiteral("../res/images/printWorkOrder.png"),
+                                   QStringLiteral("WOS_WOSMANAGE_DETAIL_PRINTWOSORDER"));
+        if (YVQAction *print = m_toolBar->findActionByName(QStringLiteral("Print Wos Order")))
+            connect(print, &QAction::triggered, this, &YVWosInfoDetail::openPrintWin);
+        if (auto *box = qobject_cast<QVBoxLayout *>(layout()))
+            box->insertWidget(0, m_toolBar);
+    }
+    changeByKey(woNo);
+}
+
+YVQToolBar *YVWosInfoDetail::toolBar() const
+{
+    return m_toolBar;
+}
+
+void YVWosInfoDetail::refresh()
+{
+    changeByKey(currentKey());
+}
+
+void YVWosInfoDetail::openPrintWin()
+{
+    YVQWorkbench *workbench = YVQWorkbench::instance();
+    YVQApp *reports = workbench ? workbench->findAppByKey(QStringLiteral("Yorvan.TivApp.Rpt")) : nullptr;
+    if (!reports)
+        return;
+    reports->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
+                          QVariantMap{{QStringLiteral("function"), QStringLiteral("RPT_System")}});
+}

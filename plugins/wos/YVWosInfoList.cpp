@@ -1,0 +1,140 @@
+#include "YVWosInfoList.h"
+
+#include "YVWosCommandSelect.h"
+#include "YVWosStatus.h"
+
+#include "YVQListToolBar.h"
+
+#include <YVQDtoModel.h>
+
+#include <QBoxLayout>
+#include <QBrush>
+#include <QTableView>
+
+#include "WosWorkOrderList.h"
+
+YVQRecordFamily YVWosInfoList::family(bool openMode)
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("wos");
+    f.record = [] {
+        return new WosWorkOrderList;
+    };
+    f.keyProperty = QStringLiteral("woNo");
+    f.bound = {QStringLiteral("compNo"),       QStringLiteral("woStatusCd"), QStringLiteral("woDept"),
+               QStringLiteral("stdName"),      QStringLiteral("woIsarchive"), QStringLiteral("woPlanDate"),
+               QStringLiteral("woName"),       QStringLiteral("compName"),   QStringLiteral("woCd"),
+               QStringLiteral("woContent"),    QStringLiteral("jobClassName")};
+    f.columns = {{QStringLiteral("woCd"), QStringLiteral(QT_TR_NOOP("Wos. Code")), 130},
+                 {QStringLiteral("woName"), QStringLiteral(QT_TR_NOOP("Wos. Name")), 160},
+                 {QStringLiteral("compName"), QStringLiteral(QT_TR_NOOP("comp. Name")), 100},
+                 {QStringLiteral("pmsCd"), QStringLiteral(QT_TR_NOOP("Pms. Code")), 80},
+                 {QStringLiteral("shipDutiesName"), QStringLiteral(QT_TR_NOOP("Ship Duties Name")), 110},
+                 {QStringLiteral("stdName"), QStringLiteral(QT_TR_NOOP("Wos. Department")), 120},
+                 {QStringLiteral("woPlanDate"), QStringLiteral(QT_TR_NOOP("Wos. Plan Date")), 100},
+                 {QStringLiteral("woArrangeDate"), QStringLiteral(QT_TR_NOOP("Wos. Arrange Date")), 110}};
+    if (!openMode)
+        f.columns.append({QStringLiteral("woCompleteDate"), QStringLiteral(QT_TR_NOOP("Wos. Complete Date")), 120});
+    f.columns.append({QStringLiteral("woStatusName"), QStringLiteral(QT_TR_NOOP("Wos. Status")), 90});
+    f.listGet = {QStringLiteral("YVWosInfoList_GetInfoList"), QStringLiteral("wosWorkOrderListList")};
+    // The command strip starts the first search once it knows a ship.
+    f.options = YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVWosInfoList::YVWosInfoList(YVQAppWinBase *owner, QWidget *parent, bool openMode, const QString &shipNo)
+    : YVQRecordListPane(QStringLiteral("wosInfoList"), owner, parent, family(openMode))
+    , m_open(openMode)
+    , m_shipNo(shipNo)
+{
+    setObjectName(QStringLiteral("wosInfoList"));
+    // The strip's toolbar serves instead of the list's own.
+    getToolbar()->hide();
+    m_command = new YVWosCommandSelect(owner, this, openMode);
+    if (auto *box = qobject_cast<QBoxLayout *>(layout()))
+        box->insertWidget(0, m_command);
+    connect(this, &YVWosInfoList::workOrderSelectedSignal, m_command, &YVWosCommandSelect::setWosID);
+    connect(m_command, &YVWosCommandSelect::wosCommandSignal, this, &YVWosInfoList::changeByKey);
+    connect(m_command, &YVWosCommandSelect::sendPrintSignal, this, &YVWosInfoList::openSelfPrintDlg);
+    connect(m_command, &YVWosCommandSelect::wosInfoListUpdateSignal, this, &YVWosInfoList::refreshList);
+    connect(this, &YVQRecordListPane::rowSelected, this, &YVWosInfoList::announce);
+    m_command->confirmToSearch(QString(), 1);
+}
+
+YVWosCommandSelect *YVWosInfoList::commandSelect() const
+{
+    return m_command;
+}
+
+bool YVWosInfoList::isOpenMode() const
+{
+    return m_open;
+}
+
+void YVWosInfoList::changeByKey(QString woNo, int mode, QString range, QString date, QString shipNo,
+                                QString optType)
+{
+    m_range = range;
+    m_date = date;
+    m_shipNo = shipNo;
+    m_optType = optType;
+    reloadSelecting(woNo, mode);
+}
+
+bool YVWosInfoList::readyToLoad() const
+{
+    return !m_shipNo.isEmpty() && !m_optType.isEmpty() && !(m_range.isEmpty() && m_date.isEmpty());
+}
+
+QMap<QString, QString> YVWosInfoList::listParams() const
+{
+    return {{QStringLiteral("queryType"), m_range.isEmpty() ? m_date : m_range},
+            {QStringLiteral("shipNo"), m_shipNo},
+            {QStringLiteral("optType"), m_optType},
+            {QStringLiteral("woPlanDateAod"), QStringLiteral("ASC")}};
+}
+
+void YVWosInfoList::paintRows(QAbstractItemModel *model)
+{
+    QList<QVariantMap> entries;
+    const int columns = YVQRecordListPane::family().columns.size();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QVariantMap values = model->index(row, 0).data(YVQDtoModel::KeyRole).toMap();
+        const QColor colour = YVWosStatus::colour(values.value(QStringLiteral("woStatusCd")).toString(), m_open);
+        if (colour.isValid()) {
+            for (int column = 0; column < columns && column < model->columnCount(); ++column)
+                model->setData(model->index(row, column), QBrush(colour), Qt::BackgroundRole);
+        }
+        if (!m_open)
+            continue;
+        QVariantMap entry;
+        for (const char *key : {"woNo", "woCd", "woName", "compNo", "woPlanDate", "woContent", "jobClassName"})
+            entry.insert(QLatin1String(key), values.value(QLatin1String(key)).toString());
+        entries.append(entry);
+    }
+    emit selectedItemToCalendarSignal(entries, true);
+}
+
+void YVWosInfoList::updateModel(YVQDtoModel *model)
+{
+    if (model)
+        paintRows(model);
+    YVQRecordListPane::updateModel(model);
+    emit selectedItemChangedShipSignal(m_shipNo);
+}
+
+void YVWosInfoList::announce(const QVariantMap &row)
+{
+    const auto value = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
+    const QString woNo = value("woNo");
+    if (row.isEmpty() || !woNo.isEmpty())
+        emit workOrderSelectedSignal(woNo, value("woStatusCd"), value("woDept"), value("stdName"),
+                                     value("woIsarchive"));
+    if (row.isEmpty() || !value("compNo").isEmpty())
+        emit selectedItemChangedEquSignal(value("compNo"));
+}
+
+void YVWosInfoList::openSelfPrintDlg(QString title)
+{
+    openPrintDlg(title);
+}

@@ -1,0 +1,113 @@
+#include "YVWosPartList.h"
+
+#include "YVWosPartDialog.h"
+
+#include "YVQListToolBar.h"
+
+#include "WosJobPartRequireList.h"
+#include "WosPrtUse.h"
+
+YVQRecordFamily YVWosPartList::family(const YVWosPartVariant &variant, const QString &rightsWindow)
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("wos");
+    f.rightsWindow = rightsWindow;
+    f.rightsPane = variant.rightsPane;
+    f.keyProperty = variant.keyProperty;
+    if (variant.kind == YVWosPartVariant::Scheduled) {
+        f.record = [] {
+            return new WosJobPartRequireList;
+        };
+        f.bound = {QStringLiteral("prtName"), QStringLiteral("prtNo")};
+        f.columns = {{QStringLiteral("prtNo"), QStringLiteral(QT_TR_NOOP("Part Number")), 120},
+                     {QStringLiteral("prtName"), QStringLiteral(QT_TR_NOOP("Part Name")), 150},
+                     {QStringLiteral("wpoQty"), QStringLiteral(QT_TR_NOOP("Predestine Quantity")), 120},
+                     {QStringLiteral("unitName"), QStringLiteral(QT_TR_NOOP("Unit")), 150}};
+    } else {
+        f.record = [] {
+            return new WosPrtUse;
+        };
+        f.bound = {QStringLiteral("woNo"), QStringLiteral("prtNo"), QStringLiteral("prtName")};
+        f.columns = {{QStringLiteral("prtNo"), QStringLiteral(QT_TR_NOOP("Part No ")), 120},
+                     {QStringLiteral("prtName"), QStringLiteral(QT_TR_NOOP("Part Name")), 150},
+                     {QStringLiteral("wpuQty"), QStringLiteral(QT_TR_NOOP("Wpu.Qty")), 100},
+                     {QStringLiteral("unitName"), QStringLiteral(QT_TR_NOOP("Wpu.Quantity Unit")), 150}};
+    }
+    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
+                 QStringLiteral("YVQSYSACTION_DEL"),     QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
+    f.listGet = variant.listGet;
+    f.listDelete = variant.listDelete;
+    f.selectToEdit = QStringLiteral(QT_TR_NOOP("Please select a part to edit."));
+    f.selectToDelete = QStringLiteral(QT_TR_NOOP("Please select a part to delete."));
+    f.deleteQuestion = QStringLiteral(QT_TR_NOOP("Are you sure to delete a part"));
+    f.deleted = QStringLiteral(QT_TR_NOOP("A part has been deleted successfully."));
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVWosPartList::YVWosPartList(YVQAppWinBase *owner, QWidget *parent, const YVWosPartVariant &variant, bool editable,
+                             const QString &rightsWindow, bool forJob)
+    : YVQRecordListPane(variant.rightsPane, owner, parent, family(variant, rightsWindow))
+    , m_variant(variant)
+    , m_editable(editable)
+    , m_forJob(forJob)
+{
+    setObjectName(variant.kind == YVWosPartVariant::Scheduled ? QStringLiteral("wosScheduledPrtList")
+                                                              : QStringLiteral("wosPrtConsumption"));
+    getToolbar()->setEnabled(false);
+    if (!editable)
+        getToolbar()->hide();
+}
+
+const YVWosPartVariant &YVWosPartList::variant() const
+{
+    return m_variant;
+}
+
+QString YVWosPartList::ownerKey() const
+{
+    return m_key;
+}
+
+void YVWosPartList::changeByKey(QString key)
+{
+    m_key = key;
+    refreshList();
+    if (!m_editable)
+        getToolbar()->hide();
+}
+
+void YVWosPartList::changeByType(QString key)
+{
+    changeByKey(key);
+}
+
+void YVWosPartList::changeByCmnType(QString compNo)
+{
+    // Only kept for the dialog's common-use parts: the list itself does not depend on it.
+    m_compNo = compNo;
+}
+
+bool YVWosPartList::readyToLoad() const
+{
+    return !m_key.isEmpty();
+}
+
+QMap<QString, QString> YVWosPartList::listParams() const
+{
+    // A job's parts are asked for under the job's own parameter.
+    return {{m_forJob ? QStringLiteral("jobNo") : QStringLiteral("woNo"), m_key}};
+}
+
+YVQRecordDialog *YVWosPartList::createDialog(int mode, const QString &key)
+{
+    if (!owningWindow())
+        return nullptr;
+    QVariantMap row = getCurrentRowData();
+    if (mode == YVQRecordDialog::AddMode)
+        return new YVWosPartDialog(owningWindow(), owningWindow(), m_variant, mode, m_key, QVariantMap(), m_compNo,
+                                   m_forJob);
+    return new YVWosPartDialog(owningWindow(), owningWindow(), m_variant, mode, key, row, m_compNo, m_forJob);
+}

@@ -1,0 +1,41 @@
+#ifndef YVWOSPARTLIST_H
+#define YVWOSPARTLIST_H
+
+#include "YVQRecordListPane.h"
+#include "YVWosPartVariant.h"
+
+// The parts scheduled for a work order, or the parts it consumed (one list, two variants): paged,
+// with add, edit and delete in the dialog YVWosPartDialog; read-only (no toolbar) where editable
+// is false. In the job window the parts hang on a maintenance job instead (forJob).
+class YVWosPartList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVWosPartList(YVQAppWinBase *owner, QWidget *parent, const YVWosPartVariant &variant, bool editable,
+                  const QString &rightsWindow = QStringLiteral("WOS_WOSMANAGE"), bool forJob = false);
+    static YVQRecordFamily family(const YVWosPartVariant &variant, const QString &rightsWindow);
+
+    const YVWosPartVariant &variant() const;
+    QString ownerKey() const;
+
+public slots:
+    // The work order (or job) whose parts are listed.
+    void changeByKey(QString key);
+    void changeByType(QString key);
+    // The equipment component of the work order, whose fitted parts the dialog offers.
+    void changeByCmnType(QString compNo);
+
+protected:
+    bool readyToLoad() const override;
+    QMap<QString, QString> listParams() const override;
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    const YVWosPartVariant &m_variant;
+    bool m_editable;
+    bool m_forJob;
+    QString m_key;
+    QString m_compNo;
+};
+
+#endif

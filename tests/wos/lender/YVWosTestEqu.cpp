@@ -1,0 +1,24 @@
+#include "YVWosTestEqu.h"
+
+WosTestEquApp::WosTestEquApp(QObject *parent, YVQWorkbench *workbench)
+    : YVQModuleApp(parent, workbench, QStringLiteral("Test Equ"))
+{
+    const char *const panes[][3] = {{"YVEQU_NewEquInfoDetail", "YVEQU_DelEquInfoDetail", "testEquDetail"},
+                                    {"YVEQU_NewCwbtTree", "YVEQU_DelCwbtTree", "testCwbtTree"},
+                                    {"YVEQU_NewEquList", "YVEQU_DelEquList", "testEquList"},
+                                    {"YVEQU_NewJobList", "YVEQU_DelJobList", "testJobList"}};
+    for (const auto &pane : panes) {
+        const QString name = QLatin1String(pane[2]);
+        addLendable(QLatin1String(pane[0]), QLatin1String(pane[1]),
+                    [name](YVQAppWinBase *, QWidget *parent, const QVariantMap &) {
+                        auto *widget = new WosTestEquPane(parent);
+                        widget->setObjectName(name);
+                        return widget;
+                    });
+    }
+}
+
+YVQApp *WosTestEquPlugin::createApp(YVQWorkbench *workbench)
+{
+    return new WosTestEquApp(nullptr, workbench);
+}

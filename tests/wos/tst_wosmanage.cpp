@@ -1,0 +1,492 @@
+// "Wos. Management" through the loaded work-order plug-in against the stand-in: the list of a
+// ship with its status colours, the panes that follow the row, the command strip's enabling and
+// rights, every status dialog, the edit dialog and the temporary work order, each checked in the
+// stand-in's store. The equipment detail comes from a test-only lender under the equipment key.
+#include "YVTestEnv.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
+
+#include "YVQApp.h"
+#include "YVQAppMainWin.h"
+#include "YVQFieldBinding.h"
+#include "YVQRecordDetailPane.h"
+#include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
+#include "YVQReply.h"
+#include "YVQShipSelect.h"
+#include "YVQWorkbench.h"
+
+#include "YVQAction.h"
+#include "YVQDialogSeam.h"
+#include "YVQListToolBar.h"
+#include "YVQRadioButton.h"
+#include "YVQToolBar.h"
+
+#include <YVQDtoModel.h>
+
+#include "YVStandinServer.h"
+
+#include <QBrush>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace YVTestPanes;
+
+namespace {
+const QString kTitle = QStringLiteral("Wos. Management");
+const QString kListGet = QStringLiteral("YVWosInfoList_GetInfoList");
+
+bool shownWith(const QString &text)
+{
+    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
+        if (s.text == text)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+class TstWosManage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void listColoursAndFollowers();
+    void commandsFollowStatus_data();
+    void commandsFollowStatus();
+    void editDialog();
+    void statusChanges_data();
+    void statusChanges();
+    void dialogChecks();
+    void temporaryWorkOrder();
+    void traceModePanel();
+    void shipChangeClearsSelection();
+    void reopenRefreshesOnce();
+    void rightsShowCommands();
+
+private:
+    YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "wosInfoList"); }
+    QWidget *panel() const { return find(m_win, "wosCommandSelect"); }
+    YVQRecordDetailPane *detail() const { return find<YVQRecordDetailPane>(m_win, "wosInfoDetail"); }
+    QObject *equDetail() const { return find(m_win, "testEquDetail"); }
+    QString selectedWoNo() const { return panel()->property("selectedWoNo").toString(); }
+    static YVQAction *commandOf(QWidget *panel, const char *name)
+    {
+        return panel->findChild<YVQToolBar *>()->findActionByName(QLatin1String(name));
+    }
+    YVQAction *command(const char *name) const { return commandOf(panel(), name); }
+    YVQShipSelect *shipSelect() const { return panel()->findChild<YVQShipSelect *>(); }
+    bool showShip(const QString &shipNo);
+    bool waitForList();
+    bool choose(const QString &woNo);
+    QString woCd(const QString &woNo) const
+    {
+        return m_env.server()->record(QStringLiteral("wos_work_order"), woNo).value(QStringLiteral("woCd")).toString();
+    }
+    QString status(const QString &woNo) const
+    {
+        return m_env.server()->record(QStringLiteral("wos_work_order"), woNo).value(QStringLiteral("woStatusCd")).toString();
+    }
+    YVQRecordDialog *trigger(const char *name);
+    bool saveAndWait(YVQRecordDialog *dialog);
+
+    YVTestEnv m_env{QStringLiteral(YV_WOS_PLUGIN), QStringLiteral("Yorvan.TivApp.Wos")};
+    QPointer<YVQAppMainWin> m_win;
+};
+
+void TstWosManage::initTestCase()
+{
+    qRegisterMetaType<YVQReply *>();
+    m_env.addPlugin(QStringLiteral(YV_WOS_TEST_EQU));
+    m_env.addModuleDir(QStringLiteral(YV_WOS_MODULES));
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    m_env.open(QStringLiteral("WOS_WosManagementInfo"));
+    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    QVERIFY(m_win);
+    QVERIFY(equDetail());
+    // Every work order, whatever today's date.
+    find<YVQRadioButton>(panel(), "wosAll")->setChecked(true);
+    QVERIFY(showShip(QStringLiteral("S001")));
+}
+
+void TstWosManage::cleanupTestCase()
+{
+    delete m_win.data();
+    m_env.stop();
+}
+
+void TstWosManage::init()
+{
+    YVQDialogSeam::reset();
+}
+
+void TstWosManage::cleanup()
+{
+    if (m_win) {
+        for (YVQAppWinBase *child : m_win->childWins())
+            delete child;
+    }
+}
+
+bool TstWosManage::waitForList()
+{
+    return QTest::qWaitFor([&] { return !m_win->isPending(kListGet) && rows(list()) >= 0; }, YVTestWaitMs);
+}
+
+bool TstWosManage::showShip(const QString &shipNo)
+{
+    shipSelect()->changeByKey(shipNo, shipNo);
+    return m_win->isPending(kListGet) && waitForList();
+}
+
+bool TstWosManage::choose(const QString &woNo)
+{
+    return selectRow(list(), woCd(woNo)) && selectedWoNo() == woNo;
+}
+
+YVQRecordDialog *TstWosManage::trigger(const char *name)
+{
+    const int before = m_win->childWins().size();
+    YVQAction *a = command(name);
+    if (!a || !a->isEnabled())
+        return nullptr;
+    a->trigger();
+    if (m_win->childWins().size() != before + 1)
+        return nullptr;
+    return qobject_cast<YVQRecordDialog *>(m_win->childWins().last());
+}
+
+bool TstWosManage::saveAndWait(YVQRecordDialog *dialog)
+{
+    QPointer<YVQRecordDialog> guard(dialog);
+    // Ready (an add is editable from the start, state New).
+    if (!QTest::qWaitFor(
+            [&] {
+                return guard && (state(guard) == YVQRecordDialog::StateReady || state(guard) == YVQRecordDialog::StateNew);
+            },
+            YVTestWaitMs))
+        return false;
+    save(dialog);
+    // Saved: the dialog closes, and the list is searched again.
+    return QTest::qWaitFor([&] { return !guard || state(guard) == YVQRecordDialog::StateDone; }, YVTestWaitMs) &&
+           waitForList();
+}
+
+void TstWosManage::listColoursAndFollowers()
+{
+    // The open work orders of S001 (the demo's five statuses, and more), each painted in its
+    // status's colour.
+    QVERIFY(rows(list()) >= 5);
+    QCOMPARE(list()->getTableView()->model()->columnCount(), 9);
+    const QMap<QString, QColor> colours{{"100001", QColor(204, 255, 204)}, {"100002", QColor(255, 255, 171)},
+                                        {"100003", QColor(255, 204, 204)}, {"100004", QColor(204, 236, 255)},
+                                        {"200004", QColor(255, 204, 153)}};
+    QAbstractItemModel *model = list()->getTableView()->model();
+    for (int row = 0; row < rows(list()); ++row) {
+        const QString code =
+            model->index(row, 0).data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("woStatusCd")).toString();
+        QVERIFY2(colours.contains(code), qPrintable(code));
+        QCOMPARE(model->index(row, 8).data(Qt::BackgroundRole).value<QBrush>().color(), colours.value(code));
+    }
+    // The detail and the equipment detail follow the current row.
+    QVERIFY(choose(QStringLiteral("WO103")));
+    QTRY_COMPARE_WITH_TIMEOUT(detail()->fieldText(QStringLiteral("woCd")), woCd(QStringLiteral("WO103")),
+                              YVTestWaitMs);
+    QCOMPARE(detail()->fieldText(QStringLiteral("woName")), QStringLiteral("Ballast pump check"));
+    QCOMPARE(equDetail()->property("key").toString(), QStringLiteral("EQ103"));
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+void TstWosManage::commandsFollowStatus_data()
+{
+    QTest::addColumn<QString>("woNo");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("finishText");
+    QTest::newRow("planned") << "WO101" << true << "Finish";
+    QTest::newRow("overdue") << "WO103" << true << "Finish";
+    QTest::newRow("arranged") << "WO104" << false << "Finish";
+    QTest::newRow("defect left") << "WO105" << false << "Improve";
+}
+
+void TstWosManage::commandsFollowStatus()
+{
+    QFETCH(QString, woNo);
+    QFETCH(bool, open);
+    QFETCH(QString, finishText);
+    QVERIFY(choose(woNo));
+    for (const char *name : {"Arrange", "Edit CurWos", "Legacy", "Cancel"})
+        QCOMPARE(command(name)->isEnabled(), open);
+    QCOMPARE(command("Defect")->isEnabled(), !open);
+    QCOMPARE(command("Finish")->isEnabled(), !open);
+    if (!open)
+        QCOMPARE(command("Finish")->text(), finishText);
+    for (const char *name : {"Add CurWos", "Refresh", "Print"})
+        QVERIFY(command(name)->isEnabled());
+}
+
+void TstWosManage::editDialog()
+{
+    QVERIFY(choose(QStringLiteral("WO102")));
+    YVQRecordDialog *dialog = trigger("Edit CurWos");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+    // The departments of the work order's ship, its own chosen.
+    QCOMPARE(value(dialog, QStringLiteral("woDept")), QStringLiteral("D101"));
+    QCOMPARE(value(dialog, QStringLiteral("shipDutiesNo")), QStringLiteral("100004"));
+    fill(dialog, {{"woName", "Generator lube oil change (edited)"},
+                  {"woPlanDate", "2027-02-03"},
+                  {"woDept", "D103"},
+                  {"woContent", "Drain, flush, refill"}});
+    QVERIFY(saveAndWait(dialog));
+    QVERIFY(shownWith(QStringLiteral("Wos has been edited  successfully.")));
+    const QVariantMap stored = m_env.server()->record(QStringLiteral("wos_work_order"), QStringLiteral("WO102"));
+    QCOMPARE(stored.value("woName").toString(), QStringLiteral("Generator lube oil change (edited)"));
+    QCOMPARE(stored.value("woPlanDate").toString().left(10), QStringLiteral("2027-02-03"));
+    QCOMPARE(stored.value("woDept").toString(), QStringLiteral("D103"));
+    QCOMPARE(stored.value("woContent").toString(), QStringLiteral("Drain, flush, refill"));
+    // The list selects the edited work order again, not its first row.
+    QCOMPARE(list()->currentKey(), QStringLiteral("WO102"));
+    QCOMPARE(selectedWoNo(), QStringLiteral("WO102"));
+
+    // Without a ship duty: the box whose one button names what is missing; nothing is sent.
+    dialog = trigger("Edit CurWos");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+    YVQFieldBinding::setValue(dialog->input(QStringLiteral("shipDutiesNo")), QString());
+    YVQDialogSeam::reset();
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a ship duty"));
+    QCOMPARE(state(dialog), int(YVQRecordDialog::StateReady));
+    QVERIFY(!dialog->isPending(QStringLiteral("YVWosInfoAdd_EditWos")));
+}
+
+void TstWosManage::statusChanges_data()
+{
+    QTest::addColumn<QString>("woNo");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QVariantMap>("inputs");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("after");
+
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    QTest::newRow("arrange") << "WO101" << "Arrange" << QVariantMap{{"memo", "Crew of two"}}
+                             << "A work order has been arranged successfully." << "100004";
+    QTest::newRow("defect") << "WO104" << "Defect" << QVariantMap{{"woDefect", "  Liner scored"}}
+                            << "A defect has been edited successfully." << "200004";
+    QTest::newRow("improve") << "WO104" << "Finish" << QVariantMap{{"woExecDate", today}}
+                             << "An improve has been edited successfully." << "200005";
+    QTest::newRow("complete") << "WO101" << "Finish" << QVariantMap{{"woExecDate", today}}
+                              << "A complete has been edited successfully." << "";
+    QTest::newRow("cancel") << "WO102" << "Cancel" << QVariantMap{{"memo", "Not needed"}}
+                            << "A cancel has been edited successfully." << "100006";
+    QTest::newRow("legacy") << "WO103" << "Legacy" << QVariantMap{} << "A leaveout has been edited successfully."
+                            << "100005";
+}
+
+void TstWosManage::statusChanges()
+{
+    QFETCH(QString, woNo);
+    QFETCH(QString, command);
+    QFETCH(QVariantMap, inputs);
+    QFETCH(QString, saved);
+    QFETCH(QString, after);
+    QVERIFY(choose(woNo));
+    YVQRecordDialog *dialog = trigger(command.toLatin1().constData());
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+    fill(dialog, inputs);
+    // The question is answered Yes (its default).
+    QVERIFY(saveAndWait(dialog));
+    QVERIFY2(shownWith(saved), qPrintable(saved));
+    const QString stored = status(woNo);
+    if (after.isEmpty())
+        QVERIFY2(stored.startsWith(QLatin1String("20000")) && stored != QLatin1String("200004"), qPrintable(stored));
+    else
+        QCOMPARE(stored, after);
+    if (command == QLatin1String("Defect"))
+        QCOMPARE(m_env.server()->record("wos_work_order", woNo).value("woDefect").toString(),
+                 QStringLiteral("  Liner scored"));
+    // Still open: selected again, in its new colour; closed: gone from the open list.
+    const int row = rowOf(list(), woCd(woNo));
+    const QStringList open{"100001", "100002", "100003", "100004", "200004"};
+    if (open.contains(stored)) {
+        QVERIFY(row >= 0);
+        QCOMPARE(list()->currentKey(), woNo);
+        const QBrush brush = list()->getTableView()->model()->index(row, 0).data(Qt::BackgroundRole).value<QBrush>();
+        QCOMPARE(brush.color(), stored == QLatin1String("100004") ? QColor(204, 236, 255) : QColor(255, 204, 153));
+    } else {
+        QCOMPARE(row, -1);
+    }
+}
+
+void TstWosManage::dialogChecks()
+{
+    QVERIFY(choose(QStringLiteral("WO105")));
+    // A finish date after today is refused; declining the question sends nothing.
+    YVQRecordDialog *dialog = trigger("Finish");
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Improve Edit"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+    fill(dialog, QStringLiteral("woCompleteDate"), QDate::currentDate().addDays(1).toString(Qt::ISODate));
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Finish date should be earlier than today."));
+    fill(dialog, QStringLiteral("woExecDate"), QDate::currentDate().toString(Qt::ISODate));
+    fill(dialog, QStringLiteral("woCompleteDate"), QDate::currentDate().addDays(-1).toString(Qt::ISODate));
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Finish date should be later than start date."));
+    fill(dialog, QStringLiteral("woCompleteDate"), QDate::currentDate().toString(Qt::ISODate));
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Are you sure to change the wos's status to complete?"));
+    QCOMPARE(state(dialog), int(YVQRecordDialog::StateReady));
+    QCOMPARE(status(QStringLiteral("WO105")), QStringLiteral("200004"));
+
+    // A defect of blanks only is refused.
+    dialog = trigger("Defect");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+    YVQFieldBinding::setValue(dialog->input(QStringLiteral("woDefect")), QStringLiteral("   "));
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input defect content."));
+    QCOMPARE(state(dialog), int(YVQRecordDialog::StateReady));
+}
+
+void TstWosManage::temporaryWorkOrder()
+{
+    const int before = m_env.server()->records(QStringLiteral("wos_work_order")).size();
+    YVQRecordDialog *add = trigger("Add CurWos");
+    QVERIFY(add && add->inherits("YVWosCurInfoAdd"));
+    // Nothing chosen yet: refused.
+    save(add);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a work."));
+    find<QToolButton>(add, "jobPickButton")->click();
+    QPointer<QWidget> picker = find(add, "YVWosTempJobList");
+    QVERIFY(picker);
+    YVQRecordListPane *jobs = find<YVQRecordListPane>(picker, "YVWosPickList");
+    QVERIFY(waitForRows(jobs, 2));
+    QVERIFY(selectRow(jobs, QStringLiteral("Unplanned inspection of generator no.1")));
+    YVQAction *confirm = jobs->getToolbar()->findActionByName(QStringLiteral("Confirm"));
+    QVERIFY(confirm && confirm->isEnabled());
+    confirm->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
+    QCOMPARE(value(add, QStringLiteral("jobName")), QStringLiteral("Unplanned inspection of generator no.1"));
+    fill(add, QStringLiteral("woPlanDate"), QDate::currentDate().toString(Qt::ISODate));
+    QVERIFY(saveAndWait(add));
+    QVERIFY(shownWith(QStringLiteral("Temporary wos has been add successfully")));
+    const QList<QVariantMap> orders = m_env.server()->records(QStringLiteral("wos_work_order"));
+    QCOMPARE(orders.size(), before + 1);
+    QString created;
+    for (const QVariantMap &order : orders) {
+        if (order.value("woSrcNo").toString() == QLatin1String("TJ12") || order.value("jobNo").toString() == QLatin1String("TJ12"))
+            created = order.value("woNo").toString();
+    }
+    QVERIFY(!created.isEmpty());
+    QCOMPARE(m_env.server()->record("wos_work_order", created).value("woSrcCd").toString(), QStringLiteral("2"));
+    // Listed, and chosen.
+    QTRY_COMPARE_WITH_TIMEOUT(list()->currentKey(), created, YVTestWaitMs);
+}
+
+void TstWosManage::traceModePanel()
+{
+    // The closed view: the trace window lists the ship's closed work orders at once.
+    m_env.open(QStringLiteral("WOS_TraceInfo"));
+    QPointer<YVQAppMainWin> traceWin = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Wos. Trace")));
+    QVERIFY(traceWin);
+    auto *traceList = find<YVQRecordListPane>(traceWin, "wosInfoList");
+    QWidget *trace = find(traceWin, "wosCommandSelect");
+    QTRY_VERIFY_WITH_TIMEOUT(rows(traceList) >= 6, YVTestWaitMs);
+    QCOMPARE(traceList->getTableView()->model()->columnCount(), 10);
+    QVERIFY(!commandOf(trace, "Arrange"));
+    auto act = [&](const char *name) { return commandOf(trace, name); };
+    auto choose = [&](const char *woNo, const char *code, const char *archive) {
+        QMetaObject::invokeMethod(trace, "setWosID", Q_ARG(QString, QLatin1String(woNo)),
+                                  Q_ARG(QString, QLatin1String(code)), Q_ARG(QString, QString()),
+                                  Q_ARG(QString, QString()), Q_ARG(QString, QLatin1String(archive)));
+    };
+    choose("WO106", "200001", "1");
+    QVERIFY(!act("Filed")->isEnabled());
+    QVERIFY(act("Defect Add")->isEnabled());
+    choose("WO109", "100005", "0");
+    QVERIFY(act("Filed")->isEnabled());
+    QVERIFY(!act("Defect Add")->isEnabled());
+    choose("", "", "");
+    QVERIFY(!act("Filed")->isEnabled() && !act("Arrange Again")->isEnabled());
+
+    // Filing: the list is searched again on the server's answer, not before.
+    QVERIFY(selectRow(traceList, woCd(QStringLiteral("WO107"))));
+    QVERIFY(act("Filed")->isEnabled());
+    QSignalSpy search(trace, SIGNAL(wosCommandSignal(QString, int, QString, QString, QString, QString)));
+    act("Filed")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Are you sure to file the work order?"));
+    QVERIFY(traceWin->isPending(QStringLiteral("YVWosCommandSelect_WosFile")));
+    QCOMPARE(search.count(), 0);
+    QVERIFY(search.wait(YVTestWaitMs));
+    QCOMPARE(search.at(0).at(0).toString(), QStringLiteral("WO107"));
+    QCOMPARE(search.at(0).at(5).toString(), QStringLiteral("0"));
+    QVERIFY(shownWith(QStringLiteral("A work order has been filed successfully.")));
+    QCOMPARE(m_env.server()->record("wos_work_order", "WO107").value("woIsarchive").toString(), QStringLiteral("1"));
+    // The reload selects it again, filed: no second filing.
+    QTRY_COMPARE_WITH_TIMEOUT(traceList->currentKey(), QStringLiteral("WO107"), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!act("Filed")->isEnabled(), YVTestWaitMs);
+    QMetaObject::invokeMethod(trace, "changeFileStatus");
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This work order can't be filed since it has been filed."));
+    delete traceWin.data();
+}
+
+void TstWosManage::shipChangeClearsSelection()
+{
+    QVERIFY(choose(QStringLiteral("WO105")));
+    shipSelect()->changeByKey(QStringLiteral("S002"), QStringLiteral("S002"));
+    // The work order of the other ship is no longer the panel's, even before the list answers.
+    QCOMPARE(selectedWoNo(), QString());
+    QVERIFY(!command("Finish")->isEnabled());
+    QVERIFY(waitForList());
+    QCOMPARE(rowOf(list(), woCd(QStringLiteral("WO105"))), -1);
+    QVERIFY(rowOf(list(), woCd(QStringLiteral("WO112"))) >= 0);
+    QVERIFY(!selectedWoNo().isEmpty());
+    QVERIFY(showShip(QStringLiteral("S001")));
+}
+
+void TstWosManage::reopenRefreshesOnce()
+{
+    QSignalSpy sent(m_win.data(), &YVQAppWinBase::requestEnd);
+    m_env.open(QStringLiteral("WOS_WosManagementInfo"));
+    QCOMPARE(m_env.window(kTitle), m_win.data());
+    QVERIFY(m_win->isPending(kListGet));
+    QVERIFY(waitForList());
+    int lists = 0;
+    for (const QList<QVariant> &args : sent)
+        lists += args.at(0).toString() == kListGet;
+    QCOMPARE(lists, 1);
+}
+
+void TstWosManage::rightsShowCommands()
+{
+    // The administrator sees every command.
+    QTRY_VERIFY_WITH_TIMEOUT(command("Legacy")->isVisible() && command("Arrange")->isVisible(), YVTestWaitMs);
+
+    // The officer: refresh, print and defect, but not leave out (its own right).
+    QVERIFY(m_env.closeWindows({kTitle}));
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
+    m_env.open(QStringLiteral("WOS_WosManagementInfo"));
+    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    QVERIFY(m_win);
+    QTRY_VERIFY_WITH_TIMEOUT(m_win->rightsState() == YVQAppMainWin::RightsGranted, YVTestWaitMs);
+    QVERIFY(command("Defect")->isVisible());
+    QVERIFY(command("Refresh")->isVisible());
+    for (const char *hidden : {"Legacy", "Arrange", "Cancel", "Finish", "Add CurWos", "Edit CurWos"})
+        QVERIFY2(!command(hidden)->isVisible(), hidden);
+}
+
+QTEST_MAIN(TstWosManage)
+#include "tst_wosmanage.moc"
