@@ -42,7 +42,8 @@ protected:
     virtual void showFailure();
     // Fills the fields from a record read from the answer.
     virtual void fillFields(const YVQDtoObject &record);
-    void fillDetail(const QVariant &data);
+    // Fills the fields from the answer's data (a list whose first element is the record).
+    virtual void fillDetail(const QVariant &data);
     void clearDetail(bool warn);
     QString text(const QString &source) const;
     bool event(QEvent *event) override;

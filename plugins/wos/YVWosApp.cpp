@@ -1,6 +1,10 @@
 #include "YVWosApp.h"
 
 #include "YVWosCmnPrtWin.h"
+#include "YVWosHistoryWin.h"
+#include "YVWosInitHistoryWin.h"
+#include "YVWosInitWin.h"
+#include "YVWosJobManagementWin.h"
 #include "YVWosManagementWin.h"
 #include "YVWosTraceWin.h"
 
@@ -17,8 +21,20 @@ YVWosApp::YVWosApp(QObject *parent, YVQWorkbench *workbench)
         connect(this, &YVWosApp::windowRefreshSignal, window, &YVWosManagementWin::windowRefreshSlot);
         return window;
     });
+    addWindowKind(QStringLiteral("WOS_HistoryInfo"), QStringLiteral(QT_TR_NOOP("Wos. History")),
+                  [] { return new YVWosHistoryWin; });
+    addWindowKind(QStringLiteral("WOS_JobInfo"), QStringLiteral(QT_TR_NOOP("Wos. Job Management")),
+                  [] { return new YVWosJobManagementWin; });
+    addWindowKind(QStringLiteral("WOS_InitHistoryInfo"), QStringLiteral(QT_TR_NOOP("Wos. Init History")),
+                  [] { return new YVWosInitHistoryWin; });
     addWindowKind(QStringLiteral("WOS_TraceInfo"), QStringLiteral(QT_TR_NOOP("Wos. Trace")),
                   [] { return new YVWosTraceWin; });
+    addWindowKind(QStringLiteral("WOS_InitInfo"), QStringLiteral(QT_TR_NOOP("Wos. Init")), [] {
+        auto *window = new YVWosInitWin;
+        // A dialog over the application: nothing else is used while the options are chosen.
+        window->setWindowModality(Qt::ApplicationModal);
+        return window;
+    });
     // The common-use part picker, for the repair plug-in's part dialogs.
     addLendable(QStringLiteral("YVPRT_NewWosCmnWin"), QStringLiteral("YVEQU_DelWosCmnWin"),
                 [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &arg) {

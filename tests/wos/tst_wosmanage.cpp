@@ -18,6 +18,7 @@
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
+#include "YVQEditToolBar.h"
 #include "YVQListToolBar.h"
 #include "YVQRadioButton.h"
 #include "YVQToolBar.h"
@@ -27,6 +28,7 @@
 #include "YVStandinServer.h"
 
 #include <QBrush>
+#include <QDateEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
@@ -67,6 +69,9 @@ private slots:
     void statusChanges();
     void dialogChecks();
     void temporaryWorkOrder();
+    void generationAndHistory();
+    void partTabs();
+    void historyAndJobWindows();
     void traceModePanel();
     void shipChangeClearsSelection();
     void reopenRefreshesOnce();
@@ -96,6 +101,9 @@ private:
         return m_env.server()->record(QStringLiteral("wos_work_order"), woNo).value(QStringLiteral("woStatusCd")).toString();
     }
     YVQRecordDialog *trigger(const char *name);
+    QString savedPart(const QString &table, const QString &column, const QString &owner, const QString &prtNo) const;
+    YVQRecordDialog *openPartDialog(YVQAppMainWin *win, YVQRecordListPane *parts, const char *action);
+    bool pickFromCatalogue(YVQRecordDialog *dialog, const QString &prtNo, const QString &prtName);
     bool saveAndWait(YVQRecordDialog *dialog);
 
     YVTestEnv m_env{QStringLiteral(YV_WOS_PLUGIN), QStringLiteral("Yorvan.TivApp.Wos")};
@@ -106,6 +114,7 @@ void TstWosManage::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
     m_env.addPlugin(QStringLiteral(YV_WOS_TEST_EQU));
+    m_env.addPlugin(QStringLiteral(YV_WOS_TEST_PRT));
     m_env.addModuleDir(QStringLiteral(YV_WOS_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
@@ -394,6 +403,231 @@ void TstWosManage::temporaryWorkOrder()
     QCOMPARE(m_env.server()->record("wos_work_order", created).value("woSrcCd").toString(), QStringLiteral("2"));
     // Listed, and chosen.
     QTRY_COMPARE_WITH_TIMEOUT(list()->currentKey(), created, YVTestWaitMs);
+}
+
+void TstWosManage::generationAndHistory()
+{
+    const int runsBefore = m_env.server()->records(QStringLiteral("wos_wo_init_history")).size();
+    m_env.open(QStringLiteral("WOS_InitInfo"));
+    QPointer<YVQAppWinBase> init = m_env.window(QStringLiteral("Wos. Init"));
+    QVERIFY(init);
+    QWidget *form = find(init, "wosInitWidget");
+    QVERIFY(form);
+    form->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
+    auto *begin = form->findChild<QDateEdit *>(QStringLiteral("beginDate"));
+    auto *end = form->findChild<QDateEdit *>(QStringLiteral("endDate"));
+    YVQAction *ok = form->findChild<YVQToolBar *>()->findActionByName(QStringLiteral("YVQSYSACTION_SAVE"));
+    const QString generate = QStringLiteral("YVWosInitWidget_SaveInitWos");
+
+    // An end before the begin is refused; a declined question sends nothing.
+    begin->setDate(QDate(2027, 3, 1));
+    end->setDate(QDate(2027, 2, 1));
+    ok->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The end date can not be earlier than the begin date."));
+    end->setDate(QDate(2027, 3, 31));
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    ok->trigger();
+    QVERIFY(YVQDialogSeam::lastShown().text.contains(QStringLiteral("2027-03-01")));
+    QVERIFY(!init->isPending(generate));
+
+    // Confirmed: the server generates the ship's work orders of March and records the run.
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    ok->trigger();
+    QVERIFY(init->isPending(generate));
+    QTRY_VERIFY_WITH_TIMEOUT(!init || !init->isPending(generate), YVTestWaitMs);
+    QVERIFY2(shownWith(QStringLiteral("Init wos has been added successfully")),
+             qPrintable(YVQDialogSeam::lastShown().text + YVQDialogSeam::lastShown().detail));
+    // Done: the dialog has closed.
+    QTRY_VERIFY_WITH_TIMEOUT(!init || !init->isVisible(), YVTestWaitMs);
+    const QList<QVariantMap> runs = m_env.server()->records(QStringLiteral("wos_wo_init_history"));
+    QCOMPARE(runs.size(), runsBefore + 1);
+    QString run;
+    for (const QVariantMap &r : runs) {
+        if (r.value("wihStartDate").toString().startsWith(QLatin1String("2027-03-01")))
+            run = r.value("wihNo").toString();
+    }
+    QVERIFY(!run.isEmpty());
+    int made = 0;
+    for (const QVariantMap &order : m_env.server()->records(QStringLiteral("wos_work_order")))
+        made += order.value("wihNo").toString() == run;
+    QVERIFY(made > 0);
+
+    // The history lists the run first, with its options, and the work orders it made.
+    m_env.open(QStringLiteral("WOS_InitHistoryInfo"));
+    QPointer<YVQAppMainWin> history =
+        qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Wos. Init History")));
+    QVERIFY(history);
+    auto *runList = find<YVQRecordListPane>(history, "wosInitHistoryList");
+    QTRY_VERIFY_WITH_TIMEOUT(rows(runList) == runsBefore + 1, YVTestWaitMs);
+    for (int row = 0; row < rows(runList); ++row) {
+        runList->getTableView()->setCurrentIndex(runList->getTableView()->model()->index(row, 0));
+        if (runList->currentKey() == run)
+            break;
+    }
+    QCOMPARE(runList->currentKey(), run);
+    auto *detail = find<YVQRecordDetailPane>(history, "wosInitHistoryDetail");
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("wihStartDate")).left(10), QStringLiteral("2027-03-01"),
+                              YVTestWaitMs);
+    QCOMPARE(detail->fieldText(QStringLiteral("wihIsRegular")), QStringLiteral("Yes"));
+    QCOMPARE(detail->fieldText(QStringLiteral("wihIsClearHistory")), QStringLiteral("No"));
+    auto *orders = find<YVQRecordListPane>(history, "wosHistoryList");
+    QTRY_VERIFY_WITH_TIMEOUT(rows(orders) > 0, YVTestWaitMs);
+    const int children = history->childWins().size();
+    orders->getToolbar()->findActionByName(QStringLiteral("Detail"))->trigger();
+    QCOMPARE(history->childWins().size(), children + 1);
+    auto *woDetail = find<YVQRecordDetailPane>(history->childWins().last(), "wosInfoDetail");
+    QVERIFY(woDetail);
+    QTRY_VERIFY_WITH_TIMEOUT(!woDetail->fieldText(QStringLiteral("woCd")).isEmpty(), YVTestWaitMs);
+    delete history.data();
+}
+
+QString TstWosManage::savedPart(const QString &table, const QString &column, const QString &owner,
+                                const QString &prtNo) const
+{
+    for (const QVariantMap &row : m_env.server()->records(table)) {
+        if (row.value(column).toString() == owner && row.value(QStringLiteral("prtNo")).toString() == prtNo)
+            return row.value(table == QLatin1String("wos_wo_part_order") ? QStringLiteral("wpoNo")
+                                                                          : QStringLiteral("wpuNo"))
+                .toString();
+    }
+    return QString();
+}
+
+YVQRecordDialog *TstWosManage::openPartDialog(YVQAppMainWin *win, YVQRecordListPane *parts, const char *action)
+{
+    const int before = win->childWins().size();
+    YVQAction *a = parts->getToolbar()->findActionByName(QLatin1String(action));
+    if (!a || !a->isEnabled()) {
+        qWarning("%s: no enabled action %s (%d %d %d %d)", qPrintable(parts->objectName()), action, a != nullptr,
+                 a && a->isVisible(), parts->getToolbar()->isEnabled(), int(win->rightsState()));
+        return nullptr;
+    }
+    a->trigger();
+    if (win->childWins().size() != before + 1) {
+        qWarning("%s: %s opened no dialog", qPrintable(parts->objectName()), action);
+        return nullptr;
+    }
+    auto *dialog = qobject_cast<YVQRecordDialog *>(win->childWins().last());
+    if (!dialog || !QTest::qWaitFor([&] { return state(dialog) == YVQRecordDialog::StateReady; }, YVTestWaitMs))
+        return nullptr;
+    return dialog;
+}
+
+bool TstWosManage::pickFromCatalogue(YVQRecordDialog *dialog, const QString &prtNo, const QString &prtName)
+{
+    YVQAction *part = dialog->editToolBar()->findActionByName(QStringLiteral("Part"));
+    if (!part || !part->isEnabled())
+        return false;
+    part->trigger();
+    QObject *picker = find(dialog, "testPrtPicker");
+    return picker && QMetaObject::invokeMethod(picker, "choose", Q_ARG(QString, prtNo), Q_ARG(QString, prtName),
+                                               Q_ARG(QString, QStringLiteral("100005")));
+}
+
+void TstWosManage::partTabs()
+{
+    auto *scheduled = find<YVQRecordListPane>(m_win, "wosScheduledPrtList");
+    auto *consumed = find<YVQRecordListPane>(m_win, "wosPrtConsumption");
+    QVERIFY(scheduled && consumed);
+    // Scheduled: a part of the work order's equipment, through the common-use part picker.
+    QVERIFY(choose(QStringLiteral("WO105")));
+    QVERIFY(waitForRows(scheduled, 0));
+    YVQRecordDialog *dialog = openPartDialog(m_win, scheduled, "YVQSYSACTION_ADD");
+    QVERIFY(dialog);
+    find<QToolButton>(dialog, "commonPartButton")->click();
+    QPointer<QWidget> picker = find(dialog, "YVWosCmnPrtWin");
+    QVERIFY(picker);
+    auto *fitted = find<YVQRecordListPane>(picker, "YVWosPickList");
+    QVERIFY(waitForRows(fitted, 1));
+    QVERIFY(selectRow(fitted, QStringLiteral("100004")));
+    fitted->getToolbar()->findActionByName(QStringLiteral("Confirm"))->trigger();
+    QCOMPARE(value(dialog, QStringLiteral("prtName")), QStringLiteral("Lube oil filter element"));
+    QCOMPARE(value(dialog, QStringLiteral("wpoQtyUnit")), QStringLiteral("100005"));
+    fill(dialog, QStringLiteral("wpoQty"), QStringLiteral("3.5"));
+    QVERIFY(saveAndWait(dialog));
+    const QString wpoNo = savedPart(QStringLiteral("wos_wo_part_order"), QStringLiteral("woNo"),
+                                    QStringLiteral("WO105"), QStringLiteral("100004"));
+    QVERIFY(!wpoNo.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(scheduled->currentKey(), wpoNo, YVTestWaitMs);
+
+    // Edited: the quantity changes, the part stays.
+    dialog = openPartDialog(m_win, scheduled, "YVQSYSACTION_EDIT");
+    QVERIFY(dialog);
+    QCOMPARE(value(dialog, QStringLiteral("prtName")), QStringLiteral("Lube oil filter element"));
+    QVERIFY(!find<QToolButton>(dialog, "commonPartButton")->isEnabled());
+    fill(dialog, QStringLiteral("wpoQty"), QStringLiteral("5"));
+    QVERIFY(saveAndWait(dialog));
+    QCOMPARE(m_env.server()->record("wos_wo_part_order", wpoNo).value("wpoQty").toDouble(), 5.0);
+    QTRY_COMPARE_WITH_TIMEOUT(scheduled->currentKey(), wpoNo, YVTestWaitMs);
+
+    // Consumed: a part of the catalogue, through the spare-parts plug-in's picker.
+    QVERIFY(waitForRows(consumed, 0));
+    dialog = openPartDialog(m_win, consumed, "YVQSYSACTION_ADD");
+    QVERIFY(dialog);
+    QVERIFY(pickFromCatalogue(dialog, QStringLiteral("100001"), QStringLiteral("Fuel injection valve")));
+    QCOMPARE(value(dialog, QStringLiteral("prtName")), QStringLiteral("Fuel injection valve"));
+    fill(dialog, QStringLiteral("wpuQty"), QStringLiteral("2"));
+    QVERIFY(saveAndWait(dialog));
+    const QString wpuNo = savedPart(QStringLiteral("wos_wo_part_use"), QStringLiteral("woNo"), QStringLiteral("WO105"),
+                                    QStringLiteral("100001"));
+    QVERIFY(!wpuNo.isEmpty());
+    QCOMPARE(m_env.server()->record("wos_wo_part_use", wpuNo).value("jprQtyUnit").toString(), QStringLiteral("100005"));
+    QTRY_COMPARE_WITH_TIMEOUT(consumed->currentKey(), wpuNo, YVTestWaitMs);
+    dialog = openPartDialog(m_win, consumed, "YVQSYSACTION_EDIT");
+    QVERIFY(dialog);
+    fill(dialog, QStringLiteral("wpuQty"), QStringLiteral("1"));
+    QVERIFY(saveAndWait(dialog));
+    QCOMPARE(m_env.server()->record("wos_wo_part_use", wpuNo).value("wpuQty").toDouble(), 1.0);
+
+    // Deleted, after the question.
+    consumed->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_DEL"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record("wos_wo_part_use", wpuNo).isEmpty(), YVTestWaitMs);
+    QVERIFY(shownWith(QStringLiteral("A part has been deleted successfully.")));
+    QVERIFY(waitForRows(consumed, 0));
+}
+
+void TstWosManage::historyAndJobWindows()
+{
+    // History: an equipment of the lent list shows its work orders, and the chosen one's detail.
+    m_env.open(QStringLiteral("WOS_HistoryInfo"));
+    QPointer<YVQAppMainWin> history = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Wos. History")));
+    QVERIFY(history);
+    QObject *equList = find(history, "testEquList");
+    QVERIFY(equList && find(history, "testCwbtTree") && find(history, "testEquDetail"));
+    QMetaObject::invokeMethod(equList, "announce", Q_ARG(QString, QStringLiteral("EQ103")));
+    auto *orders = find<YVQRecordListPane>(history, "wosHistoryInfoList");
+    QTRY_VERIFY_WITH_TIMEOUT(rows(orders) > 0, YVTestWaitMs);
+    QCOMPARE(find(history, "testEquDetail")->property("key").toString(), QStringLiteral("EQ103"));
+    QVERIFY(selectRow(orders, woCd(QStringLiteral("WO106"))));
+    auto *detail = find<YVQRecordDetailPane>(history, "wosInfoDetail");
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("woCd")), woCd(QStringLiteral("WO106")), YVTestWaitMs);
+    // Read-only parts: no commands.
+    QVERIFY(find<YVQRecordListPane>(history, "wosScheduledPrtList")->getToolbar()->isHidden());
+    delete history.data();
+
+    // Jobs: the parts scheduled for the chosen job, and one more filed under the job.
+    m_env.open(QStringLiteral("WOS_JobInfo"));
+    QPointer<YVQAppMainWin> jobs = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Wos. Job Management")));
+    QVERIFY(jobs);
+    QTRY_VERIFY_WITH_TIMEOUT(jobs->rightsState() == YVQAppMainWin::RightsGranted, YVTestWaitMs);
+    QMetaObject::invokeMethod(find(jobs, "testJobList"), "announce", Q_ARG(QString, QStringLiteral("JOB102")));
+    auto *parts = find<YVQRecordListPane>(jobs, "wosScheduledPrtList");
+    QVERIFY(waitForRows(parts, 1));
+    QCOMPARE(cell(parts, 0, 1), QStringLiteral("Lube oil filter element"));
+    // A job of the equipment module's store.
+    QMetaObject::invokeMethod(find(jobs, "testJobList"), "announce", Q_ARG(QString, QStringLiteral("100002")));
+    QVERIFY(waitForRows(parts, 0));
+    YVQRecordDialog *dialog = openPartDialog(jobs, parts, "YVQSYSACTION_ADD");
+    QVERIFY(dialog);
+    QVERIFY(pickFromCatalogue(dialog, QStringLiteral("100005"), QStringLiteral("Cooling fan motor")));
+    fill(dialog, QStringLiteral("wpoQty"), QStringLiteral("1"));
+    QVERIFY2(saveAndWait(dialog), qPrintable(YVQDialogSeam::lastShown().text + YVQDialogSeam::lastShown().detail));
+    QVERIFY(waitForRows(parts, 1));
+    const QString wpoNo = savedPart(QStringLiteral("wos_wo_part_order"), QStringLiteral("jobNo"),
+                                    QStringLiteral("100002"), QStringLiteral("100005"));
+    QVERIFY(!wpoNo.isEmpty());
+    QCOMPARE(m_env.server()->record("wos_wo_part_order", wpoNo).value("woNo").toString(), QString());
+    delete jobs.data();
 }
 
 void TstWosManage::traceModePanel()

@@ -1,4 +1,4 @@
-#include "YVWosTestEqu.h"
+#include "WosTestLenders.h"
 
 WosTestEquApp::WosTestEquApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QStringLiteral("Test Equ"))
@@ -18,7 +18,14 @@ WosTestEquApp::WosTestEquApp(QObject *parent, YVQWorkbench *workbench)
     }
 }
 
-YVQApp *WosTestEquPlugin::createApp(YVQWorkbench *workbench)
+
+WosTestPrtApp::WosTestPrtApp(QObject *parent, YVQWorkbench *workbench)
+    : YVQModuleApp(parent, workbench, QStringLiteral("Test Prt"))
 {
-    return new WosTestEquApp(nullptr, workbench);
+    addLendable(QStringLiteral("YVPRT_NewPrtCmnWin"), QStringLiteral("YVPRT_DelPrtCmnWin"),
+                [](YVQAppWinBase *, QWidget *parent, const QVariantMap &) {
+                    auto *picker = new WosTestPrtPicker(parent);
+                    picker->setObjectName(QStringLiteral("testPrtPicker"));
+                    return picker;
+                });
 }

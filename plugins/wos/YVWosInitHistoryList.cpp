@@ -1,0 +1,186 @@
+#include "YVWosInitHistoryList.h"
+
+#include "YVWosInfoDetail.h"
+
+#include "YVQAppSubWin.h"
+#include "YVQFieldBinding.h"
+
+#include "YVQAction.h"
+#include "YVQListToolBar.h"
+#include "YVQMessageBox.h"
+
+#include <YVQDtoObject.h>
+
+#include <QVBoxLayout>
+
+#include "WosWoInitHistoryList.h"
+#include "WosWoListByHistory.h"
+
+namespace {
+YVQRecordFamily runFamily()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("wos");
+    f.record = [] {
+        return new WosWoInitHistoryList;
+    };
+    f.keyProperty = QStringLiteral("wihNo");
+    return f;
+}
+} // namespace
+
+YVQRecordFamily YVWosInitHistoryList::family()
+{
+    YVQRecordFamily f = runFamily();
+    f.columns = {{QStringLiteral("empName"), QStringLiteral(QT_TR_NOOP("Operator")), 100},
+                 {QStringLiteral("oprTime"), QStringLiteral(QT_TR_NOOP("Operator Time")), 140},
+                 {QStringLiteral("wihTimerNum"), QStringLiteral(QT_TR_NOOP("Time Wo Number")), 110},
+                 {QStringLiteral("wihDateNum"), QStringLiteral(QT_TR_NOOP("Date Wo Number")), 110},
+                 {QStringLiteral("wihStartDate"), QStringLiteral(QT_TR_NOOP("Start Date")), 100},
+                 {QStringLiteral("wihEndDate"), QStringLiteral(QT_TR_NOOP("End Date")), 100}};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.listGet = {QStringLiteral("YVWosInitHistoryList_GetWosInitHisList"), QStringLiteral("wosWoInitHistoryListList")};
+    f.options = YVQRecordFamily::Paged;
+    return f;
+}
+
+YVWosInitHistoryList::YVWosInitHistoryList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("INITHISTORY"), owner, parent, family())
+{
+    setObjectName(QStringLiteral("wosInitHistoryList"));
+    // The commands of this list carry the work-order strip's rights.
+    if (YVQAction *refresh = getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")))
+        refresh->setObjectName(QStringLiteral("WOS_COMMANSELECT_REFRESH"));
+    if (YVQAction *print = getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
+        print->setObjectName(QStringLiteral("WOS_COMMANSELECT_PRINT"));
+}
+
+YVWosInitHistoryDetail::YVWosInitHistoryDetail(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordDetailPane(owner, parent, [] {
+        YVQRecordFamily f = runFamily();
+        f.detailGet = {QStringLiteral("YVWosInitHistoryDetail_GetInfo"), QStringLiteral("wosWoInitHistoryListList")};
+        f.detailFailure = QStringLiteral(QT_TRANSLATE_NOOP("YVWosInitHistoryDetail",
+                                                           "Failed to get the wos init history detail ."));
+        const char *const labels[][2] = {{"oprNo", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Operator No.")},
+                                         {"empName", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Operator Name")},
+                                         {"oprTime", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Operate Time")},
+                                         {"wihTimerNum", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Time Number")},
+                                         {"wihDateNum", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Date Number")},
+                                         {"wihIsRegular", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "IsRegular")},
+                                         {"wihIsResetAll", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Reset All")},
+                                         {"wihIsClearHistory",
+                                          QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Clear History")},
+                                         {"wihStartDate", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Start Date")},
+                                         {"wihEndDate", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "End Date")},
+                                         {"jobTypeRule1", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Time Generate")},
+                                         {"jobTypeRule2", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Date Generate")}};
+        for (int i = 0; i < 12; ++i)
+            f.detailFields.append({QLatin1String(labels[i][0]), QLatin1String(labels[i][1]), i / 2, (i % 2) * 2});
+        f.detailFields.append({QStringLiteral("memo"), QStringLiteral(QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Remark")),
+                               6, 0, 3, YVQFieldSpec::Memo});
+        f.detailMargin = 6;
+        return f;
+    }())
+{
+    setObjectName(QStringLiteral("wosInitHistoryDetail"));
+}
+
+void YVWosInitHistoryDetail::fillDetail(const QVariant &data)
+{
+    // The run comes as one object, not as a list of one.
+    YVQRecordDetailPane::fillDetail(data.typeId() == QMetaType::QVariantMap ? QVariant(QVariantList{data}) : data);
+}
+
+void YVWosInitHistoryDetail::fillFields(const YVQDtoObject &record)
+{
+    YVQRecordDetailPane::fillFields(record);
+    const auto value = [&record](const char *p) { return record.getPropertyValue(QLatin1String(p)); };
+    for (const char *count : {"wihTimerNum", "wihDateNum"})
+        YVQFieldBinding::setValue(field(QLatin1String(count)), QString::number(value(count).toDouble(), 'g', 6));
+    // A choice shows as yes only when it was exactly "1".
+    for (const char *flag : {"wihIsRegular", "wihIsResetAll", "wihIsClearHistory", "jobTypeRule1", "jobTypeRule2"})
+        YVQFieldBinding::setValue(field(QLatin1String(flag)),
+                                  value(flag).toString() == QLatin1String("1") ? tr("Yes") : tr("No"));
+}
+
+YVQRecordFamily YVWosHistoryList::family()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("wos");
+    f.record = [] {
+        return new WosWoListByHistory;
+    };
+    f.keyProperty = QStringLiteral("woNo");
+    f.bound = {QStringLiteral("wihNo")};
+    f.columns = {{QStringLiteral("woCd"), QStringLiteral(QT_TR_NOOP("Wos. Code")), 130},
+                 {QStringLiteral("woName"), QStringLiteral(QT_TR_NOOP("Wos. Name")), 160},
+                 {QStringLiteral("compName"), QStringLiteral(QT_TR_NOOP("comp. Name")), 100},
+                 {QStringLiteral("pmsCd"), QStringLiteral(QT_TR_NOOP("Pms. Code")), 80},
+                 {QStringLiteral("shipDutiesName"), QStringLiteral(QT_TR_NOOP("Ship Duties Name")), 110},
+                 {QStringLiteral("stdName"), QStringLiteral(QT_TR_NOOP("Wos. Department")), 120},
+                 {QStringLiteral("woPlanDate"), QStringLiteral(QT_TR_NOOP("Wos. Plan Date")), 100},
+                 {QStringLiteral("woArrangeDate"), QStringLiteral(QT_TR_NOOP("Wos. Arrange Date")), 110},
+                 {QStringLiteral("woCompleteDate"), QStringLiteral(QT_TR_NOOP("Wos. Complete Date")), 120},
+                 {QStringLiteral("woStatusName"), QStringLiteral(QT_TR_NOOP("Wos. Status")), 90}};
+    f.toolbar = {QStringLiteral(QT_TR_NOOP("Detail")), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"),
+                 QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.listGet = {QStringLiteral("YVWosHistoryList_GetWosHisList"), QStringLiteral("wosWoListByHistoryList")};
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVWosHistoryList::YVWosHistoryList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("WOSLIST"), owner, parent, family())
+{
+    setObjectName(QStringLiteral("wosHistoryList"));
+    YVQListToolBar *bar = getToolbar();
+    // Right names of this pane's own commands (the refresh and print ones follow another pane).
+    if (YVQAction *detail = bar->findActionByName(QStringLiteral("Detail"))) {
+        detail->setObjectName(QStringLiteral("WOS_WOSINITHISTORY_WOSLIST_DETAIL"));
+        connect(detail, &QAction::triggered, this, &YVWosHistoryList::openDetailWin);
+    }
+    if (YVQAction *refresh = bar->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")))
+        refresh->setObjectName(QStringLiteral("WOS_WOSINITHISTORY_EFFECTWOSLIST_REFRESH"));
+    if (YVQAction *print = bar->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
+        print->setObjectName(QStringLiteral("WOS_WOSINITHISTORY_EFFECTWOSLIST_PRINT"));
+    bar->setEnabled(false);
+}
+
+void YVWosHistoryList::changeByKey(QString wihNo)
+{
+    m_wihNo = wihNo;
+    refreshList();
+}
+
+bool YVWosHistoryList::readyToLoad() const
+{
+    return !m_wihNo.isEmpty();
+}
+
+QMap<QString, QString> YVWosHistoryList::listParams() const
+{
+    return {{QStringLiteral("wihNo"), m_wihNo}};
+}
+
+void YVWosHistoryList::openDetailWin()
+{
+    const QString woNo = currentKey();
+    if (woNo.isEmpty()) {
+        warn(tr("Please select a wos. to get wos. detail."), tr("Please select a wos. to get wos. detail."));
+        return;
+    }
+    YVQAppWinBase *owner = owningWindow();
+    if (!owner)
+        return;
+    // A window of its own that asks for the work order through itself.
+    auto *window = new YVQAppSubWin(owner, Qt::Window);
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new YVWosInfoDetail(window, window, woNo, QStringLiteral("0")));
+    window->setAppLayout(layout);
+    owner->addChildWin(window);
+    window->setWindowModality(Qt::NonModal);
+    window->setName(tr("Wos. Detail"));
+    window->resize(740, 500);
+    window->show();
+}
