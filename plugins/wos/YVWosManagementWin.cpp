@@ -1,6 +1,7 @@
 #include "YVWosManagementWin.h"
 
 #include "YVWosBorrow.h"
+#include "YVWosCalenderWidget.h"
 #include "YVWosInfoDetail.h"
 #include "YVWosInfoList.h"
 #include "YVWosPartList.h"
@@ -19,8 +20,10 @@ YVWosManagementWin::YVWosManagementWin(QWidget *parent)
     m_scheduled = new YVWosPartList(this, this, YVWosPartVariant::scheduled(), true);
     YVQWidget *equDetail = m_equDetail->borrow(this, this);
     m_consumed = new YVWosPartList(this, this, YVWosPartVariant::consumed(), true);
+    m_calendar = new YVWosCalenderWidget(this);
 
     addAppWidget(tr("Wos. Info List"), YVQAppMainWinRightTop, m_list);
+    addAppWidget(tr("Wos. Calendar"), YVQAppMainWinRightTop, m_calendar);
     addAppWidget(tr("Wos. Info Detail"), YVQAppMainWinRightBottom, m_detail);
     addAppWidget(tr("Wos. Part Scheduled "), YVQAppMainWinRightBottom, m_scheduled);
     addAppWidget(tr("Wos. Part Consumption"), YVQAppMainWinRightBottom, m_consumed);
@@ -33,6 +36,12 @@ YVWosManagementWin::YVWosManagementWin(QWidget *parent)
         connect(m_list, &YVWosInfoList::selectedItemChangedEquSignal, parts, &YVWosPartList::changeByCmnType);
         connect(m_list, &YVQRecordListPane::selectedItemChangedSignal, parts, &YVWosPartList::changeByKey);
     }
+    // A work order clicked on the calendar goes to the detail and part panes; the list, the
+    // command strip and the equipment detail keep their selection.
+    connect(m_list, &YVWosInfoList::selectedItemToCalendarSignal, m_calendar, &YVWosCalenderWidget::getWosInfo);
+    connect(m_calendar, &YVWosCalenderWidget::selectedDayWosSignal, m_detail, &YVWosInfoDetail::changeByKey);
+    connect(m_calendar, &YVWosCalenderWidget::selectedDayWosSignal, m_scheduled, &YVWosPartList::changeByKey);
+    connect(m_calendar, &YVWosCalenderWidget::selectedDayWosSignal, m_consumed, &YVWosPartList::changeByType);
     if (YVQTabWidget *tabs = getTabWidget(YVQAppMainWinRightTop))
         connect(tabs, &QTabWidget::currentChanged, this, &YVWosManagementWin::tabIndexChangedSlot);
     setMainWinName(QStringLiteral("WOS_WOSMANAGE"));

@@ -7,12 +7,13 @@
 
 class YVQWidget;
 class YVWosBorrow;
+class YVWosCalenderWidget;
 class YVWosInfoDetail;
 class YVWosInfoList;
 class YVWosPartList;
 
 // "Wos. Management" (window code "WOS_WOSMANAGE"): the open work orders of a ship under their
-// command strip; below, the chosen work order's detail, its scheduled and consumed parts and the
+// command strip, and the same on a month calendar; below, the chosen work order's detail, its scheduled and consumed parts and the
 // equipment detail lent by the equipment plug-in (when it is loaded).
 class YVWosManagementWin : public YVQAppMainWin
 {
@@ -35,6 +36,7 @@ public slots:
 private:
     YVWosInfoList *m_list = nullptr;
     YVWosInfoDetail *m_detail = nullptr;
+    YVWosCalenderWidget *m_calendar = nullptr;
     YVWosPartList *m_scheduled = nullptr;
     YVWosPartList *m_consumed = nullptr;
     std::unique_ptr<YVWosBorrow> m_equDetail;

@@ -1036,6 +1036,10 @@
             <source>Wos. Equ. Detail</source>
             <translation>设备详情</translation>
         </message>
+        <message>
+            <source>Wos. Calendar</source>
+            <translation>工单日历</translation>
+        </message>
     </context>
     <context>
         <name>YVWosOrderDialog</name>

@@ -1036,6 +1036,10 @@
         <source>Wos. Equ. Detail</source>
         <translation>Wos. Equ. Detail</translation>
     </message>
+    <message>
+        <source>Wos. Calendar</source>
+        <translation>Wos. Calendar</translation>
+    </message>
 </context>
 <context>
     <name>YVWosOrderDialog</name>

@@ -1,0 +1,159 @@
+// The calendar tab of "Wos. Management": the list's work orders appear on their plan dates, a
+// click selects one for the detail, and names full of quotes and markup stay text.
+#include "YVTestEnv.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
+
+#include "YVQAppMainWin.h"
+#include "YVQRecordDetailPane.h"
+#include "YVQRecordListPane.h"
+#include "YVQShipSelect.h"
+
+#include "YVQRadioButton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+using namespace YVTestPanes;
+
+class TstWosCalendar : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void eventsAsData_data();
+    void eventsAsData();
+    void listOnCalendarAndClick();
+    void namesStayText();
+
+private:
+    QObject *calendar() const { return find(m_win, "QCalendar"); }
+    QStringList shownTitles() const;
+    bool show(const QVariantList &orders);
+
+    YVTestEnv m_env{QStringLiteral(YV_WOS_PLUGIN), QStringLiteral("Yorvan.TivApp.Wos")};
+    QPointer<YVQAppMainWin> m_win;
+};
+
+void TstWosCalendar::initTestCase()
+{
+    QString error;
+    QVERIFY(QDir().mkpath(m_env.root() + QStringLiteral("/data/wos")));
+    QVERIFY(QFile::copy(QStringLiteral(YV_WOS_CALENDAR_PAGE), m_env.root() + QStringLiteral("/data/wos/calendar.html")));
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    m_env.open(QStringLiteral("WOS_WosManagementInfo"));
+    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Wos. Management")));
+    QVERIFY(m_win);
+    QVERIFY(calendar());
+}
+
+void TstWosCalendar::cleanupTestCase()
+{
+    delete m_win.data();
+    m_env.stop();
+}
+
+QStringList TstWosCalendar::shownTitles() const
+{
+    QStringList titles;
+    for (const QJsonValue &v : QJsonDocument::fromJson(calendar()->property("shownTitles").toString().toUtf8()).array())
+        titles.append(v.toString());
+    return titles;
+}
+
+void TstWosCalendar::eventsAsData_data()
+{
+    QTest::addColumn<QString>("planDate");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("year end") << "2010-12-31" << "2010-12-31";
+    QTest::newRow("january") << "2010-01-05" << "2010-01-05";
+    QTest::newRow("with time") << "2010-05-09 00:00:00" << "2010-05-09";
+    QTest::newRow("no date") << "" << "";
+}
+
+void TstWosCalendar::eventsAsData()
+{
+    QFETCH(QString, planDate);
+    QFETCH(QString, start);
+    const QVariantMap order{{"woNo", "12"}, {"compNo", "7"}, {"woContent", "Check"}, {"jobClassName", "Timed"},
+                            {"woCd", "WO1"}, {"woName", "Pump"}, {"woPlanDate", planDate}};
+    QString json;
+    QVERIFY(QMetaObject::invokeMethod(calendar(), "eventsOfList", Q_RETURN_ARG(QString, json),
+                                      Q_ARG(QVariantList, QVariantList{order})));
+    const QJsonArray events = QJsonDocument::fromJson(json.toUtf8()).array();
+    if (start.isEmpty()) {
+        // A work order without a plan date has no day to stand on.
+        QCOMPARE(events.size(), 0);
+        return;
+    }
+    QCOMPARE(events.size(), 1);
+    const QJsonObject e = events.at(0).toObject();
+    QCOMPARE(e.value("id").toString(), QStringLiteral("12"));
+    QCOMPARE(e.value("title").toString(), QStringLiteral("WO1-Pump"));
+    QCOMPARE(e.value("start").toString(), start);
+    QCOMPARE(e.value("equNo").toString(), QStringLiteral("7"));
+    QCOMPARE(e.value("jobDesc").toString(), QStringLiteral("Check"));
+    QCOMPARE(e.value("jobClass").toString(), QStringLiteral("Timed"));
+}
+
+void TstWosCalendar::listOnCalendarAndClick()
+{
+    auto *list = find<YVQRecordListPane>(m_win, "wosInfoList");
+    find<YVQRadioButton>(m_win, "wosAll")->setChecked(true);
+    m_win->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S002"), QStringLiteral("S002"));
+    QTRY_VERIFY_WITH_TIMEOUT(rows(list) >= 5, YVTestWaitMs);
+    // The page has shown the list's work orders of the month it opened on.
+    QTRY_VERIFY_WITH_TIMEOUT(!shownTitles().isEmpty(), YVTestWaitMs);
+    const QString first = shownTitles().first();
+    QVERIFY(first.startsWith(QLatin1String("WO-")));
+
+    // A click on an event selects its work order for the detail; the list keeps its row.
+    const QString rowBefore = list->currentKey();
+    QSignalSpy clicked(calendar(), SIGNAL(selectedDayWosSignal(QString)));
+    auto *view = calendar()->findChild<QWebEngineView *>();
+    view->page()->runJavaScript(QStringLiteral("document.querySelectorAll('.event')[0].click();"));
+    QVERIFY(clicked.wait(YVTestWaitMs));
+    const QString woNo = clicked.at(0).at(0).toString();
+    QVERIFY(!woNo.isEmpty());
+    auto *detail = find<YVQRecordDetailPane>(m_win, "wosInfoDetail");
+    QTRY_COMPARE_WITH_TIMEOUT(detail->currentKey(), woNo, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("woCd")) + QLatin1Char('-') +
+                                  detail->fieldText(QStringLiteral("woName")),
+                              first, YVTestWaitMs);
+    QCOMPARE(list->currentKey(), rowBefore);
+}
+
+bool TstWosCalendar::show(const QVariantList &orders)
+{
+    QList<QVariantMap> list;
+    for (const QVariant &o : orders)
+        list.append(o.toMap());
+    return QMetaObject::invokeMethod(calendar(), "getWosInfo", Q_ARG(QList<QVariantMap>, list));
+}
+
+void TstWosCalendar::namesStayText()
+{
+    const QString name = QStringLiteral("O'Brien <b>\"x\"</b><img src=x onerror=\"qCalendar.eventClicked('HACK')\">"
+                                        "');qCalendar.eventClicked('HACK');//");
+    QSignalSpy clicked(calendar(), SIGNAL(selectedDayWosSignal(QString)));
+    QVERIFY(show({QVariantMap{{"woNo", "W1"}, {"woCd", "X"}, {"woName", name}, {"woPlanDate", "2027-04-09"}}}));
+    QTRY_COMPARE_WITH_TIMEOUT(shownTitles(), QStringList{QStringLiteral("X-") + name}, YVTestWaitMs);
+    // An empty search empties the calendar; by the time the page has shown that, anything the
+    // name could have started would have called back: nothing did.
+    QVERIFY(show({}));
+    QTRY_VERIFY_WITH_TIMEOUT(shownTitles().isEmpty(), YVTestWaitMs);
+    QCOMPARE(clicked.count(), 0);
+}
+
+QTEST_MAIN(TstWosCalendar)
+#include "tst_woscalendar.moc"
