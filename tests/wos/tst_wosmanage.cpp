@@ -430,6 +430,17 @@ void TstWosManage::generationAndHistory()
     QVERIFY(YVQDialogSeam::lastShown().text.contains(QStringLiteral("2027-03-01")));
     QVERIFY(!init->isPending(generate));
 
+    // Refused by the server (a period of more than ten years): the form is usable again.
+    end->setDate(QDate(2040, 3, 31));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    ok->trigger();
+    QVERIFY(init->isPending(generate));
+    QVERIFY(!ok->isEnabled() || !form->findChild<YVQToolBar *>()->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(form->property("formState").toInt(), 2, YVTestWaitMs);
+    QVERIFY(form->findChild<YVQToolBar *>()->isEnabled());
+    QCOMPARE(m_env.server()->records(QStringLiteral("wos_wo_init_history")).size(), runsBefore);
+    end->setDate(QDate(2027, 3, 31));
+
     // Confirmed: the server generates the ship's work orders of March and records the run.
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     ok->trigger();
