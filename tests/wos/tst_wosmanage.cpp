@@ -72,6 +72,7 @@ private slots:
     void generationAndHistory();
     void partTabs();
     void historyAndJobWindows();
+    void lendCommonPartPicker();
     void traceModePanel();
     void shipChangeClearsSelection();
     void reopenRefreshesOnce();
@@ -639,6 +640,31 @@ void TstWosManage::historyAndJobWindows()
     QVERIFY(!wpoNo.isEmpty());
     QCOMPARE(m_env.server()->record("wos_wo_part_order", wpoNo).value("woNo").toString(), QString());
     delete jobs.data();
+}
+
+void TstWosManage::lendCommonPartPicker()
+{
+    // Another plug-in borrows the common-use part picker for an equipment and hands it back.
+    YVQApp *wos = m_env.app();
+    const QVariant lent = wos->externalCall(
+        QStringLiteral("YVPRT_NewWosCmnWin"),
+        QVariantMap{{"pParentAppWin", QVariant::fromValue<QObject *>(m_win.data())},
+                    {"parent", QVariant::fromValue<QObject *>(m_win.data())},
+                    {"param", QStringLiteral("EQ101")}});
+    QPointer<QObject> picker = lent.value<QObject *>();
+    QVERIFY(picker);
+    QVERIFY(waitForRows(find<YVQRecordListPane>(picker, "YVWosPickList"), 2));
+    QCOMPARE(wos->externalCall(QStringLiteral("YVEQU_DelWosCmnWin"), QVariant::fromValue<QObject *>(picker.data())),
+             QVariant(true));
+    QVERIFY(!picker);
+    // Without its parent nothing is lent; what was not lent is not deleted.
+    QCOMPARE(wos->externalCall(QStringLiteral("YVPRT_NewWosCmnWin"),
+                               QVariantMap{{"pParentAppWin", QVariant::fromValue<QObject *>(m_win.data())}})
+                 .value<QObject *>(),
+             nullptr);
+    QCOMPARE(wos->externalCall(QStringLiteral("YVEQU_DelWosCmnWin"), QVariant::fromValue<QObject *>(m_win.data())),
+             QVariant(false));
+    QVERIFY(m_win);
 }
 
 void TstWosManage::traceModePanel()
