@@ -1,19 +1,29 @@
 #include "YVSysCombineFactory.h"
 
+#include "YVSysCmnUnitCombine.h"
 #include "YVSysCombineSettingsBase.h"
 #include "YVSysCityCombine.h"
+#include "YVSysCompanyCombine.h"
+#include "YVSysCounterCombine.h"
 #include "YVSysCountryCombine.h"
 #include "YVSysCurrencyCombine.h"
 #include "YVSysDictBpTypeCombine.h"
-#include "YVSysLanguageCombine.h"
-#include "YVSysPortCombine.h"
-#include "YVSysVendorCombine.h"
+#include "YVSysDictCETCombine.h"
+#include "YVSysDictCombine.h"
+#include "YVSysDictCounterStatusCombine.h"
 #include "YVSysDictEquClassCombine.h"
 #include "YVSysDictEquJobTypeCombine.h"
 #include "YVSysDictEquStatusCombine.h"
+#include "YVSysDictOrgTypeCombine.h"
+#include "YVSysDictSupplierTypeCombine.h"
+#include "YVSysDictUnitTypeCombine.h"
+#include "YVSysDutyCombine.h"
+#include "YVSysLanguageCombine.h"
+#include "YVSysPortCombine.h"
 #include "YVSysSpecEquCWBTCombine.h"
 #include "YVSysSpecEquJobClassCombine.h"
 #include "YVSysSpecEquPmsCombine.h"
+#include "YVSysVendorCombine.h"
 
 #include <QCoreApplication>
 
@@ -47,18 +57,28 @@ YVSysCombineSettingsBase *attachment(YVQAppWinBase *window)
 }
 
 const Node kNodes[] = {
+    {1, QT_TRANSLATE_NOOP("YVSysMainWin", "Dict"), &combine<YVSysDictCombine>},
+    {3, QT_TRANSLATE_NOOP("YVSysMainWin", "Unit Type Management"), &combine<YVSysDictUnitTypeCombine>},
     {4, QT_TRANSLATE_NOOP("YVSysMainWin", "BlueprintType"), &combine<YVSysDictBpTypeCombine>},
+    {5, QT_TRANSLATE_NOOP("YVSysMainWin", "Vendor Type"), &combine<YVSysDictSupplierTypeCombine>},
+    {11, QT_TRANSLATE_NOOP("YVSysMainWin", "equCounterEntityType"), &combine<YVSysDictCETCombine>},
     {12, QT_TRANSLATE_NOOP("YVSysMainWin", "JobType"), &combine<YVSysDictEquJobTypeCombine>},
+    {13, QT_TRANSLATE_NOOP("YVSysMainWin", "equCounterStatus"), &combine<YVSysDictCounterStatusCombine>},
     {14, QT_TRANSLATE_NOOP("YVSysMainWin", "EquClass"), &combine<YVSysDictEquClassCombine>},
     {15, QT_TRANSLATE_NOOP("YVSysMainWin", "EquStatus"), &combine<YVSysDictEquStatusCombine>},
+    {19, QT_TRANSLATE_NOOP("YVSysMainWin", "orgType"), &combine<YVSysDictOrgTypeCombine>},
     {27, QT_TRANSLATE_NOOP("YVSysMainWin", "Specdta"), &specialData},
-    {50, QT_TRANSLATE_NOOP("YVSysMainWin", "Vendor"), &combine<YVSysVendorCombine>},
-    {51, QT_TRANSLATE_NOOP("YVSysMainWin", "Port"), &combine<YVSysPortCombine>},
-    {52, QT_TRANSLATE_NOOP("YVSysMainWin", "City"), &combine<YVSysCityCombine>},
+    {28, QT_TRANSLATE_NOOP("YVSysMainWin", "Company"), &combine<YVSysCompanyCombine>},
+    {29, QT_TRANSLATE_NOOP("YVSysMainWin", "Duty Management"), &combine<YVSysDutyCombine>},
+    {30, QT_TRANSLATE_NOOP("YVSysMainWin", "Counter"), &combine<YVSysCounterCombine>},
     {32, QT_TRANSLATE_NOOP("YVSysMainWin", "JobLevel"), &combine<YVSysSpecEquJobClassCombine>},
     {34, QT_TRANSLATE_NOOP("YVSysMainWin", "equPms"), &combine<YVSysSpecEquPmsCombine>},
     {35, QT_TRANSLATE_NOOP("YVSysMainWin", "equCwbt"), &combine<YVSysSpecEquCWBTCombine>},
+    {50, QT_TRANSLATE_NOOP("YVSysMainWin", "Vendor"), &combine<YVSysVendorCombine>},
+    {51, QT_TRANSLATE_NOOP("YVSysMainWin", "Port"), &combine<YVSysPortCombine>},
+    {52, QT_TRANSLATE_NOOP("YVSysMainWin", "City"), &combine<YVSysCityCombine>},
     {53, QT_TRANSLATE_NOOP("YVSysMainWin", "currency"), &combine<YVSysCurrencyCombine>},
+    {54, QT_TRANSLATE_NOOP("YVSysMainWin", "Unit"), &combine<YVSysCmnUnitCombine>},
     {55, QT_TRANSLATE_NOOP("YVSysMainWin", "Country"), &combine<YVSysCountryCombine>},
     {56, QT_TRANSLATE_NOOP("YVSysMainWin", "Language"), &combine<YVSysLanguageCombine>},
     {57, QT_TRANSLATE_NOOP("YVSysMainWin", "Attachment"), &attachment},

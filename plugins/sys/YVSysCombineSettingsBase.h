@@ -13,6 +13,10 @@ public:
     YVSysCombineSettingsBase(const QString &name, YVQAppWinBase *owner, QWidget *parent)
         : YVQRecordSplitPane(name, owner, parent)
     {}
+
+    // Asked before the window replaces the pane with another node's; false keeps it (a pane with
+    // unsaved input asks the user).
+    virtual bool mayLeave() { return true; }
 };
 
 #endif

@@ -57,6 +57,8 @@ void YVSysMainWin::changeBySysID(const QString &nodeId)
     const int id = nodeId.toInt();
     if (!YVSysCombineFactory::contains(id))
         return;
+    if (m_centre && !m_centre->mayLeave())
+        return;
 
     if (!m_centreTitle.isEmpty())
         removeAppWidget(m_centreTitle);

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QWebEnginePage>
@@ -123,6 +124,7 @@ private:
 
     YVTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
     YVTestHttpServer m_pages;
+    QTemporaryDir m_modules;
     QList<QUrl> m_opened;
 };
 
@@ -140,6 +142,13 @@ void TstSysShell::initTestCase()
         return reply;
     });
     m_env.addMappedService("sys", "NavigationMonitor", m_pages.urlString("/monitor"));
+    // A node the server lists that this installation has no settings pane for.
+    QFile extra(m_modules.filePath(QStringLiteral("tst-unknown-node.json")));
+    QVERIFY(extra.open(QIODevice::WriteOnly));
+    extra.write(R"({"module": "tst-unknown-node", "rows": {"sys_tree": [{"stdNo": "99", "stdCode": "ARC",
+        "stdType": "node", "stdName": "Archive", "stdParent": "2", "stdLevel": "2", "stdIndex": "99", "stdDesc": ""}]}})");
+    extra.close();
+    m_env.addModuleDir(m_modules.path());
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
 }
@@ -693,11 +702,11 @@ void TstSysShell::chineseTexts()
     QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, YVTestWaitMs);
     QCOMPARE(findNode(view->model(), "100").data().toString(), QStringLiteral("系统设置"));
     QCOMPARE(findNode(view->model(), "1").data().toString(), QStringLiteral("数据字典"));
-    // A node whose pane is not built says so, once.
+    // A node whose pane is not installed says so, once.
     YVQDialogSeam::reset();
-    emit view->clicked(findNode(view->model(), "1"));
+    emit view->clicked(findNode(view->model(), "99"));
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("无法打开“数据字典”：其设置面板未安装。"));
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("无法打开“Archive”：其设置面板未安装。"));
     // A group, or a node with its pane, says nothing.
     emit view->clicked(findNode(view->model(), "2"));
     emit view->clicked(findNode(view->model(), "57"));

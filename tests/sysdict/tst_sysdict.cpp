@@ -14,6 +14,7 @@
 #include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
 #include "YVQLineEdit.h"
+#include "YVQWorkbench.h"
 
 #include "YVStandinServer.h"
 
@@ -44,39 +45,15 @@ struct Family
     QString added;
     QString edited;
     QString deleted;
+    // For families that depart from a typed key shown in the first column:
+    // The first column, typed as the code where the dialog has it (empty: keyProperty).
+    QString codeProperty{};
+    bool serverKey = false; // the server numbers new records; the added one is found by its name
+    QVariantMap addInput{}; // further inputs of the add (a picker takes the picked number)
+    QVariantMap scope{};    // column values of the stored rows the list shows (empty: all)
+    QString editProperty{}; // the input an edit changes (empty: nameProperty)
+    QString memoProperty{}; // the memo input (empty: "memo")
 };
-
-// What a family adds to its row when its key is not typed, not in the first column, or when its
-// add needs more than a code, a name and a memo.
-struct Departure
-{
-    int node;
-    QString codeProperty; // the first column, typed as the code where the dialog has it (empty: the key)
-    bool serverKey;       // the server numbers new records; the added one is found by its name
-    QVariantMap addInput; // further inputs of the add (a picker takes the picked number)
-    QVariantMap scope;    // column values of the stored rows the list shows (empty: all)
-};
-
-QList<Departure> departures()
-{
-    return {
-        {52, QString(), true, {{QStringLiteral("countryCode"), QStringLiteral("JPN001")}}, {}},
-        {51, QString(), true, {{QStringLiteral("cityNo"), QStringLiteral("100004")}}, {}},
-        {56, QString(), false, {{QStringLiteral("countryCode"), QStringLiteral("SGP001")}}, {}},
-        {50, QStringLiteral("vendorCd"), true,
-         {{QStringLiteral("cityNo"), QStringLiteral("100001")}, {QStringLiteral("vendorTpCd"), QStringLiteral("VT0002")}},
-         {{QStringLiteral("companyNo"), QStringLiteral("C001")}}},
-    };
-}
-
-Departure departure(const Family &f)
-{
-    for (const Departure &d : departures()) {
-        if (d.node == f.node)
-            return d;
-    }
-    return {f.node, QString(), false, {}, {}};
-}
 
 QList<Family> familyCases()
 {
@@ -105,22 +82,28 @@ QList<Family> familyCases()
         {52, "YVSysCityCombine", "YVSysCityList", "YVSysCmnCityDetail", "YVSysCmnCityAdd", QStringLiteral("cmn_city"),
          QStringLiteral("cityNo"), QStringLiteral("cityName"), QString(), QString(), QString(),
          QStringLiteral("100002"), QStringLiteral("100006"), QStringLiteral("A city has been added successfully."),
-         QStringLiteral("A city has been edited successfully."), QStringLiteral("A city has been deleted successfully.")},
+         QStringLiteral("A city has been edited successfully."), QStringLiteral("A city has been deleted successfully."),
+         QString(), true, {{QStringLiteral("countryCode"), QStringLiteral("JPN001")}}},
         {51, "YVSysPortCombine", "YVSysCmnPortList", "YVSysCmnPortDetail", "YVSysCmnPortAdd", QStringLiteral("cmn_port"),
          QStringLiteral("portNo"), QStringLiteral("portName"), QString(), QString(), QString(), QStringLiteral("100002"),
          QStringLiteral("100005"), QStringLiteral("A port has been added successfully."),
-         QStringLiteral("A port has been edited successfully."), QStringLiteral("A port has been deleted successfully.")},
+         QStringLiteral("A port has been edited successfully."), QStringLiteral("A port has been deleted successfully."),
+         QString(), true, {{QStringLiteral("cityNo"), QStringLiteral("100004")}}},
         {56, "YVSysLanguageCombine", "YVSysCmnLanguageList", "YVSysCmnLanguageDetail", "YVSysCmnLanguageAdd",
          QStringLiteral("cmn_language"), QStringLiteral("lngCode"), QStringLiteral("lngName"), QStringLiteral("FR001"),
          QStringLiteral("Please update a language code set 6 characters."), QStringLiteral("FR0001"),
          QStringLiteral("EN0001"), QStringLiteral("JA0001"), QStringLiteral("A language has been added successfully."),
          QStringLiteral("A language has been edited successfully."),
-         QStringLiteral("A language has been deleted successfully.")},
+         QStringLiteral("A language has been deleted successfully."), QString(), false,
+         {{QStringLiteral("countryCode"), QStringLiteral("SGP001")}}},
+        // The company's vendors, shown by their typed code; the server numbers them.
         {50, "YVSysVendorCombine", "YVSysVendorList", "YVSysCmnVendorDetail", "YVSysCmnVendorAdd",
          QStringLiteral("cmn_vendor"), QStringLiteral("vendorNo"), QStringLiteral("vendorName"), QString(), QString(),
          QStringLiteral("V00009"), QStringLiteral("V00002"), QStringLiteral("V00003"),
          QStringLiteral("A vendor has been added successfully."), QStringLiteral("A vendor has been edited successfully."),
-         QStringLiteral("A vendor has been deleted successfully.")},
+         QStringLiteral("A vendor has been deleted successfully."), QStringLiteral("vendorCd"), true,
+         {{QStringLiteral("cityNo"), QStringLiteral("100001")}, {QStringLiteral("vendorTpCd"), QStringLiteral("VT0002")}},
+         {{QStringLiteral("companyNo"), QStringLiteral("C001")}}},
         {12, "YVSysDictEquJobTypeCombine", "YVSysDictEquJobTypeList", "YVSysDictEquJobTypeDetail",
          "YVSysDictEquJobTypeAdd", QStringLiteral("equ_job_type"), QStringLiteral("jobTypeCd"),
          QStringLiteral("jobTypeName"), QStringLiteral("10001"),
@@ -145,6 +128,148 @@ QList<Family> familyCases()
          QStringLiteral("A equ status has been added successfully."),
          QStringLiteral("A equ status has been edited successfully."),
          QStringLiteral("A equ status has been deleted successfully.")},
+        {19, "YVSysDictOrgTypeCombine", "YVSysDictOrgTypeList", nullptr, "YVSysDictOrgTypeAdd",
+         QStringLiteral("org_type"), QStringLiteral("orgTypeCd"), QStringLiteral("orgTypeName"),
+         QStringLiteral("OT001"), QStringLiteral("Please update an OrgType code set 6 characters."),
+         QStringLiteral("100009"), QStringLiteral("100003"), QStringLiteral("100005"),
+         QStringLiteral("Success to add the OrgType info."),
+         QStringLiteral("A dict org type  has been edited successfully."),
+         QStringLiteral("A org type status info been deleted successfully.")},
+        {5, "YVSysDictSupplierTypeCombine", "YVSysDictCmnSupplierTypeList", "YVSysDictCmnSupplierTypeDetail",
+         "YVSysDictCmnSupplierTypeAdd", QStringLiteral("cmn_vendor_type"), QStringLiteral("vendorTpCd"),
+         QStringLiteral("vendorTpName"), QStringLiteral("VT005"),
+         QStringLiteral("Please update a vendor type code set 6 characters."), QStringLiteral("VT0009"),
+         QStringLiteral("VT0002"), QStringLiteral("VT0003"),
+         QStringLiteral("A vendor type has been added successfully."),
+         QStringLiteral("A vendor type has been edited successfully."),
+         QStringLiteral("A vendor type has been deleted successfully.")},
+        // An edit of a duty changes its memo only.
+        {29,
+         "YVSysDutyCombine",
+         "YVSysDutyList",
+         "YVSysCmnShipDutyDetail",
+         "YVSysCmnShipDutyAdd",
+         QStringLiteral("cmn_ship_duties"),
+         QStringLiteral("shipDutiesNo"),
+         QStringLiteral("shipDutiesName"),
+         QStringLiteral("BOSUN"),
+         QStringLiteral("A ship duty code must have 6 characters."),
+         QStringLiteral("BOSUN1"),
+         QStringLiteral("MASTER"),
+         QStringLiteral("COOK"),
+         QStringLiteral("A ship duty has been added successfully."),
+         QStringLiteral("A ship duty has been edited successfully."),
+         QStringLiteral("A ship duty has been deleted successfully."),
+         QStringLiteral("shipDutiesCd"),
+         true,
+         {{QStringLiteral("supervisorDeptCd"), QStringLiteral("100001")},
+          {QStringLiteral("shipDutiesNameEn"), QStringLiteral("Boatswain")}},
+         {},
+         QStringLiteral("memo")},
+        {3,
+         "YVSysDictUnitTypeCombine",
+         "YVSysUnitTypeList",
+         "YVSysDictCmnUnitTypeDetail",
+         "YVSysDictUnitTypeAdd",
+         QStringLiteral("cmn_unit_type"),
+         QStringLiteral("unitTypeCd"),
+         QStringLiteral("unitTypeName"),
+         QStringLiteral("10001"),
+         QStringLiteral("Please update a unit type code set 6 characters."),
+         QStringLiteral("100020"),
+         QStringLiteral("100001"),
+         QStringLiteral("100004"),
+         QStringLiteral("A unitType has been added successfully."),
+         QStringLiteral("A unitType has been edited successfully."),
+         QStringLiteral("A unit type has been deleted successfully."),
+         QString(),
+         false,
+         {},
+         {},
+         QString(),
+         QStringLiteral("unitTypeMemo")},
+        // Units are listed by name over symbol; the server numbers them.
+        {54,
+         "YVSysCmnUnitCombine",
+         "YVSysCmnUnitList",
+         "YVSysCmnUnitDetail",
+         "YVSysCmnUnitAdd",
+         QStringLiteral("cmn_unit"),
+         QStringLiteral("unitNo"),
+         QStringLiteral("unitSymbol"),
+         QString(),
+         QString(),
+         QString(),
+         QStringLiteral("Metre"),
+         QStringLiteral("Litre"),
+         QStringLiteral("A unit has been added successfully."),
+         QStringLiteral("A unit has been edited successfully."),
+         QStringLiteral("A unit has been deleted successfully."),
+         QStringLiteral("unitName"),
+         true,
+         {{QStringLiteral("unitName"), QStringLiteral("Furlong")},
+          {QStringLiteral("unitTypeCd"), QStringLiteral("100001")},
+          {QStringLiteral("unitStd"), QStringLiteral("0")},
+          {QStringLiteral("unitExchange"), QStringLiteral("201.17")}}},
+        {1,
+         "YVSysDictCombine",
+         "YVSysDictList",
+         "YVSysDictDetail",
+         "YVSysDictAdd",
+         QStringLiteral("cmn_dict"),
+         QStringLiteral("dictId"),
+         QStringLiteral("dictName"),
+         QStringLiteral("16001"),
+         QStringLiteral("Please update a dict number set 6 characters."),
+         QStringLiteral("160001"),
+         QStringLiteral("010001"),
+         QStringLiteral("020002"),
+         QStringLiteral("A dict has been added successfully."),
+         QStringLiteral("A dict has been edited successfully."),
+         QStringLiteral("A dict has been deleted successfully."),
+         QString(),
+         false,
+         {},
+         {},
+         QString(),
+         QStringLiteral("dictDscr")},
+        // The counter groups of the workbench's ship when the node opened.
+        {30,
+         "YVSysCounterCombine",
+         "YVSysCounterList",
+         "YVSysCounterDetail",
+         "YVSysCounterAdd",
+         QStringLiteral("equ_counter_group"),
+         QStringLiteral("ctgNo"),
+         QStringLiteral("ctgName"),
+         QString(),
+         QString(),
+         QString(),
+         QStringLiteral("100001"),
+         QStringLiteral("100002"),
+         QStringLiteral("A counter has been added successfully."),
+         QStringLiteral("A counter has been edited successfully."),
+         QStringLiteral("A counter has been deleted successfully."),
+         QString(),
+         true,
+         {},
+         {{QStringLiteral("shipNo"), QStringLiteral("S001")}}},
+        {13, "YVSysDictCounterStatusCombine", "YVSysDictCounterStatusList", nullptr,
+         "YVSysDictCounterStatusAdd", QStringLiteral("equ_counter_status"), QStringLiteral("ctsCd"),
+         QStringLiteral("ctsName"), QStringLiteral("10004"),
+         QStringLiteral("Please update a counter status code set 6 characters."), QStringLiteral("100004"),
+         QStringLiteral("100001"), QStringLiteral("100003"),
+         QStringLiteral("Success to add the counter status info."),
+         QStringLiteral("A counter status has been edited successfully."),
+         QStringLiteral("A equ counter status info been deleted successfully.")},
+        // The detail shows the name, not the code.
+        {11, "YVSysDictCETCombine", "YVSysCETCList", "YVSysDictCETDetail", "YVSysDictCETAdd",
+         QStringLiteral("equ_counter_entity_type"), QStringLiteral("cetCd"), QStringLiteral("cetName"),
+         QStringLiteral("10004"), QStringLiteral("Please update a cet. code set 6 characters."),
+         QStringLiteral("100004"), QStringLiteral("100002"), QStringLiteral("100003"),
+         QStringLiteral("A cet. has been added successfully."),
+         QStringLiteral("A cet. has been edited successfully."),
+         QStringLiteral("A cet. has been deleted successfully.")},
     };
 }
 
@@ -174,13 +299,83 @@ QList<CheckCase> checkCases()
         {"language: no name", 56, {{"lngCode", "IT0001"}}, QStringLiteral("Please input a language name.")},
         {"vendor: no name", 50, {{"vendorCd", "V00010"}, {"cityNo", "100001"}},
          QStringLiteral("Please input vendor name")},
+        {"org type: name of blanks passes, a short code does not",
+         19,
+         {{"orgTypeCd", "OT 01"}, {"orgTypeName", "  "}},
+         QStringLiteral("Please update an OrgType code set 6 characters.")},
+        {"org type: empty name",
+         19,
+         {{"orgTypeCd", "OT0001"}},
+         QStringLiteral("Please putin an OrgType name,can not be null")},
+        {"vendor type: name of blanks",
+         5,
+         {{"vendorTpCd", "VT0010"}, {"vendorTpName", "   "}},
+         QStringLiteral("Please input a vendor type name.")},
+        {"duty: empty code before the rest", 29, {}, QStringLiteral("duty code can not be null")},
+        {"duty: code of blanks",
+         29,
+         {{"shipDutiesCd", "      "}},
+         QStringLiteral("A ship duty code must have 6 characters.")},
+        {"duty: no department",
+         29,
+         {{"shipDutiesCd", "BOSUN2"}, {"shipDutiesName", "Bosun"}},
+         QStringLiteral("charger can not be null")},
+        {"duty: no English name",
+         29,
+         {{"shipDutiesCd", "BOSUN2"}, {"supervisorDeptCd", "100001"}, {"shipDutiesName", "Bosun"}},
+         QStringLiteral("duty english name can not be null")},
+        {"unit type: name of blanks",
+         3,
+         {{"unitTypeCd", "100030"}, {"unitTypeName", "  "}},
+         QStringLiteral("Please input a unit type name.")},
+        {"unit: no type",
+         54,
+         {{"unitName", "Furlong"}},
+         QStringLiteral("Please select unit type,can not be null")},
+        {"unit: no symbol",
+         54,
+         {{"unitTypeCd", "100001"}, {"unitName", "Furlong"}},
+         QStringLiteral("symbol can not be null")},
+        {"unit: no exchange",
+         54,
+         {{"unitTypeCd", "100001"}, {"unitName", "Furlong"}, {"unitSymbol", "fur"}, {"unitStd", "0"}},
+         QStringLiteral("Exchange can not be null")},
+        {"dict: name of blanks",
+         1,
+         {{"dictId", "160002"}, {"dictName", "  "}},
+         QStringLiteral("Please input a dict name.")},
+        {"counter: no name", 30, {{"ctgNameEn", "Pump"}}, QStringLiteral("Please input the counter name.")},
+        {"counter status: empty code",
+         13,
+         {{"ctsName", "Idle"}},
+         QStringLiteral("Please input the CounterStatus")},
+        {"counter status: code of blanks",
+         13,
+         {{"ctsCd", "      "}, {"ctsName", "Idle"}},
+         QStringLiteral("Please update a counter status code set 6 characters.")},
+        {"cet: empty name", 11, {{"cetCd", "100009"}}, QStringLiteral("Please input cet. name.")},
     };
 }
 
 QString codeOf(const Family &f)
 {
-    const Departure d = departure(f);
-    return d.codeProperty.isEmpty() ? f.keyProperty : d.codeProperty;
+    return f.codeProperty.isEmpty() ? f.keyProperty : f.codeProperty;
+}
+
+QString editOf(const Family &f)
+{
+    return f.editProperty.isEmpty() ? f.nameProperty : f.editProperty;
+}
+
+QString memoOf(const Family &f)
+{
+    return f.memoProperty.isEmpty() ? QStringLiteral("memo") : f.memoProperty;
+}
+
+// An add dialog with lookups of its own (a duty's departments) waits for them before it takes input.
+bool settled(QWidget *dialog)
+{
+    return QTest::qWaitFor([&] { return state(dialog) != 1; }, YVTestWaitMs);
 }
 
 bool shownWith(const QString &text)
@@ -218,7 +413,8 @@ private:
     void families();
     bool openNode(const Family &family);
     YVQDataListView *list(const Family &f) const { return find<YVQDataListView>(m_win, f.list); }
-    QWidget *detail(const Family &f) const { return find(m_win, f.detail); }
+    // Null for families without a detail pane.
+    QWidget *detail(const Family &f) const { return f.detail ? find(m_win, f.detail) : nullptr; }
     // The stored rows the family's list shows, and the one of them with the code.
     QList<QVariantMap> shown(const Family &f) const;
     QVariantMap stored(const Family &f, const QString &code) const;
@@ -240,8 +436,7 @@ QList<QVariantMap> TstSysDict::shown(const Family &f) const
     QList<QVariantMap> result;
     for (const QVariantMap &record : m_env.server()->records(f.table)) {
         bool in = true;
-        const QVariantMap scope = departure(f).scope;
-        for (auto it = scope.begin(); it != scope.end(); ++it)
+        for (auto it = f.scope.begin(); it != f.scope.end(); ++it)
             in = in && record.value(it.key()) == it.value();
         if (in)
             result.append(record);
@@ -263,6 +458,8 @@ void TstSysDict::initTestCase()
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    // The workbench works on the first demo ship: counter groups are listed per ship.
+    YVQWorkbench::instance()->setShipNo(QStringLiteral("S001"), false);
     m_env.open(QStringLiteral("SYS_Settings"));
     m_win = qobject_cast<YVQAppMainWin *>(m_env.app()->findWindowByName(QStringLiteral("System Settings")));
     QVERIFY(m_win);
@@ -310,10 +507,18 @@ void TstSysDict::listAndDetail()
         QCOMPARE(cell(list(f), row, 1), record.value(f.nameProperty).toString());
     }
     QCOMPARE(list(f)->getTableView()->currentIndex().row(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail(f), codeOf(f)), cell(list(f), 0, 0), YVTestWaitMs);
-    QVERIFY(selectRow(list(f), f.editCode));
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail(f), codeOf(f)), f.editCode, YVTestWaitMs);
-    QCOMPARE(value(detail(f), f.nameProperty), stored(f, f.editCode).value(f.nameProperty).toString());
+    if (f.detail) {
+        QVERIFY(detail(f));
+        QTRY_COMPARE_WITH_TIMEOUT(value(detail(f), f.nameProperty), cell(list(f), 0, 1), YVTestWaitMs);
+        QVERIFY(selectRow(list(f), f.editCode));
+        QTRY_COMPARE_WITH_TIMEOUT(value(detail(f), f.nameProperty),
+                                  stored(f, f.editCode).value(f.nameProperty).toString(), YVTestWaitMs);
+        // A detail that shows the code shows the selected one's.
+        if (value(detail(f), codeOf(f)) != QLatin1String("<none>"))
+            QCOMPARE(value(detail(f), codeOf(f)), f.editCode);
+    } else {
+        QVERIFY(!find(find(m_win, f.combine), "YVSysDetailBase"));
+    }
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
 
@@ -327,12 +532,12 @@ void TstSysDict::addEditDelete()
     // Add.
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(f), "YVQSYSACTION_ADD", f.dialog);
     QVERIFY(dialog);
+    QVERIFY(settled(dialog));
     if (!f.newCode.isEmpty())
         fill(dialog, codeOf(f), f.newCode);
     fill(dialog, f.nameProperty, QStringLiteral("Added by the test"));
-    fill(dialog, QStringLiteral("memo"), QStringLiteral("Memo of the test"));
-    const Departure more = departure(f);
-    fill(dialog, more.addInput);
+    fill(dialog, memoOf(f), QStringLiteral("Memo of the test"));
+    fill(dialog, f.addInput);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QVERIFY(shownWith(f.added));
@@ -344,11 +549,11 @@ void TstSysDict::addEditDelete()
     QVERIFY(!added.isEmpty());
     if (!f.newCode.isEmpty())
         QCOMPARE(added.value(codeOf(f)).toString(), f.newCode);
-    if (more.serverKey) // numbered by the server, not among the demo rows' numbers
+    if (f.serverKey) // numbered by the server, not among the demo rows' numbers
         QVERIFY2(added.value(f.keyProperty).toString().startsWith(QLatin1String("101")),
                  qPrintable(added.value(f.keyProperty).toString()));
-    QCOMPARE(added.value("memo").toString(), QStringLiteral("Memo of the test"));
-    for (auto it = more.addInput.begin(); it != more.addInput.end(); ++it)
+    QCOMPARE(added.value(memoOf(f)).toString(), QStringLiteral("Memo of the test"));
+    for (auto it = f.addInput.begin(); it != f.addInput.end(); ++it)
         QCOMPARE(added.value(it.key()), it.value());
     QVERIFY(waitForRows(list(f), before + 1));
     // The new row, with the number the server gave it, is listed and (unless the family goes back
@@ -368,17 +573,19 @@ void TstSysDict::addEditDelete()
     if (dialog->findChild<QWidget *>(codeOf(f)))
         QCOMPARE(value(dialog, codeOf(f)), f.editCode);
     QCOMPARE(value(dialog, f.nameProperty), stored(f, f.editCode).value(f.nameProperty).toString());
-    fill(dialog, f.nameProperty, QStringLiteral("Edited by the test"));
+    fill(dialog, editOf(f), QStringLiteral("Edited by the test"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QVERIFY(shownWith(f.edited));
-    QCOMPARE(stored(f, f.editCode).value(f.nameProperty).toString(), QStringLiteral("Edited by the test"));
-    QTRY_COMPARE_WITH_TIMEOUT(cell(list(f), rowOf(list(f), f.editCode), 1),
-                              QStringLiteral("Edited by the test"), YVTestWaitMs);
+    QCOMPARE(stored(f, f.editCode).value(editOf(f)).toString(), QStringLiteral("Edited by the test"));
+    if (editOf(f) == f.nameProperty)
+        QTRY_COMPARE_WITH_TIMEOUT(cell(list(f), rowOf(list(f), f.editCode), 1),
+                                  QStringLiteral("Edited by the test"), YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(list(f)->getTableView()->currentIndex().row(), rowOf(list(f), f.editCode),
                               YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail(f), f.nameProperty), QStringLiteral("Edited by the test"),
-                              YVTestWaitMs);
+    if (f.detail)
+        QTRY_COMPARE_WITH_TIMEOUT(value(detail(f), editOf(f)), QStringLiteral("Edited by the test"),
+                                  YVTestWaitMs);
 
     // Delete: No sends nothing, Yes deletes.
     QVERIFY(selectRow(list(f), f.deleteCode));
@@ -403,7 +610,8 @@ void TstSysDict::codeCheckAndReadOnlyKey()
     if (!f.codeTooShort.isEmpty()) {
         dialog = openDialog(m_win, list(f), "YVQSYSACTION_ADD", f.dialog);
         QVERIFY(dialog);
-        fill(dialog, f.keyProperty, f.codeTooShort);
+        QVERIFY(settled(dialog));
+        fill(dialog, codeOf(f), f.codeTooShort);
         fill(dialog, f.nameProperty, QStringLiteral("Short code"));
         save(dialog);
         QCOMPARE(YVQDialogSeam::lastShown().text, f.codeTooShortText);
@@ -417,7 +625,7 @@ void TstSysDict::codeCheckAndReadOnlyKey()
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     // A typed key cannot be changed; a key the server gives is no input at all.
-    if (departure(f).serverKey)
+    if (f.serverKey)
         QVERIFY(!dialog->findChild<QWidget *>(f.keyProperty));
     else
         QVERIFY(dialog->findChild<YVQLineEdit *>(f.keyProperty)->isReadOnly());
@@ -445,12 +653,14 @@ void TstSysDict::validationChecks()
     const int count = m_env.server()->records(f.table).size();
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(f), "YVQSYSACTION_ADD", f.dialog);
     QVERIFY(dialog);
+    QVERIFY(settled(dialog));
+    const int ready = state(dialog);
     fill(dialog, c.input);
     save(dialog);
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QCOMPARE(YVQDialogSeam::lastShown().text, c.text);
     QVERIFY(dialog->isVisible());
-    QCOMPARE(state(dialog), 0);
+    QCOMPARE(state(dialog), ready);
     QCOMPARE(m_env.server()->records(f.table).size(), count);
     delete dialog.data();
 }

@@ -1,0 +1,52 @@
+#ifndef YVSYSCMNUNITCOMBINE_H
+#define YVSYSCMNUNITCOMBINE_H
+
+#include "YVSysCombineSettingsBase.h"
+#include "YVSysDetailBase.h"
+#include "YVSysDialogBase.h"
+#include "YVSysListBase.h"
+
+// The units node of the settings window: units of measure (numbered by the server), each of one
+// unit type, listed over the selected one's detail, with a dialog that adds one or edits the
+// selected one. Its description is unitFamily().
+class YVSysCmnUnitCombine : public YVSysCombineSettingsBase
+{
+    Q_OBJECT
+public:
+    YVSysCmnUnitCombine(YVQAppWinBase *owner, QWidget *parent);
+    static YVQRecordFamily unitFamily();
+};
+
+class YVSysCmnUnitList : public YVSysListBase
+{
+    Q_OBJECT
+public:
+    YVSysCmnUnitList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
+        : YVSysListBase(name, owner, parent, YVSysCmnUnitCombine::unitFamily())
+    {}
+};
+
+class YVSysCmnUnitDetail : public YVSysDetailBase
+{
+    Q_OBJECT
+public:
+    YVSysCmnUnitDetail(YVQAppWinBase *owner, QWidget *parent);
+};
+
+// The unit type is picked with a pick field that asks the server through the settings window, so
+// the dialog waits for no lookup. A save needs the type's code, not its shown name: a unit whose
+// type name is still on its way, or cannot be found, saves with the type it has.
+class YVSysCmnUnitAdd : public YVSysDialogBase
+{
+    Q_OBJECT
+public:
+    YVSysCmnUnitAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key);
+
+signals:
+    void unitUpdatedSignal(QString key, int mode);
+
+protected:
+    QWidget *createInput(const YVQFieldSpec &field) override;
+};
+
+#endif

@@ -1,0 +1,149 @@
+#include "YVSysCompanyCombine.h"
+
+#include "OrgCompanyInfo.h"
+#include "YVQAction.h"
+#include "YVQEditToolBar.h"
+#include "YVQFieldBinding.h"
+#include "YVQMessageBox.h"
+#include "YVQReply.h"
+#include "YVQWorkbench.h"
+#include "YVSysMainWin.h"
+
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+YVSysCompanyCombine::YVSysCompanyCombine(YVQAppWinBase *owner, QWidget *parent)
+    : YVSysCombineSettingsBase(QStringLiteral("company"), owner, parent)
+{
+    m_form = new YVSysCompany(owner, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_form);
+}
+
+YVSysCompany *YVSysCompanyCombine::form() const
+{
+    return m_form;
+}
+
+bool YVSysCompanyCombine::mayLeave()
+{
+    if (!m_form || !m_form->hasUnsavedInput())
+        return true;
+    const int answer = YVQMessageBox::question(
+        this, tr("Confirm"), tr("The company information has been changed and not saved. Leave it anyway?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
+}
+
+YVQRecordFamily YVSysCompanyCombine::companyFamily()
+{
+    YVQRecordFamily f;
+    f.rightsPane = QStringLiteral("COMPANY_FORM");
+    f.record = [] {
+        return new OrgCompanyInfo;
+    };
+    f.keyProperty = QStringLiteral("companyNo");
+    f.dialogGet = {QStringLiteral("YVSysCompany_GetCompanyInfo"), QStringLiteral("orgCompanyInfoList")};
+    f.dialogEdit = {QStringLiteral("YVSysCompany_EditCompanyInfo"), QString()};
+    f.edited = QT_TRANSLATE_NOOP("YVSysCompany", "A company has been edited successfully.");
+    f.inputs = {{QStringLiteral("companyName"), QT_TRANSLATE_NOOP("YVSysCompany", "Company Name"), 0, 0, 1,
+                 YVQFieldSpec::Line, true, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input the company name.")},
+                {QStringLiteral("companyNameEn"), QT_TRANSLATE_NOOP("YVSysCompany", "Company Name_En"), 0, 2,
+                 1, YVQFieldSpec::Line, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input the company name_En.")},
+                {QStringLiteral("companyNameShort"), QT_TRANSLATE_NOOP("YVSysCompany", "Company Short Name"),
+                 1, 0, 1, YVQFieldSpec::Line, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input the company short name.")},
+                {QStringLiteral("companyLegalPerson"), QT_TRANSLATE_NOOP("YVSysCompany", "Legal Person"), 1,
+                 2, 1, YVQFieldSpec::Line, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input the legal person.")},
+                {QStringLiteral("companyLocation"), QT_TRANSLATE_NOOP("YVSysCompany", "Location"), 2, 0, 3,
+                 YVQFieldSpec::Memo, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input company location.")},
+                {QStringLiteral("companyTel"), QT_TRANSLATE_NOOP("YVSysCompany", "Telephone"), 3, 0, 3,
+                 YVQFieldSpec::Memo, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input the telephone number of company.")},
+                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCompany", "Memo"), 4, 0, 3,
+                 YVQFieldSpec::Memo, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input the memo.")}};
+    f.checks = {{QStringLiteral("companyName"), YVQCheckSpec::NotEmpty, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input the company name.")}};
+    f.resetFocus = QStringLiteral("companyName");
+    f.options = YVQRecordFamily::SavedBoxOneLine | YVQRecordFamily::EditSendsKey;
+    return f;
+}
+
+namespace {
+QString sessionCompany()
+{
+    const YVQWorkbench *wb = YVQWorkbench::instance();
+    return wb ? wb->getAppSession(QStringLiteral("COMPANY_NO")).toString() : QString();
+}
+} // namespace
+
+YVSysCompany::YVSysCompany(YVQAppWinBase *owner, QWidget *parent)
+    : YVSysDialogBase(owner, parent, Embedded, sessionCompany(), YVSysCompanyCombine::companyFamily(),
+                      Deferred)
+{
+    // The form sits in a pane of the settings window and takes its rights: Save needs the save
+    // right, Reset only shows what was stored.
+    const QString window = YVSysMainWin::windowCode();
+    if (YVQAction *save = editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_SAVE")))
+        save->setObjectName(window + QStringLiteral("_COMPANY_FORM_SAVE"));
+    if (YVQAction *reset = editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_RESET")))
+        reset->setObjectName(window + QStringLiteral("_COMPANY_FORM_RESET"));
+    setUp();
+}
+
+void YVSysCompany::loadInfo()
+{
+    sendDataInitRequest();
+}
+
+void YVSysCompany::sendDataInitRequest()
+{
+    loadRecord();
+}
+
+QMap<QString, QString> YVSysCompany::inputValues() const
+{
+    QMap<QString, QString> values;
+    for (const QString &property : properties())
+        values.insert(property, YVQFieldBinding::value(input(property)));
+    return values;
+}
+
+void YVSysCompany::exchangeData(bool toRecord)
+{
+    YVSysDialogBase::exchangeData(toRecord);
+    if (toRecord) {
+        m_sent = inputValues();
+    } else {
+        m_stored = inputValues();
+        m_loaded = true;
+    }
+}
+
+bool YVSysCompany::hasUnsavedInput() const
+{
+    return m_loaded && inputValues() != m_stored;
+}
+
+void YVSysCompany::reply(QString requestId, YVQReply *reply)
+{
+    const bool saved = reply && requestId == family().dialogEdit.id && reply->rtnStatus() == YVQReplySuccess;
+    YVSysDialogBase::reply(requestId, reply);
+    if (saved)
+        m_stored = m_sent;
+}
+
+void YVSysCompany::resetInput()
+{
+    // The values stored on the server, not those of a save that failed.
+    for (auto it = m_stored.cbegin(); it != m_stored.cend(); ++it)
+        YVQFieldBinding::setValue(input(it.key()), it.value());
+    if (QWidget *name = input(QStringLiteral("companyName")))
+        name->setFocus();
+}

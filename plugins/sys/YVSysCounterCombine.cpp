@@ -1,0 +1,169 @@
+#include "YVSysCounterCombine.h"
+
+#include "EquCounterGroup.h"
+#include "EquCounterGroupInfo.h"
+#include "YVQMessageBox.h"
+#include "YVQShipSelect.h"
+
+#include <QCoreApplication>
+
+YVSysCounterCombine::YVSysCounterCombine(YVQAppWinBase *owner, QWidget *parent)
+    : YVSysCombineSettingsBase(QStringLiteral("counter"), owner, parent)
+{
+    assemble(new YVSysCounterList(QStringLiteral("counter"), owner, this),
+             new YVSysCounterDetail(owner, this));
+}
+
+YVQRecordFamily YVSysCounterCombine::counterFamily()
+{
+    YVQRecordFamily f;
+    f.rightsPane = QStringLiteral("COUNTER_LIST");
+    f.record = [] {
+        return new EquCounterGroup;
+    };
+    f.keyProperty = QStringLiteral("ctgNo");
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
+        return new YVSysCounterAdd(owner, owner, mode, key);
+    };
+    f.columns = {{QStringLiteral("ctgNo"), QT_TRANSLATE_NOOP("YVSysCounterList", "Counter Number"), 150},
+                 {QStringLiteral("ctgName"), QT_TRANSLATE_NOOP("YVSysCounterList", "Counter Name"), 150},
+                 {QStringLiteral("ctgNameEn"), QT_TRANSLATE_NOOP("YVSysCounterList", "English Name"), 200}};
+    f.listGet = {QStringLiteral("YVSysCounterList_GetCounterInfoList"),
+                 QStringLiteral("equCounterGroupList")};
+    f.listDelete = {QStringLiteral("YVSysCounterList_DeleteCounterInfo"), QString()};
+    f.detailGet = {QStringLiteral("YVSysCounterDetail_GetCounterDetail"),
+                   QStringLiteral("equCounterGroupInfoList")};
+    f.dialogGet = {QStringLiteral("YVSysCounterAdd_GetCounterInfo"), QStringLiteral("equCounterGroupList")};
+    f.dialogAdd = {QStringLiteral("YVSysCounterAdd_AddCounter"), QStringLiteral("equCounterGroup")};
+    f.dialogEdit = {QStringLiteral("YVSysCounterAdd_EditCounter"), QString()};
+
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVSysCounterList", "Please select a counter to edit.");
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVSysCounterList", "Please select counter to delete.");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVSysCounterList", "Are you sure to delete a counter?");
+    f.deleted = QT_TRANSLATE_NOOP("YVSysCounterList", "A counter has been deleted successfully.");
+
+    f.detailFailure = QT_TRANSLATE_NOOP("YVSysCounterDetail", "Failed to get the counter detail.");
+    f.detailMargin = 6;
+    f.detailFields = {
+        {QStringLiteral("shipNameCn"), QT_TRANSLATE_NOOP("YVSysCounterDetail", "Ship Name"), 0, 0},
+        {QStringLiteral("shipNameEn"), QT_TRANSLATE_NOOP("YVSysCounterDetail", "Ship Name_En"), 0, 2},
+        {QStringLiteral("ctgName"), QT_TRANSLATE_NOOP("YVSysCounterDetail", "Counter Name"), 1, 0},
+        {QStringLiteral("ctgNameEn"), QT_TRANSLATE_NOOP("YVSysCounterDetail", "Counter Name_En"), 1, 2},
+        {QStringLiteral("ctgNo"), QT_TRANSLATE_NOOP("YVSysCounterDetail", "Counter No"), 2, 0},
+        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCounterDetail", "Memo"), 3, 0, 3,
+         YVQFieldSpec::Memo}};
+
+    f.addTitle = QT_TRANSLATE_NOOP("YVSysCounterAdd", "Add Counter");
+    f.editTitle = QT_TRANSLATE_NOOP("YVSysCounterAdd", "Edit Counter");
+    f.added = QT_TRANSLATE_NOOP("YVSysCounterAdd", "A counter has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVSysCounterAdd", "A counter has been edited successfully.");
+    f.inputs = {{QStringLiteral("ctgName"), QT_TRANSLATE_NOOP("YVSysCounterAdd", "Counter Name"), 0, 0, 1,
+                 YVQFieldSpec::Line, true, 100, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCounterAdd", "Please input the counter Name.")},
+                {QStringLiteral("ctgNameEn"), QT_TRANSLATE_NOOP("YVSysCounterAdd", "Counter Name_En"), 0, 2,
+                 1, YVQFieldSpec::Line, false, 100, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCounterAdd", "Please input the counter Name_En.")},
+                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCounterAdd", "Memo"), 1, 0, 3,
+                 YVQFieldSpec::Memo, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCounterAdd", "Please input the memo.")}};
+    // The name is marked required; a group without one would be a blank row in every list.
+    f.checks = {{QStringLiteral("ctgName"), YVQCheckSpec::NotEmpty, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysCounterAdd", "Please input the counter name.")}};
+    f.resetFocus = QStringLiteral("ctgName");
+    f.dialogSize = QSize(400, 160);
+    f.options = YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVSysCounterList::YVSysCounterList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
+    : YVSysListBase(name, owner, parent, YVSysCounterCombine::counterFamily())
+{
+    m_shipSelect = new YVQShipSelect(owner, this, QVariant());
+    m_shipSelect->setObjectName(QStringLiteral("counterShipSelect"));
+    m_shipSelect->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    putBeforeToolBar(m_shipSelect);
+    connect(m_shipSelect, &YVQShipSelect::shipChanged, this, &YVSysCounterList::getShipInfo);
+    // With a current ship the list loads it; without one it stays empty and silent.
+    getShipInfo(m_shipSelect->getShipNo(), m_shipSelect->getShipName());
+}
+
+QString YVSysCounterList::shipNo() const
+{
+    return m_shipNo;
+}
+
+YVQShipSelect *YVSysCounterList::shipSelect() const
+{
+    return m_shipSelect;
+}
+
+void YVSysCounterList::getShipInfo(const QString &shipNo, const QString &)
+{
+    if (shipNo.isEmpty())
+        return;
+    m_shipNo = shipNo;
+    setListParam(QStringLiteral("shipNo"), shipNo);
+    YVSysListBase::refreshList();
+}
+
+bool YVSysCounterList::readyToLoad() const
+{
+    return !m_shipNo.isEmpty();
+}
+
+void YVSysCounterList::askForShip(const char *detail)
+{
+    const QString text = QCoreApplication::translate("YVSysCounterList", "Please select a ship.");
+    warn(text, detail ? QCoreApplication::translate("YVSysCounterList", detail) : text);
+}
+
+void YVSysCounterList::refreshList()
+{
+    if (m_shipNo.isEmpty()) {
+        askForShip(QT_TRANSLATE_NOOP("YVSysCounterList",
+                                     "You can see counter information after you select a ship."));
+        return;
+    }
+    YVSysListBase::refreshList();
+}
+
+void YVSysCounterList::openAddWin()
+{
+    if (m_shipNo.isEmpty()) {
+        askForShip(nullptr);
+        return;
+    }
+    YVSysListBase::openAddWin();
+}
+
+YVQRecordDialog *YVSysCounterList::createDialog(int mode, const QString &key)
+{
+    return new YVSysCounterAdd(owningWindow(), owningWindow(), mode, key, m_shipNo);
+}
+
+YVSysCounterDetail::YVSysCounterDetail(YVQAppWinBase *owner, QWidget *parent)
+    : YVSysDetailBase(owner, parent, [] {
+        YVQRecordFamily f = YVSysCounterCombine::counterFamily();
+        f.record = [] {
+            return new EquCounterGroupInfo;
+        };
+        return f;
+    }())
+{}
+
+YVSysCounterAdd::YVSysCounterAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key,
+                                 const QString &shipNo)
+    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysCounterCombine::counterFamily(), Deferred)
+    , m_shipNo(shipNo)
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCounterAdd::counterUpdatedSignal);
+    setUp();
+}
+
+QMap<QString, QString> YVSysCounterAdd::saveParams() const
+{
+    QMap<QString, QString> params = YVSysDialogBase::saveParams();
+    if (mode() == AddMode)
+        params.insert(family().addPrefix + QStringLiteral("shipNo"), m_shipNo);
+    return params;
+}

@@ -1,0 +1,76 @@
+#include "YVSysDictCETCombine.h"
+
+#include "EquCounterEntityType.h"
+
+YVSysDictCETCombine::YVSysDictCETCombine(YVQAppWinBase *owner, QWidget *parent)
+    : YVSysCombineSettingsBase(QStringLiteral("equCounterEntityType"), owner, parent)
+{
+    assemble(new YVSysCETCList(QStringLiteral("equCounterEntityType"), owner, this),
+             new YVSysDictCETDetail(owner, this));
+}
+
+YVQRecordFamily YVSysDictCETCombine::cetFamily()
+{
+    YVQRecordFamily f;
+    f.rightsPane = QStringLiteral("CET_LIST");
+    f.record = [] {
+        return new EquCounterEntityType;
+    };
+    f.keyProperty = QStringLiteral("cetCd");
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
+        return new YVSysDictCETAdd(owner, owner, mode, key);
+    };
+    f.columns = {{QStringLiteral("cetCd"), QT_TRANSLATE_NOOP("YVSysCETCList", "Cet. Code")},
+                 {QStringLiteral("cetName"), QT_TRANSLATE_NOOP("YVSysCETCList", "Cet. Name")},
+                 {QStringLiteral("cetNameEn"), QT_TRANSLATE_NOOP("YVSysCETCList", "Cet. English Name")}};
+    const QString listKey = QStringLiteral("equCounterEntityTypeList");
+    f.listGet = {QStringLiteral("YVSysCETCList_GetCETCList"), listKey};
+    f.listDelete = {QStringLiteral("YVSysCETCList_DelCETCList"), QString()};
+    f.detailGet = {QStringLiteral("YVSysDictCETDetail_GetCETDatail"), listKey};
+    f.dialogGet = {QStringLiteral("YVSysDictCETAdd_GetCetInfo"), listKey};
+    f.dialogAdd = {QStringLiteral("YVSysDictCETAdd_AddCet"), QStringLiteral("equCounterEntityType")};
+    f.dialogEdit = {QStringLiteral("YVSysDictCETAdd_EditCet"), QString()};
+
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVSysCETCList", "Please select a cet. to edit.");
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVSysCETCList", "Please select a cet. to delete.");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVSysCETCList", "Are you sure to delete a cet.?");
+    f.deleted = QT_TRANSLATE_NOOP("YVSysCETCList", "A cet. has been deleted successfully.");
+
+    // The detail shows what the list does not: the code stays in the list.
+    f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictCETDetail", "Failed to get the cet. detail.");
+    f.detailFields = {
+        {QStringLiteral("cetName"), QT_TRANSLATE_NOOP("YVSysDictCETDetail", "crt Name"), 0, 0},
+        {QStringLiteral("cetNameEn"), QT_TRANSLATE_NOOP("YVSysDictCETDetail", "crt Name En"), 0, 2},
+        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictCETDetail", "Memo"), 3, 0, 3,
+         YVQFieldSpec::Memo}};
+
+    f.addTitle = QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Add Cet.");
+    f.editTitle = QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Edit Cet.");
+    f.added = QT_TRANSLATE_NOOP("YVSysDictCETAdd", "A cet. has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVSysDictCETAdd", "A cet. has been edited successfully.");
+    f.inputs = {{QStringLiteral("cetCd"), QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Cet. Code"), 0, 0, 1,
+                 YVQFieldSpec::Line, true, 6, QStringLiteral("^.{0,6}$"),
+                 QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input the cet. code."), true},
+                {QStringLiteral("cetName"), QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Cet. Name"), 1, 0, 1,
+                 YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
+                 QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input the cet. name.")},
+                {QStringLiteral("cetNameEn"), QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Cet. Name_En"), 2, 0, 1,
+                 YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
+                 QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input the cet. Name_En.")},
+                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Memo"), 3, 0, 1,
+                 YVQFieldSpec::Memo, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input the remark of the cet..")}};
+    YVQCheckSpec empty(QStringLiteral("cetCd"), YVQCheckSpec::NotEmpty, 0, QString(),
+                       QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input cet. code."));
+    empty.trimmed = false;
+    YVQCheckSpec name(QStringLiteral("cetName"), YVQCheckSpec::NotEmpty, 0, QString(),
+                      QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input cet. name."));
+    name.trimmed = false;
+    f.checks = {empty,
+                {QStringLiteral("cetCd"), YVQCheckSpec::ExactLength, 6, QString(),
+                 QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please update a cet. code set 6 characters."),
+                 QT_TRANSLATE_NOOP("YVSysDictCETAdd", "A cet. code is 6 characters long.")},
+                name};
+    f.options = YVQRecordFamily::EditSendsKey;
+    return f;
+}

@@ -1,0 +1,70 @@
+#include "YVSysDictCombine.h"
+
+#include "CmnDict.h"
+
+YVSysDictCombine::YVSysDictCombine(YVQAppWinBase *owner, QWidget *parent)
+    : YVSysCombineSettingsBase(QStringLiteral("dict"), owner, parent)
+{
+    assemble(new YVSysDictList(QStringLiteral("dict"), owner, this), new YVSysDictDetail(owner, this));
+}
+
+YVQRecordFamily YVSysDictCombine::dictFamily()
+{
+    YVQRecordFamily f;
+    f.rightsPane = QStringLiteral("DICT_LIST");
+    f.record = [] {
+        return new CmnDict;
+    };
+    f.keyProperty = QStringLiteral("dictId");
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
+        return new YVSysDictAdd(owner, owner, mode, key);
+    };
+    f.columns = {{QStringLiteral("dictId"), QT_TRANSLATE_NOOP("YVSysDictList", "Dict Number")},
+                 {QStringLiteral("dictName"), QT_TRANSLATE_NOOP("YVSysDictList", "Dict Name")},
+                 {QStringLiteral("dictDscr"), QT_TRANSLATE_NOOP("YVSysDictList", "Dict Description")}};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_EDIT"),
+                 QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH")};
+    const QString listKey = QStringLiteral("cmnDictList");
+    f.listGet = {QStringLiteral("YVSysDictList_GetDictInfoList"), listKey};
+    f.listDelete = {QStringLiteral("YVSysDictList_DeleteDictInfo"), QString()};
+    f.detailGet = {QStringLiteral("YVSysDictDetail_GetDictDetail"), listKey};
+    f.dialogGet = {QStringLiteral("YVSysDictAdd_GetDictInfo"), listKey};
+    f.dialogAdd = {QStringLiteral("YVSysDictAdd_AddDict"), QStringLiteral("cmnDict")};
+    f.dialogEdit = {QStringLiteral("YVSysDictAdd_EditDict"), QString()};
+
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVSysDictList", "Please select a dict to edit.");
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVSysDictList", "Please select a dict to delete.");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVSysDictList", "Are you sure to delete a dict?");
+    f.deleted = QT_TRANSLATE_NOOP("YVSysDictList", "A dict has been deleted successfully.");
+
+    f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictDetail", "Failed to get the dict detail.");
+    f.detailMargin = 6;
+    f.detailFields = {{QStringLiteral("dictId"), QT_TRANSLATE_NOOP("YVSysDictDetail", "Dict ID"), 0, 0},
+                      {QStringLiteral("dictName"), QT_TRANSLATE_NOOP("YVSysDictDetail", "Dict Name"), 0, 2},
+                      {QStringLiteral("dictDscr"), QT_TRANSLATE_NOOP("YVSysDictDetail", "Memo"), 1, 0, 3,
+                       YVQFieldSpec::Memo}};
+
+    f.addTitle = QT_TRANSLATE_NOOP("YVSysDictAdd", "Add Dict");
+    f.editTitle = QT_TRANSLATE_NOOP("YVSysDictAdd", "Edit Dict");
+    f.added = QT_TRANSLATE_NOOP("YVSysDictAdd", "A dict has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVSysDictAdd", "A dict has been edited successfully.");
+    f.inputs = {{QStringLiteral("dictId"), QT_TRANSLATE_NOOP("YVSysDictAdd", "Dict ID"), 0, 0, 1,
+                 YVQFieldSpec::Line, true, 6, QStringLiteral("^.{0,6}$"),
+                 QT_TRANSLATE_NOOP("YVSysDictAdd", "Please input the dict ID."), true},
+                {QStringLiteral("dictName"), QT_TRANSLATE_NOOP("YVSysDictAdd", "Dict Name"), 1, 0, 1,
+                 YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
+                 QT_TRANSLATE_NOOP("YVSysDictAdd", "Please input the dict name.")},
+                {QStringLiteral("dictDscr"), QT_TRANSLATE_NOOP("YVSysDictAdd", "Memo"), 2, 0, 1,
+                 YVQFieldSpec::Memo, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysDictAdd", "Please input the remark of the dict.")}};
+    f.checks = {
+        {QStringLiteral("dictId"), YVQCheckSpec::ExactLength, 6, QString(),
+         QT_TRANSLATE_NOOP("YVSysDictAdd", "Please update a dict number set 6 characters."),
+         QT_TRANSLATE_NOOP("YVSysDictAdd", "A dict number can't be null,length is 6 characters.")},
+        {QStringLiteral("dictName"), YVQCheckSpec::NotEmpty, 0, QString(),
+         QT_TRANSLATE_NOOP("YVSysDictAdd", "Please input a dict name."),
+         QT_TRANSLATE_NOOP("YVSysDictAdd", "A dict name can't be null,length limited in 100 characters.")}};
+    f.options = YVQRecordFamily::AddWithoutBaseline | YVQRecordFamily::EditSendsKey;
+    return f;
+}
