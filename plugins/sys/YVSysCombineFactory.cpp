@@ -11,15 +11,22 @@
 #include "YVSysDictCETCombine.h"
 #include "YVSysDictCombine.h"
 #include "YVSysDictCounterStatusCombine.h"
+#include "YVSysDictCrtCheckStatusCombine.h"
+#include "YVSysDictCrtCheckTypeCombine.h"
+#include "YVSysDictCrtStatusCombine.h"
 #include "YVSysDictEquClassCombine.h"
 #include "YVSysDictEquJobTypeCombine.h"
 #include "YVSysDictEquStatusCombine.h"
 #include "YVSysDictOrgTypeCombine.h"
+#include "YVSysDictRpTypeCombine.h"
 #include "YVSysDictSupplierTypeCombine.h"
 #include "YVSysDictUnitTypeCombine.h"
 #include "YVSysDutyCombine.h"
 #include "YVSysLanguageCombine.h"
 #include "YVSysPortCombine.h"
+#include "YVSysPsnCertType.h"
+#include "YVSysSpecCrtOrgCombine.h"
+#include "YVSysSpecCrtOwnerCombine.h"
 #include "YVSysSpecEquCWBTCombine.h"
 #include "YVSysSpecEquJobClassCombine.h"
 #include "YVSysSpecEquPmsCombine.h"
@@ -66,7 +73,11 @@ const Node kNodes[] = {
     {13, QT_TRANSLATE_NOOP("YVSysMainWin", "equCounterStatus"), &combine<YVSysDictCounterStatusCombine>},
     {14, QT_TRANSLATE_NOOP("YVSysMainWin", "EquClass"), &combine<YVSysDictEquClassCombine>},
     {15, QT_TRANSLATE_NOOP("YVSysMainWin", "EquStatus"), &combine<YVSysDictEquStatusCombine>},
+    {16, QT_TRANSLATE_NOOP("YVSysMainWin", "crtCheckType"), &combine<YVSysDictCrtCheckTypeCombine>},
+    {17, QT_TRANSLATE_NOOP("YVSysMainWin", "crtCheckStatus"), &combine<YVSysDictCrtCheckStatusCombine>},
+    {18, QT_TRANSLATE_NOOP("YVSysMainWin", "CrtStatus"), &combine<YVSysDictCrtStatusCombine>},
     {19, QT_TRANSLATE_NOOP("YVSysMainWin", "orgType"), &combine<YVSysDictOrgTypeCombine>},
+    {20, QT_TRANSLATE_NOOP("YVSysMainWin", "rpType"), &combine<YVSysDictRpTypeCombine>},
     {27, QT_TRANSLATE_NOOP("YVSysMainWin", "Specdta"), &specialData},
     {28, QT_TRANSLATE_NOOP("YVSysMainWin", "Company"), &combine<YVSysCompanyCombine>},
     {29, QT_TRANSLATE_NOOP("YVSysMainWin", "Duty Management"), &combine<YVSysDutyCombine>},
@@ -74,6 +85,9 @@ const Node kNodes[] = {
     {32, QT_TRANSLATE_NOOP("YVSysMainWin", "JobLevel"), &combine<YVSysSpecEquJobClassCombine>},
     {34, QT_TRANSLATE_NOOP("YVSysMainWin", "equPms"), &combine<YVSysSpecEquPmsCombine>},
     {35, QT_TRANSLATE_NOOP("YVSysMainWin", "equCwbt"), &combine<YVSysSpecEquCWBTCombine>},
+    {37, QT_TRANSLATE_NOOP("YVSysMainWin", "CrtOrg"), &combine<YVSysSpecCrtOrgCombine>},
+    {38, QT_TRANSLATE_NOOP("YVSysMainWin", "crtOwner"), &combine<YVSysSpecCrtOwnerCombine>},
+    {39, QT_TRANSLATE_NOOP("YVSysMainWin", "psnCertType"), &combine<YVSysPsnCertType>},
     {50, QT_TRANSLATE_NOOP("YVSysMainWin", "Vendor"), &combine<YVSysVendorCombine>},
     {51, QT_TRANSLATE_NOOP("YVSysMainWin", "Port"), &combine<YVSysPortCombine>},
     {52, QT_TRANSLATE_NOOP("YVSysMainWin", "City"), &combine<YVSysCityCombine>},

@@ -270,6 +270,98 @@ QList<Family> familyCases()
          QStringLiteral("A cet. has been added successfully."),
          QStringLiteral("A cet. has been edited successfully."),
          QStringLiteral("A cet. has been deleted successfully.")},
+        // Crew certificate types: typed code, numbered by the server, alarm period with its unit.
+        {39,
+         "YVSysPsnCertType",
+         "YVSysPsnCertTypeList",
+         "YVSysPsnCertTypeDetail",
+         "YVSysPsnCertTypeAdd",
+         QStringLiteral("psn_cert_type"),
+         QStringLiteral("certTypeNo"),
+         QStringLiteral("certTypeName"),
+         QStringLiteral("CT001"),
+         QStringLiteral("psn Cert Type Cd must be 6."),
+         QStringLiteral("CT0009"),
+         QStringLiteral("CT0002"),
+         QStringLiteral("CT0003"),
+         QStringLiteral("A psnCertType has been added successfully."),
+         QStringLiteral("A psnCertType has been edited successfully."),
+         QStringLiteral("A crew certificate type has been deleted successfully."),
+         QStringLiteral("certTypeCd"),
+         true,
+         {{QStringLiteral("awardOrg"), QStringLiteral("Port Health Office")},
+          {QStringLiteral("certTypeAlarm"), QStringLiteral("6")},
+          {QStringLiteral("unitNo"), QStringLiteral("100004")}}},
+        // Certificate organisations: numbered by the server, the number shown first.
+        {37,
+         "YVSysSpecCrtOrgCombine",
+         "YVSysSpecCrtOrgList",
+         "YVSysSpecCrtOrgDetail",
+         "YVSysSpecCrtOrgAdd",
+         QStringLiteral("crt_certificate_org"),
+         QStringLiteral("crtOrgNo"),
+         QStringLiteral("crtOrgName"),
+         QString(),
+         QString(),
+         QString(),
+         QStringLiteral("100002"),
+         QStringLiteral("100003"),
+         QStringLiteral("A certificate org. has been added successfully."),
+         QStringLiteral("A certificate org. has been edited successfully."),
+         QStringLiteral("A crt. org. has been deleted successfully."),
+         QString(),
+         true,
+         {{QStringLiteral("crtOrgSign"), QStringLiteral("2")}},
+         {},
+         QString(),
+         QStringLiteral("crtOrgMemo")},
+        {18,
+         "YVSysDictCrtStatusCombine",
+         "YVSysDictCrtStatusList",
+         "YVSysDictCrtStatusDetail",
+         "YVSysDictCrtStatusAdd",
+         QStringLiteral("crt_certificate_status"),
+         QStringLiteral("crtStatusNo"),
+         QStringLiteral("crtStatusName"),
+         QString(),
+         QString(),
+         QString(),
+         QStringLiteral("100003"),
+         QStringLiteral("100004"),
+         QStringLiteral("A crt status has been added successfully."),
+         QStringLiteral("A crt status has been edited successfully."),
+         QStringLiteral("A crt status has been deleted successfully."),
+         QString(),
+         true,
+         {},
+         {},
+         QString(),
+         QStringLiteral("crtStatusMemo")},
+        // Certificate owners: a name only, listed alone.
+        {38,
+         "YVSysSpecCrtOwnerCombine",
+         "YVSysSpecCrtOwnerList",
+         nullptr,
+         "YVSysSpecCrtOwnerAdd",
+         QStringLiteral("crt_certificate_owner"),
+         QStringLiteral("crtOwnerNo"),
+         QStringLiteral("crtOwnerName"),
+         QString(),
+         QString(),
+         QString(),
+         QStringLiteral("100002"),
+         QStringLiteral("100003"),
+         QStringLiteral("A crtowner has been added successfully."),
+         QStringLiteral("A crtowner has been edited successfully."),
+         QStringLiteral("A crtowner has been deleted successfully."),
+         QString(),
+         true},
+        {20, "YVSysDictRpTypeCombine", "YVSysRpTypeList", "YVSysDictRpTypeDetail", "YVSysDictRpTypeAdd",
+         QStringLiteral("psn_rp_type"), QStringLiteral("rpTypeCd"), QStringLiteral("rpTypeName"),
+         QStringLiteral("RP001"), QStringLiteral("Please update a Rp type code set 6 characters."),
+         QStringLiteral("RP0009"), QStringLiteral("100002"), QStringLiteral("100003"),
+         QStringLiteral("A RpType has been added successfully."), QStringLiteral("A RpType has been edited successfully."),
+         QStringLiteral("A Rp type has been deleted successfully.")},
     };
 }
 
@@ -354,6 +446,33 @@ QList<CheckCase> checkCases()
          {{"ctsCd", "      "}, {"ctsName", "Idle"}},
          QStringLiteral("Please update a counter status code set 6 characters.")},
         {"cet: empty name", 11, {{"cetCd", "100009"}}, QStringLiteral("Please input cet. name.")},
+        {"crew certificate type: empty code first", 39, {}, QStringLiteral("Please input psn Cert Type Cd.")},
+        {"crew certificate type: code of blanks",
+         39,
+         {{"certTypeCd", "      "}},
+         QStringLiteral("psn Cert Type Cd must be 6.")},
+        {"crew certificate type: no awarding organisation",
+         39,
+         {{"certTypeCd", "CT0010"}, {"certTypeName", "Tanker"}},
+         QStringLiteral("Please select a Award")},
+        {"crew certificate type: no unit",
+         39,
+         {{"certTypeCd", "CT0010"}, {"certTypeName", "Tanker"}, {"awardOrg", "MSA"}, {"certTypeAlarm", "3"},
+          {"unitNo", ""}},
+         QStringLiteral("Please input select Cert Type Alarm unit.")},
+        {"certificate organisation: no sign",
+         37,
+         {{"crtOrgName", "Registry"}},
+         QStringLiteral("Crt Org sign can not be null.")},
+        {"certificate status: name of blanks",
+         18,
+         {{"crtStatusName", "   "}},
+         QStringLiteral("Please input a crt status name.")},
+        {"certificate owner: empty name", 38, {}, QStringLiteral("Please input owner name.")},
+        {"reward and punishment type: name of blanks",
+         20,
+         {{"rpTypeCd", "RP0010"}, {"rpTypeName", "  "}},
+         QStringLiteral("Please input a Rp type name.")},
     };
 }
 
@@ -536,7 +655,9 @@ void TstSysDict::addEditDelete()
     if (!f.newCode.isEmpty())
         fill(dialog, codeOf(f), f.newCode);
     fill(dialog, f.nameProperty, QStringLiteral("Added by the test"));
-    fill(dialog, memoOf(f), QStringLiteral("Memo of the test"));
+    const bool hasMemo = dialog->findChild<QWidget *>(memoOf(f)) != nullptr;
+    if (hasMemo)
+        fill(dialog, memoOf(f), QStringLiteral("Memo of the test"));
     fill(dialog, f.addInput);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
@@ -552,7 +673,8 @@ void TstSysDict::addEditDelete()
     if (f.serverKey) // numbered by the server, not among the demo rows' numbers
         QVERIFY2(added.value(f.keyProperty).toString().startsWith(QLatin1String("101")),
                  qPrintable(added.value(f.keyProperty).toString()));
-    QCOMPARE(added.value(memoOf(f)).toString(), QStringLiteral("Memo of the test"));
+    if (hasMemo)
+        QCOMPARE(added.value(memoOf(f)).toString(), QStringLiteral("Memo of the test"));
     for (auto it = f.addInput.begin(); it != f.addInput.end(); ++it)
         QCOMPARE(added.value(it.key()), it.value());
     QVERIFY(waitForRows(list(f), before + 1));
