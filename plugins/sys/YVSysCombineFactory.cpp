@@ -18,6 +18,10 @@
 #include "YVSysDictEquJobTypeCombine.h"
 #include "YVSysDictEquStatusCombine.h"
 #include "YVSysDictOrgTypeCombine.h"
+#include "YVSysDictPrtApsStatusCombine.h"
+#include "YVSysDictPrtSdsStatusCombine.h"
+#include "YVSysDictPrtStatusCombine.h"
+#include "YVSysDictPrtTypeCombine.h"
 #include "YVSysDictRpTypeCombine.h"
 #include "YVSysDictSupplierTypeCombine.h"
 #include "YVSysDictUnitTypeCombine.h"
@@ -27,6 +31,7 @@
 #include "YVSysPsnCertType.h"
 #include "YVSysSpecCrtOrgCombine.h"
 #include "YVSysSpecCrtOwnerCombine.h"
+#include "YVSysSpecEntityCombine.h"
 #include "YVSysSpecEquCWBTCombine.h"
 #include "YVSysSpecEquJobClassCombine.h"
 #include "YVSysSpecEquPmsCombine.h"
@@ -68,6 +73,10 @@ const Node kNodes[] = {
     {3, QT_TRANSLATE_NOOP("YVSysMainWin", "Unit Type Management"), &combine<YVSysDictUnitTypeCombine>},
     {4, QT_TRANSLATE_NOOP("YVSysMainWin", "BlueprintType"), &combine<YVSysDictBpTypeCombine>},
     {5, QT_TRANSLATE_NOOP("YVSysMainWin", "Vendor Type"), &combine<YVSysDictSupplierTypeCombine>},
+    {6, QT_TRANSLATE_NOOP("YVSysMainWin", "PrtType"), &combine<YVSysDictPrtTypeCombine>},
+    {7, QT_TRANSLATE_NOOP("YVSysMainWin", "prtApsStatus"), &combine<YVSysDictPrtApsStatusCombine>},
+    {8, QT_TRANSLATE_NOOP("YVSysMainWin", "sdsStatus"), &combine<YVSysDictPrtSdsStatusCombine>},
+    {9, QT_TRANSLATE_NOOP("YVSysMainWin", "PrtStatus"), &combine<YVSysDictPrtStatusCombine>},
     {11, QT_TRANSLATE_NOOP("YVSysMainWin", "equCounterEntityType"), &combine<YVSysDictCETCombine>},
     {12, QT_TRANSLATE_NOOP("YVSysMainWin", "JobType"), &combine<YVSysDictEquJobTypeCombine>},
     {13, QT_TRANSLATE_NOOP("YVSysMainWin", "equCounterStatus"), &combine<YVSysDictCounterStatusCombine>},
@@ -82,6 +91,7 @@ const Node kNodes[] = {
     {28, QT_TRANSLATE_NOOP("YVSysMainWin", "Company"), &combine<YVSysCompanyCombine>},
     {29, QT_TRANSLATE_NOOP("YVSysMainWin", "Duty Management"), &combine<YVSysDutyCombine>},
     {30, QT_TRANSLATE_NOOP("YVSysMainWin", "Counter"), &combine<YVSysCounterCombine>},
+    {31, QT_TRANSLATE_NOOP("YVSysMainWin", "whsEntity"), &combine<YVSysSpecEntityCombine>},
     {32, QT_TRANSLATE_NOOP("YVSysMainWin", "JobLevel"), &combine<YVSysSpecEquJobClassCombine>},
     {34, QT_TRANSLATE_NOOP("YVSysMainWin", "equPms"), &combine<YVSysSpecEquPmsCombine>},
     {35, QT_TRANSLATE_NOOP("YVSysMainWin", "equCwbt"), &combine<YVSysSpecEquCWBTCombine>},

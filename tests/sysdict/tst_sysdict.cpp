@@ -362,6 +362,61 @@ QList<Family> familyCases()
          QStringLiteral("RP0009"), QStringLiteral("100002"), QStringLiteral("100003"),
          QStringLiteral("A RpType has been added successfully."), QStringLiteral("A RpType has been edited successfully."),
          QStringLiteral("A Rp type has been deleted successfully.")},
+        {6, "YVSysDictPrtTypeCombine", "YVSysDictPrtTypeList", "YVSysDictPrtTypeDetail",
+         "YVSysDictPrtTypeAdd", QStringLiteral("prt_part_type"), QStringLiteral("prtTypeCd"),
+         QStringLiteral("prtTypeName"), QStringLiteral("10000 "),
+         QStringLiteral("Please update a PrtType code set 6 characters."), QStringLiteral("100009"),
+         QStringLiteral("100002"), QStringLiteral("100003"),
+         QStringLiteral("A prt type has been added successfully."),
+         QStringLiteral("A prt type has been edited successfully."),
+         QStringLiteral("A prt type has been deleted successfully.")},
+        {9, "YVSysDictPrtStatusCombine", "YVSysDictPrtStatusList", "YVSysDictPrtStatusDetail",
+         "YVSysDictPrtStatusAdd", QStringLiteral("prt_part_status"), QStringLiteral("prtStatCd"),
+         QStringLiteral("prtStatName"), QStringLiteral(" 10000"),
+         QStringLiteral("Please update a PrtStatus code set 6 characters."), QStringLiteral("100009"),
+         QStringLiteral("100002"), QStringLiteral("100003"),
+         QStringLiteral("A prt status has been added successfully."),
+         QStringLiteral("A prt status has been edited successfully."),
+         QStringLiteral("A prt status has been deleted successfully.")},
+        {8, "YVSysDictPrtSdsStatusCombine", "YVSysDictPrtSdsStatusList", "YVSysDictPrtSdsStatusDetail",
+         "YVSysDictPrtSdsStatusAdd", QStringLiteral("prt_sds_status"), QStringLiteral("sdsStatusCd"),
+         QStringLiteral("sdsStatusName"), QStringLiteral("10001"),
+         QStringLiteral("Please update a sds status code set 6 characters."), QStringLiteral("100009"),
+         QStringLiteral("100001"), QStringLiteral("100002"),
+         QStringLiteral("A prt. sds status has been added successfully."),
+         QStringLiteral("A prt. sds status has been edited successfully."),
+         QStringLiteral("A part send status has been deleted successfully.")},
+        // The detail shows no code.
+        {7, "YVSysDictPrtApsStatusCombine", "YVSysPrtApsStatusList", "YVSysDictPrtApsStatusDetail",
+         "YVSysDictPrtApsStatusAdd", QStringLiteral("prt_aps_status"), QStringLiteral("apsStatCd"),
+         QStringLiteral("apsStatName"), QStringLiteral("APS01"),
+         QStringLiteral("The part application status code must have six characters."),
+         QStringLiteral("100009"), QStringLiteral("100002"), QStringLiteral("100003"),
+         QStringLiteral("A part application status has been added successfully."),
+         QStringLiteral("A part application status has been edited successfully."),
+         QStringLiteral("A part application status has been deleted successfully.")},
+        // The company's warehouse entities, listed by real number; the server numbers them.
+        {31,
+         "YVSysSpecEntityCombine",
+         "YVSysSpecWhsEntityList",
+         "YVSysSpecWhsEntityDetail",
+         "YVSysSpecWhsEntityAdd",
+         QStringLiteral("cmn_entity"),
+         QStringLiteral("entityNo"),
+         QStringLiteral("entityName"),
+         QString(),
+         QString(),
+         QString(),
+         QStringLiteral("WH-01"),
+         QStringLiteral("WH-03"),
+         QStringLiteral("A WhsEntity has been added successfully."),
+         QStringLiteral("A WhsEntity has been edited successfully."),
+         QStringLiteral("A company entity info been deleted successfully."),
+         QStringLiteral("entityRealNo"),
+         true,
+         {{QStringLiteral("entityRealNo"), QStringLiteral("WH-09")},
+          {QStringLiteral("entityType"), QStringLiteral("030001")}},
+         {{QStringLiteral("orgCpnInfoNo"), QStringLiteral("C001")}}},
     };
 }
 
@@ -473,6 +528,30 @@ QList<CheckCase> checkCases()
          20,
          {{"rpTypeCd", "RP0010"}, {"rpTypeName", "  "}},
          QStringLiteral("Please input a Rp type name.")},
+        {"part type: name of blanks",
+         6,
+         {{"prtTypeCd", "100010"}, {"prtTypeName", "  "}},
+         QStringLiteral("Please input a prt Type name.")},
+        {"part status: name of blanks",
+         9,
+         {{"prtStatCd", "100010"}, {"prtStatName", "  "}},
+         QStringLiteral("Please input a prt status name.")},
+        {"send status: code with a blank at its end",
+         8,
+         {{"sdsStatusCd", "10001 "}, {"sdsStatusName", "Held"}},
+         QStringLiteral("Please update a sds status code set 6 characters.")},
+        {"send status: name of blanks",
+         8,
+         {{"sdsStatusCd", "100010"}, {"sdsStatusName", "  "}},
+         QStringLiteral("Please input a sds status name.")},
+        {"application status: empty code before its length",
+         7,
+         {{"apsStatName", "Held"}},
+         QStringLiteral("Please input part application status code.can not be null")},
+        {"application status: empty name",
+         7,
+         {{"apsStatCd", "100010"}},
+         QStringLiteral("Please input part application status name.")},
     };
 }
 
@@ -526,6 +605,7 @@ private slots:
     void validationChecks_data();
     void validationChecks();
     void twoDialogsOpenWhileListStaysUsable();
+    void everyNodeOpensItsPane();
     void paneAddedAfterRightsAnswerShowsGrantedOnly();
 
 private:
@@ -807,6 +887,34 @@ void TstSysDict::twoDialogsOpenWhileListStaysUsable()
     QVERIFY(first && first->isVisible());
     QCOMPARE(m_env.server()->record(f.table, QStringLiteral("BPT010")).value(f.nameProperty).toString(),
              QStringLiteral("Second dialog"));
+}
+
+void TstSysDict::everyNodeOpensItsPane()
+{
+    // Each leaf of the server's settings tree opens a pane of its own, without a message; the
+    // special-data and attachment nodes stay bare, the others hold a list or a form.
+    const QList<QVariantMap> nodes = m_env.server()->records(QStringLiteral("sys_tree"));
+    QStringList parents;
+    for (const QVariantMap &node : nodes)
+        parents.append(node.value("stdParent").toString());
+    int leaves = 0;
+    QPointer<QWidget> previous;
+    for (const QVariantMap &node : nodes) {
+        const QString id = node.value("stdNo").toString();
+        if (parents.contains(id))
+            continue;
+        ++leaves;
+        QVERIFY2(clickTreeNode(find(m_win, "YVSysTree"), id.toLongLong()), qPrintable(id));
+        QTRY_VERIFY2_WITH_TIMEOUT(find(m_win, "YVSysCombineSettingsBase") &&
+                                      find(m_win, "YVSysCombineSettingsBase") != previous,
+                                  qPrintable(id), YVTestWaitMs);
+        previous = find(m_win, "YVSysCombineSettingsBase");
+        const bool bare = id == QLatin1String("27") || id == QLatin1String("57");
+        const bool filled = find(previous, "YVQDataListView") || find(previous, "YVSysCompany");
+        QVERIFY2(filled != bare, qPrintable(id));
+    }
+    QCOMPARE(leaves, 37);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
 
 void TstSysDict::paneAddedAfterRightsAnswerShowsGrantedOnly()

@@ -1,0 +1,80 @@
+#include "YVSysDictPrtStatusCombine.h"
+
+#include "PrtPartStatus.h"
+
+YVSysDictPrtStatusCombine::YVSysDictPrtStatusCombine(YVQAppWinBase *owner, QWidget *parent)
+    : YVSysCombineSettingsBase(QStringLiteral("PrtPartStatus"), owner, parent)
+{
+    assemble(new YVSysDictPrtStatusList(QStringLiteral("PrtPartStatus"), owner, this),
+             new YVSysDictPrtStatusDetail(owner, this));
+}
+
+YVQRecordFamily YVSysDictPrtStatusCombine::partStatusFamily()
+{
+    YVQRecordFamily f;
+    f.rightsPane = QStringLiteral("PRTSTATUS_LIST");
+    f.record = [] {
+        return new PrtPartStatus;
+    };
+    f.keyProperty = QStringLiteral("prtStatCd");
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
+        return new YVSysDictPrtStatusAdd(owner, owner, mode, key);
+    };
+    f.columns = {
+        {QStringLiteral("prtStatCd"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusList", "Code")},
+        {QStringLiteral("prtStatName"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusList", "Name")},
+        {QStringLiteral("prtStatNameEn"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusList", "English Name")}};
+    const QString listKey = QStringLiteral("prtPartStatusList");
+    f.listGet = {QStringLiteral("YVSysDictPrtStatusList_GetPrtStatusList"), listKey};
+    f.listDelete = {QStringLiteral("YVSysDictPrtStatusList_DeletePrtStatusInfo"), QString()};
+    f.detailGet = {QStringLiteral("YVSysDictPrtStatusDetail_GetPrtStatusDetail"), listKey};
+    f.dialogGet = {QStringLiteral("YVSysDictPrtStatusAdd_GetPrtStatusInfo"), listKey};
+    f.dialogAdd = {QStringLiteral("YVSysDictPrtStatusAdd_AddPrtStatus"), QStringLiteral("prtPartStatus")};
+    f.dialogEdit = {QStringLiteral("YVSysDictPrtStatusAdd_EditPrtStatus"), QString()};
+
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVSysDictPrtStatusList", "Please select a prt status to edit.");
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVSysDictPrtStatusList", "Please select a prt status to delete.");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVSysDictPrtStatusList", "Are you sure to delete a prt status?");
+    f.deleted = QT_TRANSLATE_NOOP("YVSysDictPrtStatusList", "A prt status has been deleted successfully.");
+
+    f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictPrtStatusDetail", "Failed to get the prt status detail .");
+    f.detailMargin = 6;
+    f.detailFields = {
+        {QStringLiteral("prtStatCd"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusDetail", "Prt Status Cd"), 0, 0},
+        {QStringLiteral("prtStatName"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusDetail", "Prt Status Name"), 0,
+         2},
+        {QStringLiteral("prtStatNameEn"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusDetail", "Prt Status Name_En"),
+         1, 0},
+        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusDetail", "Memo"), 2, 0, 3,
+         YVQFieldSpec::Memo}};
+
+    f.addTitle = QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Add Prt Status");
+    f.editTitle = QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Edit Prt Status");
+    f.added = QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "A prt status has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "A prt status has been edited successfully.");
+    f.inputs = {{QStringLiteral("prtStatCd"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "PrtStatus CD"), 0,
+                 0, 1, YVQFieldSpec::Line, true, 6, QStringLiteral("^.{6}$"),
+                 QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please input the PrtStatus CD(six bit)."), true},
+                {QStringLiteral("prtStatName"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "PrtStatus Name"),
+                 1, 0, 1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
+                 QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please input the prt status Name.")},
+                {QStringLiteral("prtStatNameEn"),
+                 QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "PrtStatus Name_En"), 2, 0, 1, YVQFieldSpec::Line,
+                 false, 100, QStringLiteral("^.{0,100}$"),
+                 QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please input the prt status Name_En.")},
+                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Memo"), 3, 0, 1,
+                 YVQFieldSpec::Memo, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please input the memo.")}};
+    f.checks = {
+        {QStringLiteral("prtStatCd"), YVQCheckSpec::ExactLength, 6, QString(),
+         QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please update a PrtStatus code set 6 characters."),
+         QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd",
+                           "A PrtStatus code can't be null,length is 6 characters.")},
+        {QStringLiteral("prtStatName"), YVQCheckSpec::NotEmpty, 0, QString(),
+         QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please input a prt status name."),
+         QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd",
+                           "A part status name can't be null,length limited in 100 characters.")}};
+    f.resetFocus = QStringLiteral("prtStatName");
+    f.options = YVQRecordFamily::DetailFailureOneLine;
+    return f;
+}
