@@ -21,6 +21,37 @@
     </message>
 </context>
 <context>
+    <name>YVSysCETCList</name>
+    <message>
+        <source>Cet. Code</source>
+        <translation>计数实体类型代码</translation>
+    </message>
+    <message>
+        <source>Cet. Name</source>
+        <translation>计数实体类型名称</translation>
+    </message>
+    <message>
+        <source>Cet. English Name</source>
+        <translation>计数实体类型英文名称</translation>
+    </message>
+    <message>
+        <source>Please select a cet. to edit.</source>
+        <translation>请选择要修改的计数实体类型。</translation>
+    </message>
+    <message>
+        <source>Please select a cet. to delete.</source>
+        <translation>请选择要删除的计数实体类型。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a cet.?</source>
+        <translation>确定要删除该计数实体类型吗？</translation>
+    </message>
+    <message>
+        <source>A cet. has been deleted successfully.</source>
+        <translation>计数实体类型已成功删除。</translation>
+    </message>
+</context>
+<context>
     <name>YVSysCityCombine</name>
     <message>
         <source>City Number</source>
@@ -666,6 +697,285 @@
     </message>
 </context>
 <context>
+    <name>YVSysCmnShipDutyAdd</name>
+    <message>
+        <source>Add Ship Duty</source>
+        <translation>添加船舶职务</translation>
+    </message>
+    <message>
+        <source>Edit Ship Duty</source>
+        <translation>修改船舶职务</translation>
+    </message>
+    <message>
+        <source>A ship duty has been added successfully.</source>
+        <translation>船舶职务已成功添加。</translation>
+    </message>
+    <message>
+        <source>A ship duty has been edited successfully.</source>
+        <translation>船舶职务已成功修改。</translation>
+    </message>
+    <message>
+        <source>Ship Duties Code</source>
+        <translation>职务代码</translation>
+    </message>
+    <message>
+        <source>Please input the ship duties code</source>
+        <translation>请输入职务代码</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Please select the ship department</source>
+        <translation>请选择船舶部门</translation>
+    </message>
+    <message>
+        <source>Ship Duties Name</source>
+        <translation>职务名称</translation>
+    </message>
+    <message>
+        <source>Please input the ship Duties Name.</source>
+        <translation>请输入职务名称。</translation>
+    </message>
+    <message>
+        <source>Ship Duties Name_En</source>
+        <translation>职务英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the ship Duties Name_En.</source>
+        <translation>请输入职务英文名称。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>duty code can not be null</source>
+        <translation>职务代码不能为空</translation>
+    </message>
+    <message>
+        <source>A ship duty code must have 6 characters.</source>
+        <translation>职务代码必须为6个字符。</translation>
+    </message>
+    <message>
+        <source>charger can not be null</source>
+        <translation>主管部门不能为空</translation>
+    </message>
+    <message>
+        <source>duty name can not be null</source>
+        <translation>职务名称不能为空</translation>
+    </message>
+    <message>
+        <source>duty english name can not be null</source>
+        <translation>职务英文名称不能为空</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCmnShipDutyDetail</name>
+    <message>
+        <source>Failed to get the ship duty detail .</source>
+        <translation>获取船舶职务详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Ship Duties No</source>
+        <translation>职务编号</translation>
+    </message>
+    <message>
+        <source>Ship Duties Cd</source>
+        <translation>职务代码</translation>
+    </message>
+    <message>
+        <source>Ship Duties Name</source>
+        <translation>职务名称</translation>
+    </message>
+    <message>
+        <source>Ship Duties Name_En</source>
+        <translation>职务英文名称</translation>
+    </message>
+    <message>
+        <source>Ship Dept Name</source>
+        <translation>船舶部门名称</translation>
+    </message>
+    <message>
+        <source>Ship Dept Name_En</source>
+        <translation>船舶部门英文名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCmnUnitAdd</name>
+    <message>
+        <source>Add Unit</source>
+        <translation>添加单位</translation>
+    </message>
+    <message>
+        <source>Edit Unit</source>
+        <translation>修改单位</translation>
+    </message>
+    <message>
+        <source>A unit has been added successfully.</source>
+        <translation>单位已成功添加。</translation>
+    </message>
+    <message>
+        <source>A unit has been edited successfully.</source>
+        <translation>单位已成功修改。</translation>
+    </message>
+    <message>
+        <source>Unit Type</source>
+        <translation>单位类型</translation>
+    </message>
+    <message>
+        <source>Please select the unit type.</source>
+        <translation>请选择单位类型。</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>单位名称</translation>
+    </message>
+    <message>
+        <source>Please input the unit name.</source>
+        <translation>请输入单位名称。</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>Please input the symbol of unit.</source>
+        <translation>请输入单位符号。</translation>
+    </message>
+    <message>
+        <source>Std No</source>
+        <translation>基准单位</translation>
+    </message>
+    <message>
+        <source>Please input std No. of the unit.</source>
+        <translation>请输入单位的基准单位。</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>换算率</translation>
+    </message>
+    <message>
+        <source>Please input exchange of the unit.</source>
+        <translation>请输入单位换算率。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please select unit type,can not be null</source>
+        <translation>请选择单位类型，不能为空</translation>
+    </message>
+    <message>
+        <source>unit name can not be null</source>
+        <translation>单位名称不能为空</translation>
+    </message>
+    <message>
+        <source>symbol can not be null</source>
+        <translation>符号不能为空</translation>
+    </message>
+    <message>
+        <source>std unit can not be null</source>
+        <translation>基准单位不能为空</translation>
+    </message>
+    <message>
+        <source>Exchange can not be null</source>
+        <translation>换算率不能为空</translation>
+    </message>
+    <message>
+        <source>UnitType Code</source>
+        <translation>单位类型代码</translation>
+    </message>
+    <message>
+        <source>UnitType Name</source>
+        <translation>单位类型名称</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCmnUnitDetail</name>
+    <message>
+        <source>Failed to get the unit detail .</source>
+        <translation>获取单位详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Unit Number</source>
+        <translation>单位编号</translation>
+    </message>
+    <message>
+        <source>StdNo</source>
+        <translation>基准单位</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>单位名称</translation>
+    </message>
+    <message>
+        <source>Unit Symbol</source>
+        <translation>单位符号</translation>
+    </message>
+    <message>
+        <source>Unit Type Name</source>
+        <translation>单位类型名称</translation>
+    </message>
+    <message>
+        <source>Unit Type English Name</source>
+        <translation>单位类型英文名称</translation>
+    </message>
+    <message>
+        <source>Unit Exchange</source>
+        <translation>换算率</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCmnUnitList</name>
+    <message>
+        <source>Unit Name</source>
+        <translation>单位名称</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>换算率</translation>
+    </message>
+    <message>
+        <source>Please select a unit to edit.</source>
+        <translation>请选择要修改的单位。</translation>
+    </message>
+    <message>
+        <source>Please select unit to delete.</source>
+        <translation>请选择要删除的单位。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a unit?</source>
+        <translation>确定要删除该单位吗？</translation>
+    </message>
+    <message>
+        <source>A unit has been deleted successfully.</source>
+        <translation>单位已成功删除。</translation>
+    </message>
+</context>
+<context>
     <name>YVSysCmnVendorAdd</name>
     <message>
         <source>Type Code</source>
@@ -940,6 +1250,197 @@
     </message>
 </context>
 <context>
+    <name>YVSysCompany</name>
+    <message>
+        <source>A company has been edited successfully.</source>
+        <translation>公司信息已成功修改。</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
+        <source>Please input the company name.</source>
+        <translation>请输入公司名称。</translation>
+    </message>
+    <message>
+        <source>Company Name_En</source>
+        <translation>公司英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the company name_En.</source>
+        <translation>请输入公司英文名称。</translation>
+    </message>
+    <message>
+        <source>Company Short Name</source>
+        <translation>公司简称</translation>
+    </message>
+    <message>
+        <source>Please input the company short name.</source>
+        <translation>请输入公司简称。</translation>
+    </message>
+    <message>
+        <source>Legal Person</source>
+        <translation>法人代表</translation>
+    </message>
+    <message>
+        <source>Please input the legal person.</source>
+        <translation>请输入法人代表。</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Please input company location.</source>
+        <translation>请输入公司地址。</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>Please input the telephone number of company.</source>
+        <translation>请输入公司电话。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>请输入备注。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCompanyCombine</name>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>The company information has been changed and not saved. Leave it anyway?</source>
+        <translation>公司信息已修改但尚未保存。仍要离开吗？</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCounterAdd</name>
+    <message>
+        <source>Add Counter</source>
+        <translation>添加计数器</translation>
+    </message>
+    <message>
+        <source>Edit Counter</source>
+        <translation>修改计数器</translation>
+    </message>
+    <message>
+        <source>A counter has been added successfully.</source>
+        <translation>计数器已成功添加。</translation>
+    </message>
+    <message>
+        <source>A counter has been edited successfully.</source>
+        <translation>计数器已成功修改。</translation>
+    </message>
+    <message>
+        <source>Counter Name</source>
+        <translation>计数器名称</translation>
+    </message>
+    <message>
+        <source>Please input the counter Name.</source>
+        <translation>请输入计数器名称。</translation>
+    </message>
+    <message>
+        <source>Counter Name_En</source>
+        <translation>计数器英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the counter Name_En.</source>
+        <translation>请输入计数器英文名称。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please input the counter name.</source>
+        <translation>请输入计数器名称。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCounterDetail</name>
+    <message>
+        <source>Failed to get the counter detail.</source>
+        <translation>获取计数器详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Ship Name</source>
+        <translation>船舶名称</translation>
+    </message>
+    <message>
+        <source>Ship Name_En</source>
+        <translation>船舶英文名称</translation>
+    </message>
+    <message>
+        <source>Counter Name</source>
+        <translation>计数器名称</translation>
+    </message>
+    <message>
+        <source>Counter Name_En</source>
+        <translation>计数器英文名称</translation>
+    </message>
+    <message>
+        <source>Counter No</source>
+        <translation>计数器编号</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCounterList</name>
+    <message>
+        <source>Counter Number</source>
+        <translation>计数器编号</translation>
+    </message>
+    <message>
+        <source>Counter Name</source>
+        <translation>计数器名称</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Please select a counter to edit.</source>
+        <translation>请选择要修改的计数器。</translation>
+    </message>
+    <message>
+        <source>Please select counter to delete.</source>
+        <translation>请选择要删除的计数器。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a counter?</source>
+        <translation>确定要删除该计数器吗？</translation>
+    </message>
+    <message>
+        <source>A counter has been deleted successfully.</source>
+        <translation>计数器已成功删除。</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>请选择船舶。</translation>
+    </message>
+    <message>
+        <source>You can see counter information after you select a ship.</source>
+        <translation>选择船舶后即可查看计数器信息。</translation>
+    </message>
+</context>
+<context>
     <name>YVSysCountryCombine</name>
     <message>
         <source>Country Code</source>
@@ -987,6 +1488,151 @@
     <message>
         <source>A country has been deleted successfully.</source>
         <translation>国家已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictAdd</name>
+    <message>
+        <source>Add Dict</source>
+        <translation>添加字典</translation>
+    </message>
+    <message>
+        <source>Edit Dict</source>
+        <translation>修改字典</translation>
+    </message>
+    <message>
+        <source>A dict has been added successfully.</source>
+        <translation>字典已成功添加。</translation>
+    </message>
+    <message>
+        <source>A dict has been edited successfully.</source>
+        <translation>字典已成功修改。</translation>
+    </message>
+    <message>
+        <source>Dict ID</source>
+        <translation>字典编号</translation>
+    </message>
+    <message>
+        <source>Please input the dict ID.</source>
+        <translation>请输入字典编号。</translation>
+    </message>
+    <message>
+        <source>Dict Name</source>
+        <translation>字典名称</translation>
+    </message>
+    <message>
+        <source>Please input the dict name.</source>
+        <translation>请输入字典名称。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the dict.</source>
+        <translation>请输入字典备注。</translation>
+    </message>
+    <message>
+        <source>Please update a dict number set 6 characters.</source>
+        <translation>请将字典编号设置为6个字符。</translation>
+    </message>
+    <message>
+        <source>A dict number can&apos;t be null,length is 6 characters.</source>
+        <translation>字典编号不能为空，长度为6个字符。</translation>
+    </message>
+    <message>
+        <source>Please input a dict name.</source>
+        <translation>请输入字典名称。</translation>
+    </message>
+    <message>
+        <source>A dict name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>字典名称不能为空，长度不能超过100个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCETAdd</name>
+    <message>
+        <source>Add Cet.</source>
+        <translation>添加计数实体类型</translation>
+    </message>
+    <message>
+        <source>Edit Cet.</source>
+        <translation>修改计数实体类型</translation>
+    </message>
+    <message>
+        <source>A cet. has been added successfully.</source>
+        <translation>计数实体类型已成功添加。</translation>
+    </message>
+    <message>
+        <source>A cet. has been edited successfully.</source>
+        <translation>计数实体类型已成功修改。</translation>
+    </message>
+    <message>
+        <source>Cet. Code</source>
+        <translation>计数实体类型代码</translation>
+    </message>
+    <message>
+        <source>Please input the cet. code.</source>
+        <translation>请输入计数实体类型代码。</translation>
+    </message>
+    <message>
+        <source>Cet. Name</source>
+        <translation>计数实体类型名称</translation>
+    </message>
+    <message>
+        <source>Please input the cet. name.</source>
+        <translation>请输入计数实体类型名称。</translation>
+    </message>
+    <message>
+        <source>Cet. Name_En</source>
+        <translation>计数实体类型英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the cet. Name_En.</source>
+        <translation>请输入计数实体类型英文名称。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the cet..</source>
+        <translation>请输入计数实体类型备注。</translation>
+    </message>
+    <message>
+        <source>Please input cet. code.</source>
+        <translation>请输入计数实体类型代码。</translation>
+    </message>
+    <message>
+        <source>Please input cet. name.</source>
+        <translation>请输入计数实体类型名称。</translation>
+    </message>
+    <message>
+        <source>Please update a cet. code set 6 characters.</source>
+        <translation>请将计数实体类型代码设置为6个字符。</translation>
+    </message>
+    <message>
+        <source>A cet. code is 6 characters long.</source>
+        <translation>计数实体类型代码为6个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCETDetail</name>
+    <message>
+        <source>Failed to get the cet. detail.</source>
+        <translation>获取计数实体类型详细信息失败。</translation>
+    </message>
+    <message>
+        <source>crt Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>crt Name En</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1750,476 @@
     <message>
         <source>A blueprint type has been deleted successfully.</source>
         <translation>图纸类型已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnSupplierTypeAdd</name>
+    <message>
+        <source>Add VendorType</source>
+        <translation>添加供应商类型</translation>
+    </message>
+    <message>
+        <source>Edit VendorType</source>
+        <translation>修改供应商类型</translation>
+    </message>
+    <message>
+        <source>A vendor type has been added successfully.</source>
+        <translation>供应商类型已成功添加。</translation>
+    </message>
+    <message>
+        <source>A vendor type has been edited successfully.</source>
+        <translation>供应商类型已成功修改。</translation>
+    </message>
+    <message>
+        <source>Vendor Type Code</source>
+        <translation>供应商类型代码</translation>
+    </message>
+    <message>
+        <source>Please input the vendor type code.</source>
+        <translation>请输入供应商类型代码。</translation>
+    </message>
+    <message>
+        <source>Vendor Type Name</source>
+        <translation>供应商类型名称</translation>
+    </message>
+    <message>
+        <source>Please input the vendor type Name.</source>
+        <translation>请输入供应商类型名称。</translation>
+    </message>
+    <message>
+        <source>Vendor Type English Name</source>
+        <translation>供应商类型英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the English name of vendor type.</source>
+        <translation>请输入供应商类型英文名称。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please update a vendor type code set 6 characters.</source>
+        <translation>请将供应商类型代码设置为6个字符。</translation>
+    </message>
+    <message>
+        <source>A vendor type code can&apos;t be null,length is 6 characters.</source>
+        <translation>供应商类型代码不能为空，长度为6个字符。</translation>
+    </message>
+    <message>
+        <source>Please input a vendor type name.</source>
+        <translation>请输入供应商类型名称。</translation>
+    </message>
+    <message>
+        <source>A vendor type name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>供应商类型名称不能为空，长度不能超过100个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnSupplierTypeDetail</name>
+    <message>
+        <source>Failed to get the vendor type detail .</source>
+        <translation>获取供应商类型详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Vendor Type Code</source>
+        <translation>供应商类型代码</translation>
+    </message>
+    <message>
+        <source>Vendor Type Name</source>
+        <translation>供应商类型名称</translation>
+    </message>
+    <message>
+        <source>Vendor Type English Name</source>
+        <translation>供应商类型英文名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnSupplierTypeList</name>
+    <message>
+        <source>Vendor Type Code</source>
+        <translation>供应商类型代码</translation>
+    </message>
+    <message>
+        <source>Vendor Type Name</source>
+        <translation>供应商类型名称</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Please select a vendor type to edit.</source>
+        <translation>请选择要修改的供应商类型。</translation>
+    </message>
+    <message>
+        <source>Please select vendor type to delete.</source>
+        <translation>请选择要删除的供应商类型。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a vendor type?</source>
+        <translation>确定要删除该供应商类型吗？</translation>
+    </message>
+    <message>
+        <source>A vendor type has been deleted successfully.</source>
+        <translation>供应商类型已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnUnitTypeDetail</name>
+    <message>
+        <source>Failed to get the unit type detail.</source>
+        <translation>获取单位类型详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Unit Type Code</source>
+        <translation>单位类型代码</translation>
+    </message>
+    <message>
+        <source>Unit Type Name</source>
+        <translation>单位类型名称</translation>
+    </message>
+    <message>
+        <source>UnitType Name_En</source>
+        <translation>单位类型英文名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCounterStatusAdd</name>
+    <message>
+        <source>Add equ counter status Info</source>
+        <translation>添加计数器状态</translation>
+    </message>
+    <message>
+        <source>Edit equ counter status Info</source>
+        <translation>修改计数器状态</translation>
+    </message>
+    <message>
+        <source>Success to add the counter status info.</source>
+        <translation>计数器状态已成功添加。</translation>
+    </message>
+    <message>
+        <source>A counter status has been edited successfully.</source>
+        <translation>计数器状态已成功修改。</translation>
+    </message>
+    <message>
+        <source>CounterStatus</source>
+        <translation>状态代码</translation>
+    </message>
+    <message>
+        <source>Please input the CounterStatus.</source>
+        <translation>请输入计数器状态代码。</translation>
+    </message>
+    <message>
+        <source>CounterStatusName</source>
+        <translation>状态名称</translation>
+    </message>
+    <message>
+        <source>Please input the CounterStatusName</source>
+        <translation>请输入计数器状态名称</translation>
+    </message>
+    <message>
+        <source>CounterStatusNameEn</source>
+        <translation>状态英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the CounterStatusNameEn</source>
+        <translation>请输入计数器状态英文名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the Memo</source>
+        <translation>请输入备注</translation>
+    </message>
+    <message>
+        <source>Please input the CounterStatus</source>
+        <translation>请输入计数器状态代码</translation>
+    </message>
+    <message>
+        <source>Please input the CounterStatusName.</source>
+        <translation>请输入计数器状态名称。</translation>
+    </message>
+    <message>
+        <source>Please update a counter status code set 6 characters.</source>
+        <translation>请将计数器状态代码设置为6个字符。</translation>
+    </message>
+    <message>
+        <source>A counter status code is 6 characters long.</source>
+        <translation>计数器状态代码为6个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCounterStatusList</name>
+    <message>
+        <source>ctsCd</source>
+        <translation>状态代码</translation>
+    </message>
+    <message>
+        <source>ctsName</source>
+        <translation>状态名称</translation>
+    </message>
+    <message>
+        <source>ctsNameEn</source>
+        <translation>状态英文名称</translation>
+    </message>
+    <message>
+        <source>memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please select a counter status information  to edit.</source>
+        <translation>请选择要修改的计数器状态。</translation>
+    </message>
+    <message>
+        <source>Please select a counter status information  to delete.</source>
+        <translation>请选择要删除的计数器状态。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a equ counter status ?</source>
+        <translation>确定要删除该计数器状态吗？</translation>
+    </message>
+    <message>
+        <source>A equ counter status info been deleted successfully.</source>
+        <translation>计数器状态已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCrtCheckStatusAdd</name>
+    <message>
+        <source>Add Cre check status Info</source>
+        <translation>添加证书检验状态</translation>
+    </message>
+    <message>
+        <source>Edit Cre check status Info</source>
+        <translation>修改证书检验状态</translation>
+    </message>
+    <message>
+        <source>Success to get the CrtCheckStatus info.</source>
+        <translation>证书检验状态已成功添加。</translation>
+    </message>
+    <message>
+        <source>A CrtCheckStatus has been edited successfully.</source>
+        <translation>证书检验状态已成功修改。</translation>
+    </message>
+    <message>
+        <source>CheckStatusName</source>
+        <translation>检验状态名称</translation>
+    </message>
+    <message>
+        <source>Please input the CheckStatusName.</source>
+        <translation>请输入检验状态名称。</translation>
+    </message>
+    <message>
+        <source>CheckStatusMemo</source>
+        <translation>检验状态备注</translation>
+    </message>
+    <message>
+        <source>Please input the CheckStatusMemo</source>
+        <translation>请输入检验状态备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCrtCheckStatusList</name>
+    <message>
+        <source>crtChkStatusName</source>
+        <translation>检验状态名称</translation>
+    </message>
+    <message>
+        <source>crtChkStatusMemo</source>
+        <translation>检验状态备注</translation>
+    </message>
+    <message>
+        <source>Please select a crt check status to edit.</source>
+        <translation>请选择要修改的证书检验状态。</translation>
+    </message>
+    <message>
+        <source>Please select a crt check status to delete.</source>
+        <translation>请选择要删除的证书检验状态。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a crt check status ?</source>
+        <translation>确定要删除该证书检验状态吗？</translation>
+    </message>
+    <message>
+        <source>A crt check status info been deleted successfully.</source>
+        <translation>证书检验状态已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCrtCheckTypeAdd</name>
+    <message>
+        <source>Add Cre check type Info</source>
+        <translation>添加证书检验类型</translation>
+    </message>
+    <message>
+        <source>Edit Cre check type Info</source>
+        <translation>修改证书检验类型</translation>
+    </message>
+    <message>
+        <source>Success to get the CrtCheckType info.</source>
+        <translation>证书检验类型已成功添加。</translation>
+    </message>
+    <message>
+        <source>A CrtCheckType has been edited successfully.</source>
+        <translation>证书检验类型已成功修改。</translation>
+    </message>
+    <message>
+        <source>CheckType</source>
+        <translation>检验类型</translation>
+    </message>
+    <message>
+        <source>Please input the CheckType.</source>
+        <translation>请输入检验类型。</translation>
+    </message>
+    <message>
+        <source>Crt check type name can not be null</source>
+        <translation>证书检验类型名称不能为空</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCrtCheckTypeList</name>
+    <message>
+        <source>crtChkTypeName</source>
+        <translation>检验类型名称</translation>
+    </message>
+    <message>
+        <source>Please select a crt check type information  to edit.</source>
+        <translation>请选择要修改的证书检验类型。</translation>
+    </message>
+    <message>
+        <source>Please select a crt check type to delete.</source>
+        <translation>请选择要删除的证书检验类型。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a crt check type ?</source>
+        <translation>确定要删除该证书检验类型吗？</translation>
+    </message>
+    <message>
+        <source>A crt check type info been deleted successfully.</source>
+        <translation>证书检验类型已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCrtStatusAdd</name>
+    <message>
+        <source>Add Crt Status</source>
+        <translation>添加证书状态</translation>
+    </message>
+    <message>
+        <source>Edit Crt Status</source>
+        <translation>修改证书状态</translation>
+    </message>
+    <message>
+        <source>A crt status has been added successfully.</source>
+        <translation>证书状态已成功添加。</translation>
+    </message>
+    <message>
+        <source>A crt status has been edited successfully.</source>
+        <translation>证书状态已成功修改。</translation>
+    </message>
+    <message>
+        <source>Crt Status Name</source>
+        <translation>证书状态名称</translation>
+    </message>
+    <message>
+        <source>Please input the crt status Name.</source>
+        <translation>请输入证书状态名称。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please input a crt status name.</source>
+        <translation>请输入证书状态名称。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCrtStatusDetail</name>
+    <message>
+        <source>Failed to get the crt status detail .</source>
+        <translation>获取证书状态详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Crt Status No</source>
+        <translation>证书状态编号</translation>
+    </message>
+    <message>
+        <source>Crt Status Name</source>
+        <translation>证书状态名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCrtStatusList</name>
+    <message>
+        <source>No</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please select a crt status to edit.</source>
+        <translation>请选择要修改的证书状态。</translation>
+    </message>
+    <message>
+        <source>Please select a crt status to delete.</source>
+        <translation>请选择要删除的证书状态。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a crt status?</source>
+        <translation>确定要删除该证书状态吗？</translation>
+    </message>
+    <message>
+        <source>A crt status has been deleted successfully.</source>
+        <translation>证书状态已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictDetail</name>
+    <message>
+        <source>Failed to get the dict detail.</source>
+        <translation>获取字典详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Dict ID</source>
+        <translation>字典编号</translation>
+    </message>
+    <message>
+        <source>Dict Name</source>
+        <translation>字典名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +2582,764 @@
     </message>
 </context>
 <context>
+    <name>YVSysDictList</name>
+    <message>
+        <source>Dict Number</source>
+        <translation>字典编号</translation>
+    </message>
+    <message>
+        <source>Dict Name</source>
+        <translation>字典名称</translation>
+    </message>
+    <message>
+        <source>Dict Description</source>
+        <translation>字典说明</translation>
+    </message>
+    <message>
+        <source>Please select a dict to edit.</source>
+        <translation>请选择要修改的字典。</translation>
+    </message>
+    <message>
+        <source>Please select a dict to delete.</source>
+        <translation>请选择要删除的字典。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a dict?</source>
+        <translation>确定要删除该字典吗？</translation>
+    </message>
+    <message>
+        <source>A dict has been deleted successfully.</source>
+        <translation>字典已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictOrgTypeAdd</name>
+    <message>
+        <source>Add org type Info</source>
+        <translation>添加机构类型</translation>
+    </message>
+    <message>
+        <source>Edit org type Info</source>
+        <translation>修改机构类型</translation>
+    </message>
+    <message>
+        <source>Success to add the OrgType info.</source>
+        <translation>机构类型已成功添加。</translation>
+    </message>
+    <message>
+        <source>A dict org type  has been edited successfully.</source>
+        <translation>机构类型已成功修改。</translation>
+    </message>
+    <message>
+        <source>OrgTypeCd</source>
+        <translation>机构类型代码</translation>
+    </message>
+    <message>
+        <source>Please input the OrgTypeCd.</source>
+        <translation>请输入机构类型代码。</translation>
+    </message>
+    <message>
+        <source>OrgTypeName</source>
+        <translation>机构类型名称</translation>
+    </message>
+    <message>
+        <source>Please input the OrgTypeName</source>
+        <translation>请输入机构类型名称</translation>
+    </message>
+    <message>
+        <source>OrgTypeNameEn</source>
+        <translation>机构类型英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the OrgTypeNameEn</source>
+        <translation>请输入机构类型英文名称</translation>
+    </message>
+    <message>
+        <source>OrgMemo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the OrgMemo</source>
+        <translation>请输入备注</translation>
+    </message>
+    <message>
+        <source>Please putin an OrgType name,can not be null</source>
+        <translation>请输入机构类型名称，不能为空</translation>
+    </message>
+    <message>
+        <source>Please update an OrgType code set 6 characters.</source>
+        <translation>请将机构类型代码设置为6个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictOrgTypeList</name>
+    <message>
+        <source>orgTypeCd</source>
+        <translation>机构类型代码</translation>
+    </message>
+    <message>
+        <source>orgTypeName</source>
+        <translation>机构类型名称</translation>
+    </message>
+    <message>
+        <source>orgTypeNameEn</source>
+        <translation>机构类型英文名称</translation>
+    </message>
+    <message>
+        <source>memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please select a org type  information  to edit.</source>
+        <translation>请选择要修改的机构类型。</translation>
+    </message>
+    <message>
+        <source>Please select a org type to delete.</source>
+        <translation>请选择要删除的机构类型。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a org type ?</source>
+        <translation>确定要删除该机构类型吗？</translation>
+    </message>
+    <message>
+        <source>A org type status info been deleted successfully.</source>
+        <translation>机构类型已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtApsStatusAdd</name>
+    <message>
+        <source>Add ApsStatus</source>
+        <translation>添加备件申请状态</translation>
+    </message>
+    <message>
+        <source>Edit ApsStatus</source>
+        <translation>修改备件申请状态</translation>
+    </message>
+    <message>
+        <source>A part application status has been added successfully.</source>
+        <translation>备件申请状态已成功添加。</translation>
+    </message>
+    <message>
+        <source>A part application status has been edited successfully.</source>
+        <translation>备件申请状态已成功修改。</translation>
+    </message>
+    <message>
+        <source>ApsStatus Code</source>
+        <translation>申请状态代码</translation>
+    </message>
+    <message>
+        <source>Please input the part application status code.</source>
+        <translation>请输入备件申请状态代码。</translation>
+    </message>
+    <message>
+        <source>ApsStatus Name</source>
+        <translation>申请状态名称</translation>
+    </message>
+    <message>
+        <source>Please input the part application status name.</source>
+        <translation>请输入备件申请状态名称。</translation>
+    </message>
+    <message>
+        <source>ApsStatus Name_En</source>
+        <translation>申请状态英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the part application status Name_En.</source>
+        <translation>请输入备件申请状态英文名称。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the part application status.</source>
+        <translation>请输入备件申请状态备注。</translation>
+    </message>
+    <message>
+        <source>Please input part application status code.can not be null</source>
+        <translation>请输入备件申请状态代码，不能为空</translation>
+    </message>
+    <message>
+        <source>The part application status code must have six characters.</source>
+        <translation>备件申请状态代码必须为6个字符。</translation>
+    </message>
+    <message>
+        <source>Please input part application status name.</source>
+        <translation>请输入备件申请状态名称。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtApsStatusDetail</name>
+    <message>
+        <source>Failed to get the part application status detail.</source>
+        <translation>获取备件申请状态详细信息失败。</translation>
+    </message>
+    <message>
+        <source>ApsStatus Name</source>
+        <translation>申请状态名称</translation>
+    </message>
+    <message>
+        <source>ApsStatus Name_En</source>
+        <translation>申请状态英文名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtSdsStatusAdd</name>
+    <message>
+        <source>Add Part Send Status</source>
+        <translation>添加发送单状态</translation>
+    </message>
+    <message>
+        <source>Edit Part Send Status</source>
+        <translation>修改发送单状态</translation>
+    </message>
+    <message>
+        <source>A prt. sds status has been added successfully.</source>
+        <translation>发送单状态已成功添加。</translation>
+    </message>
+    <message>
+        <source>A prt. sds status has been edited successfully.</source>
+        <translation>发送单状态已成功修改。</translation>
+    </message>
+    <message>
+        <source>Send status code</source>
+        <translation>发送状态代码</translation>
+    </message>
+    <message>
+        <source>Please input the prt. send status code.</source>
+        <translation>请输入发送单状态代码。</translation>
+    </message>
+    <message>
+        <source>Send status Name</source>
+        <translation>发送状态名称</translation>
+    </message>
+    <message>
+        <source>Please input the Send status name.</source>
+        <translation>请输入发送单状态名称。</translation>
+    </message>
+    <message>
+        <source>english Name</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the send status english name.</source>
+        <translation>请输入发送单状态英文名称。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the send status.</source>
+        <translation>请输入发送单状态备注。</translation>
+    </message>
+    <message>
+        <source>Please update a sds status code set 6 characters.</source>
+        <translation>请将发送单状态代码设置为6个字符。</translation>
+    </message>
+    <message>
+        <source>A sds status code can&apos;t be null,length is 6 characters.</source>
+        <translation>发送单状态代码不能为空，长度为6个字符。</translation>
+    </message>
+    <message>
+        <source>Please input a sds status name.</source>
+        <translation>请输入发送单状态名称。</translation>
+    </message>
+    <message>
+        <source>A sds status name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>发送单状态名称不能为空，长度不能超过100个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtSdsStatusDetail</name>
+    <message>
+        <source>Failed to get the send status detail.</source>
+        <translation>获取发送单状态详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Send status code</source>
+        <translation>发送状态代码</translation>
+    </message>
+    <message>
+        <source>Send status Name</source>
+        <translation>发送状态名称</translation>
+    </message>
+    <message>
+        <source>english Name</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtSdsStatusList</name>
+    <message>
+        <source>Send Status Code</source>
+        <translation>发送状态代码</translation>
+    </message>
+    <message>
+        <source>Status Name</source>
+        <translation>状态名称</translation>
+    </message>
+    <message>
+        <source>Status English Name</source>
+        <translation>状态英文名称</translation>
+    </message>
+    <message>
+        <source>Please select a part send status to edit.</source>
+        <translation>请选择要修改的发送单状态。</translation>
+    </message>
+    <message>
+        <source>Please select a part send status to delete.</source>
+        <translation>请选择要删除的发送单状态。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a part send status?</source>
+        <translation>确定要删除该发送单状态吗？</translation>
+    </message>
+    <message>
+        <source>A part send status has been deleted successfully.</source>
+        <translation>发送单状态已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtStatusAdd</name>
+    <message>
+        <source>Add Prt Status</source>
+        <translation>添加备件状态</translation>
+    </message>
+    <message>
+        <source>Edit Prt Status</source>
+        <translation>修改备件状态</translation>
+    </message>
+    <message>
+        <source>A prt status has been added successfully.</source>
+        <translation>备件状态已成功添加。</translation>
+    </message>
+    <message>
+        <source>A prt status has been edited successfully.</source>
+        <translation>备件状态已成功修改。</translation>
+    </message>
+    <message>
+        <source>PrtStatus CD</source>
+        <translation>备件状态代码</translation>
+    </message>
+    <message>
+        <source>Please input the PrtStatus CD(six bit).</source>
+        <translation>请输入备件状态代码（六位）。</translation>
+    </message>
+    <message>
+        <source>PrtStatus Name</source>
+        <translation>备件状态名称</translation>
+    </message>
+    <message>
+        <source>Please input the prt status Name.</source>
+        <translation>请输入备件状态名称。</translation>
+    </message>
+    <message>
+        <source>PrtStatus Name_En</source>
+        <translation>备件状态英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the prt status Name_En.</source>
+        <translation>请输入备件状态英文名称。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please update a PrtStatus code set 6 characters.</source>
+        <translation>请将备件状态代码设置为6个字符。</translation>
+    </message>
+    <message>
+        <source>A PrtStatus code can&apos;t be null,length is 6 characters.</source>
+        <translation>备件状态代码不能为空，长度为6个字符。</translation>
+    </message>
+    <message>
+        <source>Please input a prt status name.</source>
+        <translation>请输入备件状态名称。</translation>
+    </message>
+    <message>
+        <source>A part status name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>备件状态名称不能为空，长度不能超过100个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtStatusDetail</name>
+    <message>
+        <source>Failed to get the prt status detail .</source>
+        <translation>获取备件状态详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Prt Status Cd</source>
+        <translation>备件状态代码</translation>
+    </message>
+    <message>
+        <source>Prt Status Name</source>
+        <translation>备件状态名称</translation>
+    </message>
+    <message>
+        <source>Prt Status Name_En</source>
+        <translation>备件状态英文名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtStatusList</name>
+    <message>
+        <source>Code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Please select a prt status to edit.</source>
+        <translation>请选择要修改的备件状态。</translation>
+    </message>
+    <message>
+        <source>Please select a prt status to delete.</source>
+        <translation>请选择要删除的备件状态。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a prt status?</source>
+        <translation>确定要删除该备件状态吗？</translation>
+    </message>
+    <message>
+        <source>A prt status has been deleted successfully.</source>
+        <translation>备件状态已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtTypeAdd</name>
+    <message>
+        <source>Add Prt Type</source>
+        <translation>添加备件类型</translation>
+    </message>
+    <message>
+        <source>Edit Prt Type</source>
+        <translation>修改备件类型</translation>
+    </message>
+    <message>
+        <source>A prt type has been added successfully.</source>
+        <translation>备件类型已成功添加。</translation>
+    </message>
+    <message>
+        <source>A prt type has been edited successfully.</source>
+        <translation>备件类型已成功修改。</translation>
+    </message>
+    <message>
+        <source>PrtType CD</source>
+        <translation>备件类型代码</translation>
+    </message>
+    <message>
+        <source>Please input the PrtType CD(six bit).</source>
+        <translation>请输入备件类型代码（六位）。</translation>
+    </message>
+    <message>
+        <source>Prt Type Name</source>
+        <translation>备件类型名称</translation>
+    </message>
+    <message>
+        <source>Please input the Prt Type Name.</source>
+        <translation>请输入备件类型名称。</translation>
+    </message>
+    <message>
+        <source>Prt Type Name_En</source>
+        <translation>备件类型英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the  Prt Type Name_En.</source>
+        <translation>请输入备件类型英文名称。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please update a PrtType code set 6 characters.</source>
+        <translation>请将备件类型代码设置为6个字符。</translation>
+    </message>
+    <message>
+        <source>A PrtType code can&apos;t be null,length is 6 characters.</source>
+        <translation>备件类型代码不能为空，长度为6个字符。</translation>
+    </message>
+    <message>
+        <source>Please input a prt Type name.</source>
+        <translation>请输入备件类型名称。</translation>
+    </message>
+    <message>
+        <source>A part type name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>备件类型名称不能为空，长度不能超过100个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtTypeDetail</name>
+    <message>
+        <source>Failed to get the prt type detail .</source>
+        <translation>获取备件类型详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Prt Type Cd</source>
+        <translation>备件类型代码</translation>
+    </message>
+    <message>
+        <source>Prt Type Name</source>
+        <translation>备件类型名称</translation>
+    </message>
+    <message>
+        <source>Prt Type Name_En</source>
+        <translation>备件类型英文名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtTypeList</name>
+    <message>
+        <source>Code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Please select a prt type to edit.</source>
+        <translation>请选择要修改的备件类型。</translation>
+    </message>
+    <message>
+        <source>Please select a prt type to delete.</source>
+        <translation>请选择要删除的备件类型。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a prt type?</source>
+        <translation>确定要删除该备件类型吗？</translation>
+    </message>
+    <message>
+        <source>A prt type has been deleted successfully.</source>
+        <translation>备件类型已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictRpTypeAdd</name>
+    <message>
+        <source>Add Rp Type</source>
+        <translation>添加奖惩类型</translation>
+    </message>
+    <message>
+        <source>Edit Rp Type</source>
+        <translation>修改奖惩类型</translation>
+    </message>
+    <message>
+        <source>A RpType has been added successfully.</source>
+        <translation>奖惩类型已成功添加。</translation>
+    </message>
+    <message>
+        <source>A RpType has been edited successfully.</source>
+        <translation>奖惩类型已成功修改。</translation>
+    </message>
+    <message>
+        <source>Rp Type Code</source>
+        <translation>奖惩类型代码</translation>
+    </message>
+    <message>
+        <source>Please input the Rp type code.</source>
+        <translation>请输入奖惩类型代码。</translation>
+    </message>
+    <message>
+        <source>Rp Type Name</source>
+        <translation>奖惩类型名称</translation>
+    </message>
+    <message>
+        <source>Please input the Rp type name.</source>
+        <translation>请输入奖惩类型名称。</translation>
+    </message>
+    <message>
+        <source>RpType Name_En</source>
+        <translation>奖惩类型英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the Rp type Name_En.</source>
+        <translation>请输入奖惩类型英文名称。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the RpType.</source>
+        <translation>请输入奖惩类型备注。</translation>
+    </message>
+    <message>
+        <source>Please update a Rp type code set 6 characters.</source>
+        <translation>请将奖惩类型代码设置为6个字符。</translation>
+    </message>
+    <message>
+        <source>A Rp Type code can&apos;t be null,length is 6 characters.</source>
+        <translation>奖惩类型代码不能为空，长度为6个字符。</translation>
+    </message>
+    <message>
+        <source>Please input a Rp type name.</source>
+        <translation>请输入奖惩类型名称。</translation>
+    </message>
+    <message>
+        <source>A Rp type name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>奖惩类型名称不能为空，长度不能超过100个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictRpTypeDetail</name>
+    <message>
+        <source>Failed to get the Rp type detail.</source>
+        <translation>获取奖惩类型详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Rp Type Code</source>
+        <translation>奖惩类型代码</translation>
+    </message>
+    <message>
+        <source>Rp Type Name</source>
+        <translation>奖惩类型名称</translation>
+    </message>
+    <message>
+        <source>Rp Type Name_En</source>
+        <translation>奖惩类型英文名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictUnitTypeAdd</name>
+    <message>
+        <source>Add Unit Type</source>
+        <translation>添加单位类型</translation>
+    </message>
+    <message>
+        <source>Edit Unit Type</source>
+        <translation>修改单位类型</translation>
+    </message>
+    <message>
+        <source>A unitType has been added successfully.</source>
+        <translation>单位类型已成功添加。</translation>
+    </message>
+    <message>
+        <source>A unitType has been edited successfully.</source>
+        <translation>单位类型已成功修改。</translation>
+    </message>
+    <message>
+        <source>Unit Type Code</source>
+        <translation>单位类型代码</translation>
+    </message>
+    <message>
+        <source>Please input the unit type code.</source>
+        <translation>请输入单位类型代码。</translation>
+    </message>
+    <message>
+        <source>Unit Type Name</source>
+        <translation>单位类型名称</translation>
+    </message>
+    <message>
+        <source>Please input the unit type name.</source>
+        <translation>请输入单位类型名称。</translation>
+    </message>
+    <message>
+        <source>UnitType Name_En</source>
+        <translation>单位类型英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the unit type Name_En.</source>
+        <translation>请输入单位类型英文名称。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the unitType.</source>
+        <translation>请输入单位类型备注。</translation>
+    </message>
+    <message>
+        <source>Please update a unit type code set 6 characters.</source>
+        <translation>请将单位类型代码设置为6个字符。</translation>
+    </message>
+    <message>
+        <source>A unit type code can&apos;t be null,length is 6 characters.</source>
+        <translation>单位类型代码不能为空，长度为6个字符。</translation>
+    </message>
+    <message>
+        <source>Please input a unit type name.</source>
+        <translation>请输入单位类型名称。</translation>
+    </message>
+    <message>
+        <source>A unit type name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>单位类型名称不能为空，长度不能超过100个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDutyList</name>
+    <message>
+        <source>Code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Please select a ship duty to edit.</source>
+        <translation>请选择要修改的船舶职务。</translation>
+    </message>
+    <message>
+        <source>Please select a ship duty to delete.</source>
+        <translation>请选择要删除的船舶职务。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a ship duty?</source>
+        <translation>确定要删除该船舶职务吗？</translation>
+    </message>
+    <message>
+        <source>A ship duty has been deleted successfully.</source>
+        <translation>船舶职务已成功删除。</translation>
+    </message>
+</context>
+<context>
     <name>YVSysEquCwbtList</name>
     <message>
         <source>Cwbt Code</source>
@@ -1778,6 +3652,94 @@
         <source>Language</source>
         <translation>语言</translation>
     </message>
+    <message>
+        <source>Dict</source>
+        <translation>数据字典</translation>
+    </message>
+    <message>
+        <source>Unit Type Management</source>
+        <translation>单位类型管理</translation>
+    </message>
+    <message>
+        <source>Vendor Type</source>
+        <translation>供应商类型</translation>
+    </message>
+    <message>
+        <source>PrtType</source>
+        <translation>备件类型</translation>
+    </message>
+    <message>
+        <source>prtApsStatus</source>
+        <translation>备件申请状态</translation>
+    </message>
+    <message>
+        <source>sdsStatus</source>
+        <translation>发送单状态</translation>
+    </message>
+    <message>
+        <source>PrtStatus</source>
+        <translation>备件状态</translation>
+    </message>
+    <message>
+        <source>equCounterEntityType</source>
+        <translation>计数实体类型</translation>
+    </message>
+    <message>
+        <source>equCounterStatus</source>
+        <translation>计数器状态</translation>
+    </message>
+    <message>
+        <source>crtCheckType</source>
+        <translation>证书检验类型</translation>
+    </message>
+    <message>
+        <source>crtCheckStatus</source>
+        <translation>证书检验状态</translation>
+    </message>
+    <message>
+        <source>CrtStatus</source>
+        <translation>证书状态</translation>
+    </message>
+    <message>
+        <source>orgType</source>
+        <translation>机构类型</translation>
+    </message>
+    <message>
+        <source>rpType</source>
+        <translation>奖惩类型</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>公司信息</translation>
+    </message>
+    <message>
+        <source>Duty Management</source>
+        <translation>职务管理</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>计数器</translation>
+    </message>
+    <message>
+        <source>whsEntity</source>
+        <translation>仓储实体</translation>
+    </message>
+    <message>
+        <source>CrtOrg</source>
+        <translation>证书机构</translation>
+    </message>
+    <message>
+        <source>crtOwner</source>
+        <translation>证书所有人</translation>
+    </message>
+    <message>
+        <source>psnCertType</source>
+        <translation>船员证书类型</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
 </context>
 <context>
     <name>YVSysNavigationMonitorWin</name>
@@ -1788,6 +3750,444 @@
     <message>
         <source>No navigation monitor page is configured for this installation.</source>
         <translation>本安装未配置航行监控页面。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysPrtApsStatusList</name>
+    <message>
+        <source>Prt. application status Cd.</source>
+        <translation>申请状态代码</translation>
+    </message>
+    <message>
+        <source>Prt. application status Name</source>
+        <translation>申请状态名称</translation>
+    </message>
+    <message>
+        <source>Prt. application status English Name</source>
+        <translation>申请状态英文名称</translation>
+    </message>
+    <message>
+        <source>Please select a part application status to edit.</source>
+        <translation>请选择要修改的备件申请状态。</translation>
+    </message>
+    <message>
+        <source>Please select a part application status to delete.</source>
+        <translation>请选择要删除的备件申请状态。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a part application status?</source>
+        <translation>确定要删除该备件申请状态吗？</translation>
+    </message>
+    <message>
+        <source>A part application status has been deleted successfully.</source>
+        <translation>备件申请状态已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysPsnCertTypeAdd</name>
+    <message>
+        <source>Add PsnCertTypeInfo</source>
+        <translation>添加船员证书类型</translation>
+    </message>
+    <message>
+        <source>Edit PsnCertTypeInfo</source>
+        <translation>修改船员证书类型</translation>
+    </message>
+    <message>
+        <source>A psnCertType has been added successfully.</source>
+        <translation>船员证书类型已成功添加。</translation>
+    </message>
+    <message>
+        <source>A psnCertType has been edited successfully.</source>
+        <translation>船员证书类型已成功修改。</translation>
+    </message>
+    <message>
+        <source>Psn Cert Type Code</source>
+        <translation>证书类型代码</translation>
+    </message>
+    <message>
+        <source>Please input the psnCertType Code.</source>
+        <translation>请输入证书类型代码。</translation>
+    </message>
+    <message>
+        <source>Psn Cert Type Name</source>
+        <translation>证书类型名称</translation>
+    </message>
+    <message>
+        <source>Please input the psnCertType name.</source>
+        <translation>请输入证书类型名称。</translation>
+    </message>
+    <message>
+        <source>CertType Name_En</source>
+        <translation>证书类型英文名称</translation>
+    </message>
+    <message>
+        <source>Please input the psnCertType Name_En.</source>
+        <translation>请输入证书类型英文名称。</translation>
+    </message>
+    <message>
+        <source>Award Org</source>
+        <translation>颁发机构</translation>
+    </message>
+    <message>
+        <source>Please input the psnCertType Award Org.</source>
+        <translation>请输入颁发机构。</translation>
+    </message>
+    <message>
+        <source>Cert Type Alarm </source>
+        <translation>预警期</translation>
+    </message>
+    <message>
+        <source>Please input the alarm period, at most eight digits.</source>
+        <translation>请输入预警期，最多八位数字。</translation>
+    </message>
+    <message>
+        <source>Unit No</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Please select the psn Cert Type Alarm unit.</source>
+        <translation>请选择预警期单位。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the psnCertType.</source>
+        <translation>请输入证书类型备注。</translation>
+    </message>
+    <message>
+        <source>Please input psn Cert Type Cd.</source>
+        <translation>请输入证书类型代码。</translation>
+    </message>
+    <message>
+        <source>Please input psn Cert Type name.</source>
+        <translation>请输入证书类型名称。</translation>
+    </message>
+    <message>
+        <source>Please select a Award</source>
+        <translation>请选择颁发机构</translation>
+    </message>
+    <message>
+        <source>Please select a Awarde</source>
+        <translation>请选择颁发机构</translation>
+    </message>
+    <message>
+        <source>psn Cert Type Cd must be 6.</source>
+        <translation>证书类型代码必须为6位。</translation>
+    </message>
+    <message>
+        <source>Please input CertType Alarm.</source>
+        <translation>请输入预警期。</translation>
+    </message>
+    <message>
+        <source>Please input select Cert Type Alarm unit.</source>
+        <translation>请选择预警期单位。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysPsnCertTypeDetail</name>
+    <message>
+        <source>Failed to get the PsnCertTypeInfo detail.</source>
+        <translation>获取船员证书类型详细信息失败。</translation>
+    </message>
+    <message>
+        <source>cert Type Cd</source>
+        <translation>证书类型代码</translation>
+    </message>
+    <message>
+        <source>cert Type Name</source>
+        <translation>证书类型名称</translation>
+    </message>
+    <message>
+        <source>cert TypeEnglish Name</source>
+        <translation>证书类型英文名称</translation>
+    </message>
+    <message>
+        <source>award Org</source>
+        <translation>颁发机构</translation>
+    </message>
+    <message>
+        <source>Cert Type Alarm</source>
+        <translation>预警期</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>单位名称</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysPsnCertTypeList</name>
+    <message>
+        <source>cert Type Cd </source>
+        <translation>证书类型代码</translation>
+    </message>
+    <message>
+        <source>cert Type Name</source>
+        <translation>证书类型名称</translation>
+    </message>
+    <message>
+        <source>cert Type English Name</source>
+        <translation>证书类型英文名称</translation>
+    </message>
+    <message>
+        <source>award Org</source>
+        <translation>颁发机构</translation>
+    </message>
+    <message>
+        <source>cert Type Alarm</source>
+        <translation>预警期</translation>
+    </message>
+    <message>
+        <source>unit Name</source>
+        <translation>单位名称</translation>
+    </message>
+    <message>
+        <source>Please select a PsnCertTypeInfo to edit.</source>
+        <translation>请选择要修改的船员证书类型。</translation>
+    </message>
+    <message>
+        <source>Please select a crew certificate type to delete.</source>
+        <translation>请选择要删除的船员证书类型。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a crew certificate type?</source>
+        <translation>确定要删除该船员证书类型吗？</translation>
+    </message>
+    <message>
+        <source>A crew certificate type has been deleted successfully.</source>
+        <translation>船员证书类型已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysRpTypeList</name>
+    <message>
+        <source>Rp Type Code</source>
+        <translation>奖惩类型代码</translation>
+    </message>
+    <message>
+        <source>Rp Type Name</source>
+        <translation>奖惩类型名称</translation>
+    </message>
+    <message>
+        <source>Rp Type English Name</source>
+        <translation>奖惩类型英文名称</translation>
+    </message>
+    <message>
+        <source>Please select a Rp type to edit.</source>
+        <translation>请选择要修改的奖惩类型。</translation>
+    </message>
+    <message>
+        <source>Please select a Rp type to delete.</source>
+        <translation>请选择要删除的奖惩类型。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a Rp type?</source>
+        <translation>确定要删除该奖惩类型吗？</translation>
+    </message>
+    <message>
+        <source>A Rp type has been deleted successfully.</source>
+        <translation>奖惩类型已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysSpecCrtOrgAdd</name>
+    <message>
+        <source>Add Crt. Org.</source>
+        <translation>添加证书机构</translation>
+    </message>
+    <message>
+        <source>Edit Crt. Org.</source>
+        <translation>修改证书机构</translation>
+    </message>
+    <message>
+        <source>A certificate org. has been added successfully.</source>
+        <translation>证书机构已成功添加。</translation>
+    </message>
+    <message>
+        <source>A certificate org. has been edited successfully.</source>
+        <translation>证书机构已成功修改。</translation>
+    </message>
+    <message>
+        <source>org. name</source>
+        <translation>机构名称</translation>
+    </message>
+    <message>
+        <source>Please input crt. org. name.</source>
+        <translation>请输入证书机构名称。</translation>
+    </message>
+    <message>
+        <source>org. address</source>
+        <translation>机构地址</translation>
+    </message>
+    <message>
+        <source>Please input the org. address.</source>
+        <translation>请输入机构地址。</translation>
+    </message>
+    <message>
+        <source>org. tel</source>
+        <translation>机构电话</translation>
+    </message>
+    <message>
+        <source>Please input the crt. org. tel.</source>
+        <translation>请输入证书机构电话。</translation>
+    </message>
+    <message>
+        <source>org. sign</source>
+        <translation>机构标志</translation>
+    </message>
+    <message>
+        <source>Please input the crt. org. sign.</source>
+        <translation>请输入证书机构标志。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the crt. org.</source>
+        <translation>请输入证书机构备注。</translation>
+    </message>
+    <message>
+        <source>Crt Org name can not be null.</source>
+        <translation>证书机构名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Crt Org sign can not be null.</source>
+        <translation>证书机构标志不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysSpecCrtOrgDetail</name>
+    <message>
+        <source>Failed to get the certificate org. detail.</source>
+        <translation>获取证书机构详细信息失败。</translation>
+    </message>
+    <message>
+        <source>org. number</source>
+        <translation>机构编号</translation>
+    </message>
+    <message>
+        <source>org. name</source>
+        <translation>机构名称</translation>
+    </message>
+    <message>
+        <source>org. address</source>
+        <translation>机构地址</translation>
+    </message>
+    <message>
+        <source>org. tel</source>
+        <translation>机构电话</translation>
+    </message>
+    <message>
+        <source>org. sign</source>
+        <translation>机构标志</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysSpecCrtOrgList</name>
+    <message>
+        <source>Crt. org. number</source>
+        <translation>证书机构编号</translation>
+    </message>
+    <message>
+        <source>org. name</source>
+        <translation>机构名称</translation>
+    </message>
+    <message>
+        <source>org. tel</source>
+        <translation>机构电话</translation>
+    </message>
+    <message>
+        <source>org. address</source>
+        <translation>机构地址</translation>
+    </message>
+    <message>
+        <source>org. sign</source>
+        <translation>机构标志</translation>
+    </message>
+    <message>
+        <source>Please select a crt. org. to edit.</source>
+        <translation>请选择要修改的证书机构。</translation>
+    </message>
+    <message>
+        <source>Please select a crt. org. to delete.</source>
+        <translation>请选择要删除的证书机构。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a crt. org.?</source>
+        <translation>确定要删除该证书机构吗？</translation>
+    </message>
+    <message>
+        <source>A crt. org. has been deleted successfully.</source>
+        <translation>证书机构已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysSpecCrtOwnerAdd</name>
+    <message>
+        <source>Add Owner</source>
+        <translation>添加证书所有人</translation>
+    </message>
+    <message>
+        <source>Edit Owner</source>
+        <translation>修改证书所有人</translation>
+    </message>
+    <message>
+        <source>A crtowner has been added successfully.</source>
+        <translation>证书所有人已成功添加。</translation>
+    </message>
+    <message>
+        <source>A crtowner has been edited successfully.</source>
+        <translation>证书所有人已成功修改。</translation>
+    </message>
+    <message>
+        <source>Owner Name</source>
+        <translation>所有人名称</translation>
+    </message>
+    <message>
+        <source>Please input the crtowner name.</source>
+        <translation>请输入证书所有人名称。</translation>
+    </message>
+    <message>
+        <source>Please input owner name.</source>
+        <translation>请输入所有人名称。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysSpecCrtOwnerList</name>
+    <message>
+        <source>Owner Number</source>
+        <translation>所有人编号</translation>
+    </message>
+    <message>
+        <source>Owner Name</source>
+        <translation>所有人名称</translation>
+    </message>
+    <message>
+        <source>Please select a crtowner to edit.</source>
+        <translation>请选择要修改的证书所有人。</translation>
+    </message>
+    <message>
+        <source>Please select a crtowner to delete.</source>
+        <translation>请选择要删除的证书所有人。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a crtowner?</source>
+        <translation>确定要删除该证书所有人吗？</translation>
+    </message>
+    <message>
+        <source>A crtowner has been deleted successfully.</source>
+        <translation>证书所有人已成功删除。</translation>
     </message>
 </context>
 <context>
@@ -2324,6 +4724,127 @@
     </message>
 </context>
 <context>
+    <name>YVSysSpecWhsEntityAdd</name>
+    <message>
+        <source>Add Whs Entity Info</source>
+        <translation>添加仓储实体</translation>
+    </message>
+    <message>
+        <source>Edit Whs Entity Info</source>
+        <translation>修改仓储实体</translation>
+    </message>
+    <message>
+        <source>A WhsEntity has been added successfully.</source>
+        <translation>仓储实体已成功添加。</translation>
+    </message>
+    <message>
+        <source>A WhsEntity has been edited successfully.</source>
+        <translation>仓储实体已成功修改。</translation>
+    </message>
+    <message>
+        <source>OrgCpnInfo</source>
+        <translation>所属公司</translation>
+    </message>
+    <message>
+        <source>Please input the OrgCpnInfo.</source>
+        <translation>请输入所属公司。</translation>
+    </message>
+    <message>
+        <source>EntityRealNo</source>
+        <translation>实体编码</translation>
+    </message>
+    <message>
+        <source>Please input the EntityRealNo</source>
+        <translation>请输入实体编码</translation>
+    </message>
+    <message>
+        <source>EntityName</source>
+        <translation>实体名称</translation>
+    </message>
+    <message>
+        <source>Please input the EntityName</source>
+        <translation>请输入实体名称</translation>
+    </message>
+    <message>
+        <source>EntityType</source>
+        <translation>实体类型</translation>
+    </message>
+    <message>
+        <source>Please input the EntityType</source>
+        <translation>请输入实体类型</translation>
+    </message>
+    <message>
+        <source>EntityMemo</source>
+        <translation>实体备注</translation>
+    </message>
+    <message>
+        <source>Please input the EntityMemo</source>
+        <translation>请输入实体备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysSpecWhsEntityDetail</name>
+    <message>
+        <source>Failed to get the warehouse entity detail.</source>
+        <translation>获取仓储实体详细信息失败。</translation>
+    </message>
+    <message>
+        <source>EntityNo</source>
+        <translation>实体编号</translation>
+    </message>
+    <message>
+        <source>OrgCpnInfo</source>
+        <translation>所属公司</translation>
+    </message>
+    <message>
+        <source>EntityRealNo</source>
+        <translation>实体编码</translation>
+    </message>
+    <message>
+        <source>EntityName</source>
+        <translation>实体名称</translation>
+    </message>
+    <message>
+        <source>EntityType</source>
+        <translation>实体类型</translation>
+    </message>
+    <message>
+        <source>EntityMemo</source>
+        <translation>实体备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysSpecWhsEntityList</name>
+    <message>
+        <source>entityRealNo</source>
+        <translation>实体编码</translation>
+    </message>
+    <message>
+        <source>entityName</source>
+        <translation>实体名称</translation>
+    </message>
+    <message>
+        <source>entityType</source>
+        <translation>实体类型</translation>
+    </message>
+    <message>
+        <source>Please select a company whs entity information  to edit.</source>
+        <translation>请选择要修改的仓储实体。</translation>
+    </message>
+    <message>
+        <source>Please select a warehouse entity to delete.</source>
+        <translation>请选择要删除的仓储实体。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a warehouse entity?</source>
+        <translation>确定要删除该仓储实体吗？</translation>
+    </message>
+    <message>
+        <source>A company entity info been deleted successfully.</source>
+        <translation>仓储实体已成功删除。</translation>
+    </message>
+</context>
+<context>
     <name>YVSysTree</name>
     <message>
         <source>System Settings</source>
@@ -2504,6 +5025,37 @@
     <message>
         <source>&quot;%1&quot; cannot be opened: its settings pane is not installed.</source>
         <translation>无法打开“%1”：其设置面板未安装。</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysUnitTypeList</name>
+    <message>
+        <source>Unit Type Code</source>
+        <translation>单位类型代码</translation>
+    </message>
+    <message>
+        <source>Unit Type Name</source>
+        <translation>单位类型名称</translation>
+    </message>
+    <message>
+        <source>Unit Type English Name</source>
+        <translation>单位类型英文名称</translation>
+    </message>
+    <message>
+        <source>Please select a unit type to edit.</source>
+        <translation>请选择要修改的单位类型。</translation>
+    </message>
+    <message>
+        <source>Please select a unit type to delete.</source>
+        <translation>请选择要删除的单位类型。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a unit type?</source>
+        <translation>确定要删除该单位类型吗？</translation>
+    </message>
+    <message>
+        <source>A unit type has been deleted successfully.</source>
+        <translation>单位类型已成功删除。</translation>
     </message>
 </context>
 <context>

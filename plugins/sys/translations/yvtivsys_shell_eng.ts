@@ -21,6 +21,37 @@
     </message>
 </context>
 <context>
+    <name>YVSysCETCList</name>
+    <message>
+        <source>Cet. Code</source>
+        <translation>Cet. Code</translation>
+    </message>
+    <message>
+        <source>Cet. Name</source>
+        <translation>Cet. Name</translation>
+    </message>
+    <message>
+        <source>Cet. English Name</source>
+        <translation>Cet. English Name</translation>
+    </message>
+    <message>
+        <source>Please select a cet. to edit.</source>
+        <translation>Please select a cet. to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a cet. to delete.</source>
+        <translation>Please select a cet. to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a cet.?</source>
+        <translation>Are you sure to delete a cet.?</translation>
+    </message>
+    <message>
+        <source>A cet. has been deleted successfully.</source>
+        <translation>A cet. has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
     <name>YVSysCityCombine</name>
     <message>
         <source>City Number</source>
@@ -666,6 +697,285 @@
     </message>
 </context>
 <context>
+    <name>YVSysCmnShipDutyAdd</name>
+    <message>
+        <source>Add Ship Duty</source>
+        <translation>Add Ship Duty</translation>
+    </message>
+    <message>
+        <source>Edit Ship Duty</source>
+        <translation>Edit Ship Duty</translation>
+    </message>
+    <message>
+        <source>A ship duty has been added successfully.</source>
+        <translation>A ship duty has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A ship duty has been edited successfully.</source>
+        <translation>A ship duty has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Ship Duties Code</source>
+        <translation>Ship Duties Code</translation>
+    </message>
+    <message>
+        <source>Please input the ship duties code</source>
+        <translation>Please input the ship duties code</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Please select the ship department</source>
+        <translation>Please select the ship department</translation>
+    </message>
+    <message>
+        <source>Ship Duties Name</source>
+        <translation>Ship Duties Name</translation>
+    </message>
+    <message>
+        <source>Please input the ship Duties Name.</source>
+        <translation>Please input the ship Duties Name.</translation>
+    </message>
+    <message>
+        <source>Ship Duties Name_En</source>
+        <translation>Ship Duties Name_En</translation>
+    </message>
+    <message>
+        <source>Please input the ship Duties Name_En.</source>
+        <translation>Please input the ship Duties Name_En.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>Please input the memo.</translation>
+    </message>
+    <message>
+        <source>duty code can not be null</source>
+        <translation>duty code can not be null</translation>
+    </message>
+    <message>
+        <source>A ship duty code must have 6 characters.</source>
+        <translation>A ship duty code must have 6 characters.</translation>
+    </message>
+    <message>
+        <source>charger can not be null</source>
+        <translation>charger can not be null</translation>
+    </message>
+    <message>
+        <source>duty name can not be null</source>
+        <translation>duty name can not be null</translation>
+    </message>
+    <message>
+        <source>duty english name can not be null</source>
+        <translation>duty english name can not be null</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCmnShipDutyDetail</name>
+    <message>
+        <source>Failed to get the ship duty detail .</source>
+        <translation>Failed to get the ship duty detail .</translation>
+    </message>
+    <message>
+        <source>Ship Duties No</source>
+        <translation>Ship Duties No</translation>
+    </message>
+    <message>
+        <source>Ship Duties Cd</source>
+        <translation>Ship Duties Cd</translation>
+    </message>
+    <message>
+        <source>Ship Duties Name</source>
+        <translation>Ship Duties Name</translation>
+    </message>
+    <message>
+        <source>Ship Duties Name_En</source>
+        <translation>Ship Duties Name_En</translation>
+    </message>
+    <message>
+        <source>Ship Dept Name</source>
+        <translation>Ship Dept Name</translation>
+    </message>
+    <message>
+        <source>Ship Dept Name_En</source>
+        <translation>Ship Dept Name_En</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCmnUnitAdd</name>
+    <message>
+        <source>Add Unit</source>
+        <translation>Add Unit</translation>
+    </message>
+    <message>
+        <source>Edit Unit</source>
+        <translation>Edit Unit</translation>
+    </message>
+    <message>
+        <source>A unit has been added successfully.</source>
+        <translation>A unit has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A unit has been edited successfully.</source>
+        <translation>A unit has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Unit Type</source>
+        <translation>Unit Type</translation>
+    </message>
+    <message>
+        <source>Please select the unit type.</source>
+        <translation>Please select the unit type.</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>Unit Name</translation>
+    </message>
+    <message>
+        <source>Please input the unit name.</source>
+        <translation>Please input the unit name.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Please input the symbol of unit.</source>
+        <translation>Please input the symbol of unit.</translation>
+    </message>
+    <message>
+        <source>Std No</source>
+        <translation>Std No</translation>
+    </message>
+    <message>
+        <source>Please input std No. of the unit.</source>
+        <translation>Please input std No. of the unit.</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Exchange</translation>
+    </message>
+    <message>
+        <source>Please input exchange of the unit.</source>
+        <translation>Please input exchange of the unit.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>Please input the memo.</translation>
+    </message>
+    <message>
+        <source>Please select unit type,can not be null</source>
+        <translation>Please select unit type,can not be null</translation>
+    </message>
+    <message>
+        <source>unit name can not be null</source>
+        <translation>unit name can not be null</translation>
+    </message>
+    <message>
+        <source>symbol can not be null</source>
+        <translation>symbol can not be null</translation>
+    </message>
+    <message>
+        <source>std unit can not be null</source>
+        <translation>std unit can not be null</translation>
+    </message>
+    <message>
+        <source>Exchange can not be null</source>
+        <translation>Exchange can not be null</translation>
+    </message>
+    <message>
+        <source>UnitType Code</source>
+        <translation>UnitType Code</translation>
+    </message>
+    <message>
+        <source>UnitType Name</source>
+        <translation>UnitType Name</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCmnUnitDetail</name>
+    <message>
+        <source>Failed to get the unit detail .</source>
+        <translation>Failed to get the unit detail .</translation>
+    </message>
+    <message>
+        <source>Unit Number</source>
+        <translation>Unit Number</translation>
+    </message>
+    <message>
+        <source>StdNo</source>
+        <translation>StdNo</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>Unit Name</translation>
+    </message>
+    <message>
+        <source>Unit Symbol</source>
+        <translation>Unit Symbol</translation>
+    </message>
+    <message>
+        <source>Unit Type Name</source>
+        <translation>Unit Type Name</translation>
+    </message>
+    <message>
+        <source>Unit Type English Name</source>
+        <translation>Unit Type English Name</translation>
+    </message>
+    <message>
+        <source>Unit Exchange</source>
+        <translation>Unit Exchange</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCmnUnitList</name>
+    <message>
+        <source>Unit Name</source>
+        <translation>Unit Name</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Exchange</translation>
+    </message>
+    <message>
+        <source>Please select a unit to edit.</source>
+        <translation>Please select a unit to edit.</translation>
+    </message>
+    <message>
+        <source>Please select unit to delete.</source>
+        <translation>Please select unit to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a unit?</source>
+        <translation>Are you sure to delete a unit?</translation>
+    </message>
+    <message>
+        <source>A unit has been deleted successfully.</source>
+        <translation>A unit has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
     <name>YVSysCmnVendorAdd</name>
     <message>
         <source>Type Code</source>
@@ -940,6 +1250,197 @@
     </message>
 </context>
 <context>
+    <name>YVSysCompany</name>
+    <message>
+        <source>A company has been edited successfully.</source>
+        <translation>A company has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Please input the company name.</source>
+        <translation>Please input the company name.</translation>
+    </message>
+    <message>
+        <source>Company Name_En</source>
+        <translation>Company Name_En</translation>
+    </message>
+    <message>
+        <source>Please input the company name_En.</source>
+        <translation>Please input the company name_En.</translation>
+    </message>
+    <message>
+        <source>Company Short Name</source>
+        <translation>Company Short Name</translation>
+    </message>
+    <message>
+        <source>Please input the company short name.</source>
+        <translation>Please input the company short name.</translation>
+    </message>
+    <message>
+        <source>Legal Person</source>
+        <translation>Legal Person</translation>
+    </message>
+    <message>
+        <source>Please input the legal person.</source>
+        <translation>Please input the legal person.</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Please input company location.</source>
+        <translation>Please input company location.</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Please input the telephone number of company.</source>
+        <translation>Please input the telephone number of company.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>Please input the memo.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCompanyCombine</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>The company information has been changed and not saved. Leave it anyway?</source>
+        <translation>The company information has been changed and not saved. Leave it anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCounterAdd</name>
+    <message>
+        <source>Add Counter</source>
+        <translation>Add Counter</translation>
+    </message>
+    <message>
+        <source>Edit Counter</source>
+        <translation>Edit Counter</translation>
+    </message>
+    <message>
+        <source>A counter has been added successfully.</source>
+        <translation>A counter has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A counter has been edited successfully.</source>
+        <translation>A counter has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Counter Name</source>
+        <translation>Counter Name</translation>
+    </message>
+    <message>
+        <source>Please input the counter Name.</source>
+        <translation>Please input the counter Name.</translation>
+    </message>
+    <message>
+        <source>Counter Name_En</source>
+        <translation>Counter Name_En</translation>
+    </message>
+    <message>
+        <source>Please input the counter Name_En.</source>
+        <translation>Please input the counter Name_En.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>Please input the memo.</translation>
+    </message>
+    <message>
+        <source>Please input the counter name.</source>
+        <translation>Please input the counter name.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCounterDetail</name>
+    <message>
+        <source>Failed to get the counter detail.</source>
+        <translation>Failed to get the counter detail.</translation>
+    </message>
+    <message>
+        <source>Ship Name</source>
+        <translation>Ship Name</translation>
+    </message>
+    <message>
+        <source>Ship Name_En</source>
+        <translation>Ship Name_En</translation>
+    </message>
+    <message>
+        <source>Counter Name</source>
+        <translation>Counter Name</translation>
+    </message>
+    <message>
+        <source>Counter Name_En</source>
+        <translation>Counter Name_En</translation>
+    </message>
+    <message>
+        <source>Counter No</source>
+        <translation>Counter No</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysCounterList</name>
+    <message>
+        <source>Counter Number</source>
+        <translation>Counter Number</translation>
+    </message>
+    <message>
+        <source>Counter Name</source>
+        <translation>Counter Name</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>English Name</translation>
+    </message>
+    <message>
+        <source>Please select a counter to edit.</source>
+        <translation>Please select a counter to edit.</translation>
+    </message>
+    <message>
+        <source>Please select counter to delete.</source>
+        <translation>Please select counter to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a counter?</source>
+        <translation>Are you sure to delete a counter?</translation>
+    </message>
+    <message>
+        <source>A counter has been deleted successfully.</source>
+        <translation>A counter has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>Please select a ship.</translation>
+    </message>
+    <message>
+        <source>You can see counter information after you select a ship.</source>
+        <translation>You can see counter information after you select a ship.</translation>
+    </message>
+</context>
+<context>
     <name>YVSysCountryCombine</name>
     <message>
         <source>Country Code</source>
@@ -987,6 +1488,151 @@
     <message>
         <source>A country has been deleted successfully.</source>
         <translation>A country has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictAdd</name>
+    <message>
+        <source>Add Dict</source>
+        <translation>Add Dict</translation>
+    </message>
+    <message>
+        <source>Edit Dict</source>
+        <translation>Edit Dict</translation>
+    </message>
+    <message>
+        <source>A dict has been added successfully.</source>
+        <translation>A dict has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A dict has been edited successfully.</source>
+        <translation>A dict has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Dict ID</source>
+        <translation>Dict ID</translation>
+    </message>
+    <message>
+        <source>Please input the dict ID.</source>
+        <translation>Please input the dict ID.</translation>
+    </message>
+    <message>
+        <source>Dict Name</source>
+        <translation>Dict Name</translation>
+    </message>
+    <message>
+        <source>Please input the dict name.</source>
+        <translation>Please input the dict name.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the dict.</source>
+        <translation>Please input the remark of the dict.</translation>
+    </message>
+    <message>
+        <source>Please update a dict number set 6 characters.</source>
+        <translation>Please update a dict number set 6 characters.</translation>
+    </message>
+    <message>
+        <source>A dict number can&apos;t be null,length is 6 characters.</source>
+        <translation>A dict number can&apos;t be null,length is 6 characters.</translation>
+    </message>
+    <message>
+        <source>Please input a dict name.</source>
+        <translation>Please input a dict name.</translation>
+    </message>
+    <message>
+        <source>A dict name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>A dict name can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCETAdd</name>
+    <message>
+        <source>Add Cet.</source>
+        <translation>Add Cet.</translation>
+    </message>
+    <message>
+        <source>Edit Cet.</source>
+        <translation>Edit Cet.</translation>
+    </message>
+    <message>
+        <source>A cet. has been added successfully.</source>
+        <translation>A cet. has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A cet. has been edited successfully.</source>
+        <translation>A cet. has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Cet. Code</source>
+        <translation>Cet. Code</translation>
+    </message>
+    <message>
+        <source>Please input the cet. code.</source>
+        <translation>Please input the cet. code.</translation>
+    </message>
+    <message>
+        <source>Cet. Name</source>
+        <translation>Cet. Name</translation>
+    </message>
+    <message>
+        <source>Please input the cet. name.</source>
+        <translation>Please input the cet. name.</translation>
+    </message>
+    <message>
+        <source>Cet. Name_En</source>
+        <translation>Cet. Name_En</translation>
+    </message>
+    <message>
+        <source>Please input the cet. Name_En.</source>
+        <translation>Please input the cet. Name_En.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the cet..</source>
+        <translation>Please input the remark of the cet..</translation>
+    </message>
+    <message>
+        <source>Please input cet. code.</source>
+        <translation>Please input cet. code.</translation>
+    </message>
+    <message>
+        <source>Please input cet. name.</source>
+        <translation>Please input cet. name.</translation>
+    </message>
+    <message>
+        <source>Please update a cet. code set 6 characters.</source>
+        <translation>Please update a cet. code set 6 characters.</translation>
+    </message>
+    <message>
+        <source>A cet. code is 6 characters long.</source>
+        <translation>A cet. code is 6 characters long.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCETDetail</name>
+    <message>
+        <source>Failed to get the cet. detail.</source>
+        <translation>Failed to get the cet. detail.</translation>
+    </message>
+    <message>
+        <source>crt Name</source>
+        <translation>crt Name</translation>
+    </message>
+    <message>
+        <source>crt Name En</source>
+        <translation>crt Name En</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1750,476 @@
     <message>
         <source>A blueprint type has been deleted successfully.</source>
         <translation>A blueprint type has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnSupplierTypeAdd</name>
+    <message>
+        <source>Add VendorType</source>
+        <translation>Add VendorType</translation>
+    </message>
+    <message>
+        <source>Edit VendorType</source>
+        <translation>Edit VendorType</translation>
+    </message>
+    <message>
+        <source>A vendor type has been added successfully.</source>
+        <translation>A vendor type has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A vendor type has been edited successfully.</source>
+        <translation>A vendor type has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Vendor Type Code</source>
+        <translation>Vendor Type Code</translation>
+    </message>
+    <message>
+        <source>Please input the vendor type code.</source>
+        <translation>Please input the vendor type code.</translation>
+    </message>
+    <message>
+        <source>Vendor Type Name</source>
+        <translation>Vendor Type Name</translation>
+    </message>
+    <message>
+        <source>Please input the vendor type Name.</source>
+        <translation>Please input the vendor type Name.</translation>
+    </message>
+    <message>
+        <source>Vendor Type English Name</source>
+        <translation>Vendor Type English Name</translation>
+    </message>
+    <message>
+        <source>Please input the English name of vendor type.</source>
+        <translation>Please input the English name of vendor type.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>Please input the memo.</translation>
+    </message>
+    <message>
+        <source>Please update a vendor type code set 6 characters.</source>
+        <translation>Please update a vendor type code set 6 characters.</translation>
+    </message>
+    <message>
+        <source>A vendor type code can&apos;t be null,length is 6 characters.</source>
+        <translation>A vendor type code can&apos;t be null,length is 6 characters.</translation>
+    </message>
+    <message>
+        <source>Please input a vendor type name.</source>
+        <translation>Please input a vendor type name.</translation>
+    </message>
+    <message>
+        <source>A vendor type name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>A vendor type name can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnSupplierTypeDetail</name>
+    <message>
+        <source>Failed to get the vendor type detail .</source>
+        <translation>Failed to get the vendor type detail .</translation>
+    </message>
+    <message>
+        <source>Vendor Type Code</source>
+        <translation>Vendor Type Code</translation>
+    </message>
+    <message>
+        <source>Vendor Type Name</source>
+        <translation>Vendor Type Name</translation>
+    </message>
+    <message>
+        <source>Vendor Type English Name</source>
+        <translation>Vendor Type English Name</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnSupplierTypeList</name>
+    <message>
+        <source>Vendor Type Code</source>
+        <translation>Vendor Type Code</translation>
+    </message>
+    <message>
+        <source>Vendor Type Name</source>
+        <translation>Vendor Type Name</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>English Name</translation>
+    </message>
+    <message>
+        <source>Please select a vendor type to edit.</source>
+        <translation>Please select a vendor type to edit.</translation>
+    </message>
+    <message>
+        <source>Please select vendor type to delete.</source>
+        <translation>Please select vendor type to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a vendor type?</source>
+        <translation>Are you sure to delete a vendor type?</translation>
+    </message>
+    <message>
+        <source>A vendor type has been deleted successfully.</source>
+        <translation>A vendor type has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCmnUnitTypeDetail</name>
+    <message>
+        <source>Failed to get the unit type detail.</source>
+        <translation>Failed to get the unit type detail.</translation>
+    </message>
+    <message>
+        <source>Unit Type Code</source>
+        <translation>Unit Type Code</translation>
+    </message>
+    <message>
+        <source>Unit Type Name</source>
+        <translation>Unit Type Name</translation>
+    </message>
+    <message>
+        <source>UnitType Name_En</source>
+        <translation>UnitType Name_En</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCounterStatusAdd</name>
+    <message>
+        <source>Add equ counter status Info</source>
+        <translation>Add equ counter status Info</translation>
+    </message>
+    <message>
+        <source>Edit equ counter status Info</source>
+        <translation>Edit equ counter status Info</translation>
+    </message>
+    <message>
+        <source>Success to add the counter status info.</source>
+        <translation>Success to add the counter status info.</translation>
+    </message>
+    <message>
+        <source>A counter status has been edited successfully.</source>
+        <translation>A counter status has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>CounterStatus</source>
+        <translation>CounterStatus</translation>
+    </message>
+    <message>
+        <source>Please input the CounterStatus.</source>
+        <translation>Please input the CounterStatus.</translation>
+    </message>
+    <message>
+        <source>CounterStatusName</source>
+        <translation>CounterStatusName</translation>
+    </message>
+    <message>
+        <source>Please input the CounterStatusName</source>
+        <translation>Please input the CounterStatusName</translation>
+    </message>
+    <message>
+        <source>CounterStatusNameEn</source>
+        <translation>CounterStatusNameEn</translation>
+    </message>
+    <message>
+        <source>Please input the CounterStatusNameEn</source>
+        <translation>Please input the CounterStatusNameEn</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the Memo</source>
+        <translation>Please input the Memo</translation>
+    </message>
+    <message>
+        <source>Please input the CounterStatus</source>
+        <translation>Please input the CounterStatus</translation>
+    </message>
+    <message>
+        <source>Please input the CounterStatusName.</source>
+        <translation>Please input the CounterStatusName.</translation>
+    </message>
+    <message>
+        <source>Please update a counter status code set 6 characters.</source>
+        <translation>Please update a counter status code set 6 characters.</translation>
+    </message>
+    <message>
+        <source>A counter status code is 6 characters long.</source>
+        <translation>A counter status code is 6 characters long.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCounterStatusList</name>
+    <message>
+        <source>ctsCd</source>
+        <translation>ctsCd</translation>
+    </message>
+    <message>
+        <source>ctsName</source>
+        <translation>ctsName</translation>
+    </message>
+    <message>
+        <source>ctsNameEn</source>
+        <translation>ctsNameEn</translation>
+    </message>
+    <message>
+        <source>memo</source>
+        <translation>memo</translation>
+    </message>
+    <message>
+        <source>Please select a counter status information  to edit.</source>
+        <translation>Please select a counter status information  to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a counter status information  to delete.</source>
+        <translation>Please select a counter status information  to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a equ counter status ?</source>
+        <translation>Are you sure to delete a equ counter status ?</translation>
+    </message>
+    <message>
+        <source>A equ counter status info been deleted successfully.</source>
+        <translation>A equ counter status info been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCrtCheckStatusAdd</name>
+    <message>
+        <source>Add Cre check status Info</source>
+        <translation>Add Cre check status Info</translation>
+    </message>
+    <message>
+        <source>Edit Cre check status Info</source>
+        <translation>Edit Cre check status Info</translation>
+    </message>
+    <message>
+        <source>Success to get the CrtCheckStatus info.</source>
+        <translation>Success to get the CrtCheckStatus info.</translation>
+    </message>
+    <message>
+        <source>A CrtCheckStatus has been edited successfully.</source>
+        <translation>A CrtCheckStatus has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>CheckStatusName</source>
+        <translation>CheckStatusName</translation>
+    </message>
+    <message>
+        <source>Please input the CheckStatusName.</source>
+        <translation>Please input the CheckStatusName.</translation>
+    </message>
+    <message>
+        <source>CheckStatusMemo</source>
+        <translation>CheckStatusMemo</translation>
+    </message>
+    <message>
+        <source>Please input the CheckStatusMemo</source>
+        <translation>Please input the CheckStatusMemo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCrtCheckStatusList</name>
+    <message>
+        <source>crtChkStatusName</source>
+        <translation>crtChkStatusName</translation>
+    </message>
+    <message>
+        <source>crtChkStatusMemo</source>
+        <translation>crtChkStatusMemo</translation>
+    </message>
+    <message>
+        <source>Please select a crt check status to edit.</source>
+        <translation>Please select a crt check status to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a crt check status to delete.</source>
+        <translation>Please select a crt check status to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a crt check status ?</source>
+        <translation>Are you sure to delete a crt check status ?</translation>
+    </message>
+    <message>
+        <source>A crt check status info been deleted successfully.</source>
+        <translation>A crt check status info been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCrtCheckTypeAdd</name>
+    <message>
+        <source>Add Cre check type Info</source>
+        <translation>Add Cre check type Info</translation>
+    </message>
+    <message>
+        <source>Edit Cre check type Info</source>
+        <translation>Edit Cre check type Info</translation>
+    </message>
+    <message>
+        <source>Success to get the CrtCheckType info.</source>
+        <translation>Success to get the CrtCheckType info.</translation>
+    </message>
+    <message>
+        <source>A CrtCheckType has been edited successfully.</source>
+        <translation>A CrtCheckType has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>CheckType</source>
+        <translation>CheckType</translation>
+    </message>
+    <message>
+        <source>Please input the CheckType.</source>
+        <translation>Please input the CheckType.</translation>
+    </message>
+    <message>
+        <source>Crt check type name can not be null</source>
+        <translation>Crt check type name can not be null</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCrtCheckTypeList</name>
+    <message>
+        <source>crtChkTypeName</source>
+        <translation>crtChkTypeName</translation>
+    </message>
+    <message>
+        <source>Please select a crt check type information  to edit.</source>
+        <translation>Please select a crt check type information  to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a crt check type to delete.</source>
+        <translation>Please select a crt check type to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a crt check type ?</source>
+        <translation>Are you sure to delete a crt check type ?</translation>
+    </message>
+    <message>
+        <source>A crt check type info been deleted successfully.</source>
+        <translation>A crt check type info been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCrtStatusAdd</name>
+    <message>
+        <source>Add Crt Status</source>
+        <translation>Add Crt Status</translation>
+    </message>
+    <message>
+        <source>Edit Crt Status</source>
+        <translation>Edit Crt Status</translation>
+    </message>
+    <message>
+        <source>A crt status has been added successfully.</source>
+        <translation>A crt status has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A crt status has been edited successfully.</source>
+        <translation>A crt status has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Crt Status Name</source>
+        <translation>Crt Status Name</translation>
+    </message>
+    <message>
+        <source>Please input the crt status Name.</source>
+        <translation>Please input the crt status Name.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>Please input the memo.</translation>
+    </message>
+    <message>
+        <source>Please input a crt status name.</source>
+        <translation>Please input a crt status name.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCrtStatusDetail</name>
+    <message>
+        <source>Failed to get the crt status detail .</source>
+        <translation>Failed to get the crt status detail .</translation>
+    </message>
+    <message>
+        <source>Crt Status No</source>
+        <translation>Crt Status No</translation>
+    </message>
+    <message>
+        <source>Crt Status Name</source>
+        <translation>Crt Status Name</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictCrtStatusList</name>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please select a crt status to edit.</source>
+        <translation>Please select a crt status to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a crt status to delete.</source>
+        <translation>Please select a crt status to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a crt status?</source>
+        <translation>Are you sure to delete a crt status?</translation>
+    </message>
+    <message>
+        <source>A crt status has been deleted successfully.</source>
+        <translation>A crt status has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictDetail</name>
+    <message>
+        <source>Failed to get the dict detail.</source>
+        <translation>Failed to get the dict detail.</translation>
+    </message>
+    <message>
+        <source>Dict ID</source>
+        <translation>Dict ID</translation>
+    </message>
+    <message>
+        <source>Dict Name</source>
+        <translation>Dict Name</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +2582,764 @@
     </message>
 </context>
 <context>
+    <name>YVSysDictList</name>
+    <message>
+        <source>Dict Number</source>
+        <translation>Dict Number</translation>
+    </message>
+    <message>
+        <source>Dict Name</source>
+        <translation>Dict Name</translation>
+    </message>
+    <message>
+        <source>Dict Description</source>
+        <translation>Dict Description</translation>
+    </message>
+    <message>
+        <source>Please select a dict to edit.</source>
+        <translation>Please select a dict to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a dict to delete.</source>
+        <translation>Please select a dict to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a dict?</source>
+        <translation>Are you sure to delete a dict?</translation>
+    </message>
+    <message>
+        <source>A dict has been deleted successfully.</source>
+        <translation>A dict has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictOrgTypeAdd</name>
+    <message>
+        <source>Add org type Info</source>
+        <translation>Add org type Info</translation>
+    </message>
+    <message>
+        <source>Edit org type Info</source>
+        <translation>Edit org type Info</translation>
+    </message>
+    <message>
+        <source>Success to add the OrgType info.</source>
+        <translation>Success to add the OrgType info.</translation>
+    </message>
+    <message>
+        <source>A dict org type  has been edited successfully.</source>
+        <translation>A dict org type  has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>OrgTypeCd</source>
+        <translation>OrgTypeCd</translation>
+    </message>
+    <message>
+        <source>Please input the OrgTypeCd.</source>
+        <translation>Please input the OrgTypeCd.</translation>
+    </message>
+    <message>
+        <source>OrgTypeName</source>
+        <translation>OrgTypeName</translation>
+    </message>
+    <message>
+        <source>Please input the OrgTypeName</source>
+        <translation>Please input the OrgTypeName</translation>
+    </message>
+    <message>
+        <source>OrgTypeNameEn</source>
+        <translation>OrgTypeNameEn</translation>
+    </message>
+    <message>
+        <source>Please input the OrgTypeNameEn</source>
+        <translation>Please input the OrgTypeNameEn</translation>
+    </message>
+    <message>
+        <source>OrgMemo</source>
+        <translation>OrgMemo</translation>
+    </message>
+    <message>
+        <source>Please input the OrgMemo</source>
+        <translation>Please input the OrgMemo</translation>
+    </message>
+    <message>
+        <source>Please putin an OrgType name,can not be null</source>
+        <translation>Please putin an OrgType name,can not be null</translation>
+    </message>
+    <message>
+        <source>Please update an OrgType code set 6 characters.</source>
+        <translation>Please update an OrgType code set 6 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictOrgTypeList</name>
+    <message>
+        <source>orgTypeCd</source>
+        <translation>orgTypeCd</translation>
+    </message>
+    <message>
+        <source>orgTypeName</source>
+        <translation>orgTypeName</translation>
+    </message>
+    <message>
+        <source>orgTypeNameEn</source>
+        <translation>orgTypeNameEn</translation>
+    </message>
+    <message>
+        <source>memo</source>
+        <translation>memo</translation>
+    </message>
+    <message>
+        <source>Please select a org type  information  to edit.</source>
+        <translation>Please select a org type  information  to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a org type to delete.</source>
+        <translation>Please select a org type to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a org type ?</source>
+        <translation>Are you sure to delete a org type ?</translation>
+    </message>
+    <message>
+        <source>A org type status info been deleted successfully.</source>
+        <translation>A org type status info been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtApsStatusAdd</name>
+    <message>
+        <source>Add ApsStatus</source>
+        <translation>Add ApsStatus</translation>
+    </message>
+    <message>
+        <source>Edit ApsStatus</source>
+        <translation>Edit ApsStatus</translation>
+    </message>
+    <message>
+        <source>A part application status has been added successfully.</source>
+        <translation>A part application status has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A part application status has been edited successfully.</source>
+        <translation>A part application status has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>ApsStatus Code</source>
+        <translation>ApsStatus Code</translation>
+    </message>
+    <message>
+        <source>Please input the part application status code.</source>
+        <translation>Please input the part application status code.</translation>
+    </message>
+    <message>
+        <source>ApsStatus Name</source>
+        <translation>ApsStatus Name</translation>
+    </message>
+    <message>
+        <source>Please input the part application status name.</source>
+        <translation>Please input the part application status name.</translation>
+    </message>
+    <message>
+        <source>ApsStatus Name_En</source>
+        <translation>ApsStatus Name_En</translation>
+    </message>
+    <message>
+        <source>Please input the part application status Name_En.</source>
+        <translation>Please input the part application status Name_En.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the part application status.</source>
+        <translation>Please input the remark of the part application status.</translation>
+    </message>
+    <message>
+        <source>Please input part application status code.can not be null</source>
+        <translation>Please input part application status code.can not be null</translation>
+    </message>
+    <message>
+        <source>The part application status code must have six characters.</source>
+        <translation>The part application status code must have six characters.</translation>
+    </message>
+    <message>
+        <source>Please input part application status name.</source>
+        <translation>Please input part application status name.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtApsStatusDetail</name>
+    <message>
+        <source>Failed to get the part application status detail.</source>
+        <translation>Failed to get the part application status detail.</translation>
+    </message>
+    <message>
+        <source>ApsStatus Name</source>
+        <translation>ApsStatus Name</translation>
+    </message>
+    <message>
+        <source>ApsStatus Name_En</source>
+        <translation>ApsStatus Name_En</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtSdsStatusAdd</name>
+    <message>
+        <source>Add Part Send Status</source>
+        <translation>Add Part Send Status</translation>
+    </message>
+    <message>
+        <source>Edit Part Send Status</source>
+        <translation>Edit Part Send Status</translation>
+    </message>
+    <message>
+        <source>A prt. sds status has been added successfully.</source>
+        <translation>A prt. sds status has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A prt. sds status has been edited successfully.</source>
+        <translation>A prt. sds status has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Send status code</source>
+        <translation>Send status code</translation>
+    </message>
+    <message>
+        <source>Please input the prt. send status code.</source>
+        <translation>Please input the prt. send status code.</translation>
+    </message>
+    <message>
+        <source>Send status Name</source>
+        <translation>Send status Name</translation>
+    </message>
+    <message>
+        <source>Please input the Send status name.</source>
+        <translation>Please input the Send status name.</translation>
+    </message>
+    <message>
+        <source>english Name</source>
+        <translation>english Name</translation>
+    </message>
+    <message>
+        <source>Please input the send status english name.</source>
+        <translation>Please input the send status english name.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the send status.</source>
+        <translation>Please input the remark of the send status.</translation>
+    </message>
+    <message>
+        <source>Please update a sds status code set 6 characters.</source>
+        <translation>Please update a sds status code set 6 characters.</translation>
+    </message>
+    <message>
+        <source>A sds status code can&apos;t be null,length is 6 characters.</source>
+        <translation>A sds status code can&apos;t be null,length is 6 characters.</translation>
+    </message>
+    <message>
+        <source>Please input a sds status name.</source>
+        <translation>Please input a sds status name.</translation>
+    </message>
+    <message>
+        <source>A sds status name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>A sds status name can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtSdsStatusDetail</name>
+    <message>
+        <source>Failed to get the send status detail.</source>
+        <translation>Failed to get the send status detail.</translation>
+    </message>
+    <message>
+        <source>Send status code</source>
+        <translation>Send status code</translation>
+    </message>
+    <message>
+        <source>Send status Name</source>
+        <translation>Send status Name</translation>
+    </message>
+    <message>
+        <source>english Name</source>
+        <translation>english Name</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtSdsStatusList</name>
+    <message>
+        <source>Send Status Code</source>
+        <translation>Send Status Code</translation>
+    </message>
+    <message>
+        <source>Status Name</source>
+        <translation>Status Name</translation>
+    </message>
+    <message>
+        <source>Status English Name</source>
+        <translation>Status English Name</translation>
+    </message>
+    <message>
+        <source>Please select a part send status to edit.</source>
+        <translation>Please select a part send status to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a part send status to delete.</source>
+        <translation>Please select a part send status to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a part send status?</source>
+        <translation>Are you sure to delete a part send status?</translation>
+    </message>
+    <message>
+        <source>A part send status has been deleted successfully.</source>
+        <translation>A part send status has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtStatusAdd</name>
+    <message>
+        <source>Add Prt Status</source>
+        <translation>Add Prt Status</translation>
+    </message>
+    <message>
+        <source>Edit Prt Status</source>
+        <translation>Edit Prt Status</translation>
+    </message>
+    <message>
+        <source>A prt status has been added successfully.</source>
+        <translation>A prt status has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A prt status has been edited successfully.</source>
+        <translation>A prt status has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>PrtStatus CD</source>
+        <translation>PrtStatus CD</translation>
+    </message>
+    <message>
+        <source>Please input the PrtStatus CD(six bit).</source>
+        <translation>Please input the PrtStatus CD(six bit).</translation>
+    </message>
+    <message>
+        <source>PrtStatus Name</source>
+        <translation>PrtStatus Name</translation>
+    </message>
+    <message>
+        <source>Please input the prt status Name.</source>
+        <translation>Please input the prt status Name.</translation>
+    </message>
+    <message>
+        <source>PrtStatus Name_En</source>
+        <translation>PrtStatus Name_En</translation>
+    </message>
+    <message>
+        <source>Please input the prt status Name_En.</source>
+        <translation>Please input the prt status Name_En.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>Please input the memo.</translation>
+    </message>
+    <message>
+        <source>Please update a PrtStatus code set 6 characters.</source>
+        <translation>Please update a PrtStatus code set 6 characters.</translation>
+    </message>
+    <message>
+        <source>A PrtStatus code can&apos;t be null,length is 6 characters.</source>
+        <translation>A PrtStatus code can&apos;t be null,length is 6 characters.</translation>
+    </message>
+    <message>
+        <source>Please input a prt status name.</source>
+        <translation>Please input a prt status name.</translation>
+    </message>
+    <message>
+        <source>A part status name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>A part status name can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtStatusDetail</name>
+    <message>
+        <source>Failed to get the prt status detail .</source>
+        <translation>Failed to get the prt status detail .</translation>
+    </message>
+    <message>
+        <source>Prt Status Cd</source>
+        <translation>Prt Status Cd</translation>
+    </message>
+    <message>
+        <source>Prt Status Name</source>
+        <translation>Prt Status Name</translation>
+    </message>
+    <message>
+        <source>Prt Status Name_En</source>
+        <translation>Prt Status Name_En</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtStatusList</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>English Name</translation>
+    </message>
+    <message>
+        <source>Please select a prt status to edit.</source>
+        <translation>Please select a prt status to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a prt status to delete.</source>
+        <translation>Please select a prt status to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a prt status?</source>
+        <translation>Are you sure to delete a prt status?</translation>
+    </message>
+    <message>
+        <source>A prt status has been deleted successfully.</source>
+        <translation>A prt status has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtTypeAdd</name>
+    <message>
+        <source>Add Prt Type</source>
+        <translation>Add Prt Type</translation>
+    </message>
+    <message>
+        <source>Edit Prt Type</source>
+        <translation>Edit Prt Type</translation>
+    </message>
+    <message>
+        <source>A prt type has been added successfully.</source>
+        <translation>A prt type has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A prt type has been edited successfully.</source>
+        <translation>A prt type has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>PrtType CD</source>
+        <translation>PrtType CD</translation>
+    </message>
+    <message>
+        <source>Please input the PrtType CD(six bit).</source>
+        <translation>Please input the PrtType CD(six bit).</translation>
+    </message>
+    <message>
+        <source>Prt Type Name</source>
+        <translation>Prt Type Name</translation>
+    </message>
+    <message>
+        <source>Please input the Prt Type Name.</source>
+        <translation>Please input the Prt Type Name.</translation>
+    </message>
+    <message>
+        <source>Prt Type Name_En</source>
+        <translation>Prt Type Name_En</translation>
+    </message>
+    <message>
+        <source>Please input the  Prt Type Name_En.</source>
+        <translation>Please input the  Prt Type Name_En.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the memo.</source>
+        <translation>Please input the memo.</translation>
+    </message>
+    <message>
+        <source>Please update a PrtType code set 6 characters.</source>
+        <translation>Please update a PrtType code set 6 characters.</translation>
+    </message>
+    <message>
+        <source>A PrtType code can&apos;t be null,length is 6 characters.</source>
+        <translation>A PrtType code can&apos;t be null,length is 6 characters.</translation>
+    </message>
+    <message>
+        <source>Please input a prt Type name.</source>
+        <translation>Please input a prt Type name.</translation>
+    </message>
+    <message>
+        <source>A part type name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>A part type name can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtTypeDetail</name>
+    <message>
+        <source>Failed to get the prt type detail .</source>
+        <translation>Failed to get the prt type detail .</translation>
+    </message>
+    <message>
+        <source>Prt Type Cd</source>
+        <translation>Prt Type Cd</translation>
+    </message>
+    <message>
+        <source>Prt Type Name</source>
+        <translation>Prt Type Name</translation>
+    </message>
+    <message>
+        <source>Prt Type Name_En</source>
+        <translation>Prt Type Name_En</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictPrtTypeList</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>English Name</translation>
+    </message>
+    <message>
+        <source>Please select a prt type to edit.</source>
+        <translation>Please select a prt type to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a prt type to delete.</source>
+        <translation>Please select a prt type to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a prt type?</source>
+        <translation>Are you sure to delete a prt type?</translation>
+    </message>
+    <message>
+        <source>A prt type has been deleted successfully.</source>
+        <translation>A prt type has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictRpTypeAdd</name>
+    <message>
+        <source>Add Rp Type</source>
+        <translation>Add Rp Type</translation>
+    </message>
+    <message>
+        <source>Edit Rp Type</source>
+        <translation>Edit Rp Type</translation>
+    </message>
+    <message>
+        <source>A RpType has been added successfully.</source>
+        <translation>A RpType has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A RpType has been edited successfully.</source>
+        <translation>A RpType has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Rp Type Code</source>
+        <translation>Rp Type Code</translation>
+    </message>
+    <message>
+        <source>Please input the Rp type code.</source>
+        <translation>Please input the Rp type code.</translation>
+    </message>
+    <message>
+        <source>Rp Type Name</source>
+        <translation>Rp Type Name</translation>
+    </message>
+    <message>
+        <source>Please input the Rp type name.</source>
+        <translation>Please input the Rp type name.</translation>
+    </message>
+    <message>
+        <source>RpType Name_En</source>
+        <translation>RpType Name_En</translation>
+    </message>
+    <message>
+        <source>Please input the Rp type Name_En.</source>
+        <translation>Please input the Rp type Name_En.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the RpType.</source>
+        <translation>Please input the remark of the RpType.</translation>
+    </message>
+    <message>
+        <source>Please update a Rp type code set 6 characters.</source>
+        <translation>Please update a Rp type code set 6 characters.</translation>
+    </message>
+    <message>
+        <source>A Rp Type code can&apos;t be null,length is 6 characters.</source>
+        <translation>A Rp Type code can&apos;t be null,length is 6 characters.</translation>
+    </message>
+    <message>
+        <source>Please input a Rp type name.</source>
+        <translation>Please input a Rp type name.</translation>
+    </message>
+    <message>
+        <source>A Rp type name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>A Rp type name can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictRpTypeDetail</name>
+    <message>
+        <source>Failed to get the Rp type detail.</source>
+        <translation>Failed to get the Rp type detail.</translation>
+    </message>
+    <message>
+        <source>Rp Type Code</source>
+        <translation>Rp Type Code</translation>
+    </message>
+    <message>
+        <source>Rp Type Name</source>
+        <translation>Rp Type Name</translation>
+    </message>
+    <message>
+        <source>Rp Type Name_En</source>
+        <translation>Rp Type Name_En</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDictUnitTypeAdd</name>
+    <message>
+        <source>Add Unit Type</source>
+        <translation>Add Unit Type</translation>
+    </message>
+    <message>
+        <source>Edit Unit Type</source>
+        <translation>Edit Unit Type</translation>
+    </message>
+    <message>
+        <source>A unitType has been added successfully.</source>
+        <translation>A unitType has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A unitType has been edited successfully.</source>
+        <translation>A unitType has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Unit Type Code</source>
+        <translation>Unit Type Code</translation>
+    </message>
+    <message>
+        <source>Please input the unit type code.</source>
+        <translation>Please input the unit type code.</translation>
+    </message>
+    <message>
+        <source>Unit Type Name</source>
+        <translation>Unit Type Name</translation>
+    </message>
+    <message>
+        <source>Please input the unit type name.</source>
+        <translation>Please input the unit type name.</translation>
+    </message>
+    <message>
+        <source>UnitType Name_En</source>
+        <translation>UnitType Name_En</translation>
+    </message>
+    <message>
+        <source>Please input the unit type Name_En.</source>
+        <translation>Please input the unit type Name_En.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the unitType.</source>
+        <translation>Please input the remark of the unitType.</translation>
+    </message>
+    <message>
+        <source>Please update a unit type code set 6 characters.</source>
+        <translation>Please update a unit type code set 6 characters.</translation>
+    </message>
+    <message>
+        <source>A unit type code can&apos;t be null,length is 6 characters.</source>
+        <translation>A unit type code can&apos;t be null,length is 6 characters.</translation>
+    </message>
+    <message>
+        <source>Please input a unit type name.</source>
+        <translation>Please input a unit type name.</translation>
+    </message>
+    <message>
+        <source>A unit type name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>A unit type name can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysDutyList</name>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>English Name</translation>
+    </message>
+    <message>
+        <source>Please select a ship duty to edit.</source>
+        <translation>Please select a ship duty to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a ship duty to delete.</source>
+        <translation>Please select a ship duty to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a ship duty?</source>
+        <translation>Are you sure to delete a ship duty?</translation>
+    </message>
+    <message>
+        <source>A ship duty has been deleted successfully.</source>
+        <translation>A ship duty has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
     <name>YVSysEquCwbtList</name>
     <message>
         <source>Cwbt Code</source>
@@ -1778,6 +3652,94 @@
         <source>Language</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>Dict</source>
+        <translation>Dict</translation>
+    </message>
+    <message>
+        <source>Unit Type Management</source>
+        <translation>Unit Type Management</translation>
+    </message>
+    <message>
+        <source>Vendor Type</source>
+        <translation>Vendor Type</translation>
+    </message>
+    <message>
+        <source>PrtType</source>
+        <translation>PrtType</translation>
+    </message>
+    <message>
+        <source>prtApsStatus</source>
+        <translation>prtApsStatus</translation>
+    </message>
+    <message>
+        <source>sdsStatus</source>
+        <translation>sdsStatus</translation>
+    </message>
+    <message>
+        <source>PrtStatus</source>
+        <translation>PrtStatus</translation>
+    </message>
+    <message>
+        <source>equCounterEntityType</source>
+        <translation>equCounterEntityType</translation>
+    </message>
+    <message>
+        <source>equCounterStatus</source>
+        <translation>equCounterStatus</translation>
+    </message>
+    <message>
+        <source>crtCheckType</source>
+        <translation>crtCheckType</translation>
+    </message>
+    <message>
+        <source>crtCheckStatus</source>
+        <translation>crtCheckStatus</translation>
+    </message>
+    <message>
+        <source>CrtStatus</source>
+        <translation>CrtStatus</translation>
+    </message>
+    <message>
+        <source>orgType</source>
+        <translation>orgType</translation>
+    </message>
+    <message>
+        <source>rpType</source>
+        <translation>rpType</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Duty Management</source>
+        <translation>Duty Management</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>whsEntity</source>
+        <translation>whsEntity</translation>
+    </message>
+    <message>
+        <source>CrtOrg</source>
+        <translation>CrtOrg</translation>
+    </message>
+    <message>
+        <source>crtOwner</source>
+        <translation>crtOwner</translation>
+    </message>
+    <message>
+        <source>psnCertType</source>
+        <translation>psnCertType</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
 </context>
 <context>
     <name>YVSysNavigationMonitorWin</name>
@@ -1788,6 +3750,444 @@
     <message>
         <source>No navigation monitor page is configured for this installation.</source>
         <translation>No navigation monitor page is configured for this installation.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysPrtApsStatusList</name>
+    <message>
+        <source>Prt. application status Cd.</source>
+        <translation>Prt. application status Cd.</translation>
+    </message>
+    <message>
+        <source>Prt. application status Name</source>
+        <translation>Prt. application status Name</translation>
+    </message>
+    <message>
+        <source>Prt. application status English Name</source>
+        <translation>Prt. application status English Name</translation>
+    </message>
+    <message>
+        <source>Please select a part application status to edit.</source>
+        <translation>Please select a part application status to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a part application status to delete.</source>
+        <translation>Please select a part application status to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a part application status?</source>
+        <translation>Are you sure to delete a part application status?</translation>
+    </message>
+    <message>
+        <source>A part application status has been deleted successfully.</source>
+        <translation>A part application status has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysPsnCertTypeAdd</name>
+    <message>
+        <source>Add PsnCertTypeInfo</source>
+        <translation>Add PsnCertTypeInfo</translation>
+    </message>
+    <message>
+        <source>Edit PsnCertTypeInfo</source>
+        <translation>Edit PsnCertTypeInfo</translation>
+    </message>
+    <message>
+        <source>A psnCertType has been added successfully.</source>
+        <translation>A psnCertType has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A psnCertType has been edited successfully.</source>
+        <translation>A psnCertType has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Psn Cert Type Code</source>
+        <translation>Psn Cert Type Code</translation>
+    </message>
+    <message>
+        <source>Please input the psnCertType Code.</source>
+        <translation>Please input the psnCertType Code.</translation>
+    </message>
+    <message>
+        <source>Psn Cert Type Name</source>
+        <translation>Psn Cert Type Name</translation>
+    </message>
+    <message>
+        <source>Please input the psnCertType name.</source>
+        <translation>Please input the psnCertType name.</translation>
+    </message>
+    <message>
+        <source>CertType Name_En</source>
+        <translation>CertType Name_En</translation>
+    </message>
+    <message>
+        <source>Please input the psnCertType Name_En.</source>
+        <translation>Please input the psnCertType Name_En.</translation>
+    </message>
+    <message>
+        <source>Award Org</source>
+        <translation>Award Org</translation>
+    </message>
+    <message>
+        <source>Please input the psnCertType Award Org.</source>
+        <translation>Please input the psnCertType Award Org.</translation>
+    </message>
+    <message>
+        <source>Cert Type Alarm </source>
+        <translation>Cert Type Alarm </translation>
+    </message>
+    <message>
+        <source>Please input the alarm period, at most eight digits.</source>
+        <translation>Please input the alarm period, at most eight digits.</translation>
+    </message>
+    <message>
+        <source>Unit No</source>
+        <translation>Unit No</translation>
+    </message>
+    <message>
+        <source>Please select the psn Cert Type Alarm unit.</source>
+        <translation>Please select the psn Cert Type Alarm unit.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the psnCertType.</source>
+        <translation>Please input the remark of the psnCertType.</translation>
+    </message>
+    <message>
+        <source>Please input psn Cert Type Cd.</source>
+        <translation>Please input psn Cert Type Cd.</translation>
+    </message>
+    <message>
+        <source>Please input psn Cert Type name.</source>
+        <translation>Please input psn Cert Type name.</translation>
+    </message>
+    <message>
+        <source>Please select a Award</source>
+        <translation>Please select a Award</translation>
+    </message>
+    <message>
+        <source>Please select a Awarde</source>
+        <translation>Please select a Awarde</translation>
+    </message>
+    <message>
+        <source>psn Cert Type Cd must be 6.</source>
+        <translation>psn Cert Type Cd must be 6.</translation>
+    </message>
+    <message>
+        <source>Please input CertType Alarm.</source>
+        <translation>Please input CertType Alarm.</translation>
+    </message>
+    <message>
+        <source>Please input select Cert Type Alarm unit.</source>
+        <translation>Please input select Cert Type Alarm unit.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysPsnCertTypeDetail</name>
+    <message>
+        <source>Failed to get the PsnCertTypeInfo detail.</source>
+        <translation>Failed to get the PsnCertTypeInfo detail.</translation>
+    </message>
+    <message>
+        <source>cert Type Cd</source>
+        <translation>cert Type Cd</translation>
+    </message>
+    <message>
+        <source>cert Type Name</source>
+        <translation>cert Type Name</translation>
+    </message>
+    <message>
+        <source>cert TypeEnglish Name</source>
+        <translation>cert TypeEnglish Name</translation>
+    </message>
+    <message>
+        <source>award Org</source>
+        <translation>award Org</translation>
+    </message>
+    <message>
+        <source>Cert Type Alarm</source>
+        <translation>Cert Type Alarm</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>Unit Name</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysPsnCertTypeList</name>
+    <message>
+        <source>cert Type Cd </source>
+        <translation>cert Type Cd </translation>
+    </message>
+    <message>
+        <source>cert Type Name</source>
+        <translation>cert Type Name</translation>
+    </message>
+    <message>
+        <source>cert Type English Name</source>
+        <translation>cert Type English Name</translation>
+    </message>
+    <message>
+        <source>award Org</source>
+        <translation>award Org</translation>
+    </message>
+    <message>
+        <source>cert Type Alarm</source>
+        <translation>cert Type Alarm</translation>
+    </message>
+    <message>
+        <source>unit Name</source>
+        <translation>unit Name</translation>
+    </message>
+    <message>
+        <source>Please select a PsnCertTypeInfo to edit.</source>
+        <translation>Please select a PsnCertTypeInfo to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a crew certificate type to delete.</source>
+        <translation>Please select a crew certificate type to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a crew certificate type?</source>
+        <translation>Are you sure to delete a crew certificate type?</translation>
+    </message>
+    <message>
+        <source>A crew certificate type has been deleted successfully.</source>
+        <translation>A crew certificate type has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysRpTypeList</name>
+    <message>
+        <source>Rp Type Code</source>
+        <translation>Rp Type Code</translation>
+    </message>
+    <message>
+        <source>Rp Type Name</source>
+        <translation>Rp Type Name</translation>
+    </message>
+    <message>
+        <source>Rp Type English Name</source>
+        <translation>Rp Type English Name</translation>
+    </message>
+    <message>
+        <source>Please select a Rp type to edit.</source>
+        <translation>Please select a Rp type to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a Rp type to delete.</source>
+        <translation>Please select a Rp type to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a Rp type?</source>
+        <translation>Are you sure to delete a Rp type?</translation>
+    </message>
+    <message>
+        <source>A Rp type has been deleted successfully.</source>
+        <translation>A Rp type has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysSpecCrtOrgAdd</name>
+    <message>
+        <source>Add Crt. Org.</source>
+        <translation>Add Crt. Org.</translation>
+    </message>
+    <message>
+        <source>Edit Crt. Org.</source>
+        <translation>Edit Crt. Org.</translation>
+    </message>
+    <message>
+        <source>A certificate org. has been added successfully.</source>
+        <translation>A certificate org. has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A certificate org. has been edited successfully.</source>
+        <translation>A certificate org. has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>org. name</source>
+        <translation>org. name</translation>
+    </message>
+    <message>
+        <source>Please input crt. org. name.</source>
+        <translation>Please input crt. org. name.</translation>
+    </message>
+    <message>
+        <source>org. address</source>
+        <translation>org. address</translation>
+    </message>
+    <message>
+        <source>Please input the org. address.</source>
+        <translation>Please input the org. address.</translation>
+    </message>
+    <message>
+        <source>org. tel</source>
+        <translation>org. tel</translation>
+    </message>
+    <message>
+        <source>Please input the crt. org. tel.</source>
+        <translation>Please input the crt. org. tel.</translation>
+    </message>
+    <message>
+        <source>org. sign</source>
+        <translation>org. sign</translation>
+    </message>
+    <message>
+        <source>Please input the crt. org. sign.</source>
+        <translation>Please input the crt. org. sign.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input the remark of the crt. org.</source>
+        <translation>Please input the remark of the crt. org.</translation>
+    </message>
+    <message>
+        <source>Crt Org name can not be null.</source>
+        <translation>Crt Org name can not be null.</translation>
+    </message>
+    <message>
+        <source>Crt Org sign can not be null.</source>
+        <translation>Crt Org sign can not be null.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysSpecCrtOrgDetail</name>
+    <message>
+        <source>Failed to get the certificate org. detail.</source>
+        <translation>Failed to get the certificate org. detail.</translation>
+    </message>
+    <message>
+        <source>org. number</source>
+        <translation>org. number</translation>
+    </message>
+    <message>
+        <source>org. name</source>
+        <translation>org. name</translation>
+    </message>
+    <message>
+        <source>org. address</source>
+        <translation>org. address</translation>
+    </message>
+    <message>
+        <source>org. tel</source>
+        <translation>org. tel</translation>
+    </message>
+    <message>
+        <source>org. sign</source>
+        <translation>org. sign</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysSpecCrtOrgList</name>
+    <message>
+        <source>Crt. org. number</source>
+        <translation>Crt. org. number</translation>
+    </message>
+    <message>
+        <source>org. name</source>
+        <translation>org. name</translation>
+    </message>
+    <message>
+        <source>org. tel</source>
+        <translation>org. tel</translation>
+    </message>
+    <message>
+        <source>org. address</source>
+        <translation>org. address</translation>
+    </message>
+    <message>
+        <source>org. sign</source>
+        <translation>org. sign</translation>
+    </message>
+    <message>
+        <source>Please select a crt. org. to edit.</source>
+        <translation>Please select a crt. org. to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a crt. org. to delete.</source>
+        <translation>Please select a crt. org. to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a crt. org.?</source>
+        <translation>Are you sure to delete a crt. org.?</translation>
+    </message>
+    <message>
+        <source>A crt. org. has been deleted successfully.</source>
+        <translation>A crt. org. has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysSpecCrtOwnerAdd</name>
+    <message>
+        <source>Add Owner</source>
+        <translation>Add Owner</translation>
+    </message>
+    <message>
+        <source>Edit Owner</source>
+        <translation>Edit Owner</translation>
+    </message>
+    <message>
+        <source>A crtowner has been added successfully.</source>
+        <translation>A crtowner has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A crtowner has been edited successfully.</source>
+        <translation>A crtowner has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Owner Name</source>
+        <translation>Owner Name</translation>
+    </message>
+    <message>
+        <source>Please input the crtowner name.</source>
+        <translation>Please input the crtowner name.</translation>
+    </message>
+    <message>
+        <source>Please input owner name.</source>
+        <translation>Please input owner name.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysSpecCrtOwnerList</name>
+    <message>
+        <source>Owner Number</source>
+        <translation>Owner Number</translation>
+    </message>
+    <message>
+        <source>Owner Name</source>
+        <translation>Owner Name</translation>
+    </message>
+    <message>
+        <source>Please select a crtowner to edit.</source>
+        <translation>Please select a crtowner to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a crtowner to delete.</source>
+        <translation>Please select a crtowner to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a crtowner?</source>
+        <translation>Are you sure to delete a crtowner?</translation>
+    </message>
+    <message>
+        <source>A crtowner has been deleted successfully.</source>
+        <translation>A crtowner has been deleted successfully.</translation>
     </message>
 </context>
 <context>
@@ -2324,6 +4724,127 @@
     </message>
 </context>
 <context>
+    <name>YVSysSpecWhsEntityAdd</name>
+    <message>
+        <source>Add Whs Entity Info</source>
+        <translation>Add Whs Entity Info</translation>
+    </message>
+    <message>
+        <source>Edit Whs Entity Info</source>
+        <translation>Edit Whs Entity Info</translation>
+    </message>
+    <message>
+        <source>A WhsEntity has been added successfully.</source>
+        <translation>A WhsEntity has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A WhsEntity has been edited successfully.</source>
+        <translation>A WhsEntity has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>OrgCpnInfo</source>
+        <translation>OrgCpnInfo</translation>
+    </message>
+    <message>
+        <source>Please input the OrgCpnInfo.</source>
+        <translation>Please input the OrgCpnInfo.</translation>
+    </message>
+    <message>
+        <source>EntityRealNo</source>
+        <translation>EntityRealNo</translation>
+    </message>
+    <message>
+        <source>Please input the EntityRealNo</source>
+        <translation>Please input the EntityRealNo</translation>
+    </message>
+    <message>
+        <source>EntityName</source>
+        <translation>EntityName</translation>
+    </message>
+    <message>
+        <source>Please input the EntityName</source>
+        <translation>Please input the EntityName</translation>
+    </message>
+    <message>
+        <source>EntityType</source>
+        <translation>EntityType</translation>
+    </message>
+    <message>
+        <source>Please input the EntityType</source>
+        <translation>Please input the EntityType</translation>
+    </message>
+    <message>
+        <source>EntityMemo</source>
+        <translation>EntityMemo</translation>
+    </message>
+    <message>
+        <source>Please input the EntityMemo</source>
+        <translation>Please input the EntityMemo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysSpecWhsEntityDetail</name>
+    <message>
+        <source>Failed to get the warehouse entity detail.</source>
+        <translation>Failed to get the warehouse entity detail.</translation>
+    </message>
+    <message>
+        <source>EntityNo</source>
+        <translation>EntityNo</translation>
+    </message>
+    <message>
+        <source>OrgCpnInfo</source>
+        <translation>OrgCpnInfo</translation>
+    </message>
+    <message>
+        <source>EntityRealNo</source>
+        <translation>EntityRealNo</translation>
+    </message>
+    <message>
+        <source>EntityName</source>
+        <translation>EntityName</translation>
+    </message>
+    <message>
+        <source>EntityType</source>
+        <translation>EntityType</translation>
+    </message>
+    <message>
+        <source>EntityMemo</source>
+        <translation>EntityMemo</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysSpecWhsEntityList</name>
+    <message>
+        <source>entityRealNo</source>
+        <translation>entityRealNo</translation>
+    </message>
+    <message>
+        <source>entityName</source>
+        <translation>entityName</translation>
+    </message>
+    <message>
+        <source>entityType</source>
+        <translation>entityType</translation>
+    </message>
+    <message>
+        <source>Please select a company whs entity information  to edit.</source>
+        <translation>Please select a company whs entity information  to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a warehouse entity to delete.</source>
+        <translation>Please select a warehouse entity to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a warehouse entity?</source>
+        <translation>Are you sure to delete a warehouse entity?</translation>
+    </message>
+    <message>
+        <source>A company entity info been deleted successfully.</source>
+        <translation>A company entity info been deleted successfully.</translation>
+    </message>
+</context>
+<context>
     <name>YVSysTree</name>
     <message>
         <source>System Settings</source>
@@ -2504,6 +5025,37 @@
     <message>
         <source>&quot;%1&quot; cannot be opened: its settings pane is not installed.</source>
         <translation>&quot;%1&quot; cannot be opened: its settings pane is not installed.</translation>
+    </message>
+</context>
+<context>
+    <name>YVSysUnitTypeList</name>
+    <message>
+        <source>Unit Type Code</source>
+        <translation>Unit Type Code</translation>
+    </message>
+    <message>
+        <source>Unit Type Name</source>
+        <translation>Unit Type Name</translation>
+    </message>
+    <message>
+        <source>Unit Type English Name</source>
+        <translation>Unit Type English Name</translation>
+    </message>
+    <message>
+        <source>Please select a unit type to edit.</source>
+        <translation>Please select a unit type to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a unit type to delete.</source>
+        <translation>Please select a unit type to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a unit type?</source>
+        <translation>Are you sure to delete a unit type?</translation>
+    </message>
+    <message>
+        <source>A unit type has been deleted successfully.</source>
+        <translation>A unit type has been deleted successfully.</translation>
     </message>
 </context>
 <context>
