@@ -111,7 +111,9 @@ void YVQRecordDialog::setUp()
         hideStatusBar();
         d->toolBar->setEnabled(false);
     } else {
-        resize(d->family.dialogSize.width(), d->family.dialogSize.height());
+        // The family's size, grown where its inputs need more room so none opens squashed.
+        const QSize size = d->family.dialogSize.expandedTo(sizeHint());
+        resize(size.width(), size.height());
     }
     d->requiredMask = d->mode == AddMode ? 0 : GetLoaded;
     loadInfo();

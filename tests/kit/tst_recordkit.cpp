@@ -433,6 +433,9 @@ void TstRecordKit::inputKinds()
     QVERIFY(selectRow(list(), QStringLiteral("P107")));
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_EDIT", kDialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    // The family's size, grown to what the inputs need: none is squashed.
+    QVERIFY(dialog->width() >= 420 && dialog->height() >= 320);
+    QVERIFY(dialog->width() >= dialog->sizeHint().width() && dialog->height() >= dialog->sizeHint().height());
     auto *sub = qobject_cast<YVQAppSubWin *>(dialog.data());
     QWidget *input = dialog->findChild<QWidget *>(property);
     // Load, and no change counted for it; only the key is read-only when editing.
