@@ -24,31 +24,31 @@
     <name>YVSysCETCList</name>
     <message>
         <source>Cet. Code</source>
-        <translation>计数实体类型代码</translation>
+        <translation>计数器实体类型代码</translation>
     </message>
     <message>
         <source>Cet. Name</source>
-        <translation>计数实体类型名称</translation>
+        <translation>计数器实体类型名称</translation>
     </message>
     <message>
         <source>Cet. English Name</source>
-        <translation>计数实体类型英文名称</translation>
+        <translation>计数器实体类型英文名称</translation>
     </message>
     <message>
         <source>Please select a cet. to edit.</source>
-        <translation>请选择要修改的计数实体类型。</translation>
+        <translation>请选择要修改的计数器实体类型。</translation>
     </message>
     <message>
         <source>Please select a cet. to delete.</source>
-        <translation>请选择要删除的计数实体类型。</translation>
+        <translation>请选择要删除的计数器实体类型。</translation>
     </message>
     <message>
         <source>Are you sure to delete a cet.?</source>
-        <translation>确定要删除该计数实体类型吗？</translation>
+        <translation>确定要删除该计数器实体类型吗？</translation>
     </message>
     <message>
         <source>A cet. has been deleted successfully.</source>
-        <translation>计数实体类型已成功删除。</translation>
+        <translation>计数器实体类型已成功删除。</translation>
     </message>
 </context>
 <context>
@@ -1553,43 +1553,43 @@
     <name>YVSysDictCETAdd</name>
     <message>
         <source>Add Cet.</source>
-        <translation>添加计数实体类型</translation>
+        <translation>添加计数器实体类型</translation>
     </message>
     <message>
         <source>Edit Cet.</source>
-        <translation>修改计数实体类型</translation>
+        <translation>修改计数器实体类型</translation>
     </message>
     <message>
         <source>A cet. has been added successfully.</source>
-        <translation>计数实体类型已成功添加。</translation>
+        <translation>计数器实体类型已成功添加。</translation>
     </message>
     <message>
         <source>A cet. has been edited successfully.</source>
-        <translation>计数实体类型已成功修改。</translation>
+        <translation>计数器实体类型已成功修改。</translation>
     </message>
     <message>
         <source>Cet. Code</source>
-        <translation>计数实体类型代码</translation>
+        <translation>计数器实体类型代码</translation>
     </message>
     <message>
         <source>Please input the cet. code.</source>
-        <translation>请输入计数实体类型代码。</translation>
+        <translation>请输入计数器实体类型代码。</translation>
     </message>
     <message>
         <source>Cet. Name</source>
-        <translation>计数实体类型名称</translation>
+        <translation>计数器实体类型名称</translation>
     </message>
     <message>
         <source>Please input the cet. name.</source>
-        <translation>请输入计数实体类型名称。</translation>
+        <translation>请输入计数器实体类型名称。</translation>
     </message>
     <message>
         <source>Cet. Name_En</source>
-        <translation>计数实体类型英文名称</translation>
+        <translation>计数器实体类型英文名称</translation>
     </message>
     <message>
         <source>Please input the cet. Name_En.</source>
-        <translation>请输入计数实体类型英文名称。</translation>
+        <translation>请输入计数器实体类型英文名称。</translation>
     </message>
     <message>
         <source>Memo</source>
@@ -1597,30 +1597,30 @@
     </message>
     <message>
         <source>Please input the remark of the cet..</source>
-        <translation>请输入计数实体类型备注。</translation>
+        <translation>请输入计数器实体类型备注。</translation>
     </message>
     <message>
         <source>Please input cet. code.</source>
-        <translation>请输入计数实体类型代码。</translation>
+        <translation>请输入计数器实体类型代码。</translation>
     </message>
     <message>
         <source>Please input cet. name.</source>
-        <translation>请输入计数实体类型名称。</translation>
+        <translation>请输入计数器实体类型名称。</translation>
     </message>
     <message>
         <source>Please update a cet. code set 6 characters.</source>
-        <translation>请将计数实体类型代码设置为6个字符。</translation>
+        <translation>请将计数器实体类型代码设置为6个字符。</translation>
     </message>
     <message>
         <source>A cet. code is 6 characters long.</source>
-        <translation>计数实体类型代码为6个字符。</translation>
+        <translation>计数器实体类型代码为6个字符。</translation>
     </message>
 </context>
 <context>
     <name>YVSysDictCETDetail</name>
     <message>
         <source>Failed to get the cet. detail.</source>
-        <translation>获取计数实体类型详细信息失败。</translation>
+        <translation>获取计数器实体类型详细信息失败。</translation>
     </message>
     <message>
         <source>crt Name</source>
@@ -3682,7 +3682,7 @@
     </message>
     <message>
         <source>equCounterEntityType</source>
-        <translation>计数实体类型</translation>
+        <translation>计数器实体类型</translation>
     </message>
     <message>
         <source>equCounterStatus</source>
@@ -3722,15 +3722,15 @@
     </message>
     <message>
         <source>whsEntity</source>
-        <translation>仓储实体</translation>
+        <translation>仓库实体</translation>
     </message>
     <message>
         <source>CrtOrg</source>
-        <translation>证书机构</translation>
+        <translation>发证机构</translation>
     </message>
     <message>
         <source>crtOwner</source>
-        <translation>证书所有人</translation>
+        <translation>证书持有者</translation>
     </message>
     <message>
         <source>psnCertType</source>
@@ -3999,19 +3999,19 @@
     <name>YVSysSpecCrtOrgAdd</name>
     <message>
         <source>Add Crt. Org.</source>
-        <translation>添加证书机构</translation>
+        <translation>添加发证机构</translation>
     </message>
     <message>
         <source>Edit Crt. Org.</source>
-        <translation>修改证书机构</translation>
+        <translation>修改发证机构</translation>
     </message>
     <message>
         <source>A certificate org. has been added successfully.</source>
-        <translation>证书机构已成功添加。</translation>
+        <translation>发证机构已成功添加。</translation>
     </message>
     <message>
         <source>A certificate org. has been edited successfully.</source>
-        <translation>证书机构已成功修改。</translation>
+        <translation>发证机构已成功修改。</translation>
     </message>
     <message>
         <source>org. name</source>
@@ -4019,7 +4019,7 @@
     </message>
     <message>
         <source>Please input crt. org. name.</source>
-        <translation>请输入证书机构名称。</translation>
+        <translation>请输入发证机构名称。</translation>
     </message>
     <message>
         <source>org. address</source>
@@ -4035,7 +4035,7 @@
     </message>
     <message>
         <source>Please input the crt. org. tel.</source>
-        <translation>请输入证书机构电话。</translation>
+        <translation>请输入发证机构电话。</translation>
     </message>
     <message>
         <source>org. sign</source>
@@ -4043,7 +4043,7 @@
     </message>
     <message>
         <source>Please input the crt. org. sign.</source>
-        <translation>请输入证书机构标志。</translation>
+        <translation>请输入发证机构标志。</translation>
     </message>
     <message>
         <source>Memo</source>
@@ -4051,22 +4051,22 @@
     </message>
     <message>
         <source>Please input the remark of the crt. org.</source>
-        <translation>请输入证书机构备注。</translation>
+        <translation>请输入发证机构备注。</translation>
     </message>
     <message>
         <source>Crt Org name can not be null.</source>
-        <translation>证书机构名称不能为空。</translation>
+        <translation>发证机构名称不能为空。</translation>
     </message>
     <message>
         <source>Crt Org sign can not be null.</source>
-        <translation>证书机构标志不能为空。</translation>
+        <translation>发证机构标志不能为空。</translation>
     </message>
 </context>
 <context>
     <name>YVSysSpecCrtOrgDetail</name>
     <message>
         <source>Failed to get the certificate org. detail.</source>
-        <translation>获取证书机构详细信息失败。</translation>
+        <translation>获取发证机构详细信息失败。</translation>
     </message>
     <message>
         <source>org. number</source>
@@ -4097,7 +4097,7 @@
     <name>YVSysSpecCrtOrgList</name>
     <message>
         <source>Crt. org. number</source>
-        <translation>证书机构编号</translation>
+        <translation>发证机构编号</translation>
     </message>
     <message>
         <source>org. name</source>
@@ -4117,77 +4117,77 @@
     </message>
     <message>
         <source>Please select a crt. org. to edit.</source>
-        <translation>请选择要修改的证书机构。</translation>
+        <translation>请选择要修改的发证机构。</translation>
     </message>
     <message>
         <source>Please select a crt. org. to delete.</source>
-        <translation>请选择要删除的证书机构。</translation>
+        <translation>请选择要删除的发证机构。</translation>
     </message>
     <message>
         <source>Are you sure to delete a crt. org.?</source>
-        <translation>确定要删除该证书机构吗？</translation>
+        <translation>确定要删除该发证机构吗？</translation>
     </message>
     <message>
         <source>A crt. org. has been deleted successfully.</source>
-        <translation>证书机构已成功删除。</translation>
+        <translation>发证机构已成功删除。</translation>
     </message>
 </context>
 <context>
     <name>YVSysSpecCrtOwnerAdd</name>
     <message>
         <source>Add Owner</source>
-        <translation>添加证书所有人</translation>
+        <translation>添加证书持有者</translation>
     </message>
     <message>
         <source>Edit Owner</source>
-        <translation>修改证书所有人</translation>
+        <translation>修改证书持有者</translation>
     </message>
     <message>
         <source>A crtowner has been added successfully.</source>
-        <translation>证书所有人已成功添加。</translation>
+        <translation>证书持有者已成功添加。</translation>
     </message>
     <message>
         <source>A crtowner has been edited successfully.</source>
-        <translation>证书所有人已成功修改。</translation>
+        <translation>证书持有者已成功修改。</translation>
     </message>
     <message>
         <source>Owner Name</source>
-        <translation>所有人名称</translation>
+        <translation>持有者名称</translation>
     </message>
     <message>
         <source>Please input the crtowner name.</source>
-        <translation>请输入证书所有人名称。</translation>
+        <translation>请输入证书持有者名称。</translation>
     </message>
     <message>
         <source>Please input owner name.</source>
-        <translation>请输入所有人名称。</translation>
+        <translation>请输入持有者名称。</translation>
     </message>
 </context>
 <context>
     <name>YVSysSpecCrtOwnerList</name>
     <message>
         <source>Owner Number</source>
-        <translation>所有人编号</translation>
+        <translation>持有者编号</translation>
     </message>
     <message>
         <source>Owner Name</source>
-        <translation>所有人名称</translation>
+        <translation>持有者名称</translation>
     </message>
     <message>
         <source>Please select a crtowner to edit.</source>
-        <translation>请选择要修改的证书所有人。</translation>
+        <translation>请选择要修改的证书持有者。</translation>
     </message>
     <message>
         <source>Please select a crtowner to delete.</source>
-        <translation>请选择要删除的证书所有人。</translation>
+        <translation>请选择要删除的证书持有者。</translation>
     </message>
     <message>
         <source>Are you sure to delete a crtowner?</source>
-        <translation>确定要删除该证书所有人吗？</translation>
+        <translation>确定要删除该证书持有者吗？</translation>
     </message>
     <message>
         <source>A crtowner has been deleted successfully.</source>
-        <translation>证书所有人已成功删除。</translation>
+        <translation>证书持有者已成功删除。</translation>
     </message>
 </context>
 <context>
@@ -4727,19 +4727,19 @@
     <name>YVSysSpecWhsEntityAdd</name>
     <message>
         <source>Add Whs Entity Info</source>
-        <translation>添加仓储实体</translation>
+        <translation>添加仓库实体</translation>
     </message>
     <message>
         <source>Edit Whs Entity Info</source>
-        <translation>修改仓储实体</translation>
+        <translation>修改仓库实体</translation>
     </message>
     <message>
         <source>A WhsEntity has been added successfully.</source>
-        <translation>仓储实体已成功添加。</translation>
+        <translation>仓库实体已成功添加。</translation>
     </message>
     <message>
         <source>A WhsEntity has been edited successfully.</source>
-        <translation>仓储实体已成功修改。</translation>
+        <translation>仓库实体已成功修改。</translation>
     </message>
     <message>
         <source>OrgCpnInfo</source>
@@ -4786,7 +4786,7 @@
     <name>YVSysSpecWhsEntityDetail</name>
     <message>
         <source>Failed to get the warehouse entity detail.</source>
-        <translation>获取仓储实体详细信息失败。</translation>
+        <translation>获取仓库实体详细信息失败。</translation>
     </message>
     <message>
         <source>EntityNo</source>
@@ -4829,19 +4829,19 @@
     </message>
     <message>
         <source>Please select a company whs entity information  to edit.</source>
-        <translation>请选择要修改的仓储实体。</translation>
+        <translation>请选择要修改的仓库实体。</translation>
     </message>
     <message>
         <source>Please select a warehouse entity to delete.</source>
-        <translation>请选择要删除的仓储实体。</translation>
+        <translation>请选择要删除的仓库实体。</translation>
     </message>
     <message>
         <source>Are you sure to delete a warehouse entity?</source>
-        <translation>确定要删除该仓储实体吗？</translation>
+        <translation>确定要删除该仓库实体吗？</translation>
     </message>
     <message>
         <source>A company entity info been deleted successfully.</source>
-        <translation>仓储实体已成功删除。</translation>
+        <translation>仓库实体已成功删除。</translation>
     </message>
 </context>
 <context>
@@ -5004,7 +5004,7 @@
     </message>
     <message>
         <source>RP Types</source>
-        <translation>RP 类型</translation>
+        <translation>奖惩类型</translation>
     </message>
     <message>
         <source>Certificate Issuing Bodies</source>
