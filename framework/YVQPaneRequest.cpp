@@ -55,6 +55,9 @@ bool YVQPaneRequest::send(const YVQRequestSpec &request, const QString &module,
         m_waiting.insert(request.id);
         return true;
     }
+    // An older request still queued under the name (its turn had not come when the name was
+    // freed) is superseded by this one: it must not go out after it, nor make its answer stale.
+    m_queued.remove(request.id);
     return sendNow(queued);
 }
 

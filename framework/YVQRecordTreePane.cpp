@@ -137,6 +137,19 @@ void YVQRecordTreePane::setRequestParam(const QString &name, const QString &valu
         d->params.insert(name, value);
 }
 
+void YVQRecordTreePane::setRequest(const YVQRequestSpec &request, const QString &module)
+{
+    if (request.id != d->request.id)
+        d->requests->forgetAll();
+    d->request = request;
+    d->module = module;
+}
+
+YVQRequestSpec YVQRecordTreePane::request() const
+{
+    return d->request;
+}
+
 QVariant YVQRecordTreePane::currentNodeData() const
 {
     const QModelIndex index = d->view->currentIndex();

@@ -43,6 +43,10 @@ public:
     YVQPaneRequest *requests() const;
     // A parameter every tree request carries from now on (an empty value removes it).
     void setRequestParam(const QString &name, const QString &value);
+    // Fills the tree from another request from now on (a tree that shows one of two kinds); an
+    // answer still out under the former request's name is no longer the tree's.
+    void setRequest(const YVQRequestSpec &request, const QString &module);
+    YVQRequestSpec request() const;
     // The current node's data (its bound values, or its key), invalid without one.
     QVariant currentNodeData() const;
 

@@ -12,6 +12,8 @@
 #include "YVQFieldBinding.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "YVQRecordTreePane.h"
+#include "YVQTreeView.h"
 #include "YVQReply.h"
 #include "YVQWorkbench.h"
 
@@ -90,6 +92,7 @@ private slots:
     void embeddedForm();
     void twoPanesOneRequestName();
     void borrowAndHandBack();
+    void treeSwitchesItsRequest();
 
 private:
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "kitPartList"); }
@@ -564,6 +567,31 @@ void TstRecordKit::borrowAndHandBack()
         lender->externalCall(QStringLiteral("YVKIT_DelPartList"), QVariant::fromValue<QObject *>(second)),
         QVariant(false));
     delete win.data();
+}
+
+void TstRecordKit::treeSwitchesItsRequest()
+{
+    auto *tree = find<YVQRecordTreePane>(m_win, "kitGroupTree");
+    QVERIFY(tree);
+    const YVQRequestSpec own = tree->request();
+    const QString other = QStringLiteral("YVKitGroupPick_GetGroups");
+    // The answer of the request still out when the tree switches is no longer the tree's.
+    tree->refreshTree();
+    QVERIFY(m_win->isPending(own.id));
+    tree->setRequest(YVQRequestSpec(other, QStringLiteral("kitGroupList")), QStringLiteral("kit"));
+    QSignalSpy selected(tree, &YVQRecordTreePane::nodeSelected);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(own.id), YVTestWaitMs);
+    QCOMPARE(selected.count(), 0);
+    tree->refreshTree();
+    QVERIFY(m_win->isPending(other));
+    QVERIFY(selected.wait(YVTestWaitMs));
+    QVERIFY(tree->treeView()->model()->rowCount() >= 1);
+
+    tree->setRequest(own, QStringLiteral("kit"));
+    tree->refreshTree();
+    QVERIFY(m_win->isPending(own.id));
+    QVERIFY(selected.wait(YVTestWaitMs));
+    QVERIFY(tree->treeView()->model()->rowCount() >= 1);
 }
 
 QTEST_MAIN(TstRecordKit)

@@ -1,0 +1,29 @@
+#ifndef YVEQUAPP_H
+#define YVEQUAPP_H
+
+#include "YVQModuleApp.h"
+
+// The equipment application: one window "Equ." whose five function keys (and menu entries) each
+// bring a lower tab to the front, and the panes other plug-ins borrow (code tree, equipment list,
+// equipment detail, job list, equipment picker, ship field).
+class YVEquApp : public YVQModuleApp
+{
+    Q_OBJECT
+public:
+    explicit YVEquApp(QObject *parent, YVQWorkbench *workbench = nullptr);
+
+    // Opens the equipment window (or brings it forward) with the function key's tab in front.
+    YVQAppWinBase *openEquMainWin(const QString &function);
+
+    bool createMenus(QMenuBar *menuBar) override;
+    QVariant externalCall(const QString &command, const QVariant &arg) override;
+
+public slots:
+    void openManageWin();
+    void openEquPartWin();
+    void openEquJobWin();
+    void openEquCounterWin();
+    void openEquBluprintWin();
+};
+
+#endif

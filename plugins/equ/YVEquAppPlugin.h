@@ -1,0 +1,21 @@
+#ifndef YVEQUAPPPLUGIN_H
+#define YVEQUAPPPLUGIN_H
+
+#include "YVQAppPlugin.h"
+
+#include <QObject>
+
+// The entry of the equipment plug-in: the plug-in loader's root object, which makes the module's
+// application object.
+class YVEquAppPlugin : public QObject, public YVQAppPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID YVQAppPlugin_iid)
+    Q_INTERFACES(YVQAppPlugin)
+public:
+    YVQApp *createApp(YVQWorkbench *workbench) override;
+    QString key() override;
+    QString version() override;
+};
+
+#endif

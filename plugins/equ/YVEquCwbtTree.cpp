@@ -1,0 +1,91 @@
+#include "YVEquCwbtTree.h"
+
+#include "EquIndustryStd.h"
+
+#include "YVQToolBar.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+
+const char *const YVEquCwbtTree::StandardRequest = "YVEquCwbtTree_GetStandardTreeList";
+
+YVEquCwbtTree::YVEquCwbtTree(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordTreePane(
+          owner, parent, YVQRequestSpec(), QStringLiteral("equ"),
+          [] {
+              auto *node = new EquIndustryStd;
+              node->setKeyProperty(QStringLiteral("stdNo"));
+              node->setShowProperties({QStringLiteral("stdName")});
+              node->setBindProperties({QStringLiteral("stdNo"), QStringLiteral("stdCode")});
+              return node;
+          },
+          QStringLiteral("COMBINATION_NONSTANDARD_CWBT_REFRESH"))
+{
+    m_standard = new QCheckBox(tr("Standard CWBT"), this);
+    m_standard->setObjectName(QStringLiteral("standardCwbt"));
+    m_children = new QCheckBox(this);
+    m_children->setObjectName(QStringLiteral("includeChildren"));
+    toolBarRow()->insertWidget(0, m_standard);
+    toolBarRow()->insertWidget(1, m_children);
+    connect(m_standard, &QCheckBox::clicked, this, &YVEquCwbtTree::refreshTree);
+    connect(m_children, &QCheckBox::clicked, this, &YVEquCwbtTree::changeChildStatus);
+    connect(this, &YVQRecordTreePane::nodeSelected, this, &YVEquCwbtTree::nodeChosen);
+}
+
+void YVEquCwbtTree::setRequestInfo(const QString &group, const QString &requestKey, const QString &listKey,
+                                   const QString &caption)
+{
+    m_group = group;
+    m_requestKey = requestKey;
+    m_listKey = listKey;
+    m_children->setText(caption);
+}
+
+void YVEquCwbtTree::hideToolBar()
+{
+    toolBar()->hide();
+}
+
+void YVEquCwbtTree::changeByShipID(QString shipNo)
+{
+    m_shipNo = shipNo;
+    if (!m_standard->isChecked())
+        refreshTree();
+}
+
+void YVEquCwbtTree::refreshTree()
+{
+    if (m_standard->isChecked()) {
+        setRequest(YVQRequestSpec(QLatin1String(StandardRequest), QStringLiteral("equIndustryStdList")),
+                   QStringLiteral("equ"));
+        setRequestParam(QStringLiteral("shipNo"), QString());
+    } else if (!m_shipNo.isEmpty() && !m_requestKey.isEmpty()) {
+        setRequest(YVQRequestSpec(m_requestKey, m_listKey),
+                   m_group.isEmpty() ? QStringLiteral("equ") : m_group);
+        setRequestParam(QStringLiteral("shipNo"), m_shipNo);
+    } else {
+        return;
+    }
+    YVQRecordTreePane::refreshTree();
+}
+
+void YVEquCwbtTree::nodeChosen(const QVariant &data)
+{
+    // A tree without nodes announces no node, so the list under it empties instead of showing
+    // the equipment of a node no longer on screen.
+    const QVariantMap node = data.toMap();
+    m_stdNo = node.value(QStringLiteral("stdNo")).toString();
+    m_stdCode = node.value(QStringLiteral("stdCode")).toString();
+    emit selectedItemChangedSignalThree(m_stdNo, flag(), m_stdCode);
+}
+
+void YVEquCwbtTree::changeChildStatus()
+{
+    if (!m_stdNo.isEmpty())
+        emit selectedItemChangedSignalThree(m_stdNo, flag(), m_stdCode);
+}
+
+QString YVEquCwbtTree::flag() const
+{
+    return m_children->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}

@@ -1,0 +1,53 @@
+#ifndef YVEQUCWBTTREE_H
+#define YVEQUCWBTTREE_H
+
+#include "YVQRecordTreePane.h"
+
+class QCheckBox;
+
+// The tree of standard component codes (CWBT) a ship's equipment is filed under: the ship's own
+// tree, loaded by the request its owner configures (setRequestInfo), or, while "Standard CWBT" is
+// ticked, the standard tree shared by all ships. It announces the chosen node with the
+// include-children flag ("1" ticked, "0" not).
+class YVEquCwbtTree : public YVQRecordTreePane
+{
+    Q_OBJECT
+public:
+    static const char *const StandardRequest;
+
+    YVEquCwbtTree(YVQAppWinBase *owner, QWidget *parent);
+
+    // Module, request name and list key of the ship's tree, and the include-children caption. An
+    // empty request name never loads a ship's tree.
+    void setRequestInfo(const QString &group, const QString &requestKey, const QString &listKey,
+                        const QString &caption);
+    void hideToolBar();
+    QString shipNo() const { return m_shipNo; }
+    QString stdNo() const { return m_stdNo; }
+
+signals:
+    // The node's standard number, the include-children flag and the node's standard code.
+    void selectedItemChangedSignalThree(QString stdNo, QString typeID, QString stdCd);
+
+public slots:
+    void changeByShipID(QString shipNo);
+    void refreshTree() override;
+    void changeChildStatus();
+
+private slots:
+    void nodeChosen(const QVariant &data);
+
+private:
+    QString flag() const;
+
+    QCheckBox *m_standard = nullptr;
+    QCheckBox *m_children = nullptr;
+    QString m_group;
+    QString m_requestKey;
+    QString m_listKey;
+    QString m_shipNo;
+    QString m_stdNo;
+    QString m_stdCode;
+};
+
+#endif

@@ -1,0 +1,137 @@
+#include "YVEquInfoList.h"
+
+#include "YVEquInfoAdd.h"
+
+#include "YVQAction.h"
+#include "YVQListToolBar.h"
+
+#include "EquListCwbtFind.h"
+
+YVQRecordFamily YVEquInfoList::equipmentFamily(bool fullToolBar)
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("equ");
+    f.rightsWindow = QStringLiteral("EQU");
+    f.rightsPane = QStringLiteral("BASICINFO_LIST");
+    f.record = [] {
+        return new EquListCwbtFind;
+    };
+    f.keyProperty = QStringLiteral("compNo");
+    f.bound = {QStringLiteral("compName"), QStringLiteral("compCd")};
+    f.columns = {{QStringLiteral("compCd"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Code"), 95},
+                 {QStringLiteral("compName"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Name"), 150},
+                 {QStringLiteral("cosName"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Status"), 70},
+                 {QStringLiteral("compClassName"), QT_TRANSLATE_NOOP("YVEquInfoList", "Class Name"), 75},
+                 {QStringLiteral("compModel"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Model"), 160},
+                 {QStringLiteral("compDate"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Date"), 80}};
+    if (fullToolBar) {
+        f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),
+                     QStringLiteral("COPY"),
+                     QStringLiteral("YVQSYSACTION_EDIT"),
+                     QStringLiteral("YVQSYSACTION_DEL"),
+                     QStringLiteral("|"),
+                     QStringLiteral("YVQSYSACTION_REFRESH"),
+                     QStringLiteral("|"),
+                     QStringLiteral("YVQSYSACTION_PRINT")};
+    } else {
+        f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                     QStringLiteral("YVQSYSACTION_PRINT")};
+    }
+    f.listGet = {QStringLiteral("YVEquInfoList_GetInfoList"), QStringLiteral("equListCwbtFindList")};
+    f.listDelete = {QStringLiteral("YVEquInfoList_DelInfoList"), QStringLiteral("equComponent")};
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVEquInfoList", "Please select an equipment to edit.");
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVEquInfoList", "Please select an equipment to delete.");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVEquInfoList", "Are you sure to delete an equipment?");
+    f.deleted = QT_TRANSLATE_NOOP("YVEquInfoList", "An equipment has been deleted successfully.");
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVEquInfoList::YVEquInfoList(YVQAppWinBase *owner, QWidget *parent, bool fullToolBar)
+    : YVQRecordListPane(QStringLiteral("equipment"), owner, parent, equipmentFamily(fullToolBar))
+{
+    setObjectName(QStringLiteral("equInfoList"));
+    if (YVQAction *copy = getToolbar()->findActionByName(QStringLiteral("COPY"))) {
+        copy->setText(tr("Copy"));
+    }
+    getToolbar()->setEnabled(false);
+    connect(this, &YVQRecordListPane::rowSelected, this, &YVEquInfoList::announceRow);
+}
+
+void YVEquInfoList::announceRow(const QVariantMap &row)
+{
+    const QString compNo = row.value(QStringLiteral("compNo")).toString();
+    emit sendShipEquSingal(compNo, compNo.isEmpty() ? QString() : m_shipNo);
+    emit selectedEquInfo(compNo, row.value(QStringLiteral("compName")).toString());
+}
+
+void YVEquInfoList::changeByStdID(QString stdNo, QString queryType, QString stdCode)
+{
+    m_stdNo = stdNo;
+    m_queryType = queryType;
+    m_stdCode = stdCode;
+    setListParam(QStringLiteral("stdNo"), stdNo);
+    setListParam(QStringLiteral("queryType"), queryType);
+    if (m_shipNo.isEmpty() && !stdNo.isEmpty()) {
+        warn(tr("You can see equipment information after selecting a ship."),
+             tr("You can see equipment information after selecting a ship."));
+        return;
+    }
+    refreshList();
+}
+
+void YVEquInfoList::changeByShip(QString shipNo)
+{
+    m_shipNo = shipNo;
+    setListParam(QStringLiteral("shipNo"), shipNo);
+    refreshList();
+}
+
+bool YVEquInfoList::readyToLoad() const
+{
+    return !m_shipNo.isEmpty() && !m_stdNo.isEmpty() && !m_queryType.isEmpty();
+}
+
+void YVEquInfoList::openAddWin()
+{
+    if (m_stdCode.isEmpty()) {
+        const QString text = tr("You can't add equ. information before you choose a specific CWBT.");
+        warn(text, text);
+        return;
+    }
+    YVQRecordListPane::openAddWin();
+}
+
+void YVEquInfoList::openCopyWin()
+{
+    if (m_stdCode.isEmpty()) {
+        const QString text = tr("You can't copy and add equ. information before you choose a specific CWBT.");
+        warn(text, text);
+        return;
+    }
+    if (currentKey().isEmpty()) {
+        const QString text = tr("Please select an equipment to copy.");
+        warn(text, text);
+        return;
+    }
+    YVQRecordListPane::openCopyWin();
+}
+
+YVQRecordDialog *YVEquInfoList::createDialog(int mode, const QString &key)
+{
+    YVQAppWinBase *owner = owningWindow();
+    if (!owner)
+        return nullptr;
+    switch (mode) {
+    case YVQRecordDialog::AddMode:
+        return new YVEquInfoAdd(owner, owner, YVQRecordDialog::AddMode, QString(), m_stdNo, m_shipNo,
+                                m_stdCode);
+    case YVQRecordDialog::CopyMode:
+        return new YVEquInfoAdd(owner, owner, YVQRecordDialog::CopyMode, key, m_stdNo, m_shipNo, m_stdCode);
+    default:
+        // An edit names the equipment by its own code, not by the node the list shows.
+        return new YVEquInfoAdd(owner, owner, YVQRecordDialog::EditMode, key,
+                                getCurrentRowData().value(QStringLiteral("compCd")).toString(), m_shipNo,
+                                m_stdCode);
+    }
+}

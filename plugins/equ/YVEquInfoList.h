@@ -1,0 +1,46 @@
+#ifndef YVEQUINFOLIST_H
+#define YVEQUINFOLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The paged list of a ship's equipment under one node of the code tree (with the equipment of the
+// nodes below it when the tree says so). Its current row feeds the equipment's tabs. With the full
+// toolbar it adds, copies, edits and deletes equipment; borrowed without it, it only refreshes and
+// prints.
+class YVEquInfoList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVEquInfoList(YVQAppWinBase *owner, QWidget *parent, bool fullToolBar = false);
+    static YVQRecordFamily equipmentFamily(bool fullToolBar);
+
+    QString shipNo() const { return m_shipNo; }
+    QString stdNo() const { return m_stdNo; }
+    QString stdCode() const { return m_stdCode; }
+
+signals:
+    // For the current row (empty strings when the list has none).
+    void sendShipEquSingal(QString compNo, QString shipNo);
+    void selectedEquInfo(QString compNo, QString compName);
+
+public slots:
+    void changeByStdID(QString stdNo, QString queryType, QString stdCode);
+    void changeByShip(QString shipNo);
+    void openAddWin() override;
+    void openCopyWin() override;
+
+protected:
+    bool readyToLoad() const override;
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private slots:
+    void announceRow(const QVariantMap &row);
+
+private:
+    QString m_shipNo;
+    QString m_stdNo;
+    QString m_queryType;
+    QString m_stdCode;
+};
+
+#endif

@@ -1,0 +1,87 @@
+#include "YVEquJobList.h"
+
+#include "YVEquJobAdd.h"
+
+#include "YVQAction.h"
+#include "YVQListToolBar.h"
+
+#include "EquJobDetailInfo.h"
+
+YVQRecordFamily YVEquJobList::jobFamily()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("equ");
+    f.rightsWindow = QStringLiteral("EQU");
+    f.rightsPane = QStringLiteral("WORKINFO_LIST");
+    f.record = [] {
+        return new EquJobDetailInfo;
+    };
+    f.keyProperty = QStringLiteral("jobNo");
+    f.columns = {{QStringLiteral("jobName"), QT_TRANSLATE_NOOP("YVEquJobList", "Job Name"), 200},
+                 {QStringLiteral("jobClassName"), QT_TRANSLATE_NOOP("YVEquJobList", "Job Class"), 80},
+                 {QStringLiteral("jobTypeName"), QT_TRANSLATE_NOOP("YVEquJobList", "Job Type"), 100},
+                 {QStringLiteral("jobPmsCd"), QT_TRANSLATE_NOOP("YVEquJobList", "Job Pms."), 100},
+                 {QStringLiteral("jobDeptName"), QT_TRANSLATE_NOOP("YVEquJobList", "Job  Department "), 90},
+                 {QStringLiteral("shipDutiesName"), QT_TRANSLATE_NOOP("YVEquJobList", "ship Duties"), 100},
+                 {QStringLiteral("jobStatusName"), QT_TRANSLATE_NOOP("YVEquJobList", "Job Status"), 90}};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),
+                 QStringLiteral("COPY"),
+                 QStringLiteral("YVQSYSACTION_EDIT"),
+                 QStringLiteral("YVQSYSACTION_DEL"),
+                 QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH"),
+                 QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
+    f.listGet = {QStringLiteral("YVEquJobList_GetJobList"), QStringLiteral("equJobDetailInfoList")};
+    f.listDelete = {QStringLiteral("YVEquJobList_DelJob"), QStringLiteral("equJobDetailInfo")};
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVEquJobList", "Please select a piece of job information to edit.");
+    f.selectToDelete =
+        QT_TRANSLATE_NOOP("YVEquJobList", "Please select a piece of job information to delete.");
+    f.deleteQuestion =
+        QT_TRANSLATE_NOOP("YVEquJobList", "Are you sure to delete a piece of job information?");
+    f.deleted =
+        QT_TRANSLATE_NOOP("YVEquJobList", "A piece of job information has been deleted successfully.");
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVEquJobList::YVEquJobList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("jobs"), owner, parent, jobFamily())
+{
+    setObjectName(QStringLiteral("equJobList"));
+    if (YVQAction *copy = getToolbar()->findActionByName(QStringLiteral("COPY"))) {
+        copy->setText(tr("Copy"));
+    }
+    getToolbar()->setEnabled(false);
+}
+
+void YVEquJobList::changeByKey(QString equID, QString equName)
+{
+    m_equID = equID;
+    m_equName = equName;
+    setListParam(QStringLiteral("compNo"), equID);
+    refreshList();
+}
+
+bool YVEquJobList::readyToLoad() const
+{
+    return !m_equID.isEmpty();
+}
+
+void YVEquJobList::openCopyWin()
+{
+    if (currentKey().isEmpty()) {
+        const QString text = tr("Please select a piece of job information to copy.");
+        warn(text, text);
+        return;
+    }
+    YVQRecordListPane::openCopyWin();
+}
+
+YVQRecordDialog *YVEquJobList::createDialog(int mode, const QString &key)
+{
+    if (!owningWindow())
+        return nullptr;
+    return new YVEquJobAdd(owningWindow(), this, mode, mode == YVQRecordDialog::AddMode ? QString() : key,
+                           m_equID, m_equName);
+}

@@ -1,0 +1,31 @@
+#ifndef YVEQUJOBLIST_H
+#define YVEQUJOBLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The paged list of the maintenance jobs defined on one equipment, with add, copy, edit, delete,
+// refresh and print. The work-order plug-in borrows it as well.
+class YVEquJobList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVEquJobList(YVQAppWinBase *owner, QWidget *parent);
+    static YVQRecordFamily jobFamily();
+
+    QString equID() const { return m_equID; }
+    QString equName() const { return m_equName; }
+
+public slots:
+    void changeByKey(QString equID, QString equName);
+    void openCopyWin() override;
+
+protected:
+    bool readyToLoad() const override;
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    QString m_equID;
+    QString m_equName;
+};
+
+#endif

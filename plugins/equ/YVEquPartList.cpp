@@ -1,0 +1,64 @@
+#include "YVEquPartList.h"
+
+#include "YVEquPartAdd.h"
+
+#include "EquCompPartInfo.h"
+
+YVQRecordFamily YVEquPartList::partFamily()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("equ");
+    f.rightsWindow = QStringLiteral("EQU");
+    f.rightsPane = QStringLiteral("PARTINFO_LIST");
+    f.record = [] {
+        return new EquCompPartInfo;
+    };
+    f.keyProperty = QStringLiteral("ecpNo");
+    f.bound = {QStringLiteral("prtName")};
+    f.columns = {{QStringLiteral("ecpPartNo"), QT_TRANSLATE_NOOP("YVEquPartList", "Part No"), 120},
+                 {QStringLiteral("prtName"), QT_TRANSLATE_NOOP("YVEquPartList", "Part Name"), 160},
+                 {QStringLiteral("ecpUsedNum"), QT_TRANSLATE_NOOP("YVEquPartList", "Usage Quantity"), 100},
+                 {QStringLiteral("unitName"), QT_TRANSLATE_NOOP("YVEquPartList", "Unit"), 80}};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
+                 QStringLiteral("YVQSYSACTION_DEL"),     QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
+    f.listGet = {QStringLiteral("YVEquPartList_GetPartList"), QStringLiteral("equCompPartListList")};
+    f.listDelete = {QStringLiteral("YVEquPartList_DeletePart")};
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVEquPartList", "Please select a part to edit.");
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVEquPartList", "Please select a part to delete.");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVEquPartList", "Are you sure to delete a part?");
+    f.deleted = QT_TRANSLATE_NOOP("YVEquPartList", "A part has been deleted successfully.");
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVEquPartList::YVEquPartList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("parts"), owner, parent, partFamily())
+{
+    setObjectName(QStringLiteral("equPartList"));
+    getToolbar()->setEnabled(false);
+}
+
+void YVEquPartList::changeByKey(QString equipmentId, QString shipID)
+{
+    m_equipmentId = equipmentId;
+    m_shipNo = shipID;
+    setListParam(QStringLiteral("compNo"), equipmentId);
+    refreshList();
+}
+
+bool YVEquPartList::readyToLoad() const
+{
+    return !m_equipmentId.isEmpty();
+}
+
+YVQRecordDialog *YVEquPartList::createDialog(int mode, const QString &key)
+{
+    if (!owningWindow())
+        return nullptr;
+    if (mode == YVQRecordDialog::AddMode)
+        return new YVEquPartAdd(owningWindow(), this, mode, m_equipmentId, m_shipNo);
+    return new YVEquPartAdd(owningWindow(), this, mode, key,
+                            getCurrentRowData().value(QStringLiteral("prtName")).toString());
+}

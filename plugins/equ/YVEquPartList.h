@@ -1,0 +1,26 @@
+#ifndef YVEQUPARTLIST_H
+#define YVEQUPARTLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The spare parts fitted to the chosen equipment, paged: add, edit, delete, refresh, print.
+class YVEquPartList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVEquPartList(YVQAppWinBase *owner, QWidget *parent);
+    static YVQRecordFamily partFamily();
+
+public slots:
+    void changeByKey(QString equipmentId, QString shipID);
+
+protected:
+    bool readyToLoad() const override;
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    QString m_equipmentId;
+    QString m_shipNo;
+};
+
+#endif

@@ -1,0 +1,881 @@
+// The equipment plug-in as a user meets it, against the stand-in: the window "Equ." on each of
+// its tabs, the selection from ship to code tree to equipment list to detail, the equipment
+// dialog's add, copy, edit and delete checked in the store, and the panes other plug-ins borrow.
+#include "YVTestEnv.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
+
+#include "YVQApp.h"
+#include "YVQAppMainWin.h"
+#include "YVQAppWinBase.h"
+#include "YVQEditToolBar.h"
+#include "YVQPaneRequest.h"
+#include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
+#include "YVQShipSelect.h"
+
+#include "YVQAction.h"
+#include "YVQDataListView.h"
+#include "YVQDialogSeam.h"
+#include "YVQLineEdit.h"
+#include "YVQListToolBar.h"
+#include "YVQTabWidget.h"
+#include "YVQTableView.h"
+#include "YVQToolBar.h"
+#include "YVQWidget.h"
+
+#include "YVStandinServer.h"
+
+#include <YVQDtoModel.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+using namespace YVTestPanes;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Equ.");
+
+bool shownWith(const QString &text)
+{
+    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
+        if (s.text == text)
+            return true;
+    }
+    return false;
+}
+
+QObject *objectOf(const QVariant &value)
+{
+    return value.value<QObject *>();
+}
+
+} // namespace
+
+class TstEqu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void opensOnceOnEachTab();
+    void shipTreeListAndDetailFollowEachOther();
+    void addCopyEditDeleteEquipment();
+    void lentPanesComeAndGo_data();
+    void lentPanesComeAndGo();
+    void lendingNeedsOwnerAndParent();
+    void pickerHandsBackTheEquipmentOnShow();
+    void shipFieldLooksUpTheChosenShip();
+    void jobsAddedCopiedEditedDeleted();
+    void templateFillsNewJobKeepingTypedFields();
+    void fittedPartsFromThePartPicker();
+    void rightsHideListActions();
+
+private:
+    YVQAppMainWin *openWin(const QString &function = QStringLiteral("EQU_BasicInfo"));
+    YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "YVEquInfoList"); }
+    QWidget *tree() const { return find(m_win, "YVEquCwbtTree"); }
+    QWidget *detail() const { return find(m_win, "YVEquInfoDetail"); }
+    // Chooses the ship in the window's ship field and waits for its tree's first node.
+    bool chooseShip(const QString &shipNo, const QString &shipName);
+    bool includeChildren(QWidget *treePane, bool on);
+    QList<QVariantMap> equipment(const QString &shipNo) const;
+    QVariantMap stored(const QString &compNo) const;
+    QVariantMap storedRow(const QString &table, const QString &keyColumn, const QString &key) const;
+    // Opens the window on the tab and lists the equipment of the ship S001 with the row of the
+    // equipment current.
+    bool showEquipment(const QString &function, const QString &compNo);
+    // Makes the row whose key is the given one current.
+    static bool selectKey(YVQRecordListPane *pane, const QString &key);
+    // Calls the lender the way a borrowing plug-in does.
+    QVariant lend(const QString &command, const QVariant &arg) const
+    {
+        return m_env.app()->externalCall(command, arg);
+    }
+
+    YVTestEnv m_env{QStringLiteral(YV_EQU_PLUGIN), QStringLiteral("Yorvan.TivApp.Equ")};
+    QPointer<YVQAppMainWin> m_win;
+};
+
+void TstEqu::initTestCase()
+{
+    m_env.addPlugin(QStringLiteral(YV_EQU_PART_PICKER));
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+void TstEqu::cleanupTestCase()
+{
+    delete m_win.data();
+    m_env.stop();
+}
+
+void TstEqu::init()
+{
+    YVQDialogSeam::reset();
+}
+
+void TstEqu::cleanup()
+{
+    if (m_win) {
+        for (YVQAppWinBase *child : m_win->childWins())
+            delete child;
+    }
+}
+
+YVQAppMainWin *TstEqu::openWin(const QString &function)
+{
+    m_env.open(function);
+    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    return m_win;
+}
+
+bool TstEqu::chooseShip(const QString &shipNo, const QString &shipName)
+{
+    if (!m_win || !m_win->shipSelect())
+        return false;
+    m_win->shipSelect()->changeByKey(shipNo, shipName);
+    auto *view = tree() ? tree()->findChild<QTreeView *>() : nullptr;
+    return view && QTest::qWaitFor(
+                       [&] {
+                           return view->model() && view->model()->rowCount() > 0 &&
+                                  view->model()->index(0, 0).data().toString() == shipName;
+                       },
+                       YVTestWaitMs);
+}
+
+bool TstEqu::includeChildren(QWidget *treePane, bool on)
+{
+    auto *box = treePane ? treePane->findChild<QCheckBox *>(QStringLiteral("includeChildren")) : nullptr;
+    if (!box)
+        return false;
+    if (box->isChecked() != on)
+        box->click();
+    return true;
+}
+
+QList<QVariantMap> TstEqu::equipment(const QString &shipNo) const
+{
+    QList<QVariantMap> result;
+    for (const QVariantMap &record : m_env.server()->records(QStringLiteral("equ_component"))) {
+        if (record.value(QStringLiteral("shipNo")).toString() == shipNo)
+            result.append(record);
+    }
+    return result;
+}
+
+QVariantMap TstEqu::stored(const QString &compNo) const
+{
+    for (const QVariantMap &record : m_env.server()->records(QStringLiteral("equ_component"))) {
+        if (record.value(QStringLiteral("compNo")).toString() == compNo)
+            return record;
+    }
+    return {};
+}
+
+QVariantMap TstEqu::storedRow(const QString &table, const QString &keyColumn, const QString &key) const
+{
+    for (const QVariantMap &record : m_env.server()->records(table)) {
+        if (record.value(keyColumn).toString() == key)
+            return record;
+    }
+    return {};
+}
+
+bool TstEqu::selectKey(YVQRecordListPane *pane, const QString &key)
+{
+    QAbstractItemModel *model = pane ? pane->getTableView()->model() : nullptr;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        const QVariant data = model->index(row, 0).data(YVQDtoModel::KeyRole);
+        const QString rowKey = data.typeId() == QMetaType::QVariantMap
+                                   ? data.toMap().value(pane->family().keyProperty).toString()
+                                   : data.toString();
+        if (rowKey == key) {
+            pane->getTableView()->setCurrentIndex(model->index(row, 0));
+            return pane->currentKey() == key;
+        }
+    }
+    return false;
+}
+
+bool TstEqu::showEquipment(const QString &function, const QString &compNo)
+{
+    if (!openWin(function) || !chooseShip(QStringLiteral("S001"), QStringLiteral("Northern Star")) ||
+        !includeChildren(tree(), true) || !clickTreeNode(tree(), 6)) {
+        qWarning("showEquipment: the window, the ship or the node is missing");
+        return false;
+    }
+    // The click has sent the list's request: the row is chosen once its answer is in.
+    return QTest::qWaitFor(
+               [&] { return !list()->requests()->isWaiting(QStringLiteral("YVEquInfoList_GetInfoList")); },
+               YVTestWaitMs) &&
+           selectKey(list(), compNo);
+}
+
+void TstEqu::opensOnceOnEachTab()
+{
+    const QStringList functions{QStringLiteral("EQU_BasicInfo"), QStringLiteral("EQU_PartInfo"),
+                                QStringLiteral("EQU_WorkInfo"), QStringLiteral("EQU_CounterInfo"),
+                                QStringLiteral("EQU_BluePrintInfo")};
+    QPointer<YVQAppMainWin> first;
+    for (int tab = functions.size() - 1; tab >= 0; --tab) {
+        // The answer is false even when a window opened.
+        QCOMPARE(m_env.open(functions.at(tab)), QVariant(false));
+        YVQAppMainWin *win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+        QVERIFY(win);
+        if (!first)
+            first = win;
+        QCOMPARE(win, first.data());
+        QCOMPARE(win->getTabWidget(YVQAppMainWinRightBottom)->currentIndex(), tab);
+    }
+    QCOMPARE(first->getTabWidget(YVQAppMainWinRightBottom)->count(), 5);
+
+    // The menu entries choose the tabs of the same window; an unknown key does nothing.
+    QMenuBar bar;
+    QVERIFY(m_env.app()->createMenus(&bar));
+    const QList<QAction *> entries = bar.actions().first()->menu()->actions();
+    QCOMPARE(entries.size(), 5);
+    QCOMPARE(entries.at(3)->text(), QStringLiteral("Equipment Counter Info"));
+    entries.at(3)->trigger();
+    QCOMPARE(first->getTabWidget(YVQAppMainWinRightBottom)->currentIndex(), 3);
+    m_env.open(QStringLiteral("EQU_Nothing"));
+    QCOMPARE(first->getTabWidget(YVQAppMainWinRightBottom)->currentIndex(), 3);
+    m_win = first;
+}
+
+void TstEqu::shipTreeListAndDetailFollowEachOther()
+{
+    QVERIFY(openWin());
+    QVERIFY(includeChildren(tree(), false));
+    QVERIFY(chooseShip(QStringLiteral("S001"), QStringLiteral("Northern Star")));
+    // The root holds no equipment of its own.
+    QVERIFY(waitForRows(list(), 0));
+
+    // With the children, the root lists the ship's equipment, the first row in the detail.
+    QVERIFY(includeChildren(tree(), true));
+    QVERIFY(waitForRows(list(), equipment(QStringLiteral("S001")).size()));
+    QCOMPARE(list()->getTableView()->currentIndex().row(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("compCd")), cell(list(), 0, 0), YVTestWaitMs);
+
+    // A node lists its own equipment and its children's.
+    QVERIFY(clickTreeNode(tree(), 601));
+    QVERIFY(waitForRows(list(), 2));
+    QVERIFY(rowOf(list(), QStringLiteral("601XXXXXXXXXXX")) >= 0);
+    QVERIFY(rowOf(list(), QStringLiteral("60101XXXXXXXXX")) >= 0);
+    includeChildren(tree(), false);
+    QVERIFY(waitForRows(list(), 1));
+    QCOMPARE(cell(list(), 0, 1), QStringLiteral("Main engine"));
+
+    // The detail follows the row; the counter values carry their unit.
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("compName")), QStringLiteral("Main engine"),
+                              YVTestWaitMs);
+    QVERIFY(!value(detail(), QStringLiteral("makerName")).isEmpty());
+    QVERIFY(detail()->findChild<QWidget *>(QStringLiteral("cntrCurUnit"))->isVisibleTo(detail()));
+    QVERIFY(clickTreeNode(tree(), 602));
+    QVERIFY(waitForRows(list(), 1));
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("compName")),
+                              QStringLiteral("Diesel generator No. 1"), YVTestWaitMs);
+    QVERIFY(!detail()->findChild<QWidget *>(QStringLiteral("cntrCurUnit"))->isVisibleTo(detail()));
+
+    // An empty node empties the list and the detail.
+    QVERIFY(clickTreeNode(tree(), 101));
+    QVERIFY(waitForRows(list(), 0));
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("compName")), QString(), YVTestWaitMs);
+
+    // Another ship reloads the tree, and the list follows its first node.
+    includeChildren(tree(), true);
+    QVERIFY(chooseShip(QStringLiteral("S002"), QStringLiteral("Southern Cross")));
+    QTRY_COMPARE_WITH_TIMEOUT(rows(list()), int(equipment(QStringLiteral("S002")).size()), YVTestWaitMs);
+    QVERIFY(rowOf(list(), QStringLiteral("601XXXXXXXXXXX")) >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("compModel")).isEmpty(), false, YVTestWaitMs);
+
+    // The standard tree replaces the ship's; a ship change then reloads only the list.
+    auto *standard = tree()->findChild<QCheckBox *>(QStringLiteral("standardCwbt"));
+    standard->click();
+    auto *view = tree()->findChild<QTreeView *>();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        view->model()->index(0, 0).data(YVQDtoModel::KeyRole).toMap().value("stdNo").toString(),
+        QStringLiteral("300000"), YVTestWaitMs);
+    standard->click();
+    QTRY_COMPARE_WITH_TIMEOUT(view->model()->index(0, 0).data().toString(), QStringLiteral("Southern Cross"),
+                              YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+void TstEqu::addCopyEditDeleteEquipment()
+{
+    QVERIFY(openWin());
+    QVERIFY(chooseShip(QStringLiteral("S001"), QStringLiteral("Northern Star")));
+    QVERIFY(includeChildren(tree(), false));
+    QVERIFY(clickTreeNode(tree(), 602));
+    QVERIFY(waitForRows(list(), 1));
+
+    // Add under the node: the code is made from the node's code, the lookups preselect.
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", "YVEquInfoAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Equ."));
+    QCOMPARE(value(dialog, QStringLiteral("compCd")), QStringLiteral("602XXXXXXXXXXX"));
+    QCOMPARE(value(dialog, QStringLiteral("compClassCd")), QStringLiteral("100001"));
+    QCOMPARE(value(dialog, QStringLiteral("cosCd")), QStringLiteral("100001"));
+    QCOMPARE(value(dialog, QStringLiteral("supervisorDeptCd")), QString());
+    fill(dialog, QStringLiteral("compName"), QStringLiteral("Diesel generator No. 2"));
+    fill(dialog, QStringLiteral("compNameEn"), QStringLiteral("Diesel generator No. 2"));
+    // The last check: no supervising department.
+    save(dialog);
+    QVERIFY(shownWith(QStringLiteral("Please select a supervisor department")));
+    QCOMPARE(state(dialog), 2);
+    fill(dialog, QStringLiteral("supervisorDeptCd"), QStringLiteral("100002"));
+    fill(dialog, QStringLiteral("compModel"), QStringLiteral("6L23-B"));
+    fill(dialog, QStringLiteral("compMaker"), QStringLiteral("100002"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVERIFY(shownWith(QStringLiteral("an equipment has been added successfully.")));
+    QVERIFY(waitForRows(list(), 2));
+    const QString added = list()->currentKey();
+    QVariantMap record = stored(added);
+    QCOMPARE(record.value("compName").toString(), QStringLiteral("Diesel generator No. 2"));
+    QCOMPARE(record.value("compCd").toString(), QStringLiteral("602XXXXXXXXXXX"));
+    QCOMPARE(record.value("stdNo").toString(), QStringLiteral("310220"));
+    QCOMPARE(record.value("compCwbtCd").toString(), QStringLiteral("602"));
+    QCOMPARE(record.value("shipNo").toString(), QStringLiteral("S001"));
+    QCOMPARE(record.value("compMaker").toString(), QStringLiteral("100002"));
+    QCOMPARE(record.value("supervisorDeptCd").toString(), QStringLiteral("100002"));
+
+    // Copy the new equipment under a node with a longer code: every field but the code is copied.
+    QVERIFY(clickTreeNode(tree(), 60101));
+    QVERIFY(waitForRows(list(), 1));
+    QVERIFY(clickTreeNode(tree(), 602));
+    QVERIFY(waitForRows(list(), 2));
+    const int addedRow = [&] {
+        for (int row = 0; row < rows(list()); ++row) {
+            if (list()
+                    ->getTableView()
+                    ->model()
+                    ->index(row, 0)
+                    .data(YVQDtoModel::KeyRole)
+                    .toMap()
+                    .value("compNo") == added)
+                return row;
+        }
+        return -1;
+    }();
+    QVERIFY(addedRow >= 0);
+    list()->getTableView()->setCurrentIndex(list()->getTableView()->model()->index(addedRow, 0));
+    QCOMPARE(list()->currentKey(), added);
+    dialog = openDialog(m_win, list(), "COPY", "YVEquInfoAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Copy Equ."));
+    QCOMPARE(value(dialog, QStringLiteral("compName")), QStringLiteral("Diesel generator No. 2"));
+    QCOMPARE(value(dialog, QStringLiteral("compCd")), QStringLiteral("602XXXXXXXXXXX"));
+    fill(dialog, QStringLiteral("compName"), QStringLiteral("Diesel generator No. 3"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVERIFY(waitForRows(list(), 3));
+    const QString copied = list()->currentKey();
+    QVERIFY(copied != added);
+    record = stored(copied);
+    QCOMPARE(record.value("compName").toString(), QStringLiteral("Diesel generator No. 3"));
+    QCOMPARE(record.value("compModel").toString(), QStringLiteral("6L23-B"));
+    QCOMPARE(record.value("compMaker").toString(), QStringLiteral("100002"));
+    QCOMPARE(record.value("stdNo").toString(), QStringLiteral("310220"));
+
+    // Edit from a parent node listing its children's equipment: the equipment stays under its
+    // own node.
+    QVERIFY(clickTreeNode(tree(), 6));
+    QVERIFY(includeChildren(tree(), true));
+    QVERIFY(waitForRows(list(), 5));
+    const int copiedRow = [&] {
+        for (int row = 0; row < rows(list()); ++row) {
+            if (list()
+                    ->getTableView()
+                    ->model()
+                    ->index(row, 0)
+                    .data(YVQDtoModel::KeyRole)
+                    .toMap()
+                    .value("compNo") == copied)
+                return row;
+        }
+        return -1;
+    }();
+    QVERIFY(copiedRow >= 0);
+    list()->getTableView()->setCurrentIndex(list()->getTableView()->model()->index(copiedRow, 0));
+    dialog = openDialog(m_win, list(), "YVQSYSACTION_EDIT", "YVEquInfoAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Equ."));
+    QCOMPARE(value(dialog, QStringLiteral("compCd")), QStringLiteral("602XXXXXXXXXXX"));
+    QCOMPARE(value(dialog, QStringLiteral("supervisorDeptCd")), QStringLiteral("100002"));
+    fill(dialog, QStringLiteral("compModel"), QStringLiteral("6L23-C"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVERIFY(shownWith(QStringLiteral("an equipment has been edit successfully.")));
+    QTRY_COMPARE_WITH_TIMEOUT(stored(copied).value("compModel").toString(), QStringLiteral("6L23-C"),
+                              YVTestWaitMs);
+    QCOMPARE(stored(copied).value("compCwbtCd").toString(), QStringLiteral("602"));
+    QCOMPARE(stored(copied).value("compName").toString(), QStringLiteral("Diesel generator No. 3"));
+    QTRY_COMPARE_WITH_TIMEOUT(list()->currentKey(), copied, YVTestWaitMs);
+
+    // Delete after the question.
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(list(), "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(stored(copied).isEmpty(), YVTestWaitMs);
+    QVERIFY(shownWith(QStringLiteral("An equipment has been deleted successfully.")));
+    QVERIFY(waitForRows(list(), 4));
+    QVERIFY(!stored(added).isEmpty());
+}
+
+void TstEqu::lentPanesComeAndGo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QVariantMap>("extra");
+    QTest::newRow("code tree") << QStringLiteral("CwbtTree") << QStringLiteral("YVEquCwbtTree")
+                               << QVariantMap{{"group", "equ"},
+                                              {"requestKey", "YVEquCwbtTree_GetNoStandardTreeList"},
+                                              {"returnMessage", "equIndustryStdList"},
+                                              {"checkBoxShow", "Include Child Equ."}};
+    QTest::newRow("equipment list") << QStringLiteral("EquList") << QStringLiteral("YVEquInfoList")
+                                    << QVariantMap{};
+    QTest::newRow("equipment detail")
+        << QStringLiteral("EquInfoDetail") << QStringLiteral("YVEquInfoDetail") << QVariantMap{};
+    QTest::newRow("job list") << QStringLiteral("JobList") << QStringLiteral("YVEquJobList") << QVariantMap{};
+    QTest::newRow("equipment picker")
+        << QStringLiteral("CmnWin") << QStringLiteral("YVEquCmnWin") << QVariantMap{{"param", "S001"}};
+    QTest::newRow("ship field") << QStringLiteral("ShipSelect") << QStringLiteral("YVEquShipSelect")
+                                << QVariantMap{};
+}
+
+void TstEqu::lentPanesComeAndGo()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QVariantMap, extra);
+    YVQAppMainWin borrower;
+    YVQWidget *holder = new YVQWidget(&borrower);
+    QVariantMap arg = extra;
+    arg.insert(QStringLiteral("parentWin"), QVariant::fromValue<QObject *>(&borrower));
+    arg.insert(QStringLiteral("parent"), QVariant::fromValue<QObject *>(holder));
+    QPointer<QObject> pane = objectOf(lend(QStringLiteral("YVEQU_New") + name, arg));
+    QVERIFY(pane);
+    QVERIFY(pane->inherits(className.toLatin1().constData()));
+    QCOMPARE(pane->parent(), holder);
+
+    // Only what was lent is taken back, once.
+    QObject stranger;
+    QCOMPARE(lend(QStringLiteral("YVEQU_Del") + name, QVariant::fromValue<QObject *>(&stranger)),
+             QVariant(false));
+    QCOMPARE(lend(QStringLiteral("YVEQU_Del") + name, QVariant::fromValue<QObject *>(holder)),
+             QVariant(false));
+    QVERIFY(holder);
+    QCOMPARE(lend(QStringLiteral("YVEQU_Del") + name, QVariant::fromValue<QObject *>(nullptr)),
+             QVariant(false));
+    QCOMPARE(lend(QStringLiteral("YVEQU_Del") + name, QVariant::fromValue<QObject *>(pane.data())),
+             QVariant(true));
+    QVERIFY(!pane);
+    QCOMPARE(lend(QStringLiteral("YVEQU_Del") + name, QVariant::fromValue<QObject *>(pane.data())),
+             QVariant(false));
+
+    // A pane whose borrower went first is not deleted twice.
+    pane = objectOf(lend(QStringLiteral("YVEQU_New") + name, arg));
+    QVERIFY(pane);
+    delete holder;
+    QVERIFY(!pane);
+    QCOMPARE(lend(QStringLiteral("YVEQU_Del") + name, QVariant::fromValue<QObject *>(pane.data())),
+             QVariant(false));
+}
+
+void TstEqu::lendingNeedsOwnerAndParent()
+{
+    YVQAppMainWin borrower;
+    YVQWidget holder;
+    const QVariant owner = QVariant::fromValue<QObject *>(&borrower);
+    const QVariant parent = QVariant::fromValue<QObject *>(&holder);
+    QCOMPARE(objectOf(lend(QStringLiteral("YVEQU_NewEquList"), QVariantMap{{"parentWin", owner}})), nullptr);
+    QCOMPARE(objectOf(lend(QStringLiteral("YVEQU_NewEquList"), QVariantMap{{"parent", parent}})), nullptr);
+    // A parent that is no window is no owner.
+    QCOMPARE(objectOf(lend(QStringLiteral("YVEQU_NewEquList"),
+                           QVariantMap{{"parentWin", parent}, {"parent", parent}})),
+             nullptr);
+    QVERIFY(holder.findChildren<QWidget *>().isEmpty());
+    QCOMPARE(lend(QStringLiteral("YVEQU_Unknown"), QVariant()), QVariant(false));
+
+    // Borrowed without the full toolbar, the list only refreshes and prints; a tree without a
+    // request key never loads a ship's tree.
+    auto *borrowedList = qobject_cast<YVQDataListView *>(objectOf(
+        lend(QStringLiteral("YVEQU_NewEquList"), QVariantMap{{"parentWin", owner}, {"parent", parent}})));
+    QVERIFY(borrowedList);
+    QVERIFY(!borrowedList->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_ADD")));
+    QVERIFY(borrowedList->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")));
+    QVERIFY(borrowedList->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")));
+    auto *borrowedTree = qobject_cast<QWidget *>(objectOf(
+        lend(QStringLiteral("YVEQU_NewCwbtTree"), QVariantMap{{"parentWin", owner}, {"parent", parent}})));
+    QVERIFY(borrowedTree);
+    QCOMPARE(borrowedTree->findChild<QCheckBox *>(QStringLiteral("includeChildren"))->text(), QString());
+    QVERIFY(
+        QMetaObject::invokeMethod(borrowedTree, "changeByShipID", Q_ARG(QString, QStringLiteral("S001"))));
+    QVERIFY(!borrower.isPending(QStringLiteral("YVEquCwbtTree_GetNoStandardTreeList")));
+    borrowedTree->findChild<QCheckBox *>(QStringLiteral("standardCwbt"))->click();
+    auto *view = borrowedTree->findChild<QTreeView *>();
+    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() > 0, YVTestWaitMs);
+}
+
+void TstEqu::pickerHandsBackTheEquipmentOnShow()
+{
+    YVQAppMainWin borrower;
+    YVQWidget *holder = new YVQWidget(&borrower);
+    const QVariantMap arg{{"parentWin", QVariant::fromValue<QObject *>(&borrower)},
+                          {"parent", QVariant::fromValue<QObject *>(holder)},
+                          {"param", QStringLiteral("S001")}};
+    QPointer<YVQAppWinBase> picker = qobject_cast<YVQAppWinBase *>(objectOf(lend("YVEQU_NewCmnWin", arg)));
+    QVERIFY(picker);
+    QCOMPARE(picker->windowTitle(), QStringLiteral("Select Equipment"));
+    picker->show();
+    QSignalSpy handed(picker, SIGNAL(sendEquInfoSignal(QString, QString)));
+    auto *pickList = find<YVQRecordListPane>(picker, "YVEquInfoList");
+    YVQAction *ok = qobject_cast<YVQToolBar *>(picker->findChild<YVQToolBar *>())->findActionByName("OK");
+    QVERIFY(ok);
+
+    // The ship's tree loads; with the children the root lists the ship's equipment.
+    QWidget *pickTree = find(picker, "YVEquCwbtTree");
+    QVERIFY(includeChildren(pickTree, true));
+    QVERIFY(waitForRows(pickList, equipment(QStringLiteral("S001")).size()));
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), YVTestWaitMs);
+    QVERIFY(clickTreeNode(pickTree, 701));
+    QVERIFY(waitForRows(pickList, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(picker->property("pickedNo").toString().isEmpty(), false, YVTestWaitMs);
+
+    // A node without equipment empties the list: nothing on show, nothing to hand back.
+    QVERIFY(includeChildren(pickTree, false));
+    QVERIFY(clickTreeNode(pickTree, 101));
+    QVERIFY(waitForRows(pickList, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!ok->isEnabled(), YVTestWaitMs);
+    QVERIFY(QMetaObject::invokeMethod(picker, "selected"));
+    QCOMPARE(handed.count(), 0);
+    QVERIFY(shownWith(QStringLiteral("Please select a equipmet.")));
+    QTRY_VERIFY_WITH_TIMEOUT(!picker->isVisible(), YVTestWaitMs);
+
+    // The equipment chosen on screen is handed back, and the picker closes.
+    picker->show();
+    QVERIFY(clickTreeNode(pickTree, 701));
+    QVERIFY(waitForRows(pickList, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), YVTestWaitMs);
+    ok->trigger();
+    QCOMPARE(handed.count(), 1);
+    QCOMPARE(handed.at(0).at(0).toString(), QStringLiteral("100004"));
+    QCOMPARE(handed.at(0).at(1).toString(), QStringLiteral("Lifeboat davit"));
+    QTRY_VERIFY_WITH_TIMEOUT(!picker->isVisible(), YVTestWaitMs);
+    QCOMPARE(lend(QStringLiteral("YVEQU_DelCmnWin"), QVariant::fromValue<QObject *>(picker.data())),
+             QVariant(true));
+}
+
+void TstEqu::shipFieldLooksUpTheChosenShip()
+{
+    YVQAppMainWin borrower;
+    YVQWidget *holder = new YVQWidget(&borrower);
+    QWidget *field = qobject_cast<QWidget *>(objectOf(
+        lend("YVEQU_NewShipSelect", QVariantMap{{"parentWin", QVariant::fromValue<QObject *>(&borrower)},
+                                                {"parent", QVariant::fromValue<QObject *>(holder)}})));
+    QVERIFY(field);
+    QSignalSpy chosen(field, SIGNAL(shipSelectIDSignal(QString)));
+
+    // "Choose Ship" lists the company's ships; OK hands the chosen one to the field.
+    YVQAction *choose = field->findChild<YVQToolBar *>()->findActionByName("YVQSYSACTION_SAVE");
+    QCOMPARE(choose->text(), QStringLiteral("Choose Ship"));
+    choose->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(borrower.childWins().size(), 1, YVTestWaitMs);
+    YVQAppWinBase *ships = borrower.childWins().first();
+    QCOMPARE(ships->windowTitle(), QStringLiteral("Ship Choose"));
+    auto *shipList = find<YVQRecordListPane>(ships, "shipList");
+    QVERIFY(waitForRows(shipList, 2));
+    QVERIFY(selectRow(shipList, QStringLiteral("S002")));
+    shipList->getToolbar()->findActionByName("OK")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(chosen.count(), 1, YVTestWaitMs);
+    QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("S002"));
+    QCOMPARE(field->findChild<YVQLineEdit *>(QStringLiteral("shipName"))->text(),
+             QStringLiteral("Southern Cross"));
+
+    // A ship the server does not know: the server's word, then the field's, and no ship announced.
+    QVERIFY(QMetaObject::invokeMethod(field, "changeByKey", Q_ARG(QString, QStringLiteral("S999"))));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Failed to get the ship's information.")),
+                             YVTestWaitMs);
+    QCOMPARE(field->findChild<YVQLineEdit *>(QStringLiteral("shipName"))->text(), QString());
+    QCOMPARE(chosen.count(), 1);
+}
+
+void TstEqu::jobsAddedCopiedEditedDeleted()
+{
+    QVERIFY(showEquipment(QStringLiteral("EQU_WorkInfo"), QStringLiteral("100001")));
+    QCOMPARE(m_win->getTabWidget(YVQAppMainWinRightBottom)->currentIndex(), 2);
+    auto *jobs = find<YVQRecordListPane>(m_win, "YVEquJobList");
+    QVERIFY(waitForRows(jobs, 2));
+
+    // A timed job: the class's running-hour cycle and tolerances fill in; no start date.
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, jobs, "YVQSYSACTION_ADD", "YVEquJobAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("jobStatus")), QStringLiteral("110001"));
+    QCOMPARE(value(dialog, QStringLiteral("jobDept")), QString());
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("equName"))->text(),
+             QStringLiteral("Main engine"));
+    fill(dialog, {{"jobName", "Turbocharger wash"},
+                  {"jobTypeCd", "100001"},
+                  {"jobDept", "600102"},
+                  {"shipDutiesNo", "100003"},
+                  {"jobDesc", "Water wash of the turbine side"},
+                  {"jobClassCd", "B"}});
+    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, QStringLiteral("jobCycle")), QStringLiteral("720"), YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("jobCycleUnit")), QStringLiteral("100011"));
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("backward"))->text(), QStringLiteral("50"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVERIFY(shownWith(QStringLiteral("A job has been added successfully.")));
+    QVERIFY(waitForRows(jobs, 3));
+    const QString timed = jobs->currentKey();
+    QVariantMap job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), timed);
+    QCOMPARE(job.value("jobName").toString(), QStringLiteral("Turbocharger wash"));
+    QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("720"));
+    QCOMPARE(job.value("jobCycleUnit").toString(), QStringLiteral("100011"));
+    QCOMPARE(job.value("jobStartDate").toString(), QString());
+    QCOMPARE(job.value("compNo").toString(), QStringLiteral("100001"));
+    QCOMPARE(job.value("shipNo").toString(), QStringLiteral("S001"));
+    QCOMPARE(job.value("shipDutiesNo").toString(), QStringLiteral("100003"));
+
+    // A dated job with a start date: the class's calendar cycle.
+    dialog = openDialog(m_win, jobs, "YVQSYSACTION_ADD", "YVEquJobAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, {{"jobName", "Safety valve test"},
+                  {"jobClassCd", "B"},
+                  {"jobTypeCd", "100002"},
+                  {"jobDept", "600102"},
+                  {"shipDutiesNo", "100003"},
+                  {"jobDesc", "Lift test"}});
+    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, QStringLiteral("jobCycle")), QStringLiteral("1"), YVTestWaitMs);
+    const QString dateUnit = value(dialog, QStringLiteral("jobCycleUnit"));
+    QVERIFY(!dateUnit.isEmpty());
+    dialog->findChild<QCheckBox *>(QStringLiteral("start"))->setChecked(true);
+    fill(dialog, QStringLiteral("jobStartDate"), QStringLiteral("2027-02-03"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVERIFY(waitForRows(jobs, 4));
+    const QString dated = jobs->currentKey();
+    job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), dated);
+    QCOMPARE(job.value("jobTypeCd").toString(), QStringLiteral("100002"));
+    QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("1"));
+    QCOMPARE(job.value("jobCycleUnit").toString(), dateUnit);
+    QCOMPARE(job.value("jobStartDate").toString(), QStringLiteral("2027-02-03"));
+
+    // A copy is a new job with the same figures.
+    QVERIFY(selectKey(jobs, timed));
+    dialog = openDialog(m_win, jobs, "COPY", "YVEquJobAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Copy Job"));
+    QCOMPARE(value(dialog, QStringLiteral("jobName")), QStringLiteral("Turbocharger wash"));
+    fill(dialog, QStringLiteral("jobName"), QStringLiteral("Turbocharger wash, compressor side"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVERIFY(waitForRows(jobs, 5));
+    const QString copied = jobs->currentKey();
+    QVERIFY(copied != timed);
+    job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), copied);
+    QCOMPARE(job.value("jobName").toString(), QStringLiteral("Turbocharger wash, compressor side"));
+    QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("720"));
+
+    // A stored job whose cycle differs from its class's keeps it when saved unchanged; the class
+    // still shows its tolerances.
+    QVERIFY(selectKey(jobs, QStringLiteral("100001")));
+    dialog = openDialog(m_win, jobs, "YVQSYSACTION_EDIT", "YVEquJobAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->findChild<QLineEdit *>(QStringLiteral("backward"))->text(),
+                              QStringLiteral("50"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("jobCycle")), QStringLiteral("8000"));
+    QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("start"))->isChecked());
+    QVERIFY(!qobject_cast<YVQRecordDialog *>(dialog.data())->getSaveOrNot());
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVERIFY(shownWith(QStringLiteral("A job has been edited successfully.")));
+    job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), QStringLiteral("100001"));
+    QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("8000"));
+    QCOMPARE(job.value("jobStartDate").toString(), QStringLiteral("2026-01-05"));
+    QTRY_COMPARE_WITH_TIMEOUT(jobs->currentKey(), QStringLiteral("100001"), YVTestWaitMs);
+
+    // A change of class takes the class's cycle.
+    dialog = openDialog(m_win, jobs, "YVQSYSACTION_EDIT", "YVEquJobAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, QStringLiteral("jobClassCd"), QStringLiteral("A"));
+    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, QStringLiteral("jobCycle")), QStringLiteral("24"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), QStringLiteral("100001"));
+    QCOMPARE(job.value("jobClassCd").toString(), QStringLiteral("A"));
+    QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("24"));
+
+    // Delete after the question.
+    QVERIFY(selectKey(jobs, dated));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(jobs, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), dated).isEmpty(),
+                             YVTestWaitMs);
+    QVERIFY(waitForRows(jobs, 4));
+}
+
+void TstEqu::templateFillsNewJobKeepingTypedFields()
+{
+    QVERIFY(showEquipment(QStringLiteral("EQU_WorkInfo"), QStringLiteral("100001")));
+    auto *jobs = find<YVQRecordListPane>(m_win, "YVEquJobList");
+    QTRY_VERIFY_WITH_TIMEOUT(rows(jobs) > 0, YVTestWaitMs);
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, jobs, "YVQSYSACTION_ADD", "YVEquJobAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, {{"jobCd", "FV-01"}, {"jobDept", "600102"}, {"jobClassCd", "B"}, {"jobName", "typed"}});
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+
+    // "Select" opens the template picker; with the children the root lists every template.
+    const int before = m_win->childWins().size();
+    qobject_cast<YVQRecordDialog *>(dialog.data())
+        ->editToolBar()
+        ->findActionByName("YVQSYSACTION_COPY_NAME")
+        ->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_win->childWins().size(), before + 1, YVTestWaitMs);
+    QPointer<YVQAppWinBase> picker = m_win->childWins().last();
+    QCOMPARE(picker->windowTitle(), QStringLiteral("Select Job"));
+    auto *templates = find<YVQRecordListPane>(picker, "pmsList");
+    QTRY_VERIFY_WITH_TIMEOUT(rows(templates) >= 0, YVTestWaitMs);
+    picker->findChild<QCheckBox *>(QStringLiteral("displayChildJob"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(templates, QStringLiteral("PMS101")) >= 0, YVTestWaitMs);
+    QVERIFY(selectRow(templates, QStringLiteral("PMS101")));
+    QTRY_COMPARE_WITH_TIMEOUT(value(find(picker, "pmsDetail"), QStringLiteral("pmsCd")),
+                              QStringLiteral("PMS101"), YVTestWaitMs);
+    picker->findChild<YVQToolBar *>()->findActionByName("YVQSYSACTION_RESET")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
+
+    // The template names the job and makes it dated; what was typed and it does not name stays.
+    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, QStringLiteral("jobPmsCd")), QStringLiteral("PMS101"),
+                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("jobName")), QStringLiteral("Main engine fuel valve overhaul"));
+    QCOMPARE(value(dialog, QStringLiteral("jobTypeCd")), QStringLiteral("100002"));
+    QCOMPARE(value(dialog, QStringLiteral("jobStatus")), QStringLiteral("110001"));
+    QCOMPARE(value(dialog, QStringLiteral("jobCd")), QStringLiteral("FV-01"));
+    QCOMPARE(value(dialog, QStringLiteral("jobDept")), QStringLiteral("600102"));
+    QCOMPARE(value(dialog, QStringLiteral("jobClassCd")), QStringLiteral("B"));
+    QCOMPARE(value(dialog, QStringLiteral("jobDesc")), QStringLiteral("Dismantle, clean, pressure test"));
+    QCOMPARE(value(dialog, QStringLiteral("jobCycle")), QStringLiteral("4000"));
+    QCOMPARE(value(dialog, QStringLiteral("jobCycleUnit")), QString());
+    delete dialog.data();
+}
+
+void TstEqu::fittedPartsFromThePartPicker()
+{
+    QVERIFY(showEquipment(QStringLiteral("EQU_PartInfo"), QStringLiteral("100001")));
+    QCOMPARE(m_win->getTabWidget(YVQAppMainWinRightBottom)->currentIndex(), 1);
+    auto *parts = find<YVQRecordListPane>(m_win, "YVEquPartList");
+    QTRY_VERIFY_WITH_TIMEOUT(rows(parts) > 0, YVTestWaitMs);
+    const int before = rows(parts);
+
+    // The part comes from the part picker, whose owner is the dialog.
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, parts, "YVQSYSACTION_ADD", "YVEquPartAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    save(dialog);
+    QVERIFY(shownWith(QStringLiteral("Please select part name.")));
+    const int windows = m_win->childWins().size();
+    dialog->findChild<QToolButton *>(QStringLiteral("pickPart"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_win->childWins().size(), windows + 1, YVTestWaitMs);
+    QPointer<YVQAppWinBase> picker = m_win->childWins().last();
+    QCOMPARE(picker->windowTitle(), QStringLiteral("Select Prt"));
+    QObject *pickerOwner = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(picker, "owner", Q_RETURN_ARG(QObject *, pickerOwner)));
+    QCOMPARE(pickerOwner, dialog.data());
+    QVERIFY(QMetaObject::invokeMethod(picker, "choose", Q_ARG(QString, QStringLiteral("100002")),
+                                      Q_ARG(QString, QStringLiteral("Crosshead bearing shell")),
+                                      Q_ARG(QString, QStringLiteral("100005"))));
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("partName"))->text(),
+             QStringLiteral("Crosshead bearing shell"));
+    QCOMPARE(value(dialog, QStringLiteral("ecpUnit")), QStringLiteral("100005"));
+    fill(dialog, QStringLiteral("ecpUsedNum"), QStringLiteral("0"));
+    save(dialog);
+    QVERIFY(shownWith(QStringLiteral("The use quantity of part can not <=0.")));
+    fill(dialog, QStringLiteral("ecpUsedNum"), QStringLiteral("3"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVERIFY(shownWith(QStringLiteral("A part has been added successfully.")));
+    QVERIFY(waitForRows(parts, before + 1));
+    const QString added = parts->currentKey();
+    QVariantMap part = storedRow(QStringLiteral("equ_comp_part"), QStringLiteral("ecpNo"), added);
+    QCOMPARE(part.value("ecpPartNo").toString(), QStringLiteral("100002"));
+    QCOMPARE(part.value("compNo").toString(), QStringLiteral("100001"));
+    QCOMPARE(part.value("shipNo").toString(), QStringLiteral("S001"));
+    QCOMPARE(part.value("ecpUnit").toString(), QStringLiteral("100005"));
+    QCOMPARE(part.value("ecpUsedNum").toDouble(), 3.0);
+    QCOMPARE(cell(parts, parts->getTableView()->currentIndex().row(), 1),
+             QStringLiteral("Crosshead bearing shell"));
+
+    // Edit: the part stays, the quantity changes.
+    dialog = openDialog(m_win, parts, "YVQSYSACTION_EDIT", "YVEquPartAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QVERIFY(!dialog->findChild<QToolButton *>(QStringLiteral("pickPart"))->isEnabled());
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("partName"))->text(),
+             QStringLiteral("Crosshead bearing shell"));
+    QCOMPARE(value(dialog, QStringLiteral("ecpUsedNum")), QStringLiteral("3"));
+    fill(dialog, QStringLiteral("ecpUsedNum"), QStringLiteral("5"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(storedRow(QStringLiteral("equ_comp_part"), QStringLiteral("ecpNo"), added)
+                                  .value("ecpUsedNum")
+                                  .toDouble(),
+                              5.0, YVTestWaitMs);
+
+    // Remove.
+    QTRY_COMPARE_WITH_TIMEOUT(parts->currentKey(), added, YVTestWaitMs);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(parts, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        storedRow(QStringLiteral("equ_comp_part"), QStringLiteral("ecpNo"), added).isEmpty(), YVTestWaitMs);
+    QVERIFY(waitForRows(parts, before));
+}
+
+void TstEqu::rightsHideListActions()
+{
+    QVERIFY(openWin());
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_win->rightsState()), int(YVQAppMainWin::RightsGranted), YVTestWaitMs);
+    for (const char *name : {"YVQSYSACTION_ADD", "COPY", "YVQSYSACTION_EDIT", "YVQSYSACTION_DEL",
+                             "YVQSYSACTION_REFRESH", "YVQSYSACTION_PRINT"})
+        QVERIFY2(action(list(), name)->isVisible(), name);
+    QVERIFY(m_env.closeWindows({kTitle}));
+
+    // The officer may refresh and print only.
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
+    QVERIFY(openWin());
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_win->rightsState()), int(YVQAppMainWin::RightsGranted), YVTestWaitMs);
+    for (const char *name : {"YVQSYSACTION_ADD", "COPY", "YVQSYSACTION_EDIT", "YVQSYSACTION_DEL"})
+        QVERIFY2(!action(list(), name)->isVisible(), name);
+    for (const char *name : {"YVQSYSACTION_REFRESH", "YVQSYSACTION_PRINT"})
+        QVERIFY2(action(list(), name)->isVisible(), name);
+    QVERIFY(m_env.closeWindows({kTitle}));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+QTEST_MAIN(TstEqu)
+#include "tst_equ.moc"
