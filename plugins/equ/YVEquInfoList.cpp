@@ -18,10 +18,10 @@ YVQRecordFamily YVEquInfoList::equipmentFamily(bool fullToolBar)
     };
     f.keyProperty = QStringLiteral("compNo");
     f.bound = {QStringLiteral("compName"), QStringLiteral("compCd")};
-    f.columns = {{QStringLiteral("compCd"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Code"), 95},
+    f.columns = {{QStringLiteral("compCd"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Code"), 130},
                  {QStringLiteral("compName"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Name"), 150},
-                 {QStringLiteral("cosName"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Status"), 70},
-                 {QStringLiteral("compClassName"), QT_TRANSLATE_NOOP("YVEquInfoList", "Class Name"), 75},
+                 {QStringLiteral("cosName"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Status"), 90},
+                 {QStringLiteral("compClassName"), QT_TRANSLATE_NOOP("YVEquInfoList", "Class Name"), 130},
                  {QStringLiteral("compModel"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Model"), 160},
                  {QStringLiteral("compDate"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Date"), 80}};
     if (fullToolBar) {

@@ -21,8 +21,8 @@ YVQRecordFamily YVEquJobList::jobFamily()
                  {QStringLiteral("jobClassName"), QT_TRANSLATE_NOOP("YVEquJobList", "Job Class"), 80},
                  {QStringLiteral("jobTypeName"), QT_TRANSLATE_NOOP("YVEquJobList", "Job Type"), 100},
                  {QStringLiteral("jobPmsCd"), QT_TRANSLATE_NOOP("YVEquJobList", "Job Pms."), 100},
-                 {QStringLiteral("jobDeptName"), QT_TRANSLATE_NOOP("YVEquJobList", "Job  Department "), 90},
-                 {QStringLiteral("shipDutiesName"), QT_TRANSLATE_NOOP("YVEquJobList", "ship Duties"), 100},
+                 {QStringLiteral("jobDeptName"), QT_TRANSLATE_NOOP("YVEquJobList", "Job  Department "), 130},
+                 {QStringLiteral("shipDutiesName"), QT_TRANSLATE_NOOP("YVEquJobList", "ship Duties"), 120},
                  {QStringLiteral("jobStatusName"), QT_TRANSLATE_NOOP("YVEquJobList", "Job Status"), 90}};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),
                  QStringLiteral("COPY"),

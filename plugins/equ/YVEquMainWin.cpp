@@ -1,5 +1,6 @@
 #include "YVEquMainWin.h"
 
+#include "YVEquCounterList.h"
 #include "YVEquCwbtTree.h"
 #include "YVEquInfoDetail.h"
 #include "YVEquInfoList.h"
@@ -18,7 +19,7 @@ YVEquMainWin::YVEquMainWin(QWidget *parent)
     m_detail = new YVEquInfoDetail(this, this);
     m_jobs = new YVEquJobList(this, this);
     auto *parts = new YVEquPartList(this, this);
-    YVQWidget *counter = new YVEquPendingPane(this);
+    auto *counter = new YVEquCounterList(this, this);
     YVQWidget *drawings = new YVEquPendingPane(this);
 
     addAppWidget(tr("Equ. Cwbt Tree"), YVQAppMainWinLeft, m_tree);
@@ -37,6 +38,7 @@ YVEquMainWin::YVEquMainWin(QWidget *parent)
     connect(m_list, &YVQRecordListPane::selectedItemChangedSignal, m_detail, &YVEquInfoDetail::changeByKey);
     connect(m_list, &YVEquInfoList::sendShipEquSingal, parts, &YVEquPartList::changeByKey);
     connect(m_list, &YVEquInfoList::selectedEquInfo, m_jobs, &YVEquJobList::changeByKey);
+    connect(m_list, &YVQRecordListPane::selectedItemChangedSignal, counter, &YVEquCounterList::changeByKey);
 
     m_list->changeByShip(getShipNo());
     m_tree->changeByShipID(getShipNo());

@@ -29,6 +29,7 @@
 #include <YVQDtoModel.h>
 
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -80,6 +81,7 @@ private slots:
     void jobsAddedCopiedEditedDeleted();
     void templateFillsNewJobKeepingTypedFields();
     void fittedPartsFromThePartPicker();
+    void counterBoundSummedAndUnbound();
     void rightsHideListActions();
 
 private:
@@ -854,6 +856,97 @@ void TstEqu::fittedPartsFromThePartPicker()
     QTRY_VERIFY_WITH_TIMEOUT(
         storedRow(QStringLiteral("equ_comp_part"), QStringLiteral("ecpNo"), added).isEmpty(), YVTestWaitMs);
     QVERIFY(waitForRows(parts, before));
+}
+
+void TstEqu::counterBoundSummedAndUnbound()
+{
+    QVERIFY(showEquipment(QStringLiteral("EQU_CounterInfo"), QStringLiteral("100003")));
+    QCOMPARE(m_win->getTabWidget(YVQAppMainWinRightBottom)->currentIndex(), 3);
+    auto *counters = find<YVQRecordListPane>(m_win, "YVEquCounterList");
+    QVERIFY(waitForRows(counters, 0));
+    const auto binding = [this] {
+        for (const QVariantMap &row : m_env.server()->records(QStringLiteral("equ_comp_ctg"))) {
+            if (row.value("compNo").toString() == QLatin1String("100003"))
+                return row.value("ctgNo").toString();
+        }
+        return QString();
+    };
+
+    // Bind the generators' counter group.
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, counters, "YVQSYSACTION_ADD", "YVEquCounterAdd");
+    QVERIFY(dialog);
+    save(dialog);
+    QVERIFY(shownWith(QStringLiteral("Please select a counter")));
+    fill(dialog, QStringLiteral("ctgNo"), QStringLiteral("100002"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVERIFY(shownWith(QStringLiteral("A counter has been added successfully.")));
+    QCOMPARE(binding(), QStringLiteral("100002"));
+    QVERIFY(waitForRows(counters, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(counters->currentKey(), QStringLiteral("100002"), YVTestWaitMs);
+    // One counter per equipment.
+    const int windows = m_win->childWins().size();
+    action(counters, "YVQSYSACTION_ADD")->trigger();
+    QVERIFY(shownWith(QStringLiteral("The equipment has been bind a counter , can't bind another.")));
+    QCOMPARE(m_win->childWins().size(), windows);
+
+    // Its time sums: 10 000 h, then half an hour; the server's total is listed.
+    action(counters, "TOTALTIME")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_win->childWins().size(), windows + 1, YVTestWaitMs);
+    QPointer<YVQAppWinBase> sums = m_win->childWins().last();
+    QCOMPARE(sums->windowTitle(), QStringLiteral("Time Sum"));
+    auto *sumList = find<YVQRecordListPane>(sums, "timeSumList");
+    QVERIFY(waitForRows(sumList, 0));
+    const auto book = [&](const QDateTime &start, const QDateTime &end, const QString &typed,
+                          const QString &shown) {
+        QPointer<YVQAppWinBase> add = openDialog(sums, sumList, "YVQSYSACTION_ADD", "YVEquCounterTimeSumAdd");
+        if (!add)
+            add = m_win->childWins().last();
+        QVERIFY(add && add->inherits("YVEquCounterTimeSumAdd"));
+        QTRY_COMPARE_WITH_TIMEOUT(state(add), 2, YVTestWaitMs);
+        qobject_cast<QDateTimeEdit *>(add->findChild<QWidget *>(QStringLiteral("wclStartDate")))
+            ->setDateTime(start);
+        qobject_cast<QDateTimeEdit *>(add->findChild<QWidget *>(QStringLiteral("wclEndDate")))
+            ->setDateTime(end);
+        QCOMPARE(value(add, QStringLiteral("wclValue")), shown);
+        fill(add, QStringLiteral("wclValue"), typed);
+        YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+        save(add);
+        QTRY_VERIFY_WITH_TIMEOUT(!add, YVTestWaitMs);
+    };
+    book(QDateTime(QDate(2027, 1, 1), QTime(0, 0)), QDateTime(QDate(2028, 3, 1), QTime(0, 0)),
+         QStringLiteral("10000"), QStringLiteral("10200"));
+    QVERIFY(waitForRows(sumList, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(counters, 0, 2), QStringLiteral("10000"), YVTestWaitMs);
+    book(QDateTime(QDate(2028, 3, 1), QTime(0, 0)), QDateTime(QDate(2028, 3, 1), QTime(0, 30)),
+         QStringLiteral("0.5"), QStringLiteral("0.5"));
+    QVERIFY(waitForRows(sumList, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(counters, 0, 2), QStringLiteral("10000.5"), YVTestWaitMs);
+    QCOMPARE(cell(sumList, 0, 2), QStringLiteral("2028-03-01 00:30:00"));
+    QCOMPARE(cell(sumList, 0, 4), QStringLiteral("10000.5"));
+
+    // An interval of 1 h 20 min is 1.33 h; more hours than the interval are refused.
+    QPointer<YVQAppWinBase> add = openDialog(sums, sumList, "YVQSYSACTION_ADD", "YVEquCounterTimeSumAdd");
+    if (!add)
+        add = m_win->childWins().last();
+    QTRY_COMPARE_WITH_TIMEOUT(state(add), 2, YVTestWaitMs);
+    qobject_cast<QDateTimeEdit *>(add->findChild<QWidget *>(QStringLiteral("wclStartDate")))
+        ->setDateTime(QDateTime(QDate(2028, 3, 5), QTime(8, 0)));
+    qobject_cast<QDateTimeEdit *>(add->findChild<QWidget *>(QStringLiteral("wclEndDate")))
+        ->setDateTime(QDateTime(QDate(2028, 3, 5), QTime(9, 20)));
+    QCOMPARE(value(add, QStringLiteral("wclValue")), QStringLiteral("1.33"));
+    QCOMPARE(value(add, QStringLiteral("wclSumValue")), QStringLiteral("10001.83"));
+    fill(add, QStringLiteral("wclValue"), QStringLiteral("2"));
+    save(add);
+    QVERIFY(shownWith(QStringLiteral("sum time can not large than count time.")));
+    delete add.data();
+    delete sums.data();
+
+    // Unbind.
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(counters, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(binding().isEmpty(), YVTestWaitMs);
+    QVERIFY(waitForRows(counters, 0));
 }
 
 void TstEqu::rightsHideListActions()

@@ -60,6 +60,196 @@
     </message>
 </context>
 <context>
+    <name>YVEquCounterAdd</name>
+    <message>
+        <source>Add Counter</source>
+        <translation>绑定计数器</translation>
+    </message>
+    <message>
+        <source>Edit Counter</source>
+        <translation>修改计数器</translation>
+    </message>
+    <message>
+        <source>A counter has been added successfully.</source>
+        <translation>计数器已绑定。</translation>
+    </message>
+    <message>
+        <source>Counter Name</source>
+        <translation>计数器名称</translation>
+    </message>
+    <message>
+        <source>Please select counter name.</source>
+        <translation>请选择计数器名称。</translation>
+    </message>
+    <message>
+        <source>Please select a counter</source>
+        <translation>请选择计数器</translation>
+    </message>
+    <message>
+        <source>Each equipment can bind only one counter group, 
+all equipments which are operated in the same time are usually binded the same counter group.</source>
+        <translation>每台设备只能绑定一个计数器组，
+同时运行的设备通常绑定同一个计数器组。</translation>
+    </message>
+    <message>
+        <source>Counter group number</source>
+        <translation>计数器组编号</translation>
+    </message>
+    <message>
+        <source>counter group Name</source>
+        <translation>计数器组名称</translation>
+    </message>
+</context>
+<context>
+    <name>YVEquCounterList</name>
+    <message>
+        <source>Counter No</source>
+        <translation>计数器编号</translation>
+    </message>
+    <message>
+        <source>Counter Name</source>
+        <translation>计数器名称</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>累计</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <source>Please select a counter to delete.</source>
+        <translation>请选择要解除的计数器。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a counter?</source>
+        <translation>确定解除该计数器吗？</translation>
+    </message>
+    <message>
+        <source>A counter has been deleted successfully.</source>
+        <translation>已删除。</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>累计时间</translation>
+    </message>
+    <message>
+        <source>Please select a equipment</source>
+        <translation>请选择设备</translation>
+    </message>
+    <message>
+        <source>The equipment has been bind a counter , can&apos;t bind another.</source>
+        <translation>该设备已绑定计数器，不能再绑定。</translation>
+    </message>
+    <message>
+        <source>The equipment has been bind a counter , can&apos;t bind another. One equipment can bind only one counter.</source>
+        <translation>该设备已绑定计数器，不能再绑定。每台设备只能绑定一个计数器。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please select a counter.</source>
+        <translation>请选择计数器。</translation>
+    </message>
+</context>
+<context>
+    <name>YVEquCounterTimeSumAdd</name>
+    <message>
+        <source>Add Time Sum</source>
+        <translation>添加累计时间</translation>
+    </message>
+    <message>
+        <source>A time sum has been added successfully.</source>
+        <translation>累计时间已添加。</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Please input the start date.</source>
+        <translation>请输入开始日期。</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Please input the end date.</source>
+        <translation>请输入结束日期。</translation>
+    </message>
+    <message>
+        <source>Interregional Sum</source>
+        <translation>区间累计</translation>
+    </message>
+    <message>
+        <source>Please input Interregional Sum.</source>
+        <translation>请输入区间累计。</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>累计</translation>
+    </message>
+    <message>
+        <source>Begin date must be earlier than end date.</source>
+        <translation>开始日期必须早于结束日期。</translation>
+    </message>
+    <message>
+        <source>Begin date must earlier than end date.</source>
+        <translation>开始日期必须早于结束日期。</translation>
+    </message>
+    <message>
+        <source>Begin time must be earlier than end time.</source>
+        <translation>开始时间必须早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please input the accumulated value, accumulated can&apos;t be zero.</source>
+        <translation>请输入累计值，累计值不能为零。</translation>
+    </message>
+    <message>
+        <source>Accumulated value can&apos;t be null or zero.</source>
+        <translation>累计值不能为空或零。</translation>
+    </message>
+    <message>
+        <source>sum time can not large than count time.</source>
+        <translation>累计时间不能大于区间时间。</translation>
+    </message>
+    <message>
+        <source>Failed to get counter sum value.</source>
+        <translation>获取计数器累计值失败。</translation>
+    </message>
+    <message>
+        <source>Now start date is earlier than end date last time,Are you sure to save like this?</source>
+        <translation>开始日期早于上次的结束日期，确定保存吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to save the time sum? it can&apos;t be edited after you save.</source>
+        <translation>确定保存累计时间吗？保存后不能修改。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
+    <name>YVEquCounterTimeSumList</name>
+    <message>
+        <source>Time Sum</source>
+        <translation>累计时间</translation>
+    </message>
+    <message>
+        <source>Add sum time once,the counter group is set for each equipment to bind the group will add same value of time.</source>
+        <translation>添加一次累计时间，绑定该计数器组的每台设备都将增加相同的时间。</translation>
+    </message>
+</context>
+<context>
     <name>YVEquCwbtTree</name>
     <message>
         <source>Standard CWBT</source>
@@ -957,6 +1147,45 @@
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>YVEquTimeSumPane</name>
+    <message>
+        <source>Counter No</source>
+        <translation>计数器编号</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Totel</source>
+        <translation>累计</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <source>Please select a time sum to delete.</source>
+        <translation>请选择要删除的累计时间。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a time sum?</source>
+        <translation>确定删除该累计时间吗？</translation>
+    </message>
+    <message>
+        <source>A counter has been deleted successfully.</source>
+        <translation>已删除。</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,196 @@
     </message>
 </context>
 <context>
+    <name>YVEquCounterAdd</name>
+    <message>
+        <source>Add Counter</source>
+        <translation>Add Counter</translation>
+    </message>
+    <message>
+        <source>Edit Counter</source>
+        <translation>Edit Counter</translation>
+    </message>
+    <message>
+        <source>A counter has been added successfully.</source>
+        <translation>A counter has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Counter Name</source>
+        <translation>Counter Name</translation>
+    </message>
+    <message>
+        <source>Please select counter name.</source>
+        <translation>Please select counter name.</translation>
+    </message>
+    <message>
+        <source>Please select a counter</source>
+        <translation>Please select a counter</translation>
+    </message>
+    <message>
+        <source>Each equipment can bind only one counter group, 
+all equipments which are operated in the same time are usually binded the same counter group.</source>
+        <translation>Each equipment can bind only one counter group, 
+all equipments which are operated in the same time are usually binded the same counter group.</translation>
+    </message>
+    <message>
+        <source>Counter group number</source>
+        <translation>Counter group number</translation>
+    </message>
+    <message>
+        <source>counter group Name</source>
+        <translation>counter group Name</translation>
+    </message>
+</context>
+<context>
+    <name>YVEquCounterList</name>
+    <message>
+        <source>Counter No</source>
+        <translation>Counter No</translation>
+    </message>
+    <message>
+        <source>Counter Name</source>
+        <translation>Counter Name</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Please select a counter to delete.</source>
+        <translation>Please select a counter to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a counter?</source>
+        <translation>Are you sure to delete a counter?</translation>
+    </message>
+    <message>
+        <source>A counter has been deleted successfully.</source>
+        <translation>A counter has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Please select a equipment</source>
+        <translation>Please select a equipment</translation>
+    </message>
+    <message>
+        <source>The equipment has been bind a counter , can&apos;t bind another.</source>
+        <translation>The equipment has been bind a counter , can&apos;t bind another.</translation>
+    </message>
+    <message>
+        <source>The equipment has been bind a counter , can&apos;t bind another. One equipment can bind only one counter.</source>
+        <translation>The equipment has been bind a counter , can&apos;t bind another. One equipment can bind only one counter.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Please select a counter.</source>
+        <translation>Please select a counter.</translation>
+    </message>
+</context>
+<context>
+    <name>YVEquCounterTimeSumAdd</name>
+    <message>
+        <source>Add Time Sum</source>
+        <translation>Add Time Sum</translation>
+    </message>
+    <message>
+        <source>A time sum has been added successfully.</source>
+        <translation>A time sum has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Start Time</translation>
+    </message>
+    <message>
+        <source>Please input the start date.</source>
+        <translation>Please input the start date.</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>End Time</translation>
+    </message>
+    <message>
+        <source>Please input the end date.</source>
+        <translation>Please input the end date.</translation>
+    </message>
+    <message>
+        <source>Interregional Sum</source>
+        <translation>Interregional Sum</translation>
+    </message>
+    <message>
+        <source>Please input Interregional Sum.</source>
+        <translation>Please input Interregional Sum.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Begin date must be earlier than end date.</source>
+        <translation>Begin date must be earlier than end date.</translation>
+    </message>
+    <message>
+        <source>Begin date must earlier than end date.</source>
+        <translation>Begin date must earlier than end date.</translation>
+    </message>
+    <message>
+        <source>Begin time must be earlier than end time.</source>
+        <translation>Begin time must be earlier than end time.</translation>
+    </message>
+    <message>
+        <source>Please input the accumulated value, accumulated can&apos;t be zero.</source>
+        <translation>Please input the accumulated value, accumulated can&apos;t be zero.</translation>
+    </message>
+    <message>
+        <source>Accumulated value can&apos;t be null or zero.</source>
+        <translation>Accumulated value can&apos;t be null or zero.</translation>
+    </message>
+    <message>
+        <source>sum time can not large than count time.</source>
+        <translation>sum time can not large than count time.</translation>
+    </message>
+    <message>
+        <source>Failed to get counter sum value.</source>
+        <translation>Failed to get counter sum value.</translation>
+    </message>
+    <message>
+        <source>Now start date is earlier than end date last time,Are you sure to save like this?</source>
+        <translation>Now start date is earlier than end date last time,Are you sure to save like this?</translation>
+    </message>
+    <message>
+        <source>Are you sure to save the time sum? it can&apos;t be edited after you save.</source>
+        <translation>Are you sure to save the time sum? it can&apos;t be edited after you save.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>YVEquCounterTimeSumList</name>
+    <message>
+        <source>Time Sum</source>
+        <translation>Time Sum</translation>
+    </message>
+    <message>
+        <source>Add sum time once,the counter group is set for each equipment to bind the group will add same value of time.</source>
+        <translation>Add sum time once,the counter group is set for each equipment to bind the group will add same value of time.</translation>
+    </message>
+</context>
+<context>
     <name>YVEquCwbtTree</name>
     <message>
         <source>Standard CWBT</source>
@@ -957,6 +1147,45 @@
     <message>
         <source>Warning</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>YVEquTimeSumPane</name>
+    <message>
+        <source>Counter No</source>
+        <translation>Counter No</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Totel</source>
+        <translation>Totel</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Please select a time sum to delete.</source>
+        <translation>Please select a time sum to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a time sum?</source>
+        <translation>Are you sure to delete a time sum?</translation>
+    </message>
+    <message>
+        <source>A counter has been deleted successfully.</source>
+        <translation>A counter has been deleted successfully.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,194 @@
+#include "YVEquCounterList.h"
+
+#include "YVEquCounterTimeSumList.h"
+
+#include "YVQAppMainWin.h"
+#include "YVQFieldBinding.h"
+#include "YVQSelect.h"
+#include "YVQWorkbench.h"
+
+#include "YVQAction.h"
+#include "YVQListToolBar.h"
+#include "YVQMessageBox.h"
+
+#include "EquCompCtg.h"
+#include "EquCounterGroup.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+YVQRecordFamily YVEquCounterList::counterFamily()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("equ");
+    f.rightsWindow = QStringLiteral("EQU");
+    f.rightsPane = QStringLiteral("COUNTERINFO_LIST");
+    f.record = [] {
+        return new EquCompCtg;
+    };
+    f.keyProperty = QStringLiteral("ctgNo");
+    f.bound = {QStringLiteral("wclSumValue")};
+    f.columns = {{QStringLiteral("ctgNo"), QT_TRANSLATE_NOOP("YVEquCounterList", "Counter No"), 120},
+                 {QStringLiteral("ctgName"), QT_TRANSLATE_NOOP("YVEquCounterList", "Counter Name"), 180},
+                 {QStringLiteral("wclSumValue"), QT_TRANSLATE_NOOP("YVEquCounterList", "Total"), 90},
+                 {QStringLiteral("wclAvgValue"), QT_TRANSLATE_NOOP("YVEquCounterList", "Average"), 120}};
+    // The time sums' button is under the right the server asks of their changes.
+    f.toolbar = {QStringLiteral("TOTALTIME"),
+                 QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_ADD"),
+                 QStringLiteral("YVQSYSACTION_DEL"),
+                 QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH"),
+                 QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
+    f.listGet = {QStringLiteral("YVEquCounterList_GetCounterList"), QStringLiteral("equCompCtgList")};
+    f.listDelete = {QStringLiteral("YVEquCounterList_DeleteCounter")};
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVEquCounterList", "Please select a counter to delete.");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVEquCounterList", "Are you sure to delete a counter?");
+    f.deleted = QT_TRANSLATE_NOOP("YVEquCounterList", "A counter has been deleted successfully.");
+    f.options = YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVEquCounterList::YVEquCounterList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("counters"), owner, parent, counterFamily())
+{
+    setObjectName(QStringLiteral("equCounterList"));
+    if (YVQAction *sum = getToolbar()->findActionByName(QStringLiteral("TOTALTIME"))) {
+        sum->setText(tr("Sum"));
+        connect(sum, &QAction::triggered, this, &YVEquCounterList::openTimeSum);
+    }
+    getToolbar()->setEnabled(false);
+}
+
+void YVEquCounterList::changeByKey(QString equipmentId)
+{
+    m_equipmentId = equipmentId;
+    setListParam(QStringLiteral("compNo"), equipmentId);
+    refreshList();
+}
+
+bool YVEquCounterList::readyToLoad() const
+{
+    return !m_equipmentId.isEmpty();
+}
+
+void YVEquCounterList::openAddWin()
+{
+    if (m_equipmentId.isEmpty()) {
+        const QString text = tr("Please select a equipment");
+        warn(text, text);
+        return;
+    }
+    if (!currentKey().isEmpty()) {
+        warn(tr("The equipment has been bind a counter , can't bind another."),
+             tr("The equipment has been bind a counter , can't bind another. One equipment can bind only one "
+                "counter."));
+        return;
+    }
+    YVQRecordListPane::openAddWin();
+}
+
+YVQRecordDialog *YVEquCounterList::createDialog(int, const QString &)
+{
+    if (!owningWindow())
+        return nullptr;
+    auto *dialog = new YVEquCounterAdd(owningWindow(), this, YVQRecordDialog::AddMode, m_equipmentId);
+    connect(dialog, &YVEquCounterAdd::counterUpdatedSignal, this, &YVEquCounterList::refreshList);
+    return dialog;
+}
+
+void YVEquCounterList::deleteBaseList()
+{
+    const QString ctgNo = currentKey();
+    if (ctgNo.isEmpty()) {
+        const QString text = tr("Please select a counter to delete.");
+        warn(text, text);
+        return;
+    }
+    if (YVQMessageBox::question(this, tr("Confirm"), tr("Are you sure to delete a counter?"),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    // The binding of this equipment to this counter.
+    sendRequest(family().listDelete.id,
+                {{QStringLiteral("equNo"), m_equipmentId}, {QStringLiteral("ctgNo"), ctgNo}});
+}
+
+void YVEquCounterList::openTimeSum()
+{
+    const QString ctgNo = currentKey();
+    if (ctgNo.isEmpty()) {
+        YVQMessageBox::warning(this, tr("Warning"), tr("Please select a counter."), QMessageBox::Ok);
+        return;
+    }
+    auto *sums = new YVEquCounterTimeSumList(owningWindow(), this, ctgNo, m_equipmentId);
+    sums->setAttribute(Qt::WA_DeleteOnClose);
+    if (owningWindow())
+        owningWindow()->addChildWin(sums);
+    // Every load of the time sums brings the counter's new total here.
+    connect(sums, &YVEquCounterTimeSumList::timeSumUpdatedSignal, this, &YVEquCounterList::refreshList);
+    sums->show();
+}
+
+YVQRecordFamily YVEquCounterAdd::bindFamily()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("equ");
+    f.record = [] {
+        return new EquCompCtg;
+    };
+    f.keyProperty = QStringLiteral("ctgNo");
+    f.dialogAdd = {QStringLiteral("YVEquCounterAdd_AddCounter")};
+    f.addTitle = QT_TRANSLATE_NOOP("YVEquCounterAdd", "Add Counter");
+    f.editTitle = QT_TRANSLATE_NOOP("YVEquCounterAdd", "Edit Counter");
+    f.added = QT_TRANSLATE_NOOP("YVEquCounterAdd", "A counter has been added successfully.");
+    f.inputs = {{QStringLiteral("ctgNo"), QT_TRANSLATE_NOOP("YVEquCounterAdd", "Counter Name"), 1, 0, 1,
+                 YVQFieldSpec::Custom, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVEquCounterAdd", "Please select counter name.")}};
+    f.checks = {{QStringLiteral("ctgNo"), YVQCheckSpec::NotEmpty, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVEquCounterAdd", "Please select a counter")}};
+    f.dialogSize = QSize(420, 150);
+    return f;
+}
+
+YVEquCounterAdd::YVEquCounterAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &equipmentId)
+    : YVQRecordDialog(owner, parent, mode, equipmentId, bindFamily(), Deferred)
+{
+    setUp();
+    auto *note = new QLabel(tr("Each equipment can bind only one counter group, \nall equipments which are "
+                               "operated in the same time are usually binded the same counter group."),
+                            this);
+    note->setWordWrap(true);
+    grid()->addWidget(note, 0, 0, 1, 2);
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVEquCounterAdd::counterUpdatedSignal);
+}
+
+QWidget *YVEquCounterAdd::createInput(const YVQFieldSpec &field)
+{
+    if (field.property != QLatin1String("ctgNo"))
+        return nullptr;
+    QString shipNo;
+    if (auto *mainWin = qobject_cast<YVQAppMainWin *>(owningWindow()))
+        shipNo = mainWin->getShipNo();
+    if (shipNo.isEmpty() && YVQWorkbench::instance())
+        shipNo = YVQWorkbench::instance()->getShipNo();
+    EquCounterGroup prototype;
+    prototype.setKeyProperty(QStringLiteral("ctgNo"));
+    prototype.setShowProperties({QStringLiteral("ctgNo"), QStringLiteral("ctgName")});
+    prototype.setBindProperties({QStringLiteral("ctgNo"), QStringLiteral("ctgName")});
+    prototype.setPropertyAlias({{QStringLiteral("ctgNo"), tr("Counter group number")},
+                                {QStringLiteral("ctgName"), tr("counter group Name")}});
+    auto *picker = new YVQSelect(owningWindow(), this, QStringLiteral("YVEquCounterAdd_GetCounterName"),
+                                 QStringLiteral("equCounterGroupList"), QStringLiteral("equ"),
+                                 QMap<QString, QString>{{QStringLiteral("shipNo"), shipNo}}, &prototype,
+                                 QStringLiteral("ctgNo"), QStringLiteral("ctgName"));
+    QMap<QString, int> widths{{QStringLiteral("ctgNo"), 180}, {QStringLiteral("ctgName"), 180}};
+    picker->setColWidths(widths);
+    return picker;
+}
+
+QMap<QString, QString> YVEquCounterAdd::saveParams() const
+{
+    return {{QStringLiteral("equNo"), key()},
+            {QStringLiteral("ctgNo"), record()->getPropertyValue(QStringLiteral("ctgNo")).toString()}};
+}

@@ -1,0 +1,310 @@
+#include "YVEquCounterTimeSumList.h"
+
+#include "YVQFieldBinding.h"
+#include "YVQReply.h"
+
+#include "YVQAction.h"
+#include "YVQDateTimeEdit.h"
+#include "YVQLineEdit.h"
+#include "YVQListToolBar.h"
+#include "YVQMessageBox.h"
+#include "YVQTableView.h"
+
+#include "EquCompCtg.h"
+
+#include <YVQDtoModel.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+const char *const YVEquCounterTimeSumAdd::WireFormat = "yyyy-MM-dd HH:mm:ss";
+
+namespace {
+const YVQRequestSpec kPreviousTotal(QStringLiteral("YVEquCounterTimeSumAdd_getSumTime"),
+                                    QStringLiteral("equCompCtgList"), QString(),
+                                    QStringLiteral("YVEquCounterList_GetCounterList"));
+}
+
+YVQRecordFamily YVEquTimeSumPane::timeSumFamily()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("equ");
+    f.record = [] {
+        return new EquCompCtg;
+    };
+    f.keyProperty = QStringLiteral("wclNo");
+    f.bound = {QStringLiteral("wclEndDate")};
+    f.columns = {{QStringLiteral("ctgNo"), QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Counter No"), 120},
+                 {QStringLiteral("wclStartDate"), QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Start Date"), 150},
+                 {QStringLiteral("wclEndDate"), QT_TRANSLATE_NOOP("YVEquTimeSumPane", "End Date"), 150},
+                 {QStringLiteral("wclValue"), QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Value"), 100},
+                 {QStringLiteral("wclSumValue"), QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Totel"), 100},
+                 {QStringLiteral("wclAvgValue"), QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Average"), 100}};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("YVQSYSACTION_CLOSE")};
+    f.listGet = {QStringLiteral("YVEquCounterTimeSumList_GetTimeSumList"),
+                 QStringLiteral("equWorkCounterLogList")};
+    f.listDelete = {QStringLiteral("YVEquCounterTimeSumList_DeleteTimeSum")};
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Please select a time sum to delete.");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Are you sure to delete a time sum?");
+    f.deleted = QT_TRANSLATE_NOOP("YVEquTimeSumPane", "A counter has been deleted successfully.");
+    return f;
+}
+
+YVEquTimeSumPane::YVEquTimeSumPane(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo,
+                                   const QString &equipmentId)
+    : YVQRecordListPane(QStringLiteral("timeSums"), owner, parent, timeSumFamily())
+    , m_ctgNo(ctgNo)
+    , m_equipmentId(equipmentId)
+{
+    setObjectName(QStringLiteral("timeSumList"));
+    if (!ctgNo.isEmpty()) {
+        setListParam(QStringLiteral("ctgNo"), ctgNo);
+        setListParam(QStringLiteral("wclEndDateAod"), QStringLiteral("DESC"));
+    }
+}
+
+void YVEquTimeSumPane::getListReply(YVQReply *reply)
+{
+    YVQRecordListPane::getListReply(reply);
+    if (reply->rtnStatus() == YVQReplySuccess)
+        emit loaded();
+}
+
+YVQRecordDialog *YVEquTimeSumPane::createDialog(int, const QString &)
+{
+    // The newest time sum's end date: the list comes newest first.
+    QDate last;
+    if (QAbstractItemModel *model = getTableView()->model(); model && model->rowCount() > 0) {
+        const QVariantMap row = model->index(0, 0).data(YVQDtoModel::KeyRole).toMap();
+        last = QDate::fromString(row.value(QStringLiteral("wclEndDate")).toString().left(10), Qt::ISODate);
+    }
+    return new YVEquCounterTimeSumAdd(owningWindow(), owningWindow(), m_ctgNo, m_equipmentId, last);
+}
+
+YVEquCounterTimeSumList::YVEquCounterTimeSumList(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo,
+                                                 const QString &equipmentId)
+    : YVQAppSubWin(parent, Qt::Dialog)
+    , m_ctgNo(ctgNo)
+{
+    Q_UNUSED(owner);
+    setName(tr("Time Sum"));
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(6, 6, 6, 6);
+    m_list = new YVEquTimeSumPane(this, this, ctgNo, equipmentId);
+    auto *note =
+        new QLabel(tr("Add sum time once,the counter group is set for each equipment to bind the group will "
+                      "add same value of time."),
+                   this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addWidget(m_list);
+    setAppLayout(layout);
+    resize(760, 400);
+    if (YVQAction *close = m_list->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE")))
+        connect(close, &QAction::triggered, this, &QWidget::close);
+    connect(m_list, &YVEquTimeSumPane::loaded, this, [this] { emit timeSumUpdatedSignal(m_ctgNo); });
+}
+
+void YVEquCounterTimeSumList::refresh()
+{
+    m_list->refreshList();
+}
+
+YVQRecordFamily YVEquCounterTimeSumAdd::addFamily()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("equ");
+    f.record = [] {
+        return new EquCompCtg;
+    };
+    f.keyProperty = QStringLiteral("wclNo");
+    f.dialogAdd = {QStringLiteral("YVEquCounterTimeSumAdd_AddData"), QStringLiteral("equWorkCounterLog")};
+    f.addTitle = QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Add Time Sum");
+    f.editTitle = f.addTitle;
+    f.added = QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "A time sum has been added successfully.");
+    using F = YVQFieldSpec;
+    f.inputs = {{QStringLiteral("wclStartDate"), QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Start Time"), 0,
+                 0, 1, F::Custom, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Please input the start date.")},
+                {QStringLiteral("wclEndDate"), QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "End Time"), 0, 2,
+                 1, F::Custom, false, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Please input the end date.")},
+                {QStringLiteral("wclValue"), QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Interregional Sum"),
+                 1, 0, 1, F::Line, true, 0, QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$"),
+                 QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Please input Interregional Sum.")},
+                {QStringLiteral("wclSumValue"), QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Total"), 1, 2}};
+    YVQCheckSpec dateOrder(
+        QStringLiteral("wclStartDate"), YVQCheckSpec::Custom, 0, QString(),
+        QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Begin date must be earlier than end date."),
+        QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Begin date must earlier than end date."));
+    dateOrder.test = [](QWidget *dialog) {
+        auto *self = static_cast<YVEquCounterTimeSumAdd *>(dialog);
+        auto *start = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclStartDate")));
+        auto *end = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclEndDate")));
+        return start->date() <= end->date();
+    };
+    YVQCheckSpec timeOrder(
+        QStringLiteral("wclStartDate"), YVQCheckSpec::Custom, 0, QString(),
+        QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Begin time must be earlier than end time."));
+    timeOrder.test = [](QWidget *dialog) {
+        auto *self = static_cast<YVEquCounterTimeSumAdd *>(dialog);
+        auto *start = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclStartDate")));
+        auto *end = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclEndDate")));
+        return start->date() != end->date() || start->dateTime() < end->dateTime();
+    };
+    YVQCheckSpec value(
+        QStringLiteral("wclValue"), YVQCheckSpec::Custom, 0, QString(),
+        QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd",
+                          "Please input the accumulated value, accumulated can't be zero."),
+        QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Accumulated value can't be null or zero."));
+    value.test = [](QWidget *dialog) {
+        const QString text =
+            YVQFieldBinding::value(static_cast<YVQRecordDialog *>(dialog)->input(QStringLiteral("wclValue")));
+        return !text.isEmpty() && text != QLatin1String("0");
+    };
+    YVQCheckSpec notMore(
+        QStringLiteral("wclValue"), YVQCheckSpec::Custom, 0, QString(),
+        QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "sum time can not large than count time."));
+    notMore.test = [](QWidget *dialog) {
+        auto *self = static_cast<YVEquCounterTimeSumAdd *>(dialog);
+        const double typed = YVQFieldBinding::value(self->input(QStringLiteral("wclValue"))).toDouble();
+        return typed <= self->m_countTime.toDouble() + 1e-9;
+    };
+    f.checks = {dateOrder, timeOrder, value, notMore};
+    f.resetFocus = QStringLiteral("wclStartDate");
+    f.dialogSize = QSize(460, 140);
+    return f;
+}
+
+YVEquCounterTimeSumAdd::YVEquCounterTimeSumAdd(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo,
+                                               const QString &equipmentId, const QDate &lastEndDate)
+    : YVQRecordDialog(owner, parent, AddMode, QString(), addFamily(), Deferred)
+    , m_ctgNo(ctgNo)
+    , m_equipmentId(equipmentId)
+    , m_lastEndDate(lastEndDate)
+{
+    setUp();
+    YVQFieldBinding::setReadOnly(input(QStringLiteral("wclSumValue")), true);
+    connect(qobject_cast<QLineEdit *>(input(QStringLiteral("wclValue"))), &QLineEdit::textChanged, this,
+            &YVEquCounterTimeSumAdd::countSum);
+    for (const char *property : {"wclStartDate", "wclEndDate"})
+        connect(qobject_cast<QDateTimeEdit *>(input(QLatin1String(property))),
+                &QDateTimeEdit::dateTimeChanged, this, &YVEquCounterTimeSumAdd::changeDateTime);
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVEquCounterTimeSumAdd::timeSumUpdatedSignal);
+}
+
+QWidget *YVEquCounterTimeSumAdd::createInput(const YVQFieldSpec &field)
+{
+    auto *edit = new YVQDateTimeEdit(this);
+    edit->setDisplayFormat(QStringLiteral("yyyy-M-d H:mm"));
+    edit->setCalendarPopup(true);
+    edit->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    edit->setCurrentSection(QDateTimeEdit::YearSection);
+    Q_UNUSED(field);
+    return edit;
+}
+
+QString YVEquCounterTimeSumAdd::plainNumber(double value)
+{
+    QString text = QString::number(value, 'f', 5);
+    while (text.contains(QLatin1Char('.')) &&
+           (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+        text.chop(1);
+    return text;
+}
+
+QString YVEquCounterTimeSumAdd::hoursBetween(const QDateTime &a, const QDateTime &b)
+{
+    const qint64 seconds = std::llabs(a.secsTo(b));
+    // Whole hundredths, rounded half up, kept exact (no single-precision float).
+    const qint64 hundredths = (seconds * 100 + 1800) / 3600;
+    return plainNumber(hundredths / 100.0);
+}
+
+void YVEquCounterTimeSumAdd::changeDateTime()
+{
+    auto *start = qobject_cast<QDateTimeEdit *>(input(QStringLiteral("wclStartDate")));
+    auto *end = qobject_cast<QDateTimeEdit *>(input(QStringLiteral("wclEndDate")));
+    m_countTime = hoursBetween(start->dateTime(), end->dateTime());
+    YVQFieldBinding::setValue(input(QStringLiteral("wclValue")), m_countTime);
+}
+
+void YVEquCounterTimeSumAdd::countSum(QString text)
+{
+    const QString total =
+        text.isEmpty() ? m_previousTotal : plainNumber(m_previousTotal.toDouble() + text.toDouble());
+    YVQFieldBinding::setValue(input(QStringLiteral("wclSumValue")), total);
+}
+
+void YVEquCounterTimeSumAdd::loadInfo()
+{
+    sendLookup(kPreviousTotal, {{QStringLiteral("compNo"), m_equipmentId}}, TotalLoaded);
+}
+
+void YVEquCounterTimeSumAdd::otherReply(const QString &requestId, YVQReply *reply)
+{
+    if (requestId != kPreviousTotal.id)
+        return;
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        loadFailed(reply);
+        return;
+    }
+    EquCompCtg counter;
+    if (counter.parse(reply->bodyData(), 0)) {
+        m_previousTotal = counter.getWclSumValue();
+        countSum(YVQFieldBinding::value(input(QStringLiteral("wclValue"))));
+    } else {
+        warn(tr("Failed to get counter sum value."), tr("Failed to get counter sum value."));
+    }
+    setLoadFlag(TotalLoaded);
+}
+
+bool YVEquCounterTimeSumAdd::checkMore()
+{
+    auto *start = qobject_cast<QDateTimeEdit *>(input(QStringLiteral("wclStartDate")));
+    const QString question =
+        m_lastEndDate.isValid() && start->date() < m_lastEndDate
+            ? tr("Now start date is earlier than end date last time,Are you sure to save like this?")
+            : tr("Are you sure to save the time sum? it can't be edited after you save.");
+    return YVQMessageBox::question(this, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No,
+                                   QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void YVEquCounterTimeSumAdd::exchangeData(bool toRecord)
+{
+    if (!toRecord)
+        return; // a time sum is never loaded for editing
+    YVQDtoObject *sum = record();
+    for (const char *property : {"wclStartDate", "wclEndDate"}) {
+        auto *edit = qobject_cast<QDateTimeEdit *>(input(QLatin1String(property)));
+        sum->setProperty(property, edit->dateTime().toString(QLatin1String(WireFormat)));
+    }
+    sum->setProperty("wclValue", YVQFieldBinding::value(input(QStringLiteral("wclValue"))));
+    sum->setProperty("ctgNo", m_ctgNo);
+}
+
+QMap<QString, QString> YVEquCounterTimeSumAdd::saveParams() const
+{
+    // The hours of the interval only: the counter's total is the server's to compute.
+    const YVQDtoObject *sum = record();
+    return {
+        {QStringLiteral("ctgNo"), m_ctgNo},
+        {QStringLiteral("wclStartDate"), sum->getPropertyValue(QStringLiteral("wclStartDate")).toString()},
+        {QStringLiteral("wclEndDate"), sum->getPropertyValue(QStringLiteral("wclEndDate")).toString()},
+        {QStringLiteral("wclValue"), sum->getPropertyValue(QStringLiteral("wclValue")).toString()}};
+}
+
+void YVEquCounterTimeSumAdd::resetInput()
+{
+    for (const char *property : {"wclStartDate", "wclEndDate"}) {
+        auto *edit = qobject_cast<QDateTimeEdit *>(input(QLatin1String(property)));
+        edit->setDate(QDate::currentDate());
+    }
+    YVQFieldBinding::clear(input(QStringLiteral("wclValue")));
+    YVQFieldBinding::setValue(input(QStringLiteral("wclSumValue")), m_previousTotal);
+    input(QStringLiteral("wclStartDate"))->setFocus();
+}

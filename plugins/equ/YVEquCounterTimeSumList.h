@@ -1,0 +1,95 @@
+#ifndef YVEQUCOUNTERTIMESUMLIST_H
+#define YVEQUCOUNTERTIMESUMLIST_H
+
+#include "YVQAppSubWin.h"
+#include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
+
+#include <QDate>
+
+class YVQDateTimeEdit;
+
+// The time sums of one counter, newest end date first.
+class YVEquTimeSumPane : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVEquTimeSumPane(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo, const QString &equipmentId);
+    static YVQRecordFamily timeSumFamily();
+
+signals:
+    // After every load the server answered.
+    void loaded();
+
+protected:
+    void getListReply(YVQReply *reply) override;
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    QString m_ctgNo;
+    QString m_equipmentId;
+};
+
+// The window "Time Sum": the counter's time sums; Add books another, Delete removes one.
+class YVEquCounterTimeSumList : public YVQAppSubWin
+{
+    Q_OBJECT
+public:
+    YVEquCounterTimeSumList(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo,
+                            const QString &equipmentId);
+    YVEquTimeSumPane *list() const { return m_list; }
+
+signals:
+    // The counter's number, after every load and every delete.
+    void timeSumUpdatedSignal(QString ctgNo);
+
+public slots:
+    void refresh();
+
+private:
+    QString m_ctgNo;
+    YVEquTimeSumPane *m_list = nullptr;
+};
+
+// The dialog "Add Time Sum": hours booked on the counter between two date-times. The server keeps
+// the counter's total; the total shown here is the previous total plus the hours typed.
+class YVEquCounterTimeSumAdd : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int TotalLoaded = 2;
+    static const char *const WireFormat;
+
+    YVEquCounterTimeSumAdd(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo,
+                           const QString &equipmentId, const QDate &lastEndDate);
+    static YVQRecordFamily addFamily();
+    // Hours between two date-times, to the hundredth, as plain decimal text.
+    static QString hoursBetween(const QDateTime &a, const QDateTime &b);
+    // A sum as plain decimal text (never an exponent).
+    static QString plainNumber(double value);
+
+signals:
+    void timeSumUpdatedSignal();
+
+public slots:
+    void countSum(QString text);
+    void changeDateTime();
+    void resetInput() override;
+
+protected:
+    QWidget *createInput(const YVQFieldSpec &field) override;
+    void loadInfo() override;
+    void otherReply(const QString &requestId, YVQReply *reply) override;
+    bool checkMore() override;
+    void exchangeData(bool toRecord) override;
+    QMap<QString, QString> saveParams() const override;
+
+private:
+    QString m_ctgNo;
+    QString m_equipmentId;
+    QDate m_lastEndDate;
+    QString m_previousTotal;
+    QString m_countTime;
+};
+
+#endif
