@@ -274,9 +274,12 @@ void YVQRecordDialog::loadInfo()
 void YVQRecordDialog::loadRecord()
 {
     d->getSent = true;
-    QMap<QString, QString> params;
-    params.insert(d->family.keyProperty, d->key);
-    sendOwn(d->family.dialogGet, params, false);
+    sendOwn(d->family.dialogGet, loadParams(), false);
+}
+
+QMap<QString, QString> YVQRecordDialog::loadParams() const
+{
+    return {{d->family.keyProperty, d->key}};
 }
 
 bool YVQRecordDialog::sendLookup(const YVQRequestSpec &request, const QMap<QString, QString> &params, int bit)

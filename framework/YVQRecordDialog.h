@@ -87,6 +87,9 @@ protected:
     virtual void loadInfo();
     // The load of the record with the dialog's key.
     void loadRecord();
+    // What the load sends; default the key property with the dialog's key (a dialog whose key
+    // names something else than the record it loads, a link for instance, names the record).
+    virtual QMap<QString, QString> loadParams() const;
     // Runs the family's checks in order, then checkMore(); false after a warning.
     virtual bool validate();
     virtual bool checkMore();

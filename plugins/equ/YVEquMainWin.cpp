@@ -1,12 +1,12 @@
 #include "YVEquMainWin.h"
 
+#include "YVEquBlueprintList.h"
 #include "YVEquCounterList.h"
 #include "YVEquCwbtTree.h"
 #include "YVEquInfoDetail.h"
 #include "YVEquInfoList.h"
 #include "YVEquJobList.h"
 #include "YVEquPartList.h"
-#include "YVEquPendingPane.h"
 
 YVEquMainWin::YVEquMainWin(QWidget *parent)
     : YVQAppMainWin(true, parent)
@@ -20,7 +20,7 @@ YVEquMainWin::YVEquMainWin(QWidget *parent)
     m_jobs = new YVEquJobList(this, this);
     auto *parts = new YVEquPartList(this, this);
     auto *counter = new YVEquCounterList(this, this);
-    YVQWidget *drawings = new YVEquPendingPane(this);
+    auto *drawings = new YVEquBlueprintList(this, this);
 
     addAppWidget(tr("Equ. Cwbt Tree"), YVQAppMainWinLeft, m_tree);
     addAppWidget(tr("Equ. Info List"), YVQAppMainWinRightTop, m_list);
@@ -39,6 +39,8 @@ YVEquMainWin::YVEquMainWin(QWidget *parent)
     connect(m_list, &YVEquInfoList::sendShipEquSingal, parts, &YVEquPartList::changeByKey);
     connect(m_list, &YVEquInfoList::selectedEquInfo, m_jobs, &YVEquJobList::changeByKey);
     connect(m_list, &YVQRecordListPane::selectedItemChangedSignal, counter, &YVEquCounterList::changeByKey);
+    connect(m_list, &YVQRecordListPane::selectedItemChangedSignal, drawings,
+            &YVEquBlueprintList::changeByKey);
 
     m_list->changeByShip(getShipNo());
     m_tree->changeByShipID(getShipNo());

@@ -30,11 +30,15 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
@@ -82,6 +86,7 @@ private slots:
     void templateFillsNewJobKeepingTypedFields();
     void fittedPartsFromThePartPicker();
     void counterBoundSummedAndUnbound();
+    void drawingsUploadedLinkedPreviewedAndUnlinked();
     void rightsHideListActions();
 
 private:
@@ -947,6 +952,105 @@ void TstEqu::counterBoundSummedAndUnbound()
     action(counters, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(binding().isEmpty(), YVTestWaitMs);
     QVERIFY(waitForRows(counters, 0));
+}
+
+void TstEqu::drawingsUploadedLinkedPreviewedAndUnlinked()
+{
+    QVERIFY(showEquipment(QStringLiteral("EQU_BluePrintInfo"), QStringLiteral("100003")));
+    QCOMPARE(m_win->getTabWidget(YVQAppMainWinRightBottom)->currentIndex(), 4);
+    auto *drawings = find<YVQRecordListPane>(m_win, "YVEquBlueprintList");
+    QVERIFY(waitForRows(drawings, 0));
+    QTemporaryDir dir;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString file = dir.filePath(QStringLiteral("pump section.png"));
+    QVERIFY(picture.save(file));
+
+    // A new picture: chosen, uploaded, then the drawing made and linked.
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, drawings, "YVQSYSACTION_ADD", "YVEquBlueprintAdd");
+    QVERIFY(dialog);
+    QVERIFY(value(dialog, QStringLiteral("blueprintCd")).startsWith(QLatin1String("E-BP-100003-")));
+    save(dialog);
+    QVERIFY(shownWith(QStringLiteral("Please select a Blueprint")));
+    YVQDialogSeam::pushFile(file);
+    dialog->findChild<QToolButton *>(QStringLiteral("scan"))->click();
+    QCOMPARE(YVQDialogSeam::lastShown().detail, QStringLiteral("(*.bmp *.jpg *.png)"));
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("localFile"))->text(), file);
+    fill(dialog, QStringLiteral("blueprintName"), QStringLiteral("Generator cooling section"));
+    fill(dialog, QStringLiteral("blueprintCd"), QStringLiteral("BP-602-01"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVERIFY(shownWith(QStringLiteral("New blueprint has been added successfully.")));
+    QVERIFY(waitForRows(drawings, 1));
+    const QString link = drawings->currentKey();
+    const QVariantMap linkRow = storedRow(QStringLiteral("equ_comp_bp"), QStringLiteral("cbpNo"), link);
+    QCOMPARE(linkRow.value("compNo").toString(), QStringLiteral("100003"));
+    const QVariantMap drawing = storedRow(QStringLiteral("cmn_blueprint"), QStringLiteral("blueprintNo"),
+                                          linkRow.value("blueprintNo").toString());
+    QCOMPARE(drawing.value("blueprintName").toString(), QStringLiteral("Generator cooling section"));
+    QVERIFY(drawing.value("blueprintPath").toString().endsWith(QLatin1String(".png")));
+
+    // The preview downloads the stored picture and shows it at its size; Save As writes it out.
+    const int windows = m_win->childWins().size();
+    action(drawings, "PREVIEW")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_win->childWins().size(), windows + 1, YVTestWaitMs);
+    QPointer<YVQAppWinBase> preview = m_win->childWins().last();
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Blueprint Preview"));
+    auto *view = preview->findChild<QGraphicsView *>();
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->scene() && !view->scene()->items().isEmpty(), YVTestWaitMs);
+    QCOMPARE(view->scene()->itemsBoundingRect().size().toSize(), QSize(40, 30));
+    QCOMPARE(preview->findChild<QLineEdit *>(QStringLiteral("blueprintCd"))->text(),
+             QStringLiteral("BP-602-01"));
+    const QString copy = dir.filePath(QStringLiteral("copy.png"));
+    YVQDialogSeam::pushFile(copy);
+    QVERIFY(QMetaObject::invokeMethod(preview->findChild<QWidget *>(QStringLiteral("graph")), "saveAs"));
+    QTRY_VERIFY_WITH_TIMEOUT(QImage(copy).size() == QSize(40, 30), YVTestWaitMs);
+    delete preview.data();
+
+    // A stored drawing picked from the list is linked as it is.
+    dialog = openDialog(m_win, drawings, "YVQSYSACTION_ADD", "YVEquBlueprintAdd");
+    QVERIFY(dialog);
+    const int before = m_win->childWins().size();
+    qobject_cast<YVQRecordDialog *>(dialog.data())->editToolBar()->findActionByName("SELECT")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_win->childWins().size(), before + 1, YVTestWaitMs);
+    QPointer<YVQAppWinBase> picker = m_win->childWins().last();
+    auto *stored = find<YVQRecordListPane>(picker, "blueprintSelectList");
+    QTRY_VERIFY_WITH_TIMEOUT(rows(stored) >= 3, YVTestWaitMs);
+    QVERIFY(selectRow(stored, QStringLiteral("100002")));
+    stored->getToolbar()->findActionByName("OK")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, QStringLiteral("blueprintName")),
+                              QStringLiteral("Fuel oil booster pump section"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QVERIFY(!dialog->findChild<QLineEdit *>(QStringLiteral("localFile"))->isVisibleTo(dialog));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVERIFY(waitForRows(drawings, 2));
+    QCOMPARE(storedRow(QStringLiteral("equ_comp_bp"), QStringLiteral("cbpNo"), drawings->currentKey())
+                 .value("blueprintNo")
+                 .toString(),
+             QStringLiteral("100002"));
+
+    // Edit the new drawing's data; unlink it.
+    QVERIFY(selectKey(drawings, link));
+    dialog = openDialog(m_win, drawings, "YVQSYSACTION_EDIT", "YVEquBlueprintAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("blueprintCd")), QStringLiteral("BP-602-01"));
+    fill(dialog, QStringLiteral("blueprintNameEn"), QStringLiteral("Generator cooling section (en)"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(storedRow(QStringLiteral("cmn_blueprint"), QStringLiteral("blueprintNo"),
+                       linkRow.value("blueprintNo").toString())
+                 .value("blueprintNameEn")
+                 .toString(),
+             QStringLiteral("Generator cooling section (en)"));
+    QTRY_COMPARE_WITH_TIMEOUT(drawings->currentKey(), link, YVTestWaitMs);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(drawings, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        storedRow(QStringLiteral("equ_comp_bp"), QStringLiteral("cbpNo"), link).isEmpty(), YVTestWaitMs);
+    QVERIFY(waitForRows(drawings, 1));
 }
 
 void TstEqu::rightsHideListActions()

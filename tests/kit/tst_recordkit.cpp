@@ -93,6 +93,7 @@ private slots:
     void twoPanesOneRequestName();
     void borrowAndHandBack();
     void treeSwitchesItsRequest();
+    void dialogLoadsWhatItsKeyNames();
 
 private:
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "kitPartList"); }
@@ -592,6 +593,31 @@ void TstRecordKit::treeSwitchesItsRequest()
     QVERIFY(m_win->isPending(own.id));
     QVERIFY(selected.wait(YVTestWaitMs));
     QVERIFY(tree->treeView()->model()->rowCount() >= 1);
+}
+
+namespace {
+// An embedded form whose key is not the record's: it names the record through loadParams().
+class KitLinkForm : public YVQRecordDialog
+{
+public:
+    KitLinkForm(YVQAppWinBase *owner, QWidget *parent)
+        : YVQRecordDialog(owner, parent, Embedded, QStringLiteral("LINK-7"), KitFormFamily::make(), Deferred)
+    {
+        setUp();
+    }
+
+protected:
+    QMap<QString, QString> loadParams() const override { return {{QStringLiteral("partNo"), QStringLiteral("P101")}}; }
+};
+} // namespace
+
+void TstRecordKit::dialogLoadsWhatItsKeyNames()
+{
+    YVQWidget *pane = new YVQWidget(m_win);
+    QPointer<YVQRecordDialog> form = new KitLinkForm(m_win, pane);
+    QTRY_COMPARE_WITH_TIMEOUT(value(form, QStringLiteral("partName")), QStringLiteral("Valve 1"), YVTestWaitMs);
+    QCOMPARE(form->key(), QStringLiteral("LINK-7"));
+    delete pane;
 }
 
 QTEST_MAIN(TstRecordKit)

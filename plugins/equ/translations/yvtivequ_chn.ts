@@ -33,6 +33,226 @@
     </message>
 </context>
 <context>
+    <name>YVEquBlueprintAdd</name>
+    <message>
+        <source>Add Blueprint</source>
+        <translation>添加图纸</translation>
+    </message>
+    <message>
+        <source>Edit Blueprint</source>
+        <translation>修改图纸</translation>
+    </message>
+    <message>
+        <source>Blueprint has been edited successfully.</source>
+        <translation>图纸已修改。</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Please input name of the blueprint.</source>
+        <translation>请输入图纸名称。</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Please input english name of the blueprint.</source>
+        <translation>请输入图纸英文名称。</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Please input code of the blueprint.</source>
+        <translation>请输入图纸编码。</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input remark of the blueprint.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please input  Equ. Code</source>
+        <translation>请输入图纸编码</translation>
+    </message>
+    <message>
+        <source>A Equ. Code can&apos;t be null,length limited in 16 characters.</source>
+        <translation>图纸编码不能为空，长度不超过16个字符。</translation>
+    </message>
+    <message>
+        <source>Please input  Equ. name</source>
+        <translation>请输入图纸名称</translation>
+    </message>
+    <message>
+        <source>A Equ. Name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>图纸名称不能为空，长度不超过100个字符。</translation>
+    </message>
+    <message>
+        <source>local print</source>
+        <translation>本地图纸</translation>
+    </message>
+    <message>
+        <source>Scan the local blueprints.</source>
+        <translation>选择本地图纸文件。</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Please select Blueprint</source>
+        <translation>选择图纸</translation>
+    </message>
+    <message>
+        <source>E-BP-</source>
+        <translation>E-BP-</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Browse File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Please select a Blueprint</source>
+        <translation>请选择图纸文件</translation>
+    </message>
+    <message>
+        <source>The picture could not be sent.</source>
+        <translation>图片无法发送。</translation>
+    </message>
+    <message>
+        <source>Nothing has been saved. Please try again.</source>
+        <translation>未保存任何内容，请重试。</translation>
+    </message>
+    <message>
+        <source>The server did not say where it stored the picture.</source>
+        <translation>服务器未返回图片的存储位置。</translation>
+    </message>
+    <message>
+        <source>The request could not be sent.</source>
+        <translation>请求无法发送。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>New blueprint has been added successfully.</source>
+        <translation>新图纸已添加。</translation>
+    </message>
+    <message>
+        <source>Select blueprint has been added successfully.</source>
+        <translation>所选图纸已关联。</translation>
+    </message>
+</context>
+<context>
+    <name>YVEquBlueprintList</name>
+    <message>
+        <source>Blueprint Cd</source>
+        <translation>图纸编码</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint to edit</source>
+        <translation>请选择要修改的图纸</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint to delete</source>
+        <translation>请选择要删除的图纸</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete an blueprint?</source>
+        <translation>确定删除该图纸吗？</translation>
+    </message>
+    <message>
+        <source>Blueprint has been deleted successfully.</source>
+        <translation>图纸已删除。</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint to preview</source>
+        <translation>请选择要预览的图纸</translation>
+    </message>
+</context>
+<context>
+    <name>YVEquBlueprintPreview</name>
+    <message>
+        <source>Blueprint Preview</source>
+        <translation>图纸预览</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Restore Size</source>
+        <translation>原始大小</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVEquBlueprintSelectList</name>
+    <message>
+        <source>Select Blueprint</source>
+        <translation>选择图纸</translation>
+    </message>
+    <message>
+        <source>Blueprint Number</source>
+        <translation>图纸编号</translation>
+    </message>
+    <message>
+        <source>Blueprint Name</source>
+        <translation>图纸名称</translation>
+    </message>
+    <message>
+        <source>Blueprint Cd</source>
+        <translation>图纸编码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>YVEquCmnWin</name>
     <message>
         <source>Select Equipment</source>
@@ -1029,13 +1249,6 @@ all equipments which are operated in the same time are usually binded the same c
     <message>
         <source>A part has been deleted successfully.</source>
         <translation>备件已删除。</translation>
-    </message>
-</context>
-<context>
-    <name>YVEquPendingPane</name>
-    <message>
-        <source>This tab is not built yet.</source>
-        <translation>此页尚未实现。</translation>
     </message>
 </context>
 <context>

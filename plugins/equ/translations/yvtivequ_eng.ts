@@ -33,6 +33,226 @@
     </message>
 </context>
 <context>
+    <name>YVEquBlueprintAdd</name>
+    <message>
+        <source>Add Blueprint</source>
+        <translation>Add Blueprint</translation>
+    </message>
+    <message>
+        <source>Edit Blueprint</source>
+        <translation>Edit Blueprint</translation>
+    </message>
+    <message>
+        <source>Blueprint has been edited successfully.</source>
+        <translation>Blueprint has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Please input name of the blueprint.</source>
+        <translation>Please input name of the blueprint.</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>English Name</translation>
+    </message>
+    <message>
+        <source>Please input english name of the blueprint.</source>
+        <translation>Please input english name of the blueprint.</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Please input code of the blueprint.</source>
+        <translation>Please input code of the blueprint.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input remark of the blueprint.</source>
+        <translation>Please input remark of the blueprint.</translation>
+    </message>
+    <message>
+        <source>Please input  Equ. Code</source>
+        <translation>Please input  Equ. Code</translation>
+    </message>
+    <message>
+        <source>A Equ. Code can&apos;t be null,length limited in 16 characters.</source>
+        <translation>A Equ. Code can&apos;t be null,length limited in 16 characters.</translation>
+    </message>
+    <message>
+        <source>Please input  Equ. name</source>
+        <translation>Please input  Equ. name</translation>
+    </message>
+    <message>
+        <source>A Equ. Name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>A Equ. Name can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+    <message>
+        <source>local print</source>
+        <translation>local print</translation>
+    </message>
+    <message>
+        <source>Scan the local blueprints.</source>
+        <translation>Scan the local blueprints.</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Please select Blueprint</source>
+        <translation>Please select Blueprint</translation>
+    </message>
+    <message>
+        <source>E-BP-</source>
+        <translation>E-BP-</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Browse File</source>
+        <translation>Browse File</translation>
+    </message>
+    <message>
+        <source>Please select a Blueprint</source>
+        <translation>Please select a Blueprint</translation>
+    </message>
+    <message>
+        <source>The picture could not be sent.</source>
+        <translation>The picture could not be sent.</translation>
+    </message>
+    <message>
+        <source>Nothing has been saved. Please try again.</source>
+        <translation>Nothing has been saved. Please try again.</translation>
+    </message>
+    <message>
+        <source>The server did not say where it stored the picture.</source>
+        <translation>The server did not say where it stored the picture.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent.</source>
+        <translation>The request could not be sent.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>New blueprint has been added successfully.</source>
+        <translation>New blueprint has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Select blueprint has been added successfully.</source>
+        <translation>Select blueprint has been added successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVEquBlueprintList</name>
+    <message>
+        <source>Blueprint Cd</source>
+        <translation>Blueprint Cd</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>English Name</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint to edit</source>
+        <translation>Please select a blueprint to edit</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint to delete</source>
+        <translation>Please select a blueprint to delete</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete an blueprint?</source>
+        <translation>Are you sure to delete an blueprint?</translation>
+    </message>
+    <message>
+        <source>Blueprint has been deleted successfully.</source>
+        <translation>Blueprint has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint to preview</source>
+        <translation>Please select a blueprint to preview</translation>
+    </message>
+</context>
+<context>
+    <name>YVEquBlueprintPreview</name>
+    <message>
+        <source>Blueprint Preview</source>
+        <translation>Blueprint Preview</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Restore Size</source>
+        <translation>Restore Size</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>YVEquBlueprintSelectList</name>
+    <message>
+        <source>Select Blueprint</source>
+        <translation>Select Blueprint</translation>
+    </message>
+    <message>
+        <source>Blueprint Number</source>
+        <translation>Blueprint Number</translation>
+    </message>
+    <message>
+        <source>Blueprint Name</source>
+        <translation>Blueprint Name</translation>
+    </message>
+    <message>
+        <source>Blueprint Cd</source>
+        <translation>Blueprint Cd</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>YVEquCmnWin</name>
     <message>
         <source>Select Equipment</source>
@@ -1029,13 +1249,6 @@ all equipments which are operated in the same time are usually binded the same c
     <message>
         <source>A part has been deleted successfully.</source>
         <translation>A part has been deleted successfully.</translation>
-    </message>
-</context>
-<context>
-    <name>YVEquPendingPane</name>
-    <message>
-        <source>This tab is not built yet.</source>
-        <translation>This tab is not built yet.</translation>
     </message>
 </context>
 <context>

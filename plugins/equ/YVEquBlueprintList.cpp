@@ -1,0 +1,584 @@
+#include "YVEquBlueprintList.h"
+
+#include "YVQAppMainWin.h"
+#include "YVQClock.h"
+#include "YVQFieldBinding.h"
+#include "YVQPaneRequest.h"
+#include "YVQReply.h"
+#include "YVQWorkbench.h"
+
+#include "YVQAction.h"
+#include "YVQDialogSeam.h"
+#include "YVQEditToolBar.h"
+#include "YVQGraphPreview.h"
+#include "YVQLabel.h"
+#include "YVQLineEdit.h"
+#include "YVQListToolBar.h"
+#include "YVQMessageBox.h"
+#include "YVQTableView.h"
+#include "YVQTextEdit.h"
+#include "YVQToolButton.h"
+
+#include "CmnAttachment.h"
+#include "CmnBlueprint.h"
+#include "EquCompBpInfo.h"
+
+#include <YVQDtoModel.h>
+#include <YVQDtoRtn.h>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QVBoxLayout>
+
+const char *const YVEquBlueprintAdd::UploadRequest = "YVCmnFile_FileUpload";
+const char *const YVEquBlueprintPreview::DownloadRequest = "YVEquBlueprintPreview_DownBlueprint";
+
+namespace {
+const YVQRequestSpec kDrawingPath(QStringLiteral("YVEquBlueprintPreview_GetBlueprintPath"),
+                                  QStringLiteral("cmnBlueprintList"));
+const YVQRequestSpec kInsertDrawing(QStringLiteral("YVEquBlueprintAdd_InsertBlueprint"),
+                                    QStringLiteral("equAddCompBp"));
+const YVQRequestSpec kLinkDrawing(QStringLiteral("YVEquBlueprintAdd_SelectBlueprint"),
+                                  QStringLiteral("equCompBlueprint"));
+
+void showRtn(QWidget *parent, YVQReply *reply)
+{
+    YVQDtoRtn empty;
+    YVQMessageBox::show(parent, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
+                        QMessageBox::Ok);
+}
+
+QString shipOf(YVQAppWinBase *owner)
+{
+    if (auto *mainWin = qobject_cast<YVQAppMainWin *>(owner); mainWin && !mainWin->getShipNo().isEmpty())
+        return mainWin->getShipNo();
+    return YVQWorkbench::instance() ? YVQWorkbench::instance()->getShipNo() : QString();
+}
+} // namespace
+
+YVQRecordFamily YVEquBlueprintList::drawingFamily()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("equ");
+    f.rightsWindow = QStringLiteral("EQU");
+    f.rightsPane = QStringLiteral("BLUEPRINTINFO_LIST");
+    f.record = [] {
+        return new EquCompBpInfo;
+    };
+    f.keyProperty = QStringLiteral("cbpNo");
+    f.bound = {QStringLiteral("blueprintCd"), QStringLiteral("blueprintNo")};
+    f.columns = {
+        {QStringLiteral("blueprintCd"), QT_TRANSLATE_NOOP("YVEquBlueprintList", "Blueprint Cd"), 235},
+        {QStringLiteral("blueprintName"), QT_TRANSLATE_NOOP("YVEquBlueprintList", "Name"), 200},
+        {QStringLiteral("blueprintNameEn"), QT_TRANSLATE_NOOP("YVEquBlueprintList", "English Name"), 200}};
+    f.toolbar = {QStringLiteral("PREVIEW"),
+                 QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_ADD"),
+                 QStringLiteral("YVQSYSACTION_EDIT"),
+                 QStringLiteral("YVQSYSACTION_DEL"),
+                 QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH"),
+                 QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
+    f.listGet = {QStringLiteral("YVEquBlueprintList_GetBlueList"), QStringLiteral("equCompBpInfoList")};
+    f.listDelete = {QStringLiteral("YVEquBlueprintList_DelBlueprint")};
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVEquBlueprintList", "Please select a blueprint to edit");
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVEquBlueprintList", "Please select a blueprint to delete");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVEquBlueprintList", "Are you sure to delete an blueprint?");
+    f.deleted = QT_TRANSLATE_NOOP("YVEquBlueprintList", "Blueprint has been deleted successfully.");
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVEquBlueprintList::YVEquBlueprintList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("drawings"), owner, parent, drawingFamily())
+{
+    setObjectName(QStringLiteral("equBlueprintList"));
+    if (YVQAction *preview = getToolbar()->findActionByName(QStringLiteral("PREVIEW"))) {
+        preview->setText(tr("Preview"));
+        connect(preview, &QAction::triggered, this, &YVEquBlueprintList::previewEquBlueprint);
+    }
+    getToolbar()->setEnabled(false);
+}
+
+void YVEquBlueprintList::changeByKey(QString compNo)
+{
+    m_compNo = compNo;
+    setListParam(QStringLiteral("compNo"), compNo);
+    refreshList();
+}
+
+bool YVEquBlueprintList::readyToLoad() const
+{
+    return !m_compNo.isEmpty();
+}
+
+YVQRecordDialog *YVEquBlueprintList::createDialog(int mode, const QString &key)
+{
+    if (!owningWindow() || m_compNo.isEmpty())
+        return nullptr;
+    YVEquBlueprintAdd *dialog =
+        mode == YVQRecordDialog::AddMode
+            ? new YVEquBlueprintAdd(owningWindow(), this, mode, m_compNo, QString())
+            : new YVEquBlueprintAdd(owningWindow(), this, mode, key,
+                                    getCurrentRowData().value(QStringLiteral("blueprintNo")).toString());
+    return dialog;
+}
+
+void YVEquBlueprintList::previewEquBlueprint()
+{
+    const QString blueprintNo = getCurrentRowData().value(QStringLiteral("blueprintNo")).toString();
+    if (blueprintNo.isEmpty()) {
+        const QString text = tr("Please select a blueprint to preview");
+        warn(text, text);
+        return;
+    }
+    auto *preview = new YVEquBlueprintPreview(owningWindow(), this, blueprintNo);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    if (owningWindow())
+        owningWindow()->addChildWin(preview);
+    preview->show();
+}
+
+YVQRecordFamily YVEquBlueprintAdd::dialogFamily()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("equ");
+    f.record = [] {
+        return new CmnBlueprint;
+    };
+    f.keyProperty = QStringLiteral("blueprintNo");
+    f.dialogGet = {QStringLiteral("YVEquBlueprintAdd_GetBlueprintInfo"), QStringLiteral("cmnBlueprintList")};
+    f.dialogEdit = {QStringLiteral("YVEquBlueprintAdd_EditBlueprint"), QStringLiteral("equAddCompBp")};
+    f.addTitle = QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Add Blueprint");
+    f.editTitle = QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Edit Blueprint");
+    f.edited = QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Blueprint has been edited successfully.");
+    using F = YVQFieldSpec;
+    const QString text100 = QStringLiteral("^.{0,100}$");
+    f.inputs = {
+        {QStringLiteral("blueprintName"), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Name"), 0, 0, 1, F::Line,
+         true, 100, text100, QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input name of the blueprint.")},
+        {QStringLiteral("blueprintNameEn"), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "English Name"), 0, 2, 1,
+         F::Line, false, 100, text100,
+         QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input english name of the blueprint.")},
+        {QStringLiteral("blueprintCd"), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Code"), 1, 0, 3, F::Line,
+         true, 100, QString(), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input code of the blueprint.")},
+        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Remark"), 2, 0, 3, F::Memo, false,
+         1024, QString(), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input remark of the blueprint.")}};
+    f.checks = {{QStringLiteral("blueprintCd"), YVQCheckSpec::NotEmpty, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input  Equ. Code"),
+                 QT_TRANSLATE_NOOP("YVEquBlueprintAdd",
+                                   "A Equ. Code can't be null,length limited in 16 characters.")},
+                {QStringLiteral("blueprintName"), YVQCheckSpec::NotEmpty, 0, QString(),
+                 QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input  Equ. name"),
+                 QT_TRANSLATE_NOOP("YVEquBlueprintAdd",
+                                   "A Equ. Name can't be null,length limited in 100 characters.")}};
+    f.dialogSize = QSize(520, 260);
+    return f;
+}
+
+YVEquBlueprintAdd::YVEquBlueprintAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &first,
+                                     const QString &second)
+    : YVQRecordDialog(owner, parent, mode, mode == AddMode ? QString() : first, dialogFamily(), Deferred)
+    , m_compNo(mode == AddMode ? first : QString())
+    , m_blueprintNo(mode == AddMode ? QString() : second)
+{
+    // The file row: the picture chosen on disk and "Scan".
+    m_fileRow = new QWidget(this);
+    auto *row = new QHBoxLayout(m_fileRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(YVQFieldBinding::caption(tr("local print"), true, m_fileRow));
+    m_file = new QLineEdit(m_fileRow);
+    m_file->setObjectName(QStringLiteral("localFile"));
+    m_file->setReadOnly(true);
+    m_file->setStatusTip(tr("Scan the local blueprints."));
+    row->addWidget(m_file, 1);
+    auto *scan = new YVQToolButton(m_fileRow);
+    scan->setObjectName(QStringLiteral("scan"));
+    scan->setText(tr("Scan"));
+    row->addWidget(scan);
+    grid()->addWidget(m_fileRow, 3, 0, 1, 4);
+    connect(scan, &QToolButton::clicked, this, &YVEquBlueprintAdd::scanBlueprint);
+
+    // Save, Reset, select, Close.
+    YVQEditToolBar *bar = editToolBar();
+    bar->removeActionByName(QStringLiteral("YVQSYSACTION_CLOSE"));
+    bar->addActionByName(QStringLiteral("SELECT"), tr("Please select Blueprint"),
+                         QStringLiteral("../res/images/selectBlueprint.png"));
+    YVQAction *close = YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_CLOSE"), bar);
+    bar->addActionByName(QStringLiteral("YVQSYSACTION_CLOSE"), close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    YVQAction *select = bar->findActionByName(QStringLiteral("SELECT"));
+    select->setEnabled(mode == AddMode);
+    connect(select, &QAction::triggered, this, &YVEquBlueprintAdd::selectBlueprint);
+    connect(this, &YVQAppWinBase::requestEnd, this, &YVEquBlueprintAdd::uploadReply);
+
+    setUp();
+    if (mode == AddMode) {
+        m_prefilled = YVQClock::documentNumber(tr("E-BP-") + m_compNo + tr("-"));
+        YVQFieldBinding::setValue(input(QStringLiteral("blueprintCd")), m_prefilled);
+    } else {
+        m_fileRow->hide();
+    }
+    // The list re-selects the saved link.
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &cbpNo, int savedMode) {
+        m_saved = true;
+        emit blueprintAddRefresh(cbpNo, savedMode == EditMode ? 1 : 0);
+    });
+}
+
+bool YVEquBlueprintAdd::getSaveOrNot()
+{
+    // A link stored by the dialog itself (a new or a picked drawing) is saved.
+    if (m_saved) {
+        setWindowModified(false);
+        return false;
+    }
+    return YVQRecordDialog::getSaveOrNot();
+}
+
+QMap<QString, QString> YVEquBlueprintAdd::loadParams() const
+{
+    // The dialog's key is the link; the drawing is read by its own number.
+    return {{QStringLiteral("blueprintNo"), m_blueprintNo}};
+}
+
+QMap<QString, QString> YVEquBlueprintAdd::saveParams() const
+{
+    QMap<QString, QString> params = YVQRecordDialog::saveParams();
+    params.insert(QStringLiteral("blueprintNo"), m_blueprintNo);
+    return params;
+}
+
+void YVEquBlueprintAdd::scanBlueprint()
+{
+    const QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString path =
+        YVQDialogSeam::getOpenFileName(this, tr("Browse File"), start, QStringLiteral("(*.bmp *.jpg *.png)"));
+    if (!path.isEmpty())
+        m_file->setText(path);
+}
+
+void YVEquBlueprintAdd::selectBlueprint()
+{
+    auto *picker = new YVEquBlueprintSelectList(owningWindow(), this, QString());
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    if (owningWindow())
+        owningWindow()->addChildWin(picker);
+    connect(picker, &YVEquBlueprintSelectList::blueprintSelected, this,
+            &YVEquBlueprintAdd::selectBlueprintID);
+    picker->show();
+}
+
+void YVEquBlueprintAdd::selectBlueprintID(QString blueprintNo)
+{
+    if (blueprintNo.isEmpty())
+        return;
+    m_pickedNo = blueprintNo;
+    if (requests()->send(kDrawingPath, QStringLiteral("equ"), {{QStringLiteral("blueprintNo"), blueprintNo}},
+                         YVQPaneRequest::Once)) {
+        m_picked = true;
+        setWinState(StateBusy);
+    }
+}
+
+void YVEquBlueprintAdd::setBlueprintInfo(const QVariant &data)
+{
+    CmnBlueprint drawing;
+    if (!drawing.parse(data, 0))
+        return;
+    YVQFieldBinding::setValue(input(QStringLiteral("blueprintName")), drawing.getBlueprintName());
+    YVQFieldBinding::setValue(input(QStringLiteral("blueprintNameEn")), drawing.getBlueprintNameEn());
+    YVQFieldBinding::setValue(input(QStringLiteral("blueprintCd")), drawing.getBlueprintCd());
+    YVQFieldBinding::setValue(input(QStringLiteral("memo")), drawing.getMemo());
+    m_fileRow->hide();
+}
+
+void YVEquBlueprintAdd::saveInfo()
+{
+    if (mode() != AddMode) {
+        YVQRecordDialog::saveInfo();
+        return;
+    }
+    if (winState() == StateBusy || winState() == StateDone)
+        return;
+    if (m_picked) {
+        if (requests()->send(
+                kLinkDrawing, QStringLiteral("equ"),
+                {{QStringLiteral("TDto.blueprintNo"), m_pickedNo}, {QStringLiteral("TDto.compNo"), m_compNo}},
+                YVQPaneRequest::Once))
+            setWinState(StateBusy);
+        return;
+    }
+    const QString file = m_file->text().trimmed();
+    if (file.isEmpty()) {
+        const QString text = tr("Please select a Blueprint");
+        warn(text, text);
+        return;
+    }
+    if (!validate())
+        return;
+    // The picture is on the server already (an insert that failed before): only insert again.
+    if (!m_attachPath.isEmpty() && m_uploadedFile == file) {
+        insertDrawing();
+        return;
+    }
+    m_attachPath.clear();
+    m_uploadedFile.clear();
+    if (!upload(QLatin1String(UploadRequest), QStringLiteral("cmn"), QLatin1String(UploadRequest),
+                QStringLiteral("cmnAttachment"), file,
+                {{QStringLiteral("shipCode"), shipOf(owningWindow())}})) {
+        warn(tr("The picture could not be sent."), tr("Nothing has been saved. Please try again."));
+        return;
+    }
+    m_uploading = true;
+    setWinState(StateBusy);
+}
+
+void YVEquBlueprintAdd::uploadReply(const QString &requestId, YVQReply *reply)
+{
+    if (requestId != QLatin1String(UploadRequest) || !m_uploading || !reply)
+        return;
+    m_uploading = false;
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        showRtn(this, reply);
+        setWinState(StateReady);
+        return;
+    }
+    CmnAttachment attachment;
+    const QString path = attachment.parse(reply->bodyData()) ? attachment.getAttachPath() : QString();
+    if (path.isEmpty()) {
+        // Without the stored path there is no picture to link: no drawing record is made.
+        const QString text = tr("The server did not say where it stored the picture.");
+        warn(text, tr("Nothing has been saved. Please try again."));
+        setWinState(StateReady);
+        return;
+    }
+    m_attachPath = path;
+    m_uploadedFile = m_file->text().trimmed();
+    insertDrawing();
+}
+
+void YVEquBlueprintAdd::insertDrawing()
+{
+    const auto text = [this](const char *property) {
+        return YVQFieldBinding::value(input(QLatin1String(property)));
+    };
+    const QMap<QString, QString> params{{QStringLiteral("TDto.compNo"), m_compNo},
+                                        {QStringLiteral("TDto.blueprintPath"), m_attachPath},
+                                        {QStringLiteral("TDto.blueprintName"), text("blueprintName")},
+                                        {QStringLiteral("TDto.blueprintNameEn"), text("blueprintNameEn")},
+                                        {QStringLiteral("TDto.blueprintCd"), text("blueprintCd")},
+                                        {QStringLiteral("TDto.memo"), text("memo")},
+                                        {QStringLiteral("TDto.bluetypeCd"), QStringLiteral("100001")}};
+    // The dialog stays busy until the insert answers: a second Save can neither upload again
+    // nor be left waiting.
+    if (requests()->send(kInsertDrawing, QStringLiteral("equ"), params, YVQPaneRequest::Once)) {
+        setWinState(StateBusy);
+    } else {
+        warn(tr("The request could not be sent."), tr("Nothing has been saved. Please try again."));
+        setWinState(StateReady);
+    }
+}
+
+void YVEquBlueprintAdd::linked(YVQReply *reply, const QString &text)
+{
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        showRtn(this, reply);
+        setWinState(StateReady);
+        return;
+    }
+    YVQMessageBox::show(this, tr("Information"), text, text, QMessageBox::Information, QMessageBox::Ok,
+                        QMessageBox::Ok);
+    m_saved = true;
+    EquCompBpInfo link;
+    const QString cbpNo = link.parse(reply->bodyData()) ? link.getCbpNo() : QString();
+    setWinState(StateDone);
+    if (!cbpNo.isEmpty())
+        emit updatedSignal(cbpNo, AddMode);
+}
+
+void YVEquBlueprintAdd::otherReply(const QString &requestId, YVQReply *reply)
+{
+    if (requestId == kInsertDrawing.id) {
+        linked(reply, tr("New blueprint has been added successfully."));
+    } else if (requestId == kLinkDrawing.id) {
+        linked(reply, tr("Select blueprint has been added successfully."));
+    } else if (requestId == kDrawingPath.id) {
+        if (reply->rtnStatus() == YVQReplySuccess)
+            setBlueprintInfo(reply->bodyData());
+        else
+            showRtn(this, reply);
+        setWinState(StateReady);
+    }
+}
+
+void YVEquBlueprintAdd::resetInput()
+{
+    if (mode() != AddMode) {
+        YVQRecordDialog::resetInput();
+        return;
+    }
+    for (const char *property : {"blueprintName", "blueprintNameEn", "memo"})
+        YVQFieldBinding::clear(input(QLatin1String(property)));
+    YVQFieldBinding::setValue(input(QStringLiteral("blueprintCd")), m_prefilled);
+    m_file->clear();
+    m_fileRow->show();
+    m_picked = false;
+}
+
+YVEquBlueprintSelectList::YVEquBlueprintSelectList(YVQAppWinBase *owner, QWidget *parent, const QString &)
+    : YVQAppSubWin(parent, Qt::Dialog)
+{
+    Q_UNUSED(owner);
+    setName(tr("Select Blueprint"));
+    YVQRecordFamily f;
+    f.module = QStringLiteral("equ");
+    f.record = [] {
+        return new CmnBlueprint;
+    };
+    f.keyProperty = QStringLiteral("blueprintNo");
+    f.columns = {
+        {QStringLiteral("blueprintNo"), QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Blueprint Number"),
+         120},
+        {QStringLiteral("blueprintName"), QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Blueprint Name"),
+         220},
+        {QStringLiteral("blueprintCd"), QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Blueprint Cd"), 160}};
+    f.toolbar = {QStringLiteral("OK"), QStringLiteral("YVQSYSACTION_REFRESH")};
+    f.listGet = {QStringLiteral("YvEquBlueprintSelectList_GetBlueList"), QStringLiteral("cmnBlueprintList")};
+    m_list = new YVQRecordListPane(QStringLiteral("drawings"), this, this, f);
+    m_list->setObjectName(QStringLiteral("blueprintSelectList"));
+    YVQAction *ok = m_list->getToolbar()->findActionByName(QStringLiteral("OK"));
+    ok->setText(tr("OK"));
+    ok->setEnabled(false);
+    connect(ok, &QAction::triggered, this, &YVEquBlueprintSelectList::confirmBlueprint);
+    connect(m_list, &YVQRecordListPane::selectedItemChangedSignal, ok,
+            [ok](const QString &key) { ok->setEnabled(!key.isEmpty()); });
+    connect(m_list->getTableView(), &QAbstractItemView::doubleClicked, this,
+            &YVEquBlueprintSelectList::confirmBlueprint);
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(m_list);
+    setAppLayout(layout);
+    resize(540, 300);
+}
+
+void YVEquBlueprintSelectList::confirmBlueprint()
+{
+    const QString blueprintNo = m_list->currentKey();
+    if (!blueprintNo.isEmpty())
+        emit blueprintSelected(blueprintNo);
+    close();
+}
+
+YVEquBlueprintPreview::YVEquBlueprintPreview(YVQAppWinBase *owner, QWidget *parent,
+                                             const QString &blueprintNo)
+    : YVQAppSubWin(parent, Qt::Dialog)
+{
+    Q_UNUSED(owner);
+    setName(tr("Blueprint Preview"));
+    m_requests = new YVQPaneRequest(this, this);
+    auto *bar = new YVQEditToolBar(this);
+    for (const char *name : {"YVQSYSACTION_SAVE", "YVQSYSACTION_RESET", "YVQSYSACTION_CLOSE"})
+        bar->removeActionByName(QLatin1String(name));
+    m_graph = new YVQGraphPreview(this);
+    m_graph->setObjectName(QStringLiteral("graph"));
+    m_graph->setMinimumSize(600, 400);
+    const struct
+    {
+        const char *name;
+        QString text;
+        const char *icon;
+        void (YVQGraphPreview::*slot)();
+    } actions[] = {
+        {"ZOOMIN", tr("Zoom In"), "../res/images/zoomin.png", &YVQGraphPreview::zoomIn},
+        {"ZOOMOUT", tr("Zoom Out"), "../res/images/zoomout.png", &YVQGraphPreview::zoomOut},
+        {"RESTORE", tr("Restore Size"), "../res/images/restoresize.png", &YVQGraphPreview::restoreSize},
+        {"SAVEAS", tr("Save As"), "../res/images/save.png", &YVQGraphPreview::saveAs}};
+    for (const auto &action : actions) {
+        bar->addActionByName(QLatin1String(action.name), action.text, QLatin1String(action.icon));
+        connect(bar->findActionByName(QLatin1String(action.name)), &QAction::triggered, m_graph, action.slot);
+    }
+    YVQAction *close = YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_CLOSE"), bar);
+    bar->addActionByName(QStringLiteral("YVQSYSACTION_CLOSE"), close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
+    m_name = new YVQLineEdit(this);
+    m_name->setObjectName(QStringLiteral("blueprintName"));
+    m_code = new YVQLineEdit(this);
+    m_code->setObjectName(QStringLiteral("blueprintCd"));
+    m_memo = new YVQTextEdit(this);
+    m_memo->setObjectName(QStringLiteral("memo"));
+    m_name->setReadOnly(true);
+    m_code->setReadOnly(true);
+    m_memo->setReadOnly(true);
+    m_memo->setFixedHeight(60);
+    auto *grid = new QGridLayout;
+    grid->addWidget(m_graph, 0, 0, 1, 4);
+    grid->addWidget(YVQFieldBinding::caption(tr("Name"), false, this), 1, 0);
+    grid->addWidget(m_name, 1, 1);
+    grid->addWidget(YVQFieldBinding::caption(tr("Code"), false, this), 1, 2);
+    grid->addWidget(m_code, 1, 3);
+    grid->addWidget(YVQFieldBinding::caption(tr("Remark"), false, this), 2, 0);
+    grid->addWidget(m_memo, 2, 1, 1, 3);
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(bar);
+    layout->addLayout(grid);
+    setAppLayout(layout);
+    resize(640, 620);
+
+    connect(this, &YVQAppWinBase::requestEnd, this, &YVEquBlueprintPreview::reply);
+    m_requests->send(kDrawingPath, QStringLiteral("equ"), {{QStringLiteral("blueprintNo"), blueprintNo}});
+}
+
+QString YVEquBlueprintPreview::encodedPath(const QString &storedPath)
+{
+    QStringList parts = storedPath.split(QLatin1Char('/'));
+    for (QString &part : parts)
+        part = QString::fromLatin1(QUrl::toPercentEncoding(part));
+    return parts.join(QLatin1Char('/'));
+}
+
+void YVEquBlueprintPreview::fail(YVQReply *reply)
+{
+    showRtn(this, reply);
+    close();
+}
+
+void YVEquBlueprintPreview::reply(QString requestId, YVQReply *reply)
+{
+    if (!reply)
+        return;
+    if (requestId == QLatin1String(DownloadRequest) && m_downloading) {
+        m_downloading = false;
+        if (reply->rtnStatus() != YVQReplySuccess) {
+            fail(reply);
+            return;
+        }
+        m_graph->setGraph(reply->bodyData().toString());
+        return;
+    }
+    if (requestId != kDrawingPath.id || !m_requests->accept(requestId, reply))
+        return;
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        fail(reply);
+        return;
+    }
+    CmnBlueprint drawing;
+    if (!drawing.parse(reply->bodyData(), 0))
+        return;
+    m_name->setText(drawing.getBlueprintName());
+    m_code->setText(drawing.getBlueprintCd());
+    m_memo->setPlainText(drawing.getMemo());
+    const QString path = drawing.getBlueprintPath();
+    if (path.isEmpty()) {
+        qWarning("YVEquBlueprintPreview::setRelativePath relativePath is null");
+        return;
+    }
+    // The stored path goes into the address encoded, so no part of it can change the address.
+    m_downloading = download(QLatin1String(DownloadRequest), QStringLiteral("cmn"),
+                             QStringLiteral("YVCmnFile_FileDownloadBase"), encodedPath(path), QString());
+}

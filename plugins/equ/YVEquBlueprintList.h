@@ -1,0 +1,133 @@
+#ifndef YVEQUBLUEPRINTLIST_H
+#define YVEQUBLUEPRINTLIST_H
+
+#include "YVQAppSubWin.h"
+#include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
+
+class QLineEdit;
+class QTextEdit;
+class YVQGraphPreview;
+class YVQPaneRequest;
+class YVQToolButton;
+
+// The drawings linked to the chosen equipment, paged: preview, link (a new picture or a stored
+// drawing), edit, unlink, refresh, print.
+class YVEquBlueprintList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVEquBlueprintList(YVQAppWinBase *owner, QWidget *parent);
+    static YVQRecordFamily drawingFamily();
+
+public slots:
+    void changeByKey(QString compNo);
+    void previewEquBlueprint();
+
+protected:
+    bool readyToLoad() const override;
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    QString m_compNo;
+};
+
+// The dialog that links a drawing to an equipment (a new picture, uploaded first, or a stored
+// drawing picked from the list of drawings) or edits a linked drawing's data.
+class YVEquBlueprintAdd : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    static const char *const UploadRequest;
+
+    // AddMode: first the equipment; EditMode: the link and the drawing.
+    YVEquBlueprintAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &first,
+                      const QString &second);
+    static YVQRecordFamily dialogFamily();
+    bool picked() const { return m_picked; }
+    QString attachPath() const { return m_attachPath; }
+
+    bool getSaveOrNot() override;
+
+signals:
+    void blueprintAddRefresh(QString cbpNo, int mode);
+
+public slots:
+    void scanBlueprint();
+    void selectBlueprint();
+    void selectBlueprintID(QString blueprintNo);
+    void saveInfo() override;
+    void resetInput() override;
+
+protected:
+    void otherReply(const QString &requestId, YVQReply *reply) override;
+    QMap<QString, QString> loadParams() const override;
+    QMap<QString, QString> saveParams() const override;
+
+private slots:
+    void uploadReply(const QString &requestId, YVQReply *reply);
+
+private:
+    void insertDrawing();
+    void setBlueprintInfo(const QVariant &data);
+    void linked(YVQReply *reply, const QString &text);
+
+    QString m_compNo;
+    QString m_blueprintNo;
+    QString m_prefilled;
+    QString m_pickedNo;
+    bool m_picked = false;
+    bool m_uploading = false;
+    bool m_saved = false;
+    // The file the server holds for the path chosen (a retried insert does not upload again).
+    QString m_uploadedFile;
+    QString m_attachPath;
+    QWidget *m_fileRow = nullptr;
+    QLineEdit *m_file = nullptr;
+};
+
+// The list of stored drawings to pick one from.
+class YVEquBlueprintSelectList : public YVQAppSubWin
+{
+    Q_OBJECT
+public:
+    YVEquBlueprintSelectList(YVQAppWinBase *owner, QWidget *parent, const QString &type);
+    YVQRecordListPane *list() const { return m_list; }
+
+signals:
+    void blueprintSelected(QString blueprintNo);
+
+public slots:
+    void confirmBlueprint();
+
+private:
+    YVQRecordListPane *m_list = nullptr;
+};
+
+// One drawing: its data and its picture, downloaded from the file store, with zoom and Save As.
+class YVEquBlueprintPreview : public YVQAppSubWin
+{
+    Q_OBJECT
+public:
+    static const char *const DownloadRequest;
+
+    YVEquBlueprintPreview(YVQAppWinBase *owner, QWidget *parent, const QString &blueprintNo);
+    YVQGraphPreview *graph() const { return m_graph; }
+    // The stored path as the download address's suffix: each part percent-encoded.
+    static QString encodedPath(const QString &storedPath);
+
+public slots:
+    void reply(QString requestId, YVQReply *reply);
+
+private:
+    void fail(YVQReply *reply);
+
+    YVQPaneRequest *m_requests = nullptr;
+    YVQGraphPreview *m_graph = nullptr;
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_code = nullptr;
+    QTextEdit *m_memo = nullptr;
+    bool m_downloading = false;
+};
+
+#endif
