@@ -95,7 +95,7 @@ void YVQRecordDialog::setUp()
     buildForm();
     d->built = true;
     if (d->mode != Embedded)
-        setName(text(d->mode == EditMode ? d->family.editTitle : d->family.addTitle));
+        setName(text(title()));
     // The key of a record being edited is not the user's to change, whatever the checks say.
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
         if (field.keyField)
@@ -154,8 +154,8 @@ void YVQRecordDialog::buildForm()
         }
         if (!widget)
             continue;
-        d->grid->addWidget(YVQFieldBinding::caption(text(field.caption), field.required, this, field.caption), field.row,
-                           field.column);
+        d->grid->addWidget(YVQFieldBinding::caption(text(field.caption), field.required, this, field.caption),
+                           field.row, field.column);
         widget->setObjectName(field.property);
         widget->setStatusTip(text(field.statusTip));
         d->grid->addWidget(widget, field.row, field.column + 1, 1, field.columnSpan);
@@ -239,12 +239,21 @@ QHBoxLayout *YVQRecordDialog::toolBarRow() const
     return d->toolBarRow;
 }
 
+QString YVQRecordDialog::title() const
+{
+    if (d->mode == EditMode)
+        return d->family.editTitle;
+    if (d->mode == CopyMode && !d->family.copyTitle.isEmpty())
+        return d->family.copyTitle;
+    return d->family.addTitle;
+}
+
 bool YVQRecordDialog::event(QEvent *event)
 {
     if (event->type() == QEvent::Polish) {
         YVQFieldBinding::retranslateCaptions(this, [this](const QString &source) { return text(source); });
         if (d->built && d->mode != Embedded)
-            setName(text(d->mode == EditMode ? d->family.editTitle : d->family.addTitle));
+            setName(text(title()));
     }
     return YVQAppSubWin::event(event);
 }

@@ -120,6 +120,8 @@ protected:
 private:
     bool sendOwn(const YVQRequestSpec &request, const QMap<QString, QString> &params, bool save);
     void buildForm();
+    // The family's title for the dialog's mode (a source text).
+    QString title() const;
     void getReply(YVQReply *reply);
     void saveReply(bool add, YVQReply *reply);
 

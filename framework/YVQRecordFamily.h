@@ -183,6 +183,7 @@ struct YVQRecordFamily
     int detailMargin = 0;
     // Dialog texts, inputs and checks.
     QString addTitle;
+    QString copyTitle; // the title in CopyMode; empty: addTitle
     QString editTitle;
     QString added;
     QString edited;

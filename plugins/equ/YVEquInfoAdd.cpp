@@ -40,6 +40,7 @@ YVQRecordFamily YVEquInfoAdd::equipmentFamily()
     f.dialogAdd = {QStringLiteral("YVEquInfoAdd_AddEqu"), QStringLiteral("equComponentAdd")};
     f.dialogEdit = {QStringLiteral("YVEquInfoAdd_EditEqu"), QStringLiteral("equComponent")};
     f.addTitle = QT_TRANSLATE_NOOP("YVEquInfoAdd", "Add Equ.");
+    f.copyTitle = QT_TRANSLATE_NOOP("YVEquInfoAdd", "Copy Equ.");
     f.editTitle = QT_TRANSLATE_NOOP("YVEquInfoAdd", "Edit Equ.");
     f.added = QT_TRANSLATE_NOOP("YVEquInfoAdd", "an equipment has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVEquInfoAdd", "an equipment has been edit successfully.");
@@ -130,8 +131,6 @@ YVEquInfoAdd::YVEquInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
 {
     setUp();
     YVQFieldBinding::setReadOnly(input(QStringLiteral("compCd")), true);
-    if (mode == CopyMode)
-        setName(tr("Copy Equ."));
     // The dialog's update signal under the name its list answers.
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &saved, int savedMode) {
         emit equUpdatedSignal(saved, savedMode == EditMode ? 1 : 0);

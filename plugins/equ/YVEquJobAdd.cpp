@@ -72,6 +72,7 @@ YVQRecordFamily YVEquJobAdd::jobFamily()
     f.dialogAdd = {QStringLiteral("YVEquJobAdd_AddJob"), QStringLiteral("equJob")};
     f.dialogEdit = {QStringLiteral("YVEquJobAdd_EditJob"), QStringLiteral("equJob")};
     f.addTitle = QT_TRANSLATE_NOOP("YVEquJobAdd", "Add Job");
+    f.copyTitle = QT_TRANSLATE_NOOP("YVEquJobAdd", "Copy Job");
     f.editTitle = QT_TRANSLATE_NOOP("YVEquJobAdd", "Edit Job");
     f.added = QT_TRANSLATE_NOOP("YVEquJobAdd", "A job has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVEquJobAdd", "A job has been edited successfully.");
@@ -195,8 +196,6 @@ YVEquJobAdd::YVEquJobAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const 
         if (QLayoutItem *item = g->itemAtPosition(11, column))
             m_cycleRow.append(item->widget());
     }
-    if (mode == CopyMode)
-        setName(tr("Copy Job"));
     input(QStringLiteral("jobStartDate"))->hide();
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &saved, int savedMode) {
         emit jobUpdatedSignal(saved, savedMode == EditMode ? 1 : 0);

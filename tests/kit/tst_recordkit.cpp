@@ -245,6 +245,7 @@ void TstRecordKit::addEditCopyDelete()
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QVERIFY(!YVQFieldBinding::isReadOnly(dialog->findChild<QWidget *>(QStringLiteral("partNo"))));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Copy Part"));
     QCOMPARE(value(dialog, QStringLiteral("partName")), QStringLiteral("Valve five"));
     fill(dialog, QStringLiteral("partNo"), QStringLiteral("P105B"));
     save(dialog);

@@ -61,6 +61,7 @@ YVQRecordFamily KitPartList::partFamily()
                       {QStringLiteral("active"), QStringLiteral("Active"), 2, 0, 1, YVQFieldSpec::Check},
                       {QStringLiteral("memo"), QStringLiteral("Memo"), 3, 0, 3, YVQFieldSpec::Memo}};
     f.addTitle = QStringLiteral("Add Part");
+    f.copyTitle = QStringLiteral("Copy Part");
     f.editTitle = QStringLiteral("Edit Part");
     f.added = QStringLiteral("The part has been added.");
     f.edited = QStringLiteral("The part has been edited.");
