@@ -1,6 +1,7 @@
 #include "StandinOperations.h"
 
 #include "StandinAuth.h"
+#include "StandinAuthUserOperations.h"
 #include "StandinEquCounterOperations.h"
 #include "StandinEquOperations.h"
 #include "StandinEquRecordOperations.h"
@@ -11,6 +12,7 @@
 void StandinOperations::registerBuiltins(StandinOperations &operations)
 {
     StandinAuth::registerOperations(operations);
+    StandinAuthUserOperations::registerOperations(operations);
     StandinSysOperations::registerOperations(operations);
     StandinEquOperations::registerOperations(operations);
     StandinEquRecordOperations::registerOperations(operations);

@@ -53,3 +53,13 @@ bool StandinSessions::isLive(const QByteArray &id, qint64 now) const
     auto it = m_sessions.constFind(id);
     return !id.isEmpty() && it != m_sessions.constEnd() && !it->superseded && now - it->lastUse <= m_lifetime;
 }
+
+void StandinSessions::closeUser(const QString &userNo)
+{
+    for (auto it = m_sessions.begin(); it != m_sessions.end();) {
+        if (it->userNo == userNo)
+            it = m_sessions.erase(it);
+        else
+            ++it;
+    }
+}

@@ -20,6 +20,8 @@ public:
     QByteArray open(StandinSession session, qint64 now);
     State touch(const QByteArray &id, qint64 now, StandinSession *out);
     void close(const QByteArray &id);
+    // Ends every session of the user (locked or deleted).
+    void closeUser(const QString &userNo);
     // Live without being used: for judging a request before its body is read.
     bool isLive(const QByteArray &id, qint64 now) const;
 

@@ -78,6 +78,19 @@ const QMap<QString, QMap<QString, QString>> kWosParams = {
     {"YVWosInitHistoryDetail_GetInfo", {{"wihNo", "WIH001"}}},
 };
 
+// User administration names the demo company's users it acts on.
+const QMap<QString, QMap<QString, QString>> kAuthUserParams = {
+    {"YVAuthUserDetail_GetUserInfo", {{"loginName", "C001-jchen"}}},
+    {"YVAuthUserAdd_GetUserInfo", {{"loginName", "C001-jchen"}}},
+    {"YVAuthUserAdd_AddUser",
+     {{"TDto.loginName", "C001-newuser"}, {"TDto.empNo", "E007"}, {"TDto.password", "New-user-pass1"}}},
+    {"YVAuthUserAdd_EditUser", {{"loginName", "C001-jchen"}, {"memo", "edited"}}},
+    {"YVAuthUserList_DelUserList", {{"loginName", "C001-asilva"}}},
+    {"YVAuthUserList_Enabled", {{"loginName", "C001-tberg"}}},
+    {"YVAuthUserList_Disabled", {{"loginName", "C001-mlee"}}},
+    {"YVAuthUserResetPsw_ResetPassword", {{"loginName", "C001-jchen"}, {"password", "Reset-pass-12"}}},
+};
+
 const QString kAdminPassword = QStringLiteral("Adm1n-secret");
 using Params = QMap<QString, QString>;
 using Snapshot = QMap<QString, QMap<QString, QVariantMap>>;
@@ -325,6 +338,8 @@ void TestStandinRights::routesNeedTheirRights()
             params = kEquipmentChanges.value(operation);
         } else if (kWosParams.contains(service)) {
             params = kWosParams.value(service);
+        } else if (kAuthUserParams.contains(service)) {
+            params = kAuthUserParams.value(service);
         } else if (operation == "sys.initCompany") {
             params = {{"TDto.companyNo", "C3" + tag},
                       {"TDto.companyName", "Third Shipping"},

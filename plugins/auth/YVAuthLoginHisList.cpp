@@ -1,0 +1,54 @@
+#include "YVAuthLoginHisList.h"
+
+#include "YVAuthLoginName.h"
+
+#include "AuthLoginLog.h"
+
+#include "YVQListToolBar.h"
+#include "YVQTableView.h"
+
+#include <QCoreApplication>
+
+YVQRecordFamily YVAuthLoginHisList::historyFamily()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("auth");
+    f.rightsWindow = QStringLiteral("SYS_USER");
+    f.rightsPane = QStringLiteral("LOGINHISTORYLIST");
+    f.record = [] {
+        return new AuthLoginLog;
+    };
+    f.keyProperty = QStringLiteral("logNo");
+    f.bound = {QStringLiteral("loginName")};
+    f.columns = {{QStringLiteral("loginName"), QT_TRANSLATE_NOOP("YVAuthLoginHisList", "Login Name"), 80},
+                 {QStringLiteral("logTime"), QT_TRANSLATE_NOOP("YVAuthLoginHisList", "Time"), 160},
+                 {QStringLiteral("logIp"), QT_TRANSLATE_NOOP("YVAuthLoginHisList", "Log IP"), 120}};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.listGet = {QStringLiteral("YVAuthLoginHisList_GetLoginHistoryList"), QStringLiteral("authLoginLogList")};
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVAuthLoginHisList::YVAuthLoginHisList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("YVAuthLoginHisList"), owner, parent, historyFamily())
+{
+    connect(qobject_cast<YVQTableView *>(getTableView()), &YVQTableView::modelChanged, this, &YVAuthLoginHisList::changeModelList);
+    getToolbar()->setEnabled(false);
+}
+
+void YVAuthLoginHisList::changeByKey(QString loginName)
+{
+    m_key = loginName;
+    setListParam(QStringLiteral("loginName"), loginName);
+    refresh();
+}
+
+bool YVAuthLoginHisList::readyToLoad() const
+{
+    return !m_key.isEmpty();
+}
+
+void YVAuthLoginHisList::changeModelList(QAbstractItemModel *model)
+{
+    YVAuthLoginName::showColumnWithoutPrefix(model, 0);
+}

@@ -1,0 +1,31 @@
+#ifndef YVAUTHLOGINHISLIST_H
+#define YVAUTHLOGINHISLIST_H
+
+#include "YVQRecordListPane.h"
+
+class QAbstractItemModel;
+
+// The logins of the user the user list announces, newest first and page by page, with the login
+// names shown without the company prefix.
+class YVAuthLoginHisList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVAuthLoginHisList(YVQAppWinBase *owner, QWidget *parent);
+
+    static YVQRecordFamily historyFamily();
+
+public slots:
+    void changeByKey(QString loginName);
+
+protected:
+    bool readyToLoad() const override;
+
+private slots:
+    void changeModelList(QAbstractItemModel *model);
+
+private:
+    QString m_key;
+};
+
+#endif

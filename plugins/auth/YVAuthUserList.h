@@ -1,0 +1,50 @@
+#ifndef YVAUTHUSERLIST_H
+#define YVAUTHUSERLIST_H
+
+#include "YVQRecordListPane.h"
+
+#include <QPointer>
+
+class QAbstractItemModel;
+class YVQAppWinBase;
+
+// The users of the department chosen in the department tree, page by page: add, edit, delete,
+// lock ("Disabled") and unlock ("Enabled") users, reset a password, open the employee card of the
+// crew plug-in, refresh and print. Login names are shown without the company prefix; the current
+// row's full login name is announced to the panes below.
+class YVAuthUserList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVAuthUserList(YVQAppWinBase *owner, QWidget *parent);
+
+    static YVQRecordFamily userFamily();
+    QString departmentKey() const { return m_deptKey; }
+
+public slots:
+    // From the department tree: department number, "1" with sub-departments, name, root number.
+    void changeByKey(QString deptNo, QString withChildren, QString name, QString rootNo);
+    void openResetPwdWin();
+    void openPsnDetailWin();
+    void startUser();
+    void stopUser();
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+    bool readyToLoad() const override;
+    void otherReply(const QString &requestId, YVQReply *reply) override;
+
+private slots:
+    void changeModelList(QAbstractItemModel *model);
+
+private:
+    void sendChange(const QString &requestId, const QString &loginName);
+
+    QString m_deptKey;
+    QString m_withChildren;
+    QString m_psnEmpNo;
+    QPointer<QWidget> m_psnDetail;
+    QPointer<QWidget> m_resetWin;
+};
+
+#endif

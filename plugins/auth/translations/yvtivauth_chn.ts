@@ -1,0 +1,400 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>YVAuthApp</name>
+    <message>
+        <source>Auth Management</source>
+        <translation>权限管理</translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation>用户管理</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthLoginHisList</name>
+    <message>
+        <source>Login Name</source>
+        <translation>登录名</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Log IP</source>
+        <translation>登录IP</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthSelectEmployeeWin</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Select Employee</source>
+        <translation>选择员工</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The org can not be null.</source>
+        <translation>部门不能为空。</translation>
+    </message>
+    <message>
+        <source>Employee Code</source>
+        <translation>员工编码</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>员工姓名</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Duties</source>
+        <translation>职务</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>The employee number can not be null.</source>
+        <translation>员工编号不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthUserAdd</name>
+    <message>
+        <source>Add User</source>
+        <translation>添加用户</translation>
+    </message>
+    <message>
+        <source>Edit User</source>
+        <translation>编辑用户</translation>
+    </message>
+    <message>
+        <source>A user has been added successfully.</source>
+        <translation>用户已添加。</translation>
+    </message>
+    <message>
+        <source>A user has been edited successfully.</source>
+        <translation>用户已修改。</translation>
+    </message>
+    <message>
+        <source>Employee No</source>
+        <translation>员工编号</translation>
+    </message>
+    <message>
+        <source>Please select an employee.</source>
+        <translation>请选择员工。</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>员工姓名</translation>
+    </message>
+    <message>
+        <source>Employee Name.</source>
+        <translation>员工姓名。</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>登录名</translation>
+    </message>
+    <message>
+        <source>Please input login name.</source>
+        <translation>请输入登录名。</translation>
+    </message>
+    <message>
+        <source>Valid Date</source>
+        <translation>有效日期</translation>
+    </message>
+    <message>
+        <source>Please select a valid date.</source>
+        <translation>请选择有效日期。</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input remark.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please input an employee number</source>
+        <translation>请输入员工编号</translation>
+    </message>
+    <message>
+        <source>An employee number can&apos;t be null,length limited in 16 characters</source>
+        <translation>员工编号不能为空，长度不超过16个字符</translation>
+    </message>
+    <message>
+        <source>Please input a login name</source>
+        <translation>请输入登录名</translation>
+    </message>
+    <message>
+        <source>A login name can&apos;t be null,length limited in 100 characters</source>
+        <translation>登录名不能为空，长度不超过100个字符</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Please input password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <source>Password Again</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Please input password one more time.</source>
+        <translation>请再次输入密码。</translation>
+    </message>
+    <message>
+        <source>Please input a password</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>An employee password can&apos;t be null,length limited in 100 characters</source>
+        <translation>密码不能为空，长度不超过100个字符</translation>
+    </message>
+    <message>
+        <source>Please input same password</source>
+        <translation>两次输入的密码不一致</translation>
+    </message>
+    <message>
+        <source>Valid Date can not late today.</source>
+        <translation>有效日期不能早于今天。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthUserDetail</name>
+    <message>
+        <source>Failed to get the user info. detail .</source>
+        <translation>无法读取用户详细信息。</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>登录名</translation>
+    </message>
+    <message>
+        <source>Valid Date</source>
+        <translation>有效日期</translation>
+    </message>
+    <message>
+        <source>Employee Number</source>
+        <translation>员工编号</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>员工姓名</translation>
+    </message>
+    <message>
+        <source>IsLocked</source>
+        <translation>已锁定</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthUserList</name>
+    <message>
+        <source>Emp. Number</source>
+        <translation>员工编号</translation>
+    </message>
+    <message>
+        <source>Emp. Name</source>
+        <translation>员工姓名</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>登录名</translation>
+    </message>
+    <message>
+        <source>Valid Date</source>
+        <translation>有效日期</translation>
+    </message>
+    <message>
+        <source>Please select a user to edit.</source>
+        <translation>请选择要编辑的用户。</translation>
+    </message>
+    <message>
+        <source>User can not be null,length limited to 100 characters</source>
+        <translation>用户不能为空，长度不超过100个字符</translation>
+    </message>
+    <message>
+        <source>Please select a user to delete.</source>
+        <translation>请选择要删除的用户。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a user?</source>
+        <translation>确定要删除该用户吗？</translation>
+    </message>
+    <message>
+        <source>A user has been deleted successfully.</source>
+        <translation>用户已删除。</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>ResetPwd</source>
+        <translation>重置密码</translation>
+    </message>
+    <message>
+        <source>PsnDetail</source>
+        <translation>员工详情</translation>
+    </message>
+    <message>
+        <source>Please select a user.</source>
+        <translation>请选择用户。</translation>
+    </message>
+    <message>
+        <source>Employee Detail Info</source>
+        <translation>员工详细信息</translation>
+    </message>
+    <message>
+        <source>Please select a user to start.</source>
+        <translation>请选择要启用的用户。</translation>
+    </message>
+    <message>
+        <source>This user is not be locked.</source>
+        <translation>该用户未被锁定。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Are you sure to start this user?</source>
+        <translation>确定要启用该用户吗？</translation>
+    </message>
+    <message>
+        <source>Please select a user to stop.</source>
+        <translation>请选择要停用的用户。</translation>
+    </message>
+    <message>
+        <source>This user has been locked.</source>
+        <translation>该用户已被锁定。</translation>
+    </message>
+    <message>
+        <source>Are you sure to stop this user?</source>
+        <translation>确定要停用该用户吗？</translation>
+    </message>
+    <message>
+        <source>A user has been started successfully.</source>
+        <translation>用户已启用。</translation>
+    </message>
+    <message>
+        <source>A user has been stoped successfully.</source>
+        <translation>用户已停用。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthUserResetPsw</name>
+    <message>
+        <source>Please input new password.</source>
+        <translation>请输入新密码。</translation>
+    </message>
+    <message>
+        <source>Please input new password one more time.</source>
+        <translation>请再次输入新密码。</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>New Password Again</source>
+        <translation>确认新密码</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>重置密码</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Please input a password</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>A password can not be empty or consist of blanks only.</source>
+        <translation>密码不能为空，也不能只包含空格。</translation>
+    </message>
+    <message>
+        <source>Please input same password</source>
+        <translation>两次输入的密码不一致</translation>
+    </message>
+    <message>
+        <source>Failed to edit password.</source>
+        <translation>密码修改失败。</translation>
+    </message>
+    <message>
+        <source>Password edited successfully.</source>
+        <translation>密码已修改。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthUserWin</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>组织机构</translation>
+    </message>
+    <message>
+        <source>User List</source>
+        <translation>用户列表</translation>
+    </message>
+    <message>
+        <source>User Detail</source>
+        <translation>用户详情</translation>
+    </message>
+    <message>
+        <source>Login History List</source>
+        <translation>登录历史</translation>
+    </message>
+    <message>
+        <source>Include Child Department User</source>
+        <translation>包含下级部门用户</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,400 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>YVAuthApp</name>
+    <message>
+        <source>Auth Management</source>
+        <translation>Auth Management</translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation>User Management</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthLoginHisList</name>
+    <message>
+        <source>Login Name</source>
+        <translation>Login Name</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Log IP</source>
+        <translation>Log IP</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthSelectEmployeeWin</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Select Employee</source>
+        <translation>Select Employee</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The org can not be null.</source>
+        <translation>The org can not be null.</translation>
+    </message>
+    <message>
+        <source>Employee Code</source>
+        <translation>Employee Code</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>Employee Name</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Duties</source>
+        <translation>Duties</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>The employee number can not be null.</source>
+        <translation>The employee number can not be null.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthUserAdd</name>
+    <message>
+        <source>Add User</source>
+        <translation>Add User</translation>
+    </message>
+    <message>
+        <source>Edit User</source>
+        <translation>Edit User</translation>
+    </message>
+    <message>
+        <source>A user has been added successfully.</source>
+        <translation>A user has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A user has been edited successfully.</source>
+        <translation>A user has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Employee No</source>
+        <translation>Employee No</translation>
+    </message>
+    <message>
+        <source>Please select an employee.</source>
+        <translation>Please select an employee.</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>Employee Name</translation>
+    </message>
+    <message>
+        <source>Employee Name.</source>
+        <translation>Employee Name.</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>Login Name</translation>
+    </message>
+    <message>
+        <source>Please input login name.</source>
+        <translation>Please input login name.</translation>
+    </message>
+    <message>
+        <source>Valid Date</source>
+        <translation>Valid Date</translation>
+    </message>
+    <message>
+        <source>Please select a valid date.</source>
+        <translation>Please select a valid date.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input remark.</source>
+        <translation>Please input remark.</translation>
+    </message>
+    <message>
+        <source>Please input an employee number</source>
+        <translation>Please input an employee number</translation>
+    </message>
+    <message>
+        <source>An employee number can&apos;t be null,length limited in 16 characters</source>
+        <translation>An employee number can&apos;t be null,length limited in 16 characters</translation>
+    </message>
+    <message>
+        <source>Please input a login name</source>
+        <translation>Please input a login name</translation>
+    </message>
+    <message>
+        <source>A login name can&apos;t be null,length limited in 100 characters</source>
+        <translation>A login name can&apos;t be null,length limited in 100 characters</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Please input password.</source>
+        <translation>Please input password.</translation>
+    </message>
+    <message>
+        <source>Password Again</source>
+        <translation>Password Again</translation>
+    </message>
+    <message>
+        <source>Please input password one more time.</source>
+        <translation>Please input password one more time.</translation>
+    </message>
+    <message>
+        <source>Please input a password</source>
+        <translation>Please input a password</translation>
+    </message>
+    <message>
+        <source>An employee password can&apos;t be null,length limited in 100 characters</source>
+        <translation>An employee password can&apos;t be null,length limited in 100 characters</translation>
+    </message>
+    <message>
+        <source>Please input same password</source>
+        <translation>Please input same password</translation>
+    </message>
+    <message>
+        <source>Valid Date can not late today.</source>
+        <translation>Valid Date can not late today.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthUserDetail</name>
+    <message>
+        <source>Failed to get the user info. detail .</source>
+        <translation>Failed to get the user info. detail .</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>Login Name</translation>
+    </message>
+    <message>
+        <source>Valid Date</source>
+        <translation>Valid Date</translation>
+    </message>
+    <message>
+        <source>Employee Number</source>
+        <translation>Employee Number</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>Employee Name</translation>
+    </message>
+    <message>
+        <source>IsLocked</source>
+        <translation>IsLocked</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthUserList</name>
+    <message>
+        <source>Emp. Number</source>
+        <translation>Emp. Number</translation>
+    </message>
+    <message>
+        <source>Emp. Name</source>
+        <translation>Emp. Name</translation>
+    </message>
+    <message>
+        <source>Login Name</source>
+        <translation>Login Name</translation>
+    </message>
+    <message>
+        <source>Valid Date</source>
+        <translation>Valid Date</translation>
+    </message>
+    <message>
+        <source>Please select a user to edit.</source>
+        <translation>Please select a user to edit.</translation>
+    </message>
+    <message>
+        <source>User can not be null,length limited to 100 characters</source>
+        <translation>User can not be null,length limited to 100 characters</translation>
+    </message>
+    <message>
+        <source>Please select a user to delete.</source>
+        <translation>Please select a user to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a user?</source>
+        <translation>Are you sure to delete a user?</translation>
+    </message>
+    <message>
+        <source>A user has been deleted successfully.</source>
+        <translation>A user has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>ResetPwd</source>
+        <translation>ResetPwd</translation>
+    </message>
+    <message>
+        <source>PsnDetail</source>
+        <translation>PsnDetail</translation>
+    </message>
+    <message>
+        <source>Please select a user.</source>
+        <translation>Please select a user.</translation>
+    </message>
+    <message>
+        <source>Employee Detail Info</source>
+        <translation>Employee Detail Info</translation>
+    </message>
+    <message>
+        <source>Please select a user to start.</source>
+        <translation>Please select a user to start.</translation>
+    </message>
+    <message>
+        <source>This user is not be locked.</source>
+        <translation>This user is not be locked.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Are you sure to start this user?</source>
+        <translation>Are you sure to start this user?</translation>
+    </message>
+    <message>
+        <source>Please select a user to stop.</source>
+        <translation>Please select a user to stop.</translation>
+    </message>
+    <message>
+        <source>This user has been locked.</source>
+        <translation>This user has been locked.</translation>
+    </message>
+    <message>
+        <source>Are you sure to stop this user?</source>
+        <translation>Are you sure to stop this user?</translation>
+    </message>
+    <message>
+        <source>A user has been started successfully.</source>
+        <translation>A user has been started successfully.</translation>
+    </message>
+    <message>
+        <source>A user has been stoped successfully.</source>
+        <translation>A user has been stoped successfully.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthUserResetPsw</name>
+    <message>
+        <source>Please input new password.</source>
+        <translation>Please input new password.</translation>
+    </message>
+    <message>
+        <source>Please input new password one more time.</source>
+        <translation>Please input new password one more time.</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>New Password Again</source>
+        <translation>New Password Again</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Reset Password</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Please input a password</source>
+        <translation>Please input a password</translation>
+    </message>
+    <message>
+        <source>A password can not be empty or consist of blanks only.</source>
+        <translation>A password can not be empty or consist of blanks only.</translation>
+    </message>
+    <message>
+        <source>Please input same password</source>
+        <translation>Please input same password</translation>
+    </message>
+    <message>
+        <source>Failed to edit password.</source>
+        <translation>Failed to edit password.</translation>
+    </message>
+    <message>
+        <source>Password edited successfully.</source>
+        <translation>Password edited successfully.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthUserWin</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>Org Tree</translation>
+    </message>
+    <message>
+        <source>User List</source>
+        <translation>User List</translation>
+    </message>
+    <message>
+        <source>User Detail</source>
+        <translation>User Detail</translation>
+    </message>
+    <message>
+        <source>Login History List</source>
+        <translation>Login History List</translation>
+    </message>
+    <message>
+        <source>Include Child Department User</source>
+        <translation>Include Child Department User</translation>
+    </message>
+</context>
+</TS>

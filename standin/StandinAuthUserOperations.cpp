@@ -1,0 +1,382 @@
+#include "StandinAuthUserOperations.h"
+
+#include "StandinAuth.h"
+#include "StandinListing.h"
+#include "StandinOperations.h"
+#include "StandinPassword.h"
+#include "StandinRoutes.h"
+#include "StandinSessions.h"
+#include "StandinStore.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QMultiHash>
+#include <QSet>
+
+namespace {
+
+using namespace StandinListing;
+
+const QString kUsers = QStringLiteral("auth_user");
+const QString kUserRoles = QStringLiteral("auth_user_role");
+const QString kLoginLog = QStringLiteral("auth_login_log");
+const QString kOrg = QStringLiteral("org_info");
+const QString kEmployees = QStringLiteral("psn_employee");
+
+StandinResult refused(const QString &code, const QString &message)
+{
+    return StandinResult::failure(QStringLiteral("tiv-auth-user-") + code, message);
+}
+
+// The organisation node and, with queryType "1", every node below it, of the session's company.
+// Answers whether the node is the company's root (users filed under no node belong to it).
+QSet<QString> nodesUnder(const StandinContext &ctx, const QString &node, bool withChildren, bool *isRoot)
+{
+    StandinStore::Query query;
+    query.table = kOrg;
+    query.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo}};
+    QMultiHash<QString, QString> children;
+    QSet<QString> under;
+    *isRoot = false;
+    for (const QVariantMap &n : ctx.services.store->select(query)) {
+        const QString no = n.value(QStringLiteral("stdNo")).toString();
+        children.insert(n.value(QStringLiteral("stdParent")).toString(), no);
+        if (no == node) {
+            under.insert(no);
+            *isRoot = n.value(QStringLiteral("stdParent")).toString().isEmpty() ||
+                      n.value(QStringLiteral("stdLevel")).toString() == QLatin1String("0");
+        }
+    }
+    if (under.isEmpty() || !withChildren)
+        return under;
+    QList<QString> pending{node};
+    while (!pending.isEmpty()) {
+        for (const QString &child : children.values(pending.takeFirst())) {
+            if (!under.contains(child)) {
+                under.insert(child);
+                pending.append(child);
+            }
+        }
+    }
+    return under;
+}
+
+QList<QVariantMap> rowsUnder(const StandinContext &ctx, const QString &column, const QString &node,
+                             const QString &queryType)
+{
+    if (node.trimmed().isEmpty())
+        return {};
+    bool isRoot = false;
+    const QSet<QString> under = nodesUnder(ctx, node.trimmed(), queryType.trimmed() == QLatin1String("1"), &isRoot);
+    QList<QVariantMap> rows;
+    if (under.isEmpty())
+        return rows;
+    for (const QVariantMap &row : scopedRows(ctx)) {
+        const QString filed = row.value(column).toString();
+        if (under.contains(filed) || (filed.isEmpty() && isRoot))
+            rows.append(row);
+    }
+    return rows;
+}
+
+// Users are stored by their own name within their company; the client knows them by the login
+// name, the company number, "-" and that name. Only users of the session's company are found.
+QVariantMap findUser(const StandinContext &ctx, const QString &loginName)
+{
+    const QString prefix = ctx.session.companyNo + QLatin1Char('-');
+    if (ctx.session.companyNo.isEmpty() || !loginName.startsWith(prefix))
+        return {};
+    StandinStore::Query query;
+    query.table = kUsers;
+    query.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo},
+                    {QStringLiteral("loginName"), loginName.mid(prefix.size())}};
+    query.limit = 1;
+    const QList<QVariantMap> rows = ctx.services.store->select(query);
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+// A user as the client reads it: the full login name, locked when not enabled, never a password.
+QJsonObject presented(const StandinContext &ctx, QJsonObject user)
+{
+    user.insert(QStringLiteral("loginName"),
+                QString(ctx.session.companyNo + QLatin1Char('-') + user.value(QStringLiteral("loginName")).toString()));
+    user.insert(QStringLiteral("isLocked"),
+                user.value(QStringLiteral("enabled")).toString() == QLatin1String("0") ? QStringLiteral("1")
+                                                                                      : QStringLiteral("0"));
+    user.remove(QStringLiteral("password"));
+    user.remove(QStringLiteral("passwordHash"));
+    return user;
+}
+
+QJsonObject userJson(const StandinContext &ctx, const QVariantMap &row)
+{
+    const StandinTable *table = ctx.services.store->table(kUsers);
+    return presented(ctx, table ? StandinRoutes::rowToJson(*table, row) : QJsonObject());
+}
+
+QVariantMap findEmployee(const StandinContext &ctx, const QString &empNo)
+{
+    if (empNo.isEmpty() || !ctx.services.store->table(kEmployees))
+        return {};
+    StandinStore::Query query;
+    query.table = kEmployees;
+    query.equals = {{QStringLiteral("empNo"), empNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    query.limit = 1;
+    const QList<QVariantMap> rows = ctx.services.store->select(query);
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+bool validDate(const QString &text)
+{
+    return text.isEmpty() || QDate::fromString(text.left(10), Qt::ISODate).isValid();
+}
+
+StandinResult userList(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(kUsers);
+    if (!table)
+        return notFound(QStringLiteral("No user table."));
+    StandinResult result = answerList(ctx, *table,
+                                      rowsUnder(ctx, QStringLiteral("stdNo"), ctx.param(QStringLiteral("stdNo")),
+                                                ctx.param(QStringLiteral("queryType"))));
+    QJsonArray users;
+    for (const QJsonValue &v : result.data.toArray())
+        users.append(presented(ctx, v.toObject()));
+    result.data = users;
+    return result;
+}
+
+StandinResult userGet(StandinContext &ctx)
+{
+    const QVariantMap user = findUser(ctx, ctx.param(QStringLiteral("loginName")));
+    if (user.isEmpty())
+        return notFound(QStringLiteral("The user does not exist."));
+    StandinResult result;
+    result.data = QJsonArray{userJson(ctx, user)};
+    return result;
+}
+
+// A password a user can log in with: not blank (log-in names are trimmed, passwords never are, so
+// blanks alone would be a password nobody means) and as long as the settings ask.
+bool acceptable(const StandinContext &ctx, const QString &password, StandinResult *refusal)
+{
+    if (!password.isEmpty() && password.trimmed().isEmpty()) {
+        *refusal = StandinResult::failure(QStringLiteral("tiv-auth-password-blank"),
+                                          QStringLiteral("The new password consists of blanks only."));
+        return false;
+    }
+    return StandinAuth::acceptablePassword(ctx.services, password, refusal);
+}
+
+StandinResult userAdd(StandinContext &ctx)
+{
+    const QString prefix = ctx.session.companyNo + QLatin1Char('-');
+    const QString loginName = ctx.param(QStringLiteral("TDto.loginName"));
+    if (!loginName.startsWith(prefix) || loginName.size() == prefix.size())
+        return refused(QStringLiteral("name"), QStringLiteral("The login name must be the company number, \"-\" "
+                                                              "and a user name."));
+    const QString name = loginName.mid(prefix.size());
+    // Log-in names are trimmed when a user logs in: a name with blanks around it could never log in.
+    if (name.trimmed() != name || name.size() > 100)
+        return refused(QStringLiteral("name"),
+                       QStringLiteral("A user name has no blanks at its ends and at most 100 characters."));
+    if (!findUser(ctx, loginName).isEmpty())
+        return refused(QStringLiteral("exists"), QStringLiteral("A user of this name exists already."));
+    const QVariantMap employee = findEmployee(ctx, ctx.param(QStringLiteral("TDto.empNo")));
+    if (employee.isEmpty())
+        return refused(QStringLiteral("employee"), QStringLiteral("The employee does not exist."));
+    const QString date = ctx.param(QStringLiteral("TDto.validDate"));
+    if (!validDate(date))
+        return refused(QStringLiteral("date"), QStringLiteral("The valid date is no date."));
+    const QString password = ctx.param(QStringLiteral("TDto.password"));
+    StandinResult refusal;
+    if (!acceptable(ctx, password, &refusal))
+        return refusal;
+
+    QVariantMap row{{QStringLiteral("companyNo"), ctx.session.companyNo},
+                    {QStringLiteral("loginName"), name},
+                    {QStringLiteral("empNo"), employee.value(QStringLiteral("empNo"))},
+                    {QStringLiteral("empName"), employee.value(QStringLiteral("empName"))},
+                    {QStringLiteral("stdNo"), employee.value(QStringLiteral("deptNo"))},
+                    {QStringLiteral("enabled"),
+                     ctx.param(QStringLiteral("TDto.isLocked")) == QLatin1String("1") ? QStringLiteral("0")
+                                                                                       : QStringLiteral("1")},
+                    {QStringLiteral("validDate"), date.left(10)},
+                    {QStringLiteral("isAvailable"), ctx.param(QStringLiteral("TDto.isAvailable"))},
+                    {QStringLiteral("memo"), ctx.param(QStringLiteral("TDto.memo"))}};
+    ctx.background = [password] { return QVariant(StandinPassword::hash(password)); };
+    ctx.then = [row, loginName](StandinContext &ctx, const QVariant &hash) mutable {
+        StandinStore &store = *ctx.services.store;
+        // Another add of the same name may have finished while the hash was made.
+        if (!findUser(ctx, loginName).isEmpty())
+            return refused(QStringLiteral("exists"), QStringLiteral("A user of this name exists already."));
+        row.insert(QStringLiteral("userNo"), store.nextKey(kUsers));
+        row.insert(QStringLiteral("passwordHash"), hash.toString());
+        if (hash.toString().isEmpty() || !store.insert(kUsers, row))
+            return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                          QStringLiteral("The user could not be saved."));
+        StandinResult result;
+        result.data = userJson(ctx, row);
+        return result;
+    };
+    return {};
+}
+
+StandinResult userEdit(StandinContext &ctx)
+{
+    const QVariantMap user = findUser(ctx, ctx.param(QStringLiteral("loginName")));
+    if (user.isEmpty())
+        return notFound(QStringLiteral("The user does not exist."));
+    QVariantMap values;
+    if (ctx.hasParam(QStringLiteral("validDate"))) {
+        const QString date = ctx.param(QStringLiteral("validDate"));
+        if (!validDate(date))
+            return refused(QStringLiteral("date"), QStringLiteral("The valid date is no date."));
+        values.insert(QStringLiteral("validDate"), date.left(10));
+    }
+    if (ctx.hasParam(QStringLiteral("memo")))
+        values.insert(QStringLiteral("memo"), ctx.param(QStringLiteral("memo")));
+    const QString empNo = ctx.param(QStringLiteral("empNo"));
+    if (!empNo.isEmpty() && empNo != user.value(QStringLiteral("empNo")).toString()) {
+        const QVariantMap employee = findEmployee(ctx, empNo);
+        if (employee.isEmpty())
+            return refused(QStringLiteral("employee"), QStringLiteral("The employee does not exist."));
+        values.insert(QStringLiteral("empNo"), empNo);
+        values.insert(QStringLiteral("empName"), employee.value(QStringLiteral("empName")));
+        values.insert(QStringLiteral("stdNo"), employee.value(QStringLiteral("deptNo")));
+    }
+    if (!values.isEmpty() &&
+        ctx.services.store->update(kUsers, {{QStringLiteral("userNo"), user.value("userNo").toString()}}, values) != 1)
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                      QStringLiteral("The user could not be saved."));
+    return {};
+}
+
+// Locking out or deleting the account the request comes from would leave nobody to undo it.
+bool isOwnAccount(const StandinContext &ctx, const QVariantMap &user)
+{
+    return user.value(QStringLiteral("userNo")).toString() == ctx.session.userNo;
+}
+
+StandinResult userDelete(StandinContext &ctx)
+{
+    const QVariantMap user = findUser(ctx, ctx.param(QStringLiteral("loginName")));
+    if (user.isEmpty())
+        return notFound(QStringLiteral("The user does not exist."));
+    if (isOwnAccount(ctx, user))
+        return refused(QStringLiteral("own"), QStringLiteral("You cannot delete your own account."));
+    const QString userNo = user.value(QStringLiteral("userNo")).toString();
+    StandinStore &store = *ctx.services.store;
+    if (store.remove(kUsers, {{QStringLiteral("userNo"), userNo}}) != 1)
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                      QStringLiteral("The user could not be deleted."));
+    // The user's grants go with the user, so a later user of the same number inherits nothing.
+    store.remove(kUserRoles, {{QStringLiteral("userNo"), userNo}});
+    store.remove(QStringLiteral("auth_user_dept"), {{QStringLiteral("userNo"), userNo}});
+    ctx.services.sessions->closeUser(userNo);
+    return {};
+}
+
+StandinResult setLocked(StandinContext &ctx, bool locked)
+{
+    const QVariantMap user = findUser(ctx, ctx.param(QStringLiteral("loginName")));
+    if (user.isEmpty())
+        return notFound(QStringLiteral("The user does not exist."));
+    if (locked && isOwnAccount(ctx, user))
+        return refused(QStringLiteral("own"), QStringLiteral("You cannot lock your own account."));
+    const QString userNo = user.value(QStringLiteral("userNo")).toString();
+    if (ctx.services.store->update(kUsers, {{QStringLiteral("userNo"), userNo}},
+                                   {{QStringLiteral("enabled"), locked ? QStringLiteral("0") : QStringLiteral("1")}}) != 1)
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                      QStringLiteral("The user could not be saved."));
+    // A locked user's open sessions end with the lock, not at their next log-in.
+    if (locked)
+        ctx.services.sessions->closeUser(userNo);
+    return {};
+}
+
+StandinResult userEnable(StandinContext &ctx)
+{
+    return setLocked(ctx, false);
+}
+
+StandinResult userDisable(StandinContext &ctx)
+{
+    return setLocked(ctx, true);
+}
+
+StandinResult resetPassword(StandinContext &ctx)
+{
+    const QVariantMap user = findUser(ctx, ctx.param(QStringLiteral("loginName")));
+    if (user.isEmpty())
+        return notFound(QStringLiteral("The user does not exist."));
+    const QString password = ctx.param(QStringLiteral("password"));
+    StandinResult refusal;
+    if (!acceptable(ctx, password, &refusal))
+        return refusal;
+    const QString userNo = user.value(QStringLiteral("userNo")).toString();
+    ctx.background = [password] { return QVariant(StandinPassword::hash(password)); };
+    ctx.then = [userNo](StandinContext &ctx, const QVariant &hash) {
+        if (hash.toString().isEmpty() ||
+            ctx.services.store->update(kUsers, {{QStringLiteral("userNo"), userNo}},
+                                       {{QStringLiteral("passwordHash"), hash.toString()}}) != 1)
+            return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                          QStringLiteral("The password could not be saved."));
+        return StandinResult();
+    };
+    return {};
+}
+
+// The logins of one user of the session's company, newest first.
+StandinResult loginHistory(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(kLoginLog);
+    if (!table)
+        return notFound(QStringLiteral("No login history."));
+    const QVariantMap user = findUser(ctx, ctx.param(QStringLiteral("loginName")));
+    QList<QVariantMap> rows;
+    if (!user.isEmpty()) {
+        StandinStore::Query query;
+        query.table = kLoginLog;
+        query.equals = {{QStringLiteral("userNo"), user.value(QStringLiteral("userNo")).toString()}};
+        rows = ctx.services.store->select(query);
+    }
+    StandinResult result = answerList(ctx, *table, rows);
+    // The history keeps no password; the column some readers expect stays empty.
+    QJsonArray out;
+    for (const QJsonValue &v : result.data.toArray()) {
+        QJsonObject o = v.toObject();
+        o.remove(QStringLiteral("logPwd"));
+        out.append(o);
+    }
+    result.data = out;
+    return result;
+}
+
+// The employees of a department of the session's company ("queryType" "1": and of the
+// departments below it).
+StandinResult employeeList(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table)
+        return notFound(QStringLiteral("No employee table."));
+    return answerList(ctx, *table,
+                      rowsUnder(ctx, QStringLiteral("deptNo"), ctx.param(QStringLiteral("deptNo")),
+                                ctx.param(QStringLiteral("queryType"))));
+}
+
+} // namespace
+
+void StandinAuthUserOperations::registerOperations(StandinOperations &operations)
+{
+    operations.add("auth.userList", userList);
+    operations.add("auth.userGet", userGet);
+    operations.add("auth.userAdd", userAdd);
+    operations.add("auth.userEdit", userEdit);
+    operations.add("auth.userDelete", userDelete);
+    operations.add("auth.userEnable", userEnable);
+    operations.add("auth.userDisable", userDisable);
+    operations.add("auth.resetPassword", resetPassword);
+    operations.add("auth.loginHistory", loginHistory);
+    operations.add("psn.employeeList", employeeList);
+}
