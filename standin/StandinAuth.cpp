@@ -65,6 +65,26 @@ StandinAuth::Grants grantsOf(StandinStore &store, const QString &userNo)
         grants.equals = {{"roleNo", roleNo}};
         for (const QVariantMap &gr : store.select(grants))
             g.names.insert(gr.value("resourceName").toString());
+        // The role's authorities of the same company bring the names their resources hold.
+        StandinStore::Query authorities;
+        authorities.table = QStringLiteral("auth_role_auth");
+        authorities.equals = {{"roleNo", roleNo}};
+        for (const QVariantMap &ra : store.select(authorities)) {
+            const QString authNo = ra.value("authNo").toString();
+            if (store.selectOne(QStringLiteral("auth_authority"), "authNo", authNo).value("companyNo").toString() !=
+                companyNo)
+                continue;
+            StandinStore::Query resources;
+            resources.table = QStringLiteral("auth_authority_resource");
+            resources.equals = {{"authNo", authNo}};
+            for (const QVariantMap &ar : store.select(resources)) {
+                const QString name = store.selectOne(QStringLiteral("auth_resource"), "resNo", ar.value("resNo").toString())
+                                         .value("resContent")
+                                         .toString();
+                if (!name.isEmpty())
+                    g.byAuthority.insert(name);
+            }
+        }
     }
     return g;
 }
@@ -324,10 +344,10 @@ bool StandinAuth::holdsAction(const StandinModules &modules, const Grants &g, co
         return true;
     if (modules.isSystemRight(action))
         return false;
-    if (g.all)
+    if (g.all || g.byAuthority.contains(action))
         return true;
     for (const QString &code : modules.windowsOf(action)) {
-        if (g.names.contains(code))
+        if (g.names.contains(code) || g.byAuthority.contains(code))
             return true;
     }
     return false;
@@ -365,7 +385,9 @@ QString StandinAuth::menuXml(StandinServices &services, const StandinSession &se
     for (const StandinMenu &m : services.modules->menus()) {
         QList<const StandinMenuAction *> shown;
         for (const StandinMenuAction &a : m.actions) {
-            const bool shownByMenu = !modules.isSystemRight(a.name) && (g.all || g.names.contains(m.name));
+            const bool shownByMenu =
+                !modules.isSystemRight(a.name) && (g.all || g.names.contains(m.name) || g.byAuthority.contains(m.name) ||
+                                                   g.byAuthority.contains(a.name));
             if (shownByMenu || g.names.contains(a.name))
                 shown.append(&a);
         }

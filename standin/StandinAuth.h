@@ -24,12 +24,14 @@ struct NewPassword
 // false with a reason when a password could not be stored.
 bool ensurePasswords(StandinServices &services, QList<NewPassword> *set, QString *error);
 
-// What a user's roles of the user's own company hold: every right, and the granted names (menus,
-// actions, window codes).
+// What a user's roles of the user's own company hold: every right, the granted names (menus,
+// actions, window codes) and those of the roles' authorities.
 struct Grants
 {
     bool all = false;
     QSet<QString> names;
+    // Names the role's authorities hold through their resources; never a system right.
+    QSet<QString> byAuthority;
 };
 Grants grants(StandinStore &store, const QString &userNo);
 // An action is held when granted by name; unless it is a system right, also through every right or

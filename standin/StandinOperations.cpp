@@ -1,6 +1,7 @@
 #include "StandinOperations.h"
 
 #include "StandinAuth.h"
+#include "StandinAuthGrantOperations.h"
 #include "StandinAuthUserOperations.h"
 #include "StandinEquCounterOperations.h"
 #include "StandinEquOperations.h"
@@ -13,6 +14,7 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
 {
     StandinAuth::registerOperations(operations);
     StandinAuthUserOperations::registerOperations(operations);
+    StandinAuthGrantOperations::registerOperations(operations);
     StandinSysOperations::registerOperations(operations);
     StandinEquOperations::registerOperations(operations);
     StandinEquRecordOperations::registerOperations(operations);

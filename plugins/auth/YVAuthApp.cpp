@@ -1,5 +1,6 @@
 #include "YVAuthApp.h"
 
+#include "YVAuthRoleWin.h"
 #include "YVAuthUserWin.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,8 @@
 YVAuthApp::YVAuthApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QT_TRANSLATE_NOOP("YVAuthApp", "Auth Management"))
 {
+    addWindowKind(QStringLiteral("AUTH_RoleInfo"), QT_TRANSLATE_NOOP("YVAuthApp", "Role Management"),
+                  [] { return new YVAuthRoleWin; });
     addWindowKind(QStringLiteral("AUTH_UserInfo"), QT_TRANSLATE_NOOP("YVAuthApp", "User Management"),
                   [] { return new YVAuthUserWin; });
 }

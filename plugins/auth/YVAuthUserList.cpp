@@ -4,6 +4,7 @@
 #include "YVAuthUserAdd.h"
 #include "YVAuthUserResetPsw.h"
 
+#include "YVQApp.h"
 #include "YVQAppWinBase.h"
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"

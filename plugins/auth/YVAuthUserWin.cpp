@@ -1,8 +1,10 @@
 #include "YVAuthUserWin.h"
 
+#include "YVAuthDeptDataAccessList.h"
 #include "YVAuthLoginHisList.h"
 #include "YVAuthUserDetail.h"
 #include "YVAuthUserList.h"
+#include "YVAuthUserRoleList.h"
 
 #include "YVQApp.h"
 #include "YVQWorkbench.h"
@@ -34,13 +36,17 @@ YVAuthUserWin::YVAuthUserWin(QWidget *parent)
     newOrgTree();
     m_userList = new YVAuthUserList(this, this);
     m_userDetail = new YVAuthUserDetail(this, this);
+    m_userRoles = new YVAuthUserRoleList(this, this);
     m_loginHistory = new YVAuthLoginHisList(this, this);
+    m_deptAccess = new YVAuthDeptDataAccessList(this, this);
 
     if (YVQWidget *tree = qobject_cast<YVQWidget *>(m_orgTree.data()))
         addAppWidget(tr("Org Tree"), YVQAppMainWinLeft, tree);
     addAppWidget(tr("User List"), YVQAppMainWinRightTop, m_userList);
     addAppWidget(tr("User Detail"), YVQAppMainWinRightBottom, m_userDetail);
+    addAppWidget(tr("User Role List"), YVQAppMainWinRightBottom, m_userRoles);
     addAppWidget(tr("Login History List"), YVQAppMainWinRightBottom, m_loginHistory);
+    addAppWidget(tr("Dept Data Access List"), YVQAppMainWinRightBottom, m_deptAccess);
 
     if (QSplitter *v = getVSplitter()) {
         v->setStretchFactor(0, 2);
@@ -60,8 +66,12 @@ YVAuthUserWin::YVAuthUserWin(QWidget *parent)
     }
     connect(m_userList, &YVQRecordListPane::selectedItemChangedSignal, m_userDetail,
             &YVQRecordDetailPane::changeByKey);
+    connect(m_userList, &YVQRecordListPane::selectedItemChangedSignal, m_userRoles,
+            &YVAuthUserRoleList::changeByKey);
     connect(m_userList, &YVQRecordListPane::selectedItemChangedSignal, m_loginHistory,
             &YVAuthLoginHisList::changeByKey);
+    connect(m_userList, &YVQRecordListPane::selectedItemChangedSignal, m_deptAccess,
+            &YVAuthDeptDataAccessList::changeByKey);
 
     setMainWinName(QStringLiteral("SYS_USER"));
 }

@@ -89,6 +89,19 @@ const QMap<QString, QMap<QString, QString>> kAuthUserParams = {
     {"YVAuthUserList_Enabled", {{"loginName", "C001-tberg"}}},
     {"YVAuthUserList_Disabled", {{"loginName", "C001-mlee"}}},
     {"YVAuthUserResetPsw_ResetPassword", {{"loginName", "C001-jchen"}, {"password", "Reset-pass-12"}}},
+    {"YVAuthRoleList_DelRoleInfo", {{"roleNo", "R_AUDIT"}}},
+    {"YVAuthRoleAuthList_GetAuthInfoList", {{"roleNo", "R_CREW"}}},
+    {"YVAuthRoleAuthUpdateList_GetChildAuthList", {{"roleNo", "R_CREW"}}},
+    {"YVAuthRoleAuthUpdateList_AddRoleAuth", {{"TDto.roleNo", "R_CREW"}, {"TDto.authNo", "AU001"}}},
+    {"YVAuthRoleAuthUpdateList_DelRoleAuth", {{"roleAuthNo", "RA001"}}},
+    {"YVAuthUserRoleList_GetRoleList", {{"loginName", "C001-jchen"}}},
+    {"YVAuthUserRoleUpdateList_GetChildList", {{"loginName", "C001-jchen"}}},
+    {"YVAuthUserRoleUpdateList_AddUserRole", {{"TDto.loginName", "C001-jchen"}, {"TDto.roleNo", "R_CREW"}}},
+    {"YVAuthUserRoleUpdateList_DelUserRole", {{"empRoleNo", "UR003"}}},
+    {"YVAuthDeptDataAccessList_GetDeptList", {{"loginName", "C001-jchen"}}},
+    {"YVAuthDeptUpdateList_GetChildList", {{"loginName", "C001-jchen"}}},
+    {"YVAuthDeptUpdateList_AddAuthDept", {{"TDto.loginName", "C001-jchen"}, {"TDto.stdNo", "200"}}},
+    {"YVAuthDeptUpdateList_DelAuthDept", {{"userDeptNo", "UD001"}}},
 };
 
 const QString kAdminPassword = QStringLiteral("Adm1n-secret");

@@ -11,6 +11,91 @@
         <source>User Management</source>
         <translation>用户管理</translation>
     </message>
+    <message>
+        <source>Role Management</source>
+        <translation>角色管理</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthAssignEditor</name>
+    <message>
+        <source>Please select the child types below:</source>
+        <translation>请在下面选择：</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>A removal could not be sent.</source>
+        <translation>有一项删除请求未能发出。</translation>
+    </message>
+    <message>
+        <source>An addition could not be sent.</source>
+        <translation>有一项添加请求未能发出。</translation>
+    </message>
+    <message>
+        <source>Nothing could be saved.</source>
+        <translation>没有保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The server refused a change.</source>
+        <translation>服务器拒绝了一项修改。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>部分修改未能保存。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthDeptDataAccessList</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Please select a dept data access to edit.</source>
+        <translation>请选择要编辑数据权限的用户。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthDeptUpdateList</name>
+    <message>
+        <source>Edit Dept Data Access</source>
+        <translation>编辑部门数据权限</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>没有任何修改，无需保存。</translation>
+    </message>
+    <message>
+        <source>A piece of dept data access information  has been added successfully.</source>
+        <translation>部门数据权限已添加。</translation>
+    </message>
+    <message>
+        <source>A piece of dept data access information  has been edited successfully.</source>
+        <translation>部门数据权限已修改。</translation>
+    </message>
 </context>
 <context>
     <name>YVAuthLoginHisList</name>
@@ -25,6 +110,149 @@
     <message>
         <source>Log IP</source>
         <translation>登录IP</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleAdd</name>
+    <message>
+        <source>Add Role</source>
+        <translation>添加角色</translation>
+    </message>
+    <message>
+        <source>Edit Role</source>
+        <translation>编辑角色</translation>
+    </message>
+    <message>
+        <source>A piece of role information has been added successfully.</source>
+        <translation>角色已添加。</translation>
+    </message>
+    <message>
+        <source>A piece of role information has been edited successfully.</source>
+        <translation>角色已修改。</translation>
+    </message>
+    <message>
+        <source>Role Name</source>
+        <translation>角色名称</translation>
+    </message>
+    <message>
+        <source>Please input role name.</source>
+        <translation>请输入角色名称。</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Please input role english name.</source>
+        <translation>请输入角色英文名称。</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input role remark.</source>
+        <translation>请输入角色备注。</translation>
+    </message>
+    <message>
+        <source>Please input role chinese name</source>
+        <translation>请输入角色中文名称</translation>
+    </message>
+    <message>
+        <source>Role chinese name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>角色中文名称不能为空，长度不超过100个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleAuthList</name>
+    <message>
+        <source>Auth Number</source>
+        <translation>权限编号</translation>
+    </message>
+    <message>
+        <source>Auth Name</source>
+        <translation>权限名称</translation>
+    </message>
+    <message>
+        <source>Auth English Name</source>
+        <translation>权限英文名称</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Please select a auth to edit.</source>
+        <translation>请选择要配置权限的角色。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleAuthUpdateList</name>
+    <message>
+        <source>Edit Role Auth</source>
+        <translation>编辑角色权限</translation>
+    </message>
+    <message>
+        <source>Role Name</source>
+        <translation>角色名称</translation>
+    </message>
+    <message>
+        <source>Auth. Number</source>
+        <translation>权限编号</translation>
+    </message>
+    <message>
+        <source>Auth. Chinese Name</source>
+        <translation>权限中文名称</translation>
+    </message>
+    <message>
+        <source>Auth. English Name</source>
+        <translation>权限英文名称</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>没有任何修改，无需保存。</translation>
+    </message>
+    <message>
+        <source>A role auth has been edited successfully.</source>
+        <translation>角色权限已修改。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleList</name>
+    <message>
+        <source>Role Number</source>
+        <translation>角色编号</translation>
+    </message>
+    <message>
+        <source>Role Name</source>
+        <translation>角色名称</translation>
+    </message>
+    <message>
+        <source>Please select a role to edit.</source>
+        <translation>请选择要编辑的角色。</translation>
+    </message>
+    <message>
+        <source>Please select a role to delete.</source>
+        <translation>请选择要删除的角色。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a role?</source>
+        <translation>确定要删除该角色吗？</translation>
+    </message>
+    <message>
+        <source>A role has been deleted successfully.</source>
+        <translation>角色已删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleWin</name>
+    <message>
+        <source>Role List</source>
+        <translation>角色列表</translation>
+    </message>
+    <message>
+        <source>Role Auth. List</source>
+        <translation>角色权限</translation>
     </message>
 </context>
 <context>
@@ -375,6 +603,60 @@
     </message>
 </context>
 <context>
+    <name>YVAuthUserRoleList</name>
+    <message>
+        <source>Role Number</source>
+        <translation>角色编号</translation>
+    </message>
+    <message>
+        <source>Role Name</source>
+        <translation>角色名称</translation>
+    </message>
+    <message>
+        <source>Role English Name</source>
+        <translation>角色英文名称</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Please select a user to edit.</source>
+        <translation>请选择要编辑的用户。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthUserRoleUpdateList</name>
+    <message>
+        <source>Edit User Role</source>
+        <translation>编辑用户角色</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Role Number</source>
+        <translation>角色编号</translation>
+    </message>
+    <message>
+        <source>Role Name</source>
+        <translation>角色名称</translation>
+    </message>
+    <message>
+        <source>Role English Name</source>
+        <translation>角色英文名称</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>没有任何修改，无需保存。</translation>
+    </message>
+    <message>
+        <source>A piece of user role information  has been edited successfully.</source>
+        <translation>用户角色已修改。</translation>
+    </message>
+</context>
+<context>
     <name>YVAuthUserWin</name>
     <message>
         <source>Org Tree</source>
@@ -395,6 +677,14 @@
     <message>
         <source>Include Child Department User</source>
         <translation>包含下级部门用户</translation>
+    </message>
+    <message>
+        <source>User Role List</source>
+        <translation>用户角色</translation>
+    </message>
+    <message>
+        <source>Dept Data Access List</source>
+        <translation>部门数据权限</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,91 @@
         <source>User Management</source>
         <translation>User Management</translation>
     </message>
+    <message>
+        <source>Role Management</source>
+        <translation>Role Management</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthAssignEditor</name>
+    <message>
+        <source>Please select the child types below:</source>
+        <translation>Please select the child types below:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>A removal could not be sent.</source>
+        <translation>A removal could not be sent.</translation>
+    </message>
+    <message>
+        <source>An addition could not be sent.</source>
+        <translation>An addition could not be sent.</translation>
+    </message>
+    <message>
+        <source>Nothing could be saved.</source>
+        <translation>Nothing could be saved.</translation>
+    </message>
+    <message>
+        <source>The server refused a change.</source>
+        <translation>The server refused a change.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Some changes could not be saved.</source>
+        <translation>Some changes could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthDeptDataAccessList</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>English Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message>
+        <source>Please select a dept data access to edit.</source>
+        <translation>Please select a dept data access to edit.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthDeptUpdateList</name>
+    <message>
+        <source>Edit Dept Data Access</source>
+        <translation>Edit Dept Data Access</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>You didn&apos;t config a user resource, it is no needed to save.</translation>
+    </message>
+    <message>
+        <source>A piece of dept data access information  has been added successfully.</source>
+        <translation>A piece of dept data access information  has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of dept data access information  has been edited successfully.</source>
+        <translation>A piece of dept data access information  has been edited successfully.</translation>
+    </message>
 </context>
 <context>
     <name>YVAuthLoginHisList</name>
@@ -25,6 +110,149 @@
     <message>
         <source>Log IP</source>
         <translation>Log IP</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleAdd</name>
+    <message>
+        <source>Add Role</source>
+        <translation>Add Role</translation>
+    </message>
+    <message>
+        <source>Edit Role</source>
+        <translation>Edit Role</translation>
+    </message>
+    <message>
+        <source>A piece of role information has been added successfully.</source>
+        <translation>A piece of role information has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of role information has been edited successfully.</source>
+        <translation>A piece of role information has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Role Name</source>
+        <translation>Role Name</translation>
+    </message>
+    <message>
+        <source>Please input role name.</source>
+        <translation>Please input role name.</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>English Name</translation>
+    </message>
+    <message>
+        <source>Please input role english name.</source>
+        <translation>Please input role english name.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input role remark.</source>
+        <translation>Please input role remark.</translation>
+    </message>
+    <message>
+        <source>Please input role chinese name</source>
+        <translation>Please input role chinese name</translation>
+    </message>
+    <message>
+        <source>Role chinese name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>Role chinese name can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleAuthList</name>
+    <message>
+        <source>Auth Number</source>
+        <translation>Auth Number</translation>
+    </message>
+    <message>
+        <source>Auth Name</source>
+        <translation>Auth Name</translation>
+    </message>
+    <message>
+        <source>Auth English Name</source>
+        <translation>Auth English Name</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message>
+        <source>Please select a auth to edit.</source>
+        <translation>Please select a auth to edit.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleAuthUpdateList</name>
+    <message>
+        <source>Edit Role Auth</source>
+        <translation>Edit Role Auth</translation>
+    </message>
+    <message>
+        <source>Role Name</source>
+        <translation>Role Name</translation>
+    </message>
+    <message>
+        <source>Auth. Number</source>
+        <translation>Auth. Number</translation>
+    </message>
+    <message>
+        <source>Auth. Chinese Name</source>
+        <translation>Auth. Chinese Name</translation>
+    </message>
+    <message>
+        <source>Auth. English Name</source>
+        <translation>Auth. English Name</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>You didn&apos;t config a user resource, it is no needed to save.</translation>
+    </message>
+    <message>
+        <source>A role auth has been edited successfully.</source>
+        <translation>A role auth has been edited successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleList</name>
+    <message>
+        <source>Role Number</source>
+        <translation>Role Number</translation>
+    </message>
+    <message>
+        <source>Role Name</source>
+        <translation>Role Name</translation>
+    </message>
+    <message>
+        <source>Please select a role to edit.</source>
+        <translation>Please select a role to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a role to delete.</source>
+        <translation>Please select a role to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a role?</source>
+        <translation>Are you sure to delete a role?</translation>
+    </message>
+    <message>
+        <source>A role has been deleted successfully.</source>
+        <translation>A role has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleWin</name>
+    <message>
+        <source>Role List</source>
+        <translation>Role List</translation>
+    </message>
+    <message>
+        <source>Role Auth. List</source>
+        <translation>Role Auth. List</translation>
     </message>
 </context>
 <context>
@@ -375,6 +603,60 @@
     </message>
 </context>
 <context>
+    <name>YVAuthUserRoleList</name>
+    <message>
+        <source>Role Number</source>
+        <translation>Role Number</translation>
+    </message>
+    <message>
+        <source>Role Name</source>
+        <translation>Role Name</translation>
+    </message>
+    <message>
+        <source>Role English Name</source>
+        <translation>Role English Name</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message>
+        <source>Please select a user to edit.</source>
+        <translation>Please select a user to edit.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthUserRoleUpdateList</name>
+    <message>
+        <source>Edit User Role</source>
+        <translation>Edit User Role</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>Role Number</source>
+        <translation>Role Number</translation>
+    </message>
+    <message>
+        <source>Role Name</source>
+        <translation>Role Name</translation>
+    </message>
+    <message>
+        <source>Role English Name</source>
+        <translation>Role English Name</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>You didn&apos;t config a user resource, it is no needed to save.</translation>
+    </message>
+    <message>
+        <source>A piece of user role information  has been edited successfully.</source>
+        <translation>A piece of user role information  has been edited successfully.</translation>
+    </message>
+</context>
+<context>
     <name>YVAuthUserWin</name>
     <message>
         <source>Org Tree</source>
@@ -395,6 +677,14 @@
     <message>
         <source>Include Child Department User</source>
         <translation>Include Child Department User</translation>
+    </message>
+    <message>
+        <source>User Role List</source>
+        <translation>User Role List</translation>
+    </message>
+    <message>
+        <source>Dept Data Access List</source>
+        <translation>Dept Data Access List</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,325 @@
+#include "YVAuthAssignEditor.h"
+
+#include "YVQPaneRequest.h"
+#include "YVQReply.h"
+
+#include "YVQAction.h"
+#include "YVQEditToolBar.h"
+#include "YVQLabel.h"
+#include "YVQLineEdit.h"
+#include "YVQMessageBox.h"
+#include "YVQTableView.h"
+#include "YVQTreeView.h"
+
+#include <YVQDtoModel.h>
+#include <YVQDtoObject.h>
+#include <YVQDtoRtn.h>
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStandardItem>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+constexpr int LinksLoaded = 1;
+constexpr int CandidatesLoaded = 2;
+} // namespace
+
+YVAuthAssignEditor::YVAuthAssignEditor(YVQAppWinBase *owner, QWidget *parent, const QString &ownerKey,
+                                       const QString &ownerText, const YVAuthAssignSpec &spec)
+    : YVQAppSubWin(parent, Qt::Dialog)
+    , m_spec(spec)
+    , m_ownerKey(ownerKey)
+    , m_owner(owner)
+{
+    m_requests = new YVQPaneRequest(this, this);
+    QVBoxLayout *layout = new QVBoxLayout;
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    m_toolBar = new YVQEditToolBar(this);
+    layout->addWidget(m_toolBar);
+    QHBoxLayout *ownerRow = new QHBoxLayout;
+    ownerRow->addWidget(new YVQLabel(text(spec.ownerLabel), this));
+    YVQLineEdit *ownerField = new YVQLineEdit(this);
+    ownerField->setObjectName(QStringLiteral("owner"));
+    ownerField->setReadOnly(true);
+    ownerField->setText(ownerText);
+    ownerRow->addWidget(ownerField, 1);
+    layout->addLayout(ownerRow);
+    if (spec.hint)
+        layout->addWidget(new YVQLabel(tr("Please select the child types below:"), this));
+    if (spec.view == YVAuthAssignSpec::CheckTree) {
+        YVQTreeView *tree = new YVQTreeView(this);
+        tree->setHeaderHidden(true);
+        m_view = tree;
+    } else {
+        m_view = new YVQTableView(this);
+    }
+    m_view->setObjectName(QStringLiteral("candidates"));
+    layout->addWidget(m_view, 1);
+    setAppLayout(layout);
+    resize(spec.size.width(), spec.size.height());
+    setName(text(spec.title));
+
+    connect(m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_SAVE")), &QAction::triggered, this,
+            &YVAuthAssignEditor::saveInfo);
+    connect(m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET")), &QAction::triggered, this,
+            &YVAuthAssignEditor::resetInput);
+    connect(this, &YVQAppWinBase::requestEnd, this, &YVAuthAssignEditor::reply);
+    connect(m_view, &QAbstractItemView::clicked, this, &YVAuthAssignEditor::changeCheckBoxState);
+
+    loadLinks();
+    QMap<QString, QString> params = spec.candidatesParams;
+    sendRequest(spec.candidatesRequest, spec.candidatesRequest, spec.candidatesListKey, params);
+}
+
+YVAuthAssignEditor::~YVAuthAssignEditor()
+{
+    // The candidate model is the editor's own: the view only shows it.
+    m_view->setModel(nullptr);
+    delete m_model;
+}
+
+QString YVAuthAssignEditor::text(const QString &source) const
+{
+    return source.isEmpty() ? QString()
+                            : QCoreApplication::translate(m_spec.context.constData(), source.toUtf8().constData());
+}
+
+void YVAuthAssignEditor::loadLinks()
+{
+    m_linkedKeys.clear();
+    m_linkNumbers.clear();
+    m_loadFlags &= ~LinksLoaded;
+    sendRequest(m_spec.linksRequest, m_spec.linksRequest, m_spec.linksListKey, {{m_spec.ownerParam, m_ownerKey}});
+}
+
+bool YVAuthAssignEditor::sendRequest(const QString &id, const QString &service, const QString &listKey,
+                                     const QMap<QString, QString> &params)
+{
+    if (!m_owner) {
+        m_requests->warning(QStringLiteral("Parent window is NULL, could not exec data request."));
+        return false;
+    }
+    if (!m_requests->send(YVQRequestSpec(id, listKey, QStringLiteral("auth"), service), QStringLiteral("auth"),
+                          params, YVQPaneRequest::Once))
+        return false;
+    setWinState(1);
+    return true;
+}
+
+void YVAuthAssignEditor::setWinState(int state)
+{
+    if (state == m_winState)
+        return;
+    m_winState = state;
+    if (state == 0 || state == 1)
+        m_toolBar->setEnabled(false);
+    else if (state == 2)
+        m_toolBar->setEnabled(true);
+    else if (state == 3)
+        QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
+}
+
+void YVAuthAssignEditor::setLoadFlag(int bit)
+{
+    m_loadFlags |= bit;
+    if (m_winState == 1 && (m_loadFlags & (LinksLoaded | CandidatesLoaded)) == (LinksLoaded | CandidatesLoaded) &&
+        m_pending == 0) {
+        setWinState(2);
+        resetInput();
+    }
+}
+
+void YVAuthAssignEditor::loadFailed(YVQReply *reply)
+{
+    if (m_winState == 3)
+        return;
+    YVQDtoRtn empty;
+    YVQMessageBox::show(this, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
+                        QMessageBox::Ok);
+    setWinState(3);
+}
+
+void YVAuthAssignEditor::reply(QString requestId, YVQReply *reply)
+{
+    if (!m_requests->accept(requestId, reply))
+        return;
+    if (requestId == m_spec.linksRequest) {
+        // A failed answer is no list of links: showing it as one would offer a wrong state to save.
+        if (reply->rtnStatus() != YVQReplySuccess) {
+            loadFailed(reply);
+            return;
+        }
+        fillAssignedList(reply->bodyData());
+        setLoadFlag(LinksLoaded);
+    } else if (requestId == m_spec.candidatesRequest) {
+        if (reply->rtnStatus() != YVQReplySuccess) {
+            loadFailed(reply);
+            return;
+        }
+        fillCandidateModel(reply->bodyData());
+        setLoadFlag(CandidatesLoaded);
+    } else if (requestId.startsWith(m_spec.addRequest)) {
+        saveReply(true, reply);
+    } else if (requestId.startsWith(m_spec.deleteRequest)) {
+        saveReply(false, reply);
+    }
+}
+
+void YVAuthAssignEditor::fillAssignedList(const QVariant &data)
+{
+    const QVariantList rows = data.typeId() == QMetaType::QVariantList ? data.toList() : QVariantList{data};
+    for (const QVariant &row : rows) {
+        const QVariantMap link = row.toMap();
+        const QString key = link.value(m_spec.linkItemKey).toString();
+        const QString number = link.value(m_spec.linkNumber).toString();
+        if (key.isEmpty() || number.isEmpty())
+            continue;
+        m_linkedKeys.append(key);
+        m_linkNumbers.append(number);
+    }
+}
+
+void YVAuthAssignEditor::fillCandidateModel(const QVariant &data)
+{
+    std::unique_ptr<YVQDtoObject> prototype(m_spec.prototype ? m_spec.prototype() : nullptr);
+    if (!prototype) {
+        m_requests->warning(QStringLiteral("Could not create data model."));
+        return;
+    }
+    std::unique_ptr<YVQDtoModel> model(new YVQDtoModel(this, prototype.get()));
+    QVariant body = data;
+    const bool filled = m_spec.view == YVAuthAssignSpec::CheckTree ? model->fillDataToTree(&body)
+                                                                   : model->fillDataToList(&body);
+    if (!filled) {
+        m_requests->warning(QStringLiteral("Could not do fillDataToList of new data model."));
+        return;
+    }
+    YVQDtoModel *old = m_model;
+    m_model = model.release();
+    m_view->setModel(m_model);
+    delete old;
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (QTreeView *tree = qobject_cast<QTreeView *>(m_view)) {
+        if (m_model->rowCount() > 0) {
+            tree->expand(m_model->index(0, 0));
+            tree->setCurrentIndex(m_model->index(0, 0));
+        }
+    } else if (QTableView *table = qobject_cast<QTableView *>(m_view)) {
+        table->resizeColumnsToContents();
+    }
+}
+
+void YVAuthAssignEditor::resetInput()
+{
+    if (m_model)
+        m_model->selectItemsByKeyList(m_linkedKeys);
+}
+
+void YVAuthAssignEditor::changeCheckBoxState(const QModelIndex &index)
+{
+    if (!m_model || !index.isValid() || m_spec.propagation == YVAuthAssignSpec::NoPropagation)
+        return;
+    QStandardItem *item = m_model->itemFromIndex(index);
+    if (!item)
+        return;
+    m_model->changeCheckStateByParent(item);
+    if (m_spec.propagation == YVAuthAssignSpec::ToDescendantsAndAncestors)
+        m_model->changeCheckStateByChild(item);
+}
+
+QStringList YVAuthAssignEditor::candidateKeys() const
+{
+    QStringList keys;
+    if (!m_model)
+        return keys;
+    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int row = 0; row < m_model->rowCount(parent); ++row) {
+            const QModelIndex index = m_model->index(row, 0, parent);
+            const QVariant key = index.data(YVQDtoModel::KeyRole);
+            keys.append(key.typeId() == QMetaType::QVariantMap ? key.toMap().value(m_spec.linkItemKey).toString()
+                                                               : key.toString());
+            walk(index);
+        }
+    };
+    walk(QModelIndex());
+    return keys;
+}
+
+void YVAuthAssignEditor::saveInfo()
+{
+    if (m_winState != 2 || !m_model)
+        return;
+    const QStringList selected = m_model->getSelectedKeyList();
+    const QStringList shown = candidateKeys();
+    QStringList adds;
+    for (const QString &key : selected) {
+        if (!m_linkedKeys.contains(key) && !adds.contains(key))
+            adds.append(key);
+    }
+    // Only a link whose item is on show can have lost its tick; the others are not this editor's.
+    QStringList deletes;
+    for (int i = 0; i < m_linkedKeys.size(); ++i) {
+        if (shown.contains(m_linkedKeys.at(i)) && !selected.contains(m_linkedKeys.at(i)))
+            deletes.append(m_linkNumbers.at(i));
+    }
+    if (adds.isEmpty() && deletes.isEmpty()) {
+        const QString nothing = text(m_spec.nothingChanged);
+        YVQMessageBox::show(this, tr("Warning"), nothing, nothing, QMessageBox::Warning, QMessageBox::Ok,
+                            QMessageBox::Ok);
+        return;
+    }
+    m_failures.clear();
+    m_pending = 0;
+    for (int i = 0; i < deletes.size(); ++i) {
+        if (sendRequest(m_spec.deleteRequest + QString::number(i), m_spec.deleteRequest, QString(),
+                        {{m_spec.deleteParam, deletes.at(i)}}))
+            ++m_pending;
+        else
+            m_failures.append(tr("A removal could not be sent."));
+    }
+    for (int i = 0; i < adds.size(); ++i) {
+        if (sendRequest(m_spec.addRequest + QString::number(i), m_spec.addRequest, QString(),
+                        {{m_spec.addOwnerParam, m_ownerKey}, {m_spec.addItemParam, adds.at(i)}}))
+            ++m_pending;
+        else
+            m_failures.append(tr("An addition could not be sent."));
+    }
+    if (m_pending == 0) {
+        // Nothing went out at all: the editor stays as it was.
+        const QString failed = tr("Nothing could be saved.");
+        YVQMessageBox::show(this, tr("Warning"), failed, m_failures.join(QLatin1Char('\n')), QMessageBox::Warning,
+                            QMessageBox::Ok, QMessageBox::Ok);
+        setWinState(2);
+    }
+}
+
+void YVAuthAssignEditor::saveReply(bool add, YVQReply *reply)
+{
+    m_lastWasAdd = add;
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        const QString message = reply->rtn() ? reply->rtn()->message() : QString();
+        m_failures.append(message.isEmpty() ? tr("The server refused a change.") : message);
+    }
+    if (--m_pending > 0)
+        return;
+    if (m_failures.isEmpty()) {
+        const QString done = text(add ? m_spec.added : m_spec.deleted);
+        YVQMessageBox::show(this, tr("Information"), done, done, QMessageBox::Information, QMessageBox::Ok,
+                            QMessageBox::Ok);
+        setWinState(3);
+        emit updatedSignal();
+        return;
+    }
+    // What succeeded stays changed on the server: show every failure, then the server's state.
+    const QString failed = tr("Some changes could not be saved.");
+    YVQMessageBox::show(this, tr("Warning"), failed, m_failures.join(QLatin1Char('\n')), QMessageBox::Warning,
+                        QMessageBox::Ok, QMessageBox::Ok);
+    emit updatedSignal();
+    loadLinks();
+}

@@ -1,0 +1,121 @@
+#ifndef YVAUTHASSIGNEDITOR_H
+#define YVAUTHASSIGNEDITOR_H
+
+#include "YVQAppSubWin.h"
+
+#include <QList>
+#include <QMap>
+#include <QModelIndex>
+#include <QStringList>
+
+#include <functional>
+
+class QAbstractItemView;
+class YVQDtoModel;
+class YVQDtoObject;
+class YVQEditToolBar;
+class YVQPaneRequest;
+class YVQReply;
+
+// What one assignment editor is: its owner, its items, its four requests and its texts. The
+// named editors (YVAuthUserRoleUpdateList ...) are each one such description.
+struct YVAuthAssignSpec
+{
+    enum View { CheckTable, CheckTree };
+    enum Propagation { NoPropagation, ToDescendants, ToDescendantsAndAncestors };
+
+    // The class whose translation context the texts below belong to.
+    QByteArray context;
+    QString title;
+    QString ownerLabel;
+    bool hint = false; // "Please select the child types below:"
+    View view = CheckTable;
+    Propagation propagation = NoPropagation;
+    QSize size = QSize(450, 600);
+
+    // Links of the owner: request, its owner parameter, list key, and the link record's item key
+    // and link number.
+    QString linksRequest;
+    QString ownerParam;
+    QString linksListKey;
+    QString linkItemKey;
+    QString linkNumber;
+    // Candidates: request, its fixed parameters, list key, and the prototype (its key property is
+    // the item key and the check box's column).
+    QString candidatesRequest;
+    QMap<QString, QString> candidatesParams;
+    QString candidatesListKey;
+    std::function<YVQDtoObject *()> prototype;
+    // Saving: base names (the index is added to each request), the owner and item parameters of
+    // an add, the link parameter of a delete.
+    QString addRequest;
+    QString addOwnerParam;
+    QString addItemParam;
+    QString deleteRequest;
+    QString deleteParam;
+    // Texts (source texts, translated in the editor's class).
+    QString nothingChanged;
+    QString added;
+    QString deleted;
+};
+
+// An editor of which items one owner holds: it loads the owner's links and every candidate,
+// ticks the linked ones, and on Save sends one indexed delete per link whose item lost its tick and
+// one indexed add per newly ticked item. Only links whose item the editor shows can be deleted, so
+// links it cannot show (other roots, other trees) survive a save. A links or candidates answer
+// that is not a success closes the editor with the server's message. Every reply of a save is
+// counted; all successful, the editor closes and announces the change; any failure is reported
+// with every failed reply's message, the editor reloads the owner's links and stays open.
+class YVAuthAssignEditor : public YVQAppSubWin
+{
+    Q_OBJECT
+    Q_PROPERTY(int winState READ winState)
+public:
+    YVAuthAssignEditor(YVQAppWinBase *owner, QWidget *parent, const QString &ownerKey, const QString &ownerText,
+                       const YVAuthAssignSpec &spec);
+    ~YVAuthAssignEditor() override;
+
+    int winState() const { return m_winState; }
+    QAbstractItemView *view() const { return m_view; }
+    YVQDtoModel *candidates() const { return m_model; }
+    QStringList linkedKeys() const { return m_linkedKeys; }
+
+signals:
+    void updatedSignal();
+
+public slots:
+    void saveInfo() override;
+    void resetInput();
+    void reply(QString requestId, YVQReply *reply);
+    void changeCheckBoxState(const QModelIndex &index);
+
+private:
+    void loadLinks();
+    bool sendRequest(const QString &id, const QString &service, const QString &listKey,
+                     const QMap<QString, QString> &params);
+    void fillAssignedList(const QVariant &data);
+    void fillCandidateModel(const QVariant &data);
+    QStringList candidateKeys() const;
+    void setLoadFlag(int bit);
+    void setWinState(int state);
+    void loadFailed(YVQReply *reply);
+    void saveReply(bool add, YVQReply *reply);
+    QString text(const QString &source) const;
+
+    YVAuthAssignSpec m_spec;
+    QString m_ownerKey;
+    YVQAppWinBase *m_owner = nullptr;
+    YVQPaneRequest *m_requests = nullptr;
+    YVQEditToolBar *m_toolBar = nullptr;
+    QAbstractItemView *m_view = nullptr;
+    YVQDtoModel *m_model = nullptr;
+    int m_winState = 0;
+    int m_loadFlags = 0;
+    QStringList m_linkedKeys;
+    QStringList m_linkNumbers;
+    int m_pending = 0;
+    bool m_lastWasAdd = false;
+    QStringList m_failures;
+};
+
+#endif

@@ -1,0 +1,24 @@
+#ifndef YVAUTHROLELIST_H
+#define YVAUTHROLELIST_H
+
+#include "YVQRecordListPane.h"
+
+// The company's roles, page by page: add, edit, delete, refresh, print. The left pane of every
+// window that works on one role; the role that becomes current is announced with its name.
+class YVAuthRoleList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVAuthRoleList(YVQAppWinBase *owner, QWidget *parent);
+
+    static YVQRecordFamily roleFamily();
+
+signals:
+    // Role number and name; two empty texts when the list is empty.
+    void selectItemSignals(QString roleNo, QString roleName);
+
+private slots:
+    void announce(const QVariantMap &row);
+};
+
+#endif

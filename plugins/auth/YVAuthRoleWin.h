@@ -1,0 +1,15 @@
+#ifndef YVAUTHROLEWIN_H
+#define YVAUTHROLEWIN_H
+
+#include "YVQAppMainWin.h"
+
+// "Role Management" (window code "SYS_ROLE"): the roles on the left, the authorities of the
+// current role below on the right.
+class YVAuthRoleWin : public YVQAppMainWin
+{
+    Q_OBJECT
+public:
+    explicit YVAuthRoleWin(QWidget *parent = nullptr);
+};
+
+#endif

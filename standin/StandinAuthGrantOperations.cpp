@@ -1,0 +1,267 @@
+#include "StandinAuthGrantOperations.h"
+
+#include "StandinListing.h"
+#include "StandinOperations.h"
+#include "StandinStore.h"
+
+#include <QJsonArray>
+
+namespace {
+
+using namespace StandinListing;
+
+const QString kUsers = QStringLiteral("auth_user");
+const QString kRoles = QStringLiteral("auth_role");
+const QString kUserRoles = QStringLiteral("auth_user_role");
+const QString kAuthorities = QStringLiteral("auth_authority");
+const QString kRoleAuths = QStringLiteral("auth_role_auth");
+const QString kUserDepts = QStringLiteral("auth_user_dept");
+const QString kOrg = QStringLiteral("org_info");
+
+StandinResult refused(const QString &code, const QString &message)
+{
+    return StandinResult::failure(QStringLiteral("tiv-auth-grant-") + code, message);
+}
+
+StandinResult saveFailed()
+{
+    return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                  QStringLiteral("The grant could not be saved."));
+}
+
+QList<QVariantMap> rowsWhere(StandinStore &store, const QString &table, const QList<QPair<QString, QString>> &equals)
+{
+    StandinStore::Query query;
+    query.table = table;
+    query.equals = equals;
+    return store.select(query);
+}
+
+QVariantMap oneWhere(StandinStore &store, const QString &table, const QList<QPair<QString, QString>> &equals)
+{
+    const QList<QVariantMap> rows = rowsWhere(store, table, equals);
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+// A user of the session's company by the login name (company number, "-", own name).
+QVariantMap companyUser(const StandinContext &ctx, const QString &loginName)
+{
+    const QString prefix = ctx.session.companyNo + QLatin1Char('-');
+    if (ctx.session.companyNo.isEmpty() || !loginName.startsWith(prefix) || loginName.size() == prefix.size())
+        return {};
+    return oneWhere(*ctx.services.store, kUsers,
+                    {{QStringLiteral("companyNo"), ctx.session.companyNo},
+                     {QStringLiteral("loginName"), loginName.mid(prefix.size())}});
+}
+
+// A record of one of the company's tables (roles, authorities, departments) by its key.
+QVariantMap companyRow(const StandinContext &ctx, const QString &table, const QString &keyColumn,
+                       const QString &key)
+{
+    if (key.isEmpty())
+        return {};
+    return oneWhere(*ctx.services.store, table,
+                    {{keyColumn, key}, {QStringLiteral("companyNo"), ctx.session.companyNo}});
+}
+
+// Rows of a link table answered page by page like a list route, each completed by `complete`.
+StandinResult answerLinks(const StandinContext &ctx, const QString &table, QList<QVariantMap> rows,
+                          const std::function<void(QJsonObject &)> &complete)
+{
+    const StandinTable *declared = ctx.services.store->table(table);
+    if (!declared)
+        return notFound(QStringLiteral("No such table."));
+    StandinResult result = answerList(ctx, *declared, rows);
+    QJsonArray out;
+    for (const QJsonValue &v : result.data.toArray()) {
+        QJsonObject o = v.toObject();
+        complete(o);
+        out.append(o);
+    }
+    result.data = out;
+    return result;
+}
+
+// --- Roles of users ---
+
+StandinResult userRoles(StandinContext &ctx)
+{
+    const QString loginName = ctx.param(QStringLiteral("loginName"));
+    const QVariantMap user = companyUser(ctx, loginName);
+    QList<QVariantMap> rows;
+    if (!user.isEmpty())
+        rows = rowsWhere(*ctx.services.store, kUserRoles, {{QStringLiteral("userNo"), user.value("userNo").toString()}});
+    return answerLinks(ctx, kUserRoles, rows, [&ctx, loginName](QJsonObject &o) {
+        const QVariantMap role = companyRow(ctx, kRoles, QStringLiteral("roleNo"), o.value("roleNo").toString());
+        o.insert(QStringLiteral("empRoleNo"), o.value("userRoleNo"));
+        o.insert(QStringLiteral("loginName"), loginName);
+        o.insert(QStringLiteral("roleName"), role.value("roleName").toString());
+        o.insert(QStringLiteral("roleNameEn"), role.value("roleNameEn").toString());
+        o.remove(QStringLiteral("userNo"));
+    });
+}
+
+StandinResult userRoleAdd(StandinContext &ctx)
+{
+    const QVariantMap user = companyUser(ctx, ctx.param(QStringLiteral("TDto.loginName")));
+    const QString roleNo = ctx.param(QStringLiteral("TDto.roleNo"));
+    if (user.isEmpty() || companyRow(ctx, kRoles, QStringLiteral("roleNo"), roleNo).isEmpty())
+        return refused(QStringLiteral("unknown"), QStringLiteral("The user or the role does not exist."));
+    StandinStore &store = *ctx.services.store;
+    const QString userNo = user.value("userNo").toString();
+    if (!oneWhere(store, kUserRoles, {{QStringLiteral("userNo"), userNo}, {QStringLiteral("roleNo"), roleNo}}).isEmpty())
+        return {}; // granted already: nothing to add
+    if (!store.insert(kUserRoles, {{QStringLiteral("userRoleNo"), store.nextKey(kUserRoles)},
+                                   {QStringLiteral("userNo"), userNo},
+                                   {QStringLiteral("roleNo"), roleNo}}))
+        return saveFailed();
+    return {};
+}
+
+StandinResult userRoleDelete(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap link =
+        oneWhere(store, kUserRoles, {{QStringLiteral("userRoleNo"), ctx.param(QStringLiteral("empRoleNo"))}});
+    const QVariantMap user = store.selectOne(kUsers, QStringLiteral("userNo"), link.value("userNo").toString());
+    if (link.isEmpty() || user.value("companyNo").toString() != ctx.session.companyNo)
+        return notFound(QStringLiteral("The user's role does not exist."));
+    // Taking every right from the account the request comes from would leave nobody to give it back.
+    const QVariantMap role = store.selectOne(kRoles, QStringLiteral("roleNo"), link.value("roleNo").toString());
+    if (user.value("userNo").toString() == ctx.session.userNo && role.value("allRights").toString() == QLatin1String("1"))
+        return refused(QStringLiteral("own"), QStringLiteral("You cannot take every right from your own account."));
+    if (store.remove(kUserRoles, {{QStringLiteral("userRoleNo"), link.value("userRoleNo").toString()}}) != 1)
+        return saveFailed();
+    return {};
+}
+
+// --- Roles ---
+
+StandinResult roleDelete(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString roleNo = ctx.param(QStringLiteral("roleNo"));
+    if (companyRow(ctx, kRoles, QStringLiteral("roleNo"), roleNo).isEmpty())
+        return notFound(QStringLiteral("The role does not exist."));
+    if (!oneWhere(store, kUserRoles, {{QStringLiteral("userNo"), ctx.session.userNo}, {QStringLiteral("roleNo"), roleNo}})
+             .isEmpty())
+        return refused(QStringLiteral("own"), QStringLiteral("You cannot delete a role you hold yourself."));
+    if (store.remove(kRoles, {{QStringLiteral("roleNo"), roleNo}}) != 1)
+        return saveFailed();
+    // What hangs on the role goes with it, so a later role of the same number inherits nothing.
+    store.remove(kUserRoles, {{QStringLiteral("roleNo"), roleNo}});
+    store.remove(kRoleAuths, {{QStringLiteral("roleNo"), roleNo}});
+    store.remove(QStringLiteral("auth_role_grant"), {{QStringLiteral("roleNo"), roleNo}});
+    return {};
+}
+
+// --- Authorities of roles ---
+
+StandinResult roleAuthLinks(StandinContext &ctx)
+{
+    const QString roleNo = ctx.param(QStringLiteral("roleNo"));
+    QList<QVariantMap> rows;
+    if (!companyRow(ctx, kRoles, QStringLiteral("roleNo"), roleNo).isEmpty())
+        rows = rowsWhere(*ctx.services.store, kRoleAuths, {{QStringLiteral("roleNo"), roleNo}});
+    return answerLinks(ctx, kRoleAuths, rows, [&ctx](QJsonObject &o) {
+        const QVariantMap auth =
+            companyRow(ctx, kAuthorities, QStringLiteral("authNo"), o.value("authNo").toString());
+        o.insert(QStringLiteral("authName"), auth.value("authName").toString());
+        o.insert(QStringLiteral("authNameEn"), auth.value("authNameEn").toString());
+        o.insert(QStringLiteral("memo"), auth.value("memo").toString());
+    });
+}
+
+StandinResult roleAuthAdd(StandinContext &ctx)
+{
+    const QString roleNo = ctx.param(QStringLiteral("TDto.roleNo"));
+    const QString authNo = ctx.param(QStringLiteral("TDto.authNo"));
+    if (companyRow(ctx, kRoles, QStringLiteral("roleNo"), roleNo).isEmpty() ||
+        companyRow(ctx, kAuthorities, QStringLiteral("authNo"), authNo).isEmpty())
+        return refused(QStringLiteral("unknown"), QStringLiteral("The role or the authority does not exist."));
+    StandinStore &store = *ctx.services.store;
+    if (!oneWhere(store, kRoleAuths, {{QStringLiteral("roleNo"), roleNo}, {QStringLiteral("authNo"), authNo}}).isEmpty())
+        return {};
+    if (!store.insert(kRoleAuths, {{QStringLiteral("roleAuthNo"), store.nextKey(kRoleAuths)},
+                                   {QStringLiteral("roleNo"), roleNo},
+                                   {QStringLiteral("authNo"), authNo}}))
+        return saveFailed();
+    return {};
+}
+
+StandinResult roleAuthDelete(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap link =
+        oneWhere(store, kRoleAuths, {{QStringLiteral("roleAuthNo"), ctx.param(QStringLiteral("roleAuthNo"))}});
+    if (link.isEmpty() || companyRow(ctx, kRoles, QStringLiteral("roleNo"), link.value("roleNo").toString()).isEmpty())
+        return notFound(QStringLiteral("The role's authority does not exist."));
+    if (store.remove(kRoleAuths, {{QStringLiteral("roleAuthNo"), link.value("roleAuthNo").toString()}}) != 1)
+        return saveFailed();
+    return {};
+}
+
+// --- Departments whose data users see ---
+
+StandinResult userDepts(StandinContext &ctx)
+{
+    const QString loginName = ctx.param(QStringLiteral("loginName"));
+    const QVariantMap user = companyUser(ctx, loginName);
+    QList<QVariantMap> rows;
+    if (!user.isEmpty())
+        rows = rowsWhere(*ctx.services.store, kUserDepts, {{QStringLiteral("userNo"), user.value("userNo").toString()}});
+    return answerLinks(ctx, kUserDepts, rows, [&ctx, loginName](QJsonObject &o) {
+        const QVariantMap dept = companyRow(ctx, kOrg, QStringLiteral("stdNo"), o.value("stdNo").toString());
+        o.insert(QStringLiteral("loginName"), loginName);
+        o.insert(QStringLiteral("stdName"), dept.value("stdName").toString());
+        o.insert(QStringLiteral("stdNameEn"), dept.value("stdNameEn").toString());
+        o.insert(QStringLiteral("stdDesc"), dept.value("stdDesc").toString());
+        o.remove(QStringLiteral("userNo"));
+    });
+}
+
+StandinResult userDeptAdd(StandinContext &ctx)
+{
+    const QVariantMap user = companyUser(ctx, ctx.param(QStringLiteral("TDto.loginName")));
+    const QString stdNo = ctx.param(QStringLiteral("TDto.stdNo"));
+    if (user.isEmpty() || companyRow(ctx, kOrg, QStringLiteral("stdNo"), stdNo).isEmpty())
+        return refused(QStringLiteral("unknown"), QStringLiteral("The user or the department does not exist."));
+    StandinStore &store = *ctx.services.store;
+    const QString userNo = user.value("userNo").toString();
+    if (!oneWhere(store, kUserDepts, {{QStringLiteral("userNo"), userNo}, {QStringLiteral("stdNo"), stdNo}}).isEmpty())
+        return {};
+    if (!store.insert(kUserDepts, {{QStringLiteral("userDeptNo"), store.nextKey(kUserDepts)},
+                                   {QStringLiteral("userNo"), userNo},
+                                   {QStringLiteral("stdNo"), stdNo}}))
+        return saveFailed();
+    return {};
+}
+
+StandinResult userDeptDelete(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap link =
+        oneWhere(store, kUserDepts, {{QStringLiteral("userDeptNo"), ctx.param(QStringLiteral("userDeptNo"))}});
+    const QVariantMap user = store.selectOne(kUsers, QStringLiteral("userNo"), link.value("userNo").toString());
+    if (link.isEmpty() || user.value("companyNo").toString() != ctx.session.companyNo)
+        return notFound(QStringLiteral("The user's department does not exist."));
+    if (store.remove(kUserDepts, {{QStringLiteral("userDeptNo"), link.value("userDeptNo").toString()}}) != 1)
+        return saveFailed();
+    return {};
+}
+
+} // namespace
+
+void StandinAuthGrantOperations::registerOperations(StandinOperations &operations)
+{
+    operations.add("auth.userRoles", userRoles);
+    operations.add("auth.userRoleAdd", userRoleAdd);
+    operations.add("auth.userRoleDelete", userRoleDelete);
+    operations.add("auth.roleDelete", roleDelete);
+    operations.add("auth.roleAuthLinks", roleAuthLinks);
+    operations.add("auth.roleAuthAdd", roleAuthAdd);
+    operations.add("auth.roleAuthDelete", roleAuthDelete);
+    operations.add("auth.userDepts", userDepts);
+    operations.add("auth.userDeptAdd", userDeptAdd);
+    operations.add("auth.userDeptDelete", userDeptDelete);
+}

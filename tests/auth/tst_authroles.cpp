@@ -1,0 +1,320 @@
+// Roles and grants as an administrator makes them: the role window, the role's authorities, a
+// user's roles and departments through the assignment editors; every change checked in the
+// stand-in's store and, for rights, at the user's next log-in.
+#include "YVTestEnv.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
+
+#include "YVQApp.h"
+#include "YVQAppMainWin.h"
+#include "YVQAppWinBase.h"
+#include "YVQReply.h"
+#include "YVQWorkbench.h"
+
+#include "YVQAction.h"
+#include "YVQDataListView.h"
+#include "YVQDialogSeam.h"
+
+#include "YVStandinServer.h"
+
+#include <QAbstractItemView>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QtTest>
+
+using namespace YVTestPanes;
+
+namespace {
+const QString kRoles = QStringLiteral("Role Management");
+const QString kUsers = QStringLiteral("User Management");
+} // namespace
+
+class TstAuthRoles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void roleWindowAddsEditsDeletes();
+    void grantsReachTheNextLogin();
+    void editorsKeepLinksTheyDoNotShow();
+    void failedAddIsReportedAndEditorStays();
+
+private:
+    YVQAppMainWin *window(const QString &title, const QString &function);
+    YVQDataListView *list(QWidget *win, const char *cls) { return find<YVQDataListView>(win, cls); }
+    // Opens the pane's editor with its Config action and waits until it is ready.
+    YVQAppWinBase *openEditor(YVQAppMainWin *win, YVQDataListView *pane, const char *cls);
+    // Ticks or unticks the candidate with the key.
+    bool tick(YVQAppWinBase *editor, const QString &key, bool on);
+    QList<QVariantMap> rows(const QString &table, const QString &column, const QString &value) const;
+    bool send(const QString &service, const QMap<QString, QString> &params);
+    bool logInAs(const QString &loginName, const QString &password);
+    void chooseUser(YVQAppMainWin *win, const QString &deptNo, const QString &empNo);
+
+    YVTestEnv m_env{QStringLiteral(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
+};
+
+void TstAuthRoles::initTestCase()
+{
+    m_env.addPlugin(QStringLiteral(YV_AUTH_LENDER));
+    m_env.addModuleDir(QStringLiteral(YV_AUTH_TEST_MODULES));
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(logInAs(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+void TstAuthRoles::cleanupTestCase()
+{
+    m_env.closeWindows({kRoles, kUsers});
+    m_env.stop();
+}
+
+void TstAuthRoles::init()
+{
+    YVQDialogSeam::reset();
+}
+
+bool TstAuthRoles::logInAs(const QString &loginName, const QString &password)
+{
+    if (!m_env.closeWindows({kRoles, kUsers}) || !m_env.login(loginName, password))
+        return false;
+    YVQWorkbench::instance()->setAppSession(QStringLiteral("COMPANY_NO"), QStringLiteral("C001"));
+    return true;
+}
+
+YVQAppMainWin *TstAuthRoles::window(const QString &title, const QString &function)
+{
+    if (!m_env.window(title))
+        m_env.open(function);
+    return qobject_cast<YVQAppMainWin *>(m_env.window(title));
+}
+
+YVQAppWinBase *TstAuthRoles::openEditor(YVQAppMainWin *win, YVQDataListView *pane, const char *cls)
+{
+    YVQAppWinBase *editor = openDialog(win, pane, "CONFIG", cls);
+    if (!editor || !QTest::qWaitFor([editor] { return state(editor) == 2; }, YVTestWaitMs))
+        return nullptr;
+    return editor;
+}
+
+bool TstAuthRoles::tick(YVQAppWinBase *editor, const QString &key, bool on)
+{
+    QAbstractItemView *view = editor->findChild<QAbstractItemView *>("candidates");
+    QStandardItemModel *model = view ? qobject_cast<QStandardItemModel *>(view->model()) : nullptr;
+    if (!model)
+        return false;
+    std::function<QStandardItem *(QStandardItem *)> walk = [&](QStandardItem *parent) -> QStandardItem * {
+        for (int row = 0; row < parent->rowCount(); ++row) {
+            QStandardItem *item = parent->child(row, 0);
+            const QVariant data = item->data(Qt::UserRole + 1);
+            const QString itemKey = data.typeId() == QMetaType::QVariantMap ? data.toMap().first().toString()
+                                                                             : data.toString();
+            if (itemKey == key)
+                return item;
+            if (QStandardItem *found = walk(item))
+                return found;
+        }
+        return nullptr;
+    };
+    QStandardItem *item = walk(model->invisibleRootItem());
+    if (!item)
+        return false;
+    item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    return true;
+}
+
+QList<QVariantMap> TstAuthRoles::rows(const QString &table, const QString &column, const QString &value) const
+{
+    QList<QVariantMap> out;
+    for (const QVariantMap &r : m_env.server()->records(table)) {
+        if (r.value(column).toString() == value)
+            out.append(r);
+    }
+    return out;
+}
+
+bool TstAuthRoles::send(const QString &service, const QMap<QString, QString> &params)
+{
+    YVQAppWinBase win;
+    int status = -1;
+    QObject::connect(&win, &YVQAppWinBase::requestEnd, &win,
+                     [&status](const QString &, YVQReply *reply) { status = reply->rtnStatus(); });
+    if (!win.request(service, QStringLiteral("auth"), service, QString(), params))
+        return false;
+    return QTest::qWaitFor([&status] { return status >= 0; }, YVTestWaitMs) && status == YVQReplySuccess;
+}
+
+void TstAuthRoles::chooseUser(YVQAppMainWin *win, const QString &deptNo, const QString &empNo)
+{
+    QWidget *tree = find(win, "AuthTestOrgTree");
+    QVERIFY(tree);
+    QMetaObject::invokeMethod(tree, "choose", Q_ARG(QString, deptNo), Q_ARG(QString, QStringLiteral("0")));
+    QVERIFY(QTest::qWaitFor([&] { return rowOf(list(win, "YVAuthUserList"), empNo) >= 0; }, YVTestWaitMs));
+    QVERIFY(selectRow(list(win, "YVAuthUserList"), empNo));
+}
+
+void TstAuthRoles::roleWindowAddsEditsDeletes()
+{
+    YVQAppMainWin *win = window(kRoles, QStringLiteral("AUTH_RoleInfo"));
+    QVERIFY(win);
+    YVQDataListView *roles = list(win, "YVAuthRoleList");
+    YVQDataListView *auths = list(win, "YVAuthRoleAuthList");
+    QVERIFY(roles && auths);
+    QVERIFY(waitForRows(roles, 4));
+    // The current role's authorities follow the selection.
+    QVERIFY(selectRow(roles, "R_CREW"));
+    QVERIFY(waitForRows(auths, 1));
+    QCOMPARE(cell(auths, 0, 0), QStringLiteral("AU002"));
+
+    QPointer<YVQAppWinBase> dialog = openDialog(win, roles, "YVQSYSACTION_ADD", "YVAuthRoleAdd");
+    QVERIFY(dialog);
+    fill(dialog, "roleName", "Chief Officer");
+    fill(dialog, "roleNameEn", "Chief Officer");
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QList<QVariantMap> added = rows("auth_role", "roleName", "Chief Officer");
+    QCOMPARE(added.size(), 1);
+    const QString roleNo = added.first().value("roleNo").toString();
+    QCOMPARE(added.first().value("companyNo").toString(), QStringLiteral("C001"));
+    QCOMPARE(added.first().value("allRights").toString(), QString());
+    QVERIFY(waitForRows(roles, 5));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(roles, roles->getTableView()->currentIndex().row(), 0), roleNo, YVTestWaitMs);
+
+    dialog = openDialog(win, roles, "YVQSYSACTION_EDIT", "YVAuthRoleAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, "roleName"), QStringLiteral("Chief Officer"));
+    fill(dialog, "memo", "Deck and cargo");
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(rows("auth_role", "roleNo", roleNo).value(0).value("memo").toString(), QStringLiteral("Deck and cargo"));
+
+    QVERIFY(selectRow(roles, roleNo));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(roles, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(rows("auth_role", "roleNo", roleNo).isEmpty(), YVTestWaitMs);
+    QVERIFY(waitForRows(roles, 4));
+    // The role the administrator holds cannot be deleted.
+    QVERIFY(selectRow(roles, "R_ADMIN"));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(roles, "YVQSYSACTION_DEL")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, QStringLiteral("You cannot delete a role you hold yourself."),
+                              YVTestWaitMs);
+    QCOMPARE(rows("auth_role", "roleNo", "R_ADMIN").size(), 1);
+}
+
+void TstAuthRoles::grantsReachTheNextLogin()
+{
+    QVERIFY(send("YVAuthUserResetPsw_ResetPassword", {{"loginName", "C001-jchen"}, {"password", "Jchen-pass-1"}}));
+    // The auditor role gets the user administration authority (the user window and the rights menu).
+    YVQAppMainWin *win = window(kRoles, QStringLiteral("AUTH_RoleInfo"));
+    QVERIFY(waitForRows(list(win, "YVAuthRoleList"), 4));
+    QVERIFY(selectRow(list(win, "YVAuthRoleList"), "R_AUDIT"));
+    QVERIFY(waitForRows(list(win, "YVAuthRoleAuthList"), 0));
+    QPointer<YVQAppWinBase> editor = openEditor(win, list(win, "YVAuthRoleAuthList"), "YVAuthRoleAuthUpdateList");
+    QVERIFY(editor);
+    QVERIFY(tick(editor, "AU003", true));
+    save(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), YVTestWaitMs);
+    QCOMPARE(rows("auth_role_auth", "roleNo", "R_AUDIT").value(0).value("authNo").toString(), QStringLiteral("AU003"));
+    QVERIFY(waitForRows(list(win, "YVAuthRoleAuthList"), 1));
+
+    // jchen gets the auditor role in the user window's role editor.
+    YVQAppMainWin *users = window(kUsers, QStringLiteral("AUTH_UserInfo"));
+    chooseUser(users, "110", "E003");
+    YVQDataListView *userRoles = list(users, "YVAuthUserRoleList");
+    QVERIFY(waitForRows(userRoles, 1));
+    editor = openEditor(users, userRoles, "YVAuthUserRoleUpdateList");
+    QVERIFY(editor);
+    QCOMPARE(editor->findChild<QLineEdit *>("owner")->text(), QStringLiteral("jchen"));
+    QVERIFY(tick(editor, "R_AUDIT", true));
+    save(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), YVTestWaitMs);
+    QCOMPARE(rows("auth_user_role", "userNo", "U003").size(), 2);
+    QVERIFY(waitForRows(userRoles, 2));
+
+    // At jchen's next log-in the user window offers its actions; without the grant it does not.
+    auto actionsShown = [this]() {
+        YVQAppMainWin *w = window(kUsers, QStringLiteral("AUTH_UserInfo"));
+        if (!w || !QTest::qWaitFor([w] { return w->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
+            return -1;
+        return int(action(list(w, "YVAuthUserList"), "YVQSYSACTION_ADD")->isVisible());
+    };
+    QVERIFY(logInAs("C001-jchen", "Jchen-pass-1"));
+    QCOMPARE(actionsShown(), 1);
+
+    QVERIFY(logInAs("C001-admin", YVTestEnv::adminPassword()));
+    win = window(kRoles, QStringLiteral("AUTH_RoleInfo"));
+    QVERIFY(waitForRows(list(win, "YVAuthRoleList"), 4));
+    QVERIFY(selectRow(list(win, "YVAuthRoleList"), "R_AUDIT"));
+    QVERIFY(waitForRows(list(win, "YVAuthRoleAuthList"), 1));
+    editor = openEditor(win, list(win, "YVAuthRoleAuthList"), "YVAuthRoleAuthUpdateList");
+    QVERIFY(editor);
+    QVERIFY(tick(editor, "AU003", false));
+    save(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), YVTestWaitMs);
+    QVERIFY(rows("auth_role_auth", "roleNo", "R_AUDIT").isEmpty());
+
+    QVERIFY(logInAs("C001-jchen", "Jchen-pass-1"));
+    QCOMPARE(actionsShown(), 0);
+    QVERIFY(logInAs("C001-admin", YVTestEnv::adminPassword()));
+}
+
+void TstAuthRoles::editorsKeepLinksTheyDoNotShow()
+{
+    YVQAppMainWin *users = window(kUsers, QStringLiteral("AUTH_UserInfo"));
+    chooseUser(users, "200", "E004");
+    YVQDataListView *depts = list(users, "YVAuthDeptDataAccessList");
+    QVERIFY(waitForRows(depts, 1));
+    QPointer<YVQAppWinBase> editor = openEditor(users, depts, "YVAuthDeptUpdateList");
+    QVERIFY(editor);
+    // Nothing ticked and nothing changed: nothing to save.
+    save(editor);
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("You didn't config a user resource, it is no needed to save."));
+    QVERIFY(tick(editor, "300", true));
+    save(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), YVTestWaitMs);
+    // The grant under a node the tree does not show survives the save.
+    const QList<QVariantMap> links = rows("auth_user_dept", "userNo", "U004");
+    QStringList granted;
+    for (const QVariantMap &l : links)
+        granted << l.value("stdNo").toString();
+    granted.sort();
+    QCOMPARE(granted, (QStringList{"300", "999"}));
+    QVERIFY(waitForRows(depts, 2));
+    QVERIFY(rowOf(depts, "Finance Department") >= 0);
+}
+
+void TstAuthRoles::failedAddIsReportedAndEditorStays()
+{
+    YVQAppMainWin *users = window(kUsers, QStringLiteral("AUTH_UserInfo"));
+    chooseUser(users, "200", "E004");
+    QPointer<YVQAppWinBase> editor = openEditor(users, list(users, "YVAuthUserRoleList"), "YVAuthUserRoleUpdateList");
+    QVERIFY(editor);
+    // The auditor role goes away while the editor shows it.
+    QVERIFY(send("YVAuthRoleList_DelRoleInfo", {{"roleNo", "R_AUDIT"}}));
+    QVERIFY(tick(editor, "R_AUDIT", true));
+    QVERIFY(tick(editor, "R_OFFICER", true));
+    save(editor);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, QStringLiteral("Some changes could not be saved."),
+                              YVTestWaitMs);
+    QVERIFY(YVQDialogSeam::lastShown().detail.contains("does not exist"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(editor), 2, YVTestWaitMs);
+    QVERIFY(editor->isVisible());
+    QStringList held;
+    for (const QVariantMap &l : rows("auth_user_role", "userNo", "U004"))
+        held << l.value("roleNo").toString();
+    held.sort();
+    QCOMPARE(held, (QStringList{"R_CREW", "R_OFFICER"}));
+    delete editor.data();
+}
+
+QTEST_MAIN(TstAuthRoles)
+#include "tst_authroles.moc"
