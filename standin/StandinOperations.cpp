@@ -2,6 +2,7 @@
 
 #include "StandinAuth.h"
 #include "StandinAuthGrantOperations.h"
+#include "StandinAuthResourceOperations.h"
 #include "StandinAuthUserOperations.h"
 #include "StandinEquCounterOperations.h"
 #include "StandinEquOperations.h"
@@ -15,6 +16,7 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinAuth::registerOperations(operations);
     StandinAuthUserOperations::registerOperations(operations);
     StandinAuthGrantOperations::registerOperations(operations);
+    StandinAuthResourceOperations::registerOperations(operations);
     StandinSysOperations::registerOperations(operations);
     StandinEquOperations::registerOperations(operations);
     StandinEquRecordOperations::registerOperations(operations);

@@ -1,6 +1,7 @@
 #include "YVStandinServer.h"
 
 #include "StandinAuth.h"
+#include "StandinAuthResourceOperations.h"
 #include "StandinConfigWriter.h"
 #include "StandinDemoFiles.h"
 #include "StandinFiles.h"
@@ -464,6 +465,8 @@ bool YVStandinServer::prepare(QString *error)
         return fail(reason);
     for (const StandinAuth::NewPassword &p : passwords)
         d->newPasswords.append({p.loginName, p.password});
+    if (!StandinAuthResourceOperations::syncTrees(d->services))
+        return fail(QStringLiteral("the resource trees could not be stored: %1").arg(d->store.lastError()));
     d->prepared = true;
     return true;
 }

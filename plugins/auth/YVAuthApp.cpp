@@ -1,5 +1,8 @@
 #include "YVAuthApp.h"
 
+#include "YVAuthReportConfigWin.h"
+#include "YVAuthResourceWin.h"
+#include "YVAuthRoleMenuWin.h"
 #include "YVAuthRoleWin.h"
 #include "YVAuthUserWin.h"
 
@@ -12,4 +15,10 @@ YVAuthApp::YVAuthApp(QObject *parent, YVQWorkbench *workbench)
                   [] { return new YVAuthRoleWin; });
     addWindowKind(QStringLiteral("AUTH_UserInfo"), QT_TRANSLATE_NOOP("YVAuthApp", "User Management"),
                   [] { return new YVAuthUserWin; });
+    addWindowKind(QStringLiteral("AUTH_ConfigInfo"), QT_TRANSLATE_NOOP("YVAuthApp", "Configure Management"),
+                  [] { return new YVAuthResourceWin; });
+    addWindowKind(QStringLiteral("AUTH_RoleMenu"), QT_TRANSLATE_NOOP("YVAuthApp", "Role Menu Management"),
+                  [] { return new YVAuthRoleMenuWin; });
+    addWindowKind(QStringLiteral("AUTH_ReportInfo"), QT_TRANSLATE_NOOP("YVAuthApp", "Role Report Win"),
+                  [] { return new YVAuthReportConfigWin; });
 }

@@ -102,6 +102,18 @@ const QMap<QString, QMap<QString, QString>> kAuthUserParams = {
     {"YVAuthDeptUpdateList_GetChildList", {{"loginName", "C001-jchen"}}},
     {"YVAuthDeptUpdateList_AddAuthDept", {{"TDto.loginName", "C001-jchen"}, {"TDto.stdNo", "200"}}},
     {"YVAuthDeptUpdateList_DelAuthDept", {{"userDeptNo", "UD001"}}},
+    {"YVAuthRoleMenuList_GetRoleMenuList", {{"roleNo", "R_CREW"}}},
+    {"YVAuthRoleMenuEdit_GetChildList", {{"roleNo", "R_CREW"}}},
+    {"YVAuthRoleMenuEdit_AddAuthResource", {{"TDto.roleNo", "R_CREW"}, {"TDto.stdNo", "100001"}}},
+    {"YVAuthRoleMenuEdit_DelAuthResource", {{"roleUiNo", "G900"}}},
+    {"YVAuthResourceList_GetRoleRescourceList", {{"roleNo", "R_CREW"}}},
+    {"YVAuthResourceEdit_GetChildList", {{"roleNo", "R_CREW"}}},
+    {"YVAuthResourceEdit_AddAuthResource", {{"TDto.roleNo", "R_CREW"}, {"TDto.stdNo", "200001"}}},
+    {"YVAuthResourceEdit_DelAuthResource", {{"roleUiNo", "G901"}}},
+    {"YVAuthReportConfigList_GetReportConfigList", {{"roleNo", "R_CREW"}}},
+    {"YVAuthReportConfigAdd_GetChildList", {{"roleNo", "R_CREW"}}},
+    {"YVAuthReportConfigAdd_AddAuthReport", {{"TDto.roleNo", "R_CREW"}, {"TDto.stdNo", "300001"}}},
+    {"YVAuthReportConfigAdd_DelAuthReport", {{"roleUiNo", "G902"}}},
 };
 
 const QString kAdminPassword = QStringLiteral("Adm1n-secret");
@@ -264,7 +276,8 @@ Snapshot TestStandinRights::snapshot() const
 {
     Snapshot out;
     for (const QString &table : m_server->tables()) {
-        if (table == QLatin1String("auth_login_log"))
+        // The login history grows with every log-in; the resource trees are written at start only.
+        if (table == QLatin1String("auth_login_log") || table == QLatin1String("auth_ui_resource"))
             continue;
         const QString key = m_server->tableKey(table);
         for (const QVariantMap &row : m_server->records(table))

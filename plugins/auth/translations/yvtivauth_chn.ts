@@ -15,6 +15,18 @@
         <source>Role Management</source>
         <translation>角色管理</translation>
     </message>
+    <message>
+        <source>Configure Management</source>
+        <translation>配置管理</translation>
+    </message>
+    <message>
+        <source>Role Menu Management</source>
+        <translation>角色菜单管理</translation>
+    </message>
+    <message>
+        <source>Role Report Win</source>
+        <translation>角色报表</translation>
+    </message>
 </context>
 <context>
     <name>YVAuthAssignEditor</name>
@@ -110,6 +122,112 @@
     <message>
         <source>Log IP</source>
         <translation>登录IP</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthReportConfigAdd</name>
+    <message>
+        <source>Edit User Report Item</source>
+        <translation>编辑角色报表</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>角色名称</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>没有任何修改，无需保存。</translation>
+    </message>
+    <message>
+        <source>Role report configure information has been added successfully.</source>
+        <translation>角色报表配置已添加。</translation>
+    </message>
+    <message>
+        <source>Role report configue information has been deleted successfully.</source>
+        <translation>角色报表配置已删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthReportConfigList</name>
+    <message>
+        <source>Std Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Std Name English</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Please select a auth to edit.</source>
+        <translation>请选择要配置权限的角色。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthReportConfigWin</name>
+    <message>
+        <source>Role List</source>
+        <translation>角色列表</translation>
+    </message>
+    <message>
+        <source>Role Report. List</source>
+        <translation>角色报表</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthResourceEdit</name>
+    <message>
+        <source>Edit User Resource Item</source>
+        <translation>编辑角色操作</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>角色名称</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>没有任何修改，无需保存。</translation>
+    </message>
+    <message>
+        <source>Role resource information has been added successfully.</source>
+        <translation>角色操作配置已添加。</translation>
+    </message>
+    <message>
+        <source>Role resource information has been deleted successfully.</source>
+        <translation>角色操作配置已删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthResourceList</name>
+    <message>
+        <source>Std Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Std Name English</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Please select a auth to edit.</source>
+        <translation>请选择要配置权限的角色。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthResourceWin</name>
+    <message>
+        <source>Role List</source>
+        <translation>角色列表</translation>
+    </message>
+    <message>
+        <source>Role Recource. List</source>
+        <translation>角色操作</translation>
     </message>
 </context>
 <context>
@@ -242,6 +360,55 @@
     <message>
         <source>A role has been deleted successfully.</source>
         <translation>角色已删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleMenuEdit</name>
+    <message>
+        <source>Edit Role Menu Item</source>
+        <translation>编辑角色菜单</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>角色名称</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>没有任何修改，无需保存。</translation>
+    </message>
+    <message>
+        <source>Role Menu information has been edited successfully.</source>
+        <translation>角色菜单已修改。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleMenuList</name>
+    <message>
+        <source>Std Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Std Name English</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Please select a auth to edit.</source>
+        <translation>请选择要配置权限的角色。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleMenuWin</name>
+    <message>
+        <source>Role List</source>
+        <translation>角色列表</translation>
+    </message>
+    <message>
+        <source>Role Menu. List</source>
+        <translation>角色菜单</translation>
     </message>
 </context>
 <context>

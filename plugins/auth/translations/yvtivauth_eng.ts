@@ -15,6 +15,18 @@
         <source>Role Management</source>
         <translation>Role Management</translation>
     </message>
+    <message>
+        <source>Configure Management</source>
+        <translation>Configure Management</translation>
+    </message>
+    <message>
+        <source>Role Menu Management</source>
+        <translation>Role Menu Management</translation>
+    </message>
+    <message>
+        <source>Role Report Win</source>
+        <translation>Role Report Win</translation>
+    </message>
 </context>
 <context>
     <name>YVAuthAssignEditor</name>
@@ -110,6 +122,112 @@
     <message>
         <source>Log IP</source>
         <translation>Log IP</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthReportConfigAdd</name>
+    <message>
+        <source>Edit User Report Item</source>
+        <translation>Edit User Report Item</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>You didn&apos;t config a user resource, it is no needed to save.</translation>
+    </message>
+    <message>
+        <source>Role report configure information has been added successfully.</source>
+        <translation>Role report configure information has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Role report configue information has been deleted successfully.</source>
+        <translation>Role report configue information has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthReportConfigList</name>
+    <message>
+        <source>Std Name</source>
+        <translation>Std Name</translation>
+    </message>
+    <message>
+        <source>Std Name English</source>
+        <translation>Std Name English</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message>
+        <source>Please select a auth to edit.</source>
+        <translation>Please select a auth to edit.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthReportConfigWin</name>
+    <message>
+        <source>Role List</source>
+        <translation>Role List</translation>
+    </message>
+    <message>
+        <source>Role Report. List</source>
+        <translation>Role Report. List</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthResourceEdit</name>
+    <message>
+        <source>Edit User Resource Item</source>
+        <translation>Edit User Resource Item</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>You didn&apos;t config a user resource, it is no needed to save.</translation>
+    </message>
+    <message>
+        <source>Role resource information has been added successfully.</source>
+        <translation>Role resource information has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Role resource information has been deleted successfully.</source>
+        <translation>Role resource information has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthResourceList</name>
+    <message>
+        <source>Std Name</source>
+        <translation>Std Name</translation>
+    </message>
+    <message>
+        <source>Std Name English</source>
+        <translation>Std Name English</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message>
+        <source>Please select a auth to edit.</source>
+        <translation>Please select a auth to edit.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthResourceWin</name>
+    <message>
+        <source>Role List</source>
+        <translation>Role List</translation>
+    </message>
+    <message>
+        <source>Role Recource. List</source>
+        <translation>Role Recource. List</translation>
     </message>
 </context>
 <context>
@@ -242,6 +360,55 @@
     <message>
         <source>A role has been deleted successfully.</source>
         <translation>A role has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleMenuEdit</name>
+    <message>
+        <source>Edit Role Menu Item</source>
+        <translation>Edit Role Menu Item</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>You didn&apos;t config a user resource, it is no needed to save.</translation>
+    </message>
+    <message>
+        <source>Role Menu information has been edited successfully.</source>
+        <translation>Role Menu information has been edited successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleMenuList</name>
+    <message>
+        <source>Std Name</source>
+        <translation>Std Name</translation>
+    </message>
+    <message>
+        <source>Std Name English</source>
+        <translation>Std Name English</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message>
+        <source>Please select a auth to edit.</source>
+        <translation>Please select a auth to edit.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthRoleMenuWin</name>
+    <message>
+        <source>Role List</source>
+        <translation>Role List</translation>
+    </message>
+    <message>
+        <source>Role Menu. List</source>
+        <translation>Role Menu. List</translation>
     </message>
 </context>
 <context>

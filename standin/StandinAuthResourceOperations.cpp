@@ -1,0 +1,285 @@
+#include "StandinAuthResourceOperations.h"
+
+#include "StandinListing.h"
+#include "StandinModules.h"
+#include "StandinOperations.h"
+#include "StandinStore.h"
+
+#include <QHash>
+#include <QSet>
+#include <QJsonArray>
+
+namespace {
+
+using namespace StandinListing;
+
+const QString kNodes = QStringLiteral("auth_ui_resource");
+const QString kGrants = QStringLiteral("auth_role_grant");
+const QString kRoles = QStringLiteral("auth_role");
+const QStringList kRoots{QStringLiteral("100000"), QStringLiteral("200000"), QStringLiteral("300000")};
+
+struct Node
+{
+    QString code;
+    QString parentCode;
+    QString name;
+    QString nameChn;
+    bool leaf = true;
+};
+
+// The nodes each root should hold, parents before their children.
+QList<Node> wantedNodes(const StandinModules &modules, const QString &root)
+{
+    QList<Node> nodes;
+    const QString rootCode = QStringLiteral("ROOT:") + root;
+    if (root == QLatin1String("100000") || root == QLatin1String("300000")) {
+        const bool reports = root == QLatin1String("300000");
+        nodes.append({rootCode, QString(), reports ? QStringLiteral("Reports") : QStringLiteral("Menus"),
+                      reports ? QStringLiteral("报表") : QStringLiteral("菜单"), false});
+        for (const StandinMenu &m : modules.menus()) {
+            // Reports are the report module's entries; every other menu is a menu.
+            if ((m.name == QLatin1String("M_RPT")) != reports)
+                continue;
+            const QString menuCode = QStringLiteral("MENU:") + m.name;
+            nodes.append({menuCode, rootCode, m.caption, m.captionChn, false});
+            for (const StandinMenuAction &a : m.actions) {
+                if (!modules.isSystemRight(a.name))
+                    nodes.append({a.name, menuCode, a.caption, a.captionChn, true});
+            }
+        }
+    } else {
+        nodes.append({rootCode, QString(), QStringLiteral("Actions"), QStringLiteral("操作"), false});
+        for (auto it = modules.windows().cbegin(); it != modules.windows().cend(); ++it) {
+            const QString windowCode = QStringLiteral("WINDOW:") + it.key();
+            nodes.append({windowCode, rootCode, it.key(), QString(), false});
+            for (const QString &action : it.value()) {
+                if (!modules.isSystemRight(action))
+                    nodes.append({action, windowCode, action, QString(), true});
+            }
+        }
+    }
+    return nodes;
+}
+
+// Gives every wanted node of the root a row, numbered after the root's highest number.
+bool syncRoot(StandinServices &services, const QString &root)
+{
+    StandinStore &store = *services.store;
+    if (!store.table(kNodes))
+        return true;
+    StandinStore::Query query;
+    query.table = kNodes;
+    query.equals = {{QStringLiteral("stdRootNo"), root}};
+    QSet<QString> places;
+    QHash<QString, QString> numberOf; // code of a parent node -> its number (codes of parents are unique)
+    qint64 highest = root.toLongLong();
+    for (const QVariantMap &row : store.select(query)) {
+        places.insert(row.value("stdDesc").toString());
+        numberOf.insert(row.value("stdCode").toString(), row.value("stdNo").toString());
+        highest = qMax(highest, row.value("stdNo").toString().toLongLong());
+    }
+    int index = 0;
+    for (const Node &n : wantedNodes(*services.modules, root)) {
+        ++index;
+        // A node's place is its parent's code and its own: the same action under two windows is
+        // two nodes.
+        const QString place = n.parentCode + QLatin1Char('\t') + n.code;
+        if (places.contains(place))
+            continue;
+        const bool isRoot = n.parentCode.isEmpty();
+        const QString number = isRoot ? root : QString::number(++highest);
+        QVariantMap row{{QStringLiteral("stdNo"), number},
+                        {QStringLiteral("stdCode"), n.code},
+                        {QStringLiteral("stdType"), n.leaf ? QStringLiteral("leaf") : QStringLiteral("group")},
+                        {QStringLiteral("stdParent"), isRoot ? QString() : numberOf.value(n.parentCode)},
+                        {QStringLiteral("stdRootNo"), root},
+                        {QStringLiteral("stdName"), n.nameChn.isEmpty() ? n.name : n.nameChn},
+                        {QStringLiteral("stdNameEn"), n.name},
+                        {QStringLiteral("stdLeaf"), n.leaf ? QStringLiteral("1") : QStringLiteral("0")},
+                        {QStringLiteral("stdLevel"), isRoot ? QStringLiteral("0")
+                                                            : (n.leaf ? QStringLiteral("2") : QStringLiteral("1"))},
+                        {QStringLiteral("stdIndex"), QString::number(index)},
+                        {QStringLiteral("stdDesc"), place},
+                        {QStringLiteral("uiResourceName"), n.code},
+                        {QStringLiteral("uiResourceCaption"), n.name},
+                        {QStringLiteral("uiResourceType"), n.leaf ? QStringLiteral("item") : QStringLiteral("group")}};
+        if (!store.insert(kNodes, row))
+            return false;
+        places.insert(place);
+        numberOf.insert(n.code, number);
+    }
+    return true;
+}
+
+QString rootOf(const StandinContext &ctx)
+{
+    const QString fixed = ctx.route.fixed.value(QStringLiteral("stdRootNo"));
+    const QString root = fixed.isEmpty() ? ctx.param(QStringLiteral("stdRootNo")).trimmed() : fixed;
+    return kRoots.contains(root) ? root : QString();
+}
+
+QList<QVariantMap> rootRows(StandinContext &ctx, const QString &root)
+{
+    StandinStore::Query query;
+    query.table = kNodes;
+    query.equals = {{QStringLiteral("stdRootNo"), root}};
+    QList<QVariantMap> rows = ctx.services.store->select(query);
+    std::sort(rows.begin(), rows.end(), [](const QVariantMap &a, const QVariantMap &b) {
+        return a.value("stdNo").toString().toLongLong() < b.value("stdNo").toString().toLongLong();
+    });
+    return rows;
+}
+
+QJsonObject nodeJson(const QVariantMap &row)
+{
+    QJsonObject o;
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        o.insert(it.key(), it.value().toString());
+    o.remove(QStringLiteral("stdDesc"));
+    return o;
+}
+
+// The root's tree, for the editors' check trees.
+StandinResult uiTree(StandinContext &ctx)
+{
+    const QString root = rootOf(ctx);
+    if (root.isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-auth-resource-root"), QStringLiteral("No such resource tree."));
+    QJsonArray out;
+    for (const QVariantMap &row : rootRows(ctx, root))
+        out.append(nodeJson(row));
+    StandinResult result;
+    result.data = out;
+    return result;
+}
+
+QVariantMap companyRole(const StandinContext &ctx, const QString &roleNo)
+{
+    if (roleNo.isEmpty())
+        return {};
+    StandinStore::Query query;
+    query.table = kRoles;
+    query.equals = {{QStringLiteral("roleNo"), roleNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    const QList<QVariantMap> rows = ctx.services.store->select(query);
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+// The role's grants that are nodes of the root: one row per node, with the grant's number as the
+// link's (a grant other trees hold, or no tree, is not this root's and is not answered).
+StandinResult roleResources(StandinContext &ctx)
+{
+    const QString root = rootOf(ctx);
+    const QString roleNo = ctx.param(QStringLiteral("roleNo"));
+    QList<QVariantMap> rows;
+    if (!root.isEmpty() && !companyRole(ctx, roleNo).isEmpty()) {
+        QMultiHash<QString, QVariantMap> nodesByCode;
+        for (const QVariantMap &node : rootRows(ctx, root))
+            nodesByCode.insert(node.value("stdCode").toString(), node);
+        StandinStore::Query query;
+        query.table = kGrants;
+        query.equals = {{QStringLiteral("roleNo"), roleNo}};
+        for (const QVariantMap &grant : ctx.services.store->select(query)) {
+            for (QVariantMap node : nodesByCode.values(grant.value("resourceName").toString())) {
+                node.insert(QStringLiteral("roleUiNo"), grant.value("grantNo"));
+                node.insert(QStringLiteral("roleNo"), roleNo);
+                rows.append(node);
+            }
+        }
+        std::sort(rows.begin(), rows.end(), [](const QVariantMap &a, const QVariantMap &b) {
+            return a.value("stdNo").toString().toLongLong() < b.value("stdNo").toString().toLongLong();
+        });
+    }
+    StandinResult result;
+    result.totalCount = int(rows.size());
+    result.recordCount = int(rows.size());
+    if (ctx.route.paged) {
+        bool ok = false;
+        int size = ctx.param(QStringLiteral("pageSize")).trimmed().toInt(&ok);
+        size = ok ? qBound(1, size, 1000) : 10;
+        int page = ctx.param(QStringLiteral("curPage")).trimmed().toInt(&ok);
+        page = ok ? qBound(1, page, 1000000) : 1;
+        result.hasPage = true;
+        result.pageSize = size;
+        result.curPage = page;
+        rows = rows.mid(qsizetype(page - 1) * size, size);
+    }
+    QJsonArray out;
+    for (const QVariantMap &row : rows)
+        out.append(nodeJson(row));
+    result.data = out;
+    return result;
+}
+
+StandinResult roleResourceAdd(StandinContext &ctx)
+{
+    const QString roleNo = ctx.param(QStringLiteral("TDto.roleNo"));
+    const QString stdNo = ctx.param(QStringLiteral("TDto.stdNo"));
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap node = store.selectOne(kNodes, QStringLiteral("stdNo"), stdNo);
+    if (companyRole(ctx, roleNo).isEmpty() || node.isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-auth-grant-unknown"),
+                                      QStringLiteral("The role or the resource does not exist."));
+    // Each editor grants the nodes of its own tree only.
+    if (node.value("stdRootNo").toString() != rootOf(ctx) || node.value("stdLevel").toString() == QLatin1String("0"))
+        return StandinResult::failure(QStringLiteral("tiv-auth-grant-unknown"),
+                                      QStringLiteral("The resource is not one of this tree."));
+    const QString name = node.value("stdCode").toString();
+    // A system right is never a node; a stale node of one grants nothing either.
+    if (ctx.services.modules->isSystemRight(name))
+        return StandinResult::failure(QStringLiteral("tiv-auth-grant-system"),
+                                      QStringLiteral("This right is given by the system only."));
+    StandinStore::Query query;
+    query.table = kGrants;
+    query.equals = {{QStringLiteral("roleNo"), roleNo}, {QStringLiteral("resourceName"), name}};
+    if (!store.select(query).isEmpty())
+        return {};
+    if (!store.insert(kGrants, {{QStringLiteral("grantNo"), store.nextKey(kGrants)},
+                                {QStringLiteral("roleNo"), roleNo},
+                                {QStringLiteral("resourceName"), name}}))
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                      QStringLiteral("The grant could not be saved."));
+    return {};
+}
+
+StandinResult roleResourceDelete(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap grant = store.selectOne(kGrants, QStringLiteral("grantNo"), ctx.param(QStringLiteral("roleUiNo")));
+    if (grant.isEmpty() || companyRole(ctx, grant.value("roleNo").toString()).isEmpty())
+        return notFound(QStringLiteral("The role's resource does not exist."));
+    // Each editor removes grants of its own tree only.
+    bool ofThisTree = false;
+    const QString root = rootOf(ctx);
+    for (const QVariantMap &node : root.isEmpty() ? QList<QVariantMap>() : rootRows(ctx, root))
+        ofThisTree = ofThisTree || node.value("stdCode") == grant.value("resourceName");
+    if (!ofThisTree)
+        return notFound(QStringLiteral("The role's resource is not one of this tree."));
+    if (store.remove(kGrants, {{QStringLiteral("grantNo"), grant.value("grantNo").toString()}}) != 1)
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                      QStringLiteral("The grant could not be removed."));
+    return {};
+}
+
+} // namespace
+
+bool StandinAuthResourceOperations::syncTrees(StandinServices &services)
+{
+    // One transaction: a store's first start writes a thousand nodes.
+    if (!services.store->transaction())
+        return false;
+    for (const QString &root : kRoots) {
+        if (!syncRoot(services, root)) {
+            services.store->rollback();
+            return false;
+        }
+    }
+    return services.store->commit();
+}
+
+void StandinAuthResourceOperations::registerOperations(StandinOperations &operations)
+{
+    operations.add("auth.uiTree", uiTree);
+    operations.add("auth.roleResources", roleResources);
+    operations.add("auth.roleResourceAdd", roleResourceAdd);
+    operations.add("auth.roleResourceDelete", roleResourceDelete);
+}

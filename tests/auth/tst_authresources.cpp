@@ -1,0 +1,270 @@
+// The menu, action and report resources of roles as an administrator grants them in the role menu,
+// configuration and report windows; what a user holding the role then gets from the stand-in's
+// menu and rights answers.
+#include "YVTestEnv.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
+
+#include "YVQApp.h"
+#include "YVQAppMainWin.h"
+#include "YVQAppWinBase.h"
+#include "YVQReply.h"
+#include "YVQWorkbench.h"
+
+#include "YVQAction.h"
+#include "YVQDataListView.h"
+#include "YVQDialogSeam.h"
+
+#include "YVStandinServer.h"
+
+#include <QAbstractItemView>
+#include <QStandardItemModel>
+#include <QtTest>
+
+using namespace YVTestPanes;
+
+namespace {
+const QStringList kTitles{"Configure Management", "Role Menu Management", "Role Report Win"};
+} // namespace
+
+class TstAuthResources : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void windowsFollowTheRole_data();
+    void windowsFollowTheRole();
+    void grantsReachMenuAndRights();
+    void reportWindowHasRights();
+
+private:
+    YVQAppMainWin *open(const QString &function, const QString &title);
+    QString node(const QString &root, const QString &code) const;
+    bool tick(YVQAppWinBase *editor, const QString &key, bool on);
+    // Grants or withdraws one node of a role in the window's editor.
+    bool setGrant(const QString &function, const QString &title, const char *pane, const char *editor,
+                  const QString &roleNo, const QString &stdNo, bool on);
+    QVariant call(const QString &service, const QString &listKey, const QMap<QString, QString> &params);
+    bool logInAs(const QString &loginName, const QString &password);
+    QStringList grants(const QString &roleNo) const;
+
+    YVTestEnv m_env{QStringLiteral(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
+};
+
+void TstAuthResources::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(logInAs(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+void TstAuthResources::cleanupTestCase()
+{
+    m_env.closeWindows(kTitles);
+    m_env.stop();
+}
+
+void TstAuthResources::init()
+{
+    YVQDialogSeam::reset();
+}
+
+bool TstAuthResources::logInAs(const QString &loginName, const QString &password)
+{
+    if (!m_env.closeWindows(kTitles) || !m_env.login(loginName, password))
+        return false;
+    YVQWorkbench::instance()->setAppSession(QStringLiteral("COMPANY_NO"), QStringLiteral("C001"));
+    return true;
+}
+
+YVQAppMainWin *TstAuthResources::open(const QString &function, const QString &title)
+{
+    if (!m_env.window(title))
+        m_env.open(function);
+    return qobject_cast<YVQAppMainWin *>(m_env.window(title));
+}
+
+QString TstAuthResources::node(const QString &root, const QString &code) const
+{
+    for (const QVariantMap &r : m_env.server()->records(QStringLiteral("auth_ui_resource"))) {
+        if (r.value("stdRootNo").toString() == root && r.value("stdCode").toString() == code)
+            return r.value("stdNo").toString();
+    }
+    return QString();
+}
+
+QStringList TstAuthResources::grants(const QString &roleNo) const
+{
+    QStringList names;
+    for (const QVariantMap &r : m_env.server()->records(QStringLiteral("auth_role_grant"))) {
+        if (r.value("roleNo").toString() == roleNo)
+            names << r.value("resourceName").toString();
+    }
+    names.sort();
+    return names;
+}
+
+bool TstAuthResources::tick(YVQAppWinBase *editor, const QString &key, bool on)
+{
+    QAbstractItemView *view = editor->findChild<QAbstractItemView *>("candidates");
+    QStandardItemModel *model = view ? qobject_cast<QStandardItemModel *>(view->model()) : nullptr;
+    if (!model)
+        return false;
+    std::function<QStandardItem *(QStandardItem *)> walk = [&](QStandardItem *parent) -> QStandardItem * {
+        for (int row = 0; row < parent->rowCount(); ++row) {
+            QStandardItem *item = parent->child(row, 0);
+            const QVariant data = item->data(Qt::UserRole + 1);
+            const QString itemKey = data.typeId() == QMetaType::QVariantMap ? data.toMap().first().toString()
+                                                                             : data.toString();
+            if (itemKey == key)
+                return item;
+            if (QStandardItem *found = walk(item))
+                return found;
+        }
+        return nullptr;
+    };
+    QStandardItem *item = walk(model->invisibleRootItem());
+    if (!item)
+        return false;
+    item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    return true;
+}
+
+bool TstAuthResources::setGrant(const QString &function, const QString &title, const char *paneClass,
+                                const char *editorClass, const QString &roleNo, const QString &stdNo, bool on)
+{
+    YVQAppMainWin *win = open(function, title);
+    YVQDataListView *roles = win ? find<YVQDataListView>(win, "YVAuthRoleList") : nullptr;
+    YVQDataListView *pane = win ? find<YVQDataListView>(win, paneClass) : nullptr;
+    if (!roles || !pane || !waitForRows(roles, 4) || !selectRow(roles, roleNo))
+        return false;
+    const int before = win->childWins().size();
+    if (!QTest::qWaitFor([&] {
+            action(pane, "CONFIG")->trigger();
+            return win->childWins().size() > before;
+        }, YVTestWaitMs))
+        return false;
+    QPointer<YVQAppWinBase> editor = win->childWins().last();
+    if (!editor->inherits(editorClass) || !QTest::qWaitFor([&] { return state(editor) == 2; }, YVTestWaitMs))
+        return false;
+    if (!tick(editor, stdNo, on))
+        return false;
+    save(editor);
+    return QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }, YVTestWaitMs);
+}
+
+QVariant TstAuthResources::call(const QString &service, const QString &listKey, const QMap<QString, QString> &params)
+{
+    YVQAppWinBase win;
+    QVariant body;
+    bool done = false;
+    QObject::connect(&win, &YVQAppWinBase::requestEnd, &win, [&](const QString &, YVQReply *reply) {
+        body = reply->rtnStatus() == YVQReplySuccess ? reply->bodyData() : QVariant();
+        done = true;
+    });
+    if (!win.request(service, QStringLiteral("auth"), service, listKey, params))
+        return {};
+    QTest::qWaitFor([&done] { return done; }, YVTestWaitMs);
+    return body;
+}
+
+void TstAuthResources::windowsFollowTheRole_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("pane");
+    QTest::newRow("actions") << "AUTH_ConfigInfo" << "Configure Management" << "YVAuthResourceList";
+    QTest::newRow("menus") << "AUTH_RoleMenu" << "Role Menu Management" << "YVAuthRoleMenuList";
+    QTest::newRow("reports") << "AUTH_ReportInfo" << "Role Report Win" << "YVAuthReportConfigList";
+}
+
+void TstAuthResources::windowsFollowTheRole()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, title);
+    QFETCH(QString, pane);
+    YVQAppMainWin *win = open(function, title);
+    QVERIFY(win);
+    YVQDataListView *roles = find<YVQDataListView>(win, "YVAuthRoleList");
+    YVQDataListView *resources = find<YVQDataListView>(win, pane.toLatin1().constData());
+    QVERIFY(roles && resources);
+    QVERIFY(waitForRows(roles, 4));
+    // A role without grants in this tree shows none; one with grants shows each.
+    QVERIFY(selectRow(roles, "R_AUDIT"));
+    QVERIFY(waitForRows(resources, 0));
+    QVERIFY(selectRow(roles, "R_CREW"));
+    QVERIFY(waitForRows(resources, 1));
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+void TstAuthResources::grantsReachMenuAndRights()
+{
+    const QString addUser = node("200000", "SYS_USER_LIST_ADD");
+    const QString userMenu = node("100000", "AUTH_UserInfo");
+    QVERIFY(!addUser.isEmpty() && !userMenu.isEmpty());
+    // No system right is a node: only the system grants it.
+    QVERIFY(node("200000", "SYS_InitCompany").isEmpty());
+
+    // R_CREW, which mlee holds alone, gets an action and a menu item.
+    QVERIFY(setGrant("AUTH_ConfigInfo", "Configure Management", "YVAuthResourceList", "YVAuthResourceEdit", "R_CREW",
+                     addUser, true));
+    QVERIFY(setGrant("AUTH_RoleMenu", "Role Menu Management", "YVAuthRoleMenuList", "YVAuthRoleMenuEdit", "R_CREW",
+                     userMenu, true));
+    QVERIFY(grants("R_CREW").contains("AUTH_UserInfo") && grants("R_CREW").contains("SYS_USER_LIST_ADD"));
+    YVQDataListView *menus = find<YVQDataListView>(open("AUTH_RoleMenu", "Role Menu Management"), "YVAuthRoleMenuList");
+    QVERIFY(waitForRows(menus, 2));
+    QVERIFY(rowOf(menus, "用户管理") >= 0);
+
+    call("YVAuthUserResetPsw_ResetPassword", QString(), {{"loginName", "C001-mlee"}, {"password", "Mlee-pass-1"}});
+    auto menuOfMlee = [this]() {
+        if (!logInAs("C001-mlee", "Mlee-pass-1"))
+            return QString();
+        const QString xml = call("YVQMainMenu_GetMenu", "menu", {}).toMap().value("configString").toString();
+        const QVariantList actions =
+            call("YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "SYS_USER"}}).toList();
+        QStringList held;
+        for (const QVariant &a : actions)
+            held << a.toMap().value("uiResourceName").toString();
+        logInAs("C001-admin", YVTestEnv::adminPassword());
+        return QString(xml + QLatin1Char('|') + held.join(QLatin1Char(',')));
+    };
+    QString seen = menuOfMlee();
+    QVERIFY2(seen.contains("action=\"AUTH_UserInfo\""), qPrintable(seen));
+    QVERIFY2(seen.section(QLatin1Char('|'), 1).split(QLatin1Char(',')).contains("SYS_USER_LIST_ADD"), qPrintable(seen));
+
+    // Withdrawing the menu item keeps the action: the menu editor removes menu grants only.
+    QVERIFY(setGrant("AUTH_RoleMenu", "Role Menu Management", "YVAuthRoleMenuList", "YVAuthRoleMenuEdit", "R_CREW",
+                     userMenu, false));
+    QVERIFY(!grants("R_CREW").contains("AUTH_UserInfo") && grants("R_CREW").contains("SYS_USER_LIST_ADD"));
+    seen = menuOfMlee();
+    QVERIFY2(!seen.contains("action=\"AUTH_UserInfo\""), qPrintable(seen));
+    QVERIFY2(seen.section(QLatin1Char('|'), 1).split(QLatin1Char(',')).contains("SYS_USER_LIST_ADD"), qPrintable(seen));
+
+    // And back.
+    QVERIFY(setGrant("AUTH_RoleMenu", "Role Menu Management", "YVAuthRoleMenuList", "YVAuthRoleMenuEdit", "R_CREW",
+                     userMenu, true));
+    QVERIFY(menuOfMlee().contains("action=\"AUTH_UserInfo\""));
+}
+
+void TstAuthResources::reportWindowHasRights()
+{
+    // The report window has a code of its own: a user without its rights sees none of its actions.
+    YVQAppMainWin *win = open("AUTH_ReportInfo", "Role Report Win");
+    QTRY_COMPARE_WITH_TIMEOUT(int(win->rightsState()), int(YVQAppMainWin::RightsGranted), YVTestWaitMs);
+    YVQDataListView *pane = find<YVQDataListView>(win, "YVAuthReportConfigList");
+    QVERIFY(action(pane, "CONFIG")->isVisible());
+    QVERIFY(logInAs("C001-officer", YVTestEnv::officerPassword()));
+    win = open("AUTH_ReportInfo", "Role Report Win");
+    QTRY_COMPARE_WITH_TIMEOUT(int(win->rightsState()), int(YVQAppMainWin::RightsGranted), YVTestWaitMs);
+    pane = find<YVQDataListView>(win, "YVAuthReportConfigList");
+    QVERIFY(!action(pane, "CONFIG")->isVisible());
+    QVERIFY(!action(find<YVQDataListView>(win, "YVAuthRoleList"), "YVQSYSACTION_ADD")->isVisible());
+    QVERIFY(logInAs("C001-admin", YVTestEnv::adminPassword()));
+}
+
+QTEST_MAIN(TstAuthResources)
+#include "tst_authresources.moc"
