@@ -250,6 +250,82 @@ StandinResult userDeptDelete(StandinContext &ctx)
     return {};
 }
 
+// --- Authorities and the resources they group ---
+
+const QString kResources = QStringLiteral("auth_resource");
+const QString kAuthResources = QStringLiteral("auth_authority_resource");
+
+StandinResult authorityDelete(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString authNo = ctx.param(QStringLiteral("authNo"));
+    if (companyRow(ctx, kAuthorities, QStringLiteral("authNo"), authNo).isEmpty())
+        return notFound(QStringLiteral("The authority does not exist."));
+    if (store.remove(kAuthorities, {{QStringLiteral("authNo"), authNo}}) != 1)
+        return saveFailed();
+    // Roles no longer hold it, and it groups nothing any more.
+    store.remove(kRoleAuths, {{QStringLiteral("authNo"), authNo}});
+    store.remove(kAuthResources, {{QStringLiteral("authNo"), authNo}});
+    return {};
+}
+
+// A resource as the lists show it: its type's name is its type code.
+void completeResource(QJsonObject &o, const QVariantMap &resource)
+{
+    for (const QString &field : {QStringLiteral("resTypeCd"), QStringLiteral("resName"), QStringLiteral("resNameEn"),
+                                 QStringLiteral("resContent"), QStringLiteral("resSort"), QStringLiteral("memo")})
+        o.insert(field, resource.value(field).toString());
+    o.insert(QStringLiteral("resTypeName"), resource.value("resTypeCd").toString());
+    o.insert(QStringLiteral("resTypeNameEn"), resource.value("resTypeCd").toString());
+}
+
+StandinResult authorityResources(StandinContext &ctx)
+{
+    const QString authNo = ctx.param(QStringLiteral("authNo"));
+    QList<QVariantMap> rows;
+    if (!companyRow(ctx, kAuthorities, QStringLiteral("authNo"), authNo).isEmpty())
+        rows = rowsWhere(*ctx.services.store, kAuthResources, {{QStringLiteral("authNo"), authNo}});
+    return answerLinks(ctx, kAuthResources, rows, [&ctx](QJsonObject &o) {
+        completeResource(o, ctx.services.store->selectOne(kResources, QStringLiteral("resNo"), o.value("resNo").toString()));
+    });
+}
+
+StandinResult resources(StandinContext &ctx)
+{
+    return answerLinks(ctx, kResources, rowsWhere(*ctx.services.store, kResources, {}), [&ctx](QJsonObject &o) {
+        completeResource(o, ctx.services.store->selectOne(kResources, QStringLiteral("resNo"), o.value("resNo").toString()));
+    });
+}
+
+StandinResult authorityResourceAdd(StandinContext &ctx)
+{
+    const QString authNo = ctx.param(QStringLiteral("TDto.authNo"));
+    const QString resNo = ctx.param(QStringLiteral("TDto.resNo"));
+    StandinStore &store = *ctx.services.store;
+    if (companyRow(ctx, kAuthorities, QStringLiteral("authNo"), authNo).isEmpty() || resNo.isEmpty() ||
+        store.selectOne(kResources, QStringLiteral("resNo"), resNo).isEmpty())
+        return refused(QStringLiteral("unknown"), QStringLiteral("The authority or the resource does not exist."));
+    if (!oneWhere(store, kAuthResources, {{QStringLiteral("authNo"), authNo}, {QStringLiteral("resNo"), resNo}}).isEmpty())
+        return {};
+    if (!store.insert(kAuthResources, {{QStringLiteral("authResNo"), store.nextKey(kAuthResources)},
+                                       {QStringLiteral("authNo"), authNo},
+                                       {QStringLiteral("resNo"), resNo}}))
+        return saveFailed();
+    return {};
+}
+
+StandinResult authorityResourceDelete(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap link =
+        oneWhere(store, kAuthResources, {{QStringLiteral("authResNo"), ctx.param(QStringLiteral("authResNo"))}});
+    if (link.isEmpty() || companyRow(ctx, kAuthorities, QStringLiteral("authNo"), link.value("authNo").toString()).isEmpty())
+        return notFound(QStringLiteral("The authority's resource does not exist."));
+    if (store.remove(kAuthResources, {{QStringLiteral("authResNo"), link.value("authResNo").toString()}}) != 1)
+        return saveFailed();
+    return {};
+}
+
 } // namespace
 
 void StandinAuthGrantOperations::registerOperations(StandinOperations &operations)
@@ -264,4 +340,9 @@ void StandinAuthGrantOperations::registerOperations(StandinOperations &operation
     operations.add("auth.userDepts", userDepts);
     operations.add("auth.userDeptAdd", userDeptAdd);
     operations.add("auth.userDeptDelete", userDeptDelete);
+    operations.add("auth.authorityDelete", authorityDelete);
+    operations.add("auth.authorityResources", authorityResources);
+    operations.add("auth.resources", resources);
+    operations.add("auth.authorityResourceAdd", authorityResourceAdd);
+    operations.add("auth.authorityResourceDelete", authorityResourceDelete);
 }

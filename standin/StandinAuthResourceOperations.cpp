@@ -260,6 +260,68 @@ StandinResult roleResourceDelete(StandinContext &ctx)
     return {};
 }
 
+// --- Resources a company may use (kept and listed; the system grants them) ---
+
+const QString kCompanyGrants = QStringLiteral("auth_company_ui_resource");
+
+StandinResult companyResources(StandinContext &ctx)
+{
+    const QString root = rootOf(ctx);
+    const QString companyNo = ctx.param(QStringLiteral("companyNo"));
+    QJsonArray out;
+    if (!root.isEmpty() && !companyNo.isEmpty()) {
+        QHash<QString, QVariantMap> nodes;
+        for (const QVariantMap &node : rootRows(ctx, root))
+            nodes.insert(node.value("stdNo").toString(), node);
+        StandinStore::Query query;
+        query.table = kCompanyGrants;
+        query.equals = {{QStringLiteral("companyNo"), companyNo}};
+        for (const QVariantMap &grant : ctx.services.store->select(query)) {
+            const QString stdNo = grant.value("stdNo").toString();
+            if (!nodes.contains(stdNo))
+                continue;
+            QJsonObject o = nodeJson(nodes.value(stdNo));
+            o.insert(QStringLiteral("companyUiNo"), grant.value("companyUiNo").toString());
+            o.insert(QStringLiteral("companyNo"), companyNo);
+            out.append(o);
+        }
+    }
+    StandinResult result;
+    result.data = out;
+    return result;
+}
+
+StandinResult companyResourceAdd(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString companyNo = ctx.param(QStringLiteral("TDto.companyNo"));
+    const QString stdNo = ctx.param(QStringLiteral("TDto.stdNo"));
+    if (companyNo.isEmpty() || store.selectOne(QStringLiteral("org_company"), QStringLiteral("companyNo"), companyNo).isEmpty() ||
+        stdNo.isEmpty() || store.selectOne(kNodes, QStringLiteral("stdNo"), stdNo).isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-auth-grant-unknown"),
+                                      QStringLiteral("The company or the resource does not exist."));
+    StandinStore::Query query;
+    query.table = kCompanyGrants;
+    query.equals = {{QStringLiteral("companyNo"), companyNo}, {QStringLiteral("stdNo"), stdNo}};
+    if (!store.select(query).isEmpty())
+        return {};
+    if (!store.insert(kCompanyGrants, {{QStringLiteral("companyUiNo"), store.nextKey(kCompanyGrants)},
+                                       {QStringLiteral("companyNo"), companyNo},
+                                       {QStringLiteral("stdNo"), stdNo}}))
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                      QStringLiteral("The grant could not be saved."));
+    return {};
+}
+
+StandinResult companyResourceDelete(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString number = ctx.param(QStringLiteral("companyUiNo"));
+    if (number.isEmpty() || store.remove(kCompanyGrants, {{QStringLiteral("companyUiNo"), number}}) != 1)
+        return notFound(QStringLiteral("The company's resource does not exist."));
+    return {};
+}
+
 } // namespace
 
 bool StandinAuthResourceOperations::syncTrees(StandinServices &services)
@@ -282,4 +344,7 @@ void StandinAuthResourceOperations::registerOperations(StandinOperations &operat
     operations.add("auth.roleResources", roleResources);
     operations.add("auth.roleResourceAdd", roleResourceAdd);
     operations.add("auth.roleResourceDelete", roleResourceDelete);
+    operations.add("auth.companyResources", companyResources);
+    operations.add("auth.companyResourceAdd", companyResourceAdd);
+    operations.add("auth.companyResourceDelete", companyResourceDelete);
 }

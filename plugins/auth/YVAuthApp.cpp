@@ -1,16 +1,20 @@
 #include "YVAuthApp.h"
 
+#include "YVAuthInfoWin.h"
 #include "YVAuthReportConfigWin.h"
 #include "YVAuthResourceWin.h"
 #include "YVAuthRoleMenuWin.h"
 #include "YVAuthRoleWin.h"
 #include "YVAuthUserWin.h"
+#include "YVCompanyResourceWin.h"
 
 #include <QCoreApplication>
 
 YVAuthApp::YVAuthApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QT_TRANSLATE_NOOP("YVAuthApp", "Auth Management"))
 {
+    addWindowKind(QStringLiteral("AUTH_AuthInfo"), QT_TRANSLATE_NOOP("YVAuthApp", "Auth Management"),
+                  [] { return new YVAuthInfoWin; });
     addWindowKind(QStringLiteral("AUTH_RoleInfo"), QT_TRANSLATE_NOOP("YVAuthApp", "Role Management"),
                   [] { return new YVAuthRoleWin; });
     addWindowKind(QStringLiteral("AUTH_UserInfo"), QT_TRANSLATE_NOOP("YVAuthApp", "User Management"),
@@ -21,4 +25,6 @@ YVAuthApp::YVAuthApp(QObject *parent, YVQWorkbench *workbench)
                   [] { return new YVAuthRoleMenuWin; });
     addWindowKind(QStringLiteral("AUTH_ReportInfo"), QT_TRANSLATE_NOOP("YVAuthApp", "Role Report Win"),
                   [] { return new YVAuthReportConfigWin; });
+    addWindowKind(QStringLiteral("AUTH_CompanyResource"), QT_TRANSLATE_NOOP("YVAuthApp", "Company Resource Win"),
+                  [] { return new YVCompanyResourceWin; }, false);
 }

@@ -18,13 +18,16 @@
 #include "YVStandinServer.h"
 
 #include <QAbstractItemView>
+#include <QMessageBox>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QtTest>
 
 using namespace YVTestPanes;
 
 namespace {
-const QStringList kTitles{"Configure Management", "Role Menu Management", "Role Report Win"};
+const QStringList kTitles{"Configure Management", "Role Menu Management", "Role Report Win", "Auth Management",
+                          "Company Resource Win"};
 } // namespace
 
 class TstAuthResources : public QObject
@@ -40,6 +43,8 @@ private slots:
     void windowsFollowTheRole();
     void grantsReachMenuAndRights();
     void reportWindowHasRights();
+    void authorityWindowGroupsResources();
+    void companyWindowKeepsCompanyResources();
 
 private:
     YVQAppMainWin *open(const QString &function, const QString &title);
@@ -264,6 +269,87 @@ void TstAuthResources::reportWindowHasRights()
     QVERIFY(!action(pane, "CONFIG")->isVisible());
     QVERIFY(!action(find<YVQDataListView>(win, "YVAuthRoleList"), "YVQSYSACTION_ADD")->isVisible());
     QVERIFY(logInAs("C001-admin", YVTestEnv::adminPassword()));
+}
+
+void TstAuthResources::authorityWindowGroupsResources()
+{
+    YVQAppMainWin *win = open("AUTH_AuthInfo", "Auth Management");
+    QVERIFY(win);
+    YVQDataListView *authorities = find<YVQDataListView>(win, "YVAuthInfoList");
+    YVQDataListView *resources = find<YVQDataListView>(win, "YVAuthInfoResourceList");
+    QVERIFY(authorities && resources);
+    QVERIFY(waitForRows(authorities, 3));
+    QVERIFY(selectRow(authorities, "AU001"));
+    QVERIFY(waitForRows(resources, 2));
+
+    // The equipment authority also groups the user window.
+    const int before = win->childWins().size();
+    action(resources, "CONFIG")->trigger();
+    QCOMPARE(win->childWins().size(), before + 1);
+    QPointer<YVQAppWinBase> editor = win->childWins().last();
+    QVERIFY(editor->inherits("YVAuthResourceUpdateList"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(editor), 2, YVTestWaitMs);
+    QVERIFY(tick(editor, "RES005", true));
+    save(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), YVTestWaitMs);
+    QVERIFY(waitForRows(resources, 3));
+    int grouped = 0;
+    for (const QVariantMap &r : m_env.server()->records("auth_authority_resource"))
+        grouped += r.value("authNo") == QLatin1String("AU001") && r.value("resNo") == QLatin1String("RES005");
+    QCOMPARE(grouped, 1);
+
+    // Add and delete an authority.
+    QPointer<YVQAppWinBase> dialog = openDialog(win, authorities, "YVQSYSACTION_ADD", "YVQRecordDialog");
+    QVERIFY(dialog);
+    fill(dialog, "authName", "Voyage planning");
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVERIFY(waitForRows(authorities, 4));
+    QString added;
+    for (const QVariantMap &r : m_env.server()->records("auth_authority")) {
+        if (r.value("authName") == QLatin1String("Voyage planning"))
+            added = r.value("authNo").toString();
+    }
+    QVERIFY(!added.isEmpty());
+    QVERIFY(selectRow(authorities, added));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(authorities, "YVQSYSACTION_DEL")->trigger();
+    QVERIFY(waitForRows(authorities, 3));
+}
+
+void TstAuthResources::companyWindowKeepsCompanyResources()
+{
+    // Reached by its function key only; the system grants what companies may use.
+    YVQAppMainWin *win = open("AUTH_CompanyResource", "Company Resource Win");
+    QVERIFY(win);
+    YVQDataListView *companies = find<YVQDataListView>(win, "YVCompanyList");
+    QVERIFY(companies && QTest::qWaitFor([&] { return rowOf(companies, "C001") >= 0; }, YVTestWaitMs));
+    QVERIFY(selectRow(companies, "C001"));
+    auto companyGrants = [this]() {
+        QStringList nodes;
+        for (const QVariantMap &r : m_env.server()->records("auth_company_ui_resource")) {
+            if (r.value("companyNo") == QLatin1String("C001"))
+                nodes << r.value("stdNo").toString();
+        }
+        nodes.sort();
+        return nodes;
+    };
+    QCOMPARE(companyGrants(), QStringList{"100001"});
+    for (const auto &[actionName, editorClass, key, on] :
+         QList<std::tuple<const char *, const char *, QString, bool>>{
+             {"CONFIGACTION", "YVCompanyActionConfig", "200002", true},
+             {"CONFIGMENU", "YVCompanyMenuConfig", "100001", false}}) {
+        const int before = win->childWins().size();
+        action(companies, actionName)->trigger();
+        QCOMPARE(win->childWins().size(), before + 1);
+        QPointer<YVQAppWinBase> editor = win->childWins().last();
+        QVERIFY(editor->inherits(editorClass));
+        QTRY_COMPARE_WITH_TIMEOUT(state(editor), 2, YVTestWaitMs);
+        QVERIFY(tick(editor, key, on));
+        save(editor);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), YVTestWaitMs);
+    }
+    QCOMPARE(companyGrants(), QStringList{"200002"});
 }
 
 QTEST_MAIN(TstAuthResources)

@@ -27,6 +27,10 @@
         <source>Role Report Win</source>
         <translation>角色报表</translation>
     </message>
+    <message>
+        <source>Company Resource Win</source>
+        <translation>公司资源</translation>
+    </message>
 </context>
 <context>
     <name>YVAuthAssignEditor</name>
@@ -107,6 +111,126 @@
     <message>
         <source>A piece of dept data access information  has been edited successfully.</source>
         <translation>部门数据权限已修改。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthInfoAdd</name>
+    <message>
+        <source>Add Auth</source>
+        <translation>添加权限</translation>
+    </message>
+    <message>
+        <source>Edit Auth</source>
+        <translation>编辑权限</translation>
+    </message>
+    <message>
+        <source>A piece of auth information has been added successfully.</source>
+        <translation>权限已添加。</translation>
+    </message>
+    <message>
+        <source>A piece of auth information has been edited successfully.</source>
+        <translation>权限已修改。</translation>
+    </message>
+    <message>
+        <source>Auth Name</source>
+        <translation>权限名称</translation>
+    </message>
+    <message>
+        <source>Please input auth name.</source>
+        <translation>请输入权限名称。</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Please input auth english name.</source>
+        <translation>请输入权限英文名称。</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input auth remark.</source>
+        <translation>请输入权限备注。</translation>
+    </message>
+    <message>
+        <source>Please input auth. chinese name</source>
+        <translation>请输入权限中文名称</translation>
+    </message>
+    <message>
+        <source>Auth. chinese name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>权限中文名称不能为空，长度不超过100个字符。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthInfoList</name>
+    <message>
+        <source>Auth Number</source>
+        <translation>权限编号</translation>
+    </message>
+    <message>
+        <source>Auth Name</source>
+        <translation>权限名称</translation>
+    </message>
+    <message>
+        <source>Please select a auth to edit.</source>
+        <translation>请选择要配置权限的角色。</translation>
+    </message>
+    <message>
+        <source>Please select a auth to delete.</source>
+        <translation>请选择要删除的权限。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a auth?</source>
+        <translation>确定要删除该权限吗？</translation>
+    </message>
+    <message>
+        <source>A auth has been deleted successfully.</source>
+        <translation>权限已删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthInfoResourceList</name>
+    <message>
+        <source>Resource Name</source>
+        <translation>资源名称</translation>
+    </message>
+    <message>
+        <source>Resource English Name</source>
+        <translation>资源英文名称</translation>
+    </message>
+    <message>
+        <source>Resource Type</source>
+        <translation>资源类型</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Please select a auth resource to edit.</source>
+        <translation>请选择要配置资源的权限。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthInfoWin</name>
+    <message>
+        <source>Auth. List</source>
+        <translation>权限列表</translation>
+    </message>
+    <message>
+        <source>Auth. Res. List</source>
+        <translation>权限资源</translation>
     </message>
 </context>
 <context>
@@ -217,6 +341,45 @@
     <message>
         <source>Please select a auth to edit.</source>
         <translation>请选择要配置权限的角色。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthResourceUpdateList</name>
+    <message>
+        <source>Edit Auth Resource</source>
+        <translation>编辑权限资源</translation>
+    </message>
+    <message>
+        <source>Auth Name</source>
+        <translation>权限名称</translation>
+    </message>
+    <message>
+        <source>Resource No.</source>
+        <translation>资源编号</translation>
+    </message>
+    <message>
+        <source>Resource Type</source>
+        <translation>资源类型</translation>
+    </message>
+    <message>
+        <source>Resource Name</source>
+        <translation>资源名称</translation>
+    </message>
+    <message>
+        <source>Resource Content</source>
+        <translation>资源内容</translation>
+    </message>
+    <message>
+        <source>Resource Sort</source>
+        <translation>资源排序</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>没有任何修改，无需保存。</translation>
+    </message>
+    <message>
+        <source>An auth. resource has been edited successfully.</source>
+        <translation>权限资源已修改。</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1015,117 @@
     <message>
         <source>Dept Data Access List</source>
         <translation>部门数据权限</translation>
+    </message>
+</context>
+<context>
+    <name>YVCompanyActionConfig</name>
+    <message>
+        <source>Edit Company Action Resource</source>
+        <translation>编辑公司操作资源</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>没有任何修改，无需保存。</translation>
+    </message>
+    <message>
+        <source>A company action resource has been edited successfully.</source>
+        <translation>公司操作资源已修改。</translation>
+    </message>
+</context>
+<context>
+    <name>YVCompanyList</name>
+    <message>
+        <source>Company No</source>
+        <translation>公司编号</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
+        <source>Name En</source>
+        <translation>英文名称</translation>
+    </message>
+    <message>
+        <source>Name Short</source>
+        <translation>简称</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>Legal Person</source>
+        <translation>法人</translation>
+    </message>
+    <message>
+        <source>ConfigMenu</source>
+        <translation>配置菜单</translation>
+    </message>
+    <message>
+        <source>ConfigAction</source>
+        <translation>配置操作</translation>
+    </message>
+    <message>
+        <source>ConfigReport</source>
+        <translation>配置报表</translation>
+    </message>
+    <message>
+        <source>Please select a company to config.</source>
+        <translation>请选择要配置的公司。</translation>
+    </message>
+</context>
+<context>
+    <name>YVCompanyMenuConfig</name>
+    <message>
+        <source>Edit Company Menu Resource</source>
+        <translation>编辑公司菜单资源</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a company menu resource, it is no needed to save.</source>
+        <translation>没有任何修改，无需保存。</translation>
+    </message>
+    <message>
+        <source>A company menu resource has been edited successfully.</source>
+        <translation>公司菜单资源已修改。</translation>
+    </message>
+</context>
+<context>
+    <name>YVCompanyReportConfig</name>
+    <message>
+        <source>Edit Company Report Resource</source>
+        <translation>编辑公司报表资源</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a company report resource, it is no needed to save.</source>
+        <translation>没有任何修改，无需保存。</translation>
+    </message>
+    <message>
+        <source>A company report resource has been edited successfully.</source>
+        <translation>公司报表资源已修改。</translation>
+    </message>
+</context>
+<context>
+    <name>YVCompanyResourceWin</name>
+    <message>
+        <source>Company List</source>
+        <translation>公司列表</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,10 @@
         <source>Role Report Win</source>
         <translation>Role Report Win</translation>
     </message>
+    <message>
+        <source>Company Resource Win</source>
+        <translation>Company Resource Win</translation>
+    </message>
 </context>
 <context>
     <name>YVAuthAssignEditor</name>
@@ -107,6 +111,126 @@
     <message>
         <source>A piece of dept data access information  has been edited successfully.</source>
         <translation>A piece of dept data access information  has been edited successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthInfoAdd</name>
+    <message>
+        <source>Add Auth</source>
+        <translation>Add Auth</translation>
+    </message>
+    <message>
+        <source>Edit Auth</source>
+        <translation>Edit Auth</translation>
+    </message>
+    <message>
+        <source>A piece of auth information has been added successfully.</source>
+        <translation>A piece of auth information has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of auth information has been edited successfully.</source>
+        <translation>A piece of auth information has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Auth Name</source>
+        <translation>Auth Name</translation>
+    </message>
+    <message>
+        <source>Please input auth name.</source>
+        <translation>Please input auth name.</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>English Name</translation>
+    </message>
+    <message>
+        <source>Please input auth english name.</source>
+        <translation>Please input auth english name.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input auth remark.</source>
+        <translation>Please input auth remark.</translation>
+    </message>
+    <message>
+        <source>Please input auth. chinese name</source>
+        <translation>Please input auth. chinese name</translation>
+    </message>
+    <message>
+        <source>Auth. chinese name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>Auth. chinese name can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthInfoList</name>
+    <message>
+        <source>Auth Number</source>
+        <translation>Auth Number</translation>
+    </message>
+    <message>
+        <source>Auth Name</source>
+        <translation>Auth Name</translation>
+    </message>
+    <message>
+        <source>Please select a auth to edit.</source>
+        <translation>Please select a auth to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a auth to delete.</source>
+        <translation>Please select a auth to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a auth?</source>
+        <translation>Are you sure to delete a auth?</translation>
+    </message>
+    <message>
+        <source>A auth has been deleted successfully.</source>
+        <translation>A auth has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthInfoResourceList</name>
+    <message>
+        <source>Resource Name</source>
+        <translation>Resource Name</translation>
+    </message>
+    <message>
+        <source>Resource English Name</source>
+        <translation>Resource English Name</translation>
+    </message>
+    <message>
+        <source>Resource Type</source>
+        <translation>Resource Type</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message>
+        <source>Please select a auth resource to edit.</source>
+        <translation>Please select a auth resource to edit.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthInfoWin</name>
+    <message>
+        <source>Auth. List</source>
+        <translation>Auth. List</translation>
+    </message>
+    <message>
+        <source>Auth. Res. List</source>
+        <translation>Auth. Res. List</translation>
     </message>
 </context>
 <context>
@@ -217,6 +341,45 @@
     <message>
         <source>Please select a auth to edit.</source>
         <translation>Please select a auth to edit.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthResourceUpdateList</name>
+    <message>
+        <source>Edit Auth Resource</source>
+        <translation>Edit Auth Resource</translation>
+    </message>
+    <message>
+        <source>Auth Name</source>
+        <translation>Auth Name</translation>
+    </message>
+    <message>
+        <source>Resource No.</source>
+        <translation>Resource No.</translation>
+    </message>
+    <message>
+        <source>Resource Type</source>
+        <translation>Resource Type</translation>
+    </message>
+    <message>
+        <source>Resource Name</source>
+        <translation>Resource Name</translation>
+    </message>
+    <message>
+        <source>Resource Content</source>
+        <translation>Resource Content</translation>
+    </message>
+    <message>
+        <source>Resource Sort</source>
+        <translation>Resource Sort</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>You didn&apos;t config a user resource, it is no needed to save.</translation>
+    </message>
+    <message>
+        <source>An auth. resource has been edited successfully.</source>
+        <translation>An auth. resource has been edited successfully.</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1015,117 @@
     <message>
         <source>Dept Data Access List</source>
         <translation>Dept Data Access List</translation>
+    </message>
+</context>
+<context>
+    <name>YVCompanyActionConfig</name>
+    <message>
+        <source>Edit Company Action Resource</source>
+        <translation>Edit Company Action Resource</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a user resource, it is no needed to save.</source>
+        <translation>You didn&apos;t config a user resource, it is no needed to save.</translation>
+    </message>
+    <message>
+        <source>A company action resource has been edited successfully.</source>
+        <translation>A company action resource has been edited successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVCompanyList</name>
+    <message>
+        <source>Company No</source>
+        <translation>Company No</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Name En</source>
+        <translation>Name En</translation>
+    </message>
+    <message>
+        <source>Name Short</source>
+        <translation>Name Short</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Legal Person</source>
+        <translation>Legal Person</translation>
+    </message>
+    <message>
+        <source>ConfigMenu</source>
+        <translation>ConfigMenu</translation>
+    </message>
+    <message>
+        <source>ConfigAction</source>
+        <translation>ConfigAction</translation>
+    </message>
+    <message>
+        <source>ConfigReport</source>
+        <translation>ConfigReport</translation>
+    </message>
+    <message>
+        <source>Please select a company to config.</source>
+        <translation>Please select a company to config.</translation>
+    </message>
+</context>
+<context>
+    <name>YVCompanyMenuConfig</name>
+    <message>
+        <source>Edit Company Menu Resource</source>
+        <translation>Edit Company Menu Resource</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a company menu resource, it is no needed to save.</source>
+        <translation>You didn&apos;t config a company menu resource, it is no needed to save.</translation>
+    </message>
+    <message>
+        <source>A company menu resource has been edited successfully.</source>
+        <translation>A company menu resource has been edited successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVCompanyReportConfig</name>
+    <message>
+        <source>Edit Company Report Resource</source>
+        <translation>Edit Company Report Resource</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config a company report resource, it is no needed to save.</source>
+        <translation>You didn&apos;t config a company report resource, it is no needed to save.</translation>
+    </message>
+    <message>
+        <source>A company report resource has been edited successfully.</source>
+        <translation>A company report resource has been edited successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVCompanyResourceWin</name>
+    <message>
+        <source>Company List</source>
+        <translation>Company List</translation>
     </message>
 </context>
 </TS>

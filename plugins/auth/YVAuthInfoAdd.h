@@ -1,0 +1,15 @@
+#ifndef YVAUTHINFOADD_H
+#define YVAUTHINFOADD_H
+
+#include "YVQRecordDialog.h"
+
+// Adds an authority (the server numbers it) or edits one: name, English name, remark.
+class YVAuthInfoAdd : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    YVAuthInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key);
+    static YVQRecordFamily dialogFamily();
+};
+
+#endif

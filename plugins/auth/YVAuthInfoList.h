@@ -1,0 +1,24 @@
+#ifndef YVAUTHINFOLIST_H
+#define YVAUTHINFOLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The company's authorities, page by page: add, edit, delete, refresh, print; the authority that
+// becomes current is announced with its name.
+class YVAuthInfoList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVAuthInfoList(YVQAppWinBase *owner, QWidget *parent);
+
+    static YVQRecordFamily authorityFamily();
+
+signals:
+    // Authority number and name; two empty texts when the list is empty.
+    void selectItemSignals(QString authNo, QString authName);
+
+private slots:
+    void announce(const QVariantMap &row);
+};
+
+#endif

@@ -1,0 +1,15 @@
+#ifndef YVAUTHINFOWIN_H
+#define YVAUTHINFOWIN_H
+
+#include "YVQAppMainWin.h"
+
+// "Auth Management" (window code "SYS_AUTHORITY"): the authorities on the left, the resources the
+// current authority groups below on the right.
+class YVAuthInfoWin : public YVQAppMainWin
+{
+    Q_OBJECT
+public:
+    explicit YVAuthInfoWin(QWidget *parent = nullptr);
+};
+
+#endif

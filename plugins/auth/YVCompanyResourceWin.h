@@ -1,0 +1,15 @@
+#ifndef YVCOMPANYRESOURCEWIN_H
+#define YVCOMPANYRESOURCEWIN_H
+
+#include "YVQAppMainWin.h"
+
+// "Company Resource Win" (window code "SYS_COMPANYRESOURCE"): the companies with the editors of
+// the menus, actions and reports each may use. Reached only by its function key.
+class YVCompanyResourceWin : public YVQAppMainWin
+{
+    Q_OBJECT
+public:
+    explicit YVCompanyResourceWin(QWidget *parent = nullptr);
+};
+
+#endif
