@@ -23,7 +23,6 @@ struct Node
     QString code;
     QString parentCode;
     QString name;
-    QString nameChn;
     bool leaf = true;
 };
 
@@ -34,27 +33,26 @@ QList<Node> wantedNodes(const StandinModules &modules, const QString &root)
     const QString rootCode = QStringLiteral("ROOT:") + root;
     if (root == QLatin1String("100000") || root == QLatin1String("300000")) {
         const bool reports = root == QLatin1String("300000");
-        nodes.append({rootCode, QString(), reports ? QStringLiteral("Reports") : QStringLiteral("Menus"),
-                      reports ? QStringLiteral("报表") : QStringLiteral("菜单"), false});
+        nodes.append({rootCode, QString(), reports ? QStringLiteral("Reports") : QStringLiteral("Menus"), false});
         for (const StandinMenu &m : modules.menus()) {
             // Reports are the report module's entries; every other menu is a menu.
             if ((m.name == QLatin1String("M_RPT")) != reports)
                 continue;
             const QString menuCode = QStringLiteral("MENU:") + m.name;
-            nodes.append({menuCode, rootCode, m.caption, m.captionChn, false});
+            nodes.append({menuCode, rootCode, m.caption, false});
             for (const StandinMenuAction &a : m.actions) {
                 if (!modules.isSystemRight(a.name))
-                    nodes.append({a.name, menuCode, a.caption, a.captionChn, true});
+                    nodes.append({a.name, menuCode, a.caption, true});
             }
         }
     } else {
-        nodes.append({rootCode, QString(), QStringLiteral("Actions"), QStringLiteral("操作"), false});
+        nodes.append({rootCode, QString(), QStringLiteral("Actions"), false});
         for (auto it = modules.windows().cbegin(); it != modules.windows().cend(); ++it) {
             const QString windowCode = QStringLiteral("WINDOW:") + it.key();
-            nodes.append({windowCode, rootCode, it.key(), QString(), false});
+            nodes.append({windowCode, rootCode, it.key(), false});
             for (const QString &action : it.value()) {
                 if (!modules.isSystemRight(action))
-                    nodes.append({action, windowCode, action, QString(), true});
+                    nodes.append({action, windowCode, action, true});
             }
         }
     }
@@ -93,7 +91,7 @@ bool syncRoot(StandinServices &services, const QString &root)
                         {QStringLiteral("stdType"), n.leaf ? QStringLiteral("leaf") : QStringLiteral("group")},
                         {QStringLiteral("stdParent"), isRoot ? QString() : numberOf.value(n.parentCode)},
                         {QStringLiteral("stdRootNo"), root},
-                        {QStringLiteral("stdName"), n.nameChn.isEmpty() ? n.name : n.nameChn},
+                        {QStringLiteral("stdName"), n.name},
                         {QStringLiteral("stdNameEn"), n.name},
                         {QStringLiteral("stdLeaf"), n.leaf ? QStringLiteral("1") : QStringLiteral("0")},
                         {QStringLiteral("stdLevel"), isRoot ? QStringLiteral("0")

@@ -222,7 +222,7 @@ void TstAuthResources::grantsReachMenuAndRights()
     QVERIFY(grants("R_CREW").contains("AUTH_UserInfo") && grants("R_CREW").contains("SYS_USER_LIST_ADD"));
     YVQDataListView *menus = find<YVQDataListView>(open("AUTH_RoleMenu", "Role Menu Management"), "YVAuthRoleMenuList");
     QVERIFY(waitForRows(menus, 2));
-    QVERIFY(rowOf(menus, "用户管理") >= 0);
+    QVERIFY(rowOf(menus, "User Management") >= 0);
 
     call("YVAuthUserResetPsw_ResetPassword", QString(), {{"loginName", "C001-mlee"}, {"password", "Mlee-pass-1"}});
     auto menuOfMlee = [this]() {
