@@ -1,0 +1,233 @@
+// Edge cases of the equipment window's running hours and drawings against the stand-in: the
+// hours the time-sum dialog proposes and the checks of its save, in plain decimals however large;
+// and a drawing whose insert the server refuses after its picture went up, saved again without a
+// second upload. The insert goes to a test server that refuses once and then accepts.
+#include "YVTestEnv.h"
+#include "YVTestHttpServer.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
+
+#include "YVQAppMainWin.h"
+#include "YVQAppWinBase.h"
+#include "YVQPaneRequest.h"
+#include "YVQRecordListPane.h"
+#include "YVQShipSelect.h"
+
+#include "YVQAction.h"
+#include "YVQDialogSeam.h"
+#include "YVQListToolBar.h"
+
+#include "YVStandinServer.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrlQuery>
+#include <QtTest>
+
+using namespace YVTestPanes;
+
+class TstEquHoursDrawings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void timeSumHoursAndChecks_data();
+    void timeSumHoursAndChecks();
+    void refusedInsertSavedAgainWithoutSecondUpload();
+
+private:
+    // Opens the window with the equipment of that code of the ship S001 current.
+    bool showEquipment(const QString &function, const QString &compCd);
+    YVQRecordListPane *pane(QObject *root, const char *name) const { return find<YVQRecordListPane>(root, name); }
+    // The child window of the main window opened after the ones counted before.
+    YVQAppWinBase *newChild(int before) const;
+
+    YVTestEnv m_env{QStringLiteral(YV_EQU_PLUGIN), QStringLiteral("Yorvan.TivApp.Equ")};
+    YVTestHttpServer m_inserts;
+    int m_insertCount = 0;
+    QPointer<YVQAppMainWin> m_win;
+};
+
+void TstEquHoursDrawings::initTestCase()
+{
+    QVERIFY(m_inserts.start());
+    m_inserts.setHandler([this](const YVTestRequest &) {
+        if (++m_insertCount == 1)
+            return YVTestReply::json("{\"rtn\":{\"status\":\"failed\",\"errorCode\":\"tiv-test-refused\","
+                                     "\"message\":\"The drawing code is taken.\"}}");
+        return YVTestReply::json("{\"rtn\":{\"status\":\"success\"},\"equAddCompBp\":{\"cbpNo\":\"900001\"}}");
+    });
+    m_env.addMappedService(QStringLiteral("equ"), QStringLiteral("YVEquBlueprintAdd_InsertBlueprint"),
+                           m_inserts.urlString(QStringLiteral("/insert")));
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+void TstEquHoursDrawings::cleanupTestCase()
+{
+    delete m_win.data();
+    m_env.stop();
+}
+
+void TstEquHoursDrawings::cleanup()
+{
+    if (m_win) {
+        for (YVQAppWinBase *child : m_win->childWins())
+            delete child;
+    }
+    YVQDialogSeam::reset();
+}
+
+bool TstEquHoursDrawings::showEquipment(const QString &function, const QString &compCd)
+{
+    m_env.open(function);
+    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Equ.")));
+    if (!m_win || !m_win->shipSelect())
+        return false;
+    m_win->shipSelect()->changeByKey(QStringLiteral("S001"), QStringLiteral("Northern Star"));
+    QWidget *tree = find(m_win, "YVEquCwbtTree");
+    auto *box = tree ? tree->findChild<QCheckBox *>(QStringLiteral("includeChildren")) : nullptr;
+    if (!box)
+        return false;
+    if (!box->isChecked())
+        box->click();
+    YVQRecordListPane *list = pane(m_win, "YVEquInfoList");
+    // The click sends the list's request: the row is chosen once its answer is in.
+    return clickTreeNode(tree, 6) &&
+           QTest::qWaitFor(
+               [&] { return !list->requests()->isWaiting(QStringLiteral("YVEquInfoList_GetInfoList")); },
+               YVTestWaitMs) &&
+           selectRow(list, compCd);
+}
+
+YVQAppWinBase *TstEquHoursDrawings::newChild(int before) const
+{
+    if (!QTest::qWaitFor([&] { return m_win->childWins().size() > before; }, YVTestWaitMs))
+        return nullptr;
+    return m_win->childWins().last();
+}
+
+void TstEquHoursDrawings::timeSumHoursAndChecks_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QDateTime>("end");
+    QTest::addColumn<QString>("typed"); // empty: keep the proposed hours
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown"); // the box the save shows
+    const QString plain = QStringLiteral("Are you sure to save the time sum? it can't be edited after you save.");
+    const QString earlier = QStringLiteral("Now start date is earlier than end date last time,Are you sure to save "
+                                           "like this?");
+    // After the counter's newest end date (2026-11-30).
+    const QDateTime at(QDate(2027, 3, 5), QTime(8, 0));
+    QTest::newRow("1 h 20 min") << at << at.addSecs(4800) << "" << "1.33" << plain;
+    QTest::newRow("end before start, same day")
+        << at.addSecs(4800) << at << "" << "1.33" << "Begin time must be earlier than end time.";
+    QTest::newRow("end a day before") << at.addDays(1) << at << "" << "24"
+                                      << "Begin date must be earlier than end date.";
+    QTest::newRow("equal times") << at << at << "" << "0" << "Begin time must be earlier than end time.";
+    QTest::newRow("12345.67 h keeps its digits") << at << at.addSecs(44444412) << "" << "12345.67" << plain;
+    QTest::newRow("a million hours, no exponent") << at << at.addSecs(3600000000LL) << "" << "1000000" << plain;
+    QTest::newRow("typed zero") << at << at.addSecs(3600) << "0" << "0"
+                                << "Please input the accumulated value, accumulated can't be zero.";
+    QTest::newRow("typed 0.0 passes the zero check") << at << at.addSecs(3600) << "0.0" << "0.0" << plain;
+    QTest::newRow("more than the interval") << at << at.addSecs(3600) << "1.5" << "1.5"
+                                            << "sum time can not large than count time.";
+    QTest::newRow("as much as the interval") << at << at.addSecs(5400) << "1.5" << "1.5" << plain;
+    const QDateTime before(QDate(2026, 11, 1), QTime(0, 0));
+    QTest::newRow("start before the last end date") << before << before.addSecs(3600) << "" << "1" << earlier;
+}
+
+void TstEquHoursDrawings::timeSumHoursAndChecks()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(QDateTime, end);
+    QFETCH(QString, typed);
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    // The equipment 601... has the counter "Main engine" with 10 000 h booked.
+    QVERIFY(showEquipment(QStringLiteral("EQU_CounterInfo"), QStringLiteral("601XXXXXXXXXXX")));
+    YVQRecordListPane *counters = pane(m_win, "YVEquCounterList");
+    QTRY_COMPARE_WITH_TIMEOUT(rows(counters), 1, YVTestWaitMs);
+    int before = m_win->childWins().size();
+    action(counters, "TOTALTIME")->trigger();
+    QPointer<YVQAppWinBase> sums = newChild(before);
+    QVERIFY(sums);
+    YVQRecordListPane *sumList = pane(sums, "timeSumList");
+    QVERIFY(waitForRows(sumList, 2));
+    // The dialog is the time-sum window's child.
+    QPointer<YVQAppWinBase> add = openDialog(sums, sumList, "YVQSYSACTION_ADD", "YVEquCounterTimeSumAdd");
+    QVERIFY(add);
+    QTRY_COMPARE_WITH_TIMEOUT(state(add), 2, YVTestWaitMs);
+    qobject_cast<QDateTimeEdit *>(add->findChild<QWidget *>(QStringLiteral("wclStartDate")))->setDateTime(start);
+    qobject_cast<QDateTimeEdit *>(add->findChild<QWidget *>(QStringLiteral("wclEndDate")))->setDateTime(end);
+    if (!typed.isEmpty())
+        fill(add, QStringLiteral("wclValue"), typed);
+    QCOMPARE(YVTestPanes::value(add, QStringLiteral("wclValue")), value);
+    // The total shown is the stand-in's 10 000 plus the hours, in plain decimals.
+    const QString total = YVTestPanes::value(add, QStringLiteral("wclSumValue"));
+    QCOMPARE(total.toDouble(), 10000 + value.toDouble());
+    QVERIFY2(!total.contains(QLatin1Char('e')), qPrintable(total));
+
+    const int stored = m_env.server()->records(QStringLiteral("equ_work_counter_log")).size();
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    save(add);
+    QCOMPARE(YVQDialogSeam::lastShown().text, shown);
+    // Refused or answered No: nothing booked, the dialog stays editable.
+    QCOMPARE(m_env.server()->records(QStringLiteral("equ_work_counter_log")).size(), stored);
+    QCOMPARE(state(add), 2);
+}
+
+void TstEquHoursDrawings::refusedInsertSavedAgainWithoutSecondUpload()
+{
+    QVERIFY(showEquipment(QStringLiteral("EQU_BluePrintInfo"), QStringLiteral("602XXXXXXXXXXX")));
+    YVQRecordListPane *drawings = pane(m_win, "YVEquBlueprintList");
+    QVERIFY(waitForRows(drawings, 0));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("cooler.png"));
+    QImage picture(12, 8, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QVERIFY(picture.save(file));
+
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, drawings, "YVQSYSACTION_ADD", "YVEquBlueprintAdd");
+    QVERIFY(dialog);
+    YVQDialogSeam::pushFile(file);
+    dialog->findChild<QToolButton *>(QStringLiteral("scan"))->click();
+    fill(dialog, QStringLiteral("blueprintName"), QStringLiteral("Cooler"));
+    const int uploads = m_env.server()->records(QStringLiteral("cmn_attachment")).size();
+
+    // The picture goes up; the insert is refused: the server's message, the dialog editable.
+    save(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, QStringLiteral("The drawing code is taken."),
+                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(m_env.server()->records(QStringLiteral("cmn_attachment")).size(), uploads + 1);
+    QCOMPARE(m_inserts.requestCount(), 1);
+
+    // Saved again: only the insert goes, with the stored path of the first upload.
+    save(dialog);
+    QVERIFY(m_inserts.waitForRequests(2));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->isVisible(), YVTestWaitMs);
+    QCOMPARE(m_env.server()->records(QStringLiteral("cmn_attachment")).size(), uploads + 1);
+    const auto pathOf = [](const YVTestRequest &request) {
+        return QUrlQuery(QString::fromUtf8(request.body).replace(QLatin1Char('+'), QLatin1Char(' ')))
+            .queryItemValue(QStringLiteral("TDto.blueprintPath"), QUrl::FullyDecoded);
+    };
+    const QString first = pathOf(m_inserts.requests().at(0));
+    QVERIFY(first.endsWith(QLatin1String("/cooler.png")));
+    QCOMPARE(pathOf(m_inserts.requests().at(1)), first);
+    QVERIFY(m_env.server()->records(QStringLiteral("cmn_attachment")).last().value(QStringLiteral("attachPath"))
+                .toString() == first);
+}
+
+QTEST_MAIN(TstEquHoursDrawings)
+#include "tst_equhoursdrawings.moc"
