@@ -440,7 +440,9 @@ void TstEqu::addCopyEditDeleteEquipment()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list(), "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(stored(copied).isEmpty(), YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("An equipment has been deleted successfully.")));
+    // The store changes before the client reads the answer that brings the message.
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("An equipment has been deleted successfully.")),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(list(), 4));
     QVERIFY(!stored(added).isEmpty());
 }

@@ -594,7 +594,8 @@ void TstWosManage::partTabs()
     // Deleted, after the question.
     consumed->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_DEL"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record("wos_wo_part_use", wpuNo).isEmpty(), YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A part has been deleted successfully.")));
+    // The store changes before the client reads the answer that brings the message.
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A part has been deleted successfully.")), YVTestWaitMs);
     QVERIFY(waitForRows(consumed, 0));
 }
 
