@@ -66,7 +66,9 @@ void YVPrtInfoAdd::otherReply(const QString &requestId, YVQReply *reply)
     QVariant body = reply->bodyData();
     if (model->fillDataToList(&body)) {
         if (auto *combo = qobject_cast<YVQComboBox *>(input(QStringLiteral("unitNo")))) {
-            combo->setDtoModel(model, QStringLiteral("unitName"));
+            // The model's columns follow the record's properties (unitNo, unitTypeCd, unitName...):
+            // the by-name overload would count objectName and show the symbol instead of the name.
+            combo->setDtoModel(model, 2);
             combo->setCurrentIndex(-1);
         }
     } else {

@@ -18,6 +18,7 @@
 #include "YVQWorkbench.h"
 
 #include "YVQAction.h"
+#include "YVQComboBox.h"
 #include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
 #include "YVQListToolBar.h"
@@ -325,6 +326,11 @@ void TstPrt::addCopyEditDelete()
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QCOMPARE(value(dialog, QStringLiteral("prtName")), QStringLiteral("Crosshead bearing shell"));
     QCOMPARE(value(dialog, QStringLiteral("unitNo")), QStringLiteral("100006"));
+    // The user sees the unit's name, not its symbol.
+    QCOMPARE(qobject_cast<YVQComboBox *>(
+                 qobject_cast<YVQRecordDialog *>(dialog.data())->input(QStringLiteral("unitNo")))
+                 ->currentText(),
+             QStringLiteral("Set"));
     QCOMPARE(value(dialog, QStringLiteral("prtMaker")), QStringLiteral("100002"));
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->findChild<YVQSelect *>()->getItemName().isEmpty(), YVTestWaitMs);
     fill(dialog, QStringLiteral("prtName"), QStringLiteral("Crosshead bearing shell copy"));
