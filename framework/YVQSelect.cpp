@@ -78,7 +78,7 @@ void YVQSelect::setItem(const QString &itemNo, const QString &itemName)
     m_itemNo = itemNo;
     if (!itemName.isEmpty()) {
         m_itemName = itemName;
-        m_edit->setText(itemName);
+        showName(itemName);
         return;
     }
     // The name shown so far stays until the answer brings the new one.
@@ -95,6 +95,13 @@ QString YVQSelect::getItemNo() const
 QString YVQSelect::getItemName() const
 {
     return m_itemName;
+}
+
+// A name longer than the box shows its beginning, not its end.
+void YVQSelect::showName(const QString &name)
+{
+    m_edit->setText(name);
+    m_edit->setCursorPosition(0);
 }
 
 void YVQSelect::clear()
@@ -115,7 +122,7 @@ void YVQSelect::changeByKey(const QString &itemNo, const QString &itemName)
         return;
     m_itemNo = itemNo;
     m_itemName = itemName;
-    m_edit->setText(itemName);
+    showName(itemName);
     emit itemChanged(m_itemNo, m_itemName);
 }
 
@@ -182,6 +189,6 @@ bool YVQSelect::takeName(const QVariant &record)
     if (!key.isEmpty() && key != m_itemNo)
         return false;
     m_itemName = parsed->getPropertyValue(m_nameProperty).toString();
-    m_edit->setText(m_itemName);
+    showName(m_itemName);
     return true;
 }

@@ -64,6 +64,7 @@ private slots:
 private:
     void execRequest(const QString &name, const QMap<QString, QString> &params);
     bool takeName(const QVariant &record);
+    void showName(const QString &name);
 
     YVQAppWinBase *m_owner = nullptr;
     YVQSelectListWin *m_selectWin = nullptr;

@@ -277,6 +277,9 @@ void TstPickers::selectLooksUpNameOfStoredKey()
     QVERIFY(unit->getItemName().isEmpty());
     unit->changeByKey("U002", "Kilogram");
     QCOMPARE(changed.size(), 1);
+    // A name longer than the box shows its beginning.
+    unit->changeByKey("U003", QString(200, QLatin1Char('x')));
+    QCOMPARE(unit->findChild<YVQLineEdit *>()->cursorPosition(), 0);
 }
 
 void TstPickers::selectFailedListKeepsRowsAndSaysSo()
