@@ -11,6 +11,7 @@
 #include <YVQDtoModel.h>
 
 #include "YVQTableView.h"
+#include <QHeaderView>
 
 namespace {
 const char *const kListKey = "YVQShipList_GetShipList";
@@ -99,8 +100,10 @@ void YVQShipList::updateModel(YVQDtoModel *model)
     getTableView()->setSelectionBehavior(QAbstractItemView::SelectRows);
     getTableView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (first) {
-        getTableView()->setColumnWidth(0, 100);
-        getTableView()->setColumnWidth(1, 300);
+        // Never narrower than the column title (bold, with the sort arrow), in any language.
+        const QHeaderView *header = getTableView()->horizontalHeader();
+        getTableView()->setColumnWidth(0, qMax(100, header->sectionSizeHint(0)));
+        getTableView()->setColumnWidth(1, qMax(300, header->sectionSizeHint(1)));
         qDebug("YVQShipList: Model has been updated, old model is NULL.");
     } else {
         qDebug("YVQShipList: Model has been updated, old model is not NULL.");

@@ -89,6 +89,8 @@ YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bo
     m_date->setCalendarPopup(true);
     m_date->setStatusTip(tr("Please select date of the wos."));
     m_date->setEnabled(false);
+    // The box's own size hint leaves no room for the calendar button: keep the whole date readable.
+    m_date->setMinimumWidth(m_date->fontMetrics().horizontalAdvance(QStringLiteral("8888-88-88")) + 40);
     m_ago = new YVQLabel(tr("Ago"), group);
     m_ago->setAlignment(Qt::AlignVCenter);
     m_ago->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);

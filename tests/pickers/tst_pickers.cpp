@@ -27,6 +27,7 @@
 
 #include <QGridLayout>
 #include <QPointer>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTreeView>
@@ -421,7 +422,9 @@ void TstPickers::shipPickBecomesCurrentShip()
     QCOMPARE(win->windowTitle(), QString("Ship List"));
     auto *table = win->findChild<QTableView *>();
     QTRY_COMPARE_WITH_TIMEOUT(table->model() ? table->model()->rowCount() : 0, 2, YVTestWaitMs);
-    QCOMPARE(table->columnWidth(0), 100);
+    // 100 and 300 at least, and never narrower than the column titles.
+    QCOMPARE(table->columnWidth(0), qMax(100, table->horizontalHeader()->sectionSizeHint(0)));
+    QVERIFY(table->columnWidth(0) > 100); // "Ship Number" with its sort arrow needs more
     QCOMPARE(table->columnWidth(1), 300);
     const QString no = cell(table, 0, 0);
     const QString name = cell(table, 0, 1);
@@ -460,6 +463,8 @@ void TstPickers::emptyShipListKeepsShip()
     empty->setParent(&list);
     list.updateModel(empty);
     QCOMPARE(picked.size(), 0);
+    // The first column is as wide as its title needs.
+    QVERIFY(list.getTableView()->columnWidth(0) >= list.getTableView()->horizontalHeader()->sectionSizeHint(0));
     // OK without a ship says so.
     listToolBar(&list)->findActionByName("YVQSYSACTION_RESET")->trigger();
     QCOMPARE(picked.size(), 0);
