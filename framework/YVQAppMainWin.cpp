@@ -58,9 +58,11 @@ void YVQAppMainWin::initUI()
     m_panes[0] = new YVQTabWidget(this);
     m_panes[0]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_panes[0]->setTabPosition(QTabWidget::South);
-    if (m_withShipPicker)
-        m_leftLayout->addWidget(m_panes[0]);
-    else
+    if (m_withShipPicker) {
+        // The left pane takes the column's height; without one the ship picker stays at the top.
+        m_leftLayout->addWidget(m_panes[0], 1);
+        m_leftLayout->addStretch(0);
+    } else
         m_hSplitter->addWidget(m_panes[0]);
 
     m_vSplitter = new QSplitter(Qt::Vertical, this);

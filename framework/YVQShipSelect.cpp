@@ -35,6 +35,7 @@ YVQShipSelect::YVQShipSelect(YVQAppWinBase *owner, YVQWidget *, const QVariant &
             m_button->hide();
     }
     m_edit->setText(m_shipName);
+    m_edit->setCursorPosition(0);
     connect(m_button, &QToolButton::clicked, this, &YVQShipSelect::openShipWin);
 }
 
@@ -76,5 +77,6 @@ void YVQShipSelect::changeByKey(const QString &shipNo, const QString &shipName)
         wb->setShipName(shipName);
     }
     m_edit->setText(shipName);
+    m_edit->setCursorPosition(0);
     emit shipChanged(m_shipNo, m_shipName);
 }

@@ -13,6 +13,7 @@
 #include "YVQDialogSeam.h"
 #include "YVQSignalObject.h"
 #include "YVQToolBar.h"
+#include "YVQShipSelect.h"
 #include "YVQWidget.h"
 #include "YVTestHttpServer.h"
 
@@ -117,6 +118,7 @@ private slots:
     void latePaneFollowsTheRights_data();
     void latePaneFollowsTheRights();
     void latePaneWithoutRightsCheckKeepsItsActions();
+    void shipPickerStaysAtTheTop();
 
 private:
     // The network stack sends a request once more when a kept-alive connection closes without an
@@ -626,6 +628,23 @@ void TstAppWinBase::latePaneWithoutRightsCheckKeepsItsActions()
     QVERIFY(pane.add->isVisible());
     QVERIFY(pane.del->isVisible());
     QVERIFY(pane.unnamed->isVisible());
+}
+
+// A window with the ship picker but no left pane keeps the picker at the top of its column, and a
+// left pane takes the rest of the column's height.
+void TstAppWinBase::shipPickerStaysAtTheTop()
+{
+    YVQAppMainWin win(true, nullptr);
+    win.addAppWidget("List", YVQAppMainWinRightTop, new YVQWidget(&win));
+    win.resize(800, 600);
+    win.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    QVERIFY(win.shipSelect()->geometry().top() < 10);
+    auto *left = new YVQWidget(&win);
+    win.addAppWidget("Tree", YVQAppMainWinLeft, left);
+    QTRY_VERIFY_WITH_TIMEOUT(left->isVisible(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(left->height() > 400, YVTestWaitMs);
+    QVERIFY(win.shipSelect()->geometry().top() < 10);
 }
 
 QTEST_MAIN(TstAppWinBase)
