@@ -373,7 +373,7 @@ void TestStandinWos::detailJoinsNames()
     QCOMPARE(r.value("shipDutiesName").toString(), QStringLiteral("Chief Engineer"));
     QCOMPARE(r.value("jobClassName").toString(), QStringLiteral("Monthly"));
     QCOMPARE(r.value("woSrcName").toString(), QStringLiteral("Planned"));
-    QCOMPARE(r.value("compNo").toString(), QStringLiteral("EQ201"));
+    QCOMPARE(r.value("compNo").toString(), QStringLiteral("100005"));
     QCOMPARE(r.value("woIsarchive").toString(), QStringLiteral("0"));
     QCOMPARE(post("YVWosInfoDetail_GetWosInfo", "wosWoDetailInfoList", {{"woNo", "WO999"}}).status,
              QStringLiteral("failed"));
@@ -388,7 +388,7 @@ void TestStandinWos::detailJoinsNames()
 
     // History by equipment: every work order of the component, newest plan first, paged.
     const Answer history = post("YVWosHistoryInfoList_GetWosHistoryInfoList", "wosWoHistoryByEquList",
-                                {{"compNo", "EQ201"}, {"curPage", "1"}, {"pageSize", "10"}});
+                                {{"compNo", "100005"}, {"curPage", "1"}, {"pageSize", "10"}});
     QCOMPARE(history.column("woNo"), (QStringList{"WO112", "WO115", "WO118", "WO121"}));
     QCOMPARE(history.record().value("shipNameCn").toString(), QStringLiteral("Southern Cross"));
 }

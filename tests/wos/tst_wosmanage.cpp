@@ -212,8 +212,8 @@ void TstWosManage::listColoursAndFollowers()
     QVERIFY(choose(QStringLiteral("WO103")));
     QTRY_COMPARE_WITH_TIMEOUT(detail()->fieldText(QStringLiteral("woCd")), woCd(QStringLiteral("WO103")),
                               YVTestWaitMs);
-    QCOMPARE(detail()->fieldText(QStringLiteral("woName")), QStringLiteral("Ballast pump check"));
-    QCOMPARE(equDetail()->property("key").toString(), QStringLiteral("EQ103"));
+    QCOMPARE(detail()->fieldText(QStringLiteral("woName")), QStringLiteral("Booster pump check"));
+    QCOMPARE(equDetail()->property("key").toString(), QStringLiteral("100002"));
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
 
@@ -554,7 +554,8 @@ void TstWosManage::partTabs()
     QVERIFY(selectRow(fitted, QStringLiteral("100004")));
     fitted->getToolbar()->findActionByName(QStringLiteral("Confirm"))->trigger();
     QCOMPARE(value(dialog, QStringLiteral("prtName")), QStringLiteral("Lube oil filter element"));
-    QCOMPARE(value(dialog, QStringLiteral("wpoQtyUnit")), QStringLiteral("100005"));
+    // The unit of the fitted part's row (the equipment module's store fits it by the set).
+    QCOMPARE(value(dialog, QStringLiteral("wpoQtyUnit")), QStringLiteral("100006"));
     fill(dialog, QStringLiteral("wpoQty"), QStringLiteral("3.5"));
     QVERIFY(saveAndWait(dialog));
     const QString wpoNo = savedPart(QStringLiteral("wos_wo_part_order"), QStringLiteral("woNo"),
@@ -607,10 +608,10 @@ void TstWosManage::historyAndJobWindows()
     QVERIFY(history);
     QObject *equList = find(history, "testEquList");
     QVERIFY(equList && find(history, "testCwbtTree") && find(history, "testEquDetail"));
-    QMetaObject::invokeMethod(equList, "announce", Q_ARG(QString, QStringLiteral("EQ103")));
+    QMetaObject::invokeMethod(equList, "announce", Q_ARG(QString, QStringLiteral("100002")));
     auto *orders = find<YVQRecordListPane>(history, "wosHistoryInfoList");
     QTRY_VERIFY_WITH_TIMEOUT(rows(orders) > 0, YVTestWaitMs);
-    QCOMPARE(find(history, "testEquDetail")->property("key").toString(), QStringLiteral("EQ103"));
+    QCOMPARE(find(history, "testEquDetail")->property("key").toString(), QStringLiteral("100002"));
     QVERIFY(selectRow(orders, woCd(QStringLiteral("WO106"))));
     auto *detail = find<YVQRecordDetailPane>(history, "wosInfoDetail");
     QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("woCd")), woCd(QStringLiteral("WO106")), YVTestWaitMs);
