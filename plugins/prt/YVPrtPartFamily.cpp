@@ -78,7 +78,7 @@ YVQRecordFamily partBase()
          QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input the part model english.")},
         {QStringLiteral("prtSpec"), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Specification"), 3, 0, 1, YVQFieldSpec::Line,
          false, 1024, QStringLiteral("^.{0,1024}$"),
-         QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input number of specification.")},
+         QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input the part's size and rating.")},
         {QStringLiteral("partCd"), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Prt number"), 3, 2, 1, YVQFieldSpec::Line,
          false, 100, line100, QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input prt number.")},
         {QStringLiteral("otherName"), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Prt Other Name"), 4, 0, 1,

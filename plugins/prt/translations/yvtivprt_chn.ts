@@ -113,7 +113,7 @@
         <translation>规格</translation>
     </message>
     <message>
-        <source>Please input number of specification.</source>
+        <source>Please input the part&apos;s size and rating.</source>
         <translation>请输入规格。</translation>
     </message>
     <message>

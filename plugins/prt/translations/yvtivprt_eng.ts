@@ -113,8 +113,8 @@
         <translation>Specification</translation>
     </message>
     <message>
-        <source>Please input number of specification.</source>
-        <translation>Please input number of specification.</translation>
+        <source>Please input the part&apos;s size and rating.</source>
+        <translation>Please input the part&apos;s size and rating.</translation>
     </message>
     <message>
         <source>Prt number</source>
