@@ -11,10 +11,8 @@
 #include <YVQDtoModel.h>
 #include <YVQDtoObject.h>
 
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QStyle>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -34,30 +32,6 @@ public:
     YVQTreeView *view = nullptr;
     YVQDtoModel *model = nullptr;
 };
-
-namespace {
-
-// The width a tree needs to show every node name whole at its depth (within reason), so the pane
-// beside it gives way rather than cut the names.
-int widthForNames(const QTreeView *view, const QAbstractItemModel *model)
-{
-    const QFontMetrics metrics(view->font());
-    int widest = 0;
-    QList<QPair<QModelIndex, int>> pending = {{QModelIndex(), 0}};
-    while (!pending.isEmpty()) {
-        const auto [parent, depth] = pending.takeLast();
-        for (int row = 0; row < model->rowCount(parent); ++row) {
-            const QModelIndex index = model->index(row, 0, parent);
-            widest = qMax(widest, (depth + 1) * view->indentation() +
-                                      metrics.horizontalAdvance(index.data().toString()));
-            pending.append({index, depth + 1});
-        }
-    }
-    const int chrome = 2 * view->frameWidth() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
-    return qBound(120, widest + chrome, 420);
-}
-
-} // namespace
 
 YVQRecordTreePane::YVQRecordTreePane(YVQAppWinBase *owner, QWidget *parent, const YVQRequestSpec &request,
                                      const QString &module, std::function<YVQDtoObject *()> prototype,
@@ -181,7 +155,7 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
     d->model = model;
     d->view->setModel(model);
     delete old;
-    d->view->setMinimumWidth(widthForNames(d->view, model));
+    d->view->fitWidthToNames(120, 420);
     if (model->rowCount() == 0) {
         emit nodeSelected(QVariant());
         return;

@@ -1,7 +1,9 @@
 #include "YVQTreeView.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QStyle>
 
 YVQTreeView::YVQTreeView(QWidget *parent)
     : QTreeView(parent)
@@ -24,4 +26,23 @@ void YVQTreeView::nodeItemClicked(const QModelIndex &index)
 {
     if (index.isValid())
         expand(index);
+}
+
+void YVQTreeView::fitWidthToNames(int minimum, int maximum)
+{
+    int widest = 0;
+    if (const QAbstractItemModel *tree = model()) {
+        const QFontMetrics metrics(font());
+        QList<QPair<QModelIndex, int>> pending = {{QModelIndex(), 0}};
+        while (!pending.isEmpty()) {
+            const auto [parent, depth] = pending.takeLast();
+            for (int row = 0; row < tree->rowCount(parent); ++row) {
+                const QModelIndex index = tree->index(row, 0, parent);
+                widest = qMax(widest, (depth + 1) * indentation() + metrics.horizontalAdvance(index.data().toString()));
+                pending.append({index, depth + 1});
+            }
+        }
+    }
+    const int chrome = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+    setMinimumWidth(qBound(minimum, widest + chrome, maximum));
 }

@@ -13,6 +13,10 @@ class YVQTGUI_EXPORT YVQTreeView : public QTreeView
 public:
     explicit YVQTreeView(QWidget *parent = nullptr);
 
+    // Sets the minimum width to what every node name needs at its depth, expanded or not, within
+    // [minimum, maximum], so the pane beside the tree gives way rather than cut the names.
+    void fitWidthToNames(int minimum, int maximum);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -13,8 +13,6 @@
 #include "YVQTreeView.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
-#include <QStyle>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -88,24 +86,6 @@ void translateNames(QStandardItemModel *model)
             }
         }
     }
-}
-// The width the tree needs to show every node name whole at its depth, expanded or not.
-int widestNode(const QTreeView *view, const QAbstractItemModel *model)
-{
-    const QFontMetrics metrics(view->font());
-    int widest = 0;
-    QList<QPair<QModelIndex, int>> pending = {{QModelIndex(), 0}};
-    while (!pending.isEmpty()) {
-        const auto [parent, depth] = pending.takeLast();
-        for (int r = 0; r < model->rowCount(parent); ++r) {
-            const QModelIndex index = model->index(r, 0, parent);
-            const int width = (depth + 1) * view->indentation()
-                              + metrics.horizontalAdvance(index.data().toString());
-            widest = qMax(widest, width);
-            pending.append({index, depth + 1});
-        }
-    }
-    return widest;
 }
 } // namespace
 
@@ -222,9 +202,7 @@ void YVSysTree::updateTreeModel(YVQDtoModel *model)
                : "YVSysTree: Model has been updated, old model is NULL.");
 
     // The left pane widens to the longest node name (within reason) so names are not cut.
-    const int chrome = 2 * m_treeView->frameWidth() + m_treeView->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
-                       + 3 * m_treeView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
-    m_treeView->setMinimumWidth(qBound(200, widestNode(m_treeView, model) + chrome, 420));
+    m_treeView->fitWidthToNames(200, 420);
 
     if (model->rowCount() == 0) {
         emit selectedItemChangedSignal(QString());
