@@ -14,6 +14,7 @@
 #include "YVQMessageBox.h"
 #include "YVQTextEdit.h"
 
+#include <YVQDtoModel.h>
 #include <YVQDtoObject.h>
 #include <YVQDtoRtn.h>
 
@@ -289,6 +290,24 @@ void YVQRecordDialog::loadRecord()
 QMap<QString, QString> YVQRecordDialog::loadParams() const
 {
     return {{d->family.keyProperty, d->key}};
+}
+
+bool YVQRecordDialog::fillLookupCombo(const QString &property, YVQReply *reply, YVQDtoObject *prototype,
+                                      const QString &keyProperty, const QString &nameProperty)
+{
+    prototype->setKeyProperty(keyProperty);
+    prototype->setShowProperties({nameProperty});
+    auto *combo = qobject_cast<YVQComboBox *>(input(property));
+    auto *model = new YVQDtoModel(this, prototype);
+    QVariant body = reply->bodyData();
+    if (!combo || !model->fillDataToList(&body)) {
+        delete model;
+        d->requests->warning(QStringLiteral("Could not fill the choices of %1.").arg(property));
+        return false;
+    }
+    combo->setDtoModel(model, 0);
+    combo->setCurrentIndex(-1);
+    return true;
 }
 
 bool YVQRecordDialog::sendLookup(const YVQRequestSpec &request, const QMap<QString, QString> &params, int bit)

@@ -105,6 +105,11 @@ protected:
     // A lookup: sent through the dialog, its answer goes to otherReply(); its bit joins the mask
     // the dialog waits for.
     bool sendLookup(const YVQRequestSpec &request, const QMap<QString, QString> &params, int bit);
+    // Fills the combo input `property` with the records of a lookup answer, made like `prototype`,
+    // keyed by `keyProperty` and showing `nameProperty`, with nothing chosen. False (and a
+    // warning in the log) when the input is no combo or the answer holds no list.
+    bool fillLookupCombo(const QString &property, YVQReply *reply, YVQDtoObject *prototype,
+                         const QString &keyProperty, const QString &nameProperty);
     void setRequiredLoadMask(int mask);
     void setLoadFlag(int bits);
     void setWinState(int state);

@@ -6,7 +6,6 @@
 #include "YVQReply.h"
 #include "YVQSelect.h"
 
-#include "YVQComboBox.h"
 
 #include "CmnShipSupervisorDept.h"
 #include "CmnVendor.h"
@@ -14,7 +13,6 @@
 #include "EquCompStatus.h"
 #include "EquComponentAdd.h"
 
-#include <YVQDtoModel.h>
 
 #include <memory>
 
@@ -210,21 +208,8 @@ void YVEquInfoAdd::otherReply(const QString &requestId, YVQReply *reply)
         loadFailed(reply);
         return;
     }
-    prototype->setKeyProperty(keyProperty);
-    prototype->setShowProperties({nameProperty});
-    prototype->setBindProperties({});
-    auto *model = new YVQDtoModel(this, prototype.get());
-    QVariant body = reply->bodyData();
-    auto *combo = qobject_cast<YVQComboBox *>(input(property));
-    if (model->fillDataToList(&body) && combo) {
-        combo->setDtoModel(model, 0);
-        combo->setCurrentIndex(-1);
-        if (!preselect.isEmpty())
-            YVQFieldBinding::setValue(combo, preselect);
-    } else {
-        delete model;
-        requests()->warning(QStringLiteral("Could not do fillDataToList for %1.").arg(property));
-    }
+    if (fillLookupCombo(property, reply, prototype.get(), keyProperty, nameProperty) && !preselect.isEmpty())
+        YVQFieldBinding::setValue(input(property), preselect);
     setLoadFlag(bit);
 }
 

@@ -235,20 +235,9 @@ void YVEquJobAdd::loadInfo()
 void YVEquJobAdd::fillCombo(const QString &property, YVQReply *reply, YVQDtoObject *prototype,
                             const QString &key, const QString &name)
 {
-    prototype->setKeyProperty(key);
-    prototype->setShowProperties({name});
-    prototype->setBindProperties({});
-    auto *model = new YVQDtoModel(this, prototype);
-    QVariant body = reply->bodyData();
-    auto *combo = qobject_cast<YVQComboBox *>(input(property));
-    if (!combo || !model->fillDataToList(&body)) {
-        delete model;
-        requests()->warning(QStringLiteral("Could not do fillDataToList for %1.").arg(property));
-        return;
-    }
+    // The boxes' change handlers ignore the filling itself.
     m_filling = true;
-    combo->setDtoModel(model, 0);
-    combo->setCurrentIndex(-1);
+    fillLookupCombo(property, reply, prototype, key, name);
     m_filling = false;
 }
 

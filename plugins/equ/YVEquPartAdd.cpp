@@ -6,14 +6,12 @@
 #include "YVQReply.h"
 #include "YVQWorkbench.h"
 
-#include "YVQComboBox.h"
 #include "YVQLineEdit.h"
 #include "YVQToolButton.h"
 
 #include "CmnUnit.h"
 #include "EquCompPart.h"
 
-#include <YVQDtoModel.h>
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -121,19 +119,7 @@ void YVEquPartAdd::otherReply(const QString &requestId, YVQReply *reply)
         return;
     }
     CmnUnit prototype;
-    prototype.setKeyProperty(QStringLiteral("unitNo"));
-    prototype.setShowProperties({QStringLiteral("unitName")});
-    prototype.setBindProperties({});
-    auto *model = new YVQDtoModel(this, &prototype);
-    QVariant body = reply->bodyData();
-    auto *combo = qobject_cast<YVQComboBox *>(input(QStringLiteral("ecpUnit")));
-    if (combo && model->fillDataToList(&body)) {
-        combo->setDtoModel(model, 0);
-        combo->setCurrentIndex(-1);
-    } else {
-        delete model;
-        requests()->warning(QStringLiteral("Could not do fillDataToList for unit."));
-    }
+    fillLookupCombo(QStringLiteral("ecpUnit"), reply, &prototype, QStringLiteral("unitNo"), QStringLiteral("unitName"));
     setLoadFlag(UnitsLoaded);
 }
 

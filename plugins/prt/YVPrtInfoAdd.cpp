@@ -5,12 +5,10 @@
 #include "YVQReply.h"
 #include "YVQSelect.h"
 
-#include "YVQComboBox.h"
 
 #include "CmnUnit.h"
 #include "CmnVendor.h"
 
-#include <YVQDtoModel.h>
 #include <YVQDtoObject.h>
 
 namespace {
@@ -61,20 +59,7 @@ void YVPrtInfoAdd::otherReply(const QString &requestId, YVQReply *reply)
         return;
     }
     CmnUnit prototype;
-    prototype.setKeyProperty(QStringLiteral("unitNo"));
-    auto *model = new YVQDtoModel(this, &prototype);
-    QVariant body = reply->bodyData();
-    if (model->fillDataToList(&body)) {
-        if (auto *combo = qobject_cast<YVQComboBox *>(input(QStringLiteral("unitNo")))) {
-            // The model's columns follow the record's properties (unitNo, unitTypeCd, unitName...):
-            // the by-name overload would count objectName and show the symbol instead of the name.
-            combo->setDtoModel(model, 2);
-            combo->setCurrentIndex(-1);
-        }
-    } else {
-        delete model;
-        qWarning("YVPrtInfoAdd: Could not do fillDataToList for quantity unit.");
-    }
+    fillLookupCombo(QStringLiteral("unitNo"), reply, &prototype, QStringLiteral("unitNo"), QStringLiteral("unitName"));
     setLoadFlag(UnitsLoaded);
 }
 

@@ -6,10 +6,8 @@
 #include "YVQReply.h"
 #include "YVQSelect.h"
 
-#include "YVQComboBox.h"
 #include "YVQMessageBox.h"
 
-#include <YVQDtoModel.h>
 
 #include "CmnShipDuties.h"
 #include "OrgInfo.h"
@@ -84,18 +82,7 @@ void YVWosOrderDialog::otherReply(const QString &requestId, YVQReply *reply)
         return;
     }
     OrgInfo prototype;
-    prototype.setKeyProperty(QStringLiteral("stdNo"));
-    prototype.setShowProperties({QStringLiteral("stdName")});
-    auto *model = new YVQDtoModel(this, &prototype);
-    QVariant body = reply->bodyData();
-    auto *combo = qobject_cast<YVQComboBox *>(input(QStringLiteral("woDept")));
-    if (combo && model->fillDataToList(&body)) {
-        combo->setDtoModel(model, 0);
-        combo->setCurrentIndex(-1);
-    } else {
-        delete model;
-        requests()->warning(QStringLiteral("Could not do fillDataToList for department."));
-    }
+    fillLookupCombo(QStringLiteral("woDept"), reply, &prototype, QStringLiteral("stdNo"), QStringLiteral("stdName"));
     setLoadFlag(DepartmentsLoaded);
 }
 

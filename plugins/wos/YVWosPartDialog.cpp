@@ -9,12 +9,10 @@
 #include "YVQWorkbench.h"
 
 #include "YVQAction.h"
-#include "YVQComboBox.h"
 #include "YVQEditToolBar.h"
 #include "YVQLineEdit.h"
 #include "YVQToolButton.h"
 
-#include <YVQDtoModel.h>
 
 #include <QGridLayout>
 
@@ -132,18 +130,7 @@ void YVWosPartDialog::otherReply(const QString &requestId, YVQReply *reply)
         return;
     }
     CmnUnit prototype;
-    prototype.setKeyProperty(QStringLiteral("unitNo"));
-    prototype.setShowProperties({QStringLiteral("unitName")});
-    auto *model = new YVQDtoModel(this, &prototype);
-    QVariant body = reply->bodyData();
-    auto *combo = qobject_cast<YVQComboBox *>(input(m_variant.unit));
-    if (combo && model->fillDataToList(&body)) {
-        combo->setDtoModel(model, 0);
-        combo->setCurrentIndex(-1);
-    } else {
-        delete model;
-        requests()->warning(QStringLiteral("Could not do fillDataToList for unit."));
-    }
+    fillLookupCombo(m_variant.unit, reply, &prototype, QStringLiteral("unitNo"), QStringLiteral("unitName"));
     setLoadFlag(UnitsLoaded);
 }
 
