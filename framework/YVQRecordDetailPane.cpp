@@ -102,6 +102,14 @@ QString YVQRecordDetailPane::fieldText(const QString &property) const
     return YVQFieldBinding::value(field(property));
 }
 
+void YVQRecordDetailPane::follow(const QVariantMap &params)
+{
+    QVariant key = params.value(d->family.keyProperty);
+    if (!params.contains(d->family.keyProperty) && params.size() == 1)
+        key = params.first();
+    changeByKey(key.toString());
+}
+
 QGridLayout *YVQRecordDetailPane::grid() const
 {
     return d->grid;
@@ -116,9 +124,11 @@ bool YVQRecordDetailPane::event(QEvent *event)
 
 QString YVQRecordDetailPane::text(const QString &source) const
 {
-    return source.isEmpty()
-               ? QString()
-               : QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
+    if (source.isEmpty())
+        return QString();
+    const QByteArray context =
+        d->family.textContext.isEmpty() ? QByteArray(metaObject()->className()) : d->family.textContext;
+    return QCoreApplication::translate(context.constData(), source.toUtf8().constData());
 }
 
 void YVQRecordDetailPane::changeByKey(QString key)

@@ -1,6 +1,7 @@
 #ifndef YVQRECORDDETAILPANE_H
 #define YVQRECORDDETAILPANE_H
 
+#include "YVQFollower.h"
 #include "YVQRecordFamily.h"
 #include "YVQWidget.h"
 #include "yvqtcore_global.h"
@@ -17,10 +18,12 @@ class YVQReply;
 // window and shown in the family's detail fields. Only the answer for the key now selected is
 // shown: an answer for a key no longer selected is dropped and the selected key asked for; an
 // empty key clears the fields without a word; an answer that fails or holds no record clears them
-// with the family's warning.
-class YVQTCORE_EXPORT YVQRecordDetailPane : public YVQWidget
+// with the family's warning. As a YVQFollower it shows the record whose key is handed over under
+// the family's key name (or as the only value).
+class YVQTCORE_EXPORT YVQRecordDetailPane : public YVQWidget, public YVQFollower
 {
     Q_OBJECT
+    Q_INTERFACES(YVQFollower)
 public:
     YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family);
     ~YVQRecordDetailPane() override;
@@ -31,6 +34,7 @@ public:
     // The shown value of a property ("" when the pane has no such field).
     QString fieldText(const QString &property) const;
     QWidget *field(const QString &property) const;
+    void follow(const QVariantMap &params) override;
 
 public slots:
     virtual void changeByKey(QString key);

@@ -1,6 +1,7 @@
 #ifndef YVQRECORDFAMILY_H
 #define YVQRECORDFAMILY_H
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QSize>
@@ -144,6 +145,8 @@ struct YVQRecordFamily
     // Module of every request that names none of its own, and the rights of the list's actions:
     // window code, pane (for example "SYS_SETTINGS" and "CURRENCY_LIST").
     QString module = QStringLiteral("sys");
+    // The translation context of the family's texts; empty: the class of the pane that shows them.
+    QByteArray textContext;
     QString rightsWindow;
     QString rightsPane;
 

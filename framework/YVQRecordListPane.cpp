@@ -6,6 +6,7 @@
 #include "YVQPaneRequest.h"
 #include "YVQRecordDialog.h"
 #include "YVQReply.h"
+#include "YVQSelectionSource.h"
 
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QSet>
 
 #include <memory>
 
@@ -33,6 +35,9 @@ public:
     QString name;
     QString currentRequestId;
     QMap<QString, QString> listParams;
+    // Parameters followed from another pane that came empty: no load until they have a value.
+    QSet<QString> missing;
+    YVQSelectionSource *selection = nullptr;
     // The key a dialog has just saved: the next load makes its row current instead of row 0.
     QString savedKey;
     bool waitingForSaved = false;
@@ -48,6 +53,7 @@ YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, 
     d->owner = owner;
     d->name = name;
     d->requests = new YVQPaneRequest(this, owner);
+    d->selection = new YVQSelectionSource(this);
     initActions();
     if (owner)
         connect(owner, &YVQAppWinBase::requestEnd, this, &YVQRecordListPane::reply);
@@ -104,9 +110,11 @@ YVQRecordDialog *YVQRecordListPane::lastDialog() const
 
 QString YVQRecordListPane::text(const QString &source) const
 {
-    return source.isEmpty()
-               ? QString()
-               : QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
+    if (source.isEmpty())
+        return QString();
+    const QByteArray context =
+        d->family.textContext.isEmpty() ? QByteArray(metaObject()->className()) : d->family.textContext;
+    return QCoreApplication::translate(context.constData(), source.toUtf8().constData());
 }
 
 QString YVQRecordListPane::rightName(const QString &actionName) const
@@ -129,6 +137,23 @@ void YVQRecordListPane::setListParam(const QString &name, const QString &value)
 void YVQRecordListPane::putBeforeToolBar(QWidget *widget)
 {
     insertToolBarRowWidget(widget);
+}
+
+void YVQRecordListPane::follow(const QVariantMap &params)
+{
+    // No parameter at all: the selection followed is gone as a whole.
+    d->missing.remove(QString());
+    if (params.isEmpty())
+        d->missing.insert(QString());
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        const QString value = it.value().toString();
+        setListParam(it.key(), value);
+        if (value.isEmpty())
+            d->missing.insert(it.key());
+        else
+            d->missing.remove(it.key());
+    }
+    refreshList();
 }
 
 QMap<QString, QString> YVQRecordListPane::listParams() const
@@ -224,7 +249,7 @@ void YVQRecordListPane::refresh()
 
 void YVQRecordListPane::refreshList()
 {
-    if (!readyToLoad()) {
+    if (!d->missing.isEmpty() || !readyToLoad()) {
         clearRows();
         getToolbar()->setEnabled(false);
         return;
@@ -356,6 +381,7 @@ void YVQRecordListPane::announceSelection()
 {
     emit selectedItemChangedSignal(QString());
     emit rowSelected(QVariantMap());
+    d->selection->announce(QVariantMap());
 }
 
 QMap<QString, QVariant> YVQRecordListPane::getCurrentRowData()
@@ -385,8 +411,10 @@ void YVQRecordListPane::itemClicked(QModelIndex, QModelIndex)
     const QString key = currentKey();
     if (key.isEmpty())
         return;
+    const QVariantMap row = getCurrentRowData();
     emit selectedItemChangedSignal(key);
-    emit rowSelected(getCurrentRowData());
+    emit rowSelected(row);
+    d->selection->announce(row);
 }
 
 void YVQRecordListPane::warn(const QString &text, const QString &detail)

@@ -2,6 +2,7 @@
 #define YVQRECORDLISTPANE_H
 
 #include "YVQDataListView.h"
+#include "YVQFollower.h"
 #include "YVQRecordFamily.h"
 #include "yvqtcore_global.h"
 
@@ -26,9 +27,14 @@ class YVQReply;
 // saved, the list is read again and the saved record's row made current; a saved key the new list
 // does not hold is forgotten and the first row made current. An empty list announces an empty
 // selection (selectedItemChangedSignal("") and rowSelected({})), so dependent panes clear.
-class YVQTCORE_EXPORT YVQRecordListPane : public YVQDataListView
+//
+// Linked: it announces its current row's bound values through its YVQSelectionSource, and as a
+// YVQFollower it takes linked values as list parameters: a parameter handed over empty empties the
+// list and keeps it from loading until the parameter has a value again.
+class YVQTCORE_EXPORT YVQRecordListPane : public YVQDataListView, public YVQFollower
 {
     Q_OBJECT
+    Q_INTERFACES(YVQFollower)
 public:
     // The name of the separator in a toolbar layout.
     static const char *const Separator;
@@ -57,6 +63,8 @@ public:
     void setListParam(const QString &name, const QString &value);
     // Puts a widget left of the toolbar (a ship selector, for example).
     void putBeforeToolBar(QWidget *widget);
+    // Takes the values as list parameters and loads, or empties the list while one is empty.
+    void follow(const QVariantMap &params) override;
 
 signals:
     void selectedItemChangedSignal(QString key);

@@ -3,6 +3,7 @@
 #include "YVQAppWinBase.h"
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
+#include "YVQSelectionSource.h"
 
 #include "YVQAction.h"
 #include "YVQToolBar.h"
@@ -31,6 +32,10 @@ public:
     YVQToolBar *toolBar = nullptr;
     YVQTreeView *view = nullptr;
     YVQDtoModel *model = nullptr;
+    YVQSelectionSource *selection = nullptr;
+    QString keyProperty;
+    // A followed parameter came empty: nothing is asked until it has a value.
+    bool missing = false;
 };
 
 YVQRecordTreePane::YVQRecordTreePane(YVQAppWinBase *owner, QWidget *parent, const YVQRequestSpec &request,
@@ -44,6 +49,12 @@ YVQRecordTreePane::YVQRecordTreePane(YVQAppWinBase *owner, QWidget *parent, cons
     d->request = request;
     d->module = module;
     d->prototype = std::move(prototype);
+    d->selection = new YVQSelectionSource(this);
+    if (d->prototype) {
+        const std::unique_ptr<YVQDtoObject> node(d->prototype());
+        if (node)
+            d->keyProperty = node->getKeyProperty();
+    }
 
     QVBoxLayout *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -132,6 +143,8 @@ QVariant YVQRecordTreePane::currentNodeData() const
 
 void YVQRecordTreePane::refreshTree()
 {
+    if (d->missing)
+        return;
     d->requests->send(d->request, d->module, d->params);
 }
 
@@ -157,17 +170,52 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
     delete old;
     d->view->fitWidthToNames(120, 420);
     if (model->rowCount() == 0) {
-        emit nodeSelected(QVariant());
+        announceNode(QVariant());
         return;
     }
     const QModelIndex first = model->index(0, 0);
     d->view->expand(first);
     d->view->setCurrentIndex(first);
-    emit nodeSelected(first.data(YVQDtoModel::KeyRole));
+    announceNode(first.data(YVQDtoModel::KeyRole));
 }
 
 void YVQRecordTreePane::nodeClicked(const QModelIndex &index)
 {
     if (index.isValid())
-        emit nodeSelected(index.data(YVQDtoModel::KeyRole));
+        announceNode(index.data(YVQDtoModel::KeyRole));
+}
+
+void YVQRecordTreePane::announceNode(const QVariant &node)
+{
+    emit nodeSelected(node);
+    d->selection->announce(selectionOf(node));
+}
+
+QVariantMap YVQRecordTreePane::selectionOf(const QVariant &node) const
+{
+    if (!node.isValid())
+        return QVariantMap();
+    if (node.typeId() == QMetaType::QVariantMap)
+        return node.toMap();
+    return QVariantMap{{d->keyProperty, node}};
+}
+
+void YVQRecordTreePane::follow(const QVariantMap &params)
+{
+    bool missing = params.isEmpty();
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        setRequestParam(it.key(), it.value().toString());
+        missing = missing || it.value().toString().isEmpty();
+    }
+    d->missing = missing;
+    if (!missing) {
+        refreshTree();
+        return;
+    }
+    // Nothing to show for: no nodes, and no node chosen.
+    d->requests->forgetAll();
+    d->view->setModel(nullptr);
+    delete d->model;
+    d->model = nullptr;
+    announceNode(QVariant());
 }

@@ -1,6 +1,7 @@
 #ifndef YVQRECORDTREEPANE_H
 #define YVQRECORDTREEPANE_H
 
+#include "YVQFollower.h"
 #include "YVQRecordFamily.h"
 #include "YVQWidget.h"
 #include "yvqtcore_global.h"
@@ -25,9 +26,14 @@ class YVQTreeView;
 // prototype whose bound properties each node carries), sent through the owner window. Once filled,
 // the first top node is expanded and made current and its data announced; a click announces the
 // clicked node's data. A failed answer keeps the tree as it was and only logs.
-class YVQTCORE_EXPORT YVQRecordTreePane : public YVQWidget
+//
+// Linked: what it announces goes out through its YVQSelectionSource too (selectionOf() says what a
+// node announces), and as a YVQFollower it takes linked values as request parameters: it reloads,
+// or, while one of them is empty, shows no nodes.
+class YVQTCORE_EXPORT YVQRecordTreePane : public YVQWidget, public YVQFollower
 {
     Q_OBJECT
+    Q_INTERFACES(YVQFollower)
 public:
     // prototype: a fresh record with the bound properties and key the nodes carry; rightName: the
     // right of the Refresh action (empty: none). Loads itself once the event loop runs.
@@ -49,6 +55,7 @@ public:
     YVQRequestSpec request() const;
     // The current node's data (its bound values, or its key), invalid without one.
     QVariant currentNodeData() const;
+    void follow(const QVariantMap &params) override;
 
 signals:
     // A node became current: its role-33 data (a map of the bound values, or the key).
@@ -57,6 +64,13 @@ signals:
 public slots:
     void refreshTree() override;
     virtual void reply(QString requestId, YVQReply *reply);
+
+protected:
+    // What the selection source announces for a node's data (invalid: no node); by default the
+    // node's bound values, or its key under the key property.
+    virtual QVariantMap selectionOf(const QVariant &node) const;
+    // Announces the node once more (a subclass whose announcement depends on more than the node).
+    void announceNode(const QVariant &node);
 
 private slots:
     void nodeClicked(const QModelIndex &index);

@@ -591,6 +591,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>YVQPickerWin</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>YVQRecordDetailPane</name>
     <message>
         <source>Warning</source>

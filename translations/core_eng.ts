@@ -591,6 +591,13 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>YVQPickerWin</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
     <name>YVQRecordDetailPane</name>
     <message>
         <source>Warning</source>

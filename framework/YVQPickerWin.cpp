@@ -1,0 +1,245 @@
+#include "YVQPickerWin.h"
+
+#include "YVQRecordListPane.h"
+#include "YVQSelectionSource.h"
+
+#include "YVQAction.h"
+#include "YVQListToolBar.h"
+#include "YVQMessageBox.h"
+#include "YVQTableView.h"
+#include "YVQToolBar.h"
+#include "YVQWidget.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+class YVQPickerWin::Private
+{
+public:
+    YVQPickerSpec spec;
+    QPointer<YVQAppWinBase> owner;
+    QMap<QString, QWidget *> panes;
+    YVQRecordListPane *list = nullptr;
+    YVQToolBar *toolBar = nullptr;
+    YVQAction *ok = nullptr;
+};
+
+YVQPickerSpec::ListMaker YVQPickerSpec::familyList(const YVQRecordFamily &family, const QString &objectName)
+{
+    return [family, objectName](YVQAppWinBase *owner, QWidget *parent) {
+        auto *list = new YVQRecordListPane(objectName, owner, parent, family);
+        list->setObjectName(objectName);
+        return list;
+    };
+}
+
+YVQPickerWin::YVQPickerWin(YVQAppWinBase *owner, QWidget *parent, const YVQPickerSpec &spec)
+    : YVQAppSubWin(parent, Qt::Dialog)
+    , d(new Private)
+{
+    d->spec = spec;
+    d->owner = owner;
+    build();
+}
+
+YVQPickerWin::~YVQPickerWin()
+{
+    delete d;
+}
+
+const YVQPickerSpec &YVQPickerWin::spec() const
+{
+    return d->spec;
+}
+
+YVQAppWinBase *YVQPickerWin::owningWindow() const
+{
+    return d->owner;
+}
+
+QWidget *YVQPickerWin::pane(const QString &id) const
+{
+    return d->panes.value(id);
+}
+
+YVQRecordListPane *YVQPickerWin::list() const
+{
+    return d->list;
+}
+
+YVQToolBar *YVQPickerWin::toolBar() const
+{
+    return d->toolBar;
+}
+
+YVQAction *YVQPickerWin::okAction() const
+{
+    return d->ok;
+}
+
+QString YVQPickerWin::text(const QString &source) const
+{
+    if (source.isEmpty())
+        return QString();
+    const QByteArray context =
+        d->spec.textContext.isEmpty() ? QByteArray("YVQPickerWin") : d->spec.textContext;
+    return QCoreApplication::translate(context.constData(), source.toUtf8().constData());
+}
+
+void YVQPickerWin::build()
+{
+    const YVQPickerSpec &spec = d->spec;
+    setName(text(spec.title));
+    YVQAppWinBase *sender = spec.throughOwner ? d->owner.data() : this;
+
+    QVBoxLayout *layout = new QVBoxLayout;
+    layout->setContentsMargins(spec.margin, spec.margin, spec.margin, spec.margin);
+    if (!spec.okInList || !spec.actions.isEmpty()) {
+        d->toolBar = new YVQToolBar(this);
+        layout->addWidget(d->toolBar);
+    }
+    if (!spec.okInList) {
+        d->toolBar->addActionByName(spec.okName, text(spec.okText), spec.okIcon);
+        d->ok = d->toolBar->findActionByName(spec.okName);
+    }
+    for (const YVQPickerSpec::Action &action : spec.actions)
+        d->toolBar->addActionByName(action.name, text(action.text), action.icon);
+
+    QWidget *tree = spec.tree ? spec.tree(sender, this) : nullptr;
+    d->list = spec.list ? spec.list(sender, this) : nullptr;
+    QWidget *detail = spec.detail ? spec.detail(sender, this) : nullptr;
+    // Without a list of its own, what is handed back comes from handBack() alone.
+    if (!d->list)
+        d->list = new YVQRecordListPane(QStringLiteral("pick"), sender, this, YVQRecordFamily());
+    if (detail && spec.detailHeight > 0)
+        detail->setFixedHeight(spec.detailHeight);
+    d->panes.insert(QStringLiteral("list"), d->list);
+    if (tree)
+        d->panes.insert(QStringLiteral("tree"), tree);
+    if (detail)
+        d->panes.insert(QStringLiteral("detail"), detail);
+
+    QWidget *right = d->list;
+    if (detail) {
+        QSplitter *vertical = new QSplitter(Qt::Vertical, this);
+        vertical->addWidget(d->list);
+        vertical->addWidget(detail);
+        right = vertical;
+    }
+    if (tree) {
+        QSplitter *horizontal = new QSplitter(Qt::Horizontal, this);
+        horizontal->addWidget(tree);
+        horizontal->addWidget(right);
+        horizontal->setStretchFactor(0, spec.treeStretch);
+        horizontal->setStretchFactor(1, spec.listStretch);
+        QHBoxLayout *row = new QHBoxLayout;
+        row->addWidget(horizontal);
+        layout->addLayout(row);
+    } else {
+        layout->addWidget(right);
+    }
+    setAppLayout(layout);
+    resize(spec.size.width(), spec.size.height());
+
+    if (spec.okInList) {
+        d->ok = d->list->getToolbar()->findActionByName(spec.okName);
+        if (d->ok && !spec.okText.isEmpty())
+            d->ok->setText(text(spec.okText));
+    }
+    if (d->ok) {
+        d->ok->setEnabled(false);
+        connect(d->ok, &QAction::triggered, this, &YVQPickerWin::confirm);
+    }
+    if (d->toolBar) {
+        if (YVQAction *refresh = d->toolBar->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")))
+            connect(refresh, &QAction::triggered, this, &YVQPickerWin::refresh);
+        if (YVQAction *print = d->toolBar->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
+            connect(print, &QAction::triggered, d->list, &YVQRecordListPane::openPrintWin);
+    }
+    // OK is offered while a row is current.
+    connect(d->list, &YVQRecordListPane::rowSelected, this, [this] {
+        if (d->ok)
+            d->ok->setEnabled(!d->list->currentKey().isEmpty());
+    });
+    connect(d->list->getTableView(), &QAbstractItemView::doubleClicked, this, &YVQPickerWin::confirm);
+
+    YVQSelectionSource *context = new YVQSelectionSource(this);
+    d->panes.insert(QStringLiteral("picker"), this);
+    for (const YVQPaneLink &link : spec.links)
+        link.connect(d->panes.value(link.source), d->panes.value(link.target));
+    if (!spec.context.isEmpty())
+        context->announce(spec.context);
+    if (!spec.params.isEmpty()) {
+        if (paramsMissing() && !spec.paramMissing.isEmpty()) {
+            const QString missing = text(spec.paramMissing);
+            YVQMessageBox::show(this, tr("Warning"), missing, missing, QMessageBox::Warning, QMessageBox::Ok,
+                                QMessageBox::Ok);
+        }
+        d->list->follow(spec.params);
+    }
+}
+
+bool YVQPickerWin::paramsMissing() const
+{
+    for (auto it = d->spec.params.begin(); it != d->spec.params.end(); ++it) {
+        if (it.value().toString().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QVariantMap YVQPickerWin::pick() const
+{
+    const QVariantMap row = d->list->getCurrentRowData();
+    if (row.isEmpty() || d->spec.handBack.isEmpty())
+        return row;
+    QVariantMap values;
+    for (const QString &property : d->spec.handBack)
+        values.insert(property, row.value(property));
+    return values;
+}
+
+void YVQPickerWin::confirm()
+{
+    const QVariantMap row = d->list->getCurrentRowData();
+    QStringList required = d->spec.required;
+    if (required.isEmpty())
+        required.append(d->list->family().keyProperty);
+    for (const QString &property : std::as_const(required)) {
+        if (!row.value(property).toString().isEmpty())
+            continue;
+        if (!d->spec.missing.isEmpty()) {
+            const QString missing = text(d->spec.missing);
+            YVQMessageBox::show(this, tr("Warning"), missing, missing, QMessageBox::Warning, QMessageBox::Ok,
+                                QMessageBox::Ok);
+        }
+        if (d->spec.closeOnMissing)
+            close();
+        return;
+    }
+    handBack(pick());
+}
+
+void YVQPickerWin::handBack(const QVariantMap &values)
+{
+    emit picked(values);
+    close();
+}
+
+void YVQPickerWin::refresh()
+{
+    if (auto *tree = qobject_cast<YVQWidget *>(d->panes.value(QStringLiteral("tree"))))
+        tree->refreshTree();
+    if (!d->spec.params.isEmpty() && paramsMissing()) {
+        if (!d->spec.paramMissing.isEmpty()) {
+            const QString missing = text(d->spec.paramMissing);
+            YVQMessageBox::show(this, tr("Warning"), missing, missing, QMessageBox::Warning, QMessageBox::Ok,
+                                QMessageBox::Ok);
+        }
+        return;
+    }
+    d->list->refreshList();
+}
