@@ -1,133 +1,64 @@
 #include "YVAuthSelectEmployeeWin.h"
 
-#include "YVQPaneRequest.h"
-#include "YVQReply.h"
-
 #include "PsnEmployeeDetailInfo.h"
 
-#include "YVQAction.h"
-#include "YVQMessageBox.h"
-#include "YVQTableView.h"
-#include "YVQToolBar.h"
+#include "YVQListToolBar.h"
+#include "YVQRecordListPane.h"
 
-#include <YVQDtoModel.h>
+YVQPickerSpec YVAuthSelectEmployeeWin::pickerSpec(const QString &deptNo)
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("psn");
+    f.textContext = "YVAuthSelectEmployeeWin";
+    f.record = [] {
+        return new PsnEmployeeDetailInfo;
+    };
+    f.keyProperty = QStringLiteral("empNo");
+    f.bound = {QStringLiteral("empName")};
+    f.columns = {
+        {QStringLiteral("empCd"), QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Employee Code"), 120},
+        {QStringLiteral("empName"), QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Employee Name"), 90},
+        {QStringLiteral("empSex"), QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Sex"), 150},
+        {QStringLiteral("deptName"), QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Department"), 100},
+        {QStringLiteral("dutiesName"), QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Duties"), 90},
+        {QStringLiteral("empStatName"), QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Status"), 120}};
+    f.listGet = {QStringLiteral("YVPsnInfoList_GetPsnInfoList"), QStringLiteral("psnEmployeeInfoList")};
+    f.options = YVQRecordFamily::NoFirstLoad;
 
-#include <QVBoxLayout>
-
-#include <memory>
-
-namespace {
-const YVQRequestSpec kEmployees(QStringLiteral("YVPsnInfoList_GetPsnInfoList"), QStringLiteral("psnEmployeeInfoList"));
-} // namespace
+    YVQPickerSpec s;
+    s.textContext = "YVAuthSelectEmployeeWin";
+    s.title = QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Select Employee");
+    s.size = QSize(600, 400);
+    s.list = [f](YVQAppWinBase *owner, QWidget *parent) {
+        YVQRecordListPane *list = YVQPickerSpec::familyList(f, QStringLiteral("employees"))(owner, parent);
+        list->getToolbar()->hide();
+        return list;
+    };
+    // Sent through the user window, as the panes of that window send theirs.
+    s.throughOwner = true;
+    s.params = {{QStringLiteral("deptNo"), deptNo}, {QStringLiteral("queryType"), QStringLiteral("1")}};
+    s.paramMissing = QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "The org can not be null.");
+    s.handBack = {QStringLiteral("empNo"), QStringLiteral("empName")};
+    s.missing = QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "The employee number can not be null.");
+    s.okText = QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "OK");
+    s.actions = {{QStringLiteral("YVQSYSACTION_REFRESH"),
+                  QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Refresh"),
+                  QStringLiteral("../res/images/refresh.png")},
+                 {QStringLiteral("Print"), QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Print"),
+                  QStringLiteral("../res/images/print.png")}};
+    return s;
+}
 
 YVAuthSelectEmployeeWin::YVAuthSelectEmployeeWin(YVQAppWinBase *owner, QWidget *parent, const QString &deptNo)
-    : YVQAppSubWin(parent, Qt::Dialog)
-    , m_deptNo(deptNo)
+    : YVQPickerWin(owner, parent, pickerSpec(deptNo))
 {
-    // Sent through the user window, as the panes of that window send theirs.
-    m_requests = new YVQPaneRequest(this, owner);
-    QVBoxLayout *layout = new QVBoxLayout;
-    layout->setContentsMargins(6, 6, 6, 6);
-    m_toolBar = new YVQToolBar(this);
-    m_toolBar->addActionByName(QStringLiteral("OK"), tr("OK"), QStringLiteral("../res/images/ok.png"));
-    m_toolBar->addActionByName(QStringLiteral("Refresh"), tr("Refresh"), QStringLiteral("../res/images/refresh.png"));
-    m_toolBar->addActionByName(QStringLiteral("Print"), tr("Print"), QStringLiteral("../res/images/print.png"));
-    m_table = new YVQTableView(this);
-    layout->addWidget(m_toolBar);
-    layout->addWidget(m_table);
-    setAppLayout(layout);
-    resize(600, 400);
-    setName(tr("Select Employee"));
-    connect(m_toolBar->findActionByName(QStringLiteral("OK")), &QAction::triggered, this,
-            &YVAuthSelectEmployeeWin::sendEmployeeInfo);
-    connect(m_toolBar->findActionByName(QStringLiteral("Print")), &QAction::triggered, this,
-            &YVAuthSelectEmployeeWin::printEmp);
-    connect(m_toolBar->findActionByName(QStringLiteral("Refresh")), &QAction::triggered, this,
-            &YVAuthSelectEmployeeWin::refresh);
-    connect(m_table, &QAbstractItemView::doubleClicked, this, &YVAuthSelectEmployeeWin::nodeDoubleClicked);
-    if (owner)
-        connect(owner, &YVQAppWinBase::requestEnd, this, &YVAuthSelectEmployeeWin::reply);
-    refresh();
-}
-
-YVAuthSelectEmployeeWin::~YVAuthSelectEmployeeWin()
-{
-    if (m_table)
-        m_table->setModel(nullptr);
-    delete m_model;
-}
-
-void YVAuthSelectEmployeeWin::refresh()
-{
-    if (m_deptNo.isEmpty()) {
-        YVQMessageBox::show(this, tr("Warning"), tr("The org can not be null."), tr("The org can not be null."),
-                            QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
-        return;
-    }
-    m_requests->send(kEmployees, QStringLiteral("psn"),
-                     {{QStringLiteral("deptNo"), m_deptNo}, {QStringLiteral("queryType"), QStringLiteral("1")}});
-}
-
-void YVAuthSelectEmployeeWin::reply(QString requestId, YVQReply *reply)
-{
-    if (!m_requests->accept(requestId, reply))
-        return;
-    if (!m_requests->succeeded(requestId, reply))
-        return;
-    PsnEmployeeDetailInfo prototype;
-    prototype.setShowProperties({QStringLiteral("empCd"), QStringLiteral("empName"), QStringLiteral("empSex"),
-                                 QStringLiteral("deptName"), QStringLiteral("dutiesName"),
-                                 QStringLiteral("empStatName")});
-    prototype.setPropertyAlias({{QStringLiteral("empCd"), tr("Employee Code")},
-                                {QStringLiteral("empName"), tr("Employee Name")},
-                                {QStringLiteral("empSex"), tr("Sex")},
-                                {QStringLiteral("deptName"), tr("Department")},
-                                {QStringLiteral("dutiesName"), tr("Duties")},
-                                {QStringLiteral("empStatName"), tr("Status")}});
-    prototype.setBindProperties({QStringLiteral("empNo"), QStringLiteral("empName")});
-    std::unique_ptr<YVQDtoModel> model(new YVQDtoModel(this, &prototype));
-    QVariant body = reply->bodyData();
-    if (!model->fillDataToList(&body)) {
-        m_requests->warning(QStringLiteral("Could not do fillDataToList of new data model."));
-        return;
-    }
-    updateModel(model.release());
-}
-
-void YVAuthSelectEmployeeWin::updateModel(YVQDtoModel *model)
-{
-    YVQDtoModel *old = m_model;
-    m_table->setModel(model);
-    m_model = model;
-    delete old;
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int widths[] = {120, 90, 150, 100, 90, 120};
-    for (int column = 0; column < 6; ++column)
-        m_table->setColumnWidth(column, widths[column]);
-    if (model->rowCount() > 0)
-        m_table->setCurrentIndex(model->index(0, 0));
+    connect(this, &YVQPickerWin::picked, this, [this](const QVariantMap &employee) {
+        emit sendEmployeeSignal(employee.value(QStringLiteral("empNo")).toString(),
+                                employee.value(QStringLiteral("empName")).toString());
+    });
 }
 
 void YVAuthSelectEmployeeWin::sendEmployeeInfo()
 {
-    const QModelIndex index = m_table->currentIndex();
-    const QVariantMap row =
-        index.isValid() && m_table->model() ? index.data(YVQDtoModel::KeyRole).toMap() : QVariantMap();
-    const QString empNo = row.value(QStringLiteral("empNo")).toString();
-    if (empNo.isEmpty()) {
-        YVQMessageBox::show(this, tr("Warning"), tr("The employee number can not be null."),
-                            tr("The employee number can not be null."), QMessageBox::Warning, QMessageBox::Ok,
-                            QMessageBox::Ok);
-        return;
-    }
-    emit sendEmployeeSignal(empNo, row.value(QStringLiteral("empName")).toString());
-    close();
+    confirm();
 }
-
-void YVAuthSelectEmployeeWin::nodeDoubleClicked(const QModelIndex &)
-{
-    sendEmployeeInfo();
-}
-
-void YVAuthSelectEmployeeWin::printEmp() {}

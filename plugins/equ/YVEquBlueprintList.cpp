@@ -429,13 +429,11 @@ void YVEquBlueprintAdd::resetInput()
     m_picked = false;
 }
 
-YVEquBlueprintSelectList::YVEquBlueprintSelectList(YVQAppWinBase *owner, QWidget *parent, const QString &)
-    : YVQAppSubWin(parent, Qt::Dialog)
+YVQPickerSpec YVEquBlueprintSelectList::pickerSpec()
 {
-    Q_UNUSED(owner);
-    setName(tr("Select Blueprint"));
     YVQRecordFamily f;
     f.module = QStringLiteral("equ");
+    f.textContext = "YVEquBlueprintSelectList";
     f.record = [] {
         return new CmnBlueprint;
     };
@@ -448,29 +446,30 @@ YVEquBlueprintSelectList::YVEquBlueprintSelectList(YVQAppWinBase *owner, QWidget
         {QStringLiteral("blueprintCd"), QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Blueprint Cd"), 160}};
     f.toolbar = {QStringLiteral("OK"), QStringLiteral("YVQSYSACTION_REFRESH")};
     f.listGet = {QStringLiteral("YvEquBlueprintSelectList_GetBlueList"), QStringLiteral("cmnBlueprintList")};
-    m_list = new YVQRecordListPane(QStringLiteral("drawings"), this, this, f);
-    m_list->setObjectName(QStringLiteral("blueprintSelectList"));
-    YVQAction *ok = m_list->getToolbar()->findActionByName(QStringLiteral("OK"));
-    ok->setText(tr("OK"));
-    ok->setEnabled(false);
-    connect(ok, &QAction::triggered, this, &YVEquBlueprintSelectList::confirmBlueprint);
-    connect(m_list, &YVQRecordListPane::selectedItemChangedSignal, ok,
-            [ok](const QString &key) { ok->setEnabled(!key.isEmpty()); });
-    connect(m_list->getTableView(), &QAbstractItemView::doubleClicked, this,
-            &YVEquBlueprintSelectList::confirmBlueprint);
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(m_list);
-    setAppLayout(layout);
-    resize(540, 300);
+
+    YVQPickerSpec s;
+    s.textContext = "YVEquBlueprintSelectList";
+    s.title = QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Select Blueprint");
+    s.size = QSize(540, 300);
+    s.list = YVQPickerSpec::familyList(f, QStringLiteral("blueprintSelectList"));
+    s.handBack = {QStringLiteral("blueprintNo")};
+    s.closeOnMissing = true;
+    s.okInList = true;
+    s.okText = QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "OK");
+    return s;
+}
+
+YVEquBlueprintSelectList::YVEquBlueprintSelectList(YVQAppWinBase *owner, QWidget *parent, const QString &)
+    : YVQPickerWin(owner, parent, pickerSpec())
+{
+    connect(this, &YVQPickerWin::picked, this, [this](const QVariantMap &drawing) {
+        emit blueprintSelected(drawing.value(QStringLiteral("blueprintNo")).toString());
+    });
 }
 
 void YVEquBlueprintSelectList::confirmBlueprint()
 {
-    const QString blueprintNo = m_list->currentKey();
-    if (!blueprintNo.isEmpty())
-        emit blueprintSelected(blueprintNo);
-    close();
+    confirm();
 }
 
 YVEquBlueprintPreview::YVEquBlueprintPreview(YVQAppWinBase *owner, QWidget *parent,

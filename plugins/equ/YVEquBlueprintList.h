@@ -2,6 +2,7 @@
 #define YVEQUBLUEPRINTLIST_H
 
 #include "YVQAppSubWin.h"
+#include "YVQPickerWin.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 
@@ -86,22 +87,20 @@ private:
     QLineEdit *m_file = nullptr;
 };
 
-// The list of stored drawings to pick one from.
-class YVEquBlueprintSelectList : public YVQAppSubWin
+// The list of stored drawings to pick one from; the pick ({blueprintNo}) goes out as
+// blueprintSelected.
+class YVEquBlueprintSelectList : public YVQPickerWin
 {
     Q_OBJECT
 public:
     YVEquBlueprintSelectList(YVQAppWinBase *owner, QWidget *parent, const QString &type);
-    YVQRecordListPane *list() const { return m_list; }
+    static YVQPickerSpec pickerSpec();
 
 signals:
     void blueprintSelected(QString blueprintNo);
 
 public slots:
     void confirmBlueprint();
-
-private:
-    YVQRecordListPane *m_list = nullptr;
 };
 
 // One drawing: its data and its picture, downloaded from the file store, with zoom and Save As.

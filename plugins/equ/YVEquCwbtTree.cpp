@@ -2,6 +2,7 @@
 
 #include "EquIndustryStd.h"
 
+#include "YVQSelectionSource.h"
 #include "YVQToolBar.h"
 
 #include <QCheckBox>
@@ -81,8 +82,27 @@ void YVEquCwbtTree::nodeChosen(const QVariant &data)
 
 void YVEquCwbtTree::changeChildStatus()
 {
-    if (!m_stdNo.isEmpty())
-        emit selectedItemChangedSignalThree(m_stdNo, flag(), m_stdCode);
+    if (m_stdNo.isEmpty())
+        return;
+    emit selectedItemChangedSignalThree(m_stdNo, flag(), m_stdCode);
+    if (YVQSelectionSource *source = YVQSelectionSource::of(this))
+        source->announce(selectionOf(QVariant()));
+}
+
+void YVEquCwbtTree::follow(const QVariantMap &params)
+{
+    if (params.contains(QStringLiteral("shipNo")))
+        changeByShipID(params.value(QStringLiteral("shipNo")).toString());
+}
+
+QVariantMap YVEquCwbtTree::selectionOf(const QVariant &) const
+{
+    // What nodeChosen() has just kept of the node.
+    if (m_stdNo.isEmpty())
+        return QVariantMap();
+    return {{QStringLiteral("stdNo"), m_stdNo},
+            {QStringLiteral("queryType"), flag()},
+            {QStringLiteral("stdCd"), m_stdCode}};
 }
 
 QString YVEquCwbtTree::flag() const

@@ -8,7 +8,8 @@ class QCheckBox;
 // The tree of standard component codes (CWBT) a ship's equipment is filed under: the ship's own
 // tree, loaded by the request its owner configures (setRequestInfo), or, while "Standard CWBT" is
 // ticked, the standard tree shared by all ships. It announces the chosen node with the
-// include-children flag ("1" ticked, "0" not).
+// include-children flag ("1" ticked, "0" not), and through its selection source as {stdNo,
+// queryType, stdCd}; it follows a ship ("shipNo").
 class YVEquCwbtTree : public YVQRecordTreePane
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
     void hideToolBar();
     QString shipNo() const { return m_shipNo; }
     QString stdNo() const { return m_stdNo; }
+    void follow(const QVariantMap &params) override;
 
 signals:
     // The node's standard number, the include-children flag and the node's standard code.
@@ -33,6 +35,9 @@ public slots:
     void changeByShipID(QString shipNo);
     void refreshTree() override;
     void changeChildStatus();
+
+protected:
+    QVariantMap selectionOf(const QVariant &node) const override;
 
 private slots:
     void nodeChosen(const QVariant &data);

@@ -87,6 +87,16 @@ void YVEquInfoList::changeByShip(QString shipNo)
     refreshList();
 }
 
+void YVEquInfoList::follow(const QVariantMap &params)
+{
+    if (params.contains(QStringLiteral("shipNo")))
+        changeByShip(params.value(QStringLiteral("shipNo")).toString());
+    if (params.isEmpty() || params.contains(QStringLiteral("stdNo")))
+        changeByStdID(params.value(QStringLiteral("stdNo")).toString(),
+                      params.value(QStringLiteral("queryType")).toString(),
+                      params.value(QStringLiteral("stdCd")).toString());
+}
+
 bool YVEquInfoList::readyToLoad() const
 {
     return !m_shipNo.isEmpty() && !m_stdNo.isEmpty() && !m_queryType.isEmpty();

@@ -6,7 +6,7 @@
 // The paged list of a ship's equipment under one node of the code tree (with the equipment of the
 // nodes below it when the tree says so). Its current row feeds the equipment's tabs. With the full
 // toolbar it adds, copies, edits and deletes equipment; borrowed without it, it only refreshes and
-// prints.
+// prints. It follows a ship ("shipNo") and a code node ("stdNo", "queryType", "stdCd").
 class YVEquInfoList : public YVQRecordListPane
 {
     Q_OBJECT
@@ -17,6 +17,7 @@ public:
     QString shipNo() const { return m_shipNo; }
     QString stdNo() const { return m_stdNo; }
     QString stdCode() const { return m_stdCode; }
+    void follow(const QVariantMap &params) override;
 
 signals:
     // For the current row (empty strings when the list has none).

@@ -1,18 +1,11 @@
 #include "YVEquJobSelectWin.h"
 
-#include "YVQAction.h"
 #include "YVQListToolBar.h"
-#include "YVQMessageBox.h"
-#include "YVQTableView.h"
-#include "YVQToolBar.h"
 
 #include "EquIndustryStd.h"
 #include "EquPmsInfo.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
-#include <QSplitter>
-#include <QVBoxLayout>
 
 YVEquPmsTree::YVEquPmsTree(YVQAppWinBase *owner, QWidget *parent)
     : YVQRecordTreePane(
@@ -108,68 +101,38 @@ YVEquPmsDetail::YVEquPmsDetail(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("pmsDetail"));
 }
 
+YVQPickerSpec YVEquJobSelectWin::pickerSpec()
+{
+    YVQPickerSpec s;
+    s.textContext = "YVEquJobSelectWin";
+    s.title = QT_TRANSLATE_NOOP("YVEquJobSelectWin", "Select Job");
+    s.tree = [](YVQAppWinBase *owner, QWidget *parent) {
+        return new YVEquPmsTree(owner, parent);
+    };
+    s.list = [](YVQAppWinBase *owner, QWidget *parent) {
+        return new YVEquPmsList(owner, parent);
+    };
+    s.detail = [](YVQAppWinBase *owner, QWidget *parent) {
+        return new YVEquPmsDetail(owner, parent);
+    };
+    s.detailHeight = 270;
+    s.links = {YVQPaneLink::between(QStringLiteral("tree"), &YVEquPmsTree::selectedItemChangedSignal,
+                                    QStringLiteral("list"), &YVEquPmsList::changeByKey),
+               YVQPaneLink::follow(QStringLiteral("list"), QStringLiteral("detail"))};
+    s.handBack = {QStringLiteral("pmsCd")};
+    s.missing = QT_TRANSLATE_NOOP("YVEquJobSelectWin", "Please select a job.");
+    s.closeOnMissing = true;
+    s.okName = QStringLiteral("YVQSYSACTION_RESET");
+    s.okText = QT_TRANSLATE_NOOP("YVEquJobSelectWin", "OK");
+    s.actions = {{QStringLiteral("YVQSYSACTION_REFRESH"), QT_TRANSLATE_NOOP("YVEquJobSelectWin", "Refresh"),
+                  QStringLiteral("../res/images/refresh.png")}};
+    return s;
+}
+
 YVEquJobSelectWin::YVEquJobSelectWin(YVQAppWinBase *owner, QWidget *parent, const QVariant &)
-    : YVQAppSubWin(parent, Qt::Dialog)
+    : YVQPickerWin(owner, parent, pickerSpec())
 {
-    Q_UNUSED(owner);
-    setName(tr("Select Job"));
-    m_toolBar = new YVQToolBar(this);
-    m_toolBar->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"),
-                               QStringLiteral("../res/images/ok.png"));
-    m_toolBar->addActionByName(QStringLiteral("YVQSYSACTION_REFRESH"), tr("Refresh"),
-                               QStringLiteral("../res/images/refresh.png"));
-    YVQAction *ok = m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET"));
-    ok->setEnabled(false);
-
-    m_tree = new YVEquPmsTree(this, this);
-    m_list = new YVEquPmsList(this, this);
-    m_detail = new YVEquPmsDetail(this, this);
-    m_detail->setFixedHeight(270);
-    auto *right = new QSplitter(Qt::Vertical);
-    right->addWidget(m_list);
-    right->addWidget(m_detail);
-    auto *split = new QSplitter(Qt::Horizontal);
-    split->addWidget(m_tree);
-    split->addWidget(right);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 2);
-    auto *row = new QHBoxLayout;
-    row->addWidget(split);
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(m_toolBar);
-    layout->addLayout(row);
-    setAppLayout(layout);
-    resize(900, 600);
-
-    connect(ok, &QAction::triggered, this, &YVEquJobSelectWin::selected);
-    connect(m_list->getTableView(), &QAbstractItemView::doubleClicked, this, &YVEquJobSelectWin::selected);
-    connect(m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")), &QAction::triggered, this,
-            &YVEquJobSelectWin::refresh);
-    connect(m_list, &YVQRecordListPane::selectedItemChangedSignal, this, &YVEquJobSelectWin::setJobId);
-    connect(m_tree, &YVEquPmsTree::selectedItemChangedSignal, m_list, &YVEquPmsList::changeByKey);
-    connect(m_list, &YVQRecordListPane::selectedItemChangedSignal, m_detail, &YVEquPmsDetail::changeByKey);
-}
-
-void YVEquJobSelectWin::setJobId(QString jobID)
-{
-    // An emptied list leaves nothing to confirm: the template no longer on show is forgotten.
-    m_pmsCd = jobID;
-    m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET"))->setEnabled(!jobID.isEmpty());
-}
-
-void YVEquJobSelectWin::selected()
-{
-    if (m_pmsCd.isEmpty()) {
-        YVQMessageBox::warning(this, tr("Warning"), tr("Please select a job."), QMessageBox::Ok);
-    } else {
-        emit sendJobSignal(m_pmsCd);
-    }
-    close();
-}
-
-void YVEquJobSelectWin::refresh()
-{
-    m_tree->refreshTree();
-    m_list->refreshList();
+    connect(this, &YVQPickerWin::picked, this, [this](const QVariantMap &job) {
+        emit sendJobSignal(job.value(QStringLiteral("pmsCd")).toString());
+    });
 }

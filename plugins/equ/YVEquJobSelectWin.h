@@ -1,7 +1,7 @@
 #ifndef YVEQUJOBSELECTWIN_H
 #define YVEQUJOBSELECTWIN_H
 
-#include "YVQAppSubWin.h"
+#include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
@@ -9,7 +9,6 @@
 #include <QVariant>
 
 class QCheckBox;
-class YVQToolBar;
 
 // The standard code tree of the job templates, with "Display Child Job".
 class YVEquPmsTree : public YVQRecordTreePane
@@ -54,27 +53,16 @@ public:
 };
 
 // The window "Select Job": a template chosen in the tree, list and detail is handed to the job
-// dialog with sendJobSignal.
-class YVEquJobSelectWin : public YVQAppSubWin
+// dialog with sendJobSignal ({pmsCd} through picked()).
+class YVEquJobSelectWin : public YVQPickerWin
 {
     Q_OBJECT
 public:
     YVEquJobSelectWin(YVQAppWinBase *owner, QWidget *parent, const QVariant &param);
+    static YVQPickerSpec pickerSpec();
 
 signals:
     void sendJobSignal(QString jobID);
-
-private slots:
-    void setJobId(QString jobID);
-    void selected();
-    void refresh();
-
-private:
-    QString m_pmsCd;
-    YVQToolBar *m_toolBar = nullptr;
-    YVEquPmsTree *m_tree = nullptr;
-    YVEquPmsList *m_list = nullptr;
-    YVEquPmsDetail *m_detail = nullptr;
 };
 
 #endif

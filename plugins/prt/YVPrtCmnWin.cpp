@@ -1,92 +1,57 @@
 #include "YVPrtCmnWin.h"
 
-#include "YVQListToolBar.h"
-
 #include "YVPrtInfoDetail.h"
 #include "YVPrtInfoList.h"
 #include "YVPrtTypeTree.h"
 
-#include "YVQAction.h"
-#include "YVQMessageBox.h"
-#include "YVQToolBar.h"
+#include "YVQListToolBar.h"
 
-#include <QHBoxLayout>
-#include <QSplitter>
-#include <QTableView>
-#include <QVBoxLayout>
-
-YVPrtCmnWin::YVPrtCmnWin(YVQAppWinBase *, QWidget *parent)
-    : YVQAppSubWin(parent, Qt::Dialog)
+YVQPickerSpec YVPrtCmnWin::pickerSpec()
 {
-    setObjectName(QStringLiteral("prtCmnWin"));
-    auto *mainLayout = new QVBoxLayout;
-    mainLayout->setContentsMargins(6, 6, 6, 6);
-    m_toolBar = new YVQToolBar(this);
-    m_toolBar->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"), QStringLiteral("../res/images/ok.png"));
-    m_toolBar->addActionByName(QStringLiteral("YVQSYSACTION_REFRESH"), tr("Refresh"),
-                               QStringLiteral("../res/images/refresh.png"));
-    m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET"))->setEnabled(false);
-    mainLayout->addWidget(m_toolBar);
-
-    m_tree = new YVPrtTypeTree(this, this);
-    m_list = new YVPrtInfoList(this, this);
-    m_list->getToolbar()->hide();
-    m_detail = new YVPrtInfoDetail(this, this);
-    m_detail->setFixedHeight(250);
-    m_tree->getToolBar()->hide();
-
-    auto *vertical = new QSplitter(Qt::Vertical, this);
-    vertical->addWidget(m_list);
-    vertical->addWidget(m_detail);
-    auto *horizontal = new QSplitter(Qt::Horizontal, this);
-    horizontal->addWidget(m_tree);
-    horizontal->addWidget(vertical);
-    horizontal->setStretchFactor(0, 1);
-    horizontal->setStretchFactor(1, 2);
-    auto *row = new QHBoxLayout;
-    row->addWidget(horizontal);
-    mainLayout->addLayout(row);
-    setAppLayout(mainLayout);
-    resize(900, 600);
-    setName(tr("Select Prt"));
-
-    connect(m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET")), &QAction::triggered, this,
-            &YVPrtCmnWin::selected);
-    connect(m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")), &QAction::triggered, this,
-            &YVPrtCmnWin::refresh);
-    connect(m_list->getTableView(), &QAbstractItemView::doubleClicked, this, &YVPrtCmnWin::selected);
-    connect(m_list, &YVPrtInfoList::selectedPrtInfo, this, &YVPrtCmnWin::setPrt);
-    connect(m_tree, &YVPrtTypeTree::selectedItemChangedSignalThree, m_list, &YVPrtInfoList::changeByStdID);
-    connect(m_list, &YVQRecordListPane::selectedItemChangedSignal, m_detail, &YVQRecordDetailPane::changeByKey);
+    YVQPickerSpec s;
+    s.textContext = "YVPrtCmnWin";
+    s.title = QT_TRANSLATE_NOOP("YVPrtCmnWin", "Select Prt");
+    s.tree = [](YVQAppWinBase *owner, QWidget *parent) {
+        auto *tree = new YVPrtTypeTree(owner, parent);
+        // The picker's Refresh reloads the tree.
+        tree->getToolBar()->hide();
+        return tree;
+    };
+    s.list = [](YVQAppWinBase *owner, QWidget *parent) {
+        auto *list = new YVPrtInfoList(owner, parent);
+        list->getToolbar()->hide();
+        return list;
+    };
+    s.detail = [](YVQAppWinBase *owner, QWidget *parent) {
+        return new YVPrtInfoDetail(owner, parent);
+    };
+    s.detailHeight = 250;
+    s.links = {YVQPaneLink::between(QStringLiteral("tree"), &YVPrtTypeTree::selectedItemChangedSignalThree,
+                                    QStringLiteral("list"), &YVPrtInfoList::changeByStdID),
+               YVQPaneLink::follow(QStringLiteral("list"), QStringLiteral("detail"))};
+    s.handBack = {QStringLiteral("prtNo"), QStringLiteral("prtName"), QStringLiteral("unitNo")};
+    s.missing = QT_TRANSLATE_NOOP("YVPrtCmnWin", "Please select a part.");
+    s.closeOnMissing = true;
+    s.okName = QStringLiteral("YVQSYSACTION_RESET");
+    s.okText = QT_TRANSLATE_NOOP("YVPrtCmnWin", "OK");
+    s.actions = {{QStringLiteral("YVQSYSACTION_REFRESH"), QT_TRANSLATE_NOOP("YVPrtCmnWin", "Refresh"),
+                  QStringLiteral("../res/images/refresh.png")}};
+    return s;
 }
 
-void YVPrtCmnWin::setPrt(QString prtNo, QString prtName, QString unitNo)
+YVPrtCmnWin::YVPrtCmnWin(YVQAppWinBase *callingWindow, QWidget *parent)
+    : YVQPickerWin(callingWindow, parent, pickerSpec())
 {
-    YVQAction *ok = m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET"));
-    if (prtNo.isEmpty()) {
-        ok->setEnabled(false);
-        return;
-    }
-    m_prtNo = prtNo;
-    m_prtName = prtName;
-    m_unitNo = unitNo;
-    ok->setEnabled(true);
+    setObjectName(QStringLiteral("prtCmnWin"));
+    connect(this, &YVQPickerWin::picked, this, [this](const QVariantMap &part) {
+        const QString prtNo = part.value(QStringLiteral("prtNo")).toString();
+        const QString unitNo = part.value(QStringLiteral("unitNo")).toString();
+        emit sendPrtSignal(prtNo, unitNo);
+        emit sendPrtInfoSignal(prtNo, part.value(QStringLiteral("prtName")).toString(), unitNo);
+    });
 }
 
 void YVPrtCmnWin::selected()
 {
-    if (m_prtNo.isEmpty()) {
-        const QString text = tr("Please select a part.");
-        YVQMessageBox::show(this, tr("Warning"), text, text, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
-    } else {
-        emit sendPrtSignal(m_prtNo, m_unitNo);
-        emit sendPrtInfoSignal(m_prtNo, m_prtName, m_unitNo);
-    }
-    close();
-}
-
-void YVPrtCmnWin::refresh()
-{
-    m_tree->refreshTree();
-    m_list->refreshList();
+    confirm();
 }

@@ -2,10 +2,11 @@
 
 #include "EquCompPartInfo.h"
 
-YVQRecordFamily YVWosCmnPrtWin::family()
+YVQPickerSpec YVWosCmnPrtWin::pickerSpec(const QString &compNo)
 {
     YVQRecordFamily f;
     f.module = QStringLiteral("equ");
+    f.textContext = "YVWosPickList";
     f.record = [] {
         return new EquCompPartInfo;
     };
@@ -16,21 +17,40 @@ YVQRecordFamily YVWosCmnPrtWin::family()
                  {QStringLiteral("prtName"), QT_TRANSLATE_NOOP("YVWosPickList", "Part Name"), 100},
                  {QStringLiteral("ecpUsedNum"), QT_TRANSLATE_NOOP("YVWosPickList", "Usage Quantity"), 80},
                  {QStringLiteral("unitName"), QT_TRANSLATE_NOOP("YVWosPickList", "Unit"), 60}};
+    f.toolbar = {QStringLiteral(QT_TRANSLATE_NOOP("YVWosPickList", "Confirm")), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVEquPartList_GetPartList"), QStringLiteral("equCompPartListList")};
-    return f;
+    f.options = YVQRecordFamily::NoFirstLoad;
+
+    YVQPickerSpec s;
+    s.textContext = "YVWosCmnPrtWin";
+    s.title = QT_TRANSLATE_NOOP("YVWosCmnPrtWin", "Wos. Common use Part");
+    s.size = QSize(360, 300);
+    s.margin = 0;
+    s.list = YVQPickerSpec::familyList(f, QStringLiteral("YVWosPickList"));
+    // Without a component nothing is asked and the list stays empty.
+    s.params = {{QStringLiteral("compNo"), compNo}};
+    s.handBack = {QStringLiteral("ecpPartNo"), QStringLiteral("prtName"), QStringLiteral("ecpUnit")};
+    s.required = {QStringLiteral("prtName")};
+    s.missing = QT_TRANSLATE_NOOP("YVWosCmnPrtWin", "Please select a common use part");
+    s.okName = QStringLiteral("Confirm");
+    s.okText.clear();
+    s.okInList = true;
+    return s;
 }
 
-YVWosCmnPrtWin::YVWosCmnPrtWin(YVQAppWinBase *, QWidget *parent, const QVariant &compNo)
-    : YVWosPickWin(parent, family(), {{QStringLiteral("compNo"), compNo.toString()}}, {QStringLiteral("prtName")},
-                   tr("Please select a common use part"))
+YVWosCmnPrtWin::YVWosCmnPrtWin(YVQAppWinBase *owner, QWidget *parent, const QVariant &compNo)
+    : YVQPickerWin(owner, parent, pickerSpec(compNo.toString()))
 {
-    setName(tr("Wos. Common use Part"));
-    resize(360, 300);
+    connect(this, &YVQPickerWin::picked, this, [this](const QVariantMap &part) {
+        emit selectedCommonPartSignal(part.value(QStringLiteral("ecpPartNo")).toString(),
+                                      part.value(QStringLiteral("prtName")).toString(),
+                                      part.value(QStringLiteral("ecpUnit")).toString());
+    });
 }
 
-void YVWosCmnPrtWin::chosen(const QVariantMap &row)
+void YVWosCmnPrtWin::saveInfo()
 {
-    emit selectedCommonPartSignal(row.value(QStringLiteral("ecpPartNo")).toString(),
-                                  row.value(QStringLiteral("prtName")).toString(),
-                                  row.value(QStringLiteral("ecpUnit")).toString());
+    confirm();
 }

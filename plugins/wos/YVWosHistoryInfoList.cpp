@@ -2,6 +2,8 @@
 
 #include "WosWoHistoryByEqu.h"
 
+#include "YVQListToolBar.h"
+
 YVQRecordFamily YVWosHistoryInfoList::family()
 {
     YVQRecordFamily f;

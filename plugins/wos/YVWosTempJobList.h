@@ -1,21 +1,23 @@
 #ifndef YVWOSTEMPJOBLIST_H
 #define YVWOSTEMPJOBLIST_H
 
-#include "YVWosPickWin.h"
+#include "YVQPickerWin.h"
 
-// "Temp Job List": the jobs of one ship that may be raised as a temporary work order.
-class YVWosTempJobList : public YVWosPickWin
+// "Temp Job List": the jobs of one ship that may be raised as a temporary work order; the pick
+// ({jobNo, jobName}) goes out as selectedItemChangedSignal.
+class YVWosTempJobList : public YVQPickerWin
 {
     Q_OBJECT
 public:
     YVWosTempJobList(QWidget *parent, const QString &shipNo);
-    static YVQRecordFamily family();
+    static YVQPickerSpec pickerSpec(const QString &shipNo);
 
 signals:
     void selectedItemChangedSignal(QString jobNo, QString jobName);
 
-protected:
-    void chosen(const QVariantMap &row) override;
+public slots:
+    // Confirm: hands back the current job, or warns and stays open.
+    void saveInfo() override;
 };
 
 #endif

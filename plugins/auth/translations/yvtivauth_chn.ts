@@ -604,10 +604,6 @@
         <translation>选择员工</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
         <source>The org can not be null.</source>
         <translation>部门不能为空。</translation>
     </message>

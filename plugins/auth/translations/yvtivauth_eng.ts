@@ -604,10 +604,6 @@
         <translation>Select Employee</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
         <source>The org can not be null.</source>
         <translation>The org can not be null.</translation>
     </message>

@@ -274,10 +274,6 @@
         <source>Please select a equipmet.</source>
         <translation>请选择设备。</translation>
     </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
 </context>
 <context>
     <name>YVEquCounterAdd</name>
@@ -1100,10 +1096,6 @@ all equipments which are operated in the same time are usually binded the same c
     <message>
         <source>Refresh</source>
         <translation>刷新</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
     </message>
     <message>
         <source>Please select a job.</source>

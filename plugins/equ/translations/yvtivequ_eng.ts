@@ -274,10 +274,6 @@
         <source>Please select a equipmet.</source>
         <translation>Please select a equipmet.</translation>
     </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
 </context>
 <context>
     <name>YVEquCounterAdd</name>
@@ -1100,10 +1096,6 @@ all equipments which are operated in the same time are usually binded the same c
     <message>
         <source>Refresh</source>
         <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
     </message>
     <message>
         <source>Please select a job.</source>

@@ -38,10 +38,6 @@
         <source>Please select a part.</source>
         <translation>请选择一个备件。</translation>
     </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
 </context>
 <context>
     <name>YVPrtCwbtTree</name>

@@ -38,10 +38,6 @@
         <source>Please select a part.</source>
         <translation>Please select a part.</translation>
     </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
 </context>
 <context>
     <name>YVPrtCwbtTree</name>

@@ -1258,13 +1258,6 @@
         </message>
     </context>
     <context>
-        <name>YVWosPickWin</name>
-        <message>
-            <source>Warning</source>
-            <translation>警告</translation>
-        </message>
-    </context>
-    <context>
         <name>YVWosTempJobList</name>
         <message>
             <source>Please select a job</source>
