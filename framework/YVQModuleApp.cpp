@@ -1,6 +1,8 @@
 #include "YVQModuleApp.h"
 
 #include "YVQAppWinBase.h"
+#include "YVQBorrow.h"
+#include "YVQTabWidget.h"
 #include "YVQWorkbench.h"
 
 #include <QAction>
@@ -31,7 +33,23 @@ QString YVQModuleApp::text(const QString &source) const
 
 void YVQModuleApp::addWindowKind(const QString &function, const QString &title, WindowMaker make, bool inMenu)
 {
-    m_windows.append({function, title, std::move(make), inMenu});
+    WindowKind kind;
+    kind.function = function;
+    kind.title = title;
+    kind.make = std::move(make);
+    kind.inMenu = inMenu;
+    m_windows.append(kind);
+}
+
+void YVQModuleApp::addWindowKind(const WindowKind &kind)
+{
+    m_windows.append(kind);
+}
+
+void YVQModuleApp::addHandOver(const QString &menuText, const QString &appKey, const QString &command,
+                               const QVariant &arg)
+{
+    m_handOvers.append({menuText, appKey, command, arg});
 }
 
 void YVQModuleApp::addLendable(const QString &newCommand, const QString &deleteCommand, PaneMaker make)
@@ -39,7 +57,7 @@ void YVQModuleApp::addLendable(const QString &newCommand, const QString &deleteC
     m_lendables.append({newCommand, deleteCommand, std::move(make)});
 }
 
-YVQAppWinBase *YVQModuleApp::openWindow(const QString &function)
+YVQAppWinBase *YVQModuleApp::openWindow(const QString &function, const QVariant &param)
 {
     for (const WindowKind &kind : std::as_const(m_windows)) {
         if (kind.function != function)
@@ -51,6 +69,7 @@ YVQAppWinBase *YVQModuleApp::openWindow(const QString &function)
             open->raise();
             open->activateWindow();
             open->setFocus();
+            showTab(kind, open, param);
             emit windowBroughtForward(function, open);
             return open;
         }
@@ -60,9 +79,29 @@ YVQAppWinBase *YVQModuleApp::openWindow(const QString &function)
         window->setName(title);
         addWindow(window);
         window->show();
+        showTab(kind, window, param);
         return window;
     }
     return nullptr;
+}
+
+void YVQModuleApp::showTab(const WindowKind &kind, YVQAppWinBase *window, const QVariant &param) const
+{
+    if (kind.tab == NoTab)
+        return;
+    auto *mainWin = qobject_cast<YVQAppMainWin *>(window);
+    YVQTabWidget *tabs = mainWin ? mainWin->getTabWidget(kind.tabPane) : nullptr;
+    if (!tabs)
+        return;
+    int tab = kind.tab;
+    if (tab == TabFromParam) {
+        bool number = false;
+        tab = param.toString().toInt(&number, 10);
+        if (!number)
+            tab = 0;
+    }
+    if (tab >= 0 && tab < tabs->count())
+        tabs->setCurrentIndex(tab);
 }
 
 bool YVQModuleApp::createMenus(QMenuBar *menuBar)
@@ -73,10 +112,18 @@ bool YVQModuleApp::createMenus(QMenuBar *menuBar)
     for (const WindowKind &kind : std::as_const(m_windows)) {
         if (!kind.inMenu)
             continue;
-        QAction *action = new QAction(text(kind.title), this);
+        QAction *action = new QAction(text(kind.menuText.isEmpty() ? kind.title : kind.menuText), this);
         menu->addAction(action);
         const QString function = kind.function;
         connect(action, &QAction::triggered, this, [this, function] { openWindow(function); });
+    }
+    for (const HandOver &handOver : std::as_const(m_handOvers)) {
+        QAction *action = new QAction(text(handOver.menuText), this);
+        menu->addAction(action);
+        connect(action, &QAction::triggered, this, [handOver] {
+            if (YVQApp *app = YVQBorrow::lender(handOver.appKey))
+                app->externalCall(handOver.command, handOver.arg);
+        });
     }
     return true;
 }
@@ -84,7 +131,8 @@ bool YVQModuleApp::createMenus(QMenuBar *menuBar)
 QVariant YVQModuleApp::externalCall(const QString &command, const QVariant &arg)
 {
     if (command == QLatin1String("YVQCORE_OpenAppWin")) {
-        openWindow(arg.toMap().value(QStringLiteral("function")).toString());
+        const QVariantMap map = arg.toMap();
+        openWindow(map.value(QStringLiteral("function")).toString(), map.value(QStringLiteral("param")));
         return QVariant(false);
     }
     for (const Lendable &lendable : std::as_const(m_lendables)) {

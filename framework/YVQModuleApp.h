@@ -2,6 +2,7 @@
 #define YVQMODULEAPP_H
 
 #include "YVQApp.h"
+#include "YVQAppMainWin.h"
 #include "yvqtcore_global.h"
 
 #include <QList>
@@ -19,7 +20,8 @@ class YVQAppWinBase;
 // - windows: a function key ("EQU_Manage"), the window's title (a source text, translated in the
 //   context of the application's class) and how to make the window. "YVQCORE_OpenAppWin" with that
 //   function key, or the window's menu entry, opens the window, or brings forward the one of that
-//   title already open anywhere in the workbench, so each title exists once.
+//   title already open anywhere in the workbench, so each title exists once. Several function keys
+//   may open one window on different tabs: a fixed tab, or the one "param" names.
 // - lendables: the pair of commands by which another plug-in borrows a pane ("YVEQU_NewEquList",
 //   "YVEQU_DelEquList"). The New command reads the owner window under "parentWin" (or
 //   "pParentAppWin") and the parent widget under "parent", each a QVariant holding a QObject*;
@@ -27,6 +29,9 @@ class YVQAppWinBase;
 //   (otherwise an empty QObject* variant). The Del command takes that QObject* back: it deletes only
 //   a pane this plug-in lent that still exists (the borrower's parent may have taken it down first)
 //   and answers true, false for anything else.
+//
+// The menu lists the windows, then the hand-overs: entries that send a command to another
+// plug-in (open one of its windows), and do nothing but log while that plug-in is absent.
 //
 // Any other command answers defaultResult().
 class YVQTCORE_EXPORT YVQModuleApp : public YVQApp
@@ -36,15 +41,39 @@ public:
     using WindowMaker = std::function<YVQAppWinBase *()>;
     using PaneMaker = std::function<QWidget *(YVQAppWinBase *owner, QWidget *parent, const QVariantMap &arg)>;
 
+    // The tab a window kind brings to the front.
+    enum Tab {
+        NoTab = -1,       // the tabs stay as they are
+        TabFromParam = -2 // the number under "param" (absent or not a number: 0)
+    };
+    struct WindowKind
+    {
+        QString function;
+        QString title; // the window's title; a source text
+        WindowMaker make;
+        QString menuText; // its menu entry (a source text; empty: the title)
+        bool inMenu = true;
+        // A tab of a pane of the window brought to the front when the key opens it: an index, or
+        // one of Tab. An index the pane does not have leaves its current tab.
+        YVQAppMainWinPos tabPane = YVQAppMainWinRightBottom;
+        int tab = NoTab;
+    };
+
     YVQModuleApp(QObject *parent, YVQWorkbench *workbench, const QString &menuTitle);
     ~YVQModuleApp() override;
 
     // menuTitle, like window titles, is a source text translated in the class's context.
     void addWindowKind(const QString &function, const QString &title, WindowMaker make, bool inMenu = true);
+    void addWindowKind(const WindowKind &kind);
     void addLendable(const QString &newCommand, const QString &deleteCommand, PaneMaker make);
+    // A menu entry (a source text) that sends the command with its argument to the plug-in of the
+    // key, after the windows' entries.
+    void addHandOver(const QString &menuText, const QString &appKey, const QString &command,
+                     const QVariant &arg);
 
-    // Opens the window of the function key, or brings its open namesake forward; the window.
-    YVQAppWinBase *openWindow(const QString &function);
+    // Opens the window of the function key, or brings its open namesake forward, on the tab the
+    // key names; the window.
+    YVQAppWinBase *openWindow(const QString &function, const QVariant &param = QVariant());
     // The panes lent and not handed back yet (those still alive).
     QList<QWidget *> lentPanes() const;
 
@@ -61,12 +90,12 @@ protected:
     QString text(const QString &source) const;
 
 private:
-    struct WindowKind
+    struct HandOver
     {
-        QString function;
-        QString title;
-        WindowMaker make;
-        bool inMenu;
+        QString menuText;
+        QString appKey;
+        QString command;
+        QVariant arg;
     };
     struct Lendable
     {
@@ -75,11 +104,13 @@ private:
         PaneMaker make;
     };
     QVariant lend(const Lendable &lendable, const QVariant &arg);
+    void showTab(const WindowKind &kind, YVQAppWinBase *window, const QVariant &param) const;
     bool takeBack(const QVariant &arg);
 
     QString m_menuTitle;
     QList<WindowKind> m_windows;
     QList<Lendable> m_lendables;
+    QList<HandOver> m_handOvers;
     QList<QPointer<QWidget>> m_lent;
 };
 

@@ -3,19 +3,26 @@
 #include "YVAuthInfoList.h"
 #include "YVAuthInfoResourceList.h"
 
-#include <QSplitter>
+YVQWindowSpec YVAuthInfoWin::description()
+{
+    YVQWindowSpec w;
+    w.rightsCode = QStringLiteral("SYS_AUTHORITY");
+    w.panes = {YVQWindowPane::own(
+                   QStringLiteral("authorities"), QT_TR_NOOP("Auth. List"), YVQAppMainWinLeft,
+                   [](YVQAppMainWin *win, QWidget *parent) { return new YVAuthInfoList(win, parent); }),
+               YVQWindowPane::own(QStringLiteral("resources"), QT_TR_NOOP("Auth. Res. List"),
+                                  YVQAppMainWinRightBottom, [](YVQAppMainWin *win, QWidget *parent) {
+                                      return new YVAuthInfoResourceList(win, parent);
+                                  })};
+    w.links = {YVQPaneLink::between(QStringLiteral("authorities"), &YVAuthInfoList::selectItemSignals,
+                                    QStringLiteral("resources"), &YVAuthInfoResourceList::changeByKey)};
+    w.leftStretch = 4;
+    w.rightStretch = 11;
+    return w;
+}
 
 YVAuthInfoWin::YVAuthInfoWin(QWidget *parent)
-    : YVQAppMainWin(parent)
+    : YVQPaneWindow(false, parent)
 {
-    YVAuthInfoList *authorities = new YVAuthInfoList(this, this);
-    YVAuthInfoResourceList *resources = new YVAuthInfoResourceList(this, this);
-    if (QSplitter *h = getHSplitter()) {
-        h->setStretchFactor(0, 4);
-        h->setStretchFactor(1, 11);
-    }
-    addAppWidget(tr("Auth. List"), YVQAppMainWinLeft, authorities);
-    addAppWidget(tr("Auth. Res. List"), YVQAppMainWinRightBottom, resources);
-    connect(authorities, &YVAuthInfoList::selectItemSignals, resources, &YVAuthInfoResourceList::changeByKey);
-    setMainWinName(QStringLiteral("SYS_AUTHORITY"));
+    build(description());
 }

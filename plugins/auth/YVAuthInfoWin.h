@@ -1,15 +1,16 @@
 #ifndef YVAUTHINFOWIN_H
 #define YVAUTHINFOWIN_H
 
-#include "YVQAppMainWin.h"
+#include "YVQPaneWindow.h"
 
 // "Auth Management" (window code "SYS_AUTHORITY"): the authorities on the left, the resources the
 // current authority groups below on the right.
-class YVAuthInfoWin : public YVQAppMainWin
+class YVAuthInfoWin : public YVQPaneWindow
 {
     Q_OBJECT
 public:
     explicit YVAuthInfoWin(QWidget *parent = nullptr);
+    static YVQWindowSpec description();
 };
 
 #endif

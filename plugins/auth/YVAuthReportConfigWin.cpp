@@ -1,21 +1,28 @@
 #include "YVAuthReportConfigWin.h"
 
-#include "YVAuthRoleList.h"
 #include "YVAuthReportConfigList.h"
+#include "YVAuthRoleList.h"
 
-#include <QSplitter>
+YVQWindowSpec YVAuthReportConfigWin::description()
+{
+    YVQWindowSpec w;
+    w.rightsCode = QStringLiteral("SYS_REPORTCONFIG");
+    w.panes = {YVQWindowPane::own(
+                   QStringLiteral("roles"), QT_TR_NOOP("Role List"), YVQAppMainWinLeft,
+                   [](YVQAppMainWin *win, QWidget *parent) { return new YVAuthRoleList(win, parent); }),
+               YVQWindowPane::own(QStringLiteral("resources"), QT_TR_NOOP("Role Report. List"),
+                                  YVQAppMainWinRightBottom, [](YVQAppMainWin *win, QWidget *parent) {
+                                      return new YVAuthReportConfigList(win, parent);
+                                  })};
+    w.links = {YVQPaneLink::between(QStringLiteral("roles"), &YVAuthRoleList::selectItemSignals,
+                                    QStringLiteral("resources"), &YVAuthReportConfigList::changeByKey)};
+    w.leftStretch = 4;
+    w.rightStretch = 11;
+    return w;
+}
 
 YVAuthReportConfigWin::YVAuthReportConfigWin(QWidget *parent)
-    : YVQAppMainWin(parent)
+    : YVQPaneWindow(false, parent)
 {
-    YVAuthRoleList *roles = new YVAuthRoleList(this, this);
-    YVAuthReportConfigList *resources = new YVAuthReportConfigList(this, this);
-    addAppWidget(tr("Role List"), YVQAppMainWinLeft, roles);
-    addAppWidget(tr("Role Report. List"), YVQAppMainWinRightBottom, resources);
-    if (QSplitter *h = getHSplitter()) {
-        h->setStretchFactor(0, 4);
-        h->setStretchFactor(1, 11);
-    }
-    connect(roles, &YVAuthRoleList::selectItemSignals, resources, &YVAuthReportConfigList::changeByKey);
-    setMainWinName(QStringLiteral("SYS_REPORTCONFIG"));
+    build(description());
 }

@@ -1,21 +1,27 @@
 #include "YVAuthResourceWin.h"
 
-#include "YVAuthRoleList.h"
 #include "YVAuthResourceList.h"
+#include "YVAuthRoleList.h"
 
-#include <QSplitter>
+YVQWindowSpec YVAuthResourceWin::description()
+{
+    YVQWindowSpec w;
+    w.rightsCode = QStringLiteral("SYS_CONFIGURE");
+    w.panes = {YVQWindowPane::own(
+                   QStringLiteral("roles"), QT_TR_NOOP("Role List"), YVQAppMainWinLeft,
+                   [](YVQAppMainWin *win, QWidget *parent) { return new YVAuthRoleList(win, parent); }),
+               YVQWindowPane::own(
+                   QStringLiteral("resources"), QT_TR_NOOP("Role Recource. List"), YVQAppMainWinRightBottom,
+                   [](YVQAppMainWin *win, QWidget *parent) { return new YVAuthResourceList(win, parent); })};
+    w.links = {YVQPaneLink::between(QStringLiteral("roles"), &YVAuthRoleList::selectItemSignals,
+                                    QStringLiteral("resources"), &YVAuthResourceList::changeByKey)};
+    w.leftStretch = 4;
+    w.rightStretch = 11;
+    return w;
+}
 
 YVAuthResourceWin::YVAuthResourceWin(QWidget *parent)
-    : YVQAppMainWin(parent)
+    : YVQPaneWindow(false, parent)
 {
-    YVAuthRoleList *roles = new YVAuthRoleList(this, this);
-    YVAuthResourceList *resources = new YVAuthResourceList(this, this);
-    addAppWidget(tr("Role List"), YVQAppMainWinLeft, roles);
-    addAppWidget(tr("Role Recource. List"), YVQAppMainWinRightBottom, resources);
-    if (QSplitter *h = getHSplitter()) {
-        h->setStretchFactor(0, 4);
-        h->setStretchFactor(1, 11);
-    }
-    connect(roles, &YVAuthRoleList::selectItemSignals, resources, &YVAuthResourceList::changeByKey);
-    setMainWinName(QStringLiteral("SYS_CONFIGURE"));
+    build(description());
 }

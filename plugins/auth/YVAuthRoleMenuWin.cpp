@@ -3,19 +3,25 @@
 #include "YVAuthRoleList.h"
 #include "YVAuthRoleMenuList.h"
 
-#include <QSplitter>
+YVQWindowSpec YVAuthRoleMenuWin::description()
+{
+    YVQWindowSpec w;
+    w.rightsCode = QStringLiteral("SYS_ROLEMENU");
+    w.panes = {YVQWindowPane::own(
+                   QStringLiteral("roles"), QT_TR_NOOP("Role List"), YVQAppMainWinLeft,
+                   [](YVQAppMainWin *win, QWidget *parent) { return new YVAuthRoleList(win, parent); }),
+               YVQWindowPane::own(
+                   QStringLiteral("resources"), QT_TR_NOOP("Role Menu. List"), YVQAppMainWinRightBottom,
+                   [](YVQAppMainWin *win, QWidget *parent) { return new YVAuthRoleMenuList(win, parent); })};
+    w.links = {YVQPaneLink::between(QStringLiteral("roles"), &YVAuthRoleList::selectItemSignals,
+                                    QStringLiteral("resources"), &YVAuthRoleMenuList::changeByKey)};
+    w.leftStretch = 4;
+    w.rightStretch = 11;
+    return w;
+}
 
 YVAuthRoleMenuWin::YVAuthRoleMenuWin(QWidget *parent)
-    : YVQAppMainWin(parent)
+    : YVQPaneWindow(false, parent)
 {
-    YVAuthRoleList *roles = new YVAuthRoleList(this, this);
-    YVAuthRoleMenuList *resources = new YVAuthRoleMenuList(this, this);
-    addAppWidget(tr("Role List"), YVQAppMainWinLeft, roles);
-    addAppWidget(tr("Role Menu. List"), YVQAppMainWinRightBottom, resources);
-    if (QSplitter *h = getHSplitter()) {
-        h->setStretchFactor(0, 4);
-        h->setStretchFactor(1, 11);
-    }
-    connect(roles, &YVAuthRoleList::selectItemSignals, resources, &YVAuthRoleMenuList::changeByKey);
-    setMainWinName(QStringLiteral("SYS_ROLEMENU"));
+    build(description());
 }

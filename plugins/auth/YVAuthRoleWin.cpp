@@ -3,19 +3,25 @@
 #include "YVAuthRoleAuthList.h"
 #include "YVAuthRoleList.h"
 
-#include <QSplitter>
+YVQWindowSpec YVAuthRoleWin::description()
+{
+    YVQWindowSpec w;
+    w.rightsCode = QStringLiteral("SYS_ROLE");
+    w.panes = {YVQWindowPane::own(
+                   QStringLiteral("roles"), QT_TR_NOOP("Role List"), YVQAppMainWinLeft,
+                   [](YVQAppMainWin *win, QWidget *parent) { return new YVAuthRoleList(win, parent); }),
+               YVQWindowPane::own(
+                   QStringLiteral("authorities"), QT_TR_NOOP("Role Auth. List"), YVQAppMainWinRightBottom,
+                   [](YVQAppMainWin *win, QWidget *parent) { return new YVAuthRoleAuthList(win, parent); })};
+    w.links = {YVQPaneLink::between(QStringLiteral("roles"), &YVAuthRoleList::selectItemSignals,
+                                    QStringLiteral("authorities"), &YVAuthRoleAuthList::changeByKey)};
+    w.leftStretch = 4;
+    w.rightStretch = 11;
+    return w;
+}
 
 YVAuthRoleWin::YVAuthRoleWin(QWidget *parent)
-    : YVQAppMainWin(parent)
+    : YVQPaneWindow(false, parent)
 {
-    YVAuthRoleList *roles = new YVAuthRoleList(this, this);
-    YVAuthRoleAuthList *authorities = new YVAuthRoleAuthList(this, this);
-    addAppWidget(tr("Role List"), YVQAppMainWinLeft, roles);
-    addAppWidget(tr("Role Auth. List"), YVQAppMainWinRightBottom, authorities);
-    if (QSplitter *h = getHSplitter()) {
-        h->setStretchFactor(0, 4);
-        h->setStretchFactor(1, 11);
-    }
-    connect(roles, &YVAuthRoleList::selectItemSignals, authorities, &YVAuthRoleAuthList::changeByKey);
-    setMainWinName(QStringLiteral("SYS_ROLE"));
+    build(description());
 }

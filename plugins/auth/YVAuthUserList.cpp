@@ -4,11 +4,10 @@
 #include "YVAuthUserAdd.h"
 #include "YVAuthUserResetPsw.h"
 
-#include "YVQApp.h"
+#include "YVQBorrow.h"
 #include "YVQAppWinBase.h"
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
-#include "YVQWorkbench.h"
 
 #include "AuthUserDetail.h"
 
@@ -142,22 +141,12 @@ void YVAuthUserList::openPsnDetailWin()
         return;
     }
     m_psnEmpNo = empNo;
-    YVQWorkbench *workbench = YVQWorkbench::instance();
-    if (!workbench) {
-        qWarning("YVAuthUserList::could not get workbench");
-        return;
-    }
-    YVQApp *psn = workbench->findAppByKey(QStringLiteral("Yorvan.TivApp.Psn"));
-    if (!psn) {
-        qWarning("YVAuthUserList::could not find psn app");
-        return;
-    }
-    const QVariant answer = psn->externalCall(
-        QStringLiteral("YVPSN_NewPsnInfoDetail"),
-        QVariantMap{{QStringLiteral("parentWin"), QVariant::fromValue<QObject *>(this)},
-                    {QStringLiteral("parent"), QVariant::fromValue<QObject *>(this)},
-                    {QStringLiteral("param"), empNo}});
-    YVQAppWinBase *card = qobject_cast<YVQAppWinBase *>(answer.value<QObject *>());
+    // The crew plug-in lends its employee card, a window of its own.
+    QObject *lent = YVQBorrow::ask(QStringLiteral("Yorvan.TivApp.Psn"), QStringLiteral("YVPSN_NewPsnInfoDetail"),
+                                   owningWindow(), this, {{QStringLiteral("param"), empNo}});
+    YVQAppWinBase *card = qobject_cast<YVQAppWinBase *>(lent);
+    if (lent && !card)
+        delete lent;
     if (!card)
         return;
     m_psnDetail = card;

@@ -6,100 +6,51 @@
 #include "YVAuthUserList.h"
 #include "YVAuthUserRoleList.h"
 
-#include "YVQApp.h"
-#include "YVQWorkbench.h"
-
-#include "YVQWidget.h"
-
-#include <QSplitter>
-
-namespace {
-const QString kPrtKey = QStringLiteral("Yorvan.TivApp.Prt");
-
-YVQApp *prtApp()
+YVQWindowSpec YVAuthUserWin::description()
 {
-    YVQWorkbench *workbench = YVQWorkbench::instance();
-    if (!workbench) {
-        qWarning("YVAuthUserWin::could not get workbench");
-        return nullptr;
-    }
-    YVQApp *app = workbench->findAppByKey(kPrtKey);
-    if (!app)
-        qWarning("YVAuthUserWin::could not find prt app");
-    return app;
+    using P = YVQWindowPane;
+    using L = YVQPaneLink;
+    YVQWindowSpec w;
+    w.rightsCode = QStringLiteral("SYS_USER");
+    w.panes = {
+        P::lent(QStringLiteral("orgTree"), QT_TR_NOOP("Org Tree"), YVQAppMainWinLeft,
+                QStringLiteral("Yorvan.TivApp.Prt"), QStringLiteral("YVPRT_NewOrgTree"),
+                QStringLiteral("YVPRT_DelOrgTree"),
+                {{QStringLiteral("checkBoxShow"), tr("Include Child Department User")}}),
+        P::own(QStringLiteral("users"), QT_TR_NOOP("User List"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVAuthUserList(win, parent); }),
+        P::own(QStringLiteral("detail"), QT_TR_NOOP("User Detail"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVAuthUserDetail(win, parent); }),
+        P::own(QStringLiteral("roles"), QT_TR_NOOP("User Role List"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVAuthUserRoleList(win, parent); }),
+        P::own(QStringLiteral("history"), QT_TR_NOOP("Login History List"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVAuthLoginHisList(win, parent); }),
+        P::own(
+            QStringLiteral("deptAccess"), QT_TR_NOOP("Dept Data Access List"), YVQAppMainWinRightBottom,
+            [](YVQAppMainWin *win, QWidget *parent) { return new YVAuthDeptDataAccessList(win, parent); })};
+    // The lender's tree announces the chosen department: its number, "1" with sub-departments, its
+    // name and its root.
+    w.links = {L::selectionTo(QStringLiteral("orgTree"),
+                              {QStringLiteral("stdNo"), QStringLiteral("includeFlag"),
+                               QStringLiteral("stdName"), QStringLiteral("stdRootNo")},
+                              QStringLiteral("users"), &YVAuthUserList::changeByKey),
+               L::between(QStringLiteral("users"), &YVQRecordListPane::selectedItemChangedSignal,
+                          QStringLiteral("detail"), &YVQRecordDetailPane::changeByKey),
+               L::between(QStringLiteral("users"), &YVQRecordListPane::selectedItemChangedSignal,
+                          QStringLiteral("roles"), &YVAuthUserRoleList::changeByKey),
+               L::between(QStringLiteral("users"), &YVQRecordListPane::selectedItemChangedSignal,
+                          QStringLiteral("history"), &YVAuthLoginHisList::changeByKey),
+               L::between(QStringLiteral("users"), &YVQRecordListPane::selectedItemChangedSignal,
+                          QStringLiteral("deptAccess"), &YVAuthDeptDataAccessList::changeByKey)};
+    w.leftStretch = 2;
+    w.rightStretch = 5;
+    w.topStretch = 2;
+    w.bottomStretch = 1;
+    return w;
 }
-} // namespace
 
 YVAuthUserWin::YVAuthUserWin(QWidget *parent)
-    : YVQAppMainWin(parent)
+    : YVQPaneWindow(false, parent)
 {
-    newOrgTree();
-    m_userList = new YVAuthUserList(this, this);
-    m_userDetail = new YVAuthUserDetail(this, this);
-    m_userRoles = new YVAuthUserRoleList(this, this);
-    m_loginHistory = new YVAuthLoginHisList(this, this);
-    m_deptAccess = new YVAuthDeptDataAccessList(this, this);
-
-    if (YVQWidget *tree = qobject_cast<YVQWidget *>(m_orgTree.data()))
-        addAppWidget(tr("Org Tree"), YVQAppMainWinLeft, tree);
-    addAppWidget(tr("User List"), YVQAppMainWinRightTop, m_userList);
-    addAppWidget(tr("User Detail"), YVQAppMainWinRightBottom, m_userDetail);
-    addAppWidget(tr("User Role List"), YVQAppMainWinRightBottom, m_userRoles);
-    addAppWidget(tr("Login History List"), YVQAppMainWinRightBottom, m_loginHistory);
-    addAppWidget(tr("Dept Data Access List"), YVQAppMainWinRightBottom, m_deptAccess);
-
-    if (QSplitter *v = getVSplitter()) {
-        v->setStretchFactor(0, 2);
-        v->setStretchFactor(1, 1);
-    }
-    if (QSplitter *h = getHSplitter()) {
-        h->setStretchFactor(0, 2);
-        h->setStretchFactor(1, 5);
-    }
-
-    if (m_orgTree) {
-        // The lender's tree announces the chosen department by this signal (number, "1" with
-        // sub-departments, name, root number).
-        if (!connect(m_orgTree, SIGNAL(selectedItemChangedSignalAddName(QString, QString, QString, QString)),
-                     m_userList, SLOT(changeByKey(QString, QString, QString, QString))))
-            qWarning("YVAuthUserWin: the department tree announces no department.");
-    }
-    connect(m_userList, &YVQRecordListPane::selectedItemChangedSignal, m_userDetail,
-            &YVQRecordDetailPane::changeByKey);
-    connect(m_userList, &YVQRecordListPane::selectedItemChangedSignal, m_userRoles,
-            &YVAuthUserRoleList::changeByKey);
-    connect(m_userList, &YVQRecordListPane::selectedItemChangedSignal, m_loginHistory,
-            &YVAuthLoginHisList::changeByKey);
-    connect(m_userList, &YVQRecordListPane::selectedItemChangedSignal, m_deptAccess,
-            &YVAuthDeptDataAccessList::changeByKey);
-
-    setMainWinName(QStringLiteral("SYS_USER"));
-}
-
-YVAuthUserWin::~YVAuthUserWin()
-{
-    delOrgTree();
-}
-
-void YVAuthUserWin::newOrgTree()
-{
-    YVQApp *prt = prtApp();
-    if (!prt)
-        return;
-    const QVariant answer = prt->externalCall(
-        QStringLiteral("YVPRT_NewOrgTree"),
-        QVariantMap{{QStringLiteral("parentWin"), QVariant::fromValue<QObject *>(this)},
-                    {QStringLiteral("parent"), QVariant::fromValue<QObject *>(this)},
-                    {QStringLiteral("checkBoxShow"), tr("Include Child Department User")}});
-    m_orgTree = qobject_cast<QWidget *>(answer.value<QObject *>());
-}
-
-void YVAuthUserWin::delOrgTree()
-{
-    if (!m_orgTree)
-        return;
-    // Handed back to its lender; without one it goes with the window as its child.
-    if (YVQApp *prt = prtApp())
-        prt->externalCall(QStringLiteral("YVPRT_DelOrgTree"), QVariant::fromValue<QObject *>(m_orgTree.data()));
-    m_orgTree = nullptr;
+    build(description());
 }

@@ -2,9 +2,18 @@
 
 #include "YVCompanyList.h"
 
-YVCompanyResourceWin::YVCompanyResourceWin(QWidget *parent)
-    : YVQAppMainWin(parent)
+YVQWindowSpec YVCompanyResourceWin::description()
 {
-    addAppWidget(tr("Company List"), YVQAppMainWinLeft, new YVCompanyList(this, this));
-    setMainWinName(QStringLiteral("SYS_COMPANYRESOURCE"));
+    YVQWindowSpec w;
+    w.rightsCode = QStringLiteral("SYS_COMPANYRESOURCE");
+    w.panes = {YVQWindowPane::own(
+        QStringLiteral("companies"), QT_TR_NOOP("Company List"), YVQAppMainWinLeft,
+        [](YVQAppMainWin *win, QWidget *parent) { return new YVCompanyList(win, parent); })};
+    return w;
+}
+
+YVCompanyResourceWin::YVCompanyResourceWin(QWidget *parent)
+    : YVQPaneWindow(false, parent)
+{
+    build(description());
 }

@@ -8,10 +8,7 @@
 #include "YVEquMainWin.h"
 #include "YVEquShipSelect.h"
 
-#include "YVQTabWidget.h"
-
-#include <QMenu>
-#include <QMenuBar>
+#include <iterator>
 
 namespace {
 
@@ -42,10 +39,17 @@ QString str(const QVariantMap &arg, const char *key)
 YVEquApp::YVEquApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QStringLiteral(QT_TRANSLATE_NOOP("YVEquApp", "Equipment Management")))
 {
-    for (const Function &function : kFunctions) {
-        addWindowKind(
-            QLatin1String(function.key), QLatin1String(kTitle), [] { return new YVEquMainWin(nullptr); },
-            false);
+    for (int tab = 0; tab < int(std::size(kFunctions)); ++tab) {
+        WindowKind kind;
+        kind.function = QLatin1String(kFunctions[tab].key);
+        kind.title = QLatin1String(kTitle);
+        kind.menuText = QLatin1String(kFunctions[tab].menuText);
+        kind.make = [] {
+            return new YVEquMainWin(nullptr);
+        };
+        kind.tabPane = YVQAppMainWinRightBottom;
+        kind.tab = tab;
+        addWindowKind(kind);
     }
 
     addLendable(QStringLiteral("YVEQU_NewCwbtTree"), QStringLiteral("YVEQU_DelCwbtTree"),
@@ -76,71 +80,4 @@ YVEquApp::YVEquApp(QObject *parent, YVQWorkbench *workbench)
                 [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &) {
                     return new YVEquShipSelect(owner, parent);
                 });
-}
-
-YVQAppWinBase *YVEquApp::openEquMainWin(const QString &function)
-{
-    int tab = -1;
-    for (int i = 0; i < int(std::size(kFunctions)); ++i) {
-        if (function == QLatin1String(kFunctions[i].key))
-            tab = i;
-    }
-    if (tab < 0)
-        return nullptr;
-    YVQAppWinBase *window = openWindow(function);
-    auto *mainWin = qobject_cast<YVEquMainWin *>(window);
-    YVQTabWidget *tabs = mainWin ? mainWin->getTabWidget(YVQAppMainWinRightBottom) : nullptr;
-    if (tabs && tab < tabs->count())
-        tabs->setCurrentIndex(tab);
-    return window;
-}
-
-bool YVEquApp::createMenus(QMenuBar *menuBar)
-{
-    if (!menuBar)
-        return false;
-    QMenu *menu = menuBar->addMenu(text(QStringLiteral("Equipment Management")));
-    void (YVEquApp::*const openers[])() = {&YVEquApp::openManageWin, &YVEquApp::openEquPartWin,
-                                           &YVEquApp::openEquJobWin, &YVEquApp::openEquCounterWin,
-                                           &YVEquApp::openEquBluprintWin};
-    for (int i = 0; i < int(std::size(kFunctions)); ++i) {
-        QAction *action = new QAction(text(QLatin1String(kFunctions[i].menuText)), this);
-        menu->addAction(action);
-        connect(action, &QAction::triggered, this, openers[i]);
-    }
-    return true;
-}
-
-QVariant YVEquApp::externalCall(const QString &command, const QVariant &arg)
-{
-    if (command == QLatin1String("YVQCORE_OpenAppWin")) {
-        openEquMainWin(arg.toMap().value(QStringLiteral("function")).toString());
-        return QVariant(false);
-    }
-    return YVQModuleApp::externalCall(command, arg);
-}
-
-void YVEquApp::openManageWin()
-{
-    openEquMainWin(QStringLiteral("EQU_BasicInfo"));
-}
-
-void YVEquApp::openEquPartWin()
-{
-    openEquMainWin(QStringLiteral("EQU_PartInfo"));
-}
-
-void YVEquApp::openEquJobWin()
-{
-    openEquMainWin(QStringLiteral("EQU_WorkInfo"));
-}
-
-void YVEquApp::openEquCounterWin()
-{
-    openEquMainWin(QStringLiteral("EQU_CounterInfo"));
-}
-
-void YVEquApp::openEquBluprintWin()
-{
-    openEquMainWin(QStringLiteral("EQU_BluePrintInfo"));
 }

@@ -11,19 +11,6 @@ class YVEquApp : public YVQModuleApp
     Q_OBJECT
 public:
     explicit YVEquApp(QObject *parent, YVQWorkbench *workbench = nullptr);
-
-    // Opens the equipment window (or brings it forward) with the function key's tab in front.
-    YVQAppWinBase *openEquMainWin(const QString &function);
-
-    bool createMenus(QMenuBar *menuBar) override;
-    QVariant externalCall(const QString &command, const QVariant &arg) override;
-
-public slots:
-    void openManageWin();
-    void openEquPartWin();
-    void openEquJobWin();
-    void openEquCounterWin();
-    void openEquBluprintWin();
 };
 
 #endif

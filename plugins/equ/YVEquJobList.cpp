@@ -63,6 +63,12 @@ void YVEquJobList::changeByKey(QString equID, QString equName)
     refreshList();
 }
 
+void YVEquJobList::follow(const QVariantMap &params)
+{
+    changeByKey(params.value(QStringLiteral("compNo")).toString(),
+                params.value(QStringLiteral("compName")).toString());
+}
+
 bool YVEquJobList::readyToLoad() const
 {
     return !m_equID.isEmpty();

@@ -14,6 +14,8 @@ public:
 
     QString equID() const { return m_equID; }
     QString equName() const { return m_equName; }
+    // The equipment ("compNo", "compName") whose jobs it lists.
+    void follow(const QVariantMap &params) override;
 
 public slots:
     void changeByKey(QString equID, QString equName);

@@ -8,41 +8,55 @@
 #include "YVEquJobList.h"
 #include "YVEquPartList.h"
 
-YVEquMainWin::YVEquMainWin(QWidget *parent)
-    : YVQAppMainWin(true, parent)
+YVQWindowSpec YVEquMainWin::description()
 {
-    m_list = new YVEquInfoList(this, this, true);
-    m_tree = new YVEquCwbtTree(this, this);
-    m_tree->setObjectName(QStringLiteral("equCwbtTree"));
-    m_tree->setRequestInfo(QStringLiteral("equ"), QStringLiteral("YVEquCwbtTree_GetNoStandardTreeList"),
-                           QStringLiteral("equIndustryStdList"), tr("Include Child Equ."));
-    m_detail = new YVEquInfoDetail(this, this);
-    m_jobs = new YVEquJobList(this, this);
-    auto *parts = new YVEquPartList(this, this);
-    auto *counter = new YVEquCounterList(this, this);
-    auto *drawings = new YVEquBlueprintList(this, this);
+    using P = YVQWindowPane;
+    using L = YVQPaneLink;
+    const QMap<QString, QString> ship{{QStringLiteral("shipNo"), QStringLiteral("shipNo")}};
+    YVQWindowSpec w;
+    w.rightsCode = QStringLiteral("EQU_MANAGE");
+    w.panes = {
+        P::own(QStringLiteral("tree"), QT_TR_NOOP("Equ. Cwbt Tree"), YVQAppMainWinLeft,
+               [](YVQAppMainWin *win, QWidget *parent) {
+                   auto *tree = new YVEquCwbtTree(win, parent);
+                   tree->setObjectName(QStringLiteral("equCwbtTree"));
+                   tree->setRequestInfo(QStringLiteral("equ"),
+                                        QStringLiteral("YVEquCwbtTree_GetNoStandardTreeList"),
+                                        QStringLiteral("equIndustryStdList"), tr("Include Child Equ."));
+                   return tree;
+               }),
+        P::own(QStringLiteral("list"), QT_TR_NOOP("Equ. Info List"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVEquInfoList(win, parent, true); }),
+        P::own(QStringLiteral("detail"), QT_TR_NOOP("Equ. Info Detail"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVEquInfoDetail(win, parent); }),
+        P::own(QStringLiteral("parts"), QT_TR_NOOP("Equ. Part"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVEquPartList(win, parent); }),
+        P::own(QStringLiteral("jobs"), QT_TR_NOOP("Equ. Job List"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVEquJobList(win, parent); }),
+        P::own(QStringLiteral("counter"), QT_TR_NOOP("Equ. Counter"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVEquCounterList(win, parent); }),
+        P::own(QStringLiteral("drawings"), QT_TR_NOOP("Equ. BluePrint"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVEquBlueprintList(win, parent); })};
+    w.links = {L::follow(QStringLiteral("ship"), QStringLiteral("list"), ship),
+               L::follow(QStringLiteral("ship"), QStringLiteral("tree"), ship),
+               L::between(QStringLiteral("tree"), &YVEquCwbtTree::selectedItemChangedSignalThree,
+                          QStringLiteral("list"), &YVEquInfoList::changeByStdID),
+               L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,
+                          QStringLiteral("detail"), &YVEquInfoDetail::changeByKey),
+               L::between(QStringLiteral("list"), &YVEquInfoList::sendShipEquSingal, QStringLiteral("parts"),
+                          &YVEquPartList::changeByKey),
+               L::between(QStringLiteral("list"), &YVEquInfoList::selectedEquInfo, QStringLiteral("jobs"),
+                          &YVEquJobList::changeByKey),
+               L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,
+                          QStringLiteral("counter"), &YVEquCounterList::changeByKey),
+               L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,
+                          QStringLiteral("drawings"), &YVEquBlueprintList::changeByKey)};
+    w.announceShip = true;
+    return w;
+}
 
-    addAppWidget(tr("Equ. Cwbt Tree"), YVQAppMainWinLeft, m_tree);
-    addAppWidget(tr("Equ. Info List"), YVQAppMainWinRightTop, m_list);
-    addAppWidget(tr("Equ. Info Detail"), YVQAppMainWinRightBottom, m_detail);
-    addAppWidget(tr("Equ. Part"), YVQAppMainWinRightBottom, parts);
-    addAppWidget(tr("Equ. Job List"), YVQAppMainWinRightBottom, m_jobs);
-    addAppWidget(tr("Equ. Counter"), YVQAppMainWinRightBottom, counter);
-    addAppWidget(tr("Equ. BluePrint"), YVQAppMainWinRightBottom, drawings);
-
-    connect(m_tree, &YVEquCwbtTree::selectedItemChangedSignalThree, m_list, &YVEquInfoList::changeByStdID);
-    connect(this, &YVQAppMainWin::shipChangedSignal, m_list,
-            [this](const QString &shipNo) { m_list->changeByShip(shipNo); });
-    connect(this, &YVQAppMainWin::shipChangedSignal, m_tree,
-            [this](const QString &shipNo) { m_tree->changeByShipID(shipNo); });
-    connect(m_list, &YVQRecordListPane::selectedItemChangedSignal, m_detail, &YVEquInfoDetail::changeByKey);
-    connect(m_list, &YVEquInfoList::sendShipEquSingal, parts, &YVEquPartList::changeByKey);
-    connect(m_list, &YVEquInfoList::selectedEquInfo, m_jobs, &YVEquJobList::changeByKey);
-    connect(m_list, &YVQRecordListPane::selectedItemChangedSignal, counter, &YVEquCounterList::changeByKey);
-    connect(m_list, &YVQRecordListPane::selectedItemChangedSignal, drawings,
-            &YVEquBlueprintList::changeByKey);
-
-    m_list->changeByShip(getShipNo());
-    m_tree->changeByShipID(getShipNo());
-    setMainWinName(QStringLiteral("EQU_MANAGE"));
+YVEquMainWin::YVEquMainWin(QWidget *parent)
+    : YVQPaneWindow(true, parent)
+{
+    build(description());
 }

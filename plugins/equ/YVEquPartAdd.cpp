@@ -1,10 +1,10 @@
 #include "YVEquPartAdd.h"
 
-#include "YVQApp.h"
+#include "YVQBorrow.h"
 #include "YVQFieldBinding.h"
 #include "YVQPaneRequest.h"
+#include "YVQPickerWin.h"
 #include "YVQReply.h"
-#include "YVQWorkbench.h"
 
 #include "YVQLineEdit.h"
 #include "YVQToolButton.h"
@@ -176,26 +176,17 @@ void YVEquPartAdd::resetInput()
 
 void YVEquPartAdd::openSelectWin()
 {
-    YVQApp *parts = YVQWorkbench::instance()
-                        ? YVQWorkbench::instance()->findAppByKey(QLatin1String(PartsAppKey))
-                        : nullptr;
-    if (!parts) {
-        qWarning("YVEquPartAdd: the spare-parts application is not installed, no part can be chosen.");
-        return;
-    }
     // The dialog owns the picker: the picker's requests go through the dialog.
-    const QVariant answer = parts->externalCall(
-        QLatin1String(PickerCommand),
-        QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(this)},
-                    {QStringLiteral("parent"), QVariant::fromValue<QObject *>(this)},
-                    {QStringLiteral("param"), QVariant()}});
-    auto *picker = qobject_cast<YVQAppWinBase *>(answer.value<QObject *>());
+    YVQPickerWin *picker = YVQBorrow::borrowPicker(QLatin1String(PartsAppKey), QLatin1String(PickerCommand), this,
+                                                   this, {{QStringLiteral("param"), QVariant()}});
     if (!picker)
         return;
     if (owningWindow())
         owningWindow()->addChildWin(picker);
-    connect(picker, SIGNAL(sendPrtInfoSignal(QString, QString, QString)), this,
-            SLOT(getPrtInfo(QString, QString, QString)));
+    connect(picker, &YVQPickerWin::picked, this, [this](const QVariantMap &part) {
+        getPrtInfo(part.value(QStringLiteral("prtNo")).toString(), part.value(QStringLiteral("prtName")).toString(),
+                   part.value(QStringLiteral("unitNo")).toString());
+    });
     picker->show();
 }
 

@@ -13,20 +13,13 @@
 //   window under "pParentAppWin" (or "parentWin"), parent widget under "parent". It comes back
 //   hidden: the borrower connects its signals and shows it.
 //
-// Its own menu ("Part Management") also hands over to the warehouse and finance plug-ins.
+// Its own menu ("Part Management") also hands over to the warehouse plug-in (its stock-in and
+// stock-out window) and the finance plug-in (the actual expenses), when they are installed.
 class YVPrtApp : public YVQModuleApp
 {
     Q_OBJECT
 public:
     YVPrtApp(QObject *parent, YVQWorkbench *workbench);
-
-    bool createMenus(QMenuBar *menuBar) override;
-
-public slots:
-    // The stock-in and stock-out window of the warehouse plug-in, when it is installed.
-    void openPrtWhsWin();
-    // The actual expenses of the finance plug-in, when it is installed.
-    void openPrtFinWin();
 };
 
 #endif

@@ -5,19 +5,32 @@
 #include "YVPrtStatusTraceList.h"
 #include "YVPrtTypeTree.h"
 
-YVPrtInfoWin::YVPrtInfoWin(QWidget *parent)
-    : YVQAppMainWin(parent)
+YVQWindowSpec YVPrtInfoWin::description()
 {
-    m_list = new YVPrtInfoList(this, this);
-    m_detail = new YVPrtInfoDetail(this, this);
-    m_tree = new YVPrtTypeTree(this, this);
-    m_trace = new YVPrtStatusTraceList(this, this);
-    addAppWidget(tr("Part Type Tree"), YVQAppMainWinLeft, m_tree);
-    addAppWidget(tr("Part Info List"), YVQAppMainWinRightTop, m_list);
-    addAppWidget(tr("Part Info Detail"), YVQAppMainWinRightBottom, m_detail);
-    addAppWidget(tr("Part Status Trace List"), YVQAppMainWinRightBottom, m_trace);
-    connect(m_tree, &YVPrtTypeTree::selectedItemChangedSignalThree, m_list, &YVPrtInfoList::changeByStdID);
-    connect(m_list, &YVQRecordListPane::selectedItemChangedSignal, m_detail, &YVQRecordDetailPane::changeByKey);
-    connect(m_list, &YVQRecordListPane::selectedItemChangedSignal, m_trace, &YVPrtStatusTraceList::changeByKey);
-    setMainWinName(QStringLiteral("PRT_CORPLIST"));
+    using P = YVQWindowPane;
+    using L = YVQPaneLink;
+    YVQWindowSpec w;
+    w.rightsCode = QStringLiteral("PRT_CORPLIST");
+    w.panes = {
+        P::own(QStringLiteral("tree"), QT_TR_NOOP("Part Type Tree"), YVQAppMainWinLeft,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVPrtTypeTree(win, parent); }),
+        P::own(QStringLiteral("list"), QT_TR_NOOP("Part Info List"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVPrtInfoList(win, parent); }),
+        P::own(QStringLiteral("detail"), QT_TR_NOOP("Part Info Detail"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVPrtInfoDetail(win, parent); }),
+        P::own(QStringLiteral("trace"), QT_TR_NOOP("Part Status Trace List"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVPrtStatusTraceList(win, parent); })};
+    w.links = {L::between(QStringLiteral("tree"), &YVPrtTypeTree::selectedItemChangedSignalThree,
+                          QStringLiteral("list"), &YVPrtInfoList::changeByStdID),
+               L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,
+                          QStringLiteral("detail"), &YVQRecordDetailPane::changeByKey),
+               L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,
+                          QStringLiteral("trace"), &YVPrtStatusTraceList::changeByKey)};
+    return w;
+}
+
+YVPrtInfoWin::YVPrtInfoWin(QWidget *parent)
+    : YVQPaneWindow(false, parent)
+{
+    build(description());
 }

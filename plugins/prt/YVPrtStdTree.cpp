@@ -55,3 +55,14 @@ void YVPrtStdTree::announce(const QVariant &node)
     emit selectedItemChangedSignal(QString(), flag);
     emit selectedItemChangedSignalAddName(QString(), flag, QString(), QString());
 }
+
+QVariantMap YVPrtStdTree::selectionOf(const QVariant &node) const
+{
+    const QVariantMap values = node.toMap();
+    const QString stdNo = values.value(QStringLiteral("stdNo")).toString();
+    const bool department = !stdNo.isEmpty() && stdNo == values.value(QStringLiteral("stdCode")).toString();
+    return {{QStringLiteral("stdNo"), department ? stdNo : QString()},
+            {QStringLiteral("includeFlag"), includeFlag()},
+            {QStringLiteral("stdName"), department ? values.value(QStringLiteral("stdName")).toString() : QString()},
+            {QStringLiteral("stdRootNo"), department ? values.value(QStringLiteral("stdRootNo")).toString() : QString()}};
+}

@@ -9,7 +9,8 @@ class QCheckBox;
 // include-children check box. Built, it loads at once and announces the root; a click announces
 // the clicked node. Only departments (a node whose code equals its number) are announced with
 // their number, name and root; any other node is announced with empty values, so the lists beside
-// it clear. Other plug-ins borrow it through "YVPRT_NewOrgTree".
+// it clear. Its selection source announces the same as {stdNo, includeFlag, stdName, stdRootNo}.
+// Other plug-ins borrow it through "YVPRT_NewOrgTree".
 class YVPrtStdTree : public YVQRecordTreePane
 {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
 signals:
     void selectedItemChangedSignal(QString stdNo, QString includeFlag);
     void selectedItemChangedSignalAddName(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
+
+protected:
+    QVariantMap selectionOf(const QVariant &node) const override;
 
 private slots:
     void announce(const QVariant &node);

@@ -120,7 +120,7 @@ YVSysTree::YVSysTree(YVQAppWinBase *parentWin, QWidget *parent)
     if (m_parentWin)
         connect(m_parentWin, &YVQAppWinBase::requestEnd, this, &YVSysTree::reply);
     connect(m_treeView, &QAbstractItemView::clicked, this, &YVSysTree::nodeItemClicked);
-    m_toolBar->connectActionByName(refresh, SIGNAL(triggered()), this, SLOT(refreshTree()));
+    connect(m_toolBar->findActionByName(refresh), &QAction::triggered, this, &YVSysTree::refreshTree);
     refreshTree();
 }
 

@@ -1,61 +1,77 @@
 #include "YVWosHistoryWin.h"
 
-#include "YVWosBorrow.h"
-#include "YVWosHistoryGroup.h"
+#include "YVWosHistoryInfoList.h"
 #include "YVWosInfoDetail.h"
 #include "YVWosPartList.h"
 
-#include "YVQWidget.h"
+#include "YVQDataListView.h"
+#include "YVQListToolBar.h"
 
-YVWosHistoryWin::YVWosHistoryWin(QWidget *parent)
-    : YVQAppMainWin(true, parent)
-    , m_tree(std::make_unique<YVWosBorrow>(QStringLiteral("Yorvan.TivApp.Equ"), QStringLiteral("YVEQU_NewCwbtTree"),
-                                           QStringLiteral("YVEQU_DelCwbtTree")))
-    , m_equDetail(std::make_unique<YVWosBorrow>(QStringLiteral("Yorvan.TivApp.Equ"),
-                                                QStringLiteral("YVEQU_NewEquInfoDetail"),
-                                                QStringLiteral("YVEQU_DelEquInfoDetail")))
+YVQWindowSpec YVWosHistoryWin::description()
 {
-    YVQWidget *tree = m_tree->borrow(this, this,
-                                     {{QStringLiteral("group"), QStringLiteral("equ")},
-                                      {QStringLiteral("requestKey"), QStringLiteral("YVEquCwbtTree_GetNoStandardTreeList")},
-                                      {QStringLiteral("returnMessage"), QStringLiteral("equIndustryStdList")},
-                                      {QStringLiteral("checkBoxShow"), tr("Include Child Equ.")}});
-    YVQWidget *equDetail = m_equDetail->borrow(this, this);
-    m_detail = new YVWosInfoDetail(this, this, QString(), QStringLiteral("0"));
-    m_consumed = new YVWosPartList(this, this, YVWosPartVariant::consumed(), false);
-    m_group = new YVWosHistoryGroup(this, this);
-    m_scheduled = new YVWosPartList(this, this, YVWosPartVariant::scheduled(), false);
-
-    if (tree)
-        addAppWidget(tr("Cwbt Tree"), YVQAppMainWinLeft, tree);
-    addAppWidget(tr("Wos. History List"), YVQAppMainWinRightTop, m_group);
-    addAppWidget(tr("Wos. Info Detail"), YVQAppMainWinRightBottom, m_detail);
-    addAppWidget(tr("Wos. Part Scheduled"), YVQAppMainWinRightBottom, m_scheduled);
-    addAppWidget(tr("Part Consumption"), YVQAppMainWinRightBottom, m_consumed);
-    if (equDetail)
-        addAppWidget(tr("Equ. Info Detail"), YVQAppMainWinRightBottom, equDetail);
-
-    if (tree) {
-        connect(tree, SIGNAL(selectedItemChangedSignalThree(QString, QString, QString)), m_group,
-                SLOT(changeByStdID(QString, QString, QString)));
-        connect(this, SIGNAL(shipChangedSignal(QString, QString)), tree, SLOT(changeByShipID(QString)));
-    }
-    connect(this, &YVQAppMainWin::shipChangedSignal, m_group, &YVWosHistoryGroup::getShipID);
-    connect(m_group, &YVWosHistoryGroup::sendWosID, m_detail, &YVWosInfoDetail::changeByKey);
-    connect(m_group, &YVWosHistoryGroup::sendWosID, m_consumed, &YVWosPartList::changeByType);
-    if (equDetail)
-        connect(m_group, SIGNAL(sendEquID(QString)), equDetail, SLOT(changeByKey(QString)));
-    connect(m_group, &YVWosHistoryGroup::sendWosID, m_scheduled, &YVWosPartList::changeByKey);
-
-    m_group->getShipID(getShipNo());
-    emit shipChangedSignal(getShipNo(), getShipName());
-    setMainWinName(QStringLiteral("WOS_WOSHISTORY"));
+    using P = YVQWindowPane;
+    using L = YVQPaneLink;
+    const QMap<QString, QString> ship{{QStringLiteral("shipNo"), QStringLiteral("shipNo")}};
+    const QMap<QString, QString> equipment{{QStringLiteral("compNo"), QStringLiteral("compNo")}};
+    const QString kEqu = QStringLiteral("Yorvan.TivApp.Equ");
+    YVQWindowSpec w;
+    w.rightsCode = QStringLiteral("WOS_WOSHISTORY");
+    P equList = P::lent(QStringLiteral("equList"), QString(), YVQAppMainWinRightTop, kEqu,
+                        QStringLiteral("YVEQU_NewEquList"), QStringLiteral("YVEQU_DelEquList"),
+                        {{QStringLiteral("isShowRefreshBef"), false}})
+                    .in(QStringLiteral("group"));
+    // The equipment list only browses here: no add, edit or delete.
+    equList.prepare = [](QWidget *pane) {
+        if (auto *list = qobject_cast<YVQDataListView *>(pane)) {
+            for (const char *name :
+                 {"YVQSYSACTION_ADD", "YVQSYSACTION_EDIT", "YVQSYSACTION_DEL", "YVQSYSACTION_RESET"})
+                list->getToolbar()->removeActionByName(QLatin1String(name));
+        }
+    };
+    w.panes = {
+        P::lent(QStringLiteral("tree"), QT_TR_NOOP("Cwbt Tree"), YVQAppMainWinLeft, kEqu,
+                QStringLiteral("YVEQU_NewCwbtTree"), QStringLiteral("YVEQU_DelCwbtTree"),
+                {{QStringLiteral("group"), QStringLiteral("equ")},
+                 {QStringLiteral("requestKey"), QStringLiteral("YVEquCwbtTree_GetNoStandardTreeList")},
+                 {QStringLiteral("returnMessage"), QStringLiteral("equIndustryStdList")},
+                 {QStringLiteral("checkBoxShow"), tr("Include Child Equ.")}}),
+        P::group(QStringLiteral("group"), QT_TR_NOOP("Wos. History List"), YVQAppMainWinRightTop),
+        equList,
+        P::own(QStringLiteral("history"), QString(), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVWosHistoryInfoList(win, parent); })
+            .in(QStringLiteral("group")),
+        P::own(QStringLiteral("detail"), QT_TR_NOOP("Wos. Info Detail"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) {
+                   return new YVWosInfoDetail(win, parent, QString(), QStringLiteral("0"));
+               }),
+        P::own(QStringLiteral("scheduled"), QT_TR_NOOP("Wos. Part Scheduled"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) {
+                   return new YVWosPartList(win, parent, YVWosPartVariant::scheduled(), false);
+               }),
+        P::own(QStringLiteral("consumed"), QT_TR_NOOP("Part Consumption"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) {
+                   return new YVWosPartList(win, parent, YVWosPartVariant::consumed(), false);
+               }),
+        P::lent(QStringLiteral("equDetail"), QT_TR_NOOP("Equ. Info Detail"), YVQAppMainWinRightBottom, kEqu,
+                QStringLiteral("YVEQU_NewEquInfoDetail"), QStringLiteral("YVEQU_DelEquInfoDetail"))};
+    w.links = {L::follow(QStringLiteral("ship"), QStringLiteral("tree"), ship),
+               L::follow(QStringLiteral("ship"), QStringLiteral("equList"), ship),
+               L::follow(QStringLiteral("tree"), QStringLiteral("equList")),
+               L::selectionTo(QStringLiteral("equList"), {QStringLiteral("compNo")},
+                              QStringLiteral("history"), &YVWosHistoryInfoList::changeByEqu),
+               L::follow(QStringLiteral("equList"), QStringLiteral("equDetail"), equipment),
+               L::between(QStringLiteral("history"), &YVQRecordListPane::selectedItemChangedSignal,
+                          QStringLiteral("detail"), &YVWosInfoDetail::changeByKey),
+               L::between(QStringLiteral("history"), &YVQRecordListPane::selectedItemChangedSignal,
+                          QStringLiteral("consumed"), &YVWosPartList::changeByType),
+               L::between(QStringLiteral("history"), &YVQRecordListPane::selectedItemChangedSignal,
+                          QStringLiteral("scheduled"), &YVWosPartList::changeByKey)};
+    w.announceShip = true;
+    return w;
 }
 
-YVWosHistoryWin::~YVWosHistoryWin()
+YVWosHistoryWin::YVWosHistoryWin(QWidget *parent)
+    : YVQPaneWindow(true, parent)
 {
-    // The group (and the equipment list it borrowed) goes first, then the lent tree and detail.
-    delete m_group;
-    m_tree->handBack();
-    m_equDetail->handBack();
+    build(description());
 }

@@ -1,7 +1,6 @@
 #include "YVWosInfoDetail.h"
 
-#include "YVQApp.h"
-#include "YVQWorkbench.h"
+#include "YVQBorrow.h"
 
 #include "YVQAction.h"
 #include "YVQToolBar.h"
@@ -77,10 +76,5 @@ void YVWosInfoDetail::refresh()
 
 void YVWosInfoDetail::openPrintWin()
 {
-    YVQWorkbench *workbench = YVQWorkbench::instance();
-    YVQApp *reports = workbench ? workbench->findAppByKey(QStringLiteral("Yorvan.TivApp.Rpt")) : nullptr;
-    if (!reports)
-        return;
-    reports->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
-                          QVariantMap{{QStringLiteral("function"), QStringLiteral("RPT_System")}});
+    YVQBorrow::open(QStringLiteral("Yorvan.TivApp.Rpt"), QStringLiteral("RPT_System"));
 }

@@ -1,55 +1,70 @@
 #include "YVWosJobManagementWin.h"
 
-#include "YVWosBorrow.h"
-#include "YVWosEquJobCompose.h"
 #include "YVWosPartList.h"
 
-#include "YVQWidget.h"
+#include "YVQAction.h"
+#include "YVQDataListView.h"
+#include "YVQListToolBar.h"
 
-YVWosJobManagementWin::YVWosJobManagementWin(QWidget *parent)
-    : YVQAppMainWin(true, parent)
-    , m_tree(std::make_unique<YVWosBorrow>(QStringLiteral("Yorvan.TivApp.Equ"), QStringLiteral("YVEQU_NewCwbtTree"),
-                                           QStringLiteral("YVEQU_DelCwbtTree")))
-    , m_equDetail(std::make_unique<YVWosBorrow>(QStringLiteral("Yorvan.TivApp.Equ"),
-                                                QStringLiteral("YVEQU_NewEquInfoDetail"),
-                                                QStringLiteral("YVEQU_DelEquInfoDetail")))
+YVQWindowSpec YVWosJobManagementWin::description()
 {
-    YVQWidget *tree = m_tree->borrow(this, this,
-                                     {{QStringLiteral("group"), QStringLiteral("equ")},
-                                      {QStringLiteral("requestKey"), QStringLiteral("YVEquCwbtTree_GetNoStandardTreeList")},
-                                      {QStringLiteral("returnMessage"), QStringLiteral("equIndustryStdList")},
-                                      {QStringLiteral("checkBoxShow"), tr("Display Child Equ.")}});
-    m_compose = new YVWosEquJobCompose(this, this);
-    // The parts hang on the chosen maintenance job, sent under its own parameter.
-    m_scheduled = new YVWosPartList(this, this, YVWosPartVariant::scheduled(), true, QStringLiteral("WOS_WOSMANAGE"),
-                                    true);
-    YVQWidget *equDetail = m_equDetail->borrow(this, this);
-
-    if (tree)
-        addAppWidget(tr("Cwbt Tree"), YVQAppMainWinLeft, tree);
-    addAppWidget(tr("List"), YVQAppMainWinRightTop, m_compose);
-    addAppWidget(tr("Scheduled Part List"), YVQAppMainWinRightBottom, m_scheduled);
-    if (equDetail)
-        addAppWidget(tr("Wos. Equ. Detail"), YVQAppMainWinRightBottom, equDetail);
-
-    if (tree)
-        connect(tree, SIGNAL(selectedItemChangedSignalThree(QString, QString, QString)), m_compose,
-                SLOT(changeByStdID(QString, QString, QString)));
-    connect(this, &YVQAppMainWin::shipChangedSignal, m_compose, &YVWosEquJobCompose::getShipID);
-    connect(m_compose, &YVWosEquJobCompose::sendJobID, m_scheduled, &YVWosPartList::changeByKey);
-    if (tree)
-        connect(this, SIGNAL(shipChangedSignal(QString, QString)), tree, SLOT(changeByShipID(QString)));
-    if (equDetail)
-        connect(m_compose, SIGNAL(sendEquID(QString)), equDetail, SLOT(changeByKey(QString)));
-
-    m_compose->getShipID(getShipNo());
-    emit shipChangedSignal(getShipNo(), getShipName());
-    setMainWinName(QStringLiteral("EQU_WORKINFO"));
+    using P = YVQWindowPane;
+    using L = YVQPaneLink;
+    const QMap<QString, QString> ship{{QStringLiteral("shipNo"), QStringLiteral("shipNo")}};
+    const QString kEqu = QStringLiteral("Yorvan.TivApp.Equ");
+    YVQWindowSpec w;
+    w.rightsCode = QStringLiteral("EQU_WORKINFO");
+    P equList = P::lent(QStringLiteral("equList"), QString(), YVQAppMainWinRightTop, kEqu,
+                        QStringLiteral("YVEQU_NewEquList"), QStringLiteral("YVEQU_DelEquList"))
+                    .in(QStringLiteral("group"));
+    // Browsing only; its refresh and print fall under this window's rights.
+    equList.prepare = [](QWidget *pane) {
+        auto *list = qobject_cast<YVQDataListView *>(pane);
+        if (!list)
+            return;
+        for (const char *name :
+             {"YVQSYSACTION_ADD", "YVQSYSACTION_EDIT", "YVQSYSACTION_DEL", "YVQSYSACTION_RESET"})
+            list->getToolbar()->removeActionByName(QLatin1String(name));
+        if (YVQAction *refresh = list->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")))
+            refresh->setObjectName(QStringLiteral("EQU_BASICINFO_LIST_REFRESH"));
+        if (YVQAction *print = list->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
+            print->setObjectName(QStringLiteral("EQU_BASICINFO_LIST_PRINT"));
+    };
+    w.panes = {
+        P::lent(QStringLiteral("tree"), QT_TR_NOOP("Cwbt Tree"), YVQAppMainWinLeft, kEqu,
+                QStringLiteral("YVEQU_NewCwbtTree"), QStringLiteral("YVEQU_DelCwbtTree"),
+                {{QStringLiteral("group"), QStringLiteral("equ")},
+                 {QStringLiteral("requestKey"), QStringLiteral("YVEquCwbtTree_GetNoStandardTreeList")},
+                 {QStringLiteral("returnMessage"), QStringLiteral("equIndustryStdList")},
+                 {QStringLiteral("checkBoxShow"), tr("Display Child Equ.")}}),
+        P::group(QStringLiteral("group"), QT_TR_NOOP("List"), YVQAppMainWinRightTop), equList,
+        P::lent(QStringLiteral("jobList"), QString(), YVQAppMainWinRightTop, kEqu,
+                QStringLiteral("YVEQU_NewJobList"), QStringLiteral("YVEQU_DelJobList"))
+            .in(QStringLiteral("group")),
+        // The parts hang on the chosen maintenance job, sent under its own parameter.
+        P::own(QStringLiteral("scheduled"), QT_TR_NOOP("Scheduled Part List"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) {
+                   return new YVWosPartList(win, parent, YVWosPartVariant::scheduled(), true,
+                                            QStringLiteral("WOS_WOSMANAGE"), true);
+               }),
+        P::lent(QStringLiteral("equDetail"), QT_TR_NOOP("Wos. Equ. Detail"), YVQAppMainWinRightBottom, kEqu,
+                QStringLiteral("YVEQU_NewEquInfoDetail"), QStringLiteral("YVEQU_DelEquInfoDetail"))};
+    w.links = {L::follow(QStringLiteral("ship"), QStringLiteral("tree"), ship),
+               L::follow(QStringLiteral("ship"), QStringLiteral("equList"), ship),
+               L::follow(QStringLiteral("tree"), QStringLiteral("equList")),
+               L::follow(QStringLiteral("equList"), QStringLiteral("jobList"),
+                         {{QStringLiteral("compNo"), QStringLiteral("compNo")},
+                          {QStringLiteral("compName"), QStringLiteral("compName")}}),
+               L::follow(QStringLiteral("equList"), QStringLiteral("equDetail"),
+                         {{QStringLiteral("compNo"), QStringLiteral("compNo")}}),
+               L::selectionTo(QStringLiteral("jobList"), {QStringLiteral("jobNo")},
+                              QStringLiteral("scheduled"), &YVWosPartList::changeByKey)};
+    w.announceShip = true;
+    return w;
 }
 
-YVWosJobManagementWin::~YVWosJobManagementWin()
+YVWosJobManagementWin::YVWosJobManagementWin(QWidget *parent)
+    : YVQPaneWindow(true, parent)
 {
-    delete m_compose;
-    m_tree->handBack();
-    m_equDetail->handBack();
+    build(description());
 }

@@ -2,11 +2,11 @@
 
 #include "YVWosCmnPrtWin.h"
 
-#include "YVQApp.h"
+#include "YVQBorrow.h"
 #include "YVQFieldBinding.h"
 #include "YVQPaneRequest.h"
+#include "YVQPickerWin.h"
 #include "YVQReply.h"
-#include "YVQWorkbench.h"
 
 #include "YVQAction.h"
 #include "YVQEditToolBar.h"
@@ -153,30 +153,17 @@ void YVWosPartDialog::openPartWin()
 
 void YVWosPartDialog::openSelectWin()
 {
-    YVQWorkbench *workbench = YVQWorkbench::instance();
-    YVQApp *parts = workbench ? workbench->findAppByKey(QStringLiteral("Yorvan.TivApp.Prt")) : nullptr;
-    if (!parts) {
-        qWarning("YVWosPartDialog: could not find the spare-parts application");
+    YVQPickerWin *picker = YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Prt"),
+                                                   QStringLiteral("YVPRT_NewPrtCmnWin"), this, this,
+                                                   {{QStringLiteral("param"), QVariant()}});
+    if (!picker)
         return;
-    }
-    const QVariant answer = parts->externalCall(
-        QStringLiteral("YVPRT_NewPrtCmnWin"),
-        QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(this)},
-                    {QStringLiteral("parentWin"), QVariant::fromValue<QObject *>(this)},
-                    {QStringLiteral("parent"), QVariant::fromValue<QObject *>(this)},
-                    {QStringLiteral("param"), QVariant()}});
-    QObject *object = answer.canConvert<QObject *>() ? answer.value<QObject *>() : nullptr;
-    auto *picker = qobject_cast<QWidget *>(object);
-    if (!picker) {
-        qWarning("YVWosPartDialog: the spare-parts application lent no part picker");
-        return;
-    }
-    if (auto *window = qobject_cast<YVQAppWinBase *>(picker)) {
-        addChildWin(window);
-        window->setWindowModality(Qt::NonModal);
-    }
-    connect(picker, SIGNAL(sendPrtInfoSignal(QString, QString, QString)), this,
-            SLOT(getShdPrtInfo(QString, QString, QString)));
+    addChildWin(picker);
+    picker->setWindowModality(Qt::NonModal);
+    connect(picker, &YVQPickerWin::picked, this, [this](const QVariantMap &part) {
+        getShdPrtInfo(part.value(QStringLiteral("prtNo")).toString(), part.value(QStringLiteral("prtName")).toString(),
+                      part.value(QStringLiteral("unitNo")).toString());
+    });
     picker->show();
 }
 

@@ -1,22 +1,31 @@
-// The kit's window shapes against the stand-in: the picker window.
+// The kit's window shapes against the stand-in: a window described by its panes and links (with a
+// pane lent by another plug-in and one whose lender is never loaded), tabs chosen by a function
+// key, hand-over menu entries and the picker window.
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
+#include "YVQModuleApp.h"
+#include "YVQPaneWindow.h"
 #include "YVQAppMainWin.h"
 #include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
+#include "YVQSelectionSource.h"
+#include "YVQWorkbench.h"
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
 #include "YVQListToolBar.h"
+#include "YVQTabWidget.h"
 
 #include <YVQDtoModel.h>
 
 #include "sample/KitRecords.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTableView>
@@ -25,6 +34,7 @@
 using namespace YVTestPanes;
 
 namespace {
+const QString kTitle = QStringLiteral("Kit Windows");
 const QString kPartsGet = QStringLiteral("YVKitPartList_GetList");
 const QMap<QString, QString> kGroup{{QStringLiteral("stdNo"), QStringLiteral("groupNo")}};
 
@@ -95,15 +105,23 @@ private slots:
     void cleanupTestCase();
     void init();
 
+    void linksFollowAndEmptySelectionClears();
+    void lentPanesWithALenderAbsent();
+    void tabChosenByFunctionKey_data();
+    void tabChosenByFunctionKey();
+    void handOverEntries();
     void pickerHandsBackThePick();
     void pickerWithoutItsParameter();
 
 private:
-    YVTestEnv m_env{QStringLiteral(YV_KIT_SAMPLE), QStringLiteral("Yorvan.TivApp.KitSample")};
+    YVQPaneWindow *openWindow(const QString &function, const QVariant &param = QVariant());
+
+    YVTestEnv m_env{QStringLiteral(YV_KIT_WINDOWS), QStringLiteral("Yorvan.TivApp.KitWindows")};
 };
 
 void TstKitWindows::initTestCase()
 {
+    m_env.addPlugin(QStringLiteral(YV_KIT_SAMPLE));
     m_env.addModuleDir(QStringLiteral(YV_KIT_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
@@ -112,12 +130,132 @@ void TstKitWindows::initTestCase()
 
 void TstKitWindows::cleanupTestCase()
 {
+    m_env.closeWindows({kTitle, QStringLiteral("Kit Sample")});
     m_env.stop();
 }
 
 void TstKitWindows::init()
 {
     YVQDialogSeam::reset();
+}
+
+YVQPaneWindow *TstKitWindows::openWindow(const QString &function, const QVariant &param)
+{
+    QVariantMap arg{{QStringLiteral("function"), function}};
+    if (param.isValid())
+        arg.insert(QStringLiteral("param"), param);
+    m_env.app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), arg);
+    return qobject_cast<YVQPaneWindow *>(m_env.window(kTitle));
+}
+
+void TstKitWindows::linksFollowAndEmptySelectionClears()
+{
+    QPointer<YVQPaneWindow> win = openWindow(QStringLiteral("KITW_Manage"));
+    QVERIFY(win);
+    auto *parts = win->pane<YVQRecordListPane>(QStringLiteral("parts"));
+    auto *detail = win->pane<YVQRecordDetailPane>(QStringLiteral("detail"));
+    QVERIFY(parts && detail);
+    // The tree's first node, the root, has no parts of its own: the list follows it, empty.
+    QTRY_VERIFY_WITH_TIMEOUT(parts->getTableView()->model() && rows(parts) == 0, YVTestWaitMs);
+    // The first page of the group's parts.
+    QVERIFY(clickTreeNode(win->pane(QStringLiteral("groups")), 101));
+    QVERIFY(waitForRows(parts, 10));
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("partNo")), cell(parts, 0, 0), YVTestWaitMs);
+    QVERIFY(selectRow(parts, QStringLiteral("P105")));
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("partName")), QStringLiteral("Valve 5"),
+                              YVTestWaitMs);
+    // What the list announces: the row's bound values.
+    const QVariantMap row = YVQSelectionSource::of(parts)->current();
+    QCOMPARE(row.value(QStringLiteral("partNo")).toString(), QStringLiteral("P105"));
+    QCOMPARE(row.value(QStringLiteral("partName")).toString(), QStringLiteral("Valve 5"));
+
+    // A group without parts: the list announces an empty selection and the detail clears.
+    QVERIFY(clickTreeNode(win->pane(QStringLiteral("groups")), 100));
+    QVERIFY(waitForRows(parts, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("partNo")), QString(), YVTestWaitMs);
+    QVERIFY(YVQSelectionSource::of(parts)->current().isEmpty());
+
+    // A parameter handed over empty empties the list, and nothing loads it until it has a value.
+    QVERIFY(clickTreeNode(win->pane(QStringLiteral("groups")), 102));
+    QVERIFY(waitForRows(parts, 1));
+    parts->follow({{QStringLiteral("groupNo"), QString()}});
+    QCOMPARE(rows(parts), 0);
+    QVERIFY(!parts->getToolbar()->isEnabled());
+    parts->refreshList();
+    QVERIFY(!win->isPending(kPartsGet));
+    QCOMPARE(rows(parts), 0);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+void TstKitWindows::lentPanesWithALenderAbsent()
+{
+    QPointer<YVQPaneWindow> win = openWindow(QStringLiteral("KITW_Manage"));
+    QVERIFY(win);
+    // The pane of the absent plug-in is left out with its tab; the lent one stands in its tab and
+    // asks through this window.
+    QVERIFY(!win->pane(QStringLiteral("absent")));
+    QCOMPARE(win->getTabWidget(YVQAppMainWinRightBottom)->count(), 3);
+    auto *borrowed = win->pane<YVQRecordListPane>(QStringLiteral("borrowed"));
+    QVERIFY(borrowed);
+    QVERIFY(waitForRows(borrowed, 1));
+    QCOMPARE(cell(borrowed, 0, 0), QStringLiteral("P201"));
+    auto *lender = qobject_cast<YVQModuleApp *>(
+        YVQWorkbench::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.KitSample")));
+    QVERIFY(lender);
+    QCOMPARE(lender->lentPanes(), (QList<QWidget *>{borrowed}));
+    // Closed, the window hands the pane back to its lender.
+    QVERIFY(m_env.closeWindows({kTitle}));
+    QVERIFY(lender->lentPanes().isEmpty());
+}
+
+void TstKitWindows::tabChosenByFunctionKey_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QVariant>("param");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("fixed tab") << "KITW_Units" << QVariant() << 2 << 1;
+    QTest::newRow("tab of param") << "KITW_Tab" << QVariant(QStringLiteral("2")) << 0 << 2;
+    QTest::newRow("param not a number") << "KITW_Tab" << QVariant(QStringLiteral("x")) << 2 << 0;
+    QTest::newRow("no param") << "KITW_Tab" << QVariant() << 1 << 0;
+    QTest::newRow("param beyond the tabs") << "KITW_Tab" << QVariant(QStringLiteral("9")) << 1 << 1;
+    QTest::newRow("key without a tab") << "KITW_Manage" << QVariant(QStringLiteral("2")) << 1 << 1;
+}
+
+void TstKitWindows::tabChosenByFunctionKey()
+{
+    QFETCH(QString, function);
+    QFETCH(QVariant, param);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QPointer<YVQPaneWindow> win = openWindow(QStringLiteral("KITW_Manage"));
+    QVERIFY(win);
+    YVQTabWidget *tabs = win->getTabWidget(YVQAppMainWinRightBottom);
+    tabs->setCurrentIndex(before);
+    // The same window, brought forward with the key's tab.
+    QCOMPARE(openWindow(function, param), win.data());
+    QCOMPARE(tabs->currentIndex(), after);
+}
+
+void TstKitWindows::handOverEntries()
+{
+    QMenuBar bar;
+    QVERIFY(m_env.app()->createMenus(&bar));
+    QStringList entries;
+    const QList<QAction *> actions = bar.actions().first()->menu()->actions();
+    for (QAction *a : actions)
+        entries.append(a->text());
+    // The windows' entries (a key kept out of the menu is not listed), then the hand-overs.
+    QCOMPARE(entries, (QStringList{kTitle, QStringLiteral("Kit Units"), QStringLiteral("Kit Sample"),
+                                   QStringLiteral("Kit Absent")}));
+    QVERIFY(m_env.closeWindows({QStringLiteral("Kit Sample")}));
+    // A hand-over to a plug-in that is not loaded does nothing; one to a loaded plug-in opens its
+    // window.
+    actions.at(3)->trigger();
+    QVERIFY(!m_env.window(QStringLiteral("Kit Sample")));
+    actions.at(2)->trigger();
+    QVERIFY(m_env.window(QStringLiteral("Kit Sample")));
+    QVERIFY(m_env.closeWindows({QStringLiteral("Kit Sample")}));
 }
 
 void TstKitWindows::pickerHandsBackThePick()

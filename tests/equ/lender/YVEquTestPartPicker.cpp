@@ -1,16 +1,23 @@
 #include "YVEquTestPartPicker.h"
 
-TestPrtCmnWin::TestPrtCmnWin(YVQAppWinBase *owner, QWidget *parent)
-    : YVQAppSubWin(parent, Qt::Dialog)
-    , m_owner(owner)
+namespace {
+YVQPickerSpec pickerSpec()
 {
-    setName(QStringLiteral("Select Prt"));
+    YVQPickerSpec s;
+    s.title = QStringLiteral("Select Prt");
+    return s;
 }
+} // namespace
+
+TestPrtCmnWin::TestPrtCmnWin(YVQAppWinBase *owner, QWidget *parent)
+    : YVQPickerWin(owner, parent, pickerSpec())
+{}
 
 void TestPrtCmnWin::choose(const QString &prtNo, const QString &prtName, const QString &unitNo)
 {
-    emit sendPrtInfoSignal(prtNo, prtName, unitNo);
-    close();
+    handBack({{QStringLiteral("prtNo"), prtNo},
+              {QStringLiteral("prtName"), prtName},
+              {QStringLiteral("unitNo"), unitNo}});
 }
 
 TestPrtApp::TestPrtApp(QObject *parent, YVQWorkbench *workbench)

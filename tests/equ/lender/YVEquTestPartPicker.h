@@ -2,24 +2,18 @@
 #define YVEQUTESTPARTPICKER_H
 
 #include "YVQAppPlugin.h"
-#include "YVQAppSubWin.h"
 #include "YVQModuleApp.h"
+#include "YVQPickerWin.h"
 
 // A test-only stand-in for the spare-parts plug-in's part picker: it lends "YVPRT_NewPrtCmnWin"
-// under the spare-parts key, a window "Select Prt" that hands back whatever part the test chooses.
-class TestPrtCmnWin : public YVQAppSubWin
+// under the spare-parts key, a picker "Select Prt" that hands back whatever part the test chooses.
+class TestPrtCmnWin : public YVQPickerWin
 {
     Q_OBJECT
 public:
     TestPrtCmnWin(YVQAppWinBase *owner, QWidget *parent);
     Q_INVOKABLE void choose(const QString &prtNo, const QString &prtName, const QString &unitNo);
-    Q_INVOKABLE QObject *owner() const { return m_owner; }
-
-signals:
-    void sendPrtInfoSignal(QString prtNo, QString prtName, QString unitNo);
-
-private:
-    YVQAppWinBase *m_owner;
+    Q_INVOKABLE QObject *owner() const { return owningWindow(); }
 };
 
 class TestPrtApp : public YVQModuleApp

@@ -1,0 +1,141 @@
+#include "YVQPaneWindow.h"
+
+#include "YVQBorrow.h"
+#include "YVQSelectionSource.h"
+
+#include "YVQWidget.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QSplitter>
+
+YVQWindowPane YVQWindowPane::own(const QString &id, const QString &title, YVQAppMainWinPos position,
+                                 Maker make)
+{
+    YVQWindowPane pane;
+    pane.id = id;
+    pane.title = title;
+    pane.position = position;
+    pane.make = std::move(make);
+    return pane;
+}
+
+YVQWindowPane YVQWindowPane::lent(const QString &id, const QString &title, YVQAppMainWinPos position,
+                                  const QString &lender, const QString &newCommand,
+                                  const QString &deleteCommand, const QVariantMap &lendArgs)
+{
+    YVQWindowPane pane;
+    pane.id = id;
+    pane.title = title;
+    pane.position = position;
+    pane.lender = lender;
+    pane.newCommand = newCommand;
+    pane.deleteCommand = deleteCommand;
+    pane.lendArgs = lendArgs;
+    return pane;
+}
+
+YVQWindowPane YVQWindowPane::group(const QString &id, const QString &title, YVQAppMainWinPos position)
+{
+    return own(id, title, position, [](YVQAppMainWin *, QWidget *parent) {
+        YVQWidget *group = new YVQWidget(parent);
+        QHBoxLayout *layout = new QHBoxLayout(group);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new QSplitter(Qt::Horizontal, group));
+        return group;
+    });
+}
+
+YVQWindowPane YVQWindowPane::in(const QString &groupId) const
+{
+    YVQWindowPane pane = *this;
+    pane.inside = groupId;
+    return pane;
+}
+
+YVQPaneWindow::YVQPaneWindow(bool withShipPicker, QWidget *parent)
+    : YVQAppMainWin(withShipPicker, parent)
+{}
+
+YVQPaneWindow::~YVQPaneWindow()
+{
+    handBackLent();
+}
+
+QWidget *YVQPaneWindow::pane(const QString &id) const
+{
+    return m_panes.value(id);
+}
+
+void YVQPaneWindow::handBackLent()
+{
+    // The last borrowed first: a pane standing in a group goes back before the group's neighbours.
+    while (!m_borrowed.empty()) {
+        m_borrowed.back()->handBack();
+        m_borrowed.pop_back();
+    }
+}
+
+QWidget *YVQPaneWindow::makePane(const YVQWindowPane &spec, QWidget *parent)
+{
+    if (spec.make)
+        return spec.make(this, parent);
+    if (spec.lender.isEmpty())
+        return nullptr;
+    m_borrowed.push_back(std::make_unique<YVQBorrow>(spec.lender, spec.newCommand, spec.deleteCommand));
+    return m_borrowed.back()->borrow(this, parent, spec.lendArgs);
+}
+
+void YVQPaneWindow::build(const YVQWindowSpec &spec)
+{
+    const char *context = metaObject()->className();
+    for (const YVQWindowPane &paneSpec : spec.panes) {
+        QSplitter *group = nullptr;
+        if (!paneSpec.inside.isEmpty()) {
+            QWidget *holder = m_panes.value(paneSpec.inside);
+            group = holder ? holder->findChild<QSplitter *>() : nullptr;
+            if (!group)
+                continue;
+        }
+        QWidget *widget = makePane(paneSpec, group ? static_cast<QWidget *>(group) : this);
+        if (!widget)
+            continue;
+        m_panes.insert(paneSpec.id, widget);
+        if (paneSpec.prepare)
+            paneSpec.prepare(widget);
+        if (group) {
+            group->addWidget(widget);
+            continue;
+        }
+        YVQWidget *tab = qobject_cast<YVQWidget *>(widget);
+        if (!tab) {
+            qWarning("%s: the pane %s cannot stand in a tab.", context, qPrintable(paneSpec.id));
+            continue;
+        }
+        addAppWidget(QCoreApplication::translate(context, paneSpec.title.toUtf8().constData()),
+                     paneSpec.position, tab);
+    }
+    if (spec.leftStretch > 0 && getHSplitter()) {
+        getHSplitter()->setStretchFactor(0, spec.leftStretch);
+        getHSplitter()->setStretchFactor(1, spec.rightStretch);
+    }
+    if (spec.topStretch > 0 && getVSplitter()) {
+        getVSplitter()->setStretchFactor(0, spec.topStretch);
+        getVSplitter()->setStretchFactor(1, spec.bottomStretch);
+    }
+
+    // The window's ship, as a pane named "ship" announces it.
+    YVQSelectionSource *ship = new YVQSelectionSource(this);
+    connect(this, &YVQAppMainWin::shipChangedSignal, ship,
+            [ship](const QString &shipNo, const QString &shipName) {
+                ship->announce({{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("shipName"), shipName}});
+            });
+    m_panes.insert(QStringLiteral("ship"), this);
+    for (const YVQPaneLink &link : spec.links)
+        link.connect(m_panes.value(link.source), m_panes.value(link.target));
+    if (spec.announceShip)
+        ship->announce(
+            {{QStringLiteral("shipNo"), getShipNo()}, {QStringLiteral("shipName"), getShipName()}});
+    if (!spec.rightsCode.isEmpty())
+        setMainWinName(spec.rightsCode);
+}

@@ -1,0 +1,93 @@
+#ifndef YVQPANEWINDOW_H
+#define YVQPANEWINDOW_H
+
+#include "YVQAppMainWin.h"
+#include "YVQPaneLink.h"
+#include "yvqtcore_global.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class YVQBorrow;
+
+// One pane of a window description: its own (made by make) or lent by another plug-in (lender,
+// New and Del commands, the values the lender reads).
+struct YVQTCORE_EXPORT YVQWindowPane
+{
+    using Maker = std::function<QWidget *(YVQAppMainWin *window, QWidget *parent)>;
+
+    QString id;    // names the pane in links
+    QString title; // its tab's title: a source text, translated in the window's class
+    YVQAppMainWinPos position = YVQAppMainWinLeft;
+    Maker make;
+    QString lender;
+    QString newCommand;
+    QString deleteCommand;
+    QVariantMap lendArgs;
+    // The id of a group pane it stands in, side by side with the others there (its title and
+    // position then go unused).
+    QString inside;
+    // Run on the pane once it exists (own or lent): a departure of this window only.
+    std::function<void(QWidget *pane)> prepare;
+
+    static YVQWindowPane own(const QString &id, const QString &title, YVQAppMainWinPos position, Maker make);
+    static YVQWindowPane lent(const QString &id, const QString &title, YVQAppMainWinPos position,
+                              const QString &lender, const QString &newCommand, const QString &deleteCommand,
+                              const QVariantMap &lendArgs = QVariantMap());
+    // A tab whose panes (those naming it as inside) stand side by side in a splitter.
+    static YVQWindowPane group(const QString &id, const QString &title, YVQAppMainWinPos position);
+    YVQWindowPane in(const QString &groupId) const;
+};
+
+// A main window described: its panes in the order of their tabs, the selection links between
+// them, and its rights code. The pane "ship" of links is the window's ship ({shipNo, shipName}).
+struct YVQWindowSpec
+{
+    QString rightsCode;
+    QList<YVQWindowPane> panes;
+    QList<YVQPaneLink> links;
+    // The ship on show goes to the ship's followers once the window is built.
+    bool announceShip = false;
+    // Stretch of the left column against the right one, and of the upper right pane against the
+    // lower one (0: as the frame has them).
+    int leftStretch = 0;
+    int rightStretch = 0;
+    int topStretch = 0;
+    int bottomStretch = 0;
+};
+
+// A module main window built from a YVQWindowSpec: the derived class calls build() in its
+// constructor. The kit makes the panes (a lent pane whose lender is absent is left out, with its
+// tab and its links), puts each in its tab, connects the links, and asks the window's rights last.
+// Lent panes go back to their lenders before the window's own panes go.
+class YVQTCORE_EXPORT YVQPaneWindow : public YVQAppMainWin
+{
+    Q_OBJECT
+public:
+    explicit YVQPaneWindow(bool withShipPicker = false, QWidget *parent = nullptr);
+    ~YVQPaneWindow() override;
+
+    // The pane of that id; null when the window has none (a lender was absent).
+    QWidget *pane(const QString &id) const;
+    template<class T> T *pane(const QString &id) const { return qobject_cast<T *>(pane(id)); }
+
+protected:
+    void build(const YVQWindowSpec &spec);
+    // Hands every lent pane back; the destructor does it too.
+    void handBackLent();
+
+private:
+    QWidget *makePane(const YVQWindowPane &spec, QWidget *parent);
+
+    QMap<QString, QPointer<QWidget>> m_panes;
+    std::vector<std::unique_ptr<YVQBorrow>> m_borrowed;
+};
+
+#endif

@@ -1,0 +1,134 @@
+#include "YVKitWindows.h"
+
+#include "../sample/KitRecords.h"
+
+#include "YVQPickerWin.h"
+#include "YVQRecordDetailPane.h"
+#include "YVQRecordListPane.h"
+#include "YVQRecordTreePane.h"
+
+namespace {
+const QString kModule = QStringLiteral("kit");
+
+YVQRecordFamily partFamily()
+{
+    YVQRecordFamily f;
+    f.module = kModule;
+    f.record = [] {
+        return new KitPart;
+    };
+    f.keyProperty = QStringLiteral("partNo");
+    f.bound = {QStringLiteral("partName"), QStringLiteral("memo")};
+    f.columns = {{QStringLiteral("partNo"), QStringLiteral("Part No")},
+                 {QStringLiteral("partName"), QStringLiteral("Name")}};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH")};
+    f.listGet = {QStringLiteral("YVKitPartList_GetList"), QStringLiteral("kitPartList")};
+    f.detailGet = {QStringLiteral("YVKitPartDetail_Get"), QStringLiteral("kitPartList")};
+    f.detailFields = {{QStringLiteral("partNo"), QStringLiteral("Part No"), 0, 0},
+                      {QStringLiteral("partName"), QStringLiteral("Name"), 0, 2}};
+    // Loaded once a group is chosen.
+    f.options = YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVQRecordFamily unitFamily()
+{
+    YVQRecordFamily f;
+    f.module = kModule;
+    f.record = [] {
+        return new KitUnit;
+    };
+    f.keyProperty = QStringLiteral("unitCd");
+    f.columns = {{QStringLiteral("unitCd"), QStringLiteral("Unit")},
+                 {QStringLiteral("unitName"), QStringLiteral("Name")}};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH")};
+    f.listGet = {QStringLiteral("YVKitPartAdd_GetUnits"), QStringLiteral("kitUnitList")};
+    return f;
+}
+
+QWidget *groupTree(YVQAppMainWin *owner, QWidget *parent)
+{
+    auto *tree = new YVQRecordTreePane(
+        owner, parent, {QStringLiteral("YVKitGroupTree_GetTree"), QStringLiteral("kitGroupList")}, kModule,
+        [] {
+            KitNode *node = new KitNode;
+            node->setKeyProperty(QStringLiteral("stdNo"));
+            node->setShowProperties({QStringLiteral("stdName")});
+            node->setBindProperties({QStringLiteral("stdNo")});
+            return node;
+        });
+    tree->setObjectName(QStringLiteral("groups"));
+    return tree;
+}
+
+const QMap<QString, QString> kGroup{{QStringLiteral("stdNo"), QStringLiteral("groupNo")}};
+} // namespace
+
+YVQWindowSpec KitWindowsWin::description()
+{
+    using P = YVQWindowPane;
+    YVQWindowSpec w;
+    w.rightsCode = QStringLiteral("KITW_MANAGE");
+    w.panes = {P::own(QStringLiteral("groups"), QStringLiteral("Groups"), YVQAppMainWinLeft, groupTree),
+               P::own(QStringLiteral("parts"), QStringLiteral("Parts"), YVQAppMainWinRightTop,
+                      YVQPickerSpec::familyList(partFamily(), QStringLiteral("parts"))),
+               P::own(QStringLiteral("detail"), QStringLiteral("Part"), YVQAppMainWinRightBottom,
+                      [](YVQAppMainWin *win, QWidget *parent) {
+                          auto *detail = new YVQRecordDetailPane(win, parent, partFamily());
+                          detail->setObjectName(QStringLiteral("detail"));
+                          return detail;
+                      }),
+               P::own(QStringLiteral("units"), QStringLiteral("Units"), YVQAppMainWinRightBottom,
+                      YVQPickerSpec::familyList(unitFamily(), QStringLiteral("units"))),
+               P::lent(QStringLiteral("borrowed"), QStringLiteral("Borrowed"), YVQAppMainWinRightBottom,
+                       QStringLiteral("Yorvan.TivApp.KitSample"), QStringLiteral("YVKIT_NewPartList"),
+                       QStringLiteral("YVKIT_DelPartList"),
+                       {{QStringLiteral("groupNo"), QStringLiteral("102")}}),
+               P::lent(QStringLiteral("absent"), QStringLiteral("Absent"), YVQAppMainWinRightBottom,
+                       QStringLiteral("Yorvan.TivApp.KitAbsent"), QStringLiteral("YVKITABSENT_NewPane"),
+                       QStringLiteral("YVKITABSENT_DelPane"))};
+    w.links = {YVQPaneLink::follow(QStringLiteral("groups"), QStringLiteral("parts"), kGroup),
+               YVQPaneLink::follow(QStringLiteral("parts"), QStringLiteral("detail")),
+               // Links of a pane that is not there are left out.
+               YVQPaneLink::follow(QStringLiteral("parts"), QStringLiteral("absent"))};
+    return w;
+}
+
+KitWindowsWin::KitWindowsWin()
+    : YVQPaneWindow(false, nullptr)
+{
+    build(description());
+}
+
+KitWindowsApp::KitWindowsApp(QObject *parent, YVQWorkbench *workbench)
+    : YVQModuleApp(parent, workbench, QStringLiteral("Kit Windows"))
+{
+    const auto make = [] {
+        return new KitWindowsWin;
+    };
+    WindowKind kind;
+    kind.function = QStringLiteral("KITW_Manage");
+    kind.title = QStringLiteral("Kit Windows");
+    kind.make = make;
+    addWindowKind(kind);
+    kind.function = QStringLiteral("KITW_Units");
+    kind.menuText = QStringLiteral("Kit Units");
+    kind.tab = 1;
+    addWindowKind(kind);
+    kind.function = QStringLiteral("KITW_Tab");
+    kind.menuText = QStringLiteral("Kit Tab");
+    kind.tab = TabFromParam;
+    kind.inMenu = false;
+    addWindowKind(kind);
+    addHandOver(QStringLiteral("Kit Sample"), QStringLiteral("Yorvan.TivApp.KitSample"),
+                QStringLiteral("YVQCORE_OpenAppWin"),
+                QVariantMap{{QStringLiteral("function"), QStringLiteral("KIT_Manage")}});
+    addHandOver(QStringLiteral("Kit Absent"), QStringLiteral("Yorvan.TivApp.KitAbsent"),
+                QStringLiteral("YVQCORE_OpenAppWin"),
+                QVariantMap{{QStringLiteral("function"), QStringLiteral("KITABSENT_Manage")}});
+}
+
+YVQApp *KitWindowsPlugin::createApp(YVQWorkbench *workbench)
+{
+    return new KitWindowsApp(nullptr, workbench);
+}

@@ -1,0 +1,38 @@
+#ifndef YVKITWINDOWS_H
+#define YVKITWINDOWS_H
+
+#include "YVQAppPlugin.h"
+#include "YVQModuleApp.h"
+#include "YVQPaneWindow.h"
+
+// A test-only plug-in made of the kit's window shapes: a window described by its panes and links
+// (a tree of part groups, the chosen group's parts, the chosen part's detail, the units, a part
+// list lent by the sample plug-in and a pane of a plug-in that is never loaded), reached by three
+// function keys that choose its lower tab, and two hand-over menu entries.
+class KitWindowsWin : public YVQPaneWindow
+{
+    Q_OBJECT
+public:
+    KitWindowsWin();
+    static YVQWindowSpec description();
+};
+
+class KitWindowsApp : public YVQModuleApp
+{
+    Q_OBJECT
+public:
+    KitWindowsApp(QObject *parent, YVQWorkbench *workbench);
+};
+
+class KitWindowsPlugin : public QObject, public YVQAppPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID YVQAppPlugin_iid)
+    Q_INTERFACES(YVQAppPlugin)
+public:
+    YVQApp *createApp(YVQWorkbench *workbench) override;
+    QString key() override { return QStringLiteral("Yorvan.TivApp.KitWindows"); }
+    QString version() override { return QStringLiteral("1.0.0"); }
+};
+
+#endif
