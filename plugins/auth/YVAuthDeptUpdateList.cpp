@@ -5,15 +5,16 @@
 
 #include <QCoreApplication>
 
-YVAuthAssignSpec YVAuthDeptUpdateList::spec()
+YVQLinkEditorSpec YVAuthDeptUpdateList::spec()
 {
-    YVAuthAssignSpec s;
+    YVQLinkEditorSpec s;
     s.context = "YVAuthDeptUpdateList";
+    s.module = QStringLiteral("auth");
     s.title = QT_TRANSLATE_NOOP("YVAuthDeptUpdateList", "Edit Dept Data Access");
     s.ownerLabel = QT_TRANSLATE_NOOP("YVAuthDeptUpdateList", "User ID");
     s.hint = true;
-    s.view = YVAuthAssignSpec::CheckTree;
-    s.propagation = YVAuthAssignSpec::ToDescendants;
+    s.view = YVQLinkEditorSpec::CheckTree;
+    s.propagation = YVQLinkEditorSpec::ToDescendants;
     s.linksRequest = QStringLiteral("YVAuthDeptUpdateList_GetChildList");
     s.ownerParam = QStringLiteral("loginName");
     s.linksListKey = QStringLiteral("authUserDeptDetailList");
@@ -40,7 +41,7 @@ YVAuthAssignSpec YVAuthDeptUpdateList::spec()
 }
 
 YVAuthDeptUpdateList::YVAuthDeptUpdateList(YVQAppWinBase *owner, QWidget *parent, const QString &loginName)
-    : YVAuthAssignEditor(owner, parent, loginName, YVAuthLoginName::shown(loginName), spec())
+    : YVQLinkEditor(owner, parent, loginName, YVAuthLoginName::shown(loginName), spec())
 {
-    connect(this, &YVAuthAssignEditor::updatedSignal, this, &YVAuthDeptUpdateList::userRoleUpdatedSignal);
+    connect(this, &YVQLinkEditor::updatedSignal, this, &YVAuthDeptUpdateList::userRoleUpdatedSignal);
 }

@@ -4,15 +4,16 @@
 
 #include <QCoreApplication>
 
-YVAuthAssignSpec YVAuthReportConfigAdd::spec()
+YVQLinkEditorSpec YVAuthReportConfigAdd::spec()
 {
-    YVAuthAssignSpec s;
+    YVQLinkEditorSpec s;
     s.context = "YVAuthReportConfigAdd";
+    s.module = QStringLiteral("auth");
     s.title = QT_TRANSLATE_NOOP("YVAuthReportConfigAdd", "Edit User Report Item");
     s.ownerLabel = QT_TRANSLATE_NOOP("YVAuthReportConfigAdd", "User Name");
     s.hint = true;
-    s.view = YVAuthAssignSpec::CheckTree;
-    s.propagation = YVAuthAssignSpec::ToDescendantsAndAncestors;
+    s.view = YVQLinkEditorSpec::CheckTree;
+    s.propagation = YVQLinkEditorSpec::ToDescendantsAndAncestors;
     s.linksRequest = QStringLiteral("YVAuthReportConfigAdd_GetChildList");
     s.ownerParam = QStringLiteral("roleNo");
     s.linksListKey = QStringLiteral("authRoleUiResourceList");
@@ -39,7 +40,7 @@ YVAuthAssignSpec YVAuthReportConfigAdd::spec()
 }
 
 YVAuthReportConfigAdd::YVAuthReportConfigAdd(YVQAppWinBase *owner, QWidget *parent, const QString &roleNo, const QString &roleName)
-    : YVAuthAssignEditor(owner, parent, roleNo, roleName, spec())
+    : YVQLinkEditor(owner, parent, roleNo, roleName, spec())
 {
-    connect(this, &YVAuthAssignEditor::updatedSignal, this, &YVAuthReportConfigAdd::authReportConfigSignal);
+    connect(this, &YVQLinkEditor::updatedSignal, this, &YVAuthReportConfigAdd::authReportConfigSignal);
 }

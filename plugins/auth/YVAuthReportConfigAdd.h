@@ -1,15 +1,15 @@
 #ifndef YVAUTHREPORTCONFIGADD_H
 #define YVAUTHREPORTCONFIGADD_H
 
-#include "YVAuthAssignEditor.h"
+#include "YVQLinkEditor.h"
 
 // The reports of one role, as a check tree under the report root.
-class YVAuthReportConfigAdd : public YVAuthAssignEditor
+class YVAuthReportConfigAdd : public YVQLinkEditor
 {
     Q_OBJECT
 public:
     YVAuthReportConfigAdd(YVQAppWinBase *owner, QWidget *parent, const QString &roleNo, const QString &roleName);
-    static YVAuthAssignSpec spec();
+    static YVQLinkEditorSpec spec();
 
 signals:
     void authReportConfigSignal();

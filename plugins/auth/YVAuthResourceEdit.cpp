@@ -4,15 +4,16 @@
 
 #include <QCoreApplication>
 
-YVAuthAssignSpec YVAuthResourceEdit::spec()
+YVQLinkEditorSpec YVAuthResourceEdit::spec()
 {
-    YVAuthAssignSpec s;
+    YVQLinkEditorSpec s;
     s.context = "YVAuthResourceEdit";
+    s.module = QStringLiteral("auth");
     s.title = QT_TRANSLATE_NOOP("YVAuthResourceEdit", "Edit User Resource Item");
     s.ownerLabel = QT_TRANSLATE_NOOP("YVAuthResourceEdit", "User Name");
     s.hint = true;
-    s.view = YVAuthAssignSpec::CheckTree;
-    s.propagation = YVAuthAssignSpec::ToDescendantsAndAncestors;
+    s.view = YVQLinkEditorSpec::CheckTree;
+    s.propagation = YVQLinkEditorSpec::ToDescendantsAndAncestors;
     s.linksRequest = QStringLiteral("YVAuthResourceEdit_GetChildList");
     s.ownerParam = QStringLiteral("roleNo");
     s.linksListKey = QStringLiteral("authRoleUiResourceList");
@@ -39,7 +40,7 @@ YVAuthAssignSpec YVAuthResourceEdit::spec()
 }
 
 YVAuthResourceEdit::YVAuthResourceEdit(YVQAppWinBase *owner, QWidget *parent, const QString &roleNo, const QString &roleName)
-    : YVAuthAssignEditor(owner, parent, roleNo, roleName, spec())
+    : YVQLinkEditor(owner, parent, roleNo, roleName, spec())
 {
-    connect(this, &YVAuthAssignEditor::updatedSignal, this, &YVAuthResourceEdit::authResourceEditSignal);
+    connect(this, &YVQLinkEditor::updatedSignal, this, &YVAuthResourceEdit::authResourceEditSignal);
 }

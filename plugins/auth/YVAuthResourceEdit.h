@@ -1,15 +1,15 @@
 #ifndef YVAUTHRESOURCEEDIT_H
 #define YVAUTHRESOURCEEDIT_H
 
-#include "YVAuthAssignEditor.h"
+#include "YVQLinkEditor.h"
 
 // The actions of one role, as a check tree under the action root.
-class YVAuthResourceEdit : public YVAuthAssignEditor
+class YVAuthResourceEdit : public YVQLinkEditor
 {
     Q_OBJECT
 public:
     YVAuthResourceEdit(YVQAppWinBase *owner, QWidget *parent, const QString &roleNo, const QString &roleName);
-    static YVAuthAssignSpec spec();
+    static YVQLinkEditorSpec spec();
 
 signals:
     void authResourceEditSignal();

@@ -4,13 +4,14 @@
 
 #include <QCoreApplication>
 
-YVAuthAssignSpec YVAuthResourceUpdateList::spec()
+YVQLinkEditorSpec YVAuthResourceUpdateList::spec()
 {
-    YVAuthAssignSpec s;
+    YVQLinkEditorSpec s;
     s.context = "YVAuthResourceUpdateList";
+    s.module = QStringLiteral("auth");
     s.title = QT_TRANSLATE_NOOP("YVAuthResourceUpdateList", "Edit Auth Resource");
     s.ownerLabel = QT_TRANSLATE_NOOP("YVAuthResourceUpdateList", "Auth Name");
-    s.view = YVAuthAssignSpec::CheckTable;
+    s.view = YVQLinkEditorSpec::CheckTable;
     s.size = QSize(685, 600);
     s.linksRequest = QStringLiteral("YVAuthResourceUpdateList_GetChildList");
     s.ownerParam = QStringLiteral("authNo");
@@ -45,7 +46,7 @@ YVAuthAssignSpec YVAuthResourceUpdateList::spec()
 
 YVAuthResourceUpdateList::YVAuthResourceUpdateList(YVQAppWinBase *owner, QWidget *parent, const QString &authNo,
                                                    const QString &authName)
-    : YVAuthAssignEditor(owner, parent, authNo, authName, spec())
+    : YVQLinkEditor(owner, parent, authNo, authName, spec())
 {
-    connect(this, &YVAuthAssignEditor::updatedSignal, this, &YVAuthResourceUpdateList::authResUpdatedSignal);
+    connect(this, &YVQLinkEditor::updatedSignal, this, &YVAuthResourceUpdateList::authResUpdatedSignal);
 }

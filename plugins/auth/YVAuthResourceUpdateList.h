@@ -1,15 +1,15 @@
 #ifndef YVAUTHRESOURCEUPDATELIST_H
 #define YVAUTHRESOURCEUPDATELIST_H
 
-#include "YVAuthAssignEditor.h"
+#include "YVQLinkEditor.h"
 
 // The resources one authority groups, as a check table.
-class YVAuthResourceUpdateList : public YVAuthAssignEditor
+class YVAuthResourceUpdateList : public YVQLinkEditor
 {
     Q_OBJECT
 public:
     YVAuthResourceUpdateList(YVQAppWinBase *owner, QWidget *parent, const QString &authNo, const QString &authName);
-    static YVAuthAssignSpec spec();
+    static YVQLinkEditorSpec spec();
 
 signals:
     void authResUpdatedSignal();

@@ -4,13 +4,14 @@
 
 #include <QCoreApplication>
 
-YVAuthAssignSpec YVAuthRoleAuthUpdateList::spec()
+YVQLinkEditorSpec YVAuthRoleAuthUpdateList::spec()
 {
-    YVAuthAssignSpec s;
+    YVQLinkEditorSpec s;
     s.context = "YVAuthRoleAuthUpdateList";
+    s.module = QStringLiteral("auth");
     s.title = QT_TRANSLATE_NOOP("YVAuthRoleAuthUpdateList", "Edit Role Auth");
     s.ownerLabel = QT_TRANSLATE_NOOP("YVAuthRoleAuthUpdateList", "Role Name");
-    s.view = YVAuthAssignSpec::CheckTable;
+    s.view = YVQLinkEditorSpec::CheckTable;
     s.size = QSize(350, 600);
     s.linksRequest = QStringLiteral("YVAuthRoleAuthUpdateList_GetChildAuthList");
     s.ownerParam = QStringLiteral("roleNo");
@@ -41,7 +42,7 @@ YVAuthAssignSpec YVAuthRoleAuthUpdateList::spec()
 }
 
 YVAuthRoleAuthUpdateList::YVAuthRoleAuthUpdateList(YVQAppWinBase *owner, QWidget *parent, const QString &roleNo, const QString &roleName)
-    : YVAuthAssignEditor(owner, parent, roleNo, roleName, spec())
+    : YVQLinkEditor(owner, parent, roleNo, roleName, spec())
 {
-    connect(this, &YVAuthAssignEditor::updatedSignal, this, &YVAuthRoleAuthUpdateList::roleAuthUpdatedSignal);
+    connect(this, &YVQLinkEditor::updatedSignal, this, &YVAuthRoleAuthUpdateList::roleAuthUpdatedSignal);
 }

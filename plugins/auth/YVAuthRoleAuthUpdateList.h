@@ -1,15 +1,15 @@
 #ifndef YVAUTHROLEAUTHUPDATELIST_H
 #define YVAUTHROLEAUTHUPDATELIST_H
 
-#include "YVAuthAssignEditor.h"
+#include "YVQLinkEditor.h"
 
 // The authorities of one role, as a check table.
-class YVAuthRoleAuthUpdateList : public YVAuthAssignEditor
+class YVAuthRoleAuthUpdateList : public YVQLinkEditor
 {
     Q_OBJECT
 public:
     YVAuthRoleAuthUpdateList(YVQAppWinBase *owner, QWidget *parent, const QString &roleNo, const QString &roleName);
-    static YVAuthAssignSpec spec();
+    static YVQLinkEditorSpec spec();
 
 signals:
     void roleAuthUpdatedSignal();

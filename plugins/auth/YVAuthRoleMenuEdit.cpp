@@ -4,15 +4,16 @@
 
 #include <QCoreApplication>
 
-YVAuthAssignSpec YVAuthRoleMenuEdit::spec()
+YVQLinkEditorSpec YVAuthRoleMenuEdit::spec()
 {
-    YVAuthAssignSpec s;
+    YVQLinkEditorSpec s;
     s.context = "YVAuthRoleMenuEdit";
+    s.module = QStringLiteral("auth");
     s.title = QT_TRANSLATE_NOOP("YVAuthRoleMenuEdit", "Edit Role Menu Item");
     s.ownerLabel = QT_TRANSLATE_NOOP("YVAuthRoleMenuEdit", "User Name");
     s.hint = true;
-    s.view = YVAuthAssignSpec::CheckTree;
-    s.propagation = YVAuthAssignSpec::ToDescendantsAndAncestors;
+    s.view = YVQLinkEditorSpec::CheckTree;
+    s.propagation = YVQLinkEditorSpec::ToDescendantsAndAncestors;
     s.linksRequest = QStringLiteral("YVAuthRoleMenuEdit_GetChildList");
     s.ownerParam = QStringLiteral("roleNo");
     s.linksListKey = QStringLiteral("authRoleUiResourceList");
@@ -39,7 +40,7 @@ YVAuthAssignSpec YVAuthRoleMenuEdit::spec()
 }
 
 YVAuthRoleMenuEdit::YVAuthRoleMenuEdit(YVQAppWinBase *owner, QWidget *parent, const QString &roleNo, const QString &roleName)
-    : YVAuthAssignEditor(owner, parent, roleNo, roleName, spec())
+    : YVQLinkEditor(owner, parent, roleNo, roleName, spec())
 {
-    connect(this, &YVAuthAssignEditor::updatedSignal, this, &YVAuthRoleMenuEdit::authRoleMenuEditSignal);
+    connect(this, &YVQLinkEditor::updatedSignal, this, &YVAuthRoleMenuEdit::authRoleMenuEditSignal);
 }

@@ -1,15 +1,15 @@
 #ifndef YVAUTHROLEMENUEDIT_H
 #define YVAUTHROLEMENUEDIT_H
 
-#include "YVAuthAssignEditor.h"
+#include "YVQLinkEditor.h"
 
 // The menus of one role, as a check tree under the menu root.
-class YVAuthRoleMenuEdit : public YVAuthAssignEditor
+class YVAuthRoleMenuEdit : public YVQLinkEditor
 {
     Q_OBJECT
 public:
     YVAuthRoleMenuEdit(YVQAppWinBase *owner, QWidget *parent, const QString &roleNo, const QString &roleName);
-    static YVAuthAssignSpec spec();
+    static YVQLinkEditorSpec spec();
 
 signals:
     void authRoleMenuEditSignal();

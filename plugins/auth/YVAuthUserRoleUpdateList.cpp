@@ -5,13 +5,14 @@
 
 #include <QCoreApplication>
 
-YVAuthAssignSpec YVAuthUserRoleUpdateList::spec()
+YVQLinkEditorSpec YVAuthUserRoleUpdateList::spec()
 {
-    YVAuthAssignSpec s;
+    YVQLinkEditorSpec s;
     s.context = "YVAuthUserRoleUpdateList";
+    s.module = QStringLiteral("auth");
     s.title = QT_TRANSLATE_NOOP("YVAuthUserRoleUpdateList", "Edit User Role");
     s.ownerLabel = QT_TRANSLATE_NOOP("YVAuthUserRoleUpdateList", "User ID");
-    s.view = YVAuthAssignSpec::CheckTable;
+    s.view = YVQLinkEditorSpec::CheckTable;
     s.linksRequest = QStringLiteral("YVAuthUserRoleUpdateList_GetChildList");
     s.ownerParam = QStringLiteral("loginName");
     s.linksListKey = QStringLiteral("authUserRoleDetailList");
@@ -41,7 +42,7 @@ YVAuthAssignSpec YVAuthUserRoleUpdateList::spec()
 }
 
 YVAuthUserRoleUpdateList::YVAuthUserRoleUpdateList(YVQAppWinBase *owner, QWidget *parent, const QString &loginName)
-    : YVAuthAssignEditor(owner, parent, loginName, YVAuthLoginName::shown(loginName), spec())
+    : YVQLinkEditor(owner, parent, loginName, YVAuthLoginName::shown(loginName), spec())
 {
-    connect(this, &YVAuthAssignEditor::updatedSignal, this, &YVAuthUserRoleUpdateList::userRoleUpdatedSignal);
+    connect(this, &YVQLinkEditor::updatedSignal, this, &YVAuthUserRoleUpdateList::userRoleUpdatedSignal);
 }

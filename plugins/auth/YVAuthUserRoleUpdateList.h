@@ -1,15 +1,15 @@
 #ifndef YVAUTHUSERROLEUPDATELIST_H
 #define YVAUTHUSERROLEUPDATELIST_H
 
-#include "YVAuthAssignEditor.h"
+#include "YVQLinkEditor.h"
 
 // The roles of one user (its full login name), as a check table.
-class YVAuthUserRoleUpdateList : public YVAuthAssignEditor
+class YVAuthUserRoleUpdateList : public YVQLinkEditor
 {
     Q_OBJECT
 public:
     YVAuthUserRoleUpdateList(YVQAppWinBase *owner, QWidget *parent, const QString &loginName);
-    static YVAuthAssignSpec spec();
+    static YVQLinkEditorSpec spec();
 
 signals:
     void userRoleUpdatedSignal();

@@ -4,14 +4,15 @@
 
 #include <QCoreApplication>
 
-YVAuthAssignSpec YVCompanyActionConfig::spec()
+YVQLinkEditorSpec YVCompanyActionConfig::spec()
 {
-    YVAuthAssignSpec s;
+    YVQLinkEditorSpec s;
     s.context = "YVCompanyActionConfig";
+    s.module = QStringLiteral("auth");
     s.title = QT_TRANSLATE_NOOP("YVCompanyActionConfig", "Edit Company Action Resource");
     s.ownerLabel = QT_TRANSLATE_NOOP("YVCompanyActionConfig", "Company Name");
-    s.view = YVAuthAssignSpec::CheckTree;
-    s.propagation = YVAuthAssignSpec::ToDescendantsAndAncestors;
+    s.view = YVQLinkEditorSpec::CheckTree;
+    s.propagation = YVQLinkEditorSpec::ToDescendantsAndAncestors;
     s.linksRequest = QStringLiteral("YVCompanyActionConfig_GetChildList");
     s.ownerParam = QStringLiteral("companyNo");
     s.linksListKey = QStringLiteral("authCompanyUiResourceList");
@@ -39,7 +40,7 @@ YVAuthAssignSpec YVCompanyActionConfig::spec()
 }
 
 YVCompanyActionConfig::YVCompanyActionConfig(YVQAppWinBase *owner, QWidget *parent, const QString &companyNo, const QString &companyName)
-    : YVAuthAssignEditor(owner, parent, companyNo, companyName, spec())
+    : YVQLinkEditor(owner, parent, companyNo, companyName, spec())
 {
-    connect(this, &YVAuthAssignEditor::updatedSignal, this, &YVCompanyActionConfig::comActionUpdatedSignal);
+    connect(this, &YVQLinkEditor::updatedSignal, this, &YVCompanyActionConfig::comActionUpdatedSignal);
 }

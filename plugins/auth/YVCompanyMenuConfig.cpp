@@ -4,14 +4,15 @@
 
 #include <QCoreApplication>
 
-YVAuthAssignSpec YVCompanyMenuConfig::spec()
+YVQLinkEditorSpec YVCompanyMenuConfig::spec()
 {
-    YVAuthAssignSpec s;
+    YVQLinkEditorSpec s;
     s.context = "YVCompanyMenuConfig";
+    s.module = QStringLiteral("auth");
     s.title = QT_TRANSLATE_NOOP("YVCompanyMenuConfig", "Edit Company Menu Resource");
     s.ownerLabel = QT_TRANSLATE_NOOP("YVCompanyMenuConfig", "Company Name");
-    s.view = YVAuthAssignSpec::CheckTree;
-    s.propagation = YVAuthAssignSpec::ToDescendantsAndAncestors;
+    s.view = YVQLinkEditorSpec::CheckTree;
+    s.propagation = YVQLinkEditorSpec::ToDescendantsAndAncestors;
     s.linksRequest = QStringLiteral("YVCompanyMenuConfig_GetChildList");
     s.ownerParam = QStringLiteral("companyNo");
     s.linksListKey = QStringLiteral("authCompanyUiResourceList");
@@ -39,7 +40,7 @@ YVAuthAssignSpec YVCompanyMenuConfig::spec()
 }
 
 YVCompanyMenuConfig::YVCompanyMenuConfig(YVQAppWinBase *owner, QWidget *parent, const QString &companyNo, const QString &companyName)
-    : YVAuthAssignEditor(owner, parent, companyNo, companyName, spec())
+    : YVQLinkEditor(owner, parent, companyNo, companyName, spec())
 {
-    connect(this, &YVAuthAssignEditor::updatedSignal, this, &YVCompanyMenuConfig::comMenuUpdatedSignal);
+    connect(this, &YVQLinkEditor::updatedSignal, this, &YVCompanyMenuConfig::comMenuUpdatedSignal);
 }

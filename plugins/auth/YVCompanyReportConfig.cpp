@@ -4,14 +4,15 @@
 
 #include <QCoreApplication>
 
-YVAuthAssignSpec YVCompanyReportConfig::spec()
+YVQLinkEditorSpec YVCompanyReportConfig::spec()
 {
-    YVAuthAssignSpec s;
+    YVQLinkEditorSpec s;
     s.context = "YVCompanyReportConfig";
+    s.module = QStringLiteral("auth");
     s.title = QT_TRANSLATE_NOOP("YVCompanyReportConfig", "Edit Company Report Resource");
     s.ownerLabel = QT_TRANSLATE_NOOP("YVCompanyReportConfig", "Company Name");
-    s.view = YVAuthAssignSpec::CheckTree;
-    s.propagation = YVAuthAssignSpec::ToDescendantsAndAncestors;
+    s.view = YVQLinkEditorSpec::CheckTree;
+    s.propagation = YVQLinkEditorSpec::ToDescendantsAndAncestors;
     s.linksRequest = QStringLiteral("YVCompanyReportConfig_GetChildList");
     s.ownerParam = QStringLiteral("companyNo");
     s.linksListKey = QStringLiteral("authCompanyUiResourceList");
@@ -39,7 +40,7 @@ YVAuthAssignSpec YVCompanyReportConfig::spec()
 }
 
 YVCompanyReportConfig::YVCompanyReportConfig(YVQAppWinBase *owner, QWidget *parent, const QString &companyNo, const QString &companyName)
-    : YVAuthAssignEditor(owner, parent, companyNo, companyName, spec())
+    : YVQLinkEditor(owner, parent, companyNo, companyName, spec())
 {
-    connect(this, &YVAuthAssignEditor::updatedSignal, this, &YVCompanyReportConfig::comReportUpdatedSignal);
+    connect(this, &YVQLinkEditor::updatedSignal, this, &YVCompanyReportConfig::comReportUpdatedSignal);
 }

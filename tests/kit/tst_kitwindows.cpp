@@ -1,13 +1,15 @@
 // The kit's window shapes against the stand-in: a window described by its panes and links (with a
 // pane lent by another plug-in and one whose lender is never loaded), tabs chosen by a function
-// key, hand-over menu entries and the picker window.
+// key, hand-over menu entries, the picker window and the link editor. Every change is checked in
+// the store.
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
+#include "YVQAppMainWin.h"
+#include "YVQLinkEditor.h"
 #include "YVQModuleApp.h"
 #include "YVQPaneWindow.h"
-#include "YVQAppMainWin.h"
 #include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordListPane.h"
@@ -20,6 +22,8 @@
 #include "YVQListToolBar.h"
 #include "YVQTabWidget.h"
 
+#include "YVStandinServer.h"
+
 #include <YVQDtoModel.h>
 
 #include "sample/KitRecords.h"
@@ -28,6 +32,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStandardItem>
 #include <QTableView>
 #include <QtTest>
 
@@ -95,6 +100,36 @@ YVQPickerSpec partPicker()
     return s;
 }
 
+YVQLinkEditorSpec unitEditor()
+{
+    YVQLinkEditorSpec s;
+    s.module = QStringLiteral("kit");
+    s.title = QStringLiteral("Edit Units");
+    s.ownerLabel = QStringLiteral("Part");
+    s.linksRequest = QStringLiteral("YVKitUnitLinks_GetLinks");
+    s.ownerParam = QStringLiteral("partNo");
+    s.linksListKey = QStringLiteral("kitPartUnitList");
+    s.linkItemKey = QStringLiteral("unitCd");
+    s.linkNumber = QStringLiteral("linkNo");
+    s.candidatesRequest = QStringLiteral("YVKitUnitLinks_GetUnits");
+    s.candidatesListKey = QStringLiteral("kitUnitList");
+    s.prototype = [] {
+        KitUnit *unit = new KitUnit;
+        unit->setKeyProperty(QStringLiteral("unitCd"));
+        unit->setCheckableProperty(QStringLiteral("unitCd"));
+        unit->setShowProperties({QStringLiteral("unitCd"), QStringLiteral("unitName")});
+        return unit;
+    };
+    s.addRequest = QStringLiteral("YVKitUnitLinks_AddLink");
+    s.addOwnerParam = QStringLiteral("TDto.partNo");
+    s.addItemParam = QStringLiteral("TDto.unitCd");
+    s.deleteRequest = QStringLiteral("YVKitUnitLinks_DelLink");
+    s.deleteParam = QStringLiteral("linkNo");
+    s.nothingChanged = QStringLiteral("Nothing changed.");
+    s.added = QStringLiteral("Units saved.");
+    s.deleted = QStringLiteral("Units removed.");
+    return s;
+}
 } // namespace
 
 class TstKitWindows : public QObject
@@ -112,9 +147,11 @@ private slots:
     void handOverEntries();
     void pickerHandsBackThePick();
     void pickerWithoutItsParameter();
+    void linkEditorSavesIndexedRequests();
 
 private:
     YVQPaneWindow *openWindow(const QString &function, const QVariant &param = QVariant());
+    QStringList unitsOf(const QString &partNo) const;
 
     YVTestEnv m_env{QStringLiteral(YV_KIT_WINDOWS), QStringLiteral("Yorvan.TivApp.KitWindows")};
 };
@@ -146,6 +183,17 @@ YVQPaneWindow *TstKitWindows::openWindow(const QString &function, const QVariant
         arg.insert(QStringLiteral("param"), param);
     m_env.app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), arg);
     return qobject_cast<YVQPaneWindow *>(m_env.window(kTitle));
+}
+
+QStringList TstKitWindows::unitsOf(const QString &partNo) const
+{
+    QStringList units;
+    for (const QVariantMap &link : m_env.server()->records(QStringLiteral("kit_part_unit"))) {
+        if (link.value(QStringLiteral("partNo")).toString() == partNo)
+            units.append(link.value(QStringLiteral("unitCd")).toString());
+    }
+    units.sort();
+    return units;
 }
 
 void TstKitWindows::linksFollowAndEmptySelectionClears()
@@ -327,6 +375,50 @@ void TstKitWindows::pickerWithoutItsParameter()
     QCOMPARE(cell(given->list(), 0, 0), QStringLiteral("P201"));
     QTRY_VERIFY_WITH_TIMEOUT(given->okAction()->isEnabled(), YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::shownCount(), 2);
+}
+
+void TstKitWindows::linkEditorSavesIndexedRequests()
+{
+    YVQAppMainWin host;
+    QPointer<YVQLinkEditor> editor =
+        new YVQLinkEditor(&host, &host, QStringLiteral("P101"), QStringLiteral("Valve 1"), unitEditor());
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
+    QTRY_COMPARE_WITH_TIMEOUT(editor->winState(), 2, YVTestWaitMs);
+    YVQDtoModel *units = editor->candidates();
+    QVERIFY(units);
+    QCOMPARE(units->rowCount(), 3);
+    // The part's links are ticked.
+    QStringList ticked = units->getSelectedKeyList();
+    ticked.sort();
+    QCOMPARE(ticked, (QStringList{QStringLiteral("PC"), QStringLiteral("SET")}));
+
+    // Nothing changed: said, nothing sent, the editor stays ready.
+    editor->saveInfo();
+    QVERIFY(shownWith(QStringLiteral("Nothing changed.")));
+    QCOMPARE(editor->winState(), 2);
+
+    // SET loses its tick, KG gains one: one indexed delete, one indexed add.
+    for (int row = 0; row < units->rowCount(); ++row) {
+        QStandardItem *item = units->item(row, 0);
+        const QString key = item->data(YVQDtoModel::KeyRole).toString();
+        if (key == QLatin1String("SET"))
+            item->setCheckState(Qt::Unchecked);
+        else if (key == QLatin1String("KG"))
+            item->setCheckState(Qt::Checked);
+    }
+    QSignalSpy updated(editor.data(), &YVQLinkEditor::updatedSignal);
+    editor->saveInfo();
+    QVERIFY(editor->isPending(QStringLiteral("YVKitUnitLinks_DelLink0")));
+    QVERIFY(editor->isPending(QStringLiteral("YVKitUnitLinks_AddLink0")));
+    QVERIFY(updated.wait(YVTestWaitMs));
+    QCOMPARE(unitsOf(QStringLiteral("P101")), (QStringList{QStringLiteral("KG"), QStringLiteral("PC")}));
+    QVERIFY(m_env.server()->record(QStringLiteral("kit_part_unit"), QStringLiteral("KPU2")).isEmpty());
+    // Another part's links are not touched.
+    QCOMPARE(unitsOf(QStringLiteral("P102")), QStringList{QStringLiteral("PC")});
+    // The last answer was the add's: its text, and the editor closes.
+    QVERIFY(shownWith(QStringLiteral("Units saved.")));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, YVTestWaitMs);
 }
 
 QTEST_MAIN(TstKitWindows)

@@ -33,41 +33,6 @@
     </message>
 </context>
 <context>
-    <name>YVAuthAssignEditor</name>
-    <message>
-        <source>Please select the child types below:</source>
-        <translation>请在下面选择：</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>A removal could not be sent.</source>
-        <translation>有一项删除请求未能发出。</translation>
-    </message>
-    <message>
-        <source>An addition could not be sent.</source>
-        <translation>有一项添加请求未能发出。</translation>
-    </message>
-    <message>
-        <source>Nothing could be saved.</source>
-        <translation>没有保存任何内容。</translation>
-    </message>
-    <message>
-        <source>The server refused a change.</source>
-        <translation>服务器拒绝了一项修改。</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Some changes could not be saved.</source>
-        <translation>部分修改未能保存。</translation>
-    </message>
-</context>
-<context>
     <name>YVAuthDeptDataAccessList</name>
     <message>
         <source>Name</source>

@@ -33,41 +33,6 @@
     </message>
 </context>
 <context>
-    <name>YVAuthAssignEditor</name>
-    <message>
-        <source>Please select the child types below:</source>
-        <translation>Please select the child types below:</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>A removal could not be sent.</source>
-        <translation>A removal could not be sent.</translation>
-    </message>
-    <message>
-        <source>An addition could not be sent.</source>
-        <translation>An addition could not be sent.</translation>
-    </message>
-    <message>
-        <source>Nothing could be saved.</source>
-        <translation>Nothing could be saved.</translation>
-    </message>
-    <message>
-        <source>The server refused a change.</source>
-        <translation>The server refused a change.</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Some changes could not be saved.</source>
-        <translation>Some changes could not be saved.</translation>
-    </message>
-</context>
-<context>
     <name>YVAuthDeptDataAccessList</name>
     <message>
         <source>Name</source>

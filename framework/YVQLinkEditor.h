@@ -1,7 +1,8 @@
-#ifndef YVAUTHASSIGNEDITOR_H
-#define YVAUTHASSIGNEDITOR_H
+#ifndef YVQLINKEDITOR_H
+#define YVQLINKEDITOR_H
 
 #include "YVQAppSubWin.h"
+#include "yvqtcore_global.h"
 
 #include <QList>
 #include <QMap>
@@ -17,9 +18,9 @@ class YVQEditToolBar;
 class YVQPaneRequest;
 class YVQReply;
 
-// What one assignment editor is: its owner, its items, its four requests and its texts. The
-// named editors (YVAuthUserRoleUpdateList ...) are each one such description.
-struct YVAuthAssignSpec
+// What one link editor is: its owner, its items, its four requests and its texts. A module's
+// named editors (the roles of a user, the menus of a company ...) are each one such description.
+struct YVQLinkEditorSpec
 {
     enum View { CheckTable, CheckTree };
     enum Propagation { NoPropagation, ToDescendants, ToDescendantsAndAncestors };
@@ -33,6 +34,8 @@ struct YVAuthAssignSpec
     Propagation propagation = NoPropagation;
     QSize size = QSize(450, 600);
 
+    // The module whose request mapping holds the four requests.
+    QString module;
     // Links of the owner: request, its owner parameter, list key, and the link record's item key
     // and link number.
     QString linksRequest;
@@ -66,14 +69,14 @@ struct YVAuthAssignSpec
 // that is not a success closes the editor with the server's message. Every reply of a save is
 // counted; all successful, the editor closes and announces the change; any failure is reported
 // with every failed reply's message, the editor reloads the owner's links and stays open.
-class YVAuthAssignEditor : public YVQAppSubWin
+class YVQTCORE_EXPORT YVQLinkEditor : public YVQAppSubWin
 {
     Q_OBJECT
     Q_PROPERTY(int winState READ winState)
 public:
-    YVAuthAssignEditor(YVQAppWinBase *owner, QWidget *parent, const QString &ownerKey, const QString &ownerText,
-                       const YVAuthAssignSpec &spec);
-    ~YVAuthAssignEditor() override;
+    YVQLinkEditor(YVQAppWinBase *owner, QWidget *parent, const QString &ownerKey, const QString &ownerText,
+                  const YVQLinkEditorSpec &spec);
+    ~YVQLinkEditor() override;
 
     int winState() const { return m_winState; }
     QAbstractItemView *view() const { return m_view; }
@@ -102,7 +105,7 @@ private:
     void saveReply(bool add, YVQReply *reply);
     QString text(const QString &source) const;
 
-    YVAuthAssignSpec m_spec;
+    YVQLinkEditorSpec m_spec;
     QString m_ownerKey;
     YVQAppWinBase *m_owner = nullptr;
     YVQPaneRequest *m_requests = nullptr;

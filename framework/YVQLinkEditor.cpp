@@ -1,4 +1,4 @@
-#include "YVAuthAssignEditor.h"
+#include "YVQLinkEditor.h"
 
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
@@ -28,8 +28,8 @@ constexpr int LinksLoaded = 1;
 constexpr int CandidatesLoaded = 2;
 } // namespace
 
-YVAuthAssignEditor::YVAuthAssignEditor(YVQAppWinBase *owner, QWidget *parent, const QString &ownerKey,
-                                       const QString &ownerText, const YVAuthAssignSpec &spec)
+YVQLinkEditor::YVQLinkEditor(YVQAppWinBase *owner, QWidget *parent, const QString &ownerKey,
+                             const QString &ownerText, const YVQLinkEditorSpec &spec)
     : YVQAppSubWin(parent, Qt::Dialog)
     , m_spec(spec)
     , m_ownerKey(ownerKey)
@@ -51,7 +51,7 @@ YVAuthAssignEditor::YVAuthAssignEditor(YVQAppWinBase *owner, QWidget *parent, co
     layout->addLayout(ownerRow);
     if (spec.hint)
         layout->addWidget(new YVQLabel(tr("Please select the child types below:"), this));
-    if (spec.view == YVAuthAssignSpec::CheckTree) {
+    if (spec.view == YVQLinkEditorSpec::CheckTree) {
         YVQTreeView *tree = new YVQTreeView(this);
         tree->setHeaderHidden(true);
         m_view = tree;
@@ -65,53 +65,55 @@ YVAuthAssignEditor::YVAuthAssignEditor(YVQAppWinBase *owner, QWidget *parent, co
     setName(text(spec.title));
 
     connect(m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_SAVE")), &QAction::triggered, this,
-            &YVAuthAssignEditor::saveInfo);
+            &YVQLinkEditor::saveInfo);
     connect(m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET")), &QAction::triggered, this,
-            &YVAuthAssignEditor::resetInput);
-    connect(this, &YVQAppWinBase::requestEnd, this, &YVAuthAssignEditor::reply);
-    connect(m_view, &QAbstractItemView::clicked, this, &YVAuthAssignEditor::changeCheckBoxState);
+            &YVQLinkEditor::resetInput);
+    connect(this, &YVQAppWinBase::requestEnd, this, &YVQLinkEditor::reply);
+    connect(m_view, &QAbstractItemView::clicked, this, &YVQLinkEditor::changeCheckBoxState);
 
     loadLinks();
     QMap<QString, QString> params = spec.candidatesParams;
     sendRequest(spec.candidatesRequest, spec.candidatesRequest, spec.candidatesListKey, params);
 }
 
-YVAuthAssignEditor::~YVAuthAssignEditor()
+YVQLinkEditor::~YVQLinkEditor()
 {
     // The candidate model is the editor's own: the view only shows it.
     m_view->setModel(nullptr);
     delete m_model;
 }
 
-QString YVAuthAssignEditor::text(const QString &source) const
+QString YVQLinkEditor::text(const QString &source) const
 {
-    return source.isEmpty() ? QString()
-                            : QCoreApplication::translate(m_spec.context.constData(), source.toUtf8().constData());
+    return source.isEmpty()
+               ? QString()
+               : QCoreApplication::translate(m_spec.context.constData(), source.toUtf8().constData());
 }
 
-void YVAuthAssignEditor::loadLinks()
+void YVQLinkEditor::loadLinks()
 {
     m_linkedKeys.clear();
     m_linkNumbers.clear();
     m_loadFlags &= ~LinksLoaded;
-    sendRequest(m_spec.linksRequest, m_spec.linksRequest, m_spec.linksListKey, {{m_spec.ownerParam, m_ownerKey}});
+    sendRequest(m_spec.linksRequest, m_spec.linksRequest, m_spec.linksListKey,
+                {{m_spec.ownerParam, m_ownerKey}});
 }
 
-bool YVAuthAssignEditor::sendRequest(const QString &id, const QString &service, const QString &listKey,
-                                     const QMap<QString, QString> &params)
+bool YVQLinkEditor::sendRequest(const QString &id, const QString &service, const QString &listKey,
+                                const QMap<QString, QString> &params)
 {
     if (!m_owner) {
         m_requests->warning(QStringLiteral("Parent window is NULL, could not exec data request."));
         return false;
     }
-    if (!m_requests->send(YVQRequestSpec(id, listKey, QStringLiteral("auth"), service), QStringLiteral("auth"),
-                          params, YVQPaneRequest::Once))
+    if (!m_requests->send(YVQRequestSpec(id, listKey, m_spec.module, service), m_spec.module, params,
+                          YVQPaneRequest::Once))
         return false;
     setWinState(1);
     return true;
 }
 
-void YVAuthAssignEditor::setWinState(int state)
+void YVQLinkEditor::setWinState(int state)
 {
     if (state == m_winState)
         return;
@@ -124,17 +126,18 @@ void YVAuthAssignEditor::setWinState(int state)
         QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
 }
 
-void YVAuthAssignEditor::setLoadFlag(int bit)
+void YVQLinkEditor::setLoadFlag(int bit)
 {
     m_loadFlags |= bit;
-    if (m_winState == 1 && (m_loadFlags & (LinksLoaded | CandidatesLoaded)) == (LinksLoaded | CandidatesLoaded) &&
+    if (m_winState == 1 &&
+        (m_loadFlags & (LinksLoaded | CandidatesLoaded)) == (LinksLoaded | CandidatesLoaded) &&
         m_pending == 0) {
         setWinState(2);
         resetInput();
     }
 }
 
-void YVAuthAssignEditor::loadFailed(YVQReply *reply)
+void YVQLinkEditor::loadFailed(YVQReply *reply)
 {
     if (m_winState == 3)
         return;
@@ -144,7 +147,7 @@ void YVAuthAssignEditor::loadFailed(YVQReply *reply)
     setWinState(3);
 }
 
-void YVAuthAssignEditor::reply(QString requestId, YVQReply *reply)
+void YVQLinkEditor::reply(QString requestId, YVQReply *reply)
 {
     if (!m_requests->accept(requestId, reply))
         return;
@@ -170,7 +173,7 @@ void YVAuthAssignEditor::reply(QString requestId, YVQReply *reply)
     }
 }
 
-void YVAuthAssignEditor::fillAssignedList(const QVariant &data)
+void YVQLinkEditor::fillAssignedList(const QVariant &data)
 {
     const QVariantList rows = data.typeId() == QMetaType::QVariantList ? data.toList() : QVariantList{data};
     for (const QVariant &row : rows) {
@@ -184,7 +187,7 @@ void YVAuthAssignEditor::fillAssignedList(const QVariant &data)
     }
 }
 
-void YVAuthAssignEditor::fillCandidateModel(const QVariant &data)
+void YVQLinkEditor::fillCandidateModel(const QVariant &data)
 {
     std::unique_ptr<YVQDtoObject> prototype(m_spec.prototype ? m_spec.prototype() : nullptr);
     if (!prototype) {
@@ -193,8 +196,8 @@ void YVAuthAssignEditor::fillCandidateModel(const QVariant &data)
     }
     std::unique_ptr<YVQDtoModel> model(new YVQDtoModel(this, prototype.get()));
     QVariant body = data;
-    const bool filled = m_spec.view == YVAuthAssignSpec::CheckTree ? model->fillDataToTree(&body)
-                                                                   : model->fillDataToList(&body);
+    const bool filled = m_spec.view == YVQLinkEditorSpec::CheckTree ? model->fillDataToTree(&body)
+                                                                    : model->fillDataToList(&body);
     if (!filled) {
         m_requests->warning(QStringLiteral("Could not do fillDataToList of new data model."));
         return;
@@ -215,25 +218,25 @@ void YVAuthAssignEditor::fillCandidateModel(const QVariant &data)
     }
 }
 
-void YVAuthAssignEditor::resetInput()
+void YVQLinkEditor::resetInput()
 {
     if (m_model)
         m_model->selectItemsByKeyList(m_linkedKeys);
 }
 
-void YVAuthAssignEditor::changeCheckBoxState(const QModelIndex &index)
+void YVQLinkEditor::changeCheckBoxState(const QModelIndex &index)
 {
-    if (!m_model || !index.isValid() || m_spec.propagation == YVAuthAssignSpec::NoPropagation)
+    if (!m_model || !index.isValid() || m_spec.propagation == YVQLinkEditorSpec::NoPropagation)
         return;
     QStandardItem *item = m_model->itemFromIndex(index);
     if (!item)
         return;
     m_model->changeCheckStateByParent(item);
-    if (m_spec.propagation == YVAuthAssignSpec::ToDescendantsAndAncestors)
+    if (m_spec.propagation == YVQLinkEditorSpec::ToDescendantsAndAncestors)
         m_model->changeCheckStateByChild(item);
 }
 
-QStringList YVAuthAssignEditor::candidateKeys() const
+QStringList YVQLinkEditor::candidateKeys() const
 {
     QStringList keys;
     if (!m_model)
@@ -242,8 +245,9 @@ QStringList YVAuthAssignEditor::candidateKeys() const
         for (int row = 0; row < m_model->rowCount(parent); ++row) {
             const QModelIndex index = m_model->index(row, 0, parent);
             const QVariant key = index.data(YVQDtoModel::KeyRole);
-            keys.append(key.typeId() == QMetaType::QVariantMap ? key.toMap().value(m_spec.linkItemKey).toString()
-                                                               : key.toString());
+            keys.append(key.typeId() == QMetaType::QVariantMap
+                            ? key.toMap().value(m_spec.linkItemKey).toString()
+                            : key.toString());
             walk(index);
         }
     };
@@ -251,7 +255,7 @@ QStringList YVAuthAssignEditor::candidateKeys() const
     return keys;
 }
 
-void YVAuthAssignEditor::saveInfo()
+void YVQLinkEditor::saveInfo()
 {
     if (m_winState != 2 || !m_model)
         return;
@@ -293,13 +297,13 @@ void YVAuthAssignEditor::saveInfo()
     if (m_pending == 0) {
         // Nothing went out at all: the editor stays as it was.
         const QString failed = tr("Nothing could be saved.");
-        YVQMessageBox::show(this, tr("Warning"), failed, m_failures.join(QLatin1Char('\n')), QMessageBox::Warning,
-                            QMessageBox::Ok, QMessageBox::Ok);
+        YVQMessageBox::show(this, tr("Warning"), failed, m_failures.join(QLatin1Char('\n')),
+                            QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
         setWinState(2);
     }
 }
 
-void YVAuthAssignEditor::saveReply(bool add, YVQReply *reply)
+void YVQLinkEditor::saveReply(bool add, YVQReply *reply)
 {
     m_lastWasAdd = add;
     if (reply->rtnStatus() != YVQReplySuccess) {
