@@ -3,6 +3,7 @@
 #include "StandinModules.h"
 #include "StandinOperations.h"
 #include "StandinPassword.h"
+#include "StandinRights.h"
 #include "StandinSessions.h"
 #include "StandinStore.h"
 #include "StandinThrottle.h"
@@ -36,57 +37,6 @@ QVariantMap findUser(StandinStore &store, const QString &companyNo, const QStrin
     query.limit = 1;
     const QList<QVariantMap> rows = store.select(query);
     return rows.isEmpty() ? QVariantMap() : rows.first();
-}
-
-// A role counts only within its own company: a company administrator's "every right" is that
-// company's, never another's.
-StandinAuth::Grants grantsOf(StandinStore &store, const QString &userNo)
-{
-    StandinAuth::Grants g;
-    const QVariantMap user = store.selectOne(kUsers, "userNo", userNo);
-    if (user.isEmpty())
-        return g;
-    const QString companyNo = user.value("companyNo").toString();
-    StandinStore::Query roles;
-    roles.table = kUserRoles;
-    roles.equals = {{"userNo", userNo}};
-    for (const QVariantMap &ur : store.select(roles)) {
-        const QString roleNo = ur.value("roleNo").toString();
-        const QVariantMap role = store.selectOne(kRoles, "roleNo", roleNo);
-        if (role.isEmpty())
-            continue;
-        const QString roleCompany = role.value("companyNo").toString();
-        if (!roleCompany.isEmpty() && roleCompany != companyNo)
-            continue;
-        if (role.value("allRights").toString() == QLatin1String("1"))
-            g.all = true;
-        StandinStore::Query grants;
-        grants.table = kGrants;
-        grants.equals = {{"roleNo", roleNo}};
-        for (const QVariantMap &gr : store.select(grants))
-            g.names.insert(gr.value("resourceName").toString());
-        // The role's authorities of the same company bring the names their resources hold.
-        StandinStore::Query authorities;
-        authorities.table = QStringLiteral("auth_role_auth");
-        authorities.equals = {{"roleNo", roleNo}};
-        for (const QVariantMap &ra : store.select(authorities)) {
-            const QString authNo = ra.value("authNo").toString();
-            if (store.selectOne(QStringLiteral("auth_authority"), "authNo", authNo).value("companyNo").toString() !=
-                companyNo)
-                continue;
-            StandinStore::Query resources;
-            resources.table = QStringLiteral("auth_authority_resource");
-            resources.equals = {{"authNo", authNo}};
-            for (const QVariantMap &ar : store.select(resources)) {
-                const QString name = store.selectOne(QStringLiteral("auth_resource"), "resNo", ar.value("resNo").toString())
-                                         .value("resContent")
-                                         .toString();
-                if (!name.isEmpty())
-                    g.byAuthority.insert(name);
-            }
-        }
-    }
-    return g;
 }
 
 StandinResult refusedLogin()
@@ -194,21 +144,20 @@ StandinResult menu(StandinContext &ctx)
 {
     StandinResult result;
     // The client names its interface language; Chinese captions where the modules give them.
-    const bool chinese = ctx.param("language") == QLatin1String("chn");
-    result.data = QJsonObject{{"configString", StandinAuth::menuXml(ctx.services, ctx.session, chinese)}};
+    result.data = QJsonObject{{"configString", StandinAuth::menuXml(ctx.services, ctx.session, ctx.chinese())}};
     return result;
 }
 
 StandinResult rights(StandinContext &ctx)
 {
     const QString code = ctx.param("uiResourceName");
-    const StandinAuth::Grants g = grantsOf(*ctx.services.store, ctx.session.userNo);
+    const StandinRights::Grants g = ctx.services.rights->of(ctx.session.userNo);
     const QStringList actions = ctx.services.modules->windows().value(code);
     QJsonArray out;
     int index = 0;
     // Exactly the actions the routes would let this user run.
     for (const QString &a : actions) {
-        if (!StandinAuth::holdsAction(*ctx.services.modules, g, a))
+        if (!ctx.services.rights->holdsAction(g, a))
             continue;
         out.append(QJsonObject{{"stdNo", QString(code + QLatin1Char('.') + QString::number(++index))},
                                {"stdCode", a},
@@ -270,10 +219,10 @@ StandinResult changePassword(StandinContext &ctx)
 void StandinAuth::registerOperations(StandinOperations &operations)
 {
     operations.add("auth.login", login);
-    operations.add("auth.userLoginInfo", userLoginInfo);
-    operations.add("auth.loginLog", loginLog);
-    operations.add("auth.menu", menu);
-    operations.add("auth.rights", rights);
+    operations.addReader("auth.userLoginInfo", userLoginInfo);
+    operations.addReader("auth.loginLog", loginLog);
+    operations.addReader("auth.menu", menu);
+    operations.addReader("auth.rights", rights);
     operations.add("auth.logout", logout);
     operations.add("auth.changePassword", changePassword);
 }
@@ -296,6 +245,31 @@ bool StandinAuth::acceptablePassword(const StandinServices &services, const QStr
     return true;
 }
 
+namespace {
+
+// The demo company's own "admin" and "officer": the users the module files' demo rows make. Users
+// of the same name in other companies are those companies' own, whatever their name.
+QString demoUserRole(const StandinServices &services, const QVariantMap &user)
+{
+    const QString name = user.value("loginName").toString();
+    if (name != QLatin1String("admin") && name != QLatin1String("officer"))
+        return {};
+    for (const StandinSeedRows &rows : services.modules->seedRows()) {
+        if (rows.table != kUsers)
+            continue;
+        for (const QJsonValue &v : rows.rows) {
+            const QJsonObject o = v.toObject();
+            if (o.value("userNo").toString() == user.value("userNo").toString() &&
+                o.value("companyNo").toString() == user.value("companyNo").toString() &&
+                o.value("loginName").toString() == name)
+                return name;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 bool StandinAuth::ensurePasswords(StandinServices &services, QList<NewPassword> *set, QString *error)
 {
     StandinStore &store = *services.store;
@@ -306,10 +280,11 @@ bool StandinAuth::ensurePasswords(StandinServices &services, QList<NewPassword> 
     for (const QVariantMap &user : store.select(query)) {
         const QString name = user.value("loginName").toString();
         const QString stored = user.value("passwordHash").toString();
+        const QString demo = demoUserRole(services, user);
         QString wanted;
-        if (name == QLatin1String("admin"))
+        if (demo == QLatin1String("admin"))
             wanted = services.settings->adminPassword;
-        else if (name == QLatin1String("officer"))
+        else if (demo == QLatin1String("officer"))
             wanted = services.settings->officerPassword;
         QString password;
         if (stored.isEmpty())
@@ -333,41 +308,14 @@ bool StandinAuth::ensurePasswords(StandinServices &services, QList<NewPassword> 
     return true;
 }
 
-StandinAuth::Grants StandinAuth::grants(StandinStore &store, const QString &userNo)
-{
-    return grantsOf(store, userNo);
-}
-
-bool StandinAuth::holdsAction(const StandinModules &modules, const Grants &g, const QString &action)
-{
-    if (g.names.contains(action))
-        return true;
-    if (modules.isSystemRight(action))
-        return false;
-    if (g.all || g.byAuthority.contains(action))
-        return true;
-    for (const QString &code : modules.windowsOf(action)) {
-        if (g.names.contains(code) || g.byAuthority.contains(code))
-            return true;
-    }
-    return false;
-}
-
 bool StandinAuth::holds(StandinServices &services, const QString &userNo, const QString &right)
 {
-    if (right == QLatin1String("session"))
-        return true;
-    const Grants g = grantsOf(*services.store, userNo);
-    const StandinModules &modules = *services.modules;
-    const QStringList actions = modules.windows().value(right);
-    if (actions.isEmpty())
-        return holdsAction(modules, g, right);
-    // A window code: held with any of its actions, the reads that the window opens with.
-    for (const QString &a : actions) {
-        if (holdsAction(modules, g, a))
-            return true;
-    }
-    return false;
+    return services.rights->holds(userNo, QStringList{right});
+}
+
+bool StandinAuth::holds(StandinServices &services, const QString &userNo, const QStringList &rights)
+{
+    return services.rights->holds(userNo, rights);
 }
 
 QString StandinAuth::menuXml(StandinServices &services, const StandinSession &session, bool chinese)
@@ -375,8 +323,7 @@ QString StandinAuth::menuXml(StandinServices &services, const StandinSession &se
     auto caption = [chinese](const QString &english, const QString &chn) {
         return chinese && !chn.isEmpty() ? chn : english;
     };
-    const Grants g = grantsOf(*services.store, session.userNo);
-    const StandinModules &modules = *services.modules;
+    const StandinRights::Grants g = services.rights->of(session.userNo);
     QString xml;
     QXmlStreamWriter w(&xml);
     w.writeStartElement("menu");
@@ -385,10 +332,7 @@ QString StandinAuth::menuXml(StandinServices &services, const StandinSession &se
     for (const StandinMenu &m : services.modules->menus()) {
         QList<const StandinMenuAction *> shown;
         for (const StandinMenuAction &a : m.actions) {
-            const bool shownByMenu =
-                !modules.isSystemRight(a.name) && (g.all || g.names.contains(m.name) || g.byAuthority.contains(m.name) ||
-                                                   g.byAuthority.contains(a.name));
-            if (shownByMenu || g.names.contains(a.name))
+            if (services.rights->seesMenuEntry(g, m, a))
                 shown.append(&a);
         }
         if (shown.isEmpty())

@@ -1,7 +1,9 @@
 #include "StandinAuthGrantOperations.h"
 
 #include "StandinListing.h"
+#include "StandinModules.h"
 #include "StandinOperations.h"
+#include "StandinRights.h"
 #include "StandinStore.h"
 
 #include <QJsonArray>
@@ -41,6 +43,46 @@ QVariantMap oneWhere(StandinStore &store, const QString &table, const QList<QPai
 {
     const QList<QVariantMap> rows = rowsWhere(store, table, equals);
     return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+// Nobody gives more than he holds.
+StandinResult notHeld()
+{
+    return refused(QStringLiteral("notHeld"), QStringLiteral("You may not give a right you do not hold yourself."));
+}
+
+// A role goes only to users of the giver's company, and only from a giver who holds all it gives.
+StandinResult mayGiveRole(const StandinContext &ctx, const QString &roleNo)
+{
+    StandinRights &rights = *ctx.services.rights;
+    const StandinRights::Grants giver = rights.of(ctx.session.userNo);
+    if (rights.mayGiveRole(giver, roleNo))
+        return {};
+    for (const QString &name : rights.roleNames(roleNo)) {
+        if (ctx.services.modules->isSystemRight(name))
+            return refused(QStringLiteral("systemRight"),
+                           QStringLiteral("Only a holder of every system right may give a role with a system right."));
+    }
+    return refused(QStringLiteral("notHeld"),
+                   QStringLiteral("You may not give a role with rights you do not hold yourself."));
+}
+
+// Every name the authority's resources hold (authorities never give a system right).
+bool holdsAuthority(const StandinContext &ctx, const QString &authNo)
+{
+    StandinRights &rights = *ctx.services.rights;
+    const StandinRights::Grants giver = rights.of(ctx.session.userNo);
+    for (const QVariantMap &link : rowsWhere(*ctx.services.store, QStringLiteral("auth_authority_resource"),
+                                             {{QStringLiteral("authNo"), authNo}})) {
+        const QString name = ctx.services.store
+                                 ->selectOne(QStringLiteral("auth_resource"), QStringLiteral("resNo"),
+                                             link.value("resNo").toString())
+                                 .value(QStringLiteral("resContent"))
+                                 .toString();
+        if (!ctx.services.modules->isSystemRight(name) && !rights.holdsName(giver, name))
+            return false;
+    }
+    return true;
 }
 
 // A user of the session's company by the login name (company number, "-", own name).
@@ -107,6 +149,9 @@ StandinResult userRoleAdd(StandinContext &ctx)
     const QString roleNo = ctx.param(QStringLiteral("TDto.roleNo"));
     if (user.isEmpty() || companyRow(ctx, kRoles, QStringLiteral("roleNo"), roleNo).isEmpty())
         return refused(QStringLiteral("unknown"), QStringLiteral("The user or the role does not exist."));
+    const StandinResult refusal = mayGiveRole(ctx, roleNo);
+    if (!refusal.ok)
+        return refusal;
     StandinStore &store = *ctx.services.store;
     const QString userNo = user.value("userNo").toString();
     if (!oneWhere(store, kUserRoles, {{QStringLiteral("userNo"), userNo}, {QStringLiteral("roleNo"), roleNo}}).isEmpty())
@@ -179,6 +224,8 @@ StandinResult roleAuthAdd(StandinContext &ctx)
     if (companyRow(ctx, kRoles, QStringLiteral("roleNo"), roleNo).isEmpty() ||
         companyRow(ctx, kAuthorities, QStringLiteral("authNo"), authNo).isEmpty())
         return refused(QStringLiteral("unknown"), QStringLiteral("The role or the authority does not exist."));
+    if (!holdsAuthority(ctx, authNo))
+        return notHeld();
     StandinStore &store = *ctx.services.store;
     if (!oneWhere(store, kRoleAuths, {{QStringLiteral("roleNo"), roleNo}, {QStringLiteral("authNo"), authNo}}).isEmpty())
         return {};
@@ -305,6 +352,10 @@ StandinResult authorityResourceAdd(StandinContext &ctx)
     if (companyRow(ctx, kAuthorities, QStringLiteral("authNo"), authNo).isEmpty() || resNo.isEmpty() ||
         store.selectOne(kResources, QStringLiteral("resNo"), resNo).isEmpty())
         return refused(QStringLiteral("unknown"), QStringLiteral("The authority or the resource does not exist."));
+    const QString name = store.selectOne(kResources, QStringLiteral("resNo"), resNo).value("resContent").toString();
+    if (!ctx.services.modules->isSystemRight(name) &&
+        !ctx.services.rights->holdsName(ctx.services.rights->of(ctx.session.userNo), name))
+        return notHeld();
     if (!oneWhere(store, kAuthResources, {{QStringLiteral("authNo"), authNo}, {QStringLiteral("resNo"), resNo}}).isEmpty())
         return {};
     if (!store.insert(kAuthResources, {{QStringLiteral("authResNo"), store.nextKey(kAuthResources)},
@@ -330,19 +381,19 @@ StandinResult authorityResourceDelete(StandinContext &ctx)
 
 void StandinAuthGrantOperations::registerOperations(StandinOperations &operations)
 {
-    operations.add("auth.userRoles", userRoles);
+    operations.addReader("auth.userRoles", userRoles);
     operations.add("auth.userRoleAdd", userRoleAdd);
     operations.add("auth.userRoleDelete", userRoleDelete);
     operations.add("auth.roleDelete", roleDelete);
-    operations.add("auth.roleAuthLinks", roleAuthLinks);
+    operations.addReader("auth.roleAuthLinks", roleAuthLinks);
     operations.add("auth.roleAuthAdd", roleAuthAdd);
     operations.add("auth.roleAuthDelete", roleAuthDelete);
-    operations.add("auth.userDepts", userDepts);
+    operations.addReader("auth.userDepts", userDepts);
     operations.add("auth.userDeptAdd", userDeptAdd);
     operations.add("auth.userDeptDelete", userDeptDelete);
     operations.add("auth.authorityDelete", authorityDelete);
-    operations.add("auth.authorityResources", authorityResources);
-    operations.add("auth.resources", resources);
+    operations.addReader("auth.authorityResources", authorityResources);
+    operations.addReader("auth.resources", resources);
     operations.add("auth.authorityResourceAdd", authorityResourceAdd);
     operations.add("auth.authorityResourceDelete", authorityResourceDelete);
 }

@@ -3,6 +3,7 @@
 #include "StandinListing.h"
 #include "StandinModules.h"
 #include "StandinOperations.h"
+#include "StandinRights.h"
 #include "StandinStore.h"
 
 #include <QHash>
@@ -226,6 +227,10 @@ StandinResult roleResourceAdd(StandinContext &ctx)
     if (ctx.services.modules->isSystemRight(name))
         return StandinResult::failure(QStringLiteral("tiv-auth-grant-system"),
                                       QStringLiteral("This right is given by the system only."));
+    // Nobody gives more than he holds.
+    if (!ctx.services.rights->holdsName(ctx.services.rights->of(ctx.session.userNo), name))
+        return StandinResult::failure(QStringLiteral("tiv-auth-grant-notHeld"),
+                                      QStringLiteral("You may not give a right you do not hold yourself."));
     StandinStore::Query query;
     query.table = kGrants;
     query.equals = {{QStringLiteral("roleNo"), roleNo}, {QStringLiteral("resourceName"), name}};
@@ -262,6 +267,12 @@ StandinResult roleResourceDelete(StandinContext &ctx)
 
 const QString kCompanyGrants = QStringLiteral("auth_company_ui_resource");
 
+// A company's grant of a node has one number: the company and the node.
+QString companyGrantNo(const QString &companyNo, const QString &stdNo)
+{
+    return QStringLiteral("CU") + companyNo + QLatin1Char('.') + stdNo;
+}
+
 StandinResult companyResources(StandinContext &ctx)
 {
     const QString root = rootOf(ctx);
@@ -289,21 +300,40 @@ StandinResult companyResources(StandinContext &ctx)
     return result;
 }
 
+// Each tree's company grants are changed with the Config of that tree only: the refusal, or an
+// empty result.
+StandinResult treeConfig(StandinContext &ctx, const QVariantMap &node)
+{
+    static const QHash<QString, QString> configOf{
+        {QStringLiteral("100000"), QStringLiteral("SYS_COMPANYRESOURCE_LIST_CONFIGMENU")},
+        {QStringLiteral("200000"), QStringLiteral("SYS_COMPANYRESOURCE_LIST_CONFIGACTION")},
+        {QStringLiteral("300000"), QStringLiteral("SYS_COMPANYRESOURCE_LIST_CONFIGREPORT")}};
+    const QString right = configOf.value(node.value("stdRootNo").toString());
+    if (!right.isEmpty() && ctx.services.rights->holds(ctx.session.userNo, {right}))
+        return {};
+    return StandinResult::failure(QStringLiteral("tiv-standin-right-missing"),
+                                  QStringLiteral("You may not do this: it needs the right %1.").arg(right));
+}
+
 StandinResult companyResourceAdd(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
     const QString companyNo = ctx.param(QStringLiteral("TDto.companyNo"));
     const QString stdNo = ctx.param(QStringLiteral("TDto.stdNo"));
+    const QVariantMap node = stdNo.isEmpty() ? QVariantMap() : store.selectOne(kNodes, QStringLiteral("stdNo"), stdNo);
     if (companyNo.isEmpty() || store.selectOne(QStringLiteral("org_company"), QStringLiteral("companyNo"), companyNo).isEmpty() ||
-        stdNo.isEmpty() || store.selectOne(kNodes, QStringLiteral("stdNo"), stdNo).isEmpty())
+        node.isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-auth-grant-unknown"),
                                       QStringLiteral("The company or the resource does not exist."));
+    const StandinResult refusal = treeConfig(ctx, node);
+    if (!refusal.ok)
+        return refusal;
     StandinStore::Query query;
     query.table = kCompanyGrants;
     query.equals = {{QStringLiteral("companyNo"), companyNo}, {QStringLiteral("stdNo"), stdNo}};
     if (!store.select(query).isEmpty())
         return {};
-    if (!store.insert(kCompanyGrants, {{QStringLiteral("companyUiNo"), store.nextKey(kCompanyGrants)},
+    if (!store.insert(kCompanyGrants, {{QStringLiteral("companyUiNo"), companyGrantNo(companyNo, stdNo)},
                                        {QStringLiteral("companyNo"), companyNo},
                                        {QStringLiteral("stdNo"), stdNo}}))
         return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
@@ -315,12 +345,115 @@ StandinResult companyResourceDelete(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
     const QString number = ctx.param(QStringLiteral("companyUiNo"));
-    if (number.isEmpty() || store.remove(kCompanyGrants, {{QStringLiteral("companyUiNo"), number}}) != 1)
+    const QVariantMap grant =
+        number.isEmpty() ? QVariantMap() : store.selectOne(kCompanyGrants, QStringLiteral("companyUiNo"), number);
+    if (grant.isEmpty())
+        return notFound(QStringLiteral("The company's resource does not exist."));
+    const StandinResult refusal =
+        treeConfig(ctx, store.selectOne(kNodes, QStringLiteral("stdNo"), grant.value("stdNo").toString()));
+    if (!refusal.ok)
+        return refusal;
+    if (store.remove(kCompanyGrants, {{QStringLiteral("companyUiNo"), number}}) != 1)
         return notFound(QStringLiteral("The company's resource does not exist."));
     return {};
 }
 
+// The nodes a grant of a whole menu or window code stands for: its group node, its leaves and the
+// root above them; empty for any other name.
+QStringList nodesOf(const StandinModules &modules, const QString &name)
+{
+    for (const StandinMenu &m : modules.menus()) {
+        if (m.name != name)
+            continue;
+        QStringList nodes{QStringLiteral("ROOT:") +
+                              (m.name == QLatin1String("M_RPT") ? QStringLiteral("300000") : QStringLiteral("100000")),
+                          QStringLiteral("MENU:") + m.name};
+        for (const StandinMenuAction &a : m.actions) {
+            if (!modules.isSystemRight(a.name))
+                nodes << a.name;
+        }
+        return nodes;
+    }
+    if (!modules.windows().contains(name))
+        return {};
+    QStringList nodes{QStringLiteral("ROOT:200000"), QStringLiteral("WINDOW:") + name};
+    for (const QString &action : modules.windows().value(name)) {
+        if (!modules.isSystemRight(action))
+            nodes << action;
+    }
+    return nodes;
+}
+
 } // namespace
+
+bool StandinAuthResourceOperations::expandRoleGrants(StandinServices &services)
+{
+    StandinStore &store = *services.store;
+    if (!store.table(kGrants))
+        return true;
+    StandinStore::Query all;
+    all.table = kGrants;
+    if (!store.transaction())
+        return false;
+    for (const QVariantMap &grant : store.select(all)) {
+        const QStringList nodes = nodesOf(*services.modules, grant.value("resourceName").toString());
+        if (nodes.isEmpty())
+            continue;
+        const QString roleNo = grant.value("roleNo").toString();
+        for (const QString &node : nodes) {
+            StandinStore::Query held;
+            held.table = kGrants;
+            held.equals = {{QStringLiteral("roleNo"), roleNo}, {QStringLiteral("resourceName"), node}};
+            if (store.select(held).isEmpty() &&
+                !store.insert(kGrants, {{QStringLiteral("grantNo"), store.nextKey(kGrants)},
+                                        {QStringLiteral("roleNo"), roleNo},
+                                        {QStringLiteral("resourceName"), node}})) {
+                store.rollback();
+                return false;
+            }
+        }
+        if (store.remove(kGrants, {{QStringLiteral("grantNo"), grant.value("grantNo").toString()}}) < 0) {
+            store.rollback();
+            return false;
+        }
+    }
+    return store.commit();
+}
+
+bool StandinAuthResourceOperations::grantDemoCompanies(StandinServices &services, const QStringList &companies)
+{
+    StandinStore &store = *services.store;
+    if (!store.table(kNodes) || !store.table(kCompanyGrants) || companies.isEmpty())
+        return true;
+    StandinStore::Query all;
+    all.table = kNodes;
+    const QList<QVariantMap> nodes = store.select(all);
+    const QSet<QString> seeded = store.seededKeys(kCompanyGrants);
+    if (!store.transaction())
+        return false;
+    for (const QString &companyNo : companies) {
+        StandinStore::Query given;
+        given.table = kCompanyGrants;
+        given.equals = {{QStringLiteral("companyNo"), companyNo}};
+        QSet<QString> held;
+        for (const QVariantMap &grant : store.select(given))
+            held.insert(grant.value("stdNo").toString());
+        for (const QVariantMap &node : nodes) {
+            const QString stdNo = node.value("stdNo").toString();
+            const QString key = companyNo + QLatin1Char('\t') + stdNo;
+            if (held.contains(stdNo) || seeded.contains(key))
+                continue;
+            if (!store.insert(kCompanyGrants, {{QStringLiteral("companyUiNo"), companyGrantNo(companyNo, stdNo)},
+                                               {QStringLiteral("companyNo"), companyNo},
+                                               {QStringLiteral("stdNo"), stdNo}})) {
+                store.rollback();
+                return false;
+            }
+            store.markSeeded(kCompanyGrants, key);
+        }
+    }
+    return store.commit();
+}
 
 bool StandinAuthResourceOperations::syncTrees(StandinServices &services)
 {
@@ -338,11 +471,11 @@ bool StandinAuthResourceOperations::syncTrees(StandinServices &services)
 
 void StandinAuthResourceOperations::registerOperations(StandinOperations &operations)
 {
-    operations.add("auth.uiTree", uiTree);
-    operations.add("auth.roleResources", roleResources);
+    operations.addReader("auth.uiTree", uiTree);
+    operations.addReader("auth.roleResources", roleResources);
     operations.add("auth.roleResourceAdd", roleResourceAdd);
     operations.add("auth.roleResourceDelete", roleResourceDelete);
-    operations.add("auth.companyResources", companyResources);
+    operations.addReader("auth.companyResources", companyResources);
     operations.add("auth.companyResourceAdd", companyResourceAdd);
     operations.add("auth.companyResourceDelete", companyResourceDelete);
 }

@@ -1,6 +1,8 @@
 #ifndef STANDINAUTHRESOURCEOPERATIONS_H
 #define STANDINAUTHRESOURCEOPERATIONS_H
 
+#include <QStringList>
+
 class StandinOperations;
 struct StandinServices;
 
@@ -13,6 +15,12 @@ namespace StandinAuthResourceOperations {
 void registerOperations(StandinOperations &operations);
 // Gives every menu, action and report the module files declare its node (at start).
 bool syncTrees(StandinServices &services);
+// Turns a role's grant of a whole menu or window code into the grants of its nodes, as the role
+// editors show and change them (at start, after syncTrees).
+bool expandRoleGrants(StandinServices &services);
+// The demo companies may use every node: each node a company was given once, it keeps until it
+// is taken away in the company resource window (at start, after syncTrees).
+bool grantDemoCompanies(StandinServices &services, const QStringList &companies);
 }
 
 #endif

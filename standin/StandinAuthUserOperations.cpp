@@ -4,6 +4,7 @@
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinPassword.h"
+#include "StandinRights.h"
 #include "StandinRoutes.h"
 #include "StandinSessions.h"
 #include "StandinStore.h"
@@ -258,6 +259,20 @@ bool isOwnAccount(const StandinContext &ctx, const QVariantMap &user)
     return user.value(QStringLiteral("userNo")).toString() == ctx.session.userNo;
 }
 
+// A user's password, lock and account are changed only by one who holds every right the user
+// holds: else whoever may reset passwords could log in as the administrator.
+bool mayChange(const StandinContext &ctx, const QVariantMap &user)
+{
+    StandinRights &rights = *ctx.services.rights;
+    return rights.holdsAllOf(rights.of(ctx.session.userNo), user.value(QStringLiteral("userNo")).toString());
+}
+
+StandinResult stronger()
+{
+    return refused(QStringLiteral("stronger"),
+                   QStringLiteral("You may not change a user who holds rights you do not hold."));
+}
+
 StandinResult userDelete(StandinContext &ctx)
 {
     const QVariantMap user = findUser(ctx, ctx.param(QStringLiteral("loginName")));
@@ -265,6 +280,8 @@ StandinResult userDelete(StandinContext &ctx)
         return notFound(QStringLiteral("The user does not exist."));
     if (isOwnAccount(ctx, user))
         return refused(QStringLiteral("own"), QStringLiteral("You cannot delete your own account."));
+    if (!mayChange(ctx, user))
+        return stronger();
     const QString userNo = user.value(QStringLiteral("userNo")).toString();
     StandinStore &store = *ctx.services.store;
     if (store.remove(kUsers, {{QStringLiteral("userNo"), userNo}}) != 1)
@@ -284,6 +301,8 @@ StandinResult setLocked(StandinContext &ctx, bool locked)
         return notFound(QStringLiteral("The user does not exist."));
     if (locked && isOwnAccount(ctx, user))
         return refused(QStringLiteral("own"), QStringLiteral("You cannot lock your own account."));
+    if (!mayChange(ctx, user))
+        return stronger();
     const QString userNo = user.value(QStringLiteral("userNo")).toString();
     if (ctx.services.store->update(kUsers, {{QStringLiteral("userNo"), userNo}},
                                    {{QStringLiteral("enabled"), locked ? QStringLiteral("0") : QStringLiteral("1")}}) != 1)
@@ -310,6 +329,8 @@ StandinResult resetPassword(StandinContext &ctx)
     const QVariantMap user = findUser(ctx, ctx.param(QStringLiteral("loginName")));
     if (user.isEmpty())
         return notFound(QStringLiteral("The user does not exist."));
+    if (!mayChange(ctx, user))
+        return stronger();
     const QString password = ctx.param(QStringLiteral("password"));
     StandinResult refusal;
     if (!acceptable(ctx, password, &refusal))
@@ -369,14 +390,14 @@ StandinResult employeeList(StandinContext &ctx)
 
 void StandinAuthUserOperations::registerOperations(StandinOperations &operations)
 {
-    operations.add("auth.userList", userList);
-    operations.add("auth.userGet", userGet);
+    operations.addReader("auth.userList", userList);
+    operations.addReader("auth.userGet", userGet);
     operations.add("auth.userAdd", userAdd);
     operations.add("auth.userEdit", userEdit);
     operations.add("auth.userDelete", userDelete);
     operations.add("auth.userEnable", userEnable);
     operations.add("auth.userDisable", userDisable);
     operations.add("auth.resetPassword", resetPassword);
-    operations.add("auth.loginHistory", loginHistory);
-    operations.add("psn.employeeList", employeeList);
+    operations.addReader("auth.loginHistory", loginHistory);
+    operations.addReader("psn.employeeList", employeeList);
 }

@@ -10,6 +10,7 @@ class StandinSessions;
 class StandinModules;
 class StandinFiles;
 class StandinThrottle;
+class StandinRights;
 struct YVStandinSettings;
 
 // What the server lends every operation.
@@ -20,6 +21,7 @@ struct StandinServices
     StandinModules *modules = nullptr;
     StandinFiles *files = nullptr;
     StandinThrottle *throttle = nullptr;
+    StandinRights *rights = nullptr;
     const YVStandinSettings *settings = nullptr;
     std::function<qint64()> now;      // seconds since the epoch on the server's clock
     std::function<QString()> baseUrl; // "http://127.0.0.1:<port>"
@@ -36,6 +38,8 @@ public:
     {}
 
     QString param(const QString &name) const { return request.params.value(name); }
+    // The client asked for Chinese: its interface language, or the menu's "language" parameter.
+    bool chinese() const;
     bool hasParam(const QString &name) const { return request.params.contains(name); }
 
     StandinServices &services;

@@ -35,12 +35,13 @@ QVariantMap ownEquipment(const StandinContext &ctx, const QString &compNo)
     return row;
 }
 
-// The counter group of that number when it is one of a ship of the session's company.
+// The counter group of that number when it is the session company's, of one of its ships.
 QVariantMap ownCounter(const StandinContext &ctx, const QString &ctgNo)
 {
     StandinStore &store = *ctx.services.store;
     const QVariantMap group = store.selectOne(kGroups, QStringLiteral("ctgNo"), ctgNo.trimmed());
-    if (group.isEmpty() || ctgNo.trimmed().isEmpty())
+    if (group.isEmpty() || ctgNo.trimmed().isEmpty() ||
+        group.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
         return {};
     const QVariantMap ship = store.selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"),
                                              group.value(QStringLiteral("shipNo")).toString());
@@ -274,7 +275,7 @@ StandinResult deleteTimeSum(StandinContext &ctx)
 
 void StandinEquCounterOperations::registerOperations(StandinOperations &operations)
 {
-    operations.add("equ.counterOfEquipment", counterOfEquipment);
+    operations.addReader("equ.counterOfEquipment", counterOfEquipment);
     operations.add("equ.bindCounter", bindCounter);
     operations.add("equ.unbindCounter", unbindCounter);
     operations.add("equ.addTimeSum", addTimeSum);

@@ -68,5 +68,5 @@ StandinResult unitsOfTypes(StandinContext &ctx)
 
 void StandinEquOperations::registerOperations(StandinOperations &operations)
 {
-    operations.add("equ.unitsOfTypes", unitsOfTypes);
+    operations.addReader("equ.unitsOfTypes", unitsOfTypes);
 }

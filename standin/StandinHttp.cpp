@@ -328,6 +328,8 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
             r.contentType = value;
         } else if (name == "origin") {
             r.origin = value;
+        } else if (name == "accept-language") {
+            r.language = value;
         } else if (name == clientHeader().toLower()) {
             r.fromClient = !value.isEmpty();
         } else if (name == "connection") {

@@ -23,6 +23,14 @@ QStringList stringList(const QJsonValue &v)
     return out;
 }
 
+// One name or a list of them.
+QStringList names(const QJsonValue &v)
+{
+    if (v.isString())
+        return v.toString().isEmpty() ? QStringList() : QStringList{v.toString()};
+    return stringList(v);
+}
+
 QMap<QString, QString> stringMap(const QJsonValue &v)
 {
     QMap<QString, QString> out;
@@ -173,9 +181,10 @@ void StandinModules::addWindowActions(const QString &code, const QStringList &ac
 bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const QString &origin,
                                QString *error)
 {
-    if (!knownKeys(
-            t, {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "comment"},
-            origin + ": table " + name, error))
+    if (!knownKeys(t,
+                   {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "references",
+                    "comment"},
+                   origin + ": table " + name, error))
         return false;
     StandinTable table;
     table.name = name;
@@ -183,6 +192,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     table.keyPrefix = t.value("keyPrefix").toString();
     table.hidden = stringList(t.value("hidden"));
     table.publicFiles = t.value("publicFiles").toString();
+    table.references = stringMap(t.value("references"));
     const QJsonObject publicWhile = t.value("publicWhile").toObject();
     table.publicWhileTable = publicWhile.value("table").toString();
     table.publicWhileColumn = publicWhile.value("column").toString();
@@ -279,7 +289,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     r.operation = o.value("operation").toString();
     r.nameColumn = o.value("nameColumn").toString();
     r.pathColumn = o.value("pathColumn").toString();
-    r.right = o.value("right").toString();
+    r.rights = names(o.value("right"));
     const QJsonArray lookups = o.value("lookups").toArray();
     for (const QJsonValue &l : lookups) {
         const QJsonObject lo = l.toObject();
@@ -290,18 +300,19 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     const QString where = QStringLiteral("%1: route %2/%3").arg(origin, r.group, r.service);
     if (pane) {
         // A pane's route needs its window when it names no action: the reads the window opens with.
-        const QString action = o.value("action").toString();
-        if (!action.isEmpty() && !r.right.isEmpty())
+        // Several actions: any of them (Add and Copy send the same save).
+        const QStringList actions = names(o.value("action"));
+        if (!actions.isEmpty() && !r.rights.isEmpty())
             return fail(error, where + QStringLiteral(" names both an action and a right"));
-        if (!action.isEmpty()) {
+        for (const QString &action : actions) {
             if (!stringList(pane->value("actions")).contains(action))
                 return fail(error,
                             where + QStringLiteral(" names action %1 that its pane lacks").arg(action));
-            r.right = pane->value("window").toString() + QLatin1Char('_') + pane->value("pane").toString() +
-                      QLatin1Char('_') + action;
-        } else if (r.right.isEmpty() && !r.isPublic) {
-            r.right = pane->value("window").toString();
+            r.rights << pane->value("window").toString() + QLatin1Char('_') + pane->value("pane").toString() +
+                            QLatin1Char('_') + action;
         }
+        if (r.rights.isEmpty() && !r.isPublic)
+            r.rights << pane->value("window").toString();
     }
     if (r.group.isEmpty() || r.service.isEmpty() || r.group.contains('/') || r.service.contains('/'))
         return fail(error, where + QStringLiteral(" needs a group and a service"));
@@ -359,6 +370,13 @@ bool StandinModules::loadPane(const QJsonObject &pane, const QString &module, co
     return true;
 }
 
+bool StandinModules::reads(const StandinRoute &route) const
+{
+    if (route.kind == QLatin1String("list") || route.kind == QLatin1String("get"))
+        return true;
+    return route.kind == QLatin1String("custom") && m_readers.contains(route.operation);
+}
+
 bool StandinModules::validate(QString *error) const
 {
     QSet<QString> tables;
@@ -389,21 +407,38 @@ bool StandinModules::validate(QString *error) const
     for (const StandinRoute &r : m_routes) {
         const QString where = QStringLiteral("route %1/%2").arg(r.group, r.service);
         if (r.isPublic) {
-            if (!r.right.isEmpty() && r.right != QLatin1String("session"))
-                return fail(error, where + QStringLiteral(" is public and names right %1").arg(r.right));
+            if (!r.rights.isEmpty() && r.rights != QStringList{QStringLiteral("session")})
+                return fail(error, where + QStringLiteral(" is public and names right %1").arg(r.rights.join(',')));
             continue;
         }
         // The server enforces what the client only hides: no business route goes without its right.
-        if (r.right.isEmpty())
+        if (r.rights.isEmpty())
             return fail(error, where + QStringLiteral(" names no right (an action, a window code or "
                                                       "\"session\")"));
-        if (r.right != QLatin1String("session") && !m_windows.contains(r.right) &&
-            !m_actionWindows.contains(r.right))
-            return fail(error, where + QStringLiteral(" names unknown right %1").arg(r.right));
+        for (const QString &right : r.rights) {
+            if (right != QLatin1String("session") && !m_windows.contains(right) && !m_actionWindows.contains(right))
+                return fail(error, where + QStringLiteral(" names unknown right %1").arg(right));
+            // A window code is held with any of the window's actions; a change needs the action that
+            // shows it, or one user's grant of a window would let him do all it does.
+            if (m_windows.contains(right) && !reads(r))
+                return fail(error, where + QStringLiteral(" changes data and needs an action, not the window "
+                                                          "code %1").arg(right));
+        }
     }
     for (const QString &name : m_systemRights) {
         if (!m_actionWindows.contains(name))
             return fail(error, QStringLiteral("system right %1 is no action of a window").arg(name));
+    }
+    for (const StandinTable &t : m_tables) {
+        for (auto it = t.references.cbegin(); it != t.references.cend(); ++it) {
+            // The column may come from another module's declaration of the same table.
+            const bool declared = std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &other) {
+                return other.name == t.name && other.hasColumn(it.key());
+            });
+            if (!declared || !tables.contains(it.value()))
+                return fail(error, QStringLiteral("table %1 refers with unknown column %2 to table %3")
+                                       .arg(t.name, it.key(), it.value()));
+        }
     }
     for (const StandinSeedRows &rows : m_rows) {
         if (!tables.contains(rows.table))
@@ -412,6 +447,28 @@ bool StandinModules::validate(QString *error) const
                 QStringLiteral("module %1 has rows for unknown table %2").arg(rows.module, rows.table));
     }
     return true;
+}
+
+void StandinModules::markCompanyTables()
+{
+    QMap<QString, QString> company;
+    QSet<QString> typedKeys;
+    for (const StandinRoute &r : m_routes) {
+        for (auto it = r.session.cbegin(); it != r.session.cend(); ++it) {
+            if (it.value() == QLatin1String("companyNo") && !company.contains(r.table))
+                company.insert(r.table, it.key());
+        }
+        if (r.clientKey)
+            typedKeys.insert(r.table);
+    }
+    for (const StandinTable &t : m_tables) {
+        if (!company.contains(t.name) && t.hasColumn(QStringLiteral("companyNo")))
+            company.insert(t.name, QStringLiteral("companyNo"));
+    }
+    for (StandinTable &t : m_tables) {
+        t.companyColumn = company.value(t.name);
+        t.keyPerCompany = typedKeys.contains(t.name) && !t.companyColumn.isEmpty() && t.companyColumn != t.key;
+    }
 }
 
 QList<StandinMenu> StandinModules::menus() const

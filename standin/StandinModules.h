@@ -59,8 +59,16 @@ public:
     void setRecords(const StandinRecords *records) { m_records = records; }
     bool loadDirectory(const QString &dir, QString *error);
     bool loadJson(const QByteArray &json, const QString &origin, QString *error);
-    // Checks what can only be checked once every file is read (routes naming tables).
+    // The custom operations that only read (every other one changes data).
+    void setReadingOperations(const QSet<QString> &operations) { m_readers = operations; }
+    // Checks what can only be checked once every file is read (routes naming tables and rights).
     bool validate(QString *error) const;
+    // A route that changes nothing: a list, a get, or a custom operation that only reads.
+    bool reads(const StandinRoute &route) const;
+    // Names each table's company column (the one routes keep to the session's company, else a
+    // column "companyNo"; none for a table all companies share) and whether its key is a code each
+    // company types for itself (after validate).
+    void markCompanyTables();
 
     const QList<StandinTable> &tables() const { return m_tables; }
     const QList<StandinRoute> &routes() const { return m_routes; }
@@ -71,6 +79,7 @@ public:
     // Rights that "every right" and a grant of their window or menu do not imply: only a grant of
     // the name itself gives them (creating companies, publishing updates).
     bool isSystemRight(const QString &name) const { return m_systemRights.contains(name); }
+    const QSet<QString> &systemRights() const { return m_systemRights; }
     // The window codes that declare an action.
     QStringList windowsOf(const QString &action) const { return m_actionWindows.value(action); }
     const StandinRoute *route(const QString &group, const QString &service) const;
@@ -93,6 +102,7 @@ private:
     QList<StandinGrant> m_grants;
     QSet<QString> m_systemRights;
     QMap<QString, QStringList> m_actionWindows;
+    QSet<QString> m_readers;
 };
 
 #endif

@@ -4,16 +4,26 @@
 #include "StandinContext.h"
 
 #include <QMap>
+#include <QSet>
 
 // Operations with logic of their own, registered in C++ under the name that a module file's
-// "custom" route gives in "operation".
+// "custom" route gives in "operation". An operation changes data unless it is registered as one
+// that only reads: only those may be reached with a window code, and they run on a store that
+// refuses every write.
 class StandinOperations
 {
 public:
     void add(const QString &name, StandinOperation operation)
     {
         m_operations.insert(name, std::move(operation));
+        m_readers.remove(name);
     }
+    void addReader(const QString &name, StandinOperation operation)
+    {
+        m_operations.insert(name, std::move(operation));
+        m_readers.insert(name);
+    }
+    const QSet<QString> &readers() const { return m_readers; }
     const StandinOperation *find(const QString &name) const
     {
         auto it = m_operations.constFind(name);
@@ -27,6 +37,7 @@ public:
 
 private:
     QMap<QString, StandinOperation> m_operations;
+    QSet<QString> m_readers;
 };
 
 #endif

@@ -151,15 +151,27 @@ StandinResult uniqueClash(StandinContext &ctx, const StandinTable &table, const 
     return {};
 }
 
+// A write the store refused: for naming another company's record, or else.
+StandinResult refusedWrite(const StandinContext &ctx, const QString &message)
+{
+    const QString column = ctx.services.store->foreignReference();
+    if (!column.isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-standin-reference-foreign"),
+                                      QStringLiteral("%1 names a record that is not your company's.").arg(column));
+    return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"), message);
+}
+
 // Stores a new row under `key` and answers the record as stored, with its names looked up.
 StandinResult insertRow(StandinContext &ctx, const StandinTable &table, QVariantMap values,
                         const QString &key)
 {
     values.insert(table.key, key);
     if (!ctx.services.store->insert(table.name, values))
-        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
-                                      QStringLiteral("The record could not be saved."));
-    QVariantMap stored = ctx.services.store->selectOne(table.name, table.key, key);
+        return refusedWrite(ctx, QStringLiteral("The record could not be saved."));
+    StandinStore::Query query{table.name, scope(ctx), {}, {}, 0, 1};
+    query.equals.append({table.key, key});
+    const QList<QVariantMap> rows = ctx.services.store->select(query);
+    QVariantMap stored = rows.value(0);
     StandinRoutes::applyLookups(ctx, stored);
     StandinResult result;
     result.data = StandinRoutes::rowToJson(table, stored);
@@ -180,7 +192,10 @@ StandinResult add(StandinContext &ctx, const StandinTable &table)
         if (key.trimmed().isEmpty())
             return StandinResult::failure(QStringLiteral("tiv-standin-key-missing"),
                                           QStringLiteral("No record key was given."));
-        if (!ctx.services.store->selectOne(table.name, table.key, key).isEmpty())
+        // Within the company: another company's codes are neither told nor taken.
+        StandinStore::Query taken{table.name, scope(ctx), {}, {}, 0, 1};
+        taken.equals.append({table.key, key});
+        if (!ctx.services.store->select(taken).isEmpty())
             return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
                                           QStringLiteral("A record with this key exists already."));
     }
@@ -193,10 +208,10 @@ StandinResult add(StandinContext &ctx, const StandinTable &table)
 }
 
 // The answer to a change of `changed` rows; -1 means the store refused it.
-StandinResult changeResult(int changed, const QString &refusedMessage)
+StandinResult changeResult(const StandinContext &ctx, int changed, const QString &refusedMessage)
 {
     if (changed < 0)
-        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"), refusedMessage);
+        return refusedWrite(ctx, refusedMessage);
     if (changed == 0)
         return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
                                       QStringLiteral("The record was not found."));
@@ -225,7 +240,7 @@ StandinResult edit(StandinContext &ctx, const StandinTable &table)
     } else {
         changed = ctx.services.store->update(table.name, where, values);
     }
-    return changeResult(changed, QStringLiteral("The record could not be saved."));
+    return changeResult(ctx, changed, QStringLiteral("The record could not be saved."));
 }
 
 StandinResult removeOrSet(StandinContext &ctx, const StandinTable &table, bool remove)
@@ -241,7 +256,7 @@ StandinResult removeOrSet(StandinContext &ctx, const StandinTable &table, bool r
         values.insert(it.key(), it.value());
     const int changed = remove ? ctx.services.store->remove(table.name, where)
                                : ctx.services.store->update(table.name, where, values);
-    return changeResult(changed, QStringLiteral("The record could not be changed."));
+    return changeResult(ctx, changed, QStringLiteral("The record could not be changed."));
 }
 
 StandinResult upload(StandinContext &ctx, const StandinTable *table)
@@ -284,13 +299,19 @@ StandinResult upload(StandinContext &ctx, const StandinTable *table)
 
 void StandinRoutes::applyLookups(const StandinContext &ctx, QVariantMap &row)
 {
+    StandinStore &store = *ctx.services.store;
     for (const StandinLookup &l : ctx.route.lookups) {
         const QString value = row.value(l.from).toString();
-        if (value.isEmpty())
+        const StandinTable *table = store.table(l.table);
+        if (value.isEmpty() || !table)
             continue;
-        const QVariantMap other = ctx.services.store->selectOne(l.table, l.key, value);
-        if (!other.isEmpty())
-            row.insert(l.column, other.value(l.value));
+        // A name of another company's record never comes back through a reference.
+        StandinStore::Query query{l.table, {{l.key, value}}, {}, {}, 0, 1};
+        if (!table->companyColumn.isEmpty())
+            query.equals.append({table->companyColumn, ctx.session.companyNo});
+        const QList<QVariantMap> found = store.select(query);
+        if (!found.isEmpty())
+            row.insert(l.column, found.first().value(l.value));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <utility>
 
 namespace {
 QAtomicInt s_connections;
@@ -110,6 +111,11 @@ bool StandinStore::declare(const StandinTable &table)
             merged.publicWhileTable = table.publicWhileTable;
             merged.publicWhileColumn = table.publicWhileColumn;
         }
+        for (auto it = table.references.cbegin(); it != table.references.cend(); ++it)
+            merged.references.insert(it.key(), it.value());
+        if (merged.companyColumn.isEmpty())
+            merged.companyColumn = table.companyColumn;
+        merged.keyPerCompany = merged.keyPerCompany || table.keyPerCompany;
         if (merged.publicFiles.isEmpty()) {
             merged.publicFiles = table.publicFiles;
         } else if (!table.publicFiles.isEmpty() && table.publicFiles != merged.publicFiles) {
@@ -118,10 +124,13 @@ bool StandinStore::declare(const StandinTable &table)
         }
     }
 
+    const bool keyPerCompany = merged.keyPerCompany && merged.hasColumn(merged.companyColumn);
     QStringList defs;
     for (const StandinColumn &c : merged.columns)
-        defs << q(c.name) +
-                    (c.name == merged.key ? QStringLiteral(" TEXT PRIMARY KEY") : QStringLiteral(" TEXT"));
+        defs << q(c.name) + (c.name == merged.key && !keyPerCompany ? QStringLiteral(" TEXT PRIMARY KEY")
+                                                                     : QStringLiteral(" TEXT"));
+    if (keyPerCompany)
+        defs << QStringLiteral("PRIMARY KEY (%1, %2)").arg(q(merged.companyColumn), q(merged.key));
     if (!exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(q(merged.name), defs.join(", "))))
         return false;
 
@@ -133,6 +142,85 @@ bool StandinStore::declare(const StandinTable &table)
             return false;
     }
     m_tables.insert(merged.name, merged);
+    return true;
+}
+
+bool StandinStore::keyWithinCompanies()
+{
+    for (const StandinTable &t : std::as_const(m_tables)) {
+        if (!t.keyPerCompany || !t.hasColumn(t.companyColumn))
+            continue;
+        QSqlQuery info(m_db);
+        if (!run(info, QStringLiteral("PRAGMA table_info(%1)").arg(q(t.name))))
+            return false;
+        QStringList columns;
+        bool companyInKey = false;
+        while (info.next()) {
+            columns << q(info.value(1).toString());
+            companyInKey = companyInKey || (info.value(1).toString() == t.companyColumn && info.value(5).toInt() > 0);
+        }
+        if (companyInKey)
+            continue;
+        // A store made when the key was one for all companies: the same rows under the new key.
+        QStringList defs;
+        for (const QString &c : std::as_const(columns))
+            defs << c + QStringLiteral(" TEXT");
+        defs << QStringLiteral("PRIMARY KEY (%1, %2)").arg(q(t.companyColumn), q(t.key));
+        const QString old = QStringLiteral("standin_rekeyed");
+        if (!transaction())
+            return false;
+        if (!exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(q(old))) ||
+            !exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(q(t.name), q(old))) ||
+            !exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(q(t.name), defs.join(", "))) ||
+            !exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(q(t.name), columns.join(", "), q(old))) ||
+            !exec(QStringLiteral("DROP TABLE %1").arg(q(old)))) {
+            rollback();
+            return false;
+        }
+        if (!commit())
+            return false;
+    }
+    return true;
+}
+
+void StandinStore::setCompany(const QString &companyNo)
+{
+    m_company = companyNo;
+    m_foreignReference.clear();
+}
+
+// A row of a company names in its reference columns only rows of that company; a value that the
+// rows it changes hold already stays (a record whose vendor was removed since can still be saved).
+bool StandinStore::ownReferences(const StandinTable &t, const QVariantMap &values,
+                                 const QList<QPair<QString, QString>> &where)
+{
+    if (m_company.isEmpty())
+        return true;
+    for (auto it = t.references.cbegin(); it != t.references.cend(); ++it) {
+        const QString value = values.value(it.key()).toString();
+        const StandinTable *other = table(it.value());
+        if (value.isEmpty() || !values.contains(it.key()) || !other || other->companyColumn.isEmpty())
+            continue;
+        if (!where.isEmpty()) {
+            Query held;
+            held.table = t.name;
+            held.equals = where;
+            bool unchanged = true;
+            for (const QVariantMap &row : select(held))
+                unchanged = unchanged && row.value(it.key()).toString() == value;
+            if (unchanged)
+                continue;
+        }
+        Query own;
+        own.table = other->name;
+        own.equals = {{other->key, value}, {other->companyColumn, m_company}};
+        own.limit = 1;
+        if (select(own).isEmpty()) {
+            m_foreignReference = it.key();
+            m_error = QStringLiteral("%1 names a record of another company").arg(it.key());
+            return false;
+        }
+    }
     return true;
 }
 
@@ -240,10 +328,19 @@ QVariantMap StandinStore::selectOne(const QString &table, const QString &column,
     return rows.isEmpty() ? QVariantMap() : rows.first();
 }
 
+bool StandinStore::writable()
+{
+    if (m_readOnly)
+        m_error = QStringLiteral("the store is read-only here");
+    return !m_readOnly;
+}
+
 bool StandinStore::insert(const QString &table, const QVariantMap &values)
 {
     const StandinTable *t = this->table(table);
-    if (!t || values.isEmpty())
+    if (!t || values.isEmpty() || !writable())
+        return false;
+    if (!ownReferences(*t, values, {}))
         return false;
     QStringList cols;
     QStringList marks;
@@ -256,16 +353,18 @@ bool StandinStore::insert(const QString &table, const QVariantMap &values)
         marks << QStringLiteral("?");
         binds << (it.value().isNull() ? QVariant() : QVariant(it.value().toString()));
     }
-    return exec(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(q(t->name), cols.join(", "), marks.join(", ")),
-        binds);
+    if (!exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(q(t->name), cols.join(", "), marks.join(", ")),
+              binds))
+        return false;
+    ++m_changes[table];
+    return true;
 }
 
 int StandinStore::update(const QString &table, const QList<QPair<QString, QString>> &where,
                          const QVariantMap &values)
 {
     const StandinTable *t = this->table(table);
-    if (!t || values.isEmpty() || where.isEmpty())
+    if (!t || values.isEmpty() || where.isEmpty() || !writable() || !ownReferences(*t, values, where))
         return -1;
     QStringList sets;
     QVariantList binds;
@@ -284,13 +383,14 @@ int StandinStore::update(const QString &table, const QList<QPair<QString, QStrin
              QStringLiteral("UPDATE %1 SET %2%3").arg(q(t->name), sets.join(", "), whereSql(conditions)),
              binds))
         return -1;
+    ++m_changes[table];
     return query.numRowsAffected();
 }
 
 int StandinStore::remove(const QString &table, const QList<QPair<QString, QString>> &where)
 {
     const StandinTable *t = this->table(table);
-    if (!t || where.isEmpty())
+    if (!t || where.isEmpty() || !writable())
         return -1;
     QStringList conditions;
     QVariantList binds;
@@ -299,6 +399,7 @@ int StandinStore::remove(const QString &table, const QList<QPair<QString, QStrin
     QSqlQuery query(m_db);
     if (!run(query, QStringLiteral("DELETE FROM %1%2").arg(q(t->name), whereSql(conditions)), binds))
         return -1;
+    ++m_changes[table];
     return query.numRowsAffected();
 }
 
@@ -314,6 +415,8 @@ int StandinStore::count(const QString &table)
 
 QString StandinStore::nextNumber(const QString &prefix)
 {
+    if (!writable())
+        return {};
     exec(QStringLiteral("INSERT OR IGNORE INTO standin_sequence (prefix, value) VALUES (?, 1000)"), {prefix});
     exec(QStringLiteral("UPDATE standin_sequence SET value = value + 1 WHERE prefix = ?"), {prefix});
     QSqlQuery query(m_db);
@@ -337,6 +440,17 @@ bool StandinStore::wasSeeded(const QString &table, const QString &key)
     return run(query, QStringLiteral("SELECT 1 FROM standin_seeded_rows WHERE tbl = ? AND rowKey = ?"),
                {table, key}) &&
            query.next();
+}
+
+QSet<QString> StandinStore::seededKeys(const QString &table)
+{
+    QSet<QString> keys;
+    QSqlQuery query(m_db);
+    if (run(query, QStringLiteral("SELECT rowKey FROM standin_seeded_rows WHERE tbl = ?"), {table})) {
+        while (query.next())
+            keys.insert(query.value(0).toString());
+    }
+    return keys;
 }
 
 void StandinStore::markSeeded(const QString &table, const QString &key)

@@ -3,6 +3,8 @@
 
 #include "StandinTypes.h"
 
+#include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QVariantMap>
 
@@ -36,6 +38,15 @@ public:
     // Creates the table or adds the columns it lacks; declarations of one table merge.
     bool declare(const StandinTable &table);
     const StandinTable *table(const QString &name) const;
+    // Gives the tables whose key each company types for itself a key of company and code, also in
+    // a store made before (after every declaration).
+    bool keyWithinCompanies();
+
+    // The company the writes of a request are for: rows written then name in their reference
+    // columns only rows of this company (empty: no request, such as the demo data).
+    void setCompany(const QString &companyNo);
+    // The reference column a write was refused for, since setCompany.
+    QString foreignReference() const { return m_foreignReference; }
     QStringList tableNames() const { return m_tables.keys(); }
 
     QList<QVariantMap> select(const Query &query, int *total = nullptr);
@@ -54,10 +65,17 @@ public:
     // A demo row (of a table, by key) is written once per store; these remember which were.
     bool wasSeeded(const QString &table, const QString &key);
     void markSeeded(const QString &table, const QString &key);
+    // Every key of the table marked seeded.
+    QSet<QString> seededKeys(const QString &table);
 
     bool transaction();
     bool commit();
     bool rollback();
+
+    // While read-only, every write fails: the operations that only read run so.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // How often a table was written since the store was opened (for what is derived from it).
+    quint64 changes(const QString &table) const { return m_changes.value(table); }
 
 private:
     // Prepares, binds the values in order and runs; a failure's reason is kept in m_error.
@@ -73,6 +91,13 @@ private:
     QSqlDatabase m_db;
     QMap<QString, StandinTable> m_tables;
     QString m_error;
+    bool m_readOnly = false;
+    QString m_company;
+    QString m_foreignReference;
+    QHash<QString, quint64> m_changes;
+    // False with the reason kept when the store is read-only.
+    bool writable();
+    bool ownReferences(const StandinTable &t, const QVariantMap &values, const QList<QPair<QString, QString>> &where);
 };
 
 #endif

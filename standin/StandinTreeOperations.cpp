@@ -169,8 +169,8 @@ StandinResult dictionaryGroup(StandinContext &ctx)
 
 void StandinTreeOperations::registerOperations(StandinOperations &operations)
 {
-    operations.add("tree.rowsUnderNode", rowsUnderNode);
-    operations.add("prt.orgTree", organisationTree);
-    operations.add("list.givenFilters", givenFilters);
-    operations.add("cmn.dictGroup", dictionaryGroup);
+    operations.addReader("tree.rowsUnderNode", rowsUnderNode);
+    operations.addReader("prt.orgTree", organisationTree);
+    operations.addReader("list.givenFilters", givenFilters);
+    operations.addReader("cmn.dictGroup", dictionaryGroup);
 }

@@ -26,6 +26,8 @@ struct StandinRequest
     // Origin a browser page's request carries.
     bool fromClient = false;
     QByteArray origin;
+    // The client's Accept-Language: the stand-in answers its messages in Chinese for "zh".
+    QByteArray language;
     QByteArray contentType;
     bool hasUpload = false;
     QString uploadName;
@@ -74,6 +76,14 @@ struct StandinTable
     // value in publicWhileColumn (a change-file row counts once its version is published).
     QString publicWhileTable;
     QString publicWhileColumn;
+    // The column naming the company a row is of (what routes keep to the session's company);
+    // empty for a table all companies share.
+    QString companyColumn;
+    // The key is a code the company's users type: unique within the company, not across companies.
+    bool keyPerCompany = false;
+    // Columns that hold the key of another table's row (a vendor, a part, a ship): a row of a
+    // company names only rows of that company there.
+    QMap<QString, QString> references;
 
     bool hasColumn(const QString &c) const;
     bool isNumber(const QString &c) const;
@@ -115,9 +125,10 @@ struct StandinRoute
     // add/edit: columns whose value no other row in the route's scope may hold (codes typed by
     // the user on records the server numbers); a clash is refused with status "failed".
     QStringList unique;
-    // What a session needs for this route: an action name declared under a module's "windows", a
-    // window code (any of its actions), or "session" (every logged-in user). Public routes need none.
-    QString right;
+    // What a session needs for this route, any one of them: action names declared under a module's
+    // "windows" (Add and Copy send the same save), a window code (the reads the window opens with),
+    // or "session" (every logged-in user). Public routes need none.
+    QStringList rights;
     QString module; // the module file that declared it
 };
 

@@ -1210,9 +1210,9 @@ StandinResult generate(StandinContext &ctx)
 
 void StandinWosOperations::registerOperations(StandinOperations &operations)
 {
-    operations.add("wos.list", list);
-    operations.add("wos.workOrder", workOrder);
-    operations.add("wos.shipDepts", shipDepts);
+    operations.addReader("wos.list", list);
+    operations.addReader("wos.workOrder", workOrder);
+    operations.addReader("wos.shipDepts", shipDepts);
     operations.add("wos.arrange", arrange);
     operations.add("wos.cancel", cancel);
     operations.add("wos.leave", leave);
@@ -1221,16 +1221,16 @@ void StandinWosOperations::registerOperations(StandinOperations &operations)
     operations.add("wos.file", file);
     operations.add("wos.edit", edit);
     operations.add("wos.addTemporary", addTemporary);
-    operations.add("wos.plannedParts", plannedParts);
+    operations.addReader("wos.plannedParts", plannedParts);
     operations.add("wos.addPlannedPart", addPlannedPart);
     operations.add("wos.editPlannedPart", editPlannedPart);
     operations.add("wos.deletePlannedPart", deletePlannedPart);
-    operations.add("wos.usedParts", usedParts);
+    operations.addReader("wos.usedParts", usedParts);
     operations.add("wos.addUsedPart", addUsedPart);
     operations.add("wos.editUsedPart", editUsedPart);
     operations.add("wos.deleteUsedPart", deleteUsedPart);
-    operations.add("wos.historyByEquipment", historyByEquipment);
-    operations.add("wos.runOrders", runOrders);
-    operations.add("wos.initRun", initRun);
+    operations.addReader("wos.historyByEquipment", historyByEquipment);
+    operations.addReader("wos.runOrders", runOrders);
+    operations.addReader("wos.initRun", initRun);
     operations.add("wos.generate", generate);
 }

@@ -6,9 +6,11 @@
 #include "StandinDemoFiles.h"
 #include "StandinFiles.h"
 #include "StandinHttp.h"
+#include "StandinMessages.h"
 #include "StandinModules.h"
 #include "StandinOperations.h"
 #include "StandinRecords.h"
+#include "StandinRights.h"
 #include "StandinRoutes.h"
 #include "StandinSessions.h"
 #include "StandinStore.h"
@@ -34,6 +36,7 @@ public:
         // Hashing gets threads of its own, so a flood of log-ins waits there and nowhere else.
         hashing.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
         services.throttle = &throttle;
+        services.rights = &rights;
         services.store = &store;
         services.sessions = &sessions;
         services.modules = &modules;
@@ -81,6 +84,7 @@ public:
     StandinOperations operations;
     StandinRecords records;
     StandinThrottle throttle;
+    StandinRights rights{store, modules};
     StandinServices services;
     std::function<QDateTime()> clock = [] {
         return QDateTime::currentDateTimeUtc();
@@ -223,27 +227,34 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
                                      : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
             qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service),
                   qPrintable(code));
-            return respond(json(StandinResult::failure(
-                                    code, QStringLiteral("Session timeout, or the user has already logged in "
-                                                         "elsewhere."))
+            return respond(json(StandinMessages::inLanguage(
+                                    StandinResult::failure(
+                                        code, QStringLiteral("Session timeout, or the user has already logged in "
+                                                             "elsewhere.")),
+                                    ctx.chinese())
                                     .envelope(QString())));
         }
         ctx.hasSession = true;
         // The client hides what a user may not do; the server refuses it.
-        if (!StandinAuth::holds(services, ctx.session.userNo, route->right)) {
+        if (!StandinAuth::holds(services, ctx.session.userNo, route->rights)) {
+            const QString needed = route->rights.join(QStringLiteral(" or "));
             qInfo("standin: %s/%s -> no right %s", qPrintable(request.group), qPrintable(request.service),
-                  qPrintable(route->right));
-            return respond(
-                json(StandinResult::failure(
-                         QStringLiteral("tiv-standin-right-missing"),
-                         QStringLiteral("You may not do this: it needs the right %1.").arg(route->right))
-                         .envelope(QString())));
+                  qPrintable(needed));
+            return respond(json(StandinMessages::inLanguage(
+                                    StandinResult::failure(
+                                        QStringLiteral("tiv-standin-right-missing"),
+                                        QStringLiteral("You may not do this: it needs the right %1.").arg(needed)),
+                                    ctx.chinese())
+                                    .envelope(QString())));
         }
     } else if (sessions.touch(request.sessionId, services.now(), &ctx.session) == StandinSessions::Live) {
         ctx.hasSession = true;
     }
 
     StandinResult result;
+    // What only reads cannot write, whatever its code does; what writes, writes for its company.
+    store.setReadOnly(modules.reads(*route));
+    store.setCompany(ctx.hasSession ? ctx.session.companyNo : QString());
     if (route->kind == QLatin1String("custom")) {
         const StandinOperation *op = operations.find(route->operation);
         result = op ? (*op)(ctx)
@@ -252,6 +263,8 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
     } else {
         result = StandinRoutes::run(ctx);
     }
+    store.setReadOnly(false);
+    store.setCompany(QString());
     if (!ctx.background || !ctx.then)
         return respond(answer(ctx, result));
 
@@ -264,7 +277,9 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
         QMetaObject::invokeMethod(
             target,
             [this, job, value, respond] {
+                store.setCompany(job->ctx.hasSession ? job->ctx.session.companyNo : QString());
                 const StandinResult done = job->ctx.then(job->ctx, value);
+                store.setCompany(QString());
                 respond(answer(job->ctx, done));
             },
             Qt::QueuedConnection);
@@ -276,7 +291,7 @@ StandinResponse YVStandinServer::Private::answer(StandinContext &ctx, const Stan
     // Only the request's name and outcome are logged: parameters may hold passwords.
     qInfo("standin: %s/%s -> %s", qPrintable(ctx.request.group), qPrintable(ctx.request.service),
           result.ok ? "success" : qPrintable(result.errorCode));
-    StandinResponse response = json(result.envelope(ctx.route.listKey));
+    StandinResponse response = json(StandinMessages::inLanguage(result, ctx.chinese()).envelope(ctx.route.listKey));
     if (!ctx.newSessionId.isEmpty()) {
         response.headers.append({"Set-Cookie", cookie(ctx.newSessionId, false)});
     } else if (ctx.endSession) {
@@ -294,7 +309,13 @@ bool YVStandinServer::Private::seedRow(const QString &table, const QString &key,
 {
     const StandinTable *t = store.table(table);
     const bool seen = store.wasSeeded(table, key);
-    const QVariantMap existing = store.selectOne(table, t->key, key);
+    // A demo row is the demo company's: a code another company keeps for itself is not it.
+    QList<QPair<QString, QString>> where{{t->key, key}};
+    if (t->keyPerCompany)
+        where.append({t->companyColumn, values.value(t->companyColumn).toString()});
+    StandinStore::Query query{table, where, {}, {}, 0, 1};
+    const QList<QVariantMap> found = store.select(query);
+    const QVariantMap existing = found.value(0);
     if (existing.isEmpty()) {
         if (seen)
             return true;
@@ -308,7 +329,7 @@ bool YVStandinServer::Private::seedRow(const QString &table, const QString &key,
             if (existing.value(it.key()).isNull())
                 missing.insert(it.key(), it.value());
         }
-        if (!missing.isEmpty() && store.update(table, {{t->key, key}}, missing) < 0) {
+        if (!missing.isEmpty() && store.update(table, where, missing) < 0) {
             *error = store.lastError();
             return false;
         }
@@ -445,17 +466,28 @@ bool YVStandinServer::prepare(QString *error)
         if (!d->modules.loadDirectory(dir, &reason))
             return fail(QStringLiteral("module files: %1").arg(reason));
     }
+    d->modules.setReadingOperations(d->operations.readers());
     if (!d->modules.validate(&reason))
         return fail(QStringLiteral("module files: %1").arg(reason));
+    d->modules.markCompanyTables();
     for (const StandinRoute &r : d->modules.routes()) {
         if (r.kind == QLatin1String("custom") && !d->operations.find(r.operation))
             return fail(QStringLiteral("route %1/%2 names unknown operation %3")
                             .arg(r.group, r.service, r.operation));
     }
+    // One transaction: a new store's tables are made in one write.
+    d->store.transaction();
     for (const StandinTable &t : d->modules.tables()) {
-        if (!d->store.declare(t))
-            return fail(d->store.lastError());
+        if (!d->store.declare(t)) {
+            const QString declareError = d->store.lastError();
+            d->store.rollback();
+            return fail(declareError);
+        }
     }
+    if (!d->store.commit())
+        return fail(d->store.lastError());
+    if (!d->store.keyWithinCompanies())
+        return fail(d->store.lastError());
     if (d->settings.seedDemo && !d->seed(&reason))
         return fail(reason);
     if (d->settings.seedDemo && !StandinDemoFiles::write(filesDir, &reason))
@@ -465,8 +497,19 @@ bool YVStandinServer::prepare(QString *error)
         return fail(reason);
     for (const StandinAuth::NewPassword &p : passwords)
         d->newPasswords.append({p.loginName, p.password});
-    if (!StandinAuthResourceOperations::syncTrees(d->services))
+    if (!StandinAuthResourceOperations::syncTrees(d->services) ||
+        !StandinAuthResourceOperations::expandRoleGrants(d->services))
         return fail(QStringLiteral("the resource trees could not be stored: %1").arg(d->store.lastError()));
+    // The demo company may use everything; a company the wizard makes, what it is given.
+    QStringList demoCompanies;
+    for (const StandinSeedRows &rows : d->modules.seedRows()) {
+        for (const QJsonValue &row : rows.rows) {
+            if (rows.table == QLatin1String("org_company"))
+                demoCompanies << row.toObject().value("companyNo").toString();
+        }
+    }
+    if (d->settings.seedDemo && !StandinAuthResourceOperations::grantDemoCompanies(d->services, demoCompanies))
+        return fail(QStringLiteral("the demo company's resources could not be stored: %1").arg(d->store.lastError()));
     d->prepared = true;
     return true;
 }
@@ -578,13 +621,18 @@ QList<QVariantMap> YVStandinServer::routes() const
         for (auto it = r.session.cbegin(); it != r.session.cend(); ++it)
             session.insert(it.key(), it.value());
         const StandinTable *table = d->store.table(r.table);
+        bool systemRight = false;
+        for (const QString &right : r.rights)
+            systemRight = systemRight || d->modules.isSystemRight(right);
         out.append({{"group", r.group},
                     {"key", table ? table->key : QString()},
-                    {"systemRight", d->modules.isSystemRight(r.right)},
+                    {"systemRight", systemRight},
+                    {"reads", d->modules.reads(r)},
                     {"service", r.service},
                     {"kind", r.kind},
                     {"table", r.table},
-                    {"right", r.right},
+                    {"right", r.rights.value(0)},
+                    {"rights", r.rights},
                     {"public", r.isPublic},
                     {"listKey", r.listKey},
                     {"prefix", r.prefix},

@@ -1,0 +1,114 @@
+#include "StandinMessages.h"
+
+#include "StandinContext.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+struct Message
+{
+    const char *english; // %1 stands for what the message names
+    const char *chinese;
+};
+
+// Log-in, sessions, rights and passwords first, then what every kind of request may answer.
+const Message kMessages[] = {
+    {"The user name or the password is wrong.", "用户名或密码错误。"},
+    {"Session timeout, or the user has already logged in elsewhere.", "会话已超时，或该用户已在别处登录。"},
+    {"No session could be opened.", "无法建立会话。"},
+    {"You may not do this: it needs the right %1.", "您无权执行此操作：需要权限 %1。"},
+    {"The request was not sent by the client.", "该请求不是由客户端发出的。"},
+    {"The server does not know this request.", "服务器不认识此请求。"},
+    {"The new password is empty.", "新密码为空。"},
+    {"The new password consists of blanks only.", "新密码只由空格组成。"},
+    {"The new password must have at least %1 characters.", "新密码至少需要 %1 个字符。"},
+    {"The old password is wrong.", "旧密码错误。"},
+    {"Only the logged-in user's own password can be changed.", "只能修改当前登录用户自己的密码。"},
+    {"The password could not be saved.", "无法保存密码。"},
+    {"The administrator needs a password.", "管理员需要密码。"},
+    {"You may not initialise companies.", "您无权初始化公司。"},
+    {"This right is given by the system only.", "此权限只能由系统授予。"},
+    {"You may not give a role with rights you do not hold yourself.", "您不能授予包含您自己没有的权限的角色。"},
+    {"You may not give a right you do not hold yourself.", "您不能授予您自己没有的权限。"},
+    {"Only a holder of every system right may give a role with a system right.",
+     "只有拥有全部系统权限的用户才能授予包含系统权限的角色。"},
+    {"You may not change a user who holds rights you do not hold.", "您不能修改拥有您所没有权限的用户。"},
+    {"You cannot delete a role you hold yourself.", "您不能删除自己拥有的角色。"},
+    {"You cannot delete your own account.", "您不能删除自己的账户。"},
+    {"You cannot lock your own account.", "您不能锁定自己的账户。"},
+    {"You cannot take every right from your own account.", "您不能取消自己账户的全部权限。"},
+    {"The login name must be the company number, \"-\" and a user name.", "登录名必须由公司编号、\"-\"和用户名组成。"},
+    {"A user name has no blanks at its ends and at most 100 characters.", "用户名首尾不能有空格，且最多 100 个字符。"},
+    {"A user of this name exists already.", "该用户名已存在。"},
+    {"The user does not exist.", "该用户不存在。"},
+    {"The employee does not exist.", "该员工不存在。"},
+    {"The valid date is no date.", "有效日期不是日期。"},
+    {"The user could not be saved.", "无法保存用户。"},
+    {"The user could not be deleted.", "无法删除用户。"},
+    {"The user or the role does not exist.", "用户或角色不存在。"},
+    {"The user or the department does not exist.", "用户或部门不存在。"},
+    {"The role does not exist.", "该角色不存在。"},
+    {"The role or the authority does not exist.", "角色或权限组不存在。"},
+    {"The role or the resource does not exist.", "角色或资源不存在。"},
+    {"The authority does not exist.", "该权限组不存在。"},
+    {"The authority or the resource does not exist.", "权限组或资源不存在。"},
+    {"The company or the resource does not exist.", "公司或资源不存在。"},
+    {"The resource is not one of this tree.", "该资源不属于此资源树。"},
+    {"The grant could not be saved.", "无法保存授权。"},
+    {"The grant could not be removed.", "无法删除授权。"},
+    {"The company %1 exists already.", "公司 %1 已存在。"},
+    {"The company could not be saved.", "无法保存公司。"},
+    {"The company number, name and legal person are required.", "公司编号、名称和法人为必填项。"},
+    {"A company number may not contain \"-\".", "公司编号不能包含\"-\"。"},
+    {"The record was not found.", "未找到该记录。"},
+    {"The record could not be saved.", "无法保存该记录。"},
+    {"The record could not be changed.", "无法修改该记录。"},
+    {"A record with this key exists already.", "该编号的记录已存在。"},
+    {"\"%1\" is in use by another record already.", "\"%1\" 已被另一条记录使用。"},
+    {"No record key was given.", "未给出记录编号。"},
+    {"No record was named.", "未指定记录。"},
+    {"%1 names a record that is not your company's.", "%1 指向的记录不属于您的公司。"},
+    {"No file was sent.", "未发送文件。"},
+    {"The file could not be stored.", "无法保存文件。"},
+};
+
+QRegularExpression patternOf(const QString &english)
+{
+    QString pattern = QRegularExpression::escape(english);
+    pattern.replace(QLatin1String("%1"), QLatin1String("(.*)"));
+    return QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'));
+}
+
+} // namespace
+
+bool StandinContext::chinese() const
+{
+    return param(QStringLiteral("language")) == QLatin1String("chn") ||
+           request.language.trimmed().toLower().startsWith("zh");
+}
+
+QString StandinMessages::chinese(const QString &english)
+{
+    for (const Message &m : kMessages) {
+        const QString source = QString::fromUtf8(m.english);
+        if (!source.contains(QLatin1String("%1"))) {
+            if (source == english)
+                return QString::fromUtf8(m.chinese);
+            continue;
+        }
+        const QRegularExpressionMatch match = patternOf(source).match(english);
+        if (match.hasMatch())
+            return QString::fromUtf8(m.chinese).arg(match.captured(1));
+    }
+    return english;
+}
+
+StandinResult StandinMessages::inLanguage(StandinResult result, bool chinese)
+{
+    if (chinese) {
+        result.message = StandinMessages::chinese(result.message);
+        result.detailedMessage = StandinMessages::chinese(result.detailedMessage);
+    }
+    return result;
+}

@@ -1,0 +1,232 @@
+#include "StandinRights.h"
+
+#include "StandinModules.h"
+#include "StandinStore.h"
+
+namespace {
+
+const QString kUsers = QStringLiteral("auth_user");
+const QString kUserRoles = QStringLiteral("auth_user_role");
+const QString kRoles = QStringLiteral("auth_role");
+const QString kGrants = QStringLiteral("auth_role_grant");
+const QString kRoleAuths = QStringLiteral("auth_role_auth");
+const QString kAuthorities = QStringLiteral("auth_authority");
+const QString kAuthResources = QStringLiteral("auth_authority_resource");
+const QString kResources = QStringLiteral("auth_resource");
+const QString kNodes = QStringLiteral("auth_ui_resource");
+const QString kCompanyGrants = QStringLiteral("auth_company_ui_resource");
+
+// The tables what a user holds is made of.
+const QStringList kRightsTables{kUsers,         kUserRoles, kRoles, kGrants, kRoleAuths, kAuthorities, kAuthResources,
+                                kResources,     kNodes,     kCompanyGrants};
+
+QList<QVariantMap> rowsWhere(StandinStore &store, const QString &table, const QList<QPair<QString, QString>> &equals)
+{
+    if (!store.table(table))
+        return {};
+    StandinStore::Query query;
+    query.table = table;
+    query.equals = equals;
+    return store.select(query);
+}
+
+bool isGroupNode(const QString &name)
+{
+    return name.startsWith(QLatin1String("ROOT:")) || name.startsWith(QLatin1String("MENU:")) ||
+           name.startsWith(QLatin1String("WINDOW:"));
+}
+
+} // namespace
+
+StandinRights::StandinRights(StandinStore &store, const StandinModules &modules)
+    : m_store(store)
+    , m_modules(modules)
+{}
+
+quint64 StandinRights::stamp() const
+{
+    quint64 sum = 0;
+    for (const QString &table : kRightsTables)
+        sum += m_store.changes(table);
+    return sum;
+}
+
+StandinRights::Grants StandinRights::of(const QString &userNo)
+{
+    const quint64 now = stamp();
+    if (now != m_stamp) {
+        m_cache.clear();
+        m_stamp = now;
+    }
+    auto it = m_cache.constFind(userNo);
+    if (it == m_cache.constEnd())
+        it = m_cache.insert(userNo, compute(userNo));
+    return it.value();
+}
+
+// A role counts only within its own company: a company administrator's "every right" is that
+// company's, never another's; a role of no company counts for nobody.
+StandinRights::Grants StandinRights::compute(const QString &userNo)
+{
+    Grants g;
+    const QVariantMap user = m_store.selectOne(kUsers, QStringLiteral("userNo"), userNo);
+    const QString companyNo = user.value(QStringLiteral("companyNo")).toString();
+    if (user.isEmpty() || companyNo.isEmpty())
+        return g;
+    for (const QVariantMap &link : rowsWhere(m_store, kUserRoles, {{QStringLiteral("userNo"), userNo}})) {
+        const QString roleNo = link.value(QStringLiteral("roleNo")).toString();
+        const QVariantMap role = m_store.selectOne(kRoles, QStringLiteral("roleNo"), roleNo);
+        if (role.isEmpty() || role.value(QStringLiteral("companyNo")).toString() != companyNo)
+            continue;
+        if (role.value(QStringLiteral("allRights")).toString() == QLatin1String("1"))
+            g.all = true;
+        for (const QVariantMap &grant : rowsWhere(m_store, kGrants, {{QStringLiteral("roleNo"), roleNo}}))
+            g.names.insert(grant.value(QStringLiteral("resourceName")).toString());
+        // The role's authorities of the same company bring the names their resources hold.
+        for (const QVariantMap &ra : rowsWhere(m_store, kRoleAuths, {{QStringLiteral("roleNo"), roleNo}})) {
+            const QString authNo = ra.value(QStringLiteral("authNo")).toString();
+            if (m_store.selectOne(kAuthorities, QStringLiteral("authNo"), authNo).value(QStringLiteral("companyNo")) !=
+                companyNo)
+                continue;
+            for (const QVariantMap &ar : rowsWhere(m_store, kAuthResources, {{QStringLiteral("authNo"), authNo}})) {
+                const QString name = m_store.selectOne(kResources, QStringLiteral("resNo"), ar.value("resNo").toString())
+                                         .value(QStringLiteral("resContent"))
+                                         .toString();
+                if (!name.isEmpty() && !m_modules.isSystemRight(name))
+                    g.byAuthority.insert(name);
+            }
+        }
+    }
+    // What the company may use at all: the nodes granted to it in the company resource window.
+    for (const QVariantMap &grant : rowsWhere(m_store, kCompanyGrants, {{QStringLiteral("companyNo"), companyNo}})) {
+        const QString code =
+            m_store.selectOne(kNodes, QStringLiteral("stdNo"), grant.value(QStringLiteral("stdNo")).toString())
+                .value(QStringLiteral("stdCode"))
+                .toString();
+        if (!code.isEmpty())
+            g.company.insert(code);
+    }
+    return g;
+}
+
+bool StandinRights::holds(const QString &userNo, const QStringList &rights)
+{
+    for (const QString &right : rights) {
+        if (right == QLatin1String("session"))
+            return true;
+    }
+    const Grants g = of(userNo);
+    for (const QString &right : rights) {
+        if (m_modules.windows().contains(right) ? holdsWindow(g, right) : holdsAction(g, right))
+            return true;
+    }
+    return false;
+}
+
+bool StandinRights::holdsAction(const Grants &g, const QString &action) const
+{
+    if (m_modules.isSystemRight(action))
+        return g.names.contains(action);
+    if (!g.company.contains(action))
+        return false;
+    if (g.all || g.names.contains(action) || g.byAuthority.contains(action))
+        return true;
+    for (const QString &code : m_modules.windowsOf(action)) {
+        if (g.names.contains(code) || g.byAuthority.contains(code))
+            return true;
+    }
+    return false;
+}
+
+bool StandinRights::holdsWindow(const Grants &g, const QString &code) const
+{
+    for (const QString &action : m_modules.windows().value(code)) {
+        if (!isPrint(action) && holdsAction(g, action))
+            return true;
+    }
+    return false;
+}
+
+bool StandinRights::seesMenuEntry(const Grants &g, const StandinMenu &menu, const StandinMenuAction &entry) const
+{
+    if (m_modules.isSystemRight(entry.name))
+        return g.names.contains(entry.name);
+    if (!g.company.contains(entry.name))
+        return false;
+    return g.all || g.names.contains(menu.name) || g.names.contains(entry.name) || g.byAuthority.contains(menu.name) ||
+           g.byAuthority.contains(entry.name);
+}
+
+bool StandinRights::holdsName(const Grants &g, const QString &name) const
+{
+    if (name.isEmpty() || isGroupNode(name))
+        return true;
+    if (m_modules.isSystemRight(name))
+        return g.names.contains(name);
+    const QMap<QString, QStringList> &windows = m_modules.windows();
+    if (windows.contains(name)) {
+        for (const QString &action : windows.value(name)) {
+            if (!holdsAction(g, action))
+                return false;
+        }
+        return true;
+    }
+    if (!m_modules.windowsOf(name).isEmpty())
+        return holdsAction(g, name);
+    for (const StandinMenu &menu : m_modules.menus()) {
+        const bool wholeMenu = menu.name == name;
+        for (const StandinMenuAction &entry : menu.actions) {
+            if ((wholeMenu || entry.name == name) && !seesMenuEntry(g, menu, entry))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool StandinRights::holdsEverySystemRight(const Grants &g) const
+{
+    for (const QString &name : m_modules.systemRights()) {
+        if (!g.names.contains(name))
+            return false;
+    }
+    return true;
+}
+
+QStringList StandinRights::roleNames(const QString &roleNo)
+{
+    QStringList names;
+    for (const QVariantMap &grant : rowsWhere(m_store, kGrants, {{QStringLiteral("roleNo"), roleNo}}))
+        names << grant.value(QStringLiteral("resourceName")).toString();
+    for (const QVariantMap &ra : rowsWhere(m_store, kRoleAuths, {{QStringLiteral("roleNo"), roleNo}})) {
+        for (const QVariantMap &ar : rowsWhere(m_store, kAuthResources, {{QStringLiteral("authNo"), ra.value("authNo").toString()}})) {
+            const QString name = m_store.selectOne(kResources, QStringLiteral("resNo"), ar.value("resNo").toString())
+                                     .value(QStringLiteral("resContent"))
+                                     .toString();
+            // An authority never gives a system right: naming one gives nothing.
+            if (!m_modules.isSystemRight(name))
+                names << name;
+        }
+    }
+    return names;
+}
+
+bool StandinRights::mayGiveRole(const Grants &g, const QString &roleNo)
+{
+    const QVariantMap role = m_store.selectOne(kRoles, QStringLiteral("roleNo"), roleNo);
+    if (role.value(QStringLiteral("allRights")).toString() == QLatin1String("1") && !g.all)
+        return false;
+    for (const QString &name : roleNames(roleNo)) {
+        if (m_modules.isSystemRight(name) ? !holdsEverySystemRight(g) : !holdsName(g, name))
+            return false;
+    }
+    return true;
+}
+
+bool StandinRights::holdsAllOf(const Grants &g, const QString &otherUserNo)
+{
+    for (const QVariantMap &link : rowsWhere(m_store, kUserRoles, {{QStringLiteral("userNo"), otherUserNo}})) {
+        if (!mayGiveRole(g, link.value(QStringLiteral("roleNo")).toString()))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,67 @@
+#ifndef STANDINRIGHTS_H
+#define STANDINRIGHTS_H
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class StandinModules;
+class StandinStore;
+struct StandinMenu;
+struct StandinMenuAction;
+
+// What a user may do. A user holds what the roles of the user's own company grant (every right, a
+// grant of the name, of a window code or a menu that holds it, or a resource of one of the roles'
+// authorities), narrowed to what the company may use at all (the company's resource grants). A
+// system right comes only from a grant of its own name. And the rule that nobody gives more than he
+// holds: a role, a resource or a user's account is handed only to, or by, a user holding all of it.
+class StandinRights
+{
+public:
+    StandinRights(StandinStore &store, const StandinModules &modules);
+
+    struct Grants
+    {
+        bool all = false;            // a role of every right
+        QSet<QString> names;         // granted to the roles by name
+        QSet<QString> byAuthority;   // the roles' authorities' resources; never a system right
+        QSet<QString> company;       // the resource tree nodes the user's company may use
+    };
+    // The user's grants, kept until the store's rights tables change.
+    Grants of(const QString &userNo);
+
+    // A route's rights, any one of them: "session", action names, or a window code.
+    bool holds(const QString &userNo, const QStringList &rights);
+    bool holdsAction(const Grants &g, const QString &action) const;
+    // A window code: the reads the window opens with, held with any of its actions that shows them
+    // (a print only prints what another action showed).
+    bool holdsWindow(const Grants &g, const QString &code) const;
+    bool seesMenuEntry(const Grants &g, const StandinMenu &menu, const StandinMenuAction &entry) const;
+
+    // The user holds whole what a grant of the name gives (a window code: each of its actions; a
+    // menu: each of its entries). Names of no right (the trees' group nodes) give nothing.
+    bool holdsName(const Grants &g, const QString &name) const;
+    bool holdsEverySystemRight(const Grants &g) const;
+    // The role gives nothing the holder of g lacks: every right only to one who holds every right,
+    // a system right only to one who holds every system right.
+    bool mayGiveRole(const Grants &g, const QString &roleNo);
+    // The user holds every right of the other: his password, lock and account are the holder's to
+    // change.
+    bool holdsAllOf(const Grants &g, const QString &otherUserNo);
+    // The names a role gives: its grants and its authorities' resources.
+    QStringList roleNames(const QString &roleNo);
+
+    static bool isPrint(const QString &action) { return action.endsWith(QLatin1String("_PRINT")); }
+
+private:
+    quint64 stamp() const;
+    Grants compute(const QString &userNo);
+
+    StandinStore &m_store;
+    const StandinModules &m_modules;
+    quint64 m_stamp = 0;
+    QHash<QString, Grants> m_cache;
+};
+
+#endif
