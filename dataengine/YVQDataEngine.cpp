@@ -215,6 +215,8 @@ public:
     // Downloads being written: the part file in the download folder, renamed when complete.
     QHash<QNetworkReply *, QTemporaryFile *> parts;
     QString caFile;
+    // The interface language the server's messages are asked in (Accept-Language); empty: none.
+    QByteArray language;
     // Made when the first https request needs it, so that plain http never loads a TLS backend.
     std::optional<QSslConfiguration> ssl;
 
@@ -399,6 +401,18 @@ QString YVQDataEngine::caCertificateFile() const
     return d->caFile;
 }
 
+void YVQDataEngine::setLanguage(const QString &language)
+{
+    d->language = language == QLatin1String("chn")   ? QByteArrayLiteral("zh-CN")
+                  : language == QLatin1String("eng") ? QByteArrayLiteral("en")
+                                                     : QByteArray();
+}
+
+QByteArray YVQDataEngine::acceptLanguage() const
+{
+    return d->language;
+}
+
 QSslConfiguration YVQDataEngine::sslConfiguration() const
 {
     if (!d->ssl)
@@ -414,6 +428,8 @@ static QNetworkRequest prepareRequest(const QUrl &url, const YVQDataEngine *engi
     // Marks the request as the client's own: a page in a browser cannot send this header to the
     // server, so the server refuses state-changing requests without it (no cross-site forgery).
     request.setRawHeader(QByteArrayLiteral("X-Yorvan-Client"), QByteArrayLiteral("1"));
+    if (!engine->acceptLanguage().isEmpty())
+        request.setRawHeader(QByteArrayLiteral("Accept-Language"), engine->acceptLanguage());
     if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
         request.setSslConfiguration(engine->sslConfiguration());
     return request;

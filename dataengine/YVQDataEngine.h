@@ -53,6 +53,11 @@ public:
     QNetworkReply *upload(YVQSignalObject *object, const QString &url, const QString &returnObjectString,
                           const QString &filePath, const QMap<QString, QString> &params);
 
+    // The interface language, "chn" or "eng" (anything else: none): every request asks the server
+    // to answer its messages in it (Accept-Language).
+    void setLanguage(const QString &language);
+    QByteArray acceptLanguage() const;
+
     // Extra CA certificates (PEM file) trusted besides the system store; empty for none.
     void setCaCertificateFile(const QString &path);
     QString caCertificateFile() const;

@@ -5,6 +5,7 @@
 #include "YVTIVlogin.h"
 
 #include "YVQComboBox.h"
+#include "YVQDataEngine.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -39,6 +40,10 @@ YVLoginWin::~YVLoginWin()
 void YVLoginWin::installTranslations()
 {
     m_language = YVQLoginSettings::readLanguageCode();
+    // The server answers the log-in, and every request after it, in the interface language.
+    YVQDataEngine::getYVQDataEngine()->setLanguage(m_language == QLatin1String("0")   ? QStringLiteral("chn")
+                                                   : m_language == QLatin1String("1") ? QStringLiteral("eng")
+                                                                                      : QString());
     QString folder;
     QStringList files;
     if (m_language == QLatin1String("0")) {

@@ -10,6 +10,7 @@
 #include "YVQRequestMappingParser.h"
 #include "YVQTimings.h"
 
+#include "YVQDataEngine.h"
 #include "YVQInstallRoot.h"
 #include "YVQMessageBox.h"
 #include "YVQSignalObject.h"
@@ -491,6 +492,8 @@ void YVQWorkbench::timedOut(YVQSignalObject *object)
 
 void YVQWorkbench::setLanguage(const QString &language)
 {
+    // The server's messages come in the interface language too.
+    YVQDataEngine::getYVQDataEngine()->setLanguage(language);
     QDir dir(YVQInstallRoot::path());
     if (language == QLatin1String("chn")) {
         if (!dir.cd(QStringLiteral("data/translation/chn")))

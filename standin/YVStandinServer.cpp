@@ -643,3 +643,8 @@ QList<QVariantMap> YVStandinServer::routes() const
     }
     return out;
 }
+
+QMap<QString, QStringList> YVStandinServer::windows() const
+{
+    return d->modules.windows();
+}

@@ -64,9 +64,12 @@ public:
     QVariantMap record(const QString &table, const QString &key) const;
 
     // The declared routes as the module files gave them (after start() or prepare()): "group",
-    // "service", "kind", "table", "key" (the table's), "right", "systemRight", "public", "listKey",
-    // "prefix", "keyParam", "clientKey", "operation", "session" (column -> session field).
+    // "service", "kind", "table", "key" (the table's), "right" (the first), "rights" (any of them),
+    // "systemRight", "reads" (changes nothing), "public", "listKey", "prefix", "keyParam",
+    // "clientKey", "operation", "session" (column -> session field).
     QList<QVariantMap> routes() const;
+    // Each window code with the actions its windows declare.
+    QMap<QString, QStringList> windows() const;
 
 private:
     class Private;

@@ -815,6 +815,24 @@ void TestStandin::brokenModuleFileStopsStart_data()
                R"(, "panes": [{"window": "B", "pane": "L", "actions": ["ADD"], "group": "b", "table": "bad_t",)"
                R"( "routes": [{"service": "S", "kind": "delete", "action": "DEL"}]}]})")
         << "names action DEL that its pane lacks";
+    QTest::newRow("change needing a window code")
+        << QByteArray(
+               R"({"module": "bad", )" + table +
+               R"(, "windows": {"B": ["B_L_DEL"]}, "routes": [{"group": "b", "service": "S", "kind": "delete", "table": "bad_t", "right": "B"}]})")
+        << "changes data and needs an action, not the window code B";
+    QTest::newRow("changing operation needing a window code")
+        << QByteArray(
+               R"({"module": "bad", "windows": {"B": ["B_L_ADD"]}, "routes": [{"group": "b", "service": "S", "kind": "custom", "operation": "auth.userAdd", "right": ["B_L_ADD", "B"]}]})")
+        << "changes data and needs an action, not the window code B";
+    QTest::newRow("pane change without its action")
+        << QByteArray(
+               R"({"module": "bad", )" + table +
+               R"(, "panes": [{"window": "B", "pane": "L", "actions": ["DEL"], "group": "b", "table": "bad_t",)"
+               R"( "routes": [{"service": "S", "kind": "set", "set": {"x": "1"}}]}]})")
+        << "changes data and needs an action, not the window code B";
+    QTest::newRow("reference to an unknown table")
+        << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x"], "references": {"x": "nope"}}}})")
+        << "refers with unknown column x to table nope";
     QTest::newRow("demo row without key")
         << QByteArray(R"({"module": "bad", )" + table + R"(, "rows": {"bad_t": [{"x": "2"}]}})")
         << "demo row of bad_t has no key k";
@@ -901,10 +919,31 @@ void TestStandin::systemRightsAreNamedGrantsOnly()
     };
     QCOMPARE(actions("SYS_UPDATE"), QStringList{"SYS_UPDATE_PUBLISH"});
 
-    // The wizard's administrator holds every right of the new company, no system right.
+    // A new company uses nothing until it is given the menus and actions it may use.
     QCOMPARE(login("C002-boss", "B0ss-secret").status, QStringLiteral("success"));
-    const QString menu =
-        post("auth", "YVQMainMenu_GetMenu", "menu").data.toMap().value("configString").toString();
+    auto menuText = [this] {
+        return post("auth", "YVQMainMenu_GetMenu", "menu").data.toMap().value("configString").toString();
+    };
+    QVERIFY(!menuText().contains("action=\"SYS_Settings\""));
+    QCOMPARE(actions("SYS_SETTINGS"), QStringList());
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    for (const QString &root : {QStringLiteral("100000"), QStringLiteral("200000")}) {
+        const QVariantList nodes =
+            post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", root}}).list();
+        QVERIFY(!nodes.isEmpty());
+        for (const QVariant &node : nodes) {
+            const QString code = node.toMap().value("stdCode").toString();
+            if (code == "SYS_Settings" || code == "WINDOW:SYS_SETTINGS" || code.startsWith("SYS_SETTINGS_"))
+                QCOMPARE(post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
+                              {{"TDto.companyNo", "C002"}, {"TDto.stdNo", node.toMap().value("stdNo").toString()}})
+                             .status,
+                         QStringLiteral("success"));
+        }
+    }
+
+    // Then the wizard's administrator holds every right of the new company there, no system right.
+    QCOMPARE(login("C002-boss", "B0ss-secret").status, QStringLiteral("success"));
+    const QString menu = menuText();
     QVERIFY(menu.contains("action=\"SYS_Settings\""));
     QVERIFY(!menu.contains("action=\"SYS_InitCompany\""));
     QCOMPARE(actions("SYS_UPDATE"), QStringList());

@@ -1,7 +1,8 @@
 // Every route the stand-in declares, against the users an attacker could be: one without the
 // route's right, one without a session, and another company's administrator (every right of that
 // company, made by the company wizard). Only the demo administrator gets through, and nobody else
-// reads or changes anything of the demo company.
+// reads or changes anything of the demo company. And every window code of every module file, with
+// a user holding exactly one of its actions: every route that needs another is refused.
 #include "YVQDataEngine.h"
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
@@ -159,8 +160,18 @@ private slots:
     void cleanupTestCase();
     void routesNeedTheirRights_data();
     void routesNeedTheirRights();
+    void oneActionOpensNothingElse_data();
+    void oneActionOpensNothingElse();
 
 private:
+    // The first record of the demo company in the table (of demoCompanyView()).
+    QVariantMap demoRowOf(const QString &table, const Snapshot &demo) const;
+    // The route sent with parameters naming the record of the demo company it would read or change.
+    Answer send(const QVariantMap &route, const QString &tag, const QVariantMap &demoRow);
+    // Gives the probe's role exactly this grant, or none for an empty action.
+    bool grantProbe(const QString &window, const QString &action);
+    // Whether a user holding exactly `action` passes the route's rights.
+    bool passes(const QVariantMap &route, const QString &action) const;
     Answer post(const QString &group, const QString &service, const QString &listKey, const Params &params);
     Answer upload(const QString &group, const QString &service, const QString &listKey);
     Answer finish(YVQSignalObject *object, QNetworkReply *reply);
@@ -174,6 +185,9 @@ private:
     std::unique_ptr<YVStandinServer> m_server;
     QMap<QString, QNetworkCookie> m_sessions;
     QMap<QString, QStringList> m_companyColumns; // table -> columns naming the company a row is of
+    QMap<QString, QString> m_actionNodes;        // "<window>\t<action>" -> its node of the action tree
+    QMap<QString, QStringList> m_windows;        // window code -> its actions
+    QSet<QString> m_probedWindows, m_probedActions, m_refusedRoutes;
 };
 
 void TestStandinRights::initTestCase()
@@ -192,6 +206,7 @@ void TestStandinRights::initTestCase()
     m_server->setClock([now] { return now; });
     QString error;
     QVERIFY2(m_server->start(&error), qPrintable(error));
+    m_windows = m_server->windows();
     for (const QVariantMap &route : m_server->routes()) {
         const QVariantMap session = route.value("session").toMap();
         for (auto it = session.cbegin(); it != session.cend(); ++it) {
@@ -315,6 +330,56 @@ Snapshot TestStandinRights::demoCompanyView(Snapshot all) const
     return all;
 }
 
+QVariantMap TestStandinRights::demoRowOf(const QString &table, const Snapshot &demo) const
+{
+    return table.isEmpty() || demo.value(table).isEmpty() ? QVariantMap() : demo.value(table).first();
+}
+
+Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, const QVariantMap &demoRow)
+{
+    const QString group = route.value("group").toString();
+    const QString service = route.value("service").toString();
+    const QString kind = route.value("kind").toString();
+    const QString key = route.value("key").toString();
+    const QString listKey = route.value("listKey").toString();
+    const QString prefix = route.value("prefix").toString();
+    const QString keyParam =
+        route.value("keyParam").toString().isEmpty() ? key : route.value("keyParam").toString();
+    const QString operation = route.value("operation").toString();
+    const QStringList companyColumns = m_companyColumns.value(route.value("table").toString());
+    const QString demoKey = demoRow.value(key).toString();
+    Params params;
+    if (kind == "list") {
+        params = {{"pageSize", "1000"}};
+    } else if (kind == "get" || kind == "delete" || kind == "set") {
+        params = {{keyParam, demoKey}};
+    } else if (kind == "edit" || kind == "add") {
+        for (auto it = demoRow.cbegin(); it != demoRow.cend(); ++it) {
+            if (it.key() != key && !companyColumns.contains(it.key()) && it.key() != "companyNo" &&
+                !it.key().contains("password", Qt::CaseInsensitive))
+                params.insert(prefix + it.key(), tag + kind + "-" + it.value().toString().left(20));
+        }
+        params.insert(prefix + keyParam, kind == "edit" ? demoKey : "N" + tag.left(2) + service.right(4));
+    } else if (operation == "auth.rights") {
+        params = {{"uiResourceName", "SYS_SETTINGS"}};
+    } else if (operation == "auth.changePassword") {
+        params = {{"loginName", "C001-admin"}, {"passwordOld", kAdminPassword}, {"password", "Adm1n-secret"}};
+    } else if (kEquipmentChanges.contains(operation)) {
+        params = kEquipmentChanges.value(operation);
+    } else if (kWosParams.contains(service)) {
+        params = kWosParams.value(service);
+    } else if (kAuthUserParams.contains(service)) {
+        params = kAuthUserParams.value(service);
+    } else if (operation == "sys.initCompany") {
+        params = {{"TDto.companyNo", "C3" + tag},
+                  {"TDto.companyName", "Third Shipping"},
+                  {"TDto.companyLegalPerson", "C. Third"},
+                  {"loginName", "C3" + tag + "-chief"},
+                  {"password", "Ch1ef-secret"}};
+    }
+    return kind == "upload" ? upload(group, service, listKey) : post(group, service, listKey, params);
+}
+
 void TestStandinRights::routesNeedTheirRights_data()
 {
     QTest::addColumn<QVariantMap>("route");
@@ -329,63 +394,19 @@ void TestStandinRights::routesNeedTheirRights_data()
 void TestStandinRights::routesNeedTheirRights()
 {
     QFETCH(QVariantMap, route);
-    const QString group = route.value("group").toString();
-    const QString service = route.value("service").toString();
     const QString kind = route.value("kind").toString();
     const QString table = route.value("table").toString();
     const QString key = route.value("key").toString();
     const QString right = route.value("right").toString();
-    const QString listKey = route.value("listKey").toString();
-    const QString prefix = route.value("prefix").toString();
-    const QString keyParam =
-        route.value("keyParam").toString().isEmpty() ? key : route.value("keyParam").toString();
-    const QString operation = route.value("operation").toString();
     const QStringList companyColumns = m_companyColumns.value(table);
     // Tables no route keeps to a company are shared by all (dictionaries): every company reads them,
     // and changing them takes a system right.
     const bool companyData = !companyColumns.isEmpty();
 
     // A record of the demo company to aim at; changes carry every column of it.
-    QVariantMap demoRow;
-    if (!table.isEmpty()) {
-        const Snapshot demo = demoCompanyView(snapshot());
-        if (!demo.value(table).isEmpty())
-            demoRow = demo.value(table).first();
-    }
+    const QVariantMap demoRow = demoRowOf(table, demoCompanyView(snapshot()));
     const QString demoKey = demoRow.value(key).toString();
-    auto send = [&](const QString &tag) {
-        Params params;
-        if (kind == "list") {
-            params = {{"pageSize", "1000"}};
-        } else if (kind == "get" || kind == "delete" || kind == "set") {
-            params = {{keyParam, demoKey}};
-        } else if (kind == "edit" || kind == "add") {
-            for (auto it = demoRow.cbegin(); it != demoRow.cend(); ++it) {
-                if (it.key() != key && !companyColumns.contains(it.key()) && it.key() != "companyNo" &&
-                    !it.key().contains("password", Qt::CaseInsensitive))
-                    params.insert(prefix + it.key(), tag + kind + "-" + it.value().toString().left(20));
-            }
-            params.insert(prefix + keyParam, kind == "edit" ? demoKey : "N" + tag.left(2) + service.right(4));
-        } else if (operation == "auth.rights") {
-            params = {{"uiResourceName", "SYS_SETTINGS"}};
-        } else if (operation == "auth.changePassword") {
-            params = {
-                {"loginName", "C001-admin"}, {"passwordOld", kAdminPassword}, {"password", "Adm1n-secret"}};
-        } else if (kEquipmentChanges.contains(operation)) {
-            params = kEquipmentChanges.value(operation);
-        } else if (kWosParams.contains(service)) {
-            params = kWosParams.value(service);
-        } else if (kAuthUserParams.contains(service)) {
-            params = kAuthUserParams.value(service);
-        } else if (operation == "sys.initCompany") {
-            params = {{"TDto.companyNo", "C3" + tag},
-                      {"TDto.companyName", "Third Shipping"},
-                      {"TDto.companyLegalPerson", "C. Third"},
-                      {"loginName", "C3" + tag + "-chief"},
-                      {"password", "Ch1ef-secret"}};
-        }
-        return kind == "upload" ? upload(group, service, listKey) : post(group, service, listKey, params);
-    };
+    auto send = [&](const QString &tag) { return this->send(route, tag, demoRow); };
 
     const Snapshot before = snapshot();
     if (right != QLatin1String("session")) {
@@ -427,6 +448,89 @@ void TestStandinRights::routesNeedTheirRights()
     QVERIFY2(done.status == QLatin1String("success"), qPrintable(done.errorCode));
     if (changes || kind == "upload" || operation == "sys.initCompany" || operation == "auth.changePassword")
         QVERIFY(snapshot() != beforeAdmin);
+}
+
+bool TestStandinRights::passes(const QVariantMap &route, const QString &action) const
+{
+    for (const QString &right : route.value("rights").toStringList()) {
+        if (right == QLatin1String("session") || right == action)
+            return true;
+        // A window code: the reads the window opens with, which a print alone does not show.
+        if (m_windows.value(right).contains(action) && !action.endsWith(QLatin1String("_PRINT")))
+            return true;
+    }
+    return false;
+}
+
+bool TestStandinRights::grantProbe(const QString &window, const QString &action)
+{
+    as("C001-admin");
+    const Answer held = post("auth", "YVAuthResourceEdit_GetChildList", "authRoleUiResourceList", {{"roleNo", "R_PROBE"}});
+    for (const QString &link : held.column("roleUiNo")) {
+        if (post("auth", "YVAuthResourceEdit_DelAuthResource", QString(), {{"roleUiNo", link}}).status != "success")
+            return false;
+    }
+    return action.isEmpty() ||
+           post("auth", "YVAuthResourceEdit_AddAuthResource", QString(),
+                {{"TDto.roleNo", "R_PROBE"}, {"TDto.stdNo", m_actionNodes.value(window + QLatin1Char('\t') + action)}})
+                   .status == QLatin1String("success");
+}
+
+void TestStandinRights::oneActionOpensNothingElse_data()
+{
+    QTest::addColumn<QString>("window");
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key();
+}
+
+// The probe holds exactly one action of the window: the first the role editor can give, then, with
+// only the window's own routes, its first print. Every route that needs anything else is refused and
+// nothing is stored; the window's rights answer shows that one action alone.
+void TestStandinRights::oneActionOpensNothingElse()
+{
+    QFETCH(QString, window);
+    const QStringList actions = m_windows.value(window);
+    QStringList probes;
+    for (const QString &a : actions) {
+        if (m_actionNodes.contains(window + QLatin1Char('\t') + a) && (probes.isEmpty() || a.endsWith("_PRINT")) &&
+            !probes.contains(a) && probes.size() < 2)
+            probes << a;
+    }
+    if (probes.isEmpty()) {
+        // A window of system rights only: the role editor gives none of them, and nothing else opens it.
+        for (const QString &a : actions)
+            QVERIFY2(!m_actionNodes.contains(window + QLatin1Char('\t') + a), qPrintable(a));
+        probes << QString();
+    }
+    const QList<QVariantMap> routes = m_server->routes();
+    for (const QString &action : probes) {
+        QVERIFY2(grantProbe(window, action), qPrintable(action));
+        if (!action.isEmpty())
+            m_probedActions.insert(action);
+        m_probedWindows.insert(window);
+        as("C001-probe");
+        QCOMPARE(post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}})
+                     .column("uiResourceName"),
+                 action.isEmpty() ? QStringList() : QStringList{action});
+        const Snapshot before = snapshot();
+        const Snapshot demo = demoCompanyView(before);
+        const bool sweep = action == probes.first();
+        for (const QVariantMap &route : routes) {
+            if (route.value("public").toBool() || passes(route, action))
+                continue;
+            bool ofWindow = false;
+            for (const QString &right : route.value("rights").toStringList())
+                ofWindow = ofWindow || right == window || actions.contains(right);
+            if (!sweep && !ofWindow)
+                continue;
+            const QString name = route.value("group").toString() + "/" + route.value("service").toString();
+            const Answer refused = send(route, "probe", demoRowOf(route.value("table").toString(), demo));
+            QVERIFY2(refused.errorCode == QLatin1String("tiv-standin-right-missing") && !refused.data.isValid(),
+                     qPrintable(name + " answered " + refused.status + " " + refused.errorCode + " to " + action));
+            m_refusedRoutes.insert(name);
+        }
+        QVERIFY(snapshot() == before);
+    }
 }
 
 QTEST_MAIN(TestStandinRights)

@@ -1,0 +1,512 @@
+// What users hold and hand on: nobody gives a role or right he does not hold, nor changes a user
+// who holds more; the company resource grants narrow what a company's users hold; the role editors
+// show the grants that give a role its menus; a read of a window needs an action that shows it; a
+// company's records name only its own; a restart leaves chosen passwords alone; the messages come
+// in the client's language.
+#include "YVQDataEngine.h"
+#include "YVQDtoRtn.h"
+#include "YVQSignalObject.h"
+#include "YVStandinServer.h"
+#include "YVTestWait.h"
+
+#include <QDir>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString kAdminPassword = QStringLiteral("Adm1n-secret");
+const QString kOfficerPassword = QStringLiteral("0fficer-pass");
+using Params = QMap<QString, QString>;
+using Snapshot = QMap<QString, QList<QVariantMap>>;
+
+struct Answer
+{
+    QString status;
+    QString errorCode;
+    QString message;
+    QVariant data;
+
+    QStringList column(const QString &name) const
+    {
+        QStringList out;
+        for (const QVariant &row : data.toList())
+            out << row.toMap().value(name).toString();
+        return out;
+    }
+};
+
+} // namespace
+
+class TestStandinGrants : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void nobodyGivesMoreThanHeHolds_data();
+    void nobodyGivesMoreThanHeHolds();
+    void copyIsSavedUnderCopy();
+    void windowReadsNeedAnActionThatShowsThem();
+    void companyResourcesNarrowWhatUsersHold();
+    void roleMenuEditorShowsTheGrantsOfMenus();
+    void companyRecordsNameOnlyTheirOwn_data();
+    void companyRecordsNameOnlyTheirOwn();
+    void namesAndCodesStayWithinTheCompany();
+    void messagesComeInTheClientsLanguage_data();
+    void messagesComeInTheClientsLanguage();
+    void restartKeepsChosenPasswords();
+
+private:
+    void startServer(const QString &adminPassword);
+    Answer post(const QString &group, const QString &service, const QString &listKey = QString(),
+                const Params &params = {});
+    bool login(const QString &user, const QString &password);
+    void as(const QString &user);
+    Snapshot snapshot() const;
+    // The node of the resource tree for a code under a parent code ("WINDOW:EQU_MANAGE", "MENU:M_EQU").
+    QString node(const QString &root, const QString &parent, const QString &code);
+    QString menuOf(const QString &user);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<YVStandinServer> m_server;
+    QMap<QString, QNetworkCookie> m_sessions;
+    QMap<QString, QString> m_passwords;
+};
+
+void TestStandinGrants::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("YV_INSTALL_ROOT", m_dir.filePath("tree").toLocal8Bit());
+    QVERIFY(QDir().mkpath(m_dir.filePath("tree/data/tmp")));
+    startServer(kAdminPassword);
+    for (const auto &p : m_server->newPasswords())
+        m_passwords.insert(p.first, p.second);
+    m_passwords.insert("C001-admin", kAdminPassword);
+    m_passwords.insert("C001-officer", kOfficerPassword);
+    for (const QString &user : {"C001-admin", "C001-officer", "C001-manager", "C001-weak", "C001-chief", "C002-boss"})
+        QVERIFY2(login(user, m_passwords.value(user)), qPrintable(user));
+}
+
+void TestStandinGrants::cleanupTestCase()
+{
+    YVQDataEngine::getYVQDataEngine()->setLanguage(QString());
+    m_server.reset();
+}
+
+void TestStandinGrants::startServer(const QString &adminPassword)
+{
+    YVStandinSettings settings;
+    settings.port = 0;
+    settings.storePath = m_dir.filePath("store.sqlite");
+    settings.modulesDir = QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() +
+                          QStringLiteral(YV_STANDIN_GRANTS_MODULES);
+    settings.adminPassword = adminPassword;
+    settings.officerPassword = kOfficerPassword;
+    m_server.reset();
+    m_sessions.clear();
+    m_server = std::make_unique<YVStandinServer>(settings);
+    QString error;
+    QVERIFY2(m_server->start(&error), qPrintable(error));
+}
+
+Answer TestStandinGrants::post(const QString &group, const QString &service, const QString &listKey,
+                               const Params &params)
+{
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    Answer a;
+    if (engine->send(object, m_server->baseUrl() + "/" + group + "/" + service, listKey, params) &&
+        spy.wait(YVTestWaitMs)) {
+        a.status = object->getRtn()->status();
+        a.errorCode = object->getRtn()->errorCode();
+        a.message = object->getRtn()->message();
+        a.data = object->getReplyData();
+    }
+    engine->releaseSignalObject(object);
+    return a;
+}
+
+bool TestStandinGrants::login(const QString &user, const QString &password)
+{
+    as(QString());
+    if (post("auth", "YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}}).status !=
+        QLatin1String("success"))
+        return false;
+    for (const QNetworkCookie &c :
+         YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar()->cookiesForUrl(QUrl(m_server->baseUrl()))) {
+        if (c.name() == "YVSESSION")
+            m_sessions.insert(user, c);
+    }
+    return m_sessions.contains(user);
+}
+
+void TestStandinGrants::as(const QString &user)
+{
+    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
+    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(m_server->baseUrl())))
+        jar->deleteCookie(c);
+    if (m_sessions.contains(user))
+        jar->insertCookie(m_sessions.value(user));
+}
+
+Snapshot TestStandinGrants::snapshot() const
+{
+    Snapshot out;
+    for (const QString &table : m_server->tables()) {
+        if (table != QLatin1String("auth_login_log"))
+            out.insert(table, m_server->records(table));
+    }
+    return out;
+}
+
+QString TestStandinGrants::node(const QString &root, const QString &parent, const QString &code)
+{
+    as("C001-admin");
+    const QVariantList nodes =
+        post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", root}}).data.toList();
+    QString parentNo;
+    for (const QVariant &n : nodes) {
+        if (n.toMap().value("stdCode").toString() == parent)
+            parentNo = n.toMap().value("stdNo").toString();
+    }
+    for (const QVariant &n : nodes) {
+        if (n.toMap().value("stdCode").toString() == code && n.toMap().value("stdParent").toString() == parentNo)
+            return n.toMap().value("stdNo").toString();
+    }
+    return {};
+}
+
+QString TestStandinGrants::menuOf(const QString &user)
+{
+    as(user);
+    return post("auth", "YVQMainMenu_GetMenu", "menu").data.toMap().value("configString").toString();
+}
+
+void TestStandinGrants::nobodyGivesMoreThanHeHolds_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QString>("refusal"); // empty: done
+
+    const Params toWeak{{"TDto.loginName", "C001-weak"}};
+    QTest::newRow("the every-right role to himself")
+        << "C001-manager" << "YVAuthUserRoleUpdateList_AddUserRole"
+        << Params{{"TDto.loginName", "C001-manager"}, {"TDto.roleNo", "R_ADMIN"}} << "tiv-auth-grant-systemRight";
+    QTest::newRow("a role with a right he lacks") << "C001-manager" << "YVAuthUserRoleUpdateList_AddUserRole"
+                                                  << Params{{"TDto.loginName", "C001-weak"}, {"TDto.roleNo", "R_WIDE"}}
+                                                  << "tiv-auth-grant-notHeld";
+    QTest::newRow("a role with a system right") << "C001-manager" << "YVAuthUserRoleUpdateList_AddUserRole"
+                                                << Params{{"TDto.loginName", "C001-weak"}, {"TDto.roleNo", "R_SYS"}}
+                                                << "tiv-auth-grant-systemRight";
+    QTest::newRow("the system rights' role by every right")
+        << "C001-chief" << "YVAuthUserRoleUpdateList_AddUserRole"
+        << Params{{"TDto.loginName", "C001-weak"}, {"TDto.roleNo", "R_ADMIN"}} << "tiv-auth-grant-systemRight";
+    QTest::newRow("an action he lacks to a role") << "C001-manager" << "YVAuthResourceEdit_AddAuthResource"
+                                                  << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "DEL"}}
+                                                  << "tiv-auth-grant-notHeld";
+    QTest::newRow("an authority with rights he lacks")
+        << "C001-manager" << "YVAuthRoleAuthUpdateList_AddRoleAuth"
+        << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.authNo", "AU001"}} << "tiv-auth-grant-notHeld";
+    QTest::newRow("a resource he lacks to an authority")
+        << "C001-manager" << "YVAuthResourceUpdateList_AddAuthRes"
+        << Params{{"TDto.authNo", "AU002"}, {"TDto.resNo", "RES005"}} << "tiv-auth-grant-notHeld";
+    QTest::newRow("the administrator's password")
+        << "C001-manager" << "YVAuthUserResetPsw_ResetPassword"
+        << Params{{"loginName", "C001-admin"}, {"password", "Taken-over-1"}} << "tiv-auth-user-stronger";
+    QTest::newRow("lock a stronger user") << "C001-manager" << "YVAuthUserList_Disabled"
+                                          << Params{{"loginName", "C001-chief"}} << "tiv-auth-user-stronger";
+    QTest::newRow("unlock a stronger user") << "C001-manager" << "YVAuthUserList_Enabled"
+                                            << Params{{"loginName", "C001-strong"}} << "tiv-auth-user-stronger";
+    QTest::newRow("delete the administrator") << "C001-manager" << "YVAuthUserList_DelUserList"
+                                              << Params{{"loginName", "C001-admin"}} << "tiv-auth-user-stronger";
+    QTest::newRow("a role within his rights") << "C001-manager" << "YVAuthUserRoleUpdateList_AddUserRole"
+                                              << Params{{"TDto.loginName", "C001-weak"}, {"TDto.roleNo", "R_NARROW"}}
+                                              << QString();
+    QTest::newRow("an action he holds to a role") << "C001-manager" << "YVAuthResourceEdit_AddAuthResource"
+                                                  << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "COPY"}}
+                                                  << QString();
+    QTest::newRow("every right without the system's") << "C001-chief" << "YVAuthUserRoleUpdateList_AddUserRole"
+                                                      << Params{{"TDto.loginName", "C001-weak"}, {"TDto.roleNo", "R_WIDE"}}
+                                                      << QString();
+    QTest::newRow("the password of a user within his rights")
+        << "C001-manager" << "YVAuthUserResetPsw_ResetPassword"
+        << Params{{"loginName", "C001-weak"}, {"password", "Weak-pass-22"}} << QString();
+    QTest::newRow("lock a user within his rights")
+        << "C001-chief" << "YVAuthUserList_Disabled" << Params{{"loginName", "C001-weak"}} << QString();
+}
+
+// The store keeps what the refusal refused; what the giver holds himself goes through.
+void TestStandinGrants::nobodyGivesMoreThanHeHolds()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, service);
+    QFETCH(Params, params);
+    QFETCH(QString, refusal);
+    // Actions of the equipment window are named by their short name here and given as their node.
+    if (params.value("TDto.stdNo") == QLatin1String("DEL") || params.value("TDto.stdNo") == QLatin1String("COPY"))
+        params.insert("TDto.stdNo", node("200000", "WINDOW:EQU_MANAGE", "EQU_BASICINFO_LIST_" + params.value("TDto.stdNo")));
+    const Snapshot before = snapshot();
+    as(user);
+    const Answer answer = post("auth", service, QString(), params);
+    if (refusal.isEmpty()) {
+        QVERIFY2(answer.status == QLatin1String("success"), qPrintable(answer.errorCode + " " + answer.message));
+        QVERIFY(snapshot() != before);
+    } else {
+        QCOMPARE(answer.errorCode, refusal);
+        QVERIFY(snapshot() == before);
+    }
+}
+
+// Add and Copy send the same save: the right that shows Copy saves the copy.
+void TestStandinGrants::copyIsSavedUnderCopy()
+{
+    const Params equipment{{"TDto.shipNo", "S001"}, {"TDto.compName", "Copied pump"}, {"TDto.compCd", "CP-1"}};
+    as("C001-manager");
+    QCOMPARE(post("equ", "YVEquInfoAdd_AddEqu", "equComponentAdd", equipment).status, QStringLiteral("success"));
+    as("C001-officer");
+    QCOMPARE(post("equ", "YVEquInfoAdd_AddEqu", "equComponentAdd", equipment).errorCode,
+             QStringLiteral("tiv-standin-right-missing"));
+}
+
+// A user whose only action of the user window is the login history's Print reads no user's record
+// nor anybody's log-ins; the history's Refresh shows them.
+void TestStandinGrants::windowReadsNeedAnActionThatShowsThem()
+{
+    as("C001-admin");
+    QCOMPARE(post("auth", "YVAuthUserResetPsw_ResetPassword", QString(),
+                  {{"loginName", "C001-mlee"}, {"password", "Mlee-pass-1"}})
+                 .status,
+             QStringLiteral("success"));
+    QVERIFY(login("C001-mlee", "Mlee-pass-1"));
+    const Params admin{{"loginName", "C001-admin"}};
+    QCOMPARE(post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "SYS_USER"}})
+                 .column("uiResourceName"),
+             QStringList{"SYS_USER_LOGINHISTORYLIST_PRINT"});
+    for (const QString &read : {"YVAuthUserList_GetUserList", "YVAuthUserDetail_GetUserInfo",
+                                "YVAuthLoginHisList_GetLoginHistoryList", "YVAuthUserRoleList_GetRoleList"})
+        QCOMPARE(post("auth", read, "authUserDetailList", admin).errorCode, QStringLiteral("tiv-standin-right-missing"));
+
+    as("C001-admin");
+    QCOMPARE(post("auth", "YVAuthResourceEdit_AddAuthResource", QString(),
+                  {{"TDto.roleNo", "R_CREW"},
+                   {"TDto.stdNo", node("200000", "WINDOW:SYS_USER", "SYS_USER_LOGINHISTORYLIST_REFRESH")}})
+                 .status,
+             QStringLiteral("success"));
+    as("C001-mlee");
+    QCOMPARE(post("auth", "YVAuthLoginHisList_GetLoginHistoryList", "authLoginLogList", admin).status,
+             QStringLiteral("success"));
+}
+
+// What the company resource window takes from the company its users no longer see nor do, the
+// administrator of every right included; given back, they do again.
+void TestStandinGrants::companyResourcesNarrowWhatUsersHold()
+{
+    const QString menuNode = node("100000", "MENU:M_EQU", "EQU_BasicInfo");
+    const QString actionNode = node("200000", "WINDOW:EQU_MANAGE", "EQU_BASICINFO_LIST_DEL");
+    QVERIFY(!menuNode.isEmpty() && !actionNode.isEmpty());
+    auto grantsOfC001 = [this](const QString &service) {
+        QMap<QString, QString> links; // node -> link
+        for (const QVariant &row : post("auth", service, "authCompanyUiResourceList", {{"companyNo", "C001"}}).data.toList())
+            links.insert(row.toMap().value("stdNo").toString(), row.toMap().value("companyUiNo").toString());
+        return links;
+    };
+    as("C001-admin");
+    const QString menuLink = grantsOfC001("YVCompanyMenuConfig_GetChildList").value(menuNode);
+    const QString actionLink = grantsOfC001("YVCompanyActionConfig_GetChildList").value(actionNode);
+    QVERIFY(!menuLink.isEmpty() && !actionLink.isEmpty());
+    QVERIFY(menuOf("C001-officer").contains("action=\"EQU_BasicInfo\""));
+
+    as("C001-admin");
+    for (const QString &link : {menuLink, actionLink})
+        QCOMPARE(post("auth", "YVCompanyResourceConfig_DelAuthRes", QString(), {{"companyUiNo", link}}).status,
+                 QStringLiteral("success"));
+    auto equipmentActions = [this] {
+        return post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "EQU_MANAGE"}})
+            .column("uiResourceName");
+    };
+    const QString officerMenu = menuOf("C001-officer");
+    QVERIFY(!officerMenu.contains("action=\"EQU_BasicInfo\""));
+    QVERIFY(officerMenu.contains("action=\"EQU_PartInfo\""));
+    as("C001-admin");
+    QVERIFY(!equipmentActions().contains("EQU_BASICINFO_LIST_DEL"));
+    QVERIFY(equipmentActions().contains("EQU_BASICINFO_LIST_EDIT"));
+    QCOMPARE(post("equ", "YVEquInfoList_DelInfoList", QString(), {{"compNo", "100006"}}).errorCode,
+             QStringLiteral("tiv-standin-right-missing"));
+    QVERIFY(!m_server->record("equ_component", "100006").isEmpty());
+
+    for (const QString &stdNo : {menuNode, actionNode})
+        QCOMPARE(post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(), {{"TDto.companyNo", "C001"}, {"TDto.stdNo", stdNo}})
+                     .status,
+                 QStringLiteral("success"));
+    QVERIFY(equipmentActions().contains("EQU_BASICINFO_LIST_DEL"));
+    QVERIFY(menuOf("C001-officer").contains("action=\"EQU_BasicInfo\""));
+}
+
+// The officer's menus come from grants of the menus' nodes, which the role menu editor shows ticked
+// and takes away.
+void TestStandinGrants::roleMenuEditorShowsTheGrantsOfMenus()
+{
+    for (const QVariantMap &grant : m_server->records("auth_role_grant"))
+        QVERIFY2(grant.value("resourceName") != QLatin1String("M_EQU"), "a grant of a whole menu is left");
+    as("C001-admin");
+    const Answer links = post("auth", "YVAuthRoleMenuEdit_GetChildList", "authRoleUiResourceList", {{"roleNo", "R_OFFICER"}});
+    QVERIFY(links.column("stdCode").contains("MENU:M_EQU"));
+    const int basic = int(links.column("stdCode").indexOf("EQU_BasicInfo"));
+    QVERIFY(basic >= 0);
+    QCOMPARE(post("auth", "YVAuthRoleMenuEdit_DelAuthResource", QString(),
+                  {{"roleUiNo", links.column("roleUiNo").at(basic)}})
+                 .status,
+             QStringLiteral("success"));
+    const QString menu = menuOf("C001-officer");
+    QVERIFY(!menu.contains("action=\"EQU_BasicInfo\""));
+    QVERIFY(menu.contains("action=\"EQU_PartInfo\""));
+}
+
+void TestStandinGrants::companyRecordsNameOnlyTheirOwn_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<Params>("params");
+
+    // The second company saves with the demo company's numbers of ships, vendors, parts and counters.
+    QTest::newRow("equipment on another company's ship")
+        << "equ" << "YVEquInfoAdd_AddEqu" << Params{{"TDto.shipNo", "S001"}, {"TDto.compName", "Pump"}};
+    QTest::newRow("equipment made by another company's vendor")
+        << "equ" << "YVEquInfoAdd_AddEqu"
+        << Params{{"TDto.shipNo", "S900"}, {"TDto.compName", "Pump"}, {"TDto.compMaker", "100001"}};
+    QTest::newRow("an own equipment given another company's vendor")
+        << "equ" << "YVEquInfoAdd_EditEqu" << Params{{"compNo", "G2001"}, {"compVendor", "100002"}};
+    QTest::newRow("another company's part fitted")
+        << "equ" << "YVEquPartAdd_AddPart"
+        << Params{{"TDto.shipNo", "S900"}, {"TDto.compNo", "G2001"}, {"TDto.ecpPartNo", "100001"}};
+    QTest::newRow("a part made by another company's vendor")
+        << "prt" << "YVPrtInfoAdd_AddPart" << Params{{"TDto.prtName", "Seal"}, {"TDto.prtMaker", "100003"}};
+    QTest::newRow("a counter group on another company's ship")
+        << "sys" << "YVSysCounterAdd_AddCounter" << Params{{"TDto.shipNo", "S001"}, {"TDto.ctgName", "Boiler"}};
+    QTest::newRow("another company's counter group renamed")
+        << "sys" << "YVSysCounterAdd_EditCounter" << Params{{"ctgNo", "100001"}, {"ctgName", "Taken"}};
+    QTest::newRow("another company's counter group deleted")
+        << "sys" << "YVSysCounterList_DeleteCounterInfo" << Params{{"ctgNo", "100002"}};
+}
+
+void TestStandinGrants::companyRecordsNameOnlyTheirOwn()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, service);
+    QFETCH(Params, params);
+    const Snapshot before = snapshot();
+    as("C002-boss");
+    const Answer answer = post(group, service, QString(), params);
+    QCOMPARE(answer.status, QStringLiteral("failed"));
+    QVERIFY2(answer.errorCode != QLatin1String("tiv-standin-right-missing"), "the second company may save these");
+    QVERIFY(snapshot() == before);
+}
+
+// References, lookups and typed codes read within the session's company only.
+void TestStandinGrants::namesAndCodesStayWithinTheCompany()
+{
+    as("C002-boss");
+    // Its own vendor it may name.
+    QCOMPARE(post("equ", "YVEquInfoAdd_AddEqu", "equComponentAdd",
+                  {{"TDto.shipNo", "S900"}, {"TDto.compName", "Pump"}, {"TDto.compMaker", "100004"}})
+                 .status,
+             QStringLiteral("success"));
+    // An older record naming another company's vendor answers no name of it.
+    const QVariantMap detail =
+        post("equ", "YVEquInfoDetail_GetEquInfo", "equDetailInfoFindList", {{"compNo", "G2001"}}).data.toList().value(0).toMap();
+    QCOMPARE(detail.value("compNo").toString(), QStringLiteral("G2001"));
+    QVERIFY(detail.value("makerName").toString().isEmpty());
+    QVERIFY(post("equ", "YVEquInfoAdd_GetManufacturer", "cmnVendorList", {{"vendorNo", "100001"}}).data.toList().isEmpty());
+    QVERIFY(post("sys", "YVSysCounterList_GetCounterInfoList", "equCounterGroupList", {{"shipNo", "S001"}})
+                .data.toList()
+                .isEmpty());
+    QVERIFY(post("equ", "YVEquCounterAdd_GetCounterName", "equCounterGroupList", {{"shipNo", "S001"}})
+                .data.toList()
+                .isEmpty());
+    // Counter groups of its own ships carry its company.
+    const Answer group = post("sys", "YVSysCounterAdd_AddCounter", "equCounterGroup",
+                              {{"TDto.shipNo", "S900"}, {"TDto.ctgName", "Main engine"}});
+    QCOMPARE(group.status, QStringLiteral("success"));
+    QCOMPARE(m_server->record("equ_counter_group", group.data.toMap().value("ctgNo").toString()).value("companyNo"),
+             QVariant("C002"));
+
+    // A currency code is the company's own: another company's is neither told nor taken.
+    const Params usd{{"TDto.cryCd", "USD001"}, {"TDto.cryName", "Dollar"}};
+    QCOMPARE(post("sys", "YVSysCmnCurrencyAdd_AddCurrencyInfo", "cmnCurrency", usd).status, QStringLiteral("success"));
+    QCOMPARE(post("sys", "YVSysCmnCurrencyAdd_AddCurrencyInfo", "cmnCurrency", usd).errorCode,
+             QStringLiteral("tiv-standin-record-exists"));
+    QCOMPARE(post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").column("cryCd"),
+             QStringList{"USD001"});
+    QCOMPARE(post("sys", "YVSysCmnCurrencyAdd_EditCurrencyInfo", QString(), {{"cryCd", "USD001"}, {"cryName", "US dollar"}})
+                 .status,
+             QStringLiteral("success"));
+    QStringList names;
+    for (const QVariantMap &row : m_server->records("cmn_currency")) {
+        if (row.value("cryCd") == QLatin1String("USD001"))
+            names << row.value("companyNo").toString() + ":" + row.value("cryName").toString();
+    }
+    names.sort();
+    QCOMPARE(names, (QStringList{"C001:Dollar", "C002:US dollar"}));
+    as("C001-admin");
+    QCOMPARE(post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").column("cryCd").count("USD001"), 1);
+}
+
+void TestStandinGrants::messagesComeInTheClientsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("messages"); // failed log-in, missing right, password rule
+    QTest::newRow("chn") << "chn"
+                         << QStringList{"用户名或密码错误。", "您无权执行此操作：需要权限 SYS_USER_LIST_DEL。",
+                                        "新密码至少需要 8 个字符。"};
+    QTest::newRow("eng") << "eng"
+                         << QStringList{"The user name or the password is wrong.",
+                                        "You may not do this: it needs the right SYS_USER_LIST_DEL.",
+                                        "The new password must have at least 8 characters."};
+}
+
+void TestStandinGrants::messagesComeInTheClientsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, messages);
+    YVQDataEngine::getYVQDataEngine()->setLanguage(language);
+    as(QString());
+    const Answer wrong = post("auth", "YVTIVlogin_Login", QString(), {{"j_username", "C001-nobody"}, {"j_password", "x"}});
+    as("C001-officer");
+    const Answer right = post("auth", "YVAuthUserList_DelUserList", QString(), {{"loginName", "C001-weak"}});
+    const Answer rule = post("auth", "YVTIVChangePwd_ChangePassword", QString(),
+                             {{"loginName", "C001-officer"}, {"passwordOld", kOfficerPassword}, {"password", "short"}});
+    YVQDataEngine::getYVQDataEngine()->setLanguage(QString());
+    QCOMPARE((QStringList{wrong.message, right.message, rule.message}), messages);
+}
+
+// The demo passwords are the demo company's own users': another company's "admin" keeps the
+// password it chose, whatever the settings say at the next start.
+void TestStandinGrants::restartKeepsChosenPasswords()
+{
+    as("C001-admin");
+    QCOMPARE(post("sys", "YVSysInitCompany_InitCompany", QString(),
+                  {{"TDto.companyNo", "C003"},
+                   {"TDto.companyName", "Third Shipping"},
+                   {"TDto.companyLegalPerson", "C. Third"},
+                   {"loginName", "C003-admin"},
+                   {"password", "Own-choice-3"}})
+                 .status,
+             QStringLiteral("success"));
+    startServer("Next-Adm1n-pw");
+    for (const auto &p : m_server->newPasswords())
+        QVERIFY2(!p.first.startsWith(QLatin1String("C003")), qPrintable(p.first));
+    QVERIFY(login("C003-admin", "Own-choice-3"));
+    QVERIFY(!login("C003-admin", "Next-Adm1n-pw"));
+    QVERIFY(login("C001-admin", "Next-Adm1n-pw"));
+}
+
+QTEST_MAIN(TestStandinGrants)
+#include "tst_standin_grants.moc"
