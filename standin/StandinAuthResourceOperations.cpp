@@ -338,6 +338,7 @@ StandinResult companyResourceAdd(StandinContext &ctx)
                                        {QStringLiteral("stdNo"), stdNo}}))
         return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
                                       QStringLiteral("The grant could not be saved."));
+    ctx.services.rights->companyChanged(companyNo);
     return {};
 }
 
@@ -355,6 +356,7 @@ StandinResult companyResourceDelete(StandinContext &ctx)
         return refusal;
     if (store.remove(kCompanyGrants, {{QStringLiteral("companyUiNo"), number}}) != 1)
         return notFound(QStringLiteral("The company's resource does not exist."));
+    ctx.services.rights->companyChanged(grant.value("companyNo").toString());
     return {};
 }
 

@@ -75,9 +75,10 @@ const Message kMessages[] = {
 
 QRegularExpression patternOf(const QString &english)
 {
-    QString pattern = QRegularExpression::escape(english);
-    pattern.replace(QLatin1String("%1"), QLatin1String("(.*)"));
-    return QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'));
+    QStringList parts = english.split(QLatin1String("%1"));
+    for (QString &part : parts)
+        part = QRegularExpression::escape(part);
+    return QRegularExpression(QLatin1Char('^') + parts.join(QLatin1String("(.*)")) + QLatin1Char('$'));
 }
 
 } // namespace

@@ -16,9 +16,8 @@ const QString kResources = QStringLiteral("auth_resource");
 const QString kNodes = QStringLiteral("auth_ui_resource");
 const QString kCompanyGrants = QStringLiteral("auth_company_ui_resource");
 
-// The tables what a user holds is made of.
-const QStringList kRightsTables{kUsers,         kUserRoles, kRoles, kGrants, kRoleAuths, kAuthorities, kAuthResources,
-                                kResources,     kNodes,     kCompanyGrants};
+// The tables the grants of a user's roles are made of.
+const QStringList kRightsTables{kUsers, kUserRoles, kRoles, kGrants, kRoleAuths, kAuthorities, kAuthResources, kResources};
 
 QList<QVariantMap> rowsWhere(StandinStore &store, const QString &table, const QList<QPair<QString, QString>> &equals)
 {
@@ -61,7 +60,17 @@ StandinRights::Grants StandinRights::of(const QString &userNo)
     auto it = m_cache.constFind(userNo);
     if (it == m_cache.constEnd())
         it = m_cache.insert(userNo, compute(userNo));
-    return it.value();
+    Grants g = it.value();
+    g.company = companyNames(g.companyNo);
+    return g;
+}
+
+void StandinRights::companyChanged(const QString &companyNo)
+{
+    // Only this company's entry goes; an unannounced change still forgets them all.
+    if (m_companiesStamp == m_store.changes(kCompanyGrants) - 1)
+        m_companiesStamp = m_store.changes(kCompanyGrants);
+    m_companies.remove(companyNo);
 }
 
 // A role counts only within its own company: a company administrator's "every right" is that
@@ -97,16 +106,33 @@ StandinRights::Grants StandinRights::compute(const QString &userNo)
             }
         }
     }
-    // What the company may use at all: the nodes granted to it in the company resource window.
-    for (const QVariantMap &grant : rowsWhere(m_store, kCompanyGrants, {{QStringLiteral("companyNo"), companyNo}})) {
-        const QString code =
-            m_store.selectOne(kNodes, QStringLiteral("stdNo"), grant.value(QStringLiteral("stdNo")).toString())
-                .value(QStringLiteral("stdCode"))
-                .toString();
-        if (!code.isEmpty())
-            g.company.insert(code);
-    }
+    g.companyNo = companyNo;
     return g;
+}
+
+// What the company may use at all: the nodes granted to it in the company resource window. All the
+// company's users share it, and a company holds every node of the trees.
+QSet<QString> StandinRights::companyNames(const QString &companyNo)
+{
+    if (m_companiesStamp != m_store.changes(kCompanyGrants)) {
+        m_companies.clear();
+        m_companiesStamp = m_store.changes(kCompanyGrants);
+    }
+    auto it = m_companies.constFind(companyNo);
+    if (it != m_companies.constEnd())
+        return it.value();
+    if (m_nodesStamp != m_store.changes(kNodes)) {
+        m_nodeCodes.clear();
+        for (const QVariantMap &node : rowsWhere(m_store, kNodes, {}))
+            m_nodeCodes.insert(node.value(QStringLiteral("stdNo")).toString(), node.value(QStringLiteral("stdCode")).toString());
+        m_nodesStamp = m_store.changes(kNodes);
+    }
+    QSet<QString> names;
+    for (const QVariantMap &grant : rowsWhere(m_store, kCompanyGrants, {{QStringLiteral("companyNo"), companyNo}}))
+        names.insert(m_nodeCodes.value(grant.value(QStringLiteral("stdNo")).toString()));
+    names.remove(QString());
+    m_companies.insert(companyNo, names);
+    return names;
 }
 
 bool StandinRights::holds(const QString &userNo, const QStringList &rights)

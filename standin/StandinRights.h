@@ -26,10 +26,13 @@ public:
         bool all = false;            // a role of every right
         QSet<QString> names;         // granted to the roles by name
         QSet<QString> byAuthority;   // the roles' authorities' resources; never a system right
+        QString companyNo;           // the user's company
         QSet<QString> company;       // the resource tree nodes the user's company may use
     };
-    // The user's grants, kept until the store's rights tables change.
+    // The user's grants, kept until the store's tables of roles and grants change.
     Grants of(const QString &userNo);
+    // The company's resource grants were changed (else any change of them forgets every company's).
+    void companyChanged(const QString &companyNo);
 
     // A route's rights, any one of them: "session", action names, or a window code.
     bool holds(const QString &userNo, const QStringList &rights);
@@ -57,11 +60,18 @@ public:
 private:
     quint64 stamp() const;
     Grants compute(const QString &userNo);
+    // The codes of the resource tree nodes the company is given.
+    QSet<QString> companyNames(const QString &companyNo);
 
     StandinStore &m_store;
     const StandinModules &m_modules;
     quint64 m_stamp = 0;
     QHash<QString, Grants> m_cache;
+    QHash<QString, QSet<QString>> m_companies;
+    quint64 m_companiesStamp = 0;
+    // The resource tree's node codes by number; the trees change only at start.
+    QHash<QString, QString> m_nodeCodes;
+    quint64 m_nodesStamp = ~quint64(0);
 };
 
 #endif

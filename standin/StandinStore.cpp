@@ -40,6 +40,9 @@ bool StandinStore::open(const QString &path, QString *error)
         return false;
     }
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // With the write-ahead log a crash of the machine may lose the last writes but never corrupts
+    // the store; waiting for the disk at every write would hold every request.
+    exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     const bool ok =
         exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_sequence (prefix TEXT PRIMARY KEY, "
                             "value INTEGER NOT NULL)")) &&

@@ -628,6 +628,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"key", table ? table->key : QString()},
                     {"systemRight", systemRight},
                     {"reads", d->modules.reads(r)},
+                    {"references", table ? QStringList(table->references.keys()) : QStringList()},
                     {"service", r.service},
                     {"kind", r.kind},
                     {"table", r.table},

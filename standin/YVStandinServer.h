@@ -65,7 +65,8 @@ public:
 
     // The declared routes as the module files gave them (after start() or prepare()): "group",
     // "service", "kind", "table", "key" (the table's), "right" (the first), "rights" (any of them),
-    // "systemRight", "reads" (changes nothing), "public", "listKey", "prefix", "keyParam",
+    // "systemRight", "reads" (changes nothing), "references" (the table's columns naming rows of
+    // other tables), "public", "listKey", "prefix", "keyParam",
     // "clientKey", "operation", "session" (column -> session field).
     QList<QVariantMap> routes() const;
     // Each window code with the actions its windows declare.

@@ -89,8 +89,8 @@ void TestStandinGrants::initTestCase()
         m_passwords.insert(p.first, p.second);
     m_passwords.insert("C001-admin", kAdminPassword);
     m_passwords.insert("C001-officer", kOfficerPassword);
-    for (const QString &user : {"C001-admin", "C001-officer", "C001-manager", "C001-weak", "C001-chief", "C002-boss"})
-        QVERIFY2(login(user, m_passwords.value(user)), qPrintable(user));
+    for (const char *user : {"C001-admin", "C001-officer", "C001-manager", "C001-weak", "C001-chief", "C002-boss"})
+        QVERIFY2(login(user, m_passwords.value(user)), user);
 }
 
 void TestStandinGrants::cleanupTestCase()
@@ -234,7 +234,7 @@ void TestStandinGrants::nobodyGivesMoreThanHeHolds_data()
                                                   << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "COPY"}}
                                                   << QString();
     QTest::newRow("every right without the system's") << "C001-chief" << "YVAuthUserRoleUpdateList_AddUserRole"
-                                                      << Params{{"TDto.loginName", "C001-weak"}, {"TDto.roleNo", "R_WIDE"}}
+                                                      << Params{{"TDto.loginName", "C001-jchen"}, {"TDto.roleNo", "R_WIDE"}}
                                                       << QString();
     QTest::newRow("the password of a user within his rights")
         << "C001-manager" << "YVAuthUserResetPsw_ResetPassword"
@@ -290,8 +290,8 @@ void TestStandinGrants::windowReadsNeedAnActionThatShowsThem()
     QCOMPARE(post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "SYS_USER"}})
                  .column("uiResourceName"),
              QStringList{"SYS_USER_LOGINHISTORYLIST_PRINT"});
-    for (const QString &read : {"YVAuthUserList_GetUserList", "YVAuthUserDetail_GetUserInfo",
-                                "YVAuthLoginHisList_GetLoginHistoryList", "YVAuthUserRoleList_GetRoleList"})
+    for (const char *read : {"YVAuthUserList_GetUserList", "YVAuthUserDetail_GetUserInfo",
+                             "YVAuthLoginHisList_GetLoginHistoryList", "YVAuthUserRoleList_GetRoleList"})
         QCOMPARE(post("auth", read, "authUserDetailList", admin).errorCode, QStringLiteral("tiv-standin-right-missing"));
 
     as("C001-admin");

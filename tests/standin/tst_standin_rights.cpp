@@ -226,17 +226,44 @@ void TestStandinRights::initTestCase()
                    {"password", "B0ss-secret"}})
                  .status,
              QStringLiteral("success"));
+    // The other company may use everything, so its administrator holds every right of it.
+    for (const QString &root : {QStringLiteral("100000"), QStringLiteral("200000"), QStringLiteral("300000")}) {
+        const QVariantList nodes =
+            post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", root}})
+                .data.toList();
+        QVERIFY(!nodes.isEmpty());
+        QHash<QString, QString> codeOf;
+        for (const QVariant &node : nodes)
+            codeOf.insert(node.toMap().value("stdNo").toString(), node.toMap().value("stdCode").toString());
+        for (const QVariant &node : nodes) {
+            const QVariantMap n = node.toMap();
+            QCOMPARE(post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
+                          {{"TDto.companyNo", "C002"}, {"TDto.stdNo", n.value("stdNo").toString()}})
+                         .status,
+                     QStringLiteral("success"));
+            const QString parent = codeOf.value(n.value("stdParent").toString());
+            if (root == QLatin1String("200000") && parent.startsWith(QLatin1String("WINDOW:")))
+                m_actionNodes.insert(parent.mid(7) + QLatin1Char('\t') + n.value("stdCode").toString(),
+                                     n.value("stdNo").toString());
+        }
+    }
     QVERIFY(login("C002-boss", "B0ss-secret"));
-    QString guestPassword;
+    QString guestPassword, probePassword;
     for (const auto &p : m_server->newPasswords()) {
         if (p.first == QLatin1String("C001-guest"))
             guestPassword = p.second;
+        if (p.first == QLatin1String("C001-probe"))
+            probePassword = p.second;
     }
     QVERIFY(login("C001-guest", guestPassword));
+    QVERIFY(login("C001-probe", probePassword));
 }
 
 void TestStandinRights::cleanupTestCase()
 {
+    // What the window test covered, for the record.
+    qInfo("window codes probed: %d, actions held alone: %d, routes refused to them: %d",
+          int(m_probedWindows.size()), int(m_probedActions.size()), int(m_refusedRoutes.size()));
     m_server.reset();
 }
 
@@ -354,10 +381,14 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
     } else if (kind == "get" || kind == "delete" || kind == "set") {
         params = {{keyParam, demoKey}};
     } else if (kind == "edit" || kind == "add") {
+        const QStringList references = route.value("references").toStringList();
         for (auto it = demoRow.cbegin(); it != demoRow.cend(); ++it) {
+            // A column naming another record keeps the demo company's record it names.
             if (it.key() != key && !companyColumns.contains(it.key()) && it.key() != "companyNo" &&
                 !it.key().contains("password", Qt::CaseInsensitive))
-                params.insert(prefix + it.key(), tag + kind + "-" + it.value().toString().left(20));
+                params.insert(prefix + it.key(), references.contains(it.key())
+                                                     ? it.value().toString()
+                                                     : tag + kind + "-" + it.value().toString().left(20));
         }
         params.insert(prefix + keyParam, kind == "edit" ? demoKey : "N" + tag.left(2) + service.right(4));
     } else if (operation == "auth.rights") {
@@ -398,6 +429,7 @@ void TestStandinRights::routesNeedTheirRights()
     const QString table = route.value("table").toString();
     const QString key = route.value("key").toString();
     const QString right = route.value("right").toString();
+    const QString operation = route.value("operation").toString();
     const QStringList companyColumns = m_companyColumns.value(table);
     // Tables no route keeps to a company are shared by all (dictionaries): every company reads them,
     // and changing them takes a system right.
@@ -466,7 +498,10 @@ bool TestStandinRights::grantProbe(const QString &window, const QString &action)
 {
     as("C001-admin");
     const Answer held = post("auth", "YVAuthResourceEdit_GetChildList", "authRoleUiResourceList", {{"roleNo", "R_PROBE"}});
-    for (const QString &link : held.column("roleUiNo")) {
+    // A grant of an action that several windows declare is one link shown under each of them.
+    const QStringList shown = held.column("roleUiNo");
+    const QStringList links = QSet<QString>(shown.cbegin(), shown.cend()).values();
+    for (const QString &link : links) {
         if (post("auth", "YVAuthResourceEdit_DelAuthResource", QString(), {{"roleUiNo", link}}).status != "success")
             return false;
     }
