@@ -192,8 +192,8 @@ void StandinStore::setCompany(const QString &companyNo)
     m_foreignReference.clear();
 }
 
-// A row of a company names in its reference columns only rows of that company; a value that the
-// rows it changes hold already stays (a record whose vendor was removed since can still be saved).
+// A row of a company names in its reference columns no row of another company; a value that the
+// rows it changes hold already stays (an older record is saved as it stands).
 bool StandinStore::ownReferences(const StandinTable &t, const QVariantMap &values,
                                  const QList<QPair<QString, QString>> &where)
 {
@@ -214,11 +214,19 @@ bool StandinStore::ownReferences(const StandinTable &t, const QVariantMap &value
             if (unchanged)
                 continue;
         }
-        Query own;
-        own.table = other->name;
-        own.equals = {{other->key, value}, {other->companyColumn, m_company}};
-        own.limit = 1;
-        if (select(own).isEmpty()) {
+        // Another company's record is refused; a number of no record, or of one no company owns, is
+        // not another company's.
+        // (Codes each company types may name one record of each company.)
+        Query named;
+        named.table = other->name;
+        named.equals = {{other->key, value}};
+        bool own = false, foreign = false;
+        for (const QVariantMap &row : select(named)) {
+            const QString owner = row.value(other->companyColumn).toString();
+            own = own || owner == m_company;
+            foreign = foreign || (!owner.isEmpty() && owner != m_company);
+        }
+        if (foreign && !own) {
             m_foreignReference = it.key();
             m_error = QStringLiteral("%1 names a record of another company").arg(it.key());
             return false;

@@ -334,10 +334,12 @@ void TstAuthResources::companyWindowKeepsCompanyResources()
         nodes.sort();
         return nodes;
     };
-    QCOMPARE(companyGrants(), QStringList{"100001"});
+    // The demo company may use every node; the editors take a window's actions and a menu away.
+    const QStringList before = companyGrants();
+    QVERIFY(before.contains("100001") && before.contains("200002"));
     for (const auto &[actionName, editorClass, key, on] :
          QList<std::tuple<const char *, const char *, QString, bool>>{
-             {"CONFIGACTION", "YVCompanyActionConfig", "200002", true},
+             {"CONFIGACTION", "YVCompanyActionConfig", "200002", false},
              {"CONFIGMENU", "YVCompanyMenuConfig", "100001", false}}) {
         const int before = win->childWins().size();
         action(companies, actionName)->trigger();
@@ -349,7 +351,9 @@ void TstAuthResources::companyWindowKeepsCompanyResources()
         save(editor);
         QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), YVTestWaitMs);
     }
-    QCOMPARE(companyGrants(), QStringList{"200002"});
+    const QStringList after = companyGrants();
+    QVERIFY(!after.contains("100001") && !after.contains("200002"));
+    QCOMPARE(after.size(), before.size() - 2);
 }
 
 QTEST_MAIN(TstAuthResources)

@@ -569,20 +569,33 @@ void TestStandinEquPrt::everyRouteNamesADeclaredRight()
         QFile f(QDir(QStringLiteral(YV_STANDIN_MODULES)).filePath(name));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QJsonObject module = QJsonDocument::fromJson(f.readAll()).object();
-        const QJsonObject windows = module.value("windows").toObject();
+        QJsonObject windows = module.value("windows").toObject();
         QStringList actions;
         for (const QJsonValue &w : windows)
             for (const QJsonValue &a : w.toArray())
                 actions << a.toString();
+        // Windows not built yet declare their panes' actions in the pane short form.
+        for (const QJsonValue &p : module.value("panes").toArray()) {
+            const QJsonObject pane = p.toObject();
+            windows.insert(pane.value("window").toString(), QJsonArray());
+            for (const QJsonValue &a : pane.value("actions").toArray())
+                actions << pane.value("window").toString() + "_" + pane.value("pane").toString() + "_" + a.toString();
+        }
         for (const QJsonValue &v : module.value("routes").toArray()) {
             const QJsonObject route = v.toObject();
-            const QString right = route.value("right").toString();
+            // One right, or several of which any one will do.
+            const QJsonValue named = route.value("right");
+            QStringList rights;
+            for (const QJsonValue &r : named.isArray() ? named.toArray() : QJsonArray{named})
+                rights << r.toString();
             const QString where = name + " " + route.value("service").toString();
-            QVERIFY2(right == "session" || windows.contains(right) || actions.contains(right), qPrintable(where));
             // Every read is a "..._Get..." request; everything else changes the store.
             const bool change = !route.value("service").toString().contains("_Get");
-            if (change)
-                QVERIFY2(actions.contains(right), qPrintable(where));
+            for (const QString &right : rights) {
+                QVERIFY2(right == "session" || windows.contains(right) || actions.contains(right), qPrintable(where));
+                if (change)
+                    QVERIFY2(actions.contains(right), qPrintable(where));
+            }
         }
         for (const QJsonValue &g : module.value("grants").toObject().value("R_OFFICER").toArray()) {
             const QString granted = g.toString();
