@@ -144,7 +144,8 @@ StandinResult menu(StandinContext &ctx)
 {
     StandinResult result;
     // The client names its interface language; Chinese captions where the modules give them.
-    result.data = QJsonObject{{"configString", StandinAuth::menuXml(ctx.services, ctx.session, ctx.chinese())}};
+    result.data =
+        QJsonObject{{"configString", StandinAuth::menuXml(ctx.services, ctx.session, ctx.chinese())}};
     return result;
 }
 

@@ -48,7 +48,8 @@ QVariantMap oneWhere(StandinStore &store, const QString &table, const QList<QPai
 // Nobody gives more than he holds.
 StandinResult notHeld()
 {
-    return refused(QStringLiteral("notHeld"), QStringLiteral("You may not give a right you do not hold yourself."));
+    return refused(QStringLiteral("notHeld"),
+                   QStringLiteral("You may not give a right you do not hold yourself."));
 }
 
 // A role goes only to users of the giver's company, and only from a giver who holds all it gives.
@@ -60,8 +61,9 @@ StandinResult mayGiveRole(const StandinContext &ctx, const QString &roleNo)
         return {};
     for (const QString &name : rights.roleNames(roleNo)) {
         if (ctx.services.modules->isSystemRight(name))
-            return refused(QStringLiteral("systemRight"),
-                           QStringLiteral("Only a holder of every system right may give a role with a system right."));
+            return refused(
+                QStringLiteral("systemRight"),
+                QStringLiteral("Only a holder of every system right may give a role with a system right."));
     }
     return refused(QStringLiteral("notHeld"),
                    QStringLiteral("You may not give a role with rights you do not hold yourself."));
@@ -352,7 +354,8 @@ StandinResult authorityResourceAdd(StandinContext &ctx)
     if (companyRow(ctx, kAuthorities, QStringLiteral("authNo"), authNo).isEmpty() || resNo.isEmpty() ||
         store.selectOne(kResources, QStringLiteral("resNo"), resNo).isEmpty())
         return refused(QStringLiteral("unknown"), QStringLiteral("The authority or the resource does not exist."));
-    const QString name = store.selectOne(kResources, QStringLiteral("resNo"), resNo).value("resContent").toString();
+    const QString name =
+        store.selectOne(kResources, QStringLiteral("resNo"), resNo).value("resContent").toString();
     if (!ctx.services.modules->isSystemRight(name) &&
         !ctx.services.rights->holdsName(ctx.services.rights->of(ctx.session.userNo), name))
         return notHeld();

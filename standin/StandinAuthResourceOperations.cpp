@@ -320,8 +320,10 @@ StandinResult companyResourceAdd(StandinContext &ctx)
     StandinStore &store = *ctx.services.store;
     const QString companyNo = ctx.param(QStringLiteral("TDto.companyNo"));
     const QString stdNo = ctx.param(QStringLiteral("TDto.stdNo"));
-    const QVariantMap node = stdNo.isEmpty() ? QVariantMap() : store.selectOne(kNodes, QStringLiteral("stdNo"), stdNo);
-    if (companyNo.isEmpty() || store.selectOne(QStringLiteral("org_company"), QStringLiteral("companyNo"), companyNo).isEmpty() ||
+    const QVariantMap node =
+        stdNo.isEmpty() ? QVariantMap() : store.selectOne(kNodes, QStringLiteral("stdNo"), stdNo);
+    if (companyNo.isEmpty() ||
+        store.selectOne(QStringLiteral("org_company"), QStringLiteral("companyNo"), companyNo).isEmpty() ||
         node.isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-auth-grant-unknown"),
                                       QStringLiteral("The company or the resource does not exist."));
@@ -346,8 +348,9 @@ StandinResult companyResourceDelete(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
     const QString number = ctx.param(QStringLiteral("companyUiNo"));
-    const QVariantMap grant =
-        number.isEmpty() ? QVariantMap() : store.selectOne(kCompanyGrants, QStringLiteral("companyUiNo"), number);
+    const QVariantMap grant = number.isEmpty()
+                                  ? QVariantMap()
+                                  : store.selectOne(kCompanyGrants, QStringLiteral("companyUiNo"), number);
     if (grant.isEmpty())
         return notFound(QStringLiteral("The company's resource does not exist."));
     const StandinResult refusal =
@@ -367,8 +370,9 @@ QStringList nodesOf(const StandinModules &modules, const QString &name)
     for (const StandinMenu &m : modules.menus()) {
         if (m.name != name)
             continue;
-        QStringList nodes{QStringLiteral("ROOT:") +
-                              (m.name == QLatin1String("M_RPT") ? QStringLiteral("300000") : QStringLiteral("100000")),
+        QStringList nodes{QStringLiteral("ROOT:") + (m.name == QLatin1String("M_RPT")
+                                                         ? QStringLiteral("300000")
+                                                         : QStringLiteral("100000")),
                           QStringLiteral("MENU:") + m.name};
         for (const StandinMenuAction &a : m.actions) {
             if (!modules.isSystemRight(a.name))
@@ -422,7 +426,8 @@ bool StandinAuthResourceOperations::expandRoleGrants(StandinServices &services)
     return store.commit();
 }
 
-bool StandinAuthResourceOperations::grantDemoCompanies(StandinServices &services, const QStringList &companies)
+bool StandinAuthResourceOperations::grantDemoCompanies(StandinServices &services,
+                                                       const QStringList &companies)
 {
     StandinStore &store = *services.store;
     if (!store.table(kNodes) || !store.table(kCompanyGrants) || companies.isEmpty())
@@ -445,9 +450,10 @@ bool StandinAuthResourceOperations::grantDemoCompanies(StandinServices &services
             const QString key = companyNo + QLatin1Char('\t') + stdNo;
             if (held.contains(stdNo) || seeded.contains(key))
                 continue;
-            if (!store.insert(kCompanyGrants, {{QStringLiteral("companyUiNo"), companyGrantNo(companyNo, stdNo)},
-                                               {QStringLiteral("companyNo"), companyNo},
-                                               {QStringLiteral("stdNo"), stdNo}})) {
+            if (!store.insert(kCompanyGrants,
+                              {{QStringLiteral("companyUiNo"), companyGrantNo(companyNo, stdNo)},
+                               {QStringLiteral("companyNo"), companyNo},
+                               {QStringLiteral("stdNo"), stdNo}})) {
                 store.rollback();
                 return false;
             }

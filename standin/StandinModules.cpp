@@ -182,8 +182,8 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
                                QString *error)
 {
     if (!knownKeys(t,
-                   {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "references",
-                    "comment"},
+                   {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile",
+                    "references", "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -408,7 +408,8 @@ bool StandinModules::validate(QString *error) const
         const QString where = QStringLiteral("route %1/%2").arg(r.group, r.service);
         if (r.isPublic) {
             if (!r.rights.isEmpty() && r.rights != QStringList{QStringLiteral("session")})
-                return fail(error, where + QStringLiteral(" is public and names right %1").arg(r.rights.join(',')));
+                return fail(error,
+                            where + QStringLiteral(" is public and names right %1").arg(r.rights.join(',')));
             continue;
         }
         // The server enforces what the client only hides: no business route goes without its right.
@@ -416,13 +417,15 @@ bool StandinModules::validate(QString *error) const
             return fail(error, where + QStringLiteral(" names no right (an action, a window code or "
                                                       "\"session\")"));
         for (const QString &right : r.rights) {
-            if (right != QLatin1String("session") && !m_windows.contains(right) && !m_actionWindows.contains(right))
+            if (right != QLatin1String("session") && !m_windows.contains(right) &&
+                !m_actionWindows.contains(right))
                 return fail(error, where + QStringLiteral(" names unknown right %1").arg(right));
             // A window code is held with any of the window's actions; a change needs the action that
             // shows it, or one user's grant of a window would let him do all it does.
             if (m_windows.contains(right) && !reads(r))
                 return fail(error, where + QStringLiteral(" changes data and needs an action, not the window "
-                                                          "code %1").arg(right));
+                                                          "code %1")
+                                               .arg(right));
         }
     }
     for (const QString &name : m_systemRights) {
@@ -432,9 +435,10 @@ bool StandinModules::validate(QString *error) const
     for (const StandinTable &t : m_tables) {
         for (auto it = t.references.cbegin(); it != t.references.cend(); ++it) {
             // The column may come from another module's declaration of the same table.
-            const bool declared = std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &other) {
-                return other.name == t.name && other.hasColumn(it.key());
-            });
+            const bool declared =
+                std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &other) {
+                    return other.name == t.name && other.hasColumn(it.key());
+                });
             if (!declared || !tables.contains(it.value()))
                 return fail(error, QStringLiteral("table %1 refers with unknown column %2 to table %3")
                                        .arg(t.name, it.key(), it.value()));
@@ -467,7 +471,8 @@ void StandinModules::markCompanyTables()
     }
     for (StandinTable &t : m_tables) {
         t.companyColumn = company.value(t.name);
-        t.keyPerCompany = typedKeys.contains(t.name) && !t.companyColumn.isEmpty() && t.companyColumn != t.key;
+        t.keyPerCompany =
+            typedKeys.contains(t.name) && !t.companyColumn.isEmpty() && t.companyColumn != t.key;
     }
 }
 

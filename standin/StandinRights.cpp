@@ -17,9 +17,11 @@ const QString kNodes = QStringLiteral("auth_ui_resource");
 const QString kCompanyGrants = QStringLiteral("auth_company_ui_resource");
 
 // The tables the grants of a user's roles are made of.
-const QStringList kRightsTables{kUsers, kUserRoles, kRoles, kGrants, kRoleAuths, kAuthorities, kAuthResources, kResources};
+const QStringList kRightsTables{kUsers,     kUserRoles,   kRoles,         kGrants,
+                                kRoleAuths, kAuthorities, kAuthResources, kResources};
 
-QList<QVariantMap> rowsWhere(StandinStore &store, const QString &table, const QList<QPair<QString, QString>> &equals)
+QList<QVariantMap> rowsWhere(StandinStore &store, const QString &table,
+                             const QList<QPair<QString, QString>> &equals)
 {
     if (!store.table(table))
         return {};
@@ -94,13 +96,15 @@ StandinRights::Grants StandinRights::compute(const QString &userNo)
         // The role's authorities of the same company bring the names their resources hold.
         for (const QVariantMap &ra : rowsWhere(m_store, kRoleAuths, {{QStringLiteral("roleNo"), roleNo}})) {
             const QString authNo = ra.value(QStringLiteral("authNo")).toString();
-            if (m_store.selectOne(kAuthorities, QStringLiteral("authNo"), authNo).value(QStringLiteral("companyNo")) !=
-                companyNo)
+            if (m_store.selectOne(kAuthorities, QStringLiteral("authNo"), authNo)
+                    .value(QStringLiteral("companyNo")) != companyNo)
                 continue;
-            for (const QVariantMap &ar : rowsWhere(m_store, kAuthResources, {{QStringLiteral("authNo"), authNo}})) {
-                const QString name = m_store.selectOne(kResources, QStringLiteral("resNo"), ar.value("resNo").toString())
-                                         .value(QStringLiteral("resContent"))
-                                         .toString();
+            for (const QVariantMap &ar :
+                 rowsWhere(m_store, kAuthResources, {{QStringLiteral("authNo"), authNo}})) {
+                const QString name =
+                    m_store.selectOne(kResources, QStringLiteral("resNo"), ar.value("resNo").toString())
+                        .value(QStringLiteral("resContent"))
+                        .toString();
                 if (!name.isEmpty() && !m_modules.isSystemRight(name))
                     g.byAuthority.insert(name);
             }
@@ -124,11 +128,13 @@ QSet<QString> StandinRights::companyNames(const QString &companyNo)
     if (m_nodesStamp != m_store.changes(kNodes)) {
         m_nodeCodes.clear();
         for (const QVariantMap &node : rowsWhere(m_store, kNodes, {}))
-            m_nodeCodes.insert(node.value(QStringLiteral("stdNo")).toString(), node.value(QStringLiteral("stdCode")).toString());
+            m_nodeCodes.insert(node.value(QStringLiteral("stdNo")).toString(),
+                               node.value(QStringLiteral("stdCode")).toString());
         m_nodesStamp = m_store.changes(kNodes);
     }
     QSet<QString> names;
-    for (const QVariantMap &grant : rowsWhere(m_store, kCompanyGrants, {{QStringLiteral("companyNo"), companyNo}}))
+    for (const QVariantMap &grant :
+         rowsWhere(m_store, kCompanyGrants, {{QStringLiteral("companyNo"), companyNo}}))
         names.insert(m_nodeCodes.value(grant.value(QStringLiteral("stdNo")).toString()));
     names.remove(QString());
     m_companies.insert(companyNo, names);
@@ -173,14 +179,15 @@ bool StandinRights::holdsWindow(const Grants &g, const QString &code) const
     return false;
 }
 
-bool StandinRights::seesMenuEntry(const Grants &g, const StandinMenu &menu, const StandinMenuAction &entry) const
+bool StandinRights::seesMenuEntry(const Grants &g, const StandinMenu &menu,
+                                  const StandinMenuAction &entry) const
 {
     if (m_modules.isSystemRight(entry.name))
         return g.names.contains(entry.name);
     if (!g.company.contains(entry.name))
         return false;
-    return g.all || g.names.contains(menu.name) || g.names.contains(entry.name) || g.byAuthority.contains(menu.name) ||
-           g.byAuthority.contains(entry.name);
+    return g.all || g.names.contains(menu.name) || g.names.contains(entry.name) ||
+           g.byAuthority.contains(menu.name) || g.byAuthority.contains(entry.name);
 }
 
 bool StandinRights::holdsName(const Grants &g, const QString &name) const
@@ -224,10 +231,12 @@ QStringList StandinRights::roleNames(const QString &roleNo)
     for (const QVariantMap &grant : rowsWhere(m_store, kGrants, {{QStringLiteral("roleNo"), roleNo}}))
         names << grant.value(QStringLiteral("resourceName")).toString();
     for (const QVariantMap &ra : rowsWhere(m_store, kRoleAuths, {{QStringLiteral("roleNo"), roleNo}})) {
-        for (const QVariantMap &ar : rowsWhere(m_store, kAuthResources, {{QStringLiteral("authNo"), ra.value("authNo").toString()}})) {
-            const QString name = m_store.selectOne(kResources, QStringLiteral("resNo"), ar.value("resNo").toString())
-                                     .value(QStringLiteral("resContent"))
-                                     .toString();
+        for (const QVariantMap &ar : rowsWhere(m_store, kAuthResources,
+                                               {{QStringLiteral("authNo"), ra.value("authNo").toString()}})) {
+            const QString name =
+                m_store.selectOne(kResources, QStringLiteral("resNo"), ar.value("resNo").toString())
+                    .value(QStringLiteral("resContent"))
+                    .toString();
             // An authority never gives a system right: naming one gives nothing.
             if (!m_modules.isSystemRight(name))
                 names << name;
@@ -250,7 +259,8 @@ bool StandinRights::mayGiveRole(const Grants &g, const QString &roleNo)
 
 bool StandinRights::holdsAllOf(const Grants &g, const QString &otherUserNo)
 {
-    for (const QVariantMap &link : rowsWhere(m_store, kUserRoles, {{QStringLiteral("userNo"), otherUserNo}})) {
+    for (const QVariantMap &link :
+         rowsWhere(m_store, kUserRoles, {{QStringLiteral("userNo"), otherUserNo}})) {
         if (!mayGiveRole(g, link.value(QStringLiteral("roleNo")).toString()))
             return false;
     }

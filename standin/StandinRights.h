@@ -23,11 +23,11 @@ public:
 
     struct Grants
     {
-        bool all = false;            // a role of every right
-        QSet<QString> names;         // granted to the roles by name
-        QSet<QString> byAuthority;   // the roles' authorities' resources; never a system right
-        QString companyNo;           // the user's company
-        QSet<QString> company;       // the resource tree nodes the user's company may use
+        bool all = false;          // a role of every right
+        QSet<QString> names;       // granted to the roles by name
+        QSet<QString> byAuthority; // the roles' authorities' resources; never a system right
+        QString companyNo;         // the user's company
+        QSet<QString> company;     // the resource tree nodes the user's company may use
     };
     // The user's grants, kept until the store's tables of roles and grants change.
     Grants of(const QString &userNo);

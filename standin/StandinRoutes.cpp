@@ -156,8 +156,9 @@ StandinResult refusedWrite(const StandinContext &ctx, const QString &message)
 {
     const QString column = ctx.services.store->foreignReference();
     if (!column.isEmpty())
-        return StandinResult::failure(QStringLiteral("tiv-standin-reference-foreign"),
-                                      QStringLiteral("%1 names a record that is not your company's.").arg(column));
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-reference-foreign"),
+            QStringLiteral("%1 names a record that is not your company's.").arg(column));
     return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"), message);
 }
 

@@ -131,7 +131,7 @@ bool StandinStore::declare(const StandinTable &table)
     QStringList defs;
     for (const StandinColumn &c : merged.columns)
         defs << q(c.name) + (c.name == merged.key && !keyPerCompany ? QStringLiteral(" TEXT PRIMARY KEY")
-                                                                     : QStringLiteral(" TEXT"));
+                                                                    : QStringLiteral(" TEXT"));
     if (keyPerCompany)
         defs << QStringLiteral("PRIMARY KEY (%1, %2)").arg(q(merged.companyColumn), q(merged.key));
     if (!exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(q(merged.name), defs.join(", "))))
@@ -160,7 +160,8 @@ bool StandinStore::keyWithinCompanies()
         bool companyInKey = false;
         while (info.next()) {
             columns << q(info.value(1).toString());
-            companyInKey = companyInKey || (info.value(1).toString() == t.companyColumn && info.value(5).toInt() > 0);
+            companyInKey =
+                companyInKey || (info.value(1).toString() == t.companyColumn && info.value(5).toInt() > 0);
         }
         if (companyInKey)
             continue;
@@ -175,7 +176,8 @@ bool StandinStore::keyWithinCompanies()
         if (!exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(q(old))) ||
             !exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(q(t.name), q(old))) ||
             !exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(q(t.name), defs.join(", "))) ||
-            !exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(q(t.name), columns.join(", "), q(old))) ||
+            !exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                      .arg(q(t.name), columns.join(", "), q(old))) ||
             !exec(QStringLiteral("DROP TABLE %1").arg(q(old)))) {
             rollback();
             return false;
@@ -364,7 +366,8 @@ bool StandinStore::insert(const QString &table, const QVariantMap &values)
         marks << QStringLiteral("?");
         binds << (it.value().isNull() ? QVariant() : QVariant(it.value().toString()));
     }
-    if (!exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(q(t->name), cols.join(", "), marks.join(", ")),
+    if (!exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(q(t->name), cols.join(", "), marks.join(", ")),
               binds))
         return false;
     ++m_changes[table];

@@ -97,7 +97,8 @@ private:
     QHash<QString, quint64> m_changes;
     // False with the reason kept when the store is read-only.
     bool writable();
-    bool ownReferences(const StandinTable &t, const QVariantMap &values, const QList<QPair<QString, QString>> &where);
+    bool ownReferences(const StandinTable &t, const QVariantMap &values,
+                       const QList<QPair<QString, QString>> &where);
 };
 
 #endif

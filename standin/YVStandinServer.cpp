@@ -227,12 +227,13 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
                                      : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
             qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service),
                   qPrintable(code));
-            return respond(json(StandinMessages::inLanguage(
-                                    StandinResult::failure(
-                                        code, QStringLiteral("Session timeout, or the user has already logged in "
-                                                             "elsewhere.")),
-                                    ctx.chinese())
-                                    .envelope(QString())));
+            return respond(
+                json(StandinMessages::inLanguage(
+                         StandinResult::failure(
+                             code, QStringLiteral("Session timeout, or the user has already logged in "
+                                                  "elsewhere.")),
+                         ctx.chinese())
+                         .envelope(QString())));
         }
         ctx.hasSession = true;
         // The client hides what a user may not do; the server refuses it.
@@ -240,12 +241,13 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
             const QString needed = route->rights.join(QStringLiteral(" or "));
             qInfo("standin: %s/%s -> no right %s", qPrintable(request.group), qPrintable(request.service),
                   qPrintable(needed));
-            return respond(json(StandinMessages::inLanguage(
-                                    StandinResult::failure(
-                                        QStringLiteral("tiv-standin-right-missing"),
-                                        QStringLiteral("You may not do this: it needs the right %1.").arg(needed)),
-                                    ctx.chinese())
-                                    .envelope(QString())));
+            return respond(
+                json(StandinMessages::inLanguage(
+                         StandinResult::failure(
+                             QStringLiteral("tiv-standin-right-missing"),
+                             QStringLiteral("You may not do this: it needs the right %1.").arg(needed)),
+                         ctx.chinese())
+                         .envelope(QString())));
         }
     } else if (sessions.touch(request.sessionId, services.now(), &ctx.session) == StandinSessions::Live) {
         ctx.hasSession = true;
@@ -291,7 +293,8 @@ StandinResponse YVStandinServer::Private::answer(StandinContext &ctx, const Stan
     // Only the request's name and outcome are logged: parameters may hold passwords.
     qInfo("standin: %s/%s -> %s", qPrintable(ctx.request.group), qPrintable(ctx.request.service),
           result.ok ? "success" : qPrintable(result.errorCode));
-    StandinResponse response = json(StandinMessages::inLanguage(result, ctx.chinese()).envelope(ctx.route.listKey));
+    StandinResponse response =
+        json(StandinMessages::inLanguage(result, ctx.chinese()).envelope(ctx.route.listKey));
     if (!ctx.newSessionId.isEmpty()) {
         response.headers.append({"Set-Cookie", cookie(ctx.newSessionId, false)});
     } else if (ctx.endSession) {
@@ -508,8 +511,10 @@ bool YVStandinServer::prepare(QString *error)
                 demoCompanies << row.toObject().value("companyNo").toString();
         }
     }
-    if (d->settings.seedDemo && !StandinAuthResourceOperations::grantDemoCompanies(d->services, demoCompanies))
-        return fail(QStringLiteral("the demo company's resources could not be stored: %1").arg(d->store.lastError()));
+    if (d->settings.seedDemo &&
+        !StandinAuthResourceOperations::grantDemoCompanies(d->services, demoCompanies))
+        return fail(
+            QStringLiteral("the demo company's resources could not be stored: %1").arg(d->store.lastError()));
     d->prepared = true;
     return true;
 }

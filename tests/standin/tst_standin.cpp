@@ -831,7 +831,8 @@ void TestStandin::brokenModuleFileStopsStart_data()
                R"( "routes": [{"service": "S", "kind": "set", "set": {"x": "1"}}]}]})")
         << "changes data and needs an action, not the window code B";
     QTest::newRow("reference to an unknown table")
-        << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x"], "references": {"x": "nope"}}}})")
+        << QByteArray(
+               R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x"], "references": {"x": "nope"}}}})")
         << "refers with unknown column x to table nope";
     QTest::newRow("demo row without key")
         << QByteArray(R"({"module": "bad", )" + table + R"(, "rows": {"bad_t": [{"x": "2"}]}})")
@@ -929,15 +930,17 @@ void TestStandin::systemRightsAreNamedGrantsOnly()
     QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
     for (const QString &root : {QStringLiteral("100000"), QStringLiteral("200000")}) {
         const QVariantList nodes =
-            post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", root}}).list();
+            post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", root}})
+                .list();
         QVERIFY(!nodes.isEmpty());
         for (const QVariant &node : nodes) {
             const QString code = node.toMap().value("stdCode").toString();
             if (code == "SYS_Settings" || code == "WINDOW:SYS_SETTINGS" || code.startsWith("SYS_SETTINGS_"))
-                QCOMPARE(post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
-                              {{"TDto.companyNo", "C002"}, {"TDto.stdNo", node.toMap().value("stdNo").toString()}})
-                             .status,
-                         QStringLiteral("success"));
+                QCOMPARE(
+                    post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
+                         {{"TDto.companyNo", "C002"}, {"TDto.stdNo", node.toMap().value("stdNo").toString()}})
+                        .status,
+                    QStringLiteral("success"));
         }
     }
 

@@ -579,7 +579,8 @@ void TestStandinEquPrt::everyRouteNamesADeclaredRight()
             const QJsonObject pane = p.toObject();
             windows.insert(pane.value("window").toString(), QJsonArray());
             for (const QJsonValue &a : pane.value("actions").toArray())
-                actions << pane.value("window").toString() + "_" + pane.value("pane").toString() + "_" + a.toString();
+                actions << pane.value("window").toString() + "_" + pane.value("pane").toString() + "_" +
+                               a.toString();
         }
         for (const QJsonValue &v : module.value("routes").toArray()) {
             const QJsonObject route = v.toObject();
@@ -592,7 +593,8 @@ void TestStandinEquPrt::everyRouteNamesADeclaredRight()
             // Every read is a "..._Get..." request; everything else changes the store.
             const bool change = !route.value("service").toString().contains("_Get");
             for (const QString &right : rights) {
-                QVERIFY2(right == "session" || windows.contains(right) || actions.contains(right), qPrintable(where));
+                QVERIFY2(right == "session" || windows.contains(right) || actions.contains(right),
+                         qPrintable(where));
                 if (change)
                     QVERIFY2(actions.contains(right), qPrintable(where));
             }

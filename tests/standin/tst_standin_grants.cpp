@@ -89,7 +89,8 @@ void TestStandinGrants::initTestCase()
         m_passwords.insert(p.first, p.second);
     m_passwords.insert("C001-admin", kAdminPassword);
     m_passwords.insert("C001-officer", kOfficerPassword);
-    for (const char *user : {"C001-admin", "C001-officer", "C001-manager", "C001-weak", "C001-chief", "C002-boss"})
+    for (const char *user :
+         {"C001-admin", "C001-officer", "C001-manager", "C001-weak", "C001-chief", "C002-boss"})
         QVERIFY2(login(user, m_passwords.value(user)), user);
 }
 
@@ -136,8 +137,8 @@ Answer TestStandinGrants::post(const QString &group, const QString &service, con
 bool TestStandinGrants::login(const QString &user, const QString &password)
 {
     as(QString());
-    if (post("auth", "YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}}).status !=
-        QLatin1String("success"))
+    if (post("auth", "YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}})
+            .status != QLatin1String("success"))
         return false;
     for (const QNetworkCookie &c :
          YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar()->cookiesForUrl(QUrl(m_server->baseUrl()))) {
@@ -170,14 +171,16 @@ QString TestStandinGrants::node(const QString &root, const QString &parent, cons
 {
     as("C001-admin");
     const QVariantList nodes =
-        post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", root}}).data.toList();
+        post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", root}})
+            .data.toList();
     QString parentNo;
     for (const QVariant &n : nodes) {
         if (n.toMap().value("stdCode").toString() == parent)
             parentNo = n.toMap().value("stdNo").toString();
     }
     for (const QVariant &n : nodes) {
-        if (n.toMap().value("stdCode").toString() == code && n.toMap().value("stdParent").toString() == parentNo)
+        if (n.toMap().value("stdCode").toString() == code &&
+            n.toMap().value("stdParent").toString() == parentNo)
             return n.toMap().value("stdNo").toString();
     }
     return {};
@@ -198,49 +201,67 @@ void TestStandinGrants::nobodyGivesMoreThanHeHolds_data()
 
     const Params toWeak{{"TDto.loginName", "C001-weak"}};
     QTest::newRow("the every-right role to himself")
-        << "C001-manager" << "YVAuthUserRoleUpdateList_AddUserRole"
-        << Params{{"TDto.loginName", "C001-manager"}, {"TDto.roleNo", "R_ADMIN"}} << "tiv-auth-grant-systemRight";
-    QTest::newRow("a role with a right he lacks") << "C001-manager" << "YVAuthUserRoleUpdateList_AddUserRole"
-                                                  << Params{{"TDto.loginName", "C001-weak"}, {"TDto.roleNo", "R_WIDE"}}
-                                                  << "tiv-auth-grant-notHeld";
-    QTest::newRow("a role with a system right") << "C001-manager" << "YVAuthUserRoleUpdateList_AddUserRole"
-                                                << Params{{"TDto.loginName", "C001-weak"}, {"TDto.roleNo", "R_SYS"}}
-                                                << "tiv-auth-grant-systemRight";
+        << "C001-manager"
+        << "YVAuthUserRoleUpdateList_AddUserRole"
+        << Params{{"TDto.loginName", "C001-manager"}, {"TDto.roleNo", "R_ADMIN"}}
+        << "tiv-auth-grant-systemRight";
+    QTest::newRow("a role with a right he lacks")
+        << "C001-manager"
+        << "YVAuthUserRoleUpdateList_AddUserRole"
+        << Params{{"TDto.loginName", "C001-weak"}, {"TDto.roleNo", "R_WIDE"}} << "tiv-auth-grant-notHeld";
+    QTest::newRow("a role with a system right")
+        << "C001-manager"
+        << "YVAuthUserRoleUpdateList_AddUserRole"
+        << Params{{"TDto.loginName", "C001-weak"}, {"TDto.roleNo", "R_SYS"}} << "tiv-auth-grant-systemRight";
     QTest::newRow("the system rights' role by every right")
-        << "C001-chief" << "YVAuthUserRoleUpdateList_AddUserRole"
-        << Params{{"TDto.loginName", "C001-weak"}, {"TDto.roleNo", "R_ADMIN"}} << "tiv-auth-grant-systemRight";
-    QTest::newRow("an action he lacks to a role") << "C001-manager" << "YVAuthResourceEdit_AddAuthResource"
-                                                  << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "DEL"}}
-                                                  << "tiv-auth-grant-notHeld";
+        << "C001-chief"
+        << "YVAuthUserRoleUpdateList_AddUserRole"
+        << Params{{"TDto.loginName", "C001-weak"}, {"TDto.roleNo", "R_ADMIN"}}
+        << "tiv-auth-grant-systemRight";
+    QTest::newRow("an action he lacks to a role")
+        << "C001-manager"
+        << "YVAuthResourceEdit_AddAuthResource" << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "DEL"}}
+        << "tiv-auth-grant-notHeld";
     QTest::newRow("an authority with rights he lacks")
-        << "C001-manager" << "YVAuthRoleAuthUpdateList_AddRoleAuth"
+        << "C001-manager"
+        << "YVAuthRoleAuthUpdateList_AddRoleAuth"
         << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.authNo", "AU001"}} << "tiv-auth-grant-notHeld";
     QTest::newRow("a resource he lacks to an authority")
-        << "C001-manager" << "YVAuthResourceUpdateList_AddAuthRes"
-        << Params{{"TDto.authNo", "AU002"}, {"TDto.resNo", "RES005"}} << "tiv-auth-grant-notHeld";
+        << "C001-manager"
+        << "YVAuthResourceUpdateList_AddAuthRes" << Params{{"TDto.authNo", "AU002"}, {"TDto.resNo", "RES005"}}
+        << "tiv-auth-grant-notHeld";
     QTest::newRow("the administrator's password")
-        << "C001-manager" << "YVAuthUserResetPsw_ResetPassword"
+        << "C001-manager"
+        << "YVAuthUserResetPsw_ResetPassword"
         << Params{{"loginName", "C001-admin"}, {"password", "Taken-over-1"}} << "tiv-auth-user-stronger";
-    QTest::newRow("lock a stronger user") << "C001-manager" << "YVAuthUserList_Disabled"
-                                          << Params{{"loginName", "C001-chief"}} << "tiv-auth-user-stronger";
-    QTest::newRow("unlock a stronger user") << "C001-manager" << "YVAuthUserList_Enabled"
-                                            << Params{{"loginName", "C001-strong"}} << "tiv-auth-user-stronger";
-    QTest::newRow("delete the administrator") << "C001-manager" << "YVAuthUserList_DelUserList"
-                                              << Params{{"loginName", "C001-admin"}} << "tiv-auth-user-stronger";
-    QTest::newRow("a role within his rights") << "C001-manager" << "YVAuthUserRoleUpdateList_AddUserRole"
-                                              << Params{{"TDto.loginName", "C001-weak"}, {"TDto.roleNo", "R_NARROW"}}
-                                              << QString();
-    QTest::newRow("an action he holds to a role") << "C001-manager" << "YVAuthResourceEdit_AddAuthResource"
-                                                  << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "COPY"}}
-                                                  << QString();
-    QTest::newRow("every right without the system's") << "C001-chief" << "YVAuthUserRoleUpdateList_AddUserRole"
-                                                      << Params{{"TDto.loginName", "C001-jchen"}, {"TDto.roleNo", "R_WIDE"}}
-                                                      << QString();
+    QTest::newRow("lock a stronger user")
+        << "C001-manager"
+        << "YVAuthUserList_Disabled" << Params{{"loginName", "C001-chief"}} << "tiv-auth-user-stronger";
+    QTest::newRow("unlock a stronger user")
+        << "C001-manager"
+        << "YVAuthUserList_Enabled" << Params{{"loginName", "C001-strong"}} << "tiv-auth-user-stronger";
+    QTest::newRow("delete the administrator")
+        << "C001-manager"
+        << "YVAuthUserList_DelUserList" << Params{{"loginName", "C001-admin"}} << "tiv-auth-user-stronger";
+    QTest::newRow("a role within his rights")
+        << "C001-manager"
+        << "YVAuthUserRoleUpdateList_AddUserRole"
+        << Params{{"TDto.loginName", "C001-weak"}, {"TDto.roleNo", "R_NARROW"}} << QString();
+    QTest::newRow("an action he holds to a role")
+        << "C001-manager"
+        << "YVAuthResourceEdit_AddAuthResource" << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "COPY"}}
+        << QString();
+    QTest::newRow("every right without the system's")
+        << "C001-chief"
+        << "YVAuthUserRoleUpdateList_AddUserRole"
+        << Params{{"TDto.loginName", "C001-jchen"}, {"TDto.roleNo", "R_WIDE"}} << QString();
     QTest::newRow("the password of a user within his rights")
-        << "C001-manager" << "YVAuthUserResetPsw_ResetPassword"
+        << "C001-manager"
+        << "YVAuthUserResetPsw_ResetPassword"
         << Params{{"loginName", "C001-weak"}, {"password", "Weak-pass-22"}} << QString();
     QTest::newRow("lock a user within his rights")
-        << "C001-chief" << "YVAuthUserList_Disabled" << Params{{"loginName", "C001-weak"}} << QString();
+        << "C001-chief"
+        << "YVAuthUserList_Disabled" << Params{{"loginName", "C001-weak"}} << QString();
 }
 
 // The store keeps what the refusal refused; what the giver holds himself goes through.
@@ -251,13 +272,16 @@ void TestStandinGrants::nobodyGivesMoreThanHeHolds()
     QFETCH(Params, params);
     QFETCH(QString, refusal);
     // Actions of the equipment window are named by their short name here and given as their node.
-    if (params.value("TDto.stdNo") == QLatin1String("DEL") || params.value("TDto.stdNo") == QLatin1String("COPY"))
-        params.insert("TDto.stdNo", node("200000", "WINDOW:EQU_MANAGE", "EQU_BASICINFO_LIST_" + params.value("TDto.stdNo")));
+    if (params.value("TDto.stdNo") == QLatin1String("DEL") ||
+        params.value("TDto.stdNo") == QLatin1String("COPY"))
+        params.insert("TDto.stdNo", node("200000", "WINDOW:EQU_MANAGE",
+                                         "EQU_BASICINFO_LIST_" + params.value("TDto.stdNo")));
     const Snapshot before = snapshot();
     as(user);
     const Answer answer = post("auth", service, QString(), params);
     if (refusal.isEmpty()) {
-        QVERIFY2(answer.status == QLatin1String("success"), qPrintable(answer.errorCode + " " + answer.message));
+        QVERIFY2(answer.status == QLatin1String("success"),
+                 qPrintable(answer.errorCode + " " + answer.message));
         QVERIFY(snapshot() != before);
     } else {
         QCOMPARE(answer.errorCode, refusal);
@@ -268,9 +292,11 @@ void TestStandinGrants::nobodyGivesMoreThanHeHolds()
 // Add and Copy send the same save: the right that shows Copy saves the copy.
 void TestStandinGrants::copyIsSavedUnderCopy()
 {
-    const Params equipment{{"TDto.shipNo", "S001"}, {"TDto.compName", "Copied pump"}, {"TDto.compCd", "CP-1"}};
+    const Params equipment{
+        {"TDto.shipNo", "S001"}, {"TDto.compName", "Copied pump"}, {"TDto.compCd", "CP-1"}};
     as("C001-manager");
-    QCOMPARE(post("equ", "YVEquInfoAdd_AddEqu", "equComponentAdd", equipment).status, QStringLiteral("success"));
+    QCOMPARE(post("equ", "YVEquInfoAdd_AddEqu", "equComponentAdd", equipment).status,
+             QStringLiteral("success"));
     as("C001-officer");
     QCOMPARE(post("equ", "YVEquInfoAdd_AddEqu", "equComponentAdd", equipment).errorCode,
              QStringLiteral("tiv-standin-right-missing"));
@@ -287,12 +313,14 @@ void TestStandinGrants::windowReadsNeedAnActionThatShowsThem()
              QStringLiteral("success"));
     QVERIFY(login("C001-mlee", "Mlee-pass-1"));
     const Params admin{{"loginName", "C001-admin"}};
-    QCOMPARE(post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "SYS_USER"}})
-                 .column("uiResourceName"),
-             QStringList{"SYS_USER_LOGINHISTORYLIST_PRINT"});
+    QCOMPARE(
+        post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "SYS_USER"}})
+            .column("uiResourceName"),
+        QStringList{"SYS_USER_LOGINHISTORYLIST_PRINT"});
     for (const char *read : {"YVAuthUserList_GetUserList", "YVAuthUserDetail_GetUserInfo",
                              "YVAuthLoginHisList_GetLoginHistoryList", "YVAuthUserRoleList_GetRoleList"})
-        QCOMPARE(post("auth", read, "authUserDetailList", admin).errorCode, QStringLiteral("tiv-standin-right-missing"));
+        QCOMPARE(post("auth", read, "authUserDetailList", admin).errorCode,
+                 QStringLiteral("tiv-standin-right-missing"));
 
     as("C001-admin");
     QCOMPARE(post("auth", "YVAuthResourceEdit_AddAuthResource", QString(),
@@ -314,7 +342,8 @@ void TestStandinGrants::companyResourcesNarrowWhatUsersHold()
     QVERIFY(!menuNode.isEmpty() && !actionNode.isEmpty());
     auto grantsOfC001 = [this](const QString &service) {
         QMap<QString, QString> links; // node -> link
-        for (const QVariant &row : post("auth", service, "authCompanyUiResourceList", {{"companyNo", "C001"}}).data.toList())
+        for (const QVariant &row :
+             post("auth", service, "authCompanyUiResourceList", {{"companyNo", "C001"}}).data.toList())
             links.insert(row.toMap().value("stdNo").toString(), row.toMap().value("companyUiNo").toString());
         return links;
     };
@@ -326,10 +355,12 @@ void TestStandinGrants::companyResourcesNarrowWhatUsersHold()
 
     as("C001-admin");
     for (const QString &link : {menuLink, actionLink})
-        QCOMPARE(post("auth", "YVCompanyResourceConfig_DelAuthRes", QString(), {{"companyUiNo", link}}).status,
-                 QStringLiteral("success"));
+        QCOMPARE(
+            post("auth", "YVCompanyResourceConfig_DelAuthRes", QString(), {{"companyUiNo", link}}).status,
+            QStringLiteral("success"));
     auto equipmentActions = [this] {
-        return post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "EQU_MANAGE"}})
+        return post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList",
+                    {{"uiResourceName", "EQU_MANAGE"}})
             .column("uiResourceName");
     };
     const QString officerMenu = menuOf("C001-officer");
@@ -343,7 +374,8 @@ void TestStandinGrants::companyResourcesNarrowWhatUsersHold()
     QVERIFY(!m_server->record("equ_component", "100006").isEmpty());
 
     for (const QString &stdNo : {menuNode, actionNode})
-        QCOMPARE(post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(), {{"TDto.companyNo", "C001"}, {"TDto.stdNo", stdNo}})
+        QCOMPARE(post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
+                      {{"TDto.companyNo", "C001"}, {"TDto.stdNo", stdNo}})
                      .status,
                  QStringLiteral("success"));
     QVERIFY(equipmentActions().contains("EQU_BASICINFO_LIST_DEL"));
@@ -357,7 +389,8 @@ void TestStandinGrants::roleMenuEditorShowsTheGrantsOfMenus()
     for (const QVariantMap &grant : m_server->records("auth_role_grant"))
         QVERIFY2(grant.value("resourceName") != QLatin1String("M_EQU"), "a grant of a whole menu is left");
     as("C001-admin");
-    const Answer links = post("auth", "YVAuthRoleMenuEdit_GetChildList", "authRoleUiResourceList", {{"roleNo", "R_OFFICER"}});
+    const Answer links =
+        post("auth", "YVAuthRoleMenuEdit_GetChildList", "authRoleUiResourceList", {{"roleNo", "R_OFFICER"}});
     QVERIFY(links.column("stdCode").contains("MENU:M_EQU"));
     const int basic = int(links.column("stdCode").indexOf("EQU_BasicInfo"));
     QVERIFY(basic >= 0);
@@ -378,23 +411,31 @@ void TestStandinGrants::companyRecordsNameOnlyTheirOwn_data()
 
     // The second company saves with the demo company's numbers of ships, vendors, parts and counters.
     QTest::newRow("equipment on another company's ship")
-        << "equ" << "YVEquInfoAdd_AddEqu" << Params{{"TDto.shipNo", "S001"}, {"TDto.compName", "Pump"}};
+        << "equ"
+        << "YVEquInfoAdd_AddEqu" << Params{{"TDto.shipNo", "S001"}, {"TDto.compName", "Pump"}};
     QTest::newRow("equipment made by another company's vendor")
-        << "equ" << "YVEquInfoAdd_AddEqu"
+        << "equ"
+        << "YVEquInfoAdd_AddEqu"
         << Params{{"TDto.shipNo", "S900"}, {"TDto.compName", "Pump"}, {"TDto.compMaker", "100001"}};
     QTest::newRow("an own equipment given another company's vendor")
-        << "equ" << "YVEquInfoAdd_EditEqu" << Params{{"compNo", "G2001"}, {"compVendor", "100002"}};
+        << "equ"
+        << "YVEquInfoAdd_EditEqu" << Params{{"compNo", "G2001"}, {"compVendor", "100002"}};
     QTest::newRow("another company's part fitted")
-        << "equ" << "YVEquPartAdd_AddPart"
+        << "equ"
+        << "YVEquPartAdd_AddPart"
         << Params{{"TDto.shipNo", "S900"}, {"TDto.compNo", "G2001"}, {"TDto.ecpPartNo", "100001"}};
     QTest::newRow("a part made by another company's vendor")
-        << "prt" << "YVPrtInfoAdd_AddPart" << Params{{"TDto.prtName", "Seal"}, {"TDto.prtMaker", "100003"}};
+        << "prt"
+        << "YVPrtInfoAdd_AddPart" << Params{{"TDto.prtName", "Seal"}, {"TDto.prtMaker", "100003"}};
     QTest::newRow("a counter group on another company's ship")
-        << "sys" << "YVSysCounterAdd_AddCounter" << Params{{"TDto.shipNo", "S001"}, {"TDto.ctgName", "Boiler"}};
+        << "sys"
+        << "YVSysCounterAdd_AddCounter" << Params{{"TDto.shipNo", "S001"}, {"TDto.ctgName", "Boiler"}};
     QTest::newRow("another company's counter group renamed")
-        << "sys" << "YVSysCounterAdd_EditCounter" << Params{{"ctgNo", "100001"}, {"ctgName", "Taken"}};
+        << "sys"
+        << "YVSysCounterAdd_EditCounter" << Params{{"ctgNo", "100001"}, {"ctgName", "Taken"}};
     QTest::newRow("another company's counter group deleted")
-        << "sys" << "YVSysCounterList_DeleteCounterInfo" << Params{{"ctgNo", "100002"}};
+        << "sys"
+        << "YVSysCounterList_DeleteCounterInfo" << Params{{"ctgNo", "100002"}};
 }
 
 void TestStandinGrants::companyRecordsNameOnlyTheirOwn()
@@ -406,7 +447,8 @@ void TestStandinGrants::companyRecordsNameOnlyTheirOwn()
     as("C002-boss");
     const Answer answer = post(group, service, QString(), params);
     QCOMPARE(answer.status, QStringLiteral("failed"));
-    QVERIFY2(answer.errorCode != QLatin1String("tiv-standin-right-missing"), "the second company may save these");
+    QVERIFY2(answer.errorCode != QLatin1String("tiv-standin-right-missing"),
+             "the second company may save these");
     QVERIFY(snapshot() == before);
 }
 
@@ -421,10 +463,15 @@ void TestStandinGrants::namesAndCodesStayWithinTheCompany()
              QStringLiteral("success"));
     // An older record naming another company's vendor answers no name of it.
     const QVariantMap detail =
-        post("equ", "YVEquInfoDetail_GetEquInfo", "equDetailInfoFindList", {{"compNo", "G2001"}}).data.toList().value(0).toMap();
+        post("equ", "YVEquInfoDetail_GetEquInfo", "equDetailInfoFindList", {{"compNo", "G2001"}})
+            .data.toList()
+            .value(0)
+            .toMap();
     QCOMPARE(detail.value("compNo").toString(), QStringLiteral("G2001"));
     QVERIFY(detail.value("makerName").toString().isEmpty());
-    QVERIFY(post("equ", "YVEquInfoAdd_GetManufacturer", "cmnVendorList", {{"vendorNo", "100001"}}).data.toList().isEmpty());
+    QVERIFY(post("equ", "YVEquInfoAdd_GetManufacturer", "cmnVendorList", {{"vendorNo", "100001"}})
+                .data.toList()
+                .isEmpty());
     QVERIFY(post("sys", "YVSysCounterList_GetCounterInfoList", "equCounterGroupList", {{"shipNo", "S001"}})
                 .data.toList()
                 .isEmpty());
@@ -435,17 +482,20 @@ void TestStandinGrants::namesAndCodesStayWithinTheCompany()
     const Answer group = post("sys", "YVSysCounterAdd_AddCounter", "equCounterGroup",
                               {{"TDto.shipNo", "S900"}, {"TDto.ctgName", "Main engine"}});
     QCOMPARE(group.status, QStringLiteral("success"));
-    QCOMPARE(m_server->record("equ_counter_group", group.data.toMap().value("ctgNo").toString()).value("companyNo"),
+    QCOMPARE(m_server->record("equ_counter_group", group.data.toMap().value("ctgNo").toString())
+                 .value("companyNo"),
              QVariant("C002"));
 
     // A currency code is the company's own: another company's is neither told nor taken.
     const Params usd{{"TDto.cryCd", "USD001"}, {"TDto.cryName", "Dollar"}};
-    QCOMPARE(post("sys", "YVSysCmnCurrencyAdd_AddCurrencyInfo", "cmnCurrency", usd).status, QStringLiteral("success"));
+    QCOMPARE(post("sys", "YVSysCmnCurrencyAdd_AddCurrencyInfo", "cmnCurrency", usd).status,
+             QStringLiteral("success"));
     QCOMPARE(post("sys", "YVSysCmnCurrencyAdd_AddCurrencyInfo", "cmnCurrency", usd).errorCode,
              QStringLiteral("tiv-standin-record-exists"));
     QCOMPARE(post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").column("cryCd"),
              QStringList{"USD001"});
-    QCOMPARE(post("sys", "YVSysCmnCurrencyAdd_EditCurrencyInfo", QString(), {{"cryCd", "USD001"}, {"cryName", "US dollar"}})
+    QCOMPARE(post("sys", "YVSysCmnCurrencyAdd_EditCurrencyInfo", QString(),
+                  {{"cryCd", "USD001"}, {"cryName", "US dollar"}})
                  .status,
              QStringLiteral("success"));
     QStringList names;
@@ -456,7 +506,10 @@ void TestStandinGrants::namesAndCodesStayWithinTheCompany()
     names.sort();
     QCOMPARE(names, (QStringList{"C001:Dollar", "C002:US dollar"}));
     as("C001-admin");
-    QCOMPARE(post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").column("cryCd").count("USD001"), 1);
+    QCOMPARE(post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList")
+                 .column("cryCd")
+                 .count("USD001"),
+             1);
 }
 
 void TestStandinGrants::messagesComeInTheClientsLanguage_data()
@@ -464,7 +517,8 @@ void TestStandinGrants::messagesComeInTheClientsLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("messages"); // failed log-in, missing right, password rule
     QTest::newRow("chn") << "chn"
-                         << QStringList{"用户名或密码错误。", "您无权执行此操作：需要权限 SYS_USER_LIST_DEL。",
+                         << QStringList{"用户名或密码错误。",
+                                        "您无权执行此操作：需要权限 SYS_USER_LIST_DEL。",
                                         "新密码至少需要 8 个字符。"};
     QTest::newRow("eng") << "eng"
                          << QStringList{"The user name or the password is wrong.",
@@ -478,11 +532,13 @@ void TestStandinGrants::messagesComeInTheClientsLanguage()
     QFETCH(QStringList, messages);
     YVQDataEngine::getYVQDataEngine()->setLanguage(language);
     as(QString());
-    const Answer wrong = post("auth", "YVTIVlogin_Login", QString(), {{"j_username", "C001-nobody"}, {"j_password", "x"}});
+    const Answer wrong =
+        post("auth", "YVTIVlogin_Login", QString(), {{"j_username", "C001-nobody"}, {"j_password", "x"}});
     as("C001-officer");
     const Answer right = post("auth", "YVAuthUserList_DelUserList", QString(), {{"loginName", "C001-weak"}});
-    const Answer rule = post("auth", "YVTIVChangePwd_ChangePassword", QString(),
-                             {{"loginName", "C001-officer"}, {"passwordOld", kOfficerPassword}, {"password", "short"}});
+    const Answer rule =
+        post("auth", "YVTIVChangePwd_ChangePassword", QString(),
+             {{"loginName", "C001-officer"}, {"passwordOld", kOfficerPassword}, {"password", "short"}});
     YVQDataEngine::getYVQDataEngine()->setLanguage(QString());
     QCOMPARE((QStringList{wrong.message, right.message, rule.message}), messages);
 }

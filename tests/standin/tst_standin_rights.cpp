@@ -227,7 +227,8 @@ void TestStandinRights::initTestCase()
                  .status,
              QStringLiteral("success"));
     // The other company may use everything, so its administrator holds every right of it.
-    for (const QString &root : {QStringLiteral("100000"), QStringLiteral("200000"), QStringLiteral("300000")}) {
+    for (const QString &root :
+         {QStringLiteral("100000"), QStringLiteral("200000"), QStringLiteral("300000")}) {
         const QVariantList nodes =
             post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", root}})
                 .data.toList();
@@ -438,7 +439,9 @@ void TestStandinRights::routesNeedTheirRights()
     // A record of the demo company to aim at; changes carry every column of it.
     const QVariantMap demoRow = demoRowOf(table, demoCompanyView(snapshot()));
     const QString demoKey = demoRow.value(key).toString();
-    auto send = [&](const QString &tag) { return this->send(route, tag, demoRow); };
+    auto send = [&](const QString &tag) {
+        return this->send(route, tag, demoRow);
+    };
 
     const Snapshot before = snapshot();
     if (right != QLatin1String("session")) {
@@ -497,17 +500,20 @@ bool TestStandinRights::passes(const QVariantMap &route, const QString &action) 
 bool TestStandinRights::grantProbe(const QString &window, const QString &action)
 {
     as("C001-admin");
-    const Answer held = post("auth", "YVAuthResourceEdit_GetChildList", "authRoleUiResourceList", {{"roleNo", "R_PROBE"}});
+    const Answer held =
+        post("auth", "YVAuthResourceEdit_GetChildList", "authRoleUiResourceList", {{"roleNo", "R_PROBE"}});
     // A grant of an action that several windows declare is one link shown under each of them.
     const QStringList shown = held.column("roleUiNo");
     const QStringList links = QSet<QString>(shown.cbegin(), shown.cend()).values();
     for (const QString &link : links) {
-        if (post("auth", "YVAuthResourceEdit_DelAuthResource", QString(), {{"roleUiNo", link}}).status != "success")
+        if (post("auth", "YVAuthResourceEdit_DelAuthResource", QString(), {{"roleUiNo", link}}).status !=
+            "success")
             return false;
     }
     return action.isEmpty() ||
            post("auth", "YVAuthResourceEdit_AddAuthResource", QString(),
-                {{"TDto.roleNo", "R_PROBE"}, {"TDto.stdNo", m_actionNodes.value(window + QLatin1Char('\t') + action)}})
+                {{"TDto.roleNo", "R_PROBE"},
+                 {"TDto.stdNo", m_actionNodes.value(window + QLatin1Char('\t') + action)}})
                    .status == QLatin1String("success");
 }
 
@@ -527,8 +533,8 @@ void TestStandinRights::oneActionOpensNothingElse()
     const QStringList actions = m_windows.value(window);
     QStringList probes;
     for (const QString &a : actions) {
-        if (m_actionNodes.contains(window + QLatin1Char('\t') + a) && (probes.isEmpty() || a.endsWith("_PRINT")) &&
-            !probes.contains(a) && probes.size() < 2)
+        if (m_actionNodes.contains(window + QLatin1Char('\t') + a) &&
+            (probes.isEmpty() || a.endsWith("_PRINT")) && !probes.contains(a) && probes.size() < 2)
             probes << a;
     }
     if (probes.isEmpty()) {
@@ -544,9 +550,10 @@ void TestStandinRights::oneActionOpensNothingElse()
             m_probedActions.insert(action);
         m_probedWindows.insert(window);
         as("C001-probe");
-        QCOMPARE(post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}})
-                     .column("uiResourceName"),
-                 action.isEmpty() ? QStringList() : QStringList{action});
+        QCOMPARE(
+            post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}})
+                .column("uiResourceName"),
+            action.isEmpty() ? QStringList() : QStringList{action});
         const Snapshot before = snapshot();
         const Snapshot demo = demoCompanyView(before);
         const bool sweep = action == probes.first();
@@ -560,8 +567,9 @@ void TestStandinRights::oneActionOpensNothingElse()
                 continue;
             const QString name = route.value("group").toString() + "/" + route.value("service").toString();
             const Answer refused = send(route, "probe", demoRowOf(route.value("table").toString(), demo));
-            QVERIFY2(refused.errorCode == QLatin1String("tiv-standin-right-missing") && !refused.data.isValid(),
-                     qPrintable(name + " answered " + refused.status + " " + refused.errorCode + " to " + action));
+            QVERIFY2(
+                refused.errorCode == QLatin1String("tiv-standin-right-missing") && !refused.data.isValid(),
+                qPrintable(name + " answered " + refused.status + " " + refused.errorCode + " to " + action));
             m_refusedRoutes.insert(name);
         }
         QVERIFY(snapshot() == before);
