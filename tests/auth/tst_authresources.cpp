@@ -173,7 +173,9 @@ QVariant TstAuthResources::call(const QString &service, const QString &listKey, 
     });
     if (!win.request(service, QStringLiteral("auth"), service, listKey, params))
         return {};
-    QTest::qWaitFor([&done] { return done; }, YVTestWaitMs);
+    // Without an answer in time the body stays empty, which the caller sees.
+    if (!QTest::qWaitFor([&done] { return done; }, YVTestWaitMs))
+        return {};
     return body;
 }
 
