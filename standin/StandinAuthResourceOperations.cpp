@@ -218,8 +218,9 @@ StandinResult roleResourceAdd(StandinContext &ctx)
     if (companyRole(ctx, roleNo).isEmpty() || node.isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-auth-grant-unknown"),
                                       QStringLiteral("The role or the resource does not exist."));
-    // Each editor grants the nodes of its own tree only.
-    if (node.value("stdRootNo").toString() != rootOf(ctx) || node.value("stdLevel").toString() == QLatin1String("0"))
+    // Each editor grants the nodes of its own tree only; its root too, which the editor ticks above
+    // every ticked node and which gives nothing.
+    if (node.value("stdRootNo").toString() != rootOf(ctx))
         return StandinResult::failure(QStringLiteral("tiv-auth-grant-unknown"),
                                       QStringLiteral("The resource is not one of this tree."));
     const QString name = node.value("stdCode").toString();

@@ -251,6 +251,9 @@ void TestStandinGrants::nobodyGivesMoreThanHeHolds_data()
         << "C001-manager"
         << "YVAuthResourceEdit_AddAuthResource" << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "COPY"}}
         << QString();
+    QTest::newRow("the tree's root, ticked above every node")
+        << "C001-manager" << "YVAuthResourceEdit_AddAuthResource"
+        << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "ROOT"}} << QString();
     QTest::newRow("every right without the system's")
         << "C001-chief"
         << "YVAuthUserRoleUpdateList_AddUserRole"
@@ -276,6 +279,8 @@ void TestStandinGrants::nobodyGivesMoreThanHeHolds()
         params.value("TDto.stdNo") == QLatin1String("COPY"))
         params.insert("TDto.stdNo", node("200000", "WINDOW:EQU_MANAGE",
                                          "EQU_BASICINFO_LIST_" + params.value("TDto.stdNo")));
+    if (params.value("TDto.stdNo") == QLatin1String("ROOT"))
+        params.insert("TDto.stdNo", node("200000", QString(), "ROOT:200000"));
     const Snapshot before = snapshot();
     as(user);
     const Answer answer = post("auth", service, QString(), params);
