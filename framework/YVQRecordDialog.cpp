@@ -1,8 +1,14 @@
 #include "YVQRecordDialog.h"
 
+#include "YVQAppMainWin.h"
+#include "YVQBorrow.h"
+#include "YVQClock.h"
 #include "YVQFieldBinding.h"
 #include "YVQPaneRequest.h"
+#include "YVQPickerWin.h"
 #include "YVQReply.h"
+#include "YVQSelect.h"
+#include "YVQWorkbench.h"
 
 #include "YVQAction.h"
 #include "YVQCheckBox.h"
@@ -13,6 +19,7 @@
 #include "YVQLineEdit.h"
 #include "YVQMessageBox.h"
 #include "YVQTextEdit.h"
+#include "YVQToolButton.h"
 
 #include <YVQDtoModel.h>
 #include <YVQDtoObject.h>
@@ -22,16 +29,24 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <memory>
 
+namespace {
+// Declared lookups take load bits from here up, clear of the bits a dialog class uses itself.
+constexpr int kFirstDeclaredBit = 1 << 16;
+const char *const kTipSource = "yvTipSource";
+} // namespace
+
 class YVQRecordDialog::Private
 {
 public:
     YVQRecordFamily family;
+    QMap<QString, QString> context;
     YVQAppWinBase *owner = nullptr;
     YVQPaneRequest *requests = nullptr;
     int mode = AddMode;
@@ -43,27 +58,46 @@ public:
     QString savedFlag = QStringLiteral("0");
     std::unique_ptr<YVQDtoObject> record;
     QStringList properties;
+    // The properties a save sends: the inputs but the shown name of a pick, and the properties a
+    // pick hands back into the record.
+    QStringList saved;
     QMap<QString, QWidget *> inputs;
+    // Declared lookups by request name: their load bit and the inputs that show the answer.
+    QMap<QString, int> lookupBits;
+    QMap<QString, QList<YVQFieldSpec>> lookupFields;
+    QMap<QString, QVariant> lookupAnswers;
+    QMap<QString, QPointer<QWidget>> pickWindows;
     QVBoxLayout *layout = nullptr;
     QHBoxLayout *toolBarRow = nullptr;
     YVQEditToolBar *toolBar = nullptr;
     QGridLayout *grid = nullptr;
     bool built = false;
+
+    const YVQFieldSpec *field(const QString &property) const
+    {
+        for (const YVQFieldSpec &f : family.inputs) {
+            if (f.property == property)
+                return &f;
+        }
+        return nullptr;
+    }
 };
 
 YVQRecordDialog::YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                                 const YVQRecordFamily &family)
-    : YVQRecordDialog(owner, parent, mode, key, family, Deferred)
+                                 const YVQRecordFamily &family, const QMap<QString, QString> &context)
+    : YVQRecordDialog(owner, parent, mode, key, family, Deferred, context)
 {
     setUp();
 }
 
 YVQRecordDialog::YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                                 const YVQRecordFamily &family, Construction)
+                                 const YVQRecordFamily &family, Construction,
+                                 const QMap<QString, QString> &context)
     : YVQAppSubWin(parent, mode == Embedded ? Qt::WindowFlags() : Qt::WindowFlags(Qt::Dialog))
     , d(new Private)
 {
     d->family = family;
+    d->context = context;
     d->owner = owner;
     d->mode = mode;
     d->key = key;
@@ -122,8 +156,10 @@ void YVQRecordDialog::setUp()
 
 void YVQRecordDialog::buildForm()
 {
+    int nextBit = kFirstDeclaredBit;
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
         QWidget *widget = nullptr;
+        QWidget *cell = nullptr;
         switch (field.kind) {
         case YVQFieldSpec::Line: {
             YVQLineEdit *edit =
@@ -149,20 +185,107 @@ void YVQRecordDialog::buildForm()
             widget = date;
             break;
         }
+        case YVQFieldSpec::Picker:
+            widget = buildPicker(field);
+            if (widget && !field.pick.isPickField())
+                cell = widget->parentWidget();
+            break;
         case YVQFieldSpec::Custom:
             widget = createInput(field);
             break;
         }
         if (!widget)
             continue;
-        d->grid->addWidget(YVQFieldBinding::caption(text(field.caption), field.required, this, field.caption),
-                           field.row, field.column);
+        d->grid->addWidget(
+            YVQFieldBinding::caption(text(field.caption), field.isRequired, this, field.caption), field.row,
+            field.column);
         widget->setObjectName(field.property);
+        widget->setProperty(kTipSource, field.statusTip);
         widget->setStatusTip(text(field.statusTip));
-        d->grid->addWidget(widget, field.row, field.column + 1, 1, field.columnSpan);
+        d->grid->addWidget(cell ? cell : widget, field.row, field.column + 1, 1, field.columnSpan);
         d->properties.append(field.property);
         d->inputs.insert(field.property, widget);
+        if (field.alwaysReadOnly)
+            YVQFieldBinding::setReadOnly(widget, true);
+        // The shown name of a window's or a lent pick is not the record's; what a pick hands back is.
+        QStringList saved;
+        if (field.kind != YVQFieldSpec::Picker || field.pick.isPickField())
+            saved.append(field.property);
+        if (field.kind == YVQFieldSpec::Picker)
+            saved += field.pick.handBack.values();
+        for (const QString &property : std::as_const(saved)) {
+            if (!d->saved.contains(property))
+                d->saved.append(property);
+        }
+        if (field.kind == YVQFieldSpec::Combo && !field.lookup.isEmpty()) {
+            const QString id = field.lookup.request.id;
+            if (!d->lookupBits.contains(id)) {
+                d->lookupBits.insert(id, nextBit);
+                nextBit <<= 1;
+            }
+            d->lookupFields[id].append(field);
+        }
     }
+}
+
+QWidget *YVQRecordDialog::buildPicker(const YVQFieldSpec &field)
+{
+    const YVQFieldPicker &spec = field.pick;
+    if (spec.isPickField()) {
+        std::unique_ptr<YVQDtoObject> prototype(spec.record ? spec.record() : nullptr);
+        if (!prototype)
+            return nullptr;
+        prototype->setKeyProperty(spec.keyProperty);
+        QStringList shown;
+        QMap<QString, int> widths;
+        QMap<QString, QString> titles = prototype->getPropertyAlias();
+        for (const YVQColumnSpec &column : spec.columns) {
+            shown.append(column.property);
+            widths.insert(column.property, column.width);
+            titles.insert(column.property, pickTitle(spec, column.title));
+        }
+        prototype->setPropertyAlias(titles);
+        if (shown.isEmpty())
+            shown = QStringList{spec.keyProperty, spec.nameProperty};
+        prototype->setShowProperties(shown);
+        QStringList bound = shown;
+        for (const QString &property : {spec.keyProperty, spec.nameProperty}) {
+            if (!bound.contains(property))
+                bound.append(property);
+        }
+        for (auto it = spec.handBack.cbegin(); it != spec.handBack.cend(); ++it) {
+            if (!bound.contains(it.key()))
+                bound.append(it.key());
+        }
+        prototype->setBindProperties(bound);
+        // The pick field sends through the owner window: its requests never touch the dialog's state.
+        auto *select = new YVQSelect(d->owner, this, spec.request.id, spec.request.listKey,
+                                     d->family.moduleOf(spec.request), resolveParams(spec.params),
+                                     prototype.get(), spec.keyProperty, spec.nameProperty);
+        select->setColWidths(widths);
+        if (!spec.handBack.isEmpty()) {
+            const QString property = field.property;
+            connect(select, &YVQSelect::itemPicked, this,
+                    [this, property](const QVariantMap &values) { takePick(property, values); });
+        }
+        return select;
+    }
+    // A read-only box with the picked name and "..." beside it.
+    auto *cell = new QWidget(this);
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *shown = new YVQLineEdit(cell);
+    shown->setReadOnly(true);
+    auto *button = new YVQToolButton(cell);
+    button->setText(QStringLiteral("..."));
+    if (!spec.buttonName.isEmpty())
+        button->setObjectName(spec.buttonName);
+    button->setEnabled(!spec.addOnly || d->mode == AddMode);
+    row->addWidget(shown);
+    row->addWidget(button);
+    const QString property = field.property;
+    connect(button, &QToolButton::clicked, this, [this, property] { openPicker(property); });
+    return shown;
 }
 
 QWidget *YVQRecordDialog::createInput(const YVQFieldSpec &)
@@ -230,6 +353,66 @@ QStringList YVQRecordDialog::properties() const
     return d->properties;
 }
 
+QMap<QString, QString> YVQRecordDialog::context() const
+{
+    return d->context;
+}
+
+QString YVQRecordDialog::contextValue(const QString &name) const
+{
+    return d->context.value(name);
+}
+
+QWidget *YVQRecordDialog::pickWindow(const QString &property) const
+{
+    return d->pickWindows.value(property);
+}
+
+QString YVQRecordDialog::resolve(const YVQValueSpec &value) const
+{
+    switch (value.source) {
+    case YVQValueSpec::None:
+        return QString();
+    case YVQValueSpec::Text:
+        return value.text;
+    case YVQValueSpec::Today:
+        return YVQClock::today().toString(QStringLiteral("yyyy-MM-dd"));
+    case YVQValueSpec::DocumentNumber: {
+        QString prefix = value.text;
+        for (const QString &part : value.parts)
+            prefix += d->context.value(part);
+        return YVQClock::documentNumber(prefix);
+    }
+    case YVQValueSpec::Context:
+        return d->context.value(value.text);
+    case YVQValueSpec::Key:
+        return d->key;
+    case YVQValueSpec::Record:
+        return d->record ? d->record->getPropertyValue(value.text).toString() : QString();
+    case YVQValueSpec::OwnerShip: {
+        QString ship;
+        if (auto *window = qobject_cast<YVQAppMainWin *>(d->owner))
+            ship = window->getShipNo();
+        if (ship.isEmpty() && YVQWorkbench::instance())
+            ship = YVQWorkbench::instance()->getShipNo();
+        return ship;
+    }
+    }
+    return QString();
+}
+
+QMap<QString, QString> YVQRecordDialog::resolveParams(const YVQParamSpecs &params) const
+{
+    // A parameter without a value is left out: a filter without a value filters nothing.
+    QMap<QString, QString> resolved;
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        const QString value = resolve(it.value());
+        if (!value.isEmpty())
+            resolved.insert(it.key(), value);
+    }
+    return resolved;
+}
+
 QGridLayout *YVQRecordDialog::grid() const
 {
     return d->grid;
@@ -251,19 +434,53 @@ QString YVQRecordDialog::title() const
 
 bool YVQRecordDialog::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish) {
-        YVQFieldBinding::retranslateCaptions(this, [this](const QString &source) { return text(source); });
-        if (d->built && d->mode != Embedded)
-            setName(text(title()));
-    }
+    if (event->type() == QEvent::Polish)
+        retranslate();
     return YVQAppSubWin::event(event);
+}
+
+void YVQRecordDialog::retranslate()
+{
+    // The form is built before the class it belongs to is whole; once it is (first polish), the
+    // texts are put in the context of the dialog's own class (or the family's).
+    YVQFieldBinding::retranslateCaptions(this, [this](const QString &source) { return text(source); });
+    for (QWidget *widget : std::as_const(d->inputs)) {
+        const QString tip = widget->property(kTipSource).toString();
+        if (!tip.isEmpty())
+            widget->setStatusTip(text(tip));
+    }
+    for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
+        auto *select = qobject_cast<YVQSelect *>(input(field.property));
+        if (field.kind != YVQFieldSpec::Picker || !select || field.pick.columns.isEmpty())
+            continue;
+        QMap<QString, QString> titles;
+        for (const YVQColumnSpec &column : field.pick.columns)
+            titles.insert(column.property, pickTitle(field.pick, column.title));
+        select->setColumnTitles(titles);
+    }
+    if (d->built && d->mode != Embedded)
+        setName(text(title()));
+}
+
+QString YVQRecordDialog::pickTitle(const YVQFieldPicker &picker, const QString &source) const
+{
+    if (picker.textContext.isEmpty() || source.isEmpty())
+        return text(source);
+    return QCoreApplication::translate(picker.textContext.constData(), source.toUtf8().constData());
 }
 
 QString YVQRecordDialog::text(const QString &source) const
 {
-    return source.isEmpty()
-               ? QString()
-               : QCoreApplication::translate(metaObject()->className(), source.toUtf8().constData());
+    if (source.isEmpty())
+        return QString();
+    const QByteArray context =
+        d->family.textContext.isEmpty() ? QByteArray(metaObject()->className()) : d->family.textContext;
+    return QCoreApplication::translate(context.constData(), source.toUtf8().constData());
+}
+
+QVariant YVQRecordDialog::lookupAnswer(const QString &requestId) const
+{
+    return d->lookupAnswers.value(requestId);
 }
 
 void YVQRecordDialog::setRequiredLoadMask(int mask)
@@ -271,14 +488,40 @@ void YVQRecordDialog::setRequiredLoadMask(int mask)
     d->requiredMask = mask;
 }
 
+void YVQRecordDialog::applyDefaults()
+{
+    for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
+        if (field.defaultValue.isNull())
+            continue;
+        if (d->mode == AddMode || (d->mode == CopyMode && field.defaultForCopies))
+            YVQFieldBinding::setValue(input(field.property), resolve(field.defaultValue));
+    }
+}
+
 void YVQRecordDialog::loadInfo()
 {
+    if (d->mode == AddMode)
+        applyDefaults();
+    if (!d->lookupBits.isEmpty()) {
+        // The record of a copy or an edit is loaded once every lookup is in (setLoadFlag).
+        sendDeclaredLookups();
+        return;
+    }
     if (d->mode == AddMode) {
         if (!d->family.has(YVQRecordFamily::AddWithoutBaseline))
             setInitValue();
         return;
     }
     loadRecord();
+}
+
+void YVQRecordDialog::sendDeclaredLookups()
+{
+    for (auto it = d->lookupBits.cbegin(); it != d->lookupBits.cend(); ++it) {
+        const YVQLookupSpec &lookup = d->lookupFields.value(it.key()).constFirst().lookup;
+        if (!sendLookup(lookup.request, resolveParams(lookup.params), it.value()))
+            return; // the dialog is closing: it said why
+    }
 }
 
 void YVQRecordDialog::loadRecord()
@@ -295,18 +538,71 @@ QMap<QString, QString> YVQRecordDialog::loadParams() const
 bool YVQRecordDialog::fillLookupCombo(const QString &property, YVQReply *reply, YVQDtoObject *prototype,
                                       const QString &keyProperty, const QString &nameProperty)
 {
-    prototype->setKeyProperty(keyProperty);
-    prototype->setShowProperties({nameProperty});
-    auto *combo = qobject_cast<YVQComboBox *>(input(property));
-    auto *model = new YVQDtoModel(this, prototype);
-    QVariant body = reply->bodyData();
-    if (!combo || !model->fillDataToList(&body)) {
+    YVQLookupSpec lookup;
+    lookup.keyProperty = keyProperty;
+    lookup.nameProperty = nameProperty;
+    lookup.record = [prototype] {
+        return prototype->getInstance();
+    };
+    return fillChoices(input(property), lookup, reply->bodyData());
+}
+
+bool YVQRecordDialog::fillChoices(QWidget *input, const YVQLookupSpec &lookup, const QVariant &answer)
+{
+    auto *combo = qobject_cast<YVQComboBox *>(input);
+    std::unique_ptr<YVQDtoObject> prototype(lookup.record ? lookup.record() : nullptr);
+    QVariant body = answer;
+    if (!lookup.filterProperty.isEmpty() && body.typeId() == QMetaType::QVariantList) {
+        // Only the records whose property is the value itself (one that merely contains it is
+        // another one).
+        QVariantList kept;
+        for (const QVariant &element : body.toList()) {
+            if (element.toMap().value(lookup.filterProperty).toString() == lookup.filterValue)
+                kept.append(element);
+        }
+        body = kept;
+    }
+    YVQDtoModel *model = nullptr;
+    if (combo && prototype) {
+        prototype->setKeyProperty(lookup.keyProperty);
+        prototype->setShowProperties({lookup.nameProperty});
+        model = new YVQDtoModel(nullptr, prototype.get());
+    }
+    if (!model || !model->fillDataToList(&body)) {
         delete model;
-        d->requests->warning(QStringLiteral("Could not fill the choices of %1.").arg(property));
+        d->requests->warning(
+            QStringLiteral("Could not fill the choices of %1.").arg(input ? input->objectName() : QString()));
         return false;
     }
+    // A model of the combo box's own goes with it, and the box deletes it when it takes another.
+    model->setParent(combo);
     combo->setDtoModel(model, 0);
     combo->setCurrentIndex(-1);
+    return true;
+}
+
+bool YVQRecordDialog::lookupReply(const QString &requestId, YVQReply *reply)
+{
+    if (!d->lookupBits.contains(requestId))
+        return false;
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        loadFailed(reply);
+        return true;
+    }
+    const QVariant body = reply->bodyData();
+    d->lookupAnswers.insert(requestId, body);
+    for (const YVQFieldSpec &field : d->lookupFields.value(requestId)) {
+        QWidget *combo = input(field.property);
+        if (!fillChoices(combo, field.lookup, body))
+            continue;
+        // A choice is made once the choices are there: the preselected one, or the default.
+        if (!field.lookup.preselect.isEmpty())
+            YVQFieldBinding::setValue(combo, field.lookup.preselect);
+        if (!field.defaultValue.isNull() &&
+            (d->mode == AddMode || (d->mode == CopyMode && field.defaultForCopies)))
+            YVQFieldBinding::setValue(combo, resolve(field.defaultValue));
+    }
+    setLoadFlag(d->lookupBits.value(requestId));
     return true;
 }
 
@@ -384,7 +680,7 @@ void YVQRecordDialog::reply(QString requestId, YVQReply *reply)
         saveReply(true, reply);
     else if (requestId == d->family.dialogEdit.id)
         saveReply(false, reply);
-    else
+    else if (!lookupReply(requestId, reply))
         otherReply(requestId, reply);
 }
 
@@ -405,6 +701,7 @@ void YVQRecordDialog::getReply(YVQReply *reply)
         return;
     }
     exchangeData(false);
+    applyDefaults();
     setLoadFlag(GetLoaded);
 }
 
@@ -521,18 +818,22 @@ QMap<QString, QString> YVQRecordDialog::saveParams() const
         return params;
     const QString &keyProperty = d->family.keyProperty;
     if (d->mode == AddMode || d->mode == CopyMode) {
-        for (const QString &property : std::as_const(d->properties))
+        for (const QString &property : std::as_const(d->saved))
             params.insert(d->family.addPrefix + property, d->record->getPropertyValue(property).toString());
+        for (auto it = d->family.addParams.cbegin(); it != d->family.addParams.cend(); ++it)
+            params.insert(d->family.addPrefix + it.key(), resolve(it.value()));
         return params;
     }
     // An edit names its record by the dialog's key; the key input, where there is one, agrees.
     if (!keyProperty.isEmpty())
         params.insert(keyProperty, d->key);
-    for (const QString &property : std::as_const(d->properties)) {
+    for (const QString &property : std::as_const(d->saved)) {
         const QString value = d->record->getPropertyValue(property).toString();
         if (property != keyProperty || (!value.isEmpty() && !d->family.has(YVQRecordFamily::EditSendsKey)))
             params.insert(property, value);
     }
+    for (auto it = d->family.editParams.cbegin(); it != d->family.editParams.cend(); ++it)
+        params.insert(it.key(), resolve(it.value()));
     return params;
 }
 
@@ -554,10 +855,13 @@ void YVQRecordDialog::exchangeData(bool toRecord)
         return;
     for (const QString &property : std::as_const(d->properties)) {
         QWidget *widget = d->inputs.value(property);
-        if (toRecord)
-            d->record->setProperty(property.toLatin1().constData(), YVQFieldBinding::value(widget));
-        else
+        if (toRecord) {
+            // The shown name of a pick is written back only where the record has it.
+            if (d->saved.contains(property) || d->record->getPropertyIndex(property) >= 0)
+                d->record->setProperty(property.toLatin1().constData(), YVQFieldBinding::value(widget));
+        } else {
             YVQFieldBinding::setValue(widget, d->record->getPropertyValue(property).toString());
+        }
     }
 }
 
@@ -565,9 +869,24 @@ void YVQRecordDialog::resetInput()
 {
     if (d->mode != AddMode) {
         exchangeData(false);
+        applyDefaults();
     } else {
         for (QWidget *widget : std::as_const(d->inputs))
             YVQFieldBinding::clear(widget);
+        // What a pick handed back into the record goes with the pick.
+        if (d->record) {
+            for (const QString &property : std::as_const(d->saved)) {
+                if (!d->inputs.contains(property))
+                    d->record->setProperty(property.toLatin1().constData(), QString());
+            }
+        }
+        applyDefaults();
+        for (auto it = d->lookupFields.cbegin(); it != d->lookupFields.cend(); ++it) {
+            for (const YVQFieldSpec &field : it.value()) {
+                if (!field.lookup.preselect.isEmpty())
+                    YVQFieldBinding::setValue(input(field.property), field.lookup.preselect);
+            }
+        }
     }
     if (d->family.has(YVQRecordFamily::NoResetFocus))
         return;
@@ -584,6 +903,55 @@ void YVQRecordDialog::resetInput()
     }
 }
 
+void YVQRecordDialog::openPicker(const QString &property)
+{
+    const YVQFieldSpec *field = d->field(property);
+    if (field && field->kind == YVQFieldSpec::Picker && !field->pick.isPickField())
+        openPicker(property, field->pick);
+}
+
+void YVQRecordDialog::openPicker(const QString &property, const YVQFieldPicker &spec)
+{
+    if (spec.isPickField() || spec.isEmpty())
+        return;
+    // A lent window works through the dialog that borrowed it.
+    YVQPickerWin *window = spec.makeWindow ? spec.makeWindow(this)
+                                           : YVQBorrow::borrowPicker(spec.appKey, spec.newCommand, this, this,
+                                                                     {{QStringLiteral("param"), QVariant()}});
+    if (!window)
+        return;
+    connect(window, &YVQPickerWin::picked, this,
+            [this, property, spec](const QVariantMap &values) { takePick(property, spec, values); });
+    YVQAppWinBase *keeper = spec.ownerKeepsWindow && d->owner ? d->owner : this;
+    keeper->addChildWin(window);
+    if (keeper == this)
+        window->setWindowModality(Qt::NonModal);
+    d->pickWindows.insert(property, window);
+    window->show();
+}
+
+void YVQRecordDialog::takePick(const QString &property, const QVariantMap &values)
+{
+    if (const YVQFieldSpec *field = d->field(property))
+        takePick(property, field->pick, values);
+}
+
+void YVQRecordDialog::takePick(const QString &property, const YVQFieldPicker &spec, const QVariantMap &values)
+{
+    if (!spec.isPickField() && values.contains(spec.nameProperty))
+        YVQFieldBinding::setValue(input(property), values.value(spec.nameProperty).toString());
+    for (auto it = spec.handBack.cbegin(); it != spec.handBack.cend(); ++it) {
+        // An empty picked value leaves what the form holds.
+        const QString value = values.value(it.key()).toString();
+        if (value.isEmpty())
+            continue;
+        if (QWidget *target = input(it.value()))
+            YVQFieldBinding::setValue(target, value);
+        else if (d->record)
+            d->record->setProperty(it.value().toLatin1().constData(), value);
+    }
+}
+
 bool YVQRecordDialog::getSaveOrNot()
 {
     // A form in a pane is never closed by the user, so it never asks.
@@ -596,3 +964,4 @@ bool YVQRecordDialog::getSaveOrNot()
     d->savedFlag = QStringLiteral("0");
     return false;
 }
+

@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QVariantMap>
 
 class QGridLayout;
 class QHBoxLayout;
@@ -19,11 +20,18 @@ class YVQReply;
 // record with the dialog's key. It is a window of its own, sends through itself and is not modal:
 // the list that opened it stays usable and may open more.
 //
+// The form is the family's declaration: inputs with their choices (lookups), pickers and
+// defaults, checks, and the parameters a save sends besides the inputs. The dialog is given a
+// context (names to texts: the ship, the tree node, whatever its opener knows) that defaults and
+// parameters read.
+//
 // Window states: 0 new, 1 a request is under way (edit toolbar off), 2 ready, 3 done (closes).
-// Lookups: a family's dialog may wait for further answers (each with a bit of the load mask) before
-// it becomes ready; the edit load goes out once those are in. A request that cannot be sent never
-// leaves the dialog locked: a save returns to state 2 with the input kept, a load that cannot be
-// made closes the dialog after saying so. A failed save keeps the dialog open with its input.
+// Lookups: the dialog sends the lookups its inputs declare (each request once, whatever the number
+// of inputs that share it) and waits for them, in any order, before it becomes ready; the edit load
+// goes out once they are in. A failed lookup shows the return record and closes the dialog. A
+// request that cannot be sent never leaves the dialog locked: a save returns to state 2 with the
+// input kept, a load that cannot be made closes the dialog after saying so. A failed save keeps
+// the dialog open with its input.
 //
 // The embedded form (Embedded): a form that lives in a pane, has no mode, never closes itself and
 // only loads and saves one record.
@@ -40,7 +48,7 @@ public:
     static constexpr int GetLoaded = 1;
 
     YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                    const YVQRecordFamily &family);
+                    const YVQRecordFamily &family, const QMap<QString, QString> &context = {});
     ~YVQRecordDialog() override;
 
     const YVQRecordFamily &family() const;
@@ -57,6 +65,13 @@ public:
     // The input of a property, null when there is none.
     QWidget *input(const QString &property) const;
     QStringList properties() const;
+    // The context the dialog was given.
+    QMap<QString, QString> context() const;
+    QString contextValue(const QString &name) const;
+    // The value a declaration names, now.
+    QString resolve(const YVQValueSpec &value) const;
+    // The pick window a picker of the property opened last (null once it has gone).
+    QWidget *pickWindow(const QString &property) const;
 
     bool getSaveOrNot() override;
 
@@ -68,22 +83,30 @@ public slots:
     void saveInfo() override;
     virtual void resetInput();
     virtual void reply(QString requestId, YVQReply *reply);
+    // Opens the pick window of a window or lent picker declared on the property.
+    void openPicker(const QString &property);
+    // Hands a pick back into the form as the property's picker declares.
+    void takePick(const QString &property, const QVariantMap &values);
 
 protected:
-    // Builds the form from the family (called by the constructor through setUp(); hooks of a
-    // family class that need its own members call setUp() themselves, see below).
-    // A family class that overrides hooks builds with Deferred and calls setUp() at the end of its
-    // constructor.
+    // A dialog class with hooks that the form's building or first load must reach (createInput,
+    // loadInfo, loadParams) builds with Deferred and calls setUp() at the end of its constructor;
+    // every other dialog builds at once.
     enum Construction { Immediate, Deferred };
     YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                    const YVQRecordFamily &family, Construction construction);
+                    const YVQRecordFamily &family, Construction construction,
+                    const QMap<QString, QString> &context = {});
     void setUp();
+    // A pick window other than the property's declared one (a toolbar action's, say), whose pick
+    // goes into the form as that picker declares.
+    void openPicker(const QString &property, const YVQFieldPicker &spec);
+    void takePick(const QString &property, const YVQFieldPicker &spec, const QVariantMap &values);
 
     // The widget of a Custom input; default none (the input is left out).
     virtual QWidget *createInput(const YVQFieldSpec &field);
-    // AddMode: starts watching the inputs (unless AddWithoutBaseline); EditMode and Embedded:
-    // loadRecord(). A family with lookups sends them here (sendLookup) and the load follows once
-    // their bits are in.
+    // AddMode: the defaults, then the declared lookups, or, without lookups, starts watching the
+    // inputs (unless AddWithoutBaseline); other modes: the declared lookups, then loadRecord() once
+    // they are in. A class that sends lookups of its own (sendLookup) calls this first.
     virtual void loadInfo();
     // The load of the record with the dialog's key.
     void loadRecord();
@@ -93,26 +116,32 @@ protected:
     // Runs the family's checks in order, then checkMore(); false after a warning.
     virtual bool validate();
     virtual bool checkMore();
-    // The parameters a save sends (prefixed for an add).
+    // The parameters a save sends: the inputs (prefixed for an add) and the family's save
+    // parameters.
     virtual QMap<QString, QString> saveParams() const;
     // The key the update signal carries after an add; default the stored record's key.
     virtual QString addedKey() const;
-    // Answers other than the load, add and edit (lookups); default nothing.
+    // Answers other than the load, the save and the declared lookups; default nothing.
     virtual void otherReply(const QString &requestId, YVQReply *reply);
     // Between the inputs and the record.
     virtual void exchangeData(bool toRecord);
 
-    // A lookup: sent through the dialog, its answer goes to otherReply(); its bit joins the mask
-    // the dialog waits for.
+    // A lookup of the class's own: sent through the dialog, its answer goes to otherReply(); its
+    // bit joins the mask the dialog waits for.
     bool sendLookup(const YVQRequestSpec &request, const QMap<QString, QString> &params, int bit);
     // Fills the combo input `property` with the records of a lookup answer, made like `prototype`,
     // keyed by `keyProperty` and showing `nameProperty`, with nothing chosen. False (and a
     // warning in the log) when the input is no combo or the answer holds no list.
     bool fillLookupCombo(const QString &property, YVQReply *reply, YVQDtoObject *prototype,
                          const QString &keyProperty, const QString &nameProperty);
+    // The records a declared lookup answered (null until its answer is in), for a class that shows
+    // more of them than the choices.
+    QVariant lookupAnswer(const QString &requestId) const;
     void setRequiredLoadMask(int mask);
     void setLoadFlag(int bits);
     void setWinState(int state);
+    // Applies the declared defaults of a new record (and, in CopyMode, those kept for copies).
+    void applyDefaults();
     // Shows the reply's return record and closes the dialog (a failed load or lookup).
     void loadFailed(YVQReply *reply);
     void showReturnRecord(YVQReply *reply);
@@ -125,6 +154,13 @@ protected:
 private:
     bool sendOwn(const YVQRequestSpec &request, const QMap<QString, QString> &params, bool save);
     void buildForm();
+    QWidget *buildPicker(const YVQFieldSpec &field);
+    void sendDeclaredLookups();
+    bool lookupReply(const QString &requestId, YVQReply *reply);
+    bool fillChoices(QWidget *combo, const YVQLookupSpec &lookup, const QVariant &body);
+    QMap<QString, QString> resolveParams(const YVQParamSpecs &params) const;
+    void retranslate();
+    QString pickTitle(const YVQFieldPicker &picker, const QString &source) const;
     // The family's title for the dialog's mode (a source text).
     QString title() const;
     void getReply(YVQReply *reply);

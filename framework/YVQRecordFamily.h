@@ -7,93 +7,400 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
 class QWidget;
 class YVQAppWinBase;
 class YVQDtoObject;
+class YVQPickerWin;
 class YVQRecordDialog;
 
 // The description of one family of record panes: a list over a detail pane, and the add/edit
-// dialog the list opens. The record panes of the framework (YVQRecordListPane, YVQRecordDetailPane,
-// YVQRecordDialog) do everything a family has in common from it; a family class only names itself,
-// and overrides a hook where it truly departs.
+// dialog the list opens, each form declared whole (inputs, their choices, pickers and defaults,
+// checks, what a save sends besides the inputs). The record panes of the framework
+// (YVQRecordListPane, YVQRecordDetailPane, YVQRecordDialog) do everything a family has in common
+// from it; a family class only names itself, and overrides a hook where it truly departs.
 //
-// Texts are source texts (mark them with QT_TRANSLATE_NOOP and the class that shows them); each
-// pane translates them in its own class's context when it shows them.
+// Every part is written with named setters, so a description reads as what it means:
+//
+//     YVQFieldSpec::combo("cosCd", QT_TRANSLATE_NOOP("YVEquInfoAdd", "Equ. Status"))
+//         .at(1, 2).required().choices(YVQLookupSpec(statuses).of<EquCompStatus>("cosCd", "cosName"))
+//
+// Texts are source texts (mark them with QT_TRANSLATE_NOOP and the class that shows them, or the
+// family's text context); each pane translates them when it shows them.
 
-// One request: its name (also the mapping key unless service is set), the module whose request
-// mapping holds it (empty: the family's module) and the JSON key of the data its answer carries.
+// One request: its name (also the mapping key unless mappedTo() names another), the module whose
+// request mapping holds it (empty: the family's module) and the JSON key of the data its answer
+// carries.
 struct YVQRequestSpec
 {
-    YVQRequestSpec(const QString &id = QString(), const QString &listKey = QString(),
-                   const QString &module = QString(), const QString &service = QString())
+    YVQRequestSpec(const QString &id = QString(), const QString &listKey = QString())
         : id(id)
         , listKey(listKey)
-        , module(module)
-        , service(service)
     {}
     QString id;
     QString listKey;
     QString module;
     QString service;
 
+    YVQRequestSpec &inModule(const QString &name)
+    {
+        module = name;
+        return *this;
+    }
+    YVQRequestSpec &mappedTo(const QString &mappingKey)
+    {
+        service = mappingKey;
+        return *this;
+    }
     bool isEmpty() const { return id.isEmpty(); }
 };
 
-// A table column: the property and its title (empty: the record's own column title).
+// Where a value comes from: a fixed text, the clock (YVQClock), the context a pane or dialog was
+// given (a QMap of names to texts, such as the ship or the tree node it works under), the dialog's
+// key, a property of the record the dialog loaded, or the ship of the owner window.
+struct YVQValueSpec
+{
+    enum Source {
+        None,
+        Text,           // the text itself
+        Today,          // "yyyy-MM-dd"
+        DocumentNumber, // the prefix, the context values named in parts, the time "yyyyMMddhhmmss"
+        Context,        // the context value of that name
+        Key,            // the dialog's key
+        Record,         // the record's value of the property named by text (as loaded or saved)
+        OwnerShip       // the ship of the owner window when it has one, else the workbench's
+    };
+    Source source = None;
+    QString text;
+    QStringList parts;
+
+    static YVQValueSpec fixed(const QString &value) { return {Text, value, {}}; }
+    static YVQValueSpec today() { return {Today, QString(), {}}; }
+    static YVQValueSpec documentNumber(const QString &prefix, const QStringList &contextParts = {})
+    {
+        return {DocumentNumber, prefix, contextParts};
+    }
+    static YVQValueSpec context(const QString &name) { return {Context, name, {}}; }
+    static YVQValueSpec key() { return {Key, QString(), {}}; }
+    static YVQValueSpec record(const QString &property) { return {Record, property, {}}; }
+    static YVQValueSpec ownerShip() { return {OwnerShip, QString(), {}}; }
+    bool isNull() const { return source == None; }
+};
+
+// Parameters of a request (name to where its value comes from).
+using YVQParamSpecs = QMap<QString, YVQValueSpec>;
+
+// The choices of a combo input, read from a request before the dialog loads its record: the
+// records of the answer (those whose filter property holds the filter value, when one is named),
+// told apart by the key property and shown by the name property. Inputs that name the same
+// request share one answer. The choice is then the preselected value, if any.
+struct YVQLookupSpec
+{
+    YVQLookupSpec(const YVQRequestSpec &request = YVQRequestSpec())
+        : request(request)
+    {}
+    YVQRequestSpec request;
+    YVQParamSpecs params;
+    std::function<YVQDtoObject *()> record;
+    QString keyProperty;
+    QString nameProperty;
+    QString filterProperty;
+    QString filterValue;
+    QString preselect;
+
+    template<class Record> YVQLookupSpec &of(const QString &key, const QString &name)
+    {
+        record = [] {
+            return new Record;
+        };
+        keyProperty = key;
+        nameProperty = name;
+        return *this;
+    }
+    YVQLookupSpec &with(const QString &param, const YVQValueSpec &value)
+    {
+        params.insert(param, value);
+        return *this;
+    }
+    YVQLookupSpec &onlyWhere(const QString &property, const QString &value)
+    {
+        filterProperty = property;
+        filterValue = value;
+        return *this;
+    }
+    YVQLookupSpec &choosing(const QString &value)
+    {
+        preselect = value;
+        return *this;
+    }
+    bool isEmpty() const { return request.isEmpty(); }
+};
+
+// A table column: the property, its title (empty: the record's own column title) and its width in
+// pixels (a floor: a column is never narrower than its title).
 struct YVQColumnSpec
 {
-    YVQColumnSpec(const QString &property = QString(), const QString &title = QString(), int width = 150)
+    YVQColumnSpec(const QString &property = QString(), const QString &title = QString())
         : property(property)
         , title(title)
-        , width(width)
     {}
     QString property;
     QString title;
     int width = 150;
+
+    YVQColumnSpec &wide(int pixels)
+    {
+        width = pixels;
+        return *this;
+    }
+};
+
+// The picker of an input: a "..." beside the input opens a pick window, and a pick hands values of
+// the picked row back into the form. Three ways to pick:
+// - byRequest(): the framework's pick field (YVQSelect). Its value is the picked record's key, it
+//   shows the name, and its pick list is filled by the request and shows the columns.
+// - window(): a picker window (YVQPickerWin) of the plug-in's own, made by the function
+//   (YVQPickers::window() makes one from its description).
+// - lent(): the picker window another plug-in lends for its New command (YVQBorrow::borrowPicker,
+//   with the dialog as the borrowing window and "param"); without it nothing opens and a warning
+//   names the missing plug-in.
+// With window() and lent(), the input is a read-only box showing the picked name property; the
+// hand-back names where each picked value goes (an input of the form or, without one, a property
+// of the record the dialog saves).
+struct YVQFieldPicker
+{
+    YVQRequestSpec request;
+    YVQParamSpecs params;
+    std::function<YVQDtoObject *()> record;
+    QString keyProperty;
+    QString nameProperty;
+    QList<YVQColumnSpec> columns;
+    std::function<YVQPickerWin *(YVQRecordDialog *dialog)> makeWindow;
+    QString appKey;
+    QString newCommand;
+    QMap<QString, QString> handBack;
+    // The context the column titles are translated in (empty: the dialog's).
+    QByteArray textContext;
+    // The object name of the "..." button (window and lent pickers).
+    QString buttonName;
+    // Pickers open in AddMode only (the pick of a stored record stays).
+    bool addOnly = false;
+    // The pick window is a child window of the dialog's owner window, not of the dialog.
+    bool ownerKeepsWindow = false;
+
+    static YVQFieldPicker byRequest(const YVQRequestSpec &request)
+    {
+        YVQFieldPicker p;
+        p.request = request;
+        return p;
+    }
+    static YVQFieldPicker window(const std::function<YVQPickerWin *(YVQRecordDialog *)> &make)
+    {
+        YVQFieldPicker p;
+        p.makeWindow = make;
+        return p;
+    }
+    static YVQFieldPicker lent(const QString &appKey, const QString &newCommand)
+    {
+        YVQFieldPicker p;
+        p.appKey = appKey;
+        p.newCommand = newCommand;
+        return p;
+    }
+    template<class Record> YVQFieldPicker &of(const QString &key, const QString &name)
+    {
+        record = [] {
+            return new Record;
+        };
+        keyProperty = key;
+        nameProperty = name;
+        return *this;
+    }
+    // The picked name property shown in the input (window and lent pickers).
+    YVQFieldPicker &showing(const QString &name)
+    {
+        nameProperty = name;
+        return *this;
+    }
+    YVQFieldPicker &column(const QString &property, const QString &title, int width)
+    {
+        columns.append(YVQColumnSpec(property, title).wide(width));
+        return *this;
+    }
+    YVQFieldPicker &with(const QString &param, const YVQValueSpec &value)
+    {
+        params.insert(param, value);
+        return *this;
+    }
+    YVQFieldPicker &handing(const QString &pickedProperty, const QString &formProperty)
+    {
+        handBack.insert(pickedProperty, formProperty);
+        return *this;
+    }
+    YVQFieldPicker &button(const QString &objectName)
+    {
+        buttonName = objectName;
+        return *this;
+    }
+    YVQFieldPicker &keptByOwnerWindow()
+    {
+        ownerKeepsWindow = true;
+        return *this;
+    }
+    YVQFieldPicker &titlesIn(const QString &context)
+    {
+        textContext = context;
+        return *this;
+    }
+    YVQFieldPicker &onlyWhenAdding()
+    {
+        addOnly = true;
+        return *this;
+    }
+    bool isEmpty() const { return request.isEmpty() && !makeWindow && newCommand.isEmpty(); }
+    bool isPickField() const { return !request.isEmpty(); }
 };
 
 // One input of a dialog or one value of a detail pane, in a grid with its caption on the left.
 struct YVQFieldSpec
 {
     enum Kind {
-        Line,  // YVQLineEdit
-        Memo,  // YVQTextEdit, plain text
-        Combo, // YVQComboBox: the key of the chosen entry
-        Check, // YVQCheckBox: "1" or "0"
-        Date,  // YVQDateEdit: "yyyy-MM-dd"
-        Custom // made by the pane's createInput() hook (a picker, for example)
+        Line,   // YVQLineEdit
+        Memo,   // YVQTextEdit, plain text
+        Combo,  // YVQComboBox: the key of the chosen entry
+        Check,  // YVQCheckBox: "1" or "0"
+        Date,   // YVQDateEdit: "yyyy-MM-dd"
+        Picker, // the picker's input (see YVQFieldPicker)
+        Custom  // made by the pane's createInput() hook
     };
-    YVQFieldSpec(const QString &property = QString(), const QString &caption = QString(), int row = 0,
-                 int column = 0, int columnSpan = 1, Kind kind = Line, bool required = false,
-                 int byteLimit = 0, const QString &pattern = QString(), const QString &statusTip = QString(),
-                 bool keyField = false)
-        : property(property)
-        , caption(caption)
-        , row(row)
-        , column(column)
-        , columnSpan(columnSpan)
-        , kind(kind)
-        , required(required)
-        , byteLimit(byteLimit)
-        , pattern(pattern)
-        , statusTip(statusTip)
-        , keyField(keyField)
-    {}
+    YVQFieldSpec() = default;
+
+    static YVQFieldSpec line(const QString &property, const QString &caption = QString())
+    {
+        return YVQFieldSpec(property, caption, Line);
+    }
+    static YVQFieldSpec memo(const QString &property, const QString &caption = QString())
+    {
+        return YVQFieldSpec(property, caption, Memo);
+    }
+    static YVQFieldSpec combo(const QString &property, const QString &caption = QString())
+    {
+        return YVQFieldSpec(property, caption, Combo);
+    }
+    static YVQFieldSpec check(const QString &property, const QString &caption = QString())
+    {
+        return YVQFieldSpec(property, caption, Check);
+    }
+    static YVQFieldSpec date(const QString &property, const QString &caption = QString())
+    {
+        return YVQFieldSpec(property, caption, Date);
+    }
+    static YVQFieldSpec picker(const QString &property, const QString &caption, const YVQFieldPicker &picker)
+    {
+        YVQFieldSpec field(property, caption, Picker);
+        field.pick = picker;
+        return field;
+    }
+    static YVQFieldSpec custom(const QString &property, const QString &caption = QString())
+    {
+        return YVQFieldSpec(property, caption, Custom);
+    }
+
+    // Grid cell of the caption; the input follows in the next column.
+    YVQFieldSpec &at(int gridRow, int gridColumn)
+    {
+        row = gridRow;
+        column = gridColumn;
+        return *this;
+    }
+    // Grid columns the input spans.
+    YVQFieldSpec &span(int columns)
+    {
+        columnSpan = columns;
+        return *this;
+    }
+    // A red star after the caption.
+    YVQFieldSpec &required()
+    {
+        isRequired = true;
+        return *this;
+    }
+    // At most so many UTF-8 bytes.
+    YVQFieldSpec &bytes(int limit)
+    {
+        byteLimit = limit;
+        return *this;
+    }
+    // A regular expression the input must match as typed.
+    YVQFieldSpec &matching(const QString &expression)
+    {
+        pattern = expression;
+        return *this;
+    }
+    YVQFieldSpec &tip(const QString &text)
+    {
+        statusTip = text;
+        return *this;
+    }
+    // The record's key: read-only when a record is edited.
+    YVQFieldSpec &keyInput()
+    {
+        keyField = true;
+        return *this;
+    }
+    // Never typed into (its value comes from a default, a pick or the record).
+    YVQFieldSpec &readOnly()
+    {
+        alwaysReadOnly = true;
+        return *this;
+    }
+    // Detail panes: left editable (nothing typed there is sent).
+    YVQFieldSpec &leftEditable()
+    {
+        editable = true;
+        return *this;
+    }
+    YVQFieldSpec &choices(const YVQLookupSpec &lookupSpec)
+    {
+        lookup = lookupSpec;
+        return *this;
+    }
+    // The value of a new record (AddMode, and again after a reset); alsoForCopies: a copy starts
+    // with it too instead of the copied record's value.
+    YVQFieldSpec &defaultsTo(const YVQValueSpec &value, bool alsoForCopies = false)
+    {
+        defaultValue = value;
+        defaultForCopies = alsoForCopies;
+        return *this;
+    }
+
     QString property;
     QString caption;
     int row = 0;
     int column = 0;
     int columnSpan = 1;
     Kind kind = Line;
-    bool required = false; // red star after the caption
-    int byteLimit = 0;     // UTF-8 bytes; 0: none
-    QString pattern;       // regular expression the input must match as typed; empty: none
+    bool isRequired = false;
+    int byteLimit = 0;
+    QString pattern;
     QString statusTip;
-    bool keyField = false; // read-only when a record is edited
-    bool editable = false; // detail panes: left editable (nothing typed there is sent)
+    bool keyField = false;
+    bool alwaysReadOnly = false;
+    bool editable = false;
+    YVQLookupSpec lookup;
+    YVQFieldPicker pick;
+    YVQValueSpec defaultValue;
+    bool defaultForCopies = false;
+
+private:
+    YVQFieldSpec(const QString &property, const QString &caption, Kind kind)
+        : property(property)
+        , caption(caption)
+        , kind(kind)
+    {}
 };
 
 // One check of a dialog's save, run in the order of the list; the first that fails shows its
@@ -107,16 +414,57 @@ struct YVQCheckSpec
         Matches,   // the whole value matches pattern
         Custom     // test(dialog) decides
     };
-    YVQCheckSpec(const QString &property = QString(), Rule rule = NotEmpty, int length = 0,
-                 const QString &pattern = QString(), const QString &text = QString(),
-                 const QString &detail = QString())
-        : property(property)
-        , rule(rule)
-        , length(length)
-        , pattern(pattern)
-        , text(text)
-        , detail(detail)
-    {}
+    YVQCheckSpec() = default;
+
+    static YVQCheckSpec notEmpty(const QString &property, const QString &text)
+    {
+        return YVQCheckSpec(property, NotEmpty, text);
+    }
+    static YVQCheckSpec exactLength(const QString &property, int characters, const QString &text)
+    {
+        YVQCheckSpec check(property, ExactLength, text);
+        check.length = characters;
+        return check;
+    }
+    static YVQCheckSpec maxLength(const QString &property, int characters, const QString &text)
+    {
+        YVQCheckSpec check(property, MaxLength, text);
+        check.length = characters;
+        return check;
+    }
+    static YVQCheckSpec matches(const QString &property, const QString &expression, const QString &text)
+    {
+        YVQCheckSpec check(property, Matches, text);
+        check.pattern = expression;
+        return check;
+    }
+    static YVQCheckSpec custom(const QString &property, const QString &text,
+                               const std::function<bool(QWidget *dialog)> &decides)
+    {
+        YVQCheckSpec check(property, Custom, text);
+        check.test = decides;
+        return check;
+    }
+
+    // The warning's detail line.
+    YVQCheckSpec &detailed(const QString &text)
+    {
+        detail = text;
+        return *this;
+    }
+    // Judged as typed, surrounding blanks included.
+    YVQCheckSpec &asTyped()
+    {
+        trimmed = false;
+        return *this;
+    }
+    // The focus stays where it is when the check fails.
+    YVQCheckSpec &keepingFocus()
+    {
+        moveFocus = false;
+        return *this;
+    }
+
     QString property;
     Rule rule = NotEmpty;
     int length = 0;
@@ -126,6 +474,13 @@ struct YVQCheckSpec
     bool trimmed = true;   // judged without surrounding blanks
     bool moveFocus = true; // the input at fault gets the focus
     std::function<bool(QWidget *dialog)> test;
+
+private:
+    YVQCheckSpec(const QString &property, Rule rule, const QString &text)
+        : property(property)
+        , rule(rule)
+        , text(text)
+    {}
 };
 
 struct YVQRecordFamily
@@ -165,6 +520,9 @@ struct YVQRecordFamily
     // Names not of the system ("COPY", the pane's own) show the name translated in the list's
     // context; "COPY" opens the dialog in CopyMode.
     QStringList toolbar;
+    // Parameters of the list's Get that come from the panes it follows (follow()): while one of
+    // them has no value, the list is empty and its toolbar disabled.
+    QStringList upstreamParams;
 
     YVQRequestSpec listGet;
     YVQRequestSpec listDelete;
@@ -173,6 +531,10 @@ struct YVQRecordFamily
     YVQRequestSpec dialogAdd; // listKey: the key of the stored record the answer carries
     YVQRequestSpec dialogEdit;
     QString addPrefix = QStringLiteral("TDto.");
+    // What a save sends besides the inputs: an add's and a copy's (with the add prefix before each
+    // name), an edit's (names as they stand).
+    YVQParamSpecs addParams;
+    YVQParamSpecs editParams;
 
     // List texts.
     QString selectToEdit;

@@ -134,6 +134,11 @@ void YVQRecordListPane::setListParam(const QString &name, const QString &value)
         d->listParams.insert(name, value);
 }
 
+QString YVQRecordListPane::listParam(const QString &name) const
+{
+    return d->listParams.value(name);
+}
+
 void YVQRecordListPane::putBeforeToolBar(QWidget *widget)
 {
     insertToolBarRowWidget(widget);
@@ -163,6 +168,10 @@ QMap<QString, QString> YVQRecordListPane::listParams() const
 
 bool YVQRecordListPane::readyToLoad() const
 {
+    for (const QString &param : std::as_const(d->family.upstreamParams)) {
+        if (d->listParams.value(param).isEmpty())
+            return false;
+    }
     return true;
 }
 

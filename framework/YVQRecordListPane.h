@@ -22,7 +22,8 @@ class YVQReply;
 // answers it asked for (YVQPaneRequest).
 //
 // Loading: built, the pane loads itself once the event loop runs (unless NoFirstLoad); refresh()
-// reads the list again, or, while readyToLoad() says a key it needs is missing, empties it. A
+// reads the list again, or, while readyToLoad() says a key it needs is missing, empties it (by
+// default: while a required parameter the family declares has no value). A
 // failed answer (any status but success) keeps the rows on show and only logs. After a dialog has
 // saved, the list is read again and the saved record's row made current; a saved key the new list
 // does not hold is forgotten and the first row made current. An empty list announces an empty
@@ -61,6 +62,8 @@ public:
     QString rightName(const QString &actionName) const;
     // A parameter every list Get carries from now on (an empty value removes it).
     void setListParam(const QString &name, const QString &value);
+    // The value of a list Get parameter (empty when it has none).
+    QString listParam(const QString &name) const;
     // Puts a widget left of the toolbar (a ship selector, for example).
     void putBeforeToolBar(QWidget *widget);
     // Takes the values as list parameters and loads, or empties the list while one is empty.
@@ -96,7 +99,8 @@ protected:
     virtual YVQRecordDialog *createDialog(int mode, const QString &key);
     // The parameters of the list Get; default those set with setListParam().
     virtual QMap<QString, QString> listParams() const;
-    // False while a key the list Get needs is missing: refresh() then empties the list.
+    // False while a key the list Get needs is missing: refresh() then empties the list. Default:
+    // false while a required declared parameter is empty.
     virtual bool readyToLoad() const;
     virtual void sendRequest(QString requestId, QMap<QString, QString> params);
     virtual void initActions();

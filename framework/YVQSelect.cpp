@@ -66,6 +66,12 @@ void YVQSelect::setColWidths(QMap<QString, int> &widths)
     m_colWidths = widths;
 }
 
+void YVQSelect::setColumnTitles(const QMap<QString, QString> &titles)
+{
+    if (m_prototype)
+        m_prototype->setPropertyAlias(titles);
+}
+
 QMap<QString, int> YVQSelect::getColWidths() const
 {
     return m_colWidths;
@@ -140,6 +146,7 @@ void YVQSelect::openSelectWin()
     if (m_owner)
         m_owner->addChildWin(m_selectWin);
     connect(m_selectWin->list(), &YVQSelectList::selectedItemChangedSignal, this, &YVQSelect::changeByKey);
+    connect(m_selectWin->list(), &YVQSelectList::picked, this, &YVQSelect::itemPicked);
     m_selectWin->show();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QVariantMap>
 
 class QHBoxLayout;
 class YVQAppWinBase;
@@ -37,6 +38,8 @@ public:
 
     void setRequestParams(const QMap<QString, QString> &params);
     void setColWidths(QMap<QString, int> &widths);
+    // The pick list's column titles by property (the prototype's aliases).
+    void setColumnTitles(const QMap<QString, QString> &titles);
     QMap<QString, int> getColWidths() const;
 
     // An empty number changes nothing; without a name the name is looked up. Emits nothing.
@@ -55,6 +58,9 @@ public slots:
 
 signals:
     void itemChanged(const QString &itemNo, const QString &itemName);
+    // A pick from the pick list: the bound values of the picked row (after itemChanged, also when
+    // the number is the one shown already).
+    void itemPicked(const QVariantMap &values);
     void lineEditModify();
 
 private slots:

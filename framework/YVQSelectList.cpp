@@ -143,6 +143,7 @@ void YVQSelectList::takeRow(const QString &emptyMessage)
     }
     emit selectedItemChangedSignal(values.value(m_keyProperty).toString(),
                                    values.value(m_nameProperty).toString());
+    emit picked(values);
     if (m_owner)
         m_owner->close();
 }

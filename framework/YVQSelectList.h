@@ -12,7 +12,7 @@ class YVQDtoObject;
 class YVQReply;
 
 // The list of a pick window: one request fills it (no paging); OK or a double-click hands the
-// current row's key and name on and closes the pick window.
+// current row's key and name (and its bound values) on and closes the pick window.
 class YVQSelectList : public YVQDataListView
 {
     Q_OBJECT
@@ -33,6 +33,8 @@ public slots:
 
 signals:
     void selectedItemChangedSignal(const QString &itemNo, const QString &itemName);
+    // The bound values of the row taken, after selectedItemChangedSignal.
+    void picked(const QVariantMap &values);
 
 private:
     void execRequest(const QString &name, const QMap<QString, QString> &params);

@@ -633,6 +633,33 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>YVQPickers</name>
+    <message>
+        <source>Ship Duties Code</source>
+        <translation>Ship Duties Code</translation>
+    </message>
+    <message>
+        <source>Ship Duties Name</source>
+        <translation>Ship Duties Name</translation>
+    </message>
+    <message>
+        <source>Maker Code</source>
+        <translation>Maker Code</translation>
+    </message>
+    <message>
+        <source>Vendor Code</source>
+        <translation>Vendor Code</translation>
+    </message>
+    <message>
+        <source>Maker Name</source>
+        <translation>Maker Name</translation>
+    </message>
+    <message>
+        <source>Vendor Name</source>
+        <translation>Vendor Name</translation>
+    </message>
+</context>
+<context>
     <name>YVQRecordDetailPane</name>
     <message>
         <source>Warning</source>

@@ -20,9 +20,10 @@ YVQRecordFamily YVAuthDeptDataAccessList::listFamily()
         return new OrgInfo;
     };
     f.keyProperty = QStringLiteral("stdNo");
-    f.columns = {{QStringLiteral("stdName"), QT_TRANSLATE_NOOP("YVAuthDeptDataAccessList", "Name"), 120},
-                 {QStringLiteral("stdNameEn"), QT_TRANSLATE_NOOP("YVAuthDeptDataAccessList", "English Name"), 120},
-                 {QStringLiteral("stdDesc"), QT_TRANSLATE_NOOP("YVAuthDeptDataAccessList", "Description"), 140}};
+    f.columns = {
+        YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVAuthDeptDataAccessList", "Name")).wide(120),
+        YVQColumnSpec("stdNameEn", QT_TRANSLATE_NOOP("YVAuthDeptDataAccessList", "English Name")).wide(120),
+        YVQColumnSpec("stdDesc", QT_TRANSLATE_NOOP("YVAuthDeptDataAccessList", "Description")).wide(140)};
     f.toolbar = {QStringLiteral("CONFIG"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVAuthDeptDataAccessList_GetDeptList"), QStringLiteral("authUserDeptDetailList")};

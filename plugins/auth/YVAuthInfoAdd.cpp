@@ -19,17 +19,26 @@ YVQRecordFamily YVAuthInfoAdd::dialogFamily()
     f.editTitle = QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Edit Auth");
     f.added = QT_TRANSLATE_NOOP("YVAuthInfoAdd", "A piece of auth information has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVAuthInfoAdd", "A piece of auth information has been edited successfully.");
-    f.inputs = {{QStringLiteral("authName"), QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Auth Name"), 0, 0, 1, YVQFieldSpec::Line,
-                 true, 100, QStringLiteral("^.{0,100}$"), QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Please input auth name.")},
-                {QStringLiteral("authNameEn"), QT_TRANSLATE_NOOP("YVAuthInfoAdd", "English Name"), 1, 0, 1,
-                 YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Please input auth english name.")},
-                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Remark"), 2, 0, 1, YVQFieldSpec::Memo, false,
-                 0, QString(), QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Please input auth remark.")}};
-    YVQCheckSpec name(QStringLiteral("authName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                      QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Please input auth. chinese name"),
-                      QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Auth. chinese name can't be null,length limited in 100 characters."));
-    name.trimmed = false;
+    f.inputs = {YVQFieldSpec::line("authName", QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Auth Name"))
+                    .at(0, 0)
+                    .required()
+                    .bytes(100)
+                    .matching("^.{0,100}$")
+                    .tip(QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Please input auth name.")),
+                YVQFieldSpec::line("authNameEn", QT_TRANSLATE_NOOP("YVAuthInfoAdd", "English Name"))
+                    .at(1, 0)
+                    .bytes(100)
+                    .matching("^.{0,100}$")
+                    .tip(QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Please input auth english name.")),
+                YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Remark"))
+                    .at(2, 0)
+                    .tip(QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Please input auth remark."))};
+    const YVQCheckSpec name =
+        YVQCheckSpec::notEmpty("authName",
+                               QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Please input auth. chinese name"))
+            .detailed(QT_TRANSLATE_NOOP("YVAuthInfoAdd",
+                                        "Auth. chinese name can't be null,length limited in 100 characters."))
+            .asTyped();
     f.checks = {name};
     f.resetFocus = QStringLiteral("authName");
     f.dialogSize = QSize(400, 200);

@@ -17,8 +17,8 @@ YVQRecordFamily YVAuthInfoList::authorityFamily()
     };
     f.keyProperty = QStringLiteral("authNo");
     f.bound = {QStringLiteral("authName")};
-    f.columns = {{QStringLiteral("authNo"), QT_TRANSLATE_NOOP("YVAuthInfoList", "Auth Number"), 100},
-                 {QStringLiteral("authName"), QT_TRANSLATE_NOOP("YVAuthInfoList", "Auth Name"), 240}};
+    f.columns = {YVQColumnSpec("authNo", QT_TRANSLATE_NOOP("YVAuthInfoList", "Auth Number")).wide(100),
+                 YVQColumnSpec("authName", QT_TRANSLATE_NOOP("YVAuthInfoList", "Auth Name")).wide(240)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_EDIT"),
                  QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),

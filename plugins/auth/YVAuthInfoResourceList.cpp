@@ -20,11 +20,13 @@ YVQRecordFamily YVAuthInfoResourceList::listFamily()
         return new AuthResourceDetail;
     };
     f.keyProperty = QStringLiteral("resNo");
-    f.columns = {{QStringLiteral("resName"), QT_TRANSLATE_NOOP("YVAuthInfoResourceList", "Resource Name"), 140},
-                 {QStringLiteral("resNameEn"), QT_TRANSLATE_NOOP("YVAuthInfoResourceList", "Resource English Name"), 140},
-                 {QStringLiteral("resTypeName"), QT_TRANSLATE_NOOP("YVAuthInfoResourceList", "Resource Type"), 100},
-                 {QStringLiteral("resContent"), QT_TRANSLATE_NOOP("YVAuthInfoResourceList", "Content"), 180},
-                 {QStringLiteral("resSort"), QT_TRANSLATE_NOOP("YVAuthInfoResourceList", "Sort"), 60}};
+    f.columns = {
+        YVQColumnSpec("resName", QT_TRANSLATE_NOOP("YVAuthInfoResourceList", "Resource Name")).wide(140),
+        YVQColumnSpec("resNameEn", QT_TRANSLATE_NOOP("YVAuthInfoResourceList", "Resource English Name"))
+            .wide(140),
+        YVQColumnSpec("resTypeName", QT_TRANSLATE_NOOP("YVAuthInfoResourceList", "Resource Type")).wide(100),
+        YVQColumnSpec("resContent", QT_TRANSLATE_NOOP("YVAuthInfoResourceList", "Content")).wide(180),
+        YVQColumnSpec("resSort", QT_TRANSLATE_NOOP("YVAuthInfoResourceList", "Sort")).wide(60)};
     f.toolbar = {QStringLiteral("CONFIG"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVAuthInfoResourceList_GetResInfoList"), QStringLiteral("authResourceDetailList")};

@@ -20,9 +20,9 @@ YVQRecordFamily YVAuthLoginHisList::historyFamily()
     };
     f.keyProperty = QStringLiteral("logNo");
     f.bound = {QStringLiteral("loginName")};
-    f.columns = {{QStringLiteral("loginName"), QT_TRANSLATE_NOOP("YVAuthLoginHisList", "Login Name"), 80},
-                 {QStringLiteral("logTime"), QT_TRANSLATE_NOOP("YVAuthLoginHisList", "Time"), 160},
-                 {QStringLiteral("logIp"), QT_TRANSLATE_NOOP("YVAuthLoginHisList", "Log IP"), 120}};
+    f.columns = {YVQColumnSpec("loginName", QT_TRANSLATE_NOOP("YVAuthLoginHisList", "Login Name")).wide(80),
+                 YVQColumnSpec("logTime", QT_TRANSLATE_NOOP("YVAuthLoginHisList", "Time")).wide(160),
+                 YVQColumnSpec("logIp", QT_TRANSLATE_NOOP("YVAuthLoginHisList", "Log IP")).wide(120)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVAuthLoginHisList_GetLoginHistoryList"), QStringLiteral("authLoginLogList")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;

@@ -20,8 +20,9 @@ YVQRecordFamily YVAuthResourceList::listFamily()
         return new AuthUiResource;
     };
     f.keyProperty = QStringLiteral("stdNo");
-    f.columns = {{QStringLiteral("stdName"), QT_TRANSLATE_NOOP("YVAuthResourceList", "Std Name"), 200},
-                 {QStringLiteral("stdNameEn"), QT_TRANSLATE_NOOP("YVAuthResourceList", "Std Name English"), 200}};
+    f.columns = {
+        YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVAuthResourceList", "Std Name")).wide(200),
+        YVQColumnSpec("stdNameEn", QT_TRANSLATE_NOOP("YVAuthResourceList", "Std Name English")).wide(200)};
     f.toolbar = {QStringLiteral("CONFIG"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVAuthResourceList_GetRoleRescourceList"), QStringLiteral("authUiResourceList")};

@@ -19,17 +19,26 @@ YVQRecordFamily YVAuthRoleAdd::dialogFamily()
     f.editTitle = QT_TRANSLATE_NOOP("YVAuthRoleAdd", "Edit Role");
     f.added = QT_TRANSLATE_NOOP("YVAuthRoleAdd", "A piece of role information has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVAuthRoleAdd", "A piece of role information has been edited successfully.");
-    f.inputs = {{QStringLiteral("roleName"), QT_TRANSLATE_NOOP("YVAuthRoleAdd", "Role Name"), 0, 0, 1, YVQFieldSpec::Line,
-                 true, 100, QStringLiteral("^.{0,100}$"), QT_TRANSLATE_NOOP("YVAuthRoleAdd", "Please input role name.")},
-                {QStringLiteral("roleNameEn"), QT_TRANSLATE_NOOP("YVAuthRoleAdd", "English Name"), 1, 0, 1,
-                 YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVAuthRoleAdd", "Please input role english name.")},
-                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVAuthRoleAdd", "Remark"), 2, 0, 1, YVQFieldSpec::Memo, false,
-                 0, QString(), QT_TRANSLATE_NOOP("YVAuthRoleAdd", "Please input role remark.")}};
-    YVQCheckSpec name(QStringLiteral("roleName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                      QT_TRANSLATE_NOOP("YVAuthRoleAdd", "Please input role chinese name"),
-                      QT_TRANSLATE_NOOP("YVAuthRoleAdd", "Role chinese name can't be null,length limited in 100 characters."));
-    name.trimmed = false;
+    f.inputs = {YVQFieldSpec::line("roleName", QT_TRANSLATE_NOOP("YVAuthRoleAdd", "Role Name"))
+                    .at(0, 0)
+                    .required()
+                    .bytes(100)
+                    .matching("^.{0,100}$")
+                    .tip(QT_TRANSLATE_NOOP("YVAuthRoleAdd", "Please input role name.")),
+                YVQFieldSpec::line("roleNameEn", QT_TRANSLATE_NOOP("YVAuthRoleAdd", "English Name"))
+                    .at(1, 0)
+                    .bytes(100)
+                    .matching("^.{0,100}$")
+                    .tip(QT_TRANSLATE_NOOP("YVAuthRoleAdd", "Please input role english name.")),
+                YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVAuthRoleAdd", "Remark"))
+                    .at(2, 0)
+                    .tip(QT_TRANSLATE_NOOP("YVAuthRoleAdd", "Please input role remark."))};
+    const YVQCheckSpec name =
+        YVQCheckSpec::notEmpty("roleName",
+                               QT_TRANSLATE_NOOP("YVAuthRoleAdd", "Please input role chinese name"))
+            .detailed(QT_TRANSLATE_NOOP("YVAuthRoleAdd",
+                                        "Role chinese name can't be null,length limited in 100 characters."))
+            .asTyped();
     f.checks = {name};
     f.resetFocus = QStringLiteral("roleName");
     f.dialogSize = QSize(400, 200);

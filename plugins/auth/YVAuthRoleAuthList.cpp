@@ -20,9 +20,10 @@ YVQRecordFamily YVAuthRoleAuthList::listFamily()
         return new AuthAuthority;
     };
     f.keyProperty = QStringLiteral("authNo");
-    f.columns = {{QStringLiteral("authNo"), QT_TRANSLATE_NOOP("YVAuthRoleAuthList", "Auth Number"), 100},
-                 {QStringLiteral("authName"), QT_TRANSLATE_NOOP("YVAuthRoleAuthList", "Auth Name"), 160},
-                 {QStringLiteral("authNameEn"), QT_TRANSLATE_NOOP("YVAuthRoleAuthList", "Auth English Name"), 160}};
+    f.columns = {
+        YVQColumnSpec("authNo", QT_TRANSLATE_NOOP("YVAuthRoleAuthList", "Auth Number")).wide(100),
+        YVQColumnSpec("authName", QT_TRANSLATE_NOOP("YVAuthRoleAuthList", "Auth Name")).wide(160),
+        YVQColumnSpec("authNameEn", QT_TRANSLATE_NOOP("YVAuthRoleAuthList", "Auth English Name")).wide(160)};
     f.toolbar = {QStringLiteral("CONFIG"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVAuthRoleAuthList_GetAuthInfoList"), QStringLiteral("authAuthorityList")};

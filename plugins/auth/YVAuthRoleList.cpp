@@ -17,8 +17,8 @@ YVQRecordFamily YVAuthRoleList::roleFamily()
     };
     f.keyProperty = QStringLiteral("roleNo");
     f.bound = {QStringLiteral("roleName")};
-    f.columns = {{QStringLiteral("roleNo"), QT_TRANSLATE_NOOP("YVAuthRoleList", "Role Number"), 120},
-                 {QStringLiteral("roleName"), QT_TRANSLATE_NOOP("YVAuthRoleList", "Role Name"), 220}};
+    f.columns = {YVQColumnSpec("roleNo", QT_TRANSLATE_NOOP("YVAuthRoleList", "Role Number")).wide(120),
+                 YVQColumnSpec("roleName", QT_TRANSLATE_NOOP("YVAuthRoleList", "Role Name")).wide(220)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_EDIT"),
                  QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),

@@ -16,12 +16,12 @@ YVQPickerSpec YVAuthSelectEmployeeWin::pickerSpec(const QString &deptNo)
     f.keyProperty = QStringLiteral("empNo");
     f.bound = {QStringLiteral("empName")};
     f.columns = {
-        {QStringLiteral("empCd"), QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Employee Code"), 120},
-        {QStringLiteral("empName"), QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Employee Name"), 90},
-        {QStringLiteral("empSex"), QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Sex"), 150},
-        {QStringLiteral("deptName"), QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Department"), 100},
-        {QStringLiteral("dutiesName"), QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Duties"), 90},
-        {QStringLiteral("empStatName"), QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Status"), 120}};
+        YVQColumnSpec("empCd", QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Employee Code")).wide(120),
+        YVQColumnSpec("empName", QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Employee Name")).wide(90),
+        YVQColumnSpec("empSex", QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Sex")).wide(150),
+        YVQColumnSpec("deptName", QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Department")).wide(100),
+        YVQColumnSpec("dutiesName", QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Duties")).wide(90),
+        YVQColumnSpec("empStatName", QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Status")).wide(120)};
     f.listGet = {QStringLiteral("YVPsnInfoList_GetPsnInfoList"), QStringLiteral("psnEmployeeInfoList")};
     f.options = YVQRecordFamily::NoFirstLoad;
 

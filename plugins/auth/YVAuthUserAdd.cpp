@@ -38,29 +38,36 @@ YVQRecordFamily baseFamily()
     f.edited = QT_TRANSLATE_NOOP("YVAuthUserAdd", "A user has been edited successfully.");
     f.resetFocus = QStringLiteral("loginName");
     f.options = YVQRecordFamily::AddWithoutBaseline;
-    YVQFieldSpec empNo(QStringLiteral("empNo"), QT_TRANSLATE_NOOP("YVAuthUserAdd", "Employee No"), 0, 0, 1,
-                       YVQFieldSpec::Line, true, 0, QString(),
-                       QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please select an employee."));
-    YVQFieldSpec empName(QStringLiteral("empName"), QT_TRANSLATE_NOOP("YVAuthUserAdd", "Employee Name"), 0, 2, 1,
-                         YVQFieldSpec::Custom, false, 0, QString(),
-                         QT_TRANSLATE_NOOP("YVAuthUserAdd", "Employee Name."));
-    YVQFieldSpec loginName(QStringLiteral("loginName"), QT_TRANSLATE_NOOP("YVAuthUserAdd", "Login Name"), 1, 0, 1,
-                           YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-                           QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input login name."), true);
-    YVQFieldSpec validDate(QStringLiteral("validDate"), QT_TRANSLATE_NOOP("YVAuthUserAdd", "Valid Date"), 2, 0, 1,
-                           YVQFieldSpec::Date, false, 0, QString(),
-                           QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please select a valid date."));
-    YVQFieldSpec memo(QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVAuthUserAdd", "Remark"), 3, 0, 3,
-                      YVQFieldSpec::Memo, false, 0, QString(),
-                      QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input remark."));
+    YVQFieldSpec empNo = YVQFieldSpec::line("empNo", QT_TRANSLATE_NOOP("YVAuthUserAdd", "Employee No"))
+                             .at(0, 0)
+                             .required()
+                             .tip(QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please select an employee."));
+    YVQFieldSpec empName =
+        YVQFieldSpec::custom("empName", QT_TRANSLATE_NOOP("YVAuthUserAdd", "Employee Name"))
+            .at(0, 2)
+            .tip(QT_TRANSLATE_NOOP("YVAuthUserAdd", "Employee Name."));
+    YVQFieldSpec loginName = YVQFieldSpec::line("loginName", QT_TRANSLATE_NOOP("YVAuthUserAdd", "Login Name"))
+                                 .at(1, 0)
+                                 .required()
+                                 .bytes(100)
+                                 .matching("^.{0,100}$")
+                                 .tip(QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input login name."))
+                                 .keyInput();
+    YVQFieldSpec validDate = YVQFieldSpec::date("validDate", QT_TRANSLATE_NOOP("YVAuthUserAdd", "Valid Date"))
+                                 .at(2, 0)
+                                 .tip(QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please select a valid date."));
+    YVQFieldSpec memo = YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVAuthUserAdd", "Remark"))
+                            .at(3, 0)
+                            .span(3)
+                            .tip(QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input remark."));
     f.inputs = {empNo, empName, loginName, validDate, memo};
-    f.checks = {{QStringLiteral("empNo"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input an employee number"),
-                 QT_TRANSLATE_NOOP("YVAuthUserAdd",
-                                   "An employee number can't be null,length limited in 16 characters")},
-                {QStringLiteral("loginName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input a login name"),
-                 QT_TRANSLATE_NOOP("YVAuthUserAdd", "A login name can't be null,length limited in 100 characters")}};
+    f.checks = {
+        YVQCheckSpec::notEmpty("empNo", QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input an employee number"))
+            .detailed(QT_TRANSLATE_NOOP("YVAuthUserAdd",
+                                        "An employee number can't be null,length limited in 16 characters")),
+        YVQCheckSpec::notEmpty("loginName", QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input a login name"))
+            .detailed(QT_TRANSLATE_NOOP("YVAuthUserAdd",
+                                        "A login name can't be null,length limited in 100 characters"))};
     f.dialogSize = QSize(420, 250);
     return f;
 }
@@ -71,18 +78,23 @@ YVQRecordFamily YVAuthUserAdd::addFamily()
 {
     YVQRecordFamily f = baseFamily();
     // The password is typed twice and travels exactly as typed; only an add sets one.
-    YVQFieldSpec password(QStringLiteral("password"), QT_TRANSLATE_NOOP("YVAuthUserAdd", "Password"), 1, 2, 1,
-                          YVQFieldSpec::Line, true, 100, QString(),
-                          QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input password."));
-    YVQFieldSpec again(QStringLiteral("passwordAgain"), QT_TRANSLATE_NOOP("YVAuthUserAdd", "Password Again"), 2,
-                       2, 1, YVQFieldSpec::Line, true, 100, QString(),
-                       QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input password one more time."));
+    YVQFieldSpec password = YVQFieldSpec::line("password", QT_TRANSLATE_NOOP("YVAuthUserAdd", "Password"))
+                                .at(1, 2)
+                                .required()
+                                .bytes(100)
+                                .tip(QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input password."));
+    YVQFieldSpec again =
+        YVQFieldSpec::line("passwordAgain", QT_TRANSLATE_NOOP("YVAuthUserAdd", "Password Again"))
+            .at(2, 2)
+            .required()
+            .bytes(100)
+            .tip(QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input password one more time."));
     f.inputs.insert(3, password);
     f.inputs.insert(4, again);
-    f.checks.append({QStringLiteral("password"), YVQCheckSpec::NotEmpty, 0, QString(),
-                     QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input a password"),
-                     QT_TRANSLATE_NOOP("YVAuthUserAdd",
-                                       "An employee password can't be null,length limited in 100 characters")});
+    f.checks.append(
+        YVQCheckSpec::notEmpty("password", QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input a password"))
+            .detailed(QT_TRANSLATE_NOOP(
+                "YVAuthUserAdd", "An employee password can't be null,length limited in 100 characters")));
     return f;
 }
 

@@ -18,13 +18,12 @@ YVQRecordFamily YVAuthUserDetail::detailFamily()
     f.detailGet = {QStringLiteral("YVAuthUserDetail_GetUserInfo"), QStringLiteral("authUserDetailList")};
     f.detailFailure = QT_TRANSLATE_NOOP("YVAuthUserDetail", "Failed to get the user info. detail .");
     f.detailFields = {
-        {QStringLiteral("loginName"), QT_TRANSLATE_NOOP("YVAuthUserDetail", "Login Name"), 0, 0},
-        {QStringLiteral("validDate"), QT_TRANSLATE_NOOP("YVAuthUserDetail", "Valid Date"), 0, 2},
-        {QStringLiteral("empNo"), QT_TRANSLATE_NOOP("YVAuthUserDetail", "Employee Number"), 1, 0},
-        {QStringLiteral("empName"), QT_TRANSLATE_NOOP("YVAuthUserDetail", "Employee Name"), 1, 2},
-        {QStringLiteral("isLocked"), QT_TRANSLATE_NOOP("YVAuthUserDetail", "IsLocked"), 2, 0, 1,
-         YVQFieldSpec::Check},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVAuthUserDetail", "Remark"), 3, 0, 3, YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("loginName", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Login Name")).at(0, 0),
+        YVQFieldSpec::line("validDate", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Valid Date")).at(0, 2),
+        YVQFieldSpec::line("empNo", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Employee Number")).at(1, 0),
+        YVQFieldSpec::line("empName", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Employee Name")).at(1, 2),
+        YVQFieldSpec::check("isLocked", QT_TRANSLATE_NOOP("YVAuthUserDetail", "IsLocked")).at(2, 0),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Remark")).at(3, 0).span(3)};
     return f;
 }
 

@@ -38,10 +38,10 @@ YVQRecordFamily YVAuthUserList::userFamily()
     f.keyProperty = QStringLiteral("loginName");
     f.bound = {QStringLiteral("empName"), QStringLiteral("empNo"), QStringLiteral("isAvailable"),
                QStringLiteral("isLocked")};
-    f.columns = {{QStringLiteral("empNo"), QT_TRANSLATE_NOOP("YVAuthUserList", "Emp. Number"), 120},
-                 {QStringLiteral("empName"), QT_TRANSLATE_NOOP("YVAuthUserList", "Emp. Name"), 120},
-                 {QStringLiteral("loginName"), QT_TRANSLATE_NOOP("YVAuthUserList", "Login Name"), 120},
-                 {QStringLiteral("validDate"), QT_TRANSLATE_NOOP("YVAuthUserList", "Valid Date"), 120}};
+    f.columns = {YVQColumnSpec("empNo", QT_TRANSLATE_NOOP("YVAuthUserList", "Emp. Number")).wide(120),
+                 YVQColumnSpec("empName", QT_TRANSLATE_NOOP("YVAuthUserList", "Emp. Name")).wide(120),
+                 YVQColumnSpec("loginName", QT_TRANSLATE_NOOP("YVAuthUserList", "Login Name")).wide(120),
+                 YVQColumnSpec("validDate", QT_TRANSLATE_NOOP("YVAuthUserList", "Valid Date")).wide(120)};
     f.toolbar = {QStringLiteral("ENABLED"),
                  QStringLiteral("DISABLED"),
                  QStringLiteral("RESETPWD"),

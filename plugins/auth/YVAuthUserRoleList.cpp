@@ -20,9 +20,10 @@ YVQRecordFamily YVAuthUserRoleList::listFamily()
         return new AuthRole;
     };
     f.keyProperty = QStringLiteral("roleNo");
-    f.columns = {{QStringLiteral("roleNo"), QT_TRANSLATE_NOOP("YVAuthUserRoleList", "Role Number"), 120},
-                 {QStringLiteral("roleName"), QT_TRANSLATE_NOOP("YVAuthUserRoleList", "Role Name"), 100},
-                 {QStringLiteral("roleNameEn"), QT_TRANSLATE_NOOP("YVAuthUserRoleList", "Role English Name"), 100}};
+    f.columns = {
+        YVQColumnSpec("roleNo", QT_TRANSLATE_NOOP("YVAuthUserRoleList", "Role Number")).wide(120),
+        YVQColumnSpec("roleName", QT_TRANSLATE_NOOP("YVAuthUserRoleList", "Role Name")).wide(100),
+        YVQColumnSpec("roleNameEn", QT_TRANSLATE_NOOP("YVAuthUserRoleList", "Role English Name")).wide(100)};
     f.toolbar = {QStringLiteral("CONFIG"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVAuthUserRoleList_GetRoleList"), QStringLiteral("authUserRoleDetailList")};

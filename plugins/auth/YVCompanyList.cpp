@@ -23,13 +23,14 @@ YVQRecordFamily YVCompanyList::companyFamily()
     };
     f.keyProperty = QStringLiteral("companyNo");
     f.bound = {QStringLiteral("companyName")};
-    f.columns = {{QStringLiteral("companyNo"), QT_TRANSLATE_NOOP("YVCompanyList", "Company No"), 100},
-                 {QStringLiteral("companyName"), QT_TRANSLATE_NOOP("YVCompanyList", "Company Name"), 150},
-                 {QStringLiteral("companyNameEn"), QT_TRANSLATE_NOOP("YVCompanyList", "Name En"), 150},
-                 {QStringLiteral("companyNameShort"), QT_TRANSLATE_NOOP("YVCompanyList", "Name Short"), 150},
-                 {QStringLiteral("companyLocation"), QT_TRANSLATE_NOOP("YVCompanyList", "Location"), 150},
-                 {QStringLiteral("companyTel"), QT_TRANSLATE_NOOP("YVCompanyList", "Telephone"), 150},
-                 {QStringLiteral("companyLegalPerson"), QT_TRANSLATE_NOOP("YVCompanyList", "Legal Person"), 100}};
+    f.columns = {
+        YVQColumnSpec("companyNo", QT_TRANSLATE_NOOP("YVCompanyList", "Company No")).wide(100),
+        YVQColumnSpec("companyName", QT_TRANSLATE_NOOP("YVCompanyList", "Company Name")).wide(150),
+        YVQColumnSpec("companyNameEn", QT_TRANSLATE_NOOP("YVCompanyList", "Name En")).wide(150),
+        YVQColumnSpec("companyNameShort", QT_TRANSLATE_NOOP("YVCompanyList", "Name Short")).wide(150),
+        YVQColumnSpec("companyLocation", QT_TRANSLATE_NOOP("YVCompanyList", "Location")).wide(150),
+        YVQColumnSpec("companyTel", QT_TRANSLATE_NOOP("YVCompanyList", "Telephone")).wide(150),
+        YVQColumnSpec("companyLegalPerson", QT_TRANSLATE_NOOP("YVCompanyList", "Legal Person")).wide(100)};
     f.toolbar = {QStringLiteral("CONFIGMENU"), QStringLiteral("CONFIGACTION"), QStringLiteral("CONFIGREPORT"),
                  QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};

@@ -70,9 +70,9 @@ YVQRecordFamily YVEquBlueprintList::drawingFamily()
     f.keyProperty = QStringLiteral("cbpNo");
     f.bound = {QStringLiteral("blueprintCd"), QStringLiteral("blueprintNo")};
     f.columns = {
-        {QStringLiteral("blueprintCd"), QT_TRANSLATE_NOOP("YVEquBlueprintList", "Blueprint Cd"), 235},
-        {QStringLiteral("blueprintName"), QT_TRANSLATE_NOOP("YVEquBlueprintList", "Name"), 200},
-        {QStringLiteral("blueprintNameEn"), QT_TRANSLATE_NOOP("YVEquBlueprintList", "English Name"), 200}};
+        YVQColumnSpec("blueprintCd", QT_TRANSLATE_NOOP("YVEquBlueprintList", "Blueprint Cd")).wide(235),
+        YVQColumnSpec("blueprintName", QT_TRANSLATE_NOOP("YVEquBlueprintList", "Name")).wide(200),
+        YVQColumnSpec("blueprintNameEn", QT_TRANSLATE_NOOP("YVEquBlueprintList", "English Name")).wide(200)};
     f.toolbar = {QStringLiteral("PREVIEW"),
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_ADD"),
@@ -82,6 +82,8 @@ YVQRecordFamily YVEquBlueprintList::drawingFamily()
                  QStringLiteral("YVQSYSACTION_REFRESH"),
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
+    // The equipment chosen upstream.
+    f.upstreamParams = {QStringLiteral("compNo")};
     f.listGet = {QStringLiteral("YVEquBlueprintList_GetBlueList"), QStringLiteral("equCompBpInfoList")};
     f.listDelete = {QStringLiteral("YVEquBlueprintList_DelBlueprint")};
     f.selectToEdit = QT_TRANSLATE_NOOP("YVEquBlueprintList", "Please select a blueprint to edit");
@@ -108,11 +110,6 @@ void YVEquBlueprintList::changeByKey(QString compNo)
     m_compNo = compNo;
     setListParam(QStringLiteral("compNo"), compNo);
     refreshList();
-}
-
-bool YVEquBlueprintList::readyToLoad() const
-{
-    return !m_compNo.isEmpty();
 }
 
 YVQRecordDialog *YVEquBlueprintList::createDialog(int mode, const QString &key)
@@ -155,26 +152,38 @@ YVQRecordFamily YVEquBlueprintAdd::dialogFamily()
     f.addTitle = QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Add Blueprint");
     f.editTitle = QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Edit Blueprint");
     f.edited = QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Blueprint has been edited successfully.");
-    using F = YVQFieldSpec;
     const QString text100 = QStringLiteral("^.{0,100}$");
     f.inputs = {
-        {QStringLiteral("blueprintName"), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Name"), 0, 0, 1, F::Line,
-         true, 100, text100, QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input name of the blueprint.")},
-        {QStringLiteral("blueprintNameEn"), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "English Name"), 0, 2, 1,
-         F::Line, false, 100, text100,
-         QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input english name of the blueprint.")},
-        {QStringLiteral("blueprintCd"), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Code"), 1, 0, 3, F::Line,
-         true, 100, QString(), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input code of the blueprint.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Remark"), 2, 0, 3, F::Memo, false,
-         1024, QString(), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input remark of the blueprint.")}};
-    f.checks = {{QStringLiteral("blueprintCd"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input  Equ. Code"),
-                 QT_TRANSLATE_NOOP("YVEquBlueprintAdd",
-                                   "A Equ. Code can't be null,length limited in 16 characters.")},
-                {QStringLiteral("blueprintName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input  Equ. name"),
-                 QT_TRANSLATE_NOOP("YVEquBlueprintAdd",
-                                   "A Equ. Name can't be null,length limited in 100 characters.")}};
+        YVQFieldSpec::line("blueprintName", QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Name"))
+            .at(0, 0)
+            .required()
+            .bytes(100)
+            .matching(text100)
+            .tip(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input name of the blueprint.")),
+        YVQFieldSpec::line("blueprintNameEn", QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "English Name"))
+            .at(0, 2)
+            .bytes(100)
+            .matching(text100)
+            .tip(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input english name of the blueprint.")),
+        YVQFieldSpec::line("blueprintCd", QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Code"))
+            .at(1, 0)
+            .span(3)
+            .required()
+            .bytes(100)
+            .tip(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input code of the blueprint.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Remark"))
+            .at(2, 0)
+            .span(3)
+            .bytes(1024)
+            .tip(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input remark of the blueprint."))};
+    f.checks = {YVQCheckSpec::notEmpty("blueprintCd",
+                                       QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input  Equ. Code"))
+                    .detailed(QT_TRANSLATE_NOOP(
+                        "YVEquBlueprintAdd", "A Equ. Code can't be null,length limited in 16 characters.")),
+                YVQCheckSpec::notEmpty("blueprintName",
+                                       QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input  Equ. name"))
+                    .detailed(QT_TRANSLATE_NOOP(
+                        "YVEquBlueprintAdd", "A Equ. Name can't be null,length limited in 100 characters."))};
     f.dialogSize = QSize(520, 260);
     return f;
 }
@@ -439,11 +448,12 @@ YVQPickerSpec YVEquBlueprintSelectList::pickerSpec()
     };
     f.keyProperty = QStringLiteral("blueprintNo");
     f.columns = {
-        {QStringLiteral("blueprintNo"), QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Blueprint Number"),
-         120},
-        {QStringLiteral("blueprintName"), QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Blueprint Name"),
-         220},
-        {QStringLiteral("blueprintCd"), QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Blueprint Cd"), 160}};
+        YVQColumnSpec("blueprintNo", QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Blueprint Number"))
+            .wide(120),
+        YVQColumnSpec("blueprintName", QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Blueprint Name"))
+            .wide(220),
+        YVQColumnSpec("blueprintCd", QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Blueprint Cd"))
+            .wide(160)};
     f.toolbar = {QStringLiteral("OK"), QStringLiteral("YVQSYSACTION_REFRESH")};
     f.listGet = {QStringLiteral("YvEquBlueprintSelectList_GetBlueList"), QStringLiteral("cmnBlueprintList")};
 

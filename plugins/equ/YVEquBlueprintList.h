@@ -26,7 +26,6 @@ public slots:
     void previewEquBlueprint();
 
 protected:
-    bool readyToLoad() const override;
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private:

@@ -28,10 +28,10 @@ YVQRecordFamily YVEquCounterList::counterFamily()
     };
     f.keyProperty = QStringLiteral("ctgNo");
     f.bound = {QStringLiteral("wclSumValue")};
-    f.columns = {{QStringLiteral("ctgNo"), QT_TRANSLATE_NOOP("YVEquCounterList", "Counter No"), 120},
-                 {QStringLiteral("ctgName"), QT_TRANSLATE_NOOP("YVEquCounterList", "Counter Name"), 180},
-                 {QStringLiteral("wclSumValue"), QT_TRANSLATE_NOOP("YVEquCounterList", "Total"), 90},
-                 {QStringLiteral("wclAvgValue"), QT_TRANSLATE_NOOP("YVEquCounterList", "Average"), 120}};
+    f.columns = {YVQColumnSpec("ctgNo", QT_TRANSLATE_NOOP("YVEquCounterList", "Counter No")).wide(120),
+                 YVQColumnSpec("ctgName", QT_TRANSLATE_NOOP("YVEquCounterList", "Counter Name")).wide(180),
+                 YVQColumnSpec("wclSumValue", QT_TRANSLATE_NOOP("YVEquCounterList", "Total")).wide(90),
+                 YVQColumnSpec("wclAvgValue", QT_TRANSLATE_NOOP("YVEquCounterList", "Average")).wide(120)};
     // The time sums' button is under the right the server asks of their changes.
     f.toolbar = {QStringLiteral("TOTALTIME"),
                  QStringLiteral("|"),
@@ -41,6 +41,8 @@ YVQRecordFamily YVEquCounterList::counterFamily()
                  QStringLiteral("YVQSYSACTION_REFRESH"),
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
+    // The equipment chosen upstream.
+    f.upstreamParams = {QStringLiteral("compNo")};
     f.listGet = {QStringLiteral("YVEquCounterList_GetCounterList"), QStringLiteral("equCompCtgList")};
     f.listDelete = {QStringLiteral("YVEquCounterList_DeleteCounter")};
     f.selectToDelete = QT_TRANSLATE_NOOP("YVEquCounterList", "Please select a counter to delete.");
@@ -66,11 +68,6 @@ void YVEquCounterList::changeByKey(QString equipmentId)
     m_equipmentId = equipmentId;
     setListParam(QStringLiteral("compNo"), equipmentId);
     refreshList();
-}
-
-bool YVEquCounterList::readyToLoad() const
-{
-    return !m_equipmentId.isEmpty();
 }
 
 void YVEquCounterList::openAddWin()
@@ -142,53 +139,32 @@ YVQRecordFamily YVEquCounterAdd::bindFamily()
     f.addTitle = QT_TRANSLATE_NOOP("YVEquCounterAdd", "Add Counter");
     f.editTitle = QT_TRANSLATE_NOOP("YVEquCounterAdd", "Edit Counter");
     f.added = QT_TRANSLATE_NOOP("YVEquCounterAdd", "A counter has been added successfully.");
-    f.inputs = {{QStringLiteral("ctgNo"), QT_TRANSLATE_NOOP("YVEquCounterAdd", "Counter Name"), 1, 0, 1,
-                 YVQFieldSpec::Custom, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVEquCounterAdd", "Please select counter name.")}};
-    f.checks = {{QStringLiteral("ctgNo"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVEquCounterAdd", "Please select a counter")}};
+    // The counter groups of the owner window's ship.
+    const YVQFieldPicker groups =
+        YVQFieldPicker::byRequest({"YVEquCounterAdd_GetCounterName", "equCounterGroupList"})
+            .of<EquCounterGroup>("ctgNo", "ctgName")
+            .with("shipNo", YVQValueSpec::ownerShip())
+            .column("ctgNo", QT_TRANSLATE_NOOP("YVEquCounterAdd", "Counter group number"), 180)
+            .column("ctgName", QT_TRANSLATE_NOOP("YVEquCounterAdd", "counter group Name"), 180);
+    f.inputs = {YVQFieldSpec::picker("ctgNo", QT_TRANSLATE_NOOP("YVEquCounterAdd", "Counter Name"), groups)
+                    .at(1, 0)
+                    .tip(QT_TRANSLATE_NOOP("YVEquCounterAdd", "Please select counter name."))};
+    f.checks = {
+        YVQCheckSpec::notEmpty("ctgNo", QT_TRANSLATE_NOOP("YVEquCounterAdd", "Please select a counter"))};
+    // The binding names the equipment (the dialog's key) and the group, as they stand.
+    f.addPrefix.clear();
+    f.addParams = {{QStringLiteral("equNo"), YVQValueSpec::key()}};
     f.dialogSize = QSize(420, 150);
     return f;
 }
 
 YVEquCounterAdd::YVEquCounterAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &equipmentId)
-    : YVQRecordDialog(owner, parent, mode, equipmentId, bindFamily(), Deferred)
+    : YVQRecordDialog(owner, parent, mode, equipmentId, bindFamily())
 {
-    setUp();
     auto *note = new QLabel(tr("Each equipment can bind only one counter group, \nall equipments which are "
                                "operated in the same time are usually binded the same counter group."),
                             this);
     note->setWordWrap(true);
     grid()->addWidget(note, 0, 0, 1, 2);
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVEquCounterAdd::counterUpdatedSignal);
-}
-
-QWidget *YVEquCounterAdd::createInput(const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("ctgNo"))
-        return nullptr;
-    QString shipNo;
-    if (auto *mainWin = qobject_cast<YVQAppMainWin *>(owningWindow()))
-        shipNo = mainWin->getShipNo();
-    if (shipNo.isEmpty() && YVQWorkbench::instance())
-        shipNo = YVQWorkbench::instance()->getShipNo();
-    EquCounterGroup prototype;
-    prototype.setKeyProperty(QStringLiteral("ctgNo"));
-    prototype.setShowProperties({QStringLiteral("ctgNo"), QStringLiteral("ctgName")});
-    prototype.setBindProperties({QStringLiteral("ctgNo"), QStringLiteral("ctgName")});
-    prototype.setPropertyAlias({{QStringLiteral("ctgNo"), tr("Counter group number")},
-                                {QStringLiteral("ctgName"), tr("counter group Name")}});
-    auto *picker = new YVQSelect(owningWindow(), this, QStringLiteral("YVEquCounterAdd_GetCounterName"),
-                                 QStringLiteral("equCounterGroupList"), QStringLiteral("equ"),
-                                 QMap<QString, QString>{{QStringLiteral("shipNo"), shipNo}}, &prototype,
-                                 QStringLiteral("ctgNo"), QStringLiteral("ctgName"));
-    QMap<QString, int> widths{{QStringLiteral("ctgNo"), 180}, {QStringLiteral("ctgName"), 180}};
-    picker->setColWidths(widths);
-    return picker;
-}
-
-QMap<QString, QString> YVEquCounterAdd::saveParams() const
-{
-    return {{QStringLiteral("equNo"), key()},
-            {QStringLiteral("ctgNo"), record()->getPropertyValue(QStringLiteral("ctgNo")).toString()}};
 }

@@ -20,7 +20,6 @@ public slots:
     void deleteBaseList() override;
 
 protected:
-    bool readyToLoad() const override;
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private:
@@ -37,10 +36,6 @@ public:
 
 signals:
     void counterUpdatedSignal();
-
-protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
-    QMap<QString, QString> saveParams() const override;
 };
 
 #endif

@@ -23,9 +23,9 @@
 const char *const YVEquCounterTimeSumAdd::WireFormat = "yyyy-MM-dd HH:mm:ss";
 
 namespace {
-const YVQRequestSpec kPreviousTotal(QStringLiteral("YVEquCounterTimeSumAdd_getSumTime"),
-                                    QStringLiteral("equCompCtgList"), QString(),
-                                    QStringLiteral("YVEquCounterList_GetCounterList"));
+const YVQRequestSpec kPreviousTotal =
+    YVQRequestSpec(QStringLiteral("YVEquCounterTimeSumAdd_getSumTime"), QStringLiteral("equCompCtgList"))
+        .mappedTo(QStringLiteral("YVEquCounterList_GetCounterList"));
 }
 
 YVQRecordFamily YVEquTimeSumPane::timeSumFamily()
@@ -37,12 +37,12 @@ YVQRecordFamily YVEquTimeSumPane::timeSumFamily()
     };
     f.keyProperty = QStringLiteral("wclNo");
     f.bound = {QStringLiteral("wclEndDate")};
-    f.columns = {{QStringLiteral("ctgNo"), QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Counter No"), 120},
-                 {QStringLiteral("wclStartDate"), QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Start Date"), 150},
-                 {QStringLiteral("wclEndDate"), QT_TRANSLATE_NOOP("YVEquTimeSumPane", "End Date"), 150},
-                 {QStringLiteral("wclValue"), QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Value"), 100},
-                 {QStringLiteral("wclSumValue"), QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Totel"), 100},
-                 {QStringLiteral("wclAvgValue"), QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Average"), 100}};
+    f.columns = {YVQColumnSpec("ctgNo", QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Counter No")).wide(120),
+                 YVQColumnSpec("wclStartDate", QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Start Date")).wide(150),
+                 YVQColumnSpec("wclEndDate", QT_TRANSLATE_NOOP("YVEquTimeSumPane", "End Date")).wide(150),
+                 YVQColumnSpec("wclValue", QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Value")).wide(100),
+                 YVQColumnSpec("wclSumValue", QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Totel")).wide(100),
+                 YVQColumnSpec("wclAvgValue", QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Average")).wide(100)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("YVQSYSACTION_CLOSE")};
     f.listGet = {QStringLiteral("YVEquCounterTimeSumList_GetTimeSumList"),
@@ -126,54 +126,58 @@ YVQRecordFamily YVEquCounterTimeSumAdd::addFamily()
     f.addTitle = QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Add Time Sum");
     f.editTitle = f.addTitle;
     f.added = QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "A time sum has been added successfully.");
-    using F = YVQFieldSpec;
-    f.inputs = {{QStringLiteral("wclStartDate"), QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Start Time"), 0,
-                 0, 1, F::Custom, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Please input the start date.")},
-                {QStringLiteral("wclEndDate"), QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "End Time"), 0, 2,
-                 1, F::Custom, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Please input the end date.")},
-                {QStringLiteral("wclValue"), QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Interregional Sum"),
-                 1, 0, 1, F::Line, true, 0, QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$"),
-                 QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Please input Interregional Sum.")},
-                {QStringLiteral("wclSumValue"), QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Total"), 1, 2}};
-    YVQCheckSpec dateOrder(
-        QStringLiteral("wclStartDate"), YVQCheckSpec::Custom, 0, QString(),
-        QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Begin date must be earlier than end date."),
-        QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Begin date must earlier than end date."));
-    dateOrder.test = [](QWidget *dialog) {
-        auto *self = static_cast<YVEquCounterTimeSumAdd *>(dialog);
-        auto *start = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclStartDate")));
-        auto *end = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclEndDate")));
-        return start->date() <= end->date();
-    };
-    YVQCheckSpec timeOrder(
-        QStringLiteral("wclStartDate"), YVQCheckSpec::Custom, 0, QString(),
-        QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Begin time must be earlier than end time."));
-    timeOrder.test = [](QWidget *dialog) {
-        auto *self = static_cast<YVEquCounterTimeSumAdd *>(dialog);
-        auto *start = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclStartDate")));
-        auto *end = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclEndDate")));
-        return start->date() != end->date() || start->dateTime() < end->dateTime();
-    };
-    YVQCheckSpec value(
-        QStringLiteral("wclValue"), YVQCheckSpec::Custom, 0, QString(),
-        QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd",
-                          "Please input the accumulated value, accumulated can't be zero."),
-        QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Accumulated value can't be null or zero."));
-    value.test = [](QWidget *dialog) {
-        const QString text =
-            YVQFieldBinding::value(static_cast<YVQRecordDialog *>(dialog)->input(QStringLiteral("wclValue")));
-        return !text.isEmpty() && text != QLatin1String("0");
-    };
-    YVQCheckSpec notMore(
-        QStringLiteral("wclValue"), YVQCheckSpec::Custom, 0, QString(),
-        QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "sum time can not large than count time."));
-    notMore.test = [](QWidget *dialog) {
-        auto *self = static_cast<YVEquCounterTimeSumAdd *>(dialog);
-        const double typed = YVQFieldBinding::value(self->input(QStringLiteral("wclValue"))).toDouble();
-        return typed <= self->m_countTime.toDouble() + 1e-9;
-    };
+    f.inputs = {
+        YVQFieldSpec::custom("wclStartDate", QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Start Time"))
+            .at(0, 0)
+            .tip(QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Please input the start date.")),
+        YVQFieldSpec::custom("wclEndDate", QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "End Time"))
+            .at(0, 2)
+            .tip(QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Please input the end date.")),
+        YVQFieldSpec::line("wclValue", QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Interregional Sum"))
+            .at(1, 0)
+            .required()
+            .matching("^([0-9]{1,10})(\\.[0-9]{1,5})?$")
+            .tip(QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Please input Interregional Sum.")),
+        YVQFieldSpec::line("wclSumValue", QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Total")).at(1, 2)};
+    const YVQCheckSpec dateOrder =
+        YVQCheckSpec::custom(
+            "wclStartDate",
+            QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Begin date must be earlier than end date."),
+            [](QWidget *dialog) {
+                auto *self = static_cast<YVEquCounterTimeSumAdd *>(dialog);
+                auto *start = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclStartDate")));
+                auto *end = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclEndDate")));
+                return start->date() <= end->date();
+            })
+            .detailed(QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Begin date must earlier than end date."));
+    const YVQCheckSpec timeOrder = YVQCheckSpec::custom(
+        "wclStartDate",
+        QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Begin time must be earlier than end time."),
+        [](QWidget *dialog) {
+            auto *self = static_cast<YVEquCounterTimeSumAdd *>(dialog);
+            auto *start = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclStartDate")));
+            auto *end = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclEndDate")));
+            return start->date() != end->date() || start->dateTime() < end->dateTime();
+        });
+    const YVQCheckSpec value =
+        YVQCheckSpec::custom(
+            "wclValue",
+            QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd",
+                              "Please input the accumulated value, accumulated can't be zero."),
+            [](QWidget *dialog) {
+                const QString text = YVQFieldBinding::value(
+                    static_cast<YVQRecordDialog *>(dialog)->input(QStringLiteral("wclValue")));
+                return !text.isEmpty() && text != QLatin1String("0");
+            })
+            .detailed(
+                QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Accumulated value can't be null or zero."));
+    const YVQCheckSpec notMore = YVQCheckSpec::custom(
+        "wclValue", QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "sum time can not large than count time."),
+        [](QWidget *dialog) {
+            auto *self = static_cast<YVEquCounterTimeSumAdd *>(dialog);
+            const double typed = YVQFieldBinding::value(self->input(QStringLiteral("wclValue"))).toDouble();
+            return typed <= self->m_countTime.toDouble() + 1e-9;
+        });
     f.checks = {dateOrder, timeOrder, value, notMore};
     f.resetFocus = QStringLiteral("wclStartDate");
     f.dialogSize = QSize(460, 140);

@@ -16,31 +16,28 @@ YVQRecordFamily YVEquInfoDetail::detailFamily()
     f.keyProperty = QStringLiteral("compNo");
     f.detailGet = {QStringLiteral("YVEquInfoDetail_GetEquInfo"), QStringLiteral("equDetailInfoFindList")};
     f.detailFailure = QT_TRANSLATE_NOOP("YVEquInfoDetail", "Failed to get the equ info. detail .");
-    using F = YVQFieldSpec;
     f.detailFields = {
-        {QStringLiteral("compCd"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "CWBT Code"), 0, 0},
-        {QStringLiteral("compClassName"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Level"), 0, 2},
-        {QStringLiteral("cosName"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Status"), 1, 0},
-        {QStringLiteral("compModel"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Model"), 1, 2},
-        {QStringLiteral("compName"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Chinese Name"), 2, 0},
-        {QStringLiteral("compNameEn"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. English Name"), 2, 2},
-        {QStringLiteral("compDate"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Manufacturing Date"), 3, 0},
-        {QStringLiteral("compOutNo"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Out No."), 3, 2},
-        {QStringLiteral("makerName"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Manufacturer"), 4, 0},
-        {QStringLiteral("vendorName"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Provider"), 4, 2},
-        {QStringLiteral("compCheckNo"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Ship Check No."), 5, 0},
-        {QStringLiteral("compNameplate"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Posy"), 5, 2},
-        {QStringLiteral("supervisorDeptName"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Dept Name."), 6, 0},
-        {QStringLiteral("compSn"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Sequence"), 6, 2},
-        {QStringLiteral("cntrCur"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Current Count"), 7, 0},
-        {QStringLiteral("cntrSum"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Accumulative"), 7, 2},
-        {QStringLiteral("compRiskClass"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Risk Level"), 9, 0, 1,
-         F::Memo},
-        {QStringLiteral("compPosition"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Use Place"), 9, 2, 1,
-         F::Memo},
-        {QStringLiteral("compParams"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Param Description"), 10, 0, 1,
-         F::Memo},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVEquInfoDetail", "Remark"), 10, 2, 1, F::Memo},
+        YVQFieldSpec::line("compCd", QT_TRANSLATE_NOOP("YVEquInfoDetail", "CWBT Code")).at(0, 0),
+        YVQFieldSpec::line("compClassName", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Level")).at(0, 2),
+        YVQFieldSpec::line("cosName", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Status")).at(1, 0),
+        YVQFieldSpec::line("compModel", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Model")).at(1, 2),
+        YVQFieldSpec::line("compName", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Chinese Name")).at(2, 0),
+        YVQFieldSpec::line("compNameEn", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. English Name")).at(2, 2),
+        YVQFieldSpec::line("compDate", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Manufacturing Date")).at(3, 0),
+        YVQFieldSpec::line("compOutNo", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Out No.")).at(3, 2),
+        YVQFieldSpec::line("makerName", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Manufacturer")).at(4, 0),
+        YVQFieldSpec::line("vendorName", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Provider")).at(4, 2),
+        YVQFieldSpec::line("compCheckNo", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Ship Check No.")).at(5, 0),
+        YVQFieldSpec::line("compNameplate", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Posy")).at(5, 2),
+        YVQFieldSpec::line("supervisorDeptName", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Dept Name."))
+            .at(6, 0),
+        YVQFieldSpec::line("compSn", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Sequence")).at(6, 2),
+        YVQFieldSpec::line("cntrCur", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Current Count")).at(7, 0),
+        YVQFieldSpec::line("cntrSum", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Accumulative")).at(7, 2),
+        YVQFieldSpec::memo("compRiskClass", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Risk Level")).at(9, 0),
+        YVQFieldSpec::memo("compPosition", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Equ. Use Place")).at(9, 2),
+        YVQFieldSpec::memo("compParams", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Param Description")).at(10, 0),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVEquInfoDetail", "Remark")).at(10, 2),
     };
     return f;
 }

@@ -18,12 +18,12 @@ YVQRecordFamily YVEquInfoList::equipmentFamily(bool fullToolBar)
     };
     f.keyProperty = QStringLiteral("compNo");
     f.bound = {QStringLiteral("compName"), QStringLiteral("compCd")};
-    f.columns = {{QStringLiteral("compCd"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Code"), 130},
-                 {QStringLiteral("compName"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Name"), 150},
-                 {QStringLiteral("cosName"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Status"), 90},
-                 {QStringLiteral("compClassName"), QT_TRANSLATE_NOOP("YVEquInfoList", "Class Name"), 130},
-                 {QStringLiteral("compModel"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Model"), 160},
-                 {QStringLiteral("compDate"), QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Date"), 80}};
+    f.columns = {YVQColumnSpec("compCd", QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Code")).wide(130),
+                 YVQColumnSpec("compName", QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Name")).wide(150),
+                 YVQColumnSpec("cosName", QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Status")).wide(90),
+                 YVQColumnSpec("compClassName", QT_TRANSLATE_NOOP("YVEquInfoList", "Class Name")).wide(130),
+                 YVQColumnSpec("compModel", QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Model")).wide(160),
+                 YVQColumnSpec("compDate", QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Date")).wide(80)};
     if (fullToolBar) {
         f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),
                      QStringLiteral("COPY"),
@@ -37,6 +37,9 @@ YVQRecordFamily YVEquInfoList::equipmentFamily(bool fullToolBar)
         f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                      QStringLiteral("YVQSYSACTION_PRINT")};
     }
+    // The ship and the tree node (with its include-children flag) the list shows.
+    f.upstreamParams = {QStringLiteral("shipNo"), QStringLiteral("stdNo"),
+                    QStringLiteral("queryType")};
     f.listGet = {QStringLiteral("YVEquInfoList_GetInfoList"), QStringLiteral("equListCwbtFindList")};
     f.listDelete = {QStringLiteral("YVEquInfoList_DelInfoList"), QStringLiteral("equComponent")};
     f.selectToEdit = QT_TRANSLATE_NOOP("YVEquInfoList", "Please select an equipment to edit.");
@@ -95,11 +98,6 @@ void YVEquInfoList::follow(const QVariantMap &params)
         changeByStdID(params.value(QStringLiteral("stdNo")).toString(),
                       params.value(QStringLiteral("queryType")).toString(),
                       params.value(QStringLiteral("stdCd")).toString());
-}
-
-bool YVEquInfoList::readyToLoad() const
-{
-    return !m_shipNo.isEmpty() && !m_stdNo.isEmpty() && !m_queryType.isEmpty();
 }
 
 void YVEquInfoList::openAddWin()

@@ -5,8 +5,8 @@
 #include "YVQAppMainWin.h"
 #include "YVQFieldBinding.h"
 #include "YVQPaneRequest.h"
+#include "YVQPickers.h"
 #include "YVQReply.h"
-#include "YVQSelect.h"
 #include "YVQWorkbench.h"
 
 #include "YVQAction.h"
@@ -16,7 +16,6 @@
 #include "YVQLabel.h"
 
 #include "CmnDict.h"
-#include "CmnShipDuties.h"
 #include "CmnUnit.h"
 #include "EquJob.h"
 #include "EquJobClass.h"
@@ -48,6 +47,7 @@ const QString kJobTimedInfo = QStringLiteral("YVEquJobAdd_GetWorkInfoTimed");
 const QString kJobDatedInfo = QStringLiteral("YVEquJobAdd_GetWorkInfoDate");
 const QString kJobTempInfo = QStringLiteral("YVEquJobAdd_GetWorkInfoTemp");
 const QString kJobDefaultStatus = QStringLiteral("110001");
+const QString kDatedUnitType = QStringLiteral("100006");
 
 // A number for the wire as the user would write it: never an exponent, at most five decimals.
 QString plainNumber(double value)
@@ -76,53 +76,94 @@ YVQRecordFamily YVEquJobAdd::jobFamily()
     f.editTitle = QT_TRANSLATE_NOOP("YVEquJobAdd", "Edit Job");
     f.added = QT_TRANSLATE_NOOP("YVEquJobAdd", "A job has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVEquJobAdd", "A job has been edited successfully.");
-    using F = YVQFieldSpec;
     const QString text100 = QStringLiteral("^.{0,100}$");
     f.inputs = {
-        {QStringLiteral("jobPmsCd"), QT_TRANSLATE_NOOP("YVEquJobAdd", "PMS Code"), 0, 0},
-        {QStringLiteral("jobName"), QT_TRANSLATE_NOOP("YVEquJobAdd", "Work Name"), 1, 0, 3, F::Line, true,
-         100, text100, QT_TRANSLATE_NOOP("YVEquJobAdd", "Please input a work name.")},
-        {QStringLiteral("jobNameEn"), QT_TRANSLATE_NOOP("YVEquJobAdd", "Work English Name"), 2, 0, 3, F::Line,
-         false, 100, text100, QT_TRANSLATE_NOOP("YVEquJobAdd", "Please input a work english name.")},
-        {QStringLiteral("jobCd"), QT_TRANSLATE_NOOP("YVEquJobAdd", "Job Code"), 3, 0, 1, F::Line, false, 100,
-         text100, QT_TRANSLATE_NOOP("YVEquJobAdd", "Please input job code.")},
-        {QStringLiteral("jobTypeCd"), QT_TRANSLATE_NOOP("YVEquJobAdd", "Work Type"), 4, 0, 1, F::Combo, true,
-         0, QString(), QT_TRANSLATE_NOOP("YVEquJobAdd", "Please Select a work type.")},
-        {QStringLiteral("jobStatus"), QT_TRANSLATE_NOOP("YVEquJobAdd", "Work Status"), 4, 2, 1, F::Combo,
-         true, 0, QString(), QT_TRANSLATE_NOOP("YVEquJobAdd", "Please select a work status.")},
-        {QStringLiteral("jobDept"), QT_TRANSLATE_NOOP("YVEquJobAdd", "Department"), 5, 0, 1, F::Combo, true,
-         0, QString(), QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a department.")},
-        {QStringLiteral("shipDutiesNo"), QT_TRANSLATE_NOOP("YVEquJobAdd", "Charge"), 5, 2, 1, F::Custom, true,
-         0, QString(), QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a charge.")},
-        {QStringLiteral("jobStartDate"), QT_TRANSLATE_NOOP("YVEquJobAdd", "Start Date"), 6, 2, 1, F::Date,
-         false, 0, QString(), QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a start date.")},
-        {QStringLiteral("jobDesc"), QT_TRANSLATE_NOOP("YVEquJobAdd", "Work Context"), 7, 0, 3, F::Memo, true,
-         1024, QString(), QT_TRANSLATE_NOOP("YVEquJobAdd", "The work context.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVEquJobAdd", "Remark"), 8, 0, 3, F::Memo, false, 1024,
-         QString(), QT_TRANSLATE_NOOP("YVEquJobAdd", "Please input the remark.")},
-        {QStringLiteral("jobClassCd"), QT_TRANSLATE_NOOP("YVEquJobAdd", "Work Level"), 9, 0, 1, F::Combo,
-         true, 0, QString(), QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a work level.")},
-        {QStringLiteral("jobCycle"), QT_TRANSLATE_NOOP("YVEquJobAdd", "Work Cycle"), 11, 0, 1, F::Line, false,
-         0, QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$"),
-         QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a work cycle.")},
-        {QStringLiteral("jobCycleUnit"), QT_TRANSLATE_NOOP("YVEquJobAdd", "Cycle Unit"), 11, 2, 1, F::Combo,
-         false, 0, QString(), QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a cycle unit.")},
+        YVQFieldSpec::line("jobPmsCd", QT_TRANSLATE_NOOP("YVEquJobAdd", "PMS Code")).at(0, 0).readOnly(),
+        YVQFieldSpec::line("jobName", QT_TRANSLATE_NOOP("YVEquJobAdd", "Work Name"))
+            .at(1, 0)
+            .span(3)
+            .required()
+            .bytes(100)
+            .matching(text100)
+            .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Please input a work name.")),
+        YVQFieldSpec::line("jobNameEn", QT_TRANSLATE_NOOP("YVEquJobAdd", "Work English Name"))
+            .at(2, 0)
+            .span(3)
+            .bytes(100)
+            .matching(text100)
+            .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Please input a work english name.")),
+        YVQFieldSpec::line("jobCd", QT_TRANSLATE_NOOP("YVEquJobAdd", "Job Code"))
+            .at(3, 0)
+            .bytes(100)
+            .matching(text100)
+            .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Please input job code.")),
+        YVQFieldSpec::combo("jobTypeCd", QT_TRANSLATE_NOOP("YVEquJobAdd", "Work Type"))
+            .at(4, 0)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Please Select a work type."))
+            .choices(YVQLookupSpec(kJobWays).of<EquJobType>("jobTypeCd", "jobTypeName")),
+        YVQFieldSpec::combo("jobStatus", QT_TRANSLATE_NOOP("YVEquJobAdd", "Work Status"))
+            .at(4, 2)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Please select a work status."))
+            .choices(YVQLookupSpec(kJobStatuses)
+                         .of<CmnDict>("dictId", "dictName")
+                         .with("dictIdAlk", YVQValueSpec::fixed("11"))
+                         .choosing(kJobDefaultStatus)),
+        YVQFieldSpec::combo("jobDept", QT_TRANSLATE_NOOP("YVEquJobAdd", "Department"))
+            .at(5, 0)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a department."))
+            .choices(YVQLookupSpec(kJobDepts)
+                         .of<OrgInfo>("stdNo", "stdName")
+                         .with("shipNo", YVQValueSpec::ownerShip())),
+        YVQFieldSpec::picker("shipDutiesNo", QT_TRANSLATE_NOOP("YVEquJobAdd", "Charge"),
+                             YVQPickers::shipDuty({"YVEquJobAdd_GetCharge", "cmnShipDutiesList"}))
+            .at(5, 2)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a charge.")),
+        YVQFieldSpec::date("jobStartDate", QT_TRANSLATE_NOOP("YVEquJobAdd", "Start Date"))
+            .at(6, 2)
+            .defaultsTo(YVQValueSpec::today())
+            .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a start date.")),
+        YVQFieldSpec::memo("jobDesc", QT_TRANSLATE_NOOP("YVEquJobAdd", "Work Context"))
+            .at(7, 0)
+            .span(3)
+            .required()
+            .bytes(1024)
+            .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "The work context.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVEquJobAdd", "Remark"))
+            .at(8, 0)
+            .span(3)
+            .bytes(1024)
+            .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Please input the remark.")),
+        YVQFieldSpec::combo("jobClassCd", QT_TRANSLATE_NOOP("YVEquJobAdd", "Work Level"))
+            .at(9, 0)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a work level."))
+            .choices(YVQLookupSpec(kJobClasses).of<EquJobClass>("jobClassCd", "jobClassName")),
+        YVQFieldSpec::line("jobCycle", QT_TRANSLATE_NOOP("YVEquJobAdd", "Work Cycle"))
+            .at(11, 0)
+            .readOnly()
+            .matching("^([0-9]{1,10})(\\.[0-9]{1,5})?$")
+            .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a work cycle.")),
+        // All units come in one answer; the box offers those of the work way's type (a new job's
+        // is dated).
+        YVQFieldSpec::combo("jobCycleUnit", QT_TRANSLATE_NOOP("YVEquJobAdd", "Cycle Unit"))
+            .at(11, 2)
+            .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a cycle unit."))
+            .choices(YVQLookupSpec(kJobUnits)
+                         .of<CmnUnit>("unitNo", "unitName")
+                         .onlyWhere("unitTypeCd", kDatedUnitType)),
     };
     f.checks = {
-        {QStringLiteral("jobName"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVEquJobAdd", "Please input the work name")},
-        {QStringLiteral("jobTypeCd"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVEquJobAdd", "Please set the work way")},
-        {QStringLiteral("jobStatus"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVEquJobAdd", "Please set the job status")},
-        {QStringLiteral("jobDept"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVEquJobAdd", "Please set the department")},
-        {QStringLiteral("shipDutiesNo"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVEquJobAdd", "Please set the charge")},
-        {QStringLiteral("jobDesc"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVEquJobAdd", "Please input the work context")},
-        {QStringLiteral("jobClassCd"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVEquJobAdd", "Please set the work Level")},
+        YVQCheckSpec::notEmpty("jobName", QT_TRANSLATE_NOOP("YVEquJobAdd", "Please input the work name")),
+        YVQCheckSpec::notEmpty("jobTypeCd", QT_TRANSLATE_NOOP("YVEquJobAdd", "Please set the work way")),
+        YVQCheckSpec::notEmpty("jobStatus", QT_TRANSLATE_NOOP("YVEquJobAdd", "Please set the job status")),
+        YVQCheckSpec::notEmpty("jobDept", QT_TRANSLATE_NOOP("YVEquJobAdd", "Please set the department")),
+        YVQCheckSpec::notEmpty("shipDutiesNo", QT_TRANSLATE_NOOP("YVEquJobAdd", "Please set the charge")),
+        YVQCheckSpec::notEmpty("jobDesc", QT_TRANSLATE_NOOP("YVEquJobAdd", "Please input the work context")),
+        YVQCheckSpec::notEmpty("jobClassCd", QT_TRANSLATE_NOOP("YVEquJobAdd", "Please set the work Level")),
     };
     f.resetFocus = QStringLiteral("jobName");
     f.dialogSize = QSize(600, 500);
@@ -131,7 +172,7 @@ YVQRecordFamily YVEquJobAdd::jobFamily()
 
 YVEquJobAdd::YVEquJobAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &jobID,
                          const QString &equID, const QString &equName)
-    : YVQRecordDialog(owner, parent, mode, jobID, jobFamily(), Deferred)
+    : YVQRecordDialog(owner, parent, mode, jobID, jobFamily())
     , m_equID(equID)
     , m_equName(equName)
 {
@@ -186,10 +227,12 @@ YVEquJobAdd::YVEquJobAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const 
     select->setEnabled(mode == AddMode);
     connect(select, &QAction::triggered, this, &YVEquJobAdd::selectFromtemplate);
     connect(m_start, &QCheckBox::stateChanged, this, &YVEquJobAdd::startTime);
+    // A user's change of work way or job class (the choices' filling changes nothing).
+    connect(qobject_cast<YVQComboBox *>(input(QStringLiteral("jobClassCd"))), &QComboBox::currentIndexChanged,
+            this, &YVEquJobAdd::requestWorkInfo);
+    connect(qobject_cast<YVQComboBox *>(input(QStringLiteral("jobTypeCd"))), &QComboBox::currentIndexChanged,
+            this, &YVEquJobAdd::requestWorkInfo);
 
-    setUp();
-    for (const char *property : {"jobPmsCd", "jobCycle"})
-        YVQFieldBinding::setReadOnly(input(QLatin1String(property)), true);
     input(QStringLiteral("jobCycle"))->setEnabled(false);
     input(QStringLiteral("jobCycleUnit"))->setEnabled(false);
     for (int column = 0; column < 4; ++column) {
@@ -200,45 +243,6 @@ YVEquJobAdd::YVEquJobAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const 
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &saved, int savedMode) {
         emit jobUpdatedSignal(saved, savedMode == EditMode ? 1 : 0);
     });
-}
-
-QWidget *YVEquJobAdd::createInput(const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("shipDutiesNo"))
-        return nullptr;
-    CmnShipDuties prototype;
-    prototype.setKeyProperty(QStringLiteral("shipDutiesNo"));
-    prototype.setShowProperties({QStringLiteral("shipDutiesNo"), QStringLiteral("shipDutiesName")});
-    prototype.setBindProperties({QStringLiteral("shipDutiesNo"), QStringLiteral("shipDutiesName")});
-    prototype.setPropertyAlias({{QStringLiteral("shipDutiesNo"), tr("Ship Duties Code")},
-                                {QStringLiteral("shipDutiesName"), tr("Ship Duties Name")}});
-    auto *picker = new YVQSelect(owningWindow(), this, QStringLiteral("YVEquJobAdd_GetCharge"),
-                                 QStringLiteral("cmnShipDutiesList"), QStringLiteral("equ"), &prototype,
-                                 QStringLiteral("shipDutiesNo"), QStringLiteral("shipDutiesName"));
-    QMap<QString, int> widths{{QStringLiteral("shipDutiesNo"), 180}, {QStringLiteral("shipDutiesName"), 180}};
-    picker->setColWidths(widths);
-    return picker;
-}
-
-void YVEquJobAdd::loadInfo()
-{
-    if (mode() == AddMode)
-        YVQFieldBinding::setValue(input(QStringLiteral("jobStartDate")),
-                                  QDate::currentDate().toString(Qt::ISODate));
-    sendLookup(kJobClasses, {}, ClassesLoaded);
-    sendLookup(kJobDepts, {{QStringLiteral("shipNo"), m_shipNo}}, DeptsLoaded);
-    sendLookup(kJobWays, {}, WaysLoaded);
-    sendLookup(kJobUnits, {}, UnitsLoaded);
-    sendLookup(kJobStatuses, {{QStringLiteral("dictIdAlk"), QStringLiteral("11")}}, StatusesLoaded);
-}
-
-void YVEquJobAdd::fillCombo(const QString &property, YVQReply *reply, YVQDtoObject *prototype,
-                            const QString &key, const QString &name)
-{
-    // The boxes' change handlers ignore the filling itself.
-    m_filling = true;
-    fillLookupCombo(property, reply, prototype, key, name);
-    m_filling = false;
 }
 
 void YVEquJobAdd::otherReply(const QString &requestId, YVQReply *reply)
@@ -275,53 +279,7 @@ void YVEquJobAdd::otherReply(const QString &requestId, YVQReply *reply)
             m_loadKeepsCycle = true;
         }
         setWinState(StateReady);
-        return;
     }
-
-    const QList<QPair<const YVQRequestSpec *, int>> lookups = {{&kJobClasses, ClassesLoaded},
-                                                               {&kJobDepts, DeptsLoaded},
-                                                               {&kJobWays, WaysLoaded},
-                                                               {&kJobUnits, UnitsLoaded},
-                                                               {&kJobStatuses, StatusesLoaded}};
-    int bit = 0;
-    for (const auto &lookup : lookups) {
-        if (lookup.first->id == requestId)
-            bit = lookup.second;
-    }
-    if (!bit)
-        return;
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        loadFailed(reply);
-        return;
-    }
-    if (bit == ClassesLoaded) {
-        EquJobClass prototype;
-        fillCombo(QStringLiteral("jobClassCd"), reply, &prototype, QStringLiteral("jobClassCd"),
-                  QStringLiteral("jobClassName"));
-        connect(qobject_cast<YVQComboBox *>(input(QStringLiteral("jobClassCd"))),
-                &QComboBox::currentIndexChanged, this, &YVEquJobAdd::requestWorkInfo, Qt::UniqueConnection);
-    } else if (bit == DeptsLoaded) {
-        OrgInfo prototype;
-        fillCombo(QStringLiteral("jobDept"), reply, &prototype, QStringLiteral("stdNo"),
-                  QStringLiteral("stdName"));
-    } else if (bit == WaysLoaded) {
-        EquJobType prototype;
-        fillCombo(QStringLiteral("jobTypeCd"), reply, &prototype, QStringLiteral("jobTypeCd"),
-                  QStringLiteral("jobTypeName"));
-        connect(qobject_cast<YVQComboBox *>(input(QStringLiteral("jobTypeCd"))),
-                &QComboBox::currentIndexChanged, this, &YVEquJobAdd::requestWorkInfo, Qt::UniqueConnection);
-    } else if (bit == UnitsLoaded) {
-        m_units = reply->bodyData();
-        offerUnits(QLatin1String(Dated));
-    } else if (bit == StatusesLoaded) {
-        CmnDict prototype;
-        fillCombo(QStringLiteral("jobStatus"), reply, &prototype, QStringLiteral("dictId"),
-                  QStringLiteral("dictName"));
-        m_filling = true;
-        YVQFieldBinding::setValue(input(QStringLiteral("jobStatus")), kJobDefaultStatus);
-        m_filling = false;
-    }
-    setLoadFlag(bit);
 }
 
 void YVEquJobAdd::offerUnits(const QString &workWay)
@@ -336,7 +294,7 @@ void YVEquJobAdd::offerUnits(const QString &workWay)
     prototype.setShowProperties({QStringLiteral("unitName")});
     prototype.setBindProperties({});
     auto *model = new YVQDtoModel(this, &prototype);
-    QVariant units = m_units;
+    QVariant units = lookupAnswer(kJobUnits.id);
     if (!model->fillDataToList(&units, QStringLiteral("unitTypeCd"), type, true)) {
         // No unit of the type: an empty choice rather than the units of another type.
         delete model;
@@ -357,7 +315,7 @@ void YVEquJobAdd::offerUnits(const QString &workWay)
 
 QString YVEquJobAdd::unitName(const QString &unitNo) const
 {
-    for (const QVariant &unit : m_units.toList()) {
+    for (const QVariant &unit : lookupAnswer(kJobUnits.id).toList()) {
         const QVariantMap map = unit.toMap();
         if (map.value(QStringLiteral("unitNo")).toString() == unitNo)
             return map.value(QStringLiteral("unitName")).toString();

@@ -18,12 +18,6 @@ class YVEquJobAdd : public YVQRecordDialog
 {
     Q_OBJECT
 public:
-    static constexpr int ClassesLoaded = 2;
-    static constexpr int DeptsLoaded = 4;
-    static constexpr int WaysLoaded = 8;
-    static constexpr int UnitsLoaded = 16;
-    static constexpr int StatusesLoaded = 32;
-
     static const char *const Timed;
     static const char *const Dated;
     static const char *const Temporary;
@@ -46,8 +40,6 @@ public slots:
     void startTime(int checkState);
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
-    void loadInfo() override;
     void otherReply(const QString &requestId, YVQReply *reply) override;
     void exchangeData(bool toRecord) override;
     QMap<QString, QString> saveParams() const override;
@@ -59,15 +51,12 @@ private:
     // (the job's own cycle stays).
     void askClassFigures(bool keepCycle);
     void classFiguresReply(const QString &requestId, YVQReply *reply);
-    void fillCombo(const QString &property, YVQReply *reply, YVQDtoObject *prototype, const QString &key,
-                   const QString &name);
     QString unitName(const QString &unitNo) const;
 
     QString m_equID;
     QString m_equName;
     QString m_shipNo;
     QString m_shipName;
-    QVariant m_units;
     bool m_filling = false;
     bool m_loadKeepsCycle = true;
     // Whether the answer out under a class-figures request keeps the job's cycle.

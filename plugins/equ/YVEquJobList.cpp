@@ -17,13 +17,14 @@ YVQRecordFamily YVEquJobList::jobFamily()
         return new EquJobDetailInfo;
     };
     f.keyProperty = QStringLiteral("jobNo");
-    f.columns = {{QStringLiteral("jobName"), QT_TRANSLATE_NOOP("YVEquJobList", "Job Name"), 200},
-                 {QStringLiteral("jobClassName"), QT_TRANSLATE_NOOP("YVEquJobList", "Job Class"), 80},
-                 {QStringLiteral("jobTypeName"), QT_TRANSLATE_NOOP("YVEquJobList", "Job Type"), 100},
-                 {QStringLiteral("jobPmsCd"), QT_TRANSLATE_NOOP("YVEquJobList", "Job Pms."), 100},
-                 {QStringLiteral("jobDeptName"), QT_TRANSLATE_NOOP("YVEquJobList", "Job  Department "), 130},
-                 {QStringLiteral("shipDutiesName"), QT_TRANSLATE_NOOP("YVEquJobList", "ship Duties"), 120},
-                 {QStringLiteral("jobStatusName"), QT_TRANSLATE_NOOP("YVEquJobList", "Job Status"), 90}};
+    f.columns = {
+        YVQColumnSpec("jobName", QT_TRANSLATE_NOOP("YVEquJobList", "Job Name")).wide(200),
+        YVQColumnSpec("jobClassName", QT_TRANSLATE_NOOP("YVEquJobList", "Job Class")).wide(80),
+        YVQColumnSpec("jobTypeName", QT_TRANSLATE_NOOP("YVEquJobList", "Job Type")).wide(100),
+        YVQColumnSpec("jobPmsCd", QT_TRANSLATE_NOOP("YVEquJobList", "Job Pms.")).wide(100),
+        YVQColumnSpec("jobDeptName", QT_TRANSLATE_NOOP("YVEquJobList", "Job  Department ")).wide(130),
+        YVQColumnSpec("shipDutiesName", QT_TRANSLATE_NOOP("YVEquJobList", "ship Duties")).wide(120),
+        YVQColumnSpec("jobStatusName", QT_TRANSLATE_NOOP("YVEquJobList", "Job Status")).wide(90)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),
                  QStringLiteral("COPY"),
                  QStringLiteral("YVQSYSACTION_EDIT"),
@@ -32,6 +33,8 @@ YVQRecordFamily YVEquJobList::jobFamily()
                  QStringLiteral("YVQSYSACTION_REFRESH"),
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
+    // The equipment chosen upstream.
+    f.upstreamParams = {QStringLiteral("compNo")};
     f.listGet = {QStringLiteral("YVEquJobList_GetJobList"), QStringLiteral("equJobDetailInfoList")};
     f.listDelete = {QStringLiteral("YVEquJobList_DelJob"), QStringLiteral("equJobDetailInfo")};
     f.selectToEdit = QT_TRANSLATE_NOOP("YVEquJobList", "Please select a piece of job information to edit.");
@@ -67,11 +70,6 @@ void YVEquJobList::follow(const QVariantMap &params)
 {
     changeByKey(params.value(QStringLiteral("compNo")).toString(),
                 params.value(QStringLiteral("compName")).toString());
-}
-
-bool YVEquJobList::readyToLoad() const
-{
-    return !m_equID.isEmpty();
 }
 
 void YVEquJobList::openCopyWin()

@@ -22,7 +22,6 @@ public slots:
     void openCopyWin() override;
 
 protected:
-    bool readyToLoad() const override;
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private:

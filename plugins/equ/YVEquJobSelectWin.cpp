@@ -42,31 +42,34 @@ YVQRecordFamily YVEquPmsList::pmsFamily()
         return new EquPmsInfo;
     };
     f.keyProperty = QStringLiteral("pmsCd");
-    f.columns = {{QStringLiteral("pmsCd"), QT_TRANSLATE_NOOP("YVEquPmsList", "Pms. Code"), 100},
-                 {QStringLiteral("pmsNmCn"), QT_TRANSLATE_NOOP("YVEquPmsList", "Pms. Chinese Name"), 120},
-                 {QStringLiteral("pmsWork"), QT_TRANSLATE_NOOP("YVEquPmsList", "Pms. Work"), 260},
-                 {QStringLiteral("pmsWorkCycle"), QT_TRANSLATE_NOOP("YVEquPmsList", "Pms. Work Cycle"), 80},
-                 {QStringLiteral("pmsWorkCycleUnitName"),
-                  QT_TRANSLATE_NOOP("YVEquPmsList", "Pms. Work Cycle Unit"), 80}};
+    f.columns = {
+        YVQColumnSpec("pmsCd", QT_TRANSLATE_NOOP("YVEquPmsList", "Pms. Code")).wide(100),
+        YVQColumnSpec("pmsNmCn", QT_TRANSLATE_NOOP("YVEquPmsList", "Pms. Chinese Name")).wide(120),
+        YVQColumnSpec("pmsWork", QT_TRANSLATE_NOOP("YVEquPmsList", "Pms. Work")).wide(260),
+        YVQColumnSpec("pmsWorkCycle", QT_TRANSLATE_NOOP("YVEquPmsList", "Pms. Work Cycle")).wide(80),
+        YVQColumnSpec("pmsWorkCycleUnitName", QT_TRANSLATE_NOOP("YVEquPmsList", "Pms. Work Cycle Unit"))
+            .wide(80)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH")};
+    // The template tree node and its include-children flag.
+    f.upstreamParams = {QStringLiteral("stdNo"), QStringLiteral("queryType")};
     f.listGet = {QStringLiteral("YVEquPmsList_GetPmsList"), QStringLiteral("equPmsInfoList")};
     f.detailGet = {QStringLiteral("YVEquPmsDetail_GetPmsDetail"), QStringLiteral("equPmsInfoList")};
     f.detailFailure = QT_TRANSLATE_NOOP("YVEquPmsDetail", "Failed to get the equipment's detail info.");
-    using F = YVQFieldSpec;
     f.detailFields = {
-        {QStringLiteral("pmsCd"), QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. code"), 0, 0},
-        {QStringLiteral("pmsNmCn"), QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. chinese name"), 0, 2},
-        {QStringLiteral("pmsNmEn"), QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. english name"), 1, 0},
-        {QStringLiteral("pmsSort"), QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. sort"), 1, 2},
-        {QStringLiteral("pmsWorkCycleBerr"), QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. work cycle berr."), 2,
-         0},
-        {QStringLiteral("pmsWorkCycleFerr"), QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. work cycle ferr."), 2,
-         2},
-        {QStringLiteral("pmsWorkCycle"), QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. work cycle"), 3, 0},
-        {QStringLiteral("pmsWorkCycleUnitName"), QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. work cycle unit"),
-         3, 2},
-        {QStringLiteral("pmsWork"), QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. work"), 4, 0, 3, F::Memo},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVEquPmsDetail", "Memo"), 5, 0, 3, F::Memo}};
+        YVQFieldSpec::line("pmsCd", QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. code")).at(0, 0),
+        YVQFieldSpec::line("pmsNmCn", QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. chinese name")).at(0, 2),
+        YVQFieldSpec::line("pmsNmEn", QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. english name")).at(1, 0),
+        YVQFieldSpec::line("pmsSort", QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. sort")).at(1, 2),
+        YVQFieldSpec::line("pmsWorkCycleBerr", QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. work cycle berr."))
+            .at(2, 0),
+        YVQFieldSpec::line("pmsWorkCycleFerr", QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. work cycle ferr."))
+            .at(2, 2),
+        YVQFieldSpec::line("pmsWorkCycle", QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. work cycle")).at(3, 0),
+        YVQFieldSpec::line("pmsWorkCycleUnitName",
+                           QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. work cycle unit"))
+            .at(3, 2),
+        YVQFieldSpec::memo("pmsWork", QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. work")).at(4, 0).span(3),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVEquPmsDetail", "Memo")).at(5, 0).span(3)};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     return f;
 }
@@ -88,11 +91,6 @@ void YVEquPmsList::changeByKey(QString pmsTreeID, QString typeID)
     setListParam(QStringLiteral("stdNo"), pmsTreeID);
     setListParam(QStringLiteral("queryType"), typeID);
     refreshList();
-}
-
-bool YVEquPmsList::readyToLoad() const
-{
-    return !m_node.isEmpty() && !m_flag.isEmpty();
 }
 
 YVEquPmsDetail::YVEquPmsDetail(YVQAppWinBase *owner, QWidget *parent)

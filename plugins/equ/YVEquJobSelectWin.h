@@ -36,9 +36,6 @@ public:
 public slots:
     void changeByKey(QString pmsTreeID, QString typeID);
 
-protected:
-    bool readyToLoad() const override;
-
 private:
     QString m_node;
     QString m_flag;

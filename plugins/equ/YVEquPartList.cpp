@@ -15,10 +15,10 @@ YVQRecordFamily YVEquPartList::partFamily()
     };
     f.keyProperty = QStringLiteral("ecpNo");
     f.bound = {QStringLiteral("prtName")};
-    f.columns = {{QStringLiteral("ecpPartNo"), QT_TRANSLATE_NOOP("YVEquPartList", "Part No"), 120},
-                 {QStringLiteral("prtName"), QT_TRANSLATE_NOOP("YVEquPartList", "Part Name"), 160},
-                 {QStringLiteral("ecpUsedNum"), QT_TRANSLATE_NOOP("YVEquPartList", "Usage Quantity"), 100},
-                 {QStringLiteral("unitName"), QT_TRANSLATE_NOOP("YVEquPartList", "Unit"), 80}};
+    f.columns = {YVQColumnSpec("ecpPartNo", QT_TRANSLATE_NOOP("YVEquPartList", "Part No")).wide(120),
+                 YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVEquPartList", "Part Name")).wide(160),
+                 YVQColumnSpec("ecpUsedNum", QT_TRANSLATE_NOOP("YVEquPartList", "Usage Quantity")).wide(100),
+                 YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVEquPartList", "Unit")).wide(80)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
                  QStringLiteral("YVQSYSACTION_DEL"),     QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),

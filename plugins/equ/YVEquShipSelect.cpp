@@ -31,8 +31,8 @@ YVQRecordFamily shipFamily()
     };
     f.keyProperty = QStringLiteral("shipNo");
     f.columns = {
-        {QStringLiteral("shipNo"), QT_TRANSLATE_NOOP("YVQRecordListPane", "Ship Number"), 120},
-        {QStringLiteral("shipNameCn"), QT_TRANSLATE_NOOP("YVQRecordListPane", "Ship Chinese Name"), 200}};
+        YVQColumnSpec("shipNo", QT_TRANSLATE_NOOP("YVQRecordListPane", "Ship Number")).wide(120),
+        YVQColumnSpec("shipNameCn", QT_TRANSLATE_NOOP("YVQRecordListPane", "Ship Chinese Name")).wide(200)};
     f.toolbar = {QStringLiteral("OK"), QStringLiteral("YVQSYSACTION_REFRESH"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVEquShipList_GetShipList"), QStringLiteral("orgShipList")};

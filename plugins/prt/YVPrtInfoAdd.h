@@ -10,19 +10,9 @@ class YVPrtInfoAdd : public YVQRecordDialog
 {
     Q_OBJECT
 public:
-    static constexpr int UnitsLoaded = 2;
-
     // typeNode: the type node new parts and copies go under (not read for an edit).
-    YVPrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &typeNode);
-
-protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
-    void loadInfo() override;
-    void otherReply(const QString &requestId, YVQReply *reply) override;
-    QMap<QString, QString> saveParams() const override;
-
-private:
-    QString m_typeNode;
+    YVPrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                 const QString &typeNode);
 };
 
 #endif

@@ -27,11 +27,6 @@ void YVPrtInfoList::changeByStdID(QString stdNo, QString includeFlag, QString, Q
     refreshList();
 }
 
-bool YVPrtInfoList::readyToLoad() const
-{
-    return !m_stdNo.isEmpty();
-}
-
 void YVPrtInfoList::openAddWin()
 {
     if (m_stdNo.isEmpty() || m_rootNo == m_stdNo) {

@@ -26,7 +26,6 @@ public slots:
     void openCopyWin() override;
 
 protected:
-    bool readyToLoad() const override;
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private slots:

@@ -2,6 +2,9 @@
 
 #include "YVPrtInfoAdd.h"
 
+#include "YVQPickers.h"
+
+#include "CmnUnit.h"
 #include "PrtDetailPartInfo.h"
 #include "PrtFindPrtList.h"
 #include "PrtPartInfo.h"
@@ -20,11 +23,12 @@ YVQRecordFamily partBase()
         return new YVPrtInfoAdd(owner, owner, mode, key, QString());
     };
     f.deleteKeyParam = QStringLiteral("prtNo");
-    f.columns = {{QStringLiteral("prtName"), QT_TRANSLATE_NOOP("YVPrtInfoList", "Part Name"), 150},
-                 {QStringLiteral("prtNameEn"), QT_TRANSLATE_NOOP("YVPrtInfoList", "Part Name En"), 150},
-                 {QStringLiteral("prtModel"), QT_TRANSLATE_NOOP("YVPrtInfoList", "Part Model"), 100},
-                 {QStringLiteral("unitName"), QT_TRANSLATE_NOOP("YVPrtInfoList", "Unit Name"), 80},
-                 {QStringLiteral("prtMakerName"), QT_TRANSLATE_NOOP("YVPrtInfoList", "Part Maker Name"), 150}};
+    f.columns = {
+        YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVPrtInfoList", "Part Name")).wide(150),
+        YVQColumnSpec("prtNameEn", QT_TRANSLATE_NOOP("YVPrtInfoList", "Part Name En")).wide(150),
+        YVQColumnSpec("prtModel", QT_TRANSLATE_NOOP("YVPrtInfoList", "Part Model")).wide(100),
+        YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVPrtInfoList", "Unit Name")).wide(80),
+        YVQColumnSpec("prtMakerName", QT_TRANSLATE_NOOP("YVPrtInfoList", "Part Maker Name")).wide(150)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),
                  QStringLiteral("COPY"),
                  QStringLiteral("YVQSYSACTION_EDIT"),
@@ -47,17 +51,17 @@ YVQRecordFamily partBase()
 
     f.detailFailure = QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Failed to get the part detail info.");
     f.detailFields = {
-        {QStringLiteral("prtName"), QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Part Name"), 0, 0},
-        {QStringLiteral("prtNameEn"), QT_TRANSLATE_NOOP("YVPrtInfoDetail", "English Name"), 0, 2},
-        {QStringLiteral("prtModel"), QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Part Model"), 1, 0},
-        {QStringLiteral("prtSpec"), QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Specification Number"), 1, 2},
-        {QStringLiteral("stdName"), QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Part Type"), 2, 0},
-        {QStringLiteral("partCd"), QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Part Cd"), 2, 2},
-        {QStringLiteral("prtMakerName"), QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Maker"), 3, 0},
-        {QStringLiteral("unitName"), QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Prt Unit"), 3, 2},
-        {QStringLiteral("otherName"), QT_TRANSLATE_NOOP("YVPrtInfoDetail", "OtherName"), 4, 0},
-        {QStringLiteral("otherNameEn"), QT_TRANSLATE_NOOP("YVPrtInfoDetail", "OtherNameEn"), 4, 2},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Remark"), 5, 0, 3, YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("prtName", QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Part Name")).at(0, 0),
+        YVQFieldSpec::line("prtNameEn", QT_TRANSLATE_NOOP("YVPrtInfoDetail", "English Name")).at(0, 2),
+        YVQFieldSpec::line("prtModel", QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Part Model")).at(1, 0),
+        YVQFieldSpec::line("prtSpec", QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Specification Number")).at(1, 2),
+        YVQFieldSpec::line("stdName", QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Part Type")).at(2, 0),
+        YVQFieldSpec::line("partCd", QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Part Cd")).at(2, 2),
+        YVQFieldSpec::line("prtMakerName", QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Maker")).at(3, 0),
+        YVQFieldSpec::line("unitName", QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Prt Unit")).at(3, 2),
+        YVQFieldSpec::line("otherName", QT_TRANSLATE_NOOP("YVPrtInfoDetail", "OtherName")).at(4, 0),
+        YVQFieldSpec::line("otherNameEn", QT_TRANSLATE_NOOP("YVPrtInfoDetail", "OtherNameEn")).at(4, 2),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVPrtInfoDetail", "Remark")).at(5, 0).span(3)};
     f.detailMargin = 6;
 
     f.addTitle = QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Add Part");
@@ -65,40 +69,78 @@ YVQRecordFamily partBase()
     f.added = QT_TRANSLATE_NOOP("YVPrtInfoAdd", "A part has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVPrtInfoAdd", "A part has been edit successfully.");
     const QString line100 = QStringLiteral("^.{0,100}$");
-    f.inputs = {
-        {QStringLiteral("prtName"), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Part Name"), 0, 0, 3, YVQFieldSpec::Line,
-         true, 100, line100, QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input the part name.")},
-        {QStringLiteral("prtNameEn"), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Part English Name"), 1, 0, 3,
-         YVQFieldSpec::Line, false, 100, line100,
-         QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input the part English name.")},
-        {QStringLiteral("prtModel"), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Part Model"), 2, 0, 1, YVQFieldSpec::Line,
-         false, 100, line100, QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input the part model.")},
-        {QStringLiteral("prtModelEn"), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Part Model En"), 2, 2, 1,
-         YVQFieldSpec::Line, false, 100, line100,
-         QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input the part model english.")},
-        {QStringLiteral("prtSpec"), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Specification"), 3, 0, 1, YVQFieldSpec::Line,
-         false, 1024, QStringLiteral("^.{0,1024}$"),
-         QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input the part's size and rating.")},
-        {QStringLiteral("partCd"), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Prt number"), 3, 2, 1, YVQFieldSpec::Line,
-         false, 100, line100, QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input prt number.")},
-        {QStringLiteral("otherName"), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Prt Other Name"), 4, 0, 1,
-         YVQFieldSpec::Line, false, 100, line100,
-         QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input Prt Other Name.")},
-        {QStringLiteral("otherNameEn"), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Prt Other Name En"), 4, 2, 1,
-         YVQFieldSpec::Line, false, 100, line100,
-         QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input Prt Other Name En.")},
-        {QStringLiteral("prtMaker"), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Maker"), 5, 0, 1, YVQFieldSpec::Custom, true,
-         0, QString(), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please select a maker.")},
-        {QStringLiteral("unitNo"), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Material Unit"), 5, 2, 1, YVQFieldSpec::Combo,
-         true, 0, QString(), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please select unit of the prt.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Remark"), 6, 0, 3, YVQFieldSpec::Memo, false, 0,
-         QString(), QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input the remark.")}};
-    f.checks = {{QStringLiteral("prtName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Name in Chinese or English, Please fill at least one name .")},
-                {QStringLiteral("prtMaker"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please select a maker.")},
-                {QStringLiteral("unitNo"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please select a part unit.")}};
+    f.inputs = {YVQFieldSpec::line("prtName", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Part Name"))
+                    .at(0, 0)
+                    .span(3)
+                    .required()
+                    .bytes(100)
+                    .matching(line100)
+                    .tip(QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input the part name.")),
+                YVQFieldSpec::line("prtNameEn", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Part English Name"))
+                    .at(1, 0)
+                    .span(3)
+                    .bytes(100)
+                    .matching(line100)
+                    .tip(QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input the part English name.")),
+                YVQFieldSpec::line("prtModel", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Part Model"))
+                    .at(2, 0)
+                    .bytes(100)
+                    .matching(line100)
+                    .tip(QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input the part model.")),
+                YVQFieldSpec::line("prtModelEn", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Part Model En"))
+                    .at(2, 2)
+                    .bytes(100)
+                    .matching(line100)
+                    .tip(QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input the part model english.")),
+                YVQFieldSpec::line("prtSpec", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Specification"))
+                    .at(3, 0)
+                    .bytes(1024)
+                    .matching("^.{0,1024}$")
+                    .tip(QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input the part's size and rating.")),
+                YVQFieldSpec::line("partCd", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Prt number"))
+                    .at(3, 2)
+                    .bytes(100)
+                    .matching(line100)
+                    .tip(QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input prt number.")),
+                YVQFieldSpec::line("otherName", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Prt Other Name"))
+                    .at(4, 0)
+                    .bytes(100)
+                    .matching(line100)
+                    .tip(QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input Prt Other Name.")),
+                YVQFieldSpec::line("otherNameEn", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Prt Other Name En"))
+                    .at(4, 2)
+                    .bytes(100)
+                    .matching(line100)
+                    .tip(QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input Prt Other Name En.")),
+                YVQFieldSpec::picker(
+                    "prtMaker", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Maker"),
+                    YVQPickers::vendor({"YVPrtInfoAdd_GetMaker", "cmnVendorList"}, YVQPickers::Maker))
+                    .at(5, 0)
+                    .required()
+                    .tip(QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please select a maker.")),
+                YVQFieldSpec::combo("unitNo", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Material Unit"))
+                    .at(5, 2)
+                    .required()
+                    .tip(QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please select unit of the prt."))
+                    // The part (edit, copy) is loaded once the units of the quantity type are in.
+                    .choices(YVQLookupSpec({"YVPrtApplyAdd_GetUnit", "cmnUnitList"})
+                                 .of<CmnUnit>("unitNo", "unitName")
+                                 .with("unitTypeCd", YVQValueSpec::fixed("100005"))),
+                YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Remark"))
+                    .at(6, 0)
+                    .span(3)
+                    .tip(QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input the remark."))};
+    f.checks = {
+        YVQCheckSpec::notEmpty(
+            "prtName",
+            QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Name in Chinese or English, Please fill at least one name .")),
+        YVQCheckSpec::notEmpty("prtMaker", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please select a maker.")),
+        YVQCheckSpec::notEmpty("unitNo", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please select a part unit."))};
+    // New parts and copies go under the type node the dialog is given; an edit keeps the part's
+    // own type node as loaded (never the part's own number).
+    f.addParams = {{QStringLiteral("stdNo"), YVQValueSpec::context(QStringLiteral("typeNode"))},
+                   {QStringLiteral("prtTypeCd"), YVQValueSpec::context(QStringLiteral("typeNode"))}};
+    f.editParams = {{QStringLiteral("prtTypeCd"), YVQValueSpec::record(QStringLiteral("stdNo"))}};
     f.resetFocus = QStringLiteral("prtName");
     f.dialogSize = QSize(500, 360);
     // The list waits for a type node; the part picker and the catalogue page through it.
@@ -114,6 +156,8 @@ YVQRecordFamily list()
 {
     YVQRecordFamily f = partBase();
     f.record = [] { return new PrtFindPrtList; };
+    // The type node chosen in the tree.
+    f.upstreamParams = {QStringLiteral("stdNo")};
     return f;
 }
 

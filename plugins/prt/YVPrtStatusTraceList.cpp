@@ -15,16 +15,19 @@ YVQRecordFamily statusTraceFamily()
     f.rightsPane = QStringLiteral("STATUSLIST");
     f.record = [] { return new WhsEntityDynamicInfo; };
     f.keyProperty = QStringLiteral("wsioNo");
-    f.columns = {{QStringLiteral("entityNo"), QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Entity Number"), 120},
-                 {QStringLiteral("orgName"), QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Org. Name"), 150},
-                 {QStringLiteral("entityName"), QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Part Name"), 150},
-                 {QStringLiteral("entityTypeName"), QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Part Type"), 100},
-                 {QStringLiteral("inoutWayName"), QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "InOut Way"), 130},
-                 {QStringLiteral("wsioQuantity"), QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "InOut Quantity"), 100},
-                 {QStringLiteral("unitName"), QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Unit Name"), 80},
-                 {QStringLiteral("ssioTime"), QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "InOut Time"), 140},
-                 {QStringLiteral("empName"), QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Operator"), 100}};
+    f.columns = {
+        YVQColumnSpec("entityNo", QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Entity Number")).wide(120),
+        YVQColumnSpec("orgName", QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Org. Name")).wide(150),
+        YVQColumnSpec("entityName", QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Part Name")).wide(150),
+        YVQColumnSpec("entityTypeName", QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Part Type")).wide(100),
+        YVQColumnSpec("inoutWayName", QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "InOut Way")).wide(130),
+        YVQColumnSpec("wsioQuantity", QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "InOut Quantity")).wide(100),
+        YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Unit Name")).wide(80),
+        YVQColumnSpec("ssioTime", QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "InOut Time")).wide(140),
+        YVQColumnSpec("empName", QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Operator")).wide(100)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    // The part chosen upstream.
+    f.upstreamParams = {QStringLiteral("entityRealNo")};
     f.listGet = {QStringLiteral("YVPrtStatusTraceList_GetStatusInfo"), QStringLiteral("whsEntityDynamicInfoList")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     return f;
@@ -44,11 +47,6 @@ void YVPrtStatusTraceList::changeByKey(QString prtNo)
     m_prtNo = prtNo;
     setListParam(QStringLiteral("entityRealNo"), prtNo);
     refreshList();
-}
-
-bool YVPrtStatusTraceList::readyToLoad() const
-{
-    return !m_prtNo.isEmpty();
 }
 
 void YVPrtStatusTraceList::openPrintWin()

@@ -16,9 +16,6 @@ public slots:
     void changeByKey(QString prtNo);
     void openPrintWin() override;
 
-protected:
-    bool readyToLoad() const override;
-
 private:
     QString m_prtNo;
 };

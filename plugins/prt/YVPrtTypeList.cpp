@@ -12,8 +12,8 @@ YVQRecordFamily prtTypeListFamily()
     f.module = QStringLiteral("prt");
     f.record = [] { return new PrtType; };
     f.keyProperty = QStringLiteral("stdNo");
-    f.columns = {{QStringLiteral("stdCode"), QT_TRANSLATE_NOOP("YVPrtTypeList", "Type Code"), 100},
-                 {QStringLiteral("stdName"), QT_TRANSLATE_NOOP("YVPrtTypeList", "Type Name"), 120}};
+    f.columns = {YVQColumnSpec("stdCode", QT_TRANSLATE_NOOP("YVPrtTypeList", "Type Code")).wide(100),
+                 YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVPrtTypeList", "Type Name")).wide(120)};
     f.listGet = {QStringLiteral("YVPrtTypeList_GetPrtTypeList"), QStringLiteral("prtTypeList")};
     f.options = YVQRecordFamily::Paged;
     return f;

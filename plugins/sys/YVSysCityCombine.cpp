@@ -4,11 +4,6 @@
 
 #include "CmnCity.h"
 #include "CmnCityInfo.h"
-#include "YVQSelect.h"
-
-#include <QCoreApplication>
-
-#include <memory>
 
 YVSysCityCombine::YVSysCityCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("city"), owner, parent)
@@ -16,37 +11,13 @@ YVSysCityCombine::YVSysCityCombine(YVQAppWinBase *owner, QWidget *parent)
     assemble(new YVSysCityList(QStringLiteral("city"), owner, this), new YVSysCmnCityDetail(owner, this));
 }
 
-YVSysCmnCityAdd::YVSysCmnCityAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
-    : YVSysDialogBase(owner, parent, mode, key, YVSysCityCombine::cityFamily(), Deferred)
+YVQFieldPicker YVSysCityCombine::cityPicker(int columnWidth)
 {
-    connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnCityAdd::cityUpdatedSignal);
-    setUp();
-}
-
-QWidget *YVSysCmnCityAdd::createInput(const YVQFieldSpec &field)
-{
-    if (field.property == QLatin1String("countryCode"))
-        return YVSysCountryCombine::countryPicker(owningWindow(), 175);
-    return nullptr;
-}
-
-YVQSelect *YVSysCityCombine::cityPicker(YVQAppWinBase *owner, int columnWidth)
-{
-    std::unique_ptr<CmnCity> prototype(new CmnCity);
-    prototype->setKeyProperty(QStringLiteral("cityNo"));
-    const QStringList shown{QStringLiteral("cityNo"), QStringLiteral("cityName")};
-    prototype->setShowProperties(shown);
-    prototype->setBindProperties(shown);
-    prototype->setPropertyAlias(
-        {{QStringLiteral("cityNo"), QCoreApplication::translate("YVSysCityCombine", "City Number")},
-         {QStringLiteral("cityName"), QCoreApplication::translate("YVSysCityCombine", "City Name")}});
-    YVQSelect *picker = new YVQSelect(owner, nullptr, QStringLiteral("YVSysCmnPortAdd_GetCity"),
-                                      QStringLiteral("cmnCityList"), QStringLiteral("sys"), prototype.get(),
-                                      QStringLiteral("cityNo"), QStringLiteral("cityName"));
-    QMap<QString, int> widths{{QStringLiteral("cityNo"), columnWidth},
-                              {QStringLiteral("cityName"), columnWidth}};
-    picker->setColWidths(widths);
-    return picker;
+    return YVQFieldPicker::byRequest({"YVSysCmnPortAdd_GetCity", "cmnCityList"})
+        .of<CmnCity>("cityNo", "cityName")
+        .column("cityNo", QT_TRANSLATE_NOOP("YVSysCityCombine", "City Number"), columnWidth)
+        .column("cityName", QT_TRANSLATE_NOOP("YVSysCityCombine", "City Name"), columnWidth)
+        .titlesIn("YVSysCityCombine");
 }
 
 YVQRecordFamily YVSysCityCombine::cityDetailFamily()
@@ -87,36 +58,41 @@ YVQRecordFamily YVSysCityCombine::cityFamily()
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "Failed to get the city detail.");
     f.detailMargin = 6;
     f.detailFields = {
-        {QStringLiteral("cityName"), QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "City Name"), 0, 0},
-        {QStringLiteral("cityNameEn"), QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "English Name"), 0, 2},
-        {QStringLiteral("countryName"), QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "Country Name"), 1, 0},
-        {QStringLiteral("countryNameEn"), QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "Country English Name"), 1,
-         2},
-        {QStringLiteral("cityNo"), QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "City No."), 2, 0},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "Memo"), 3, 0, 3,
-         YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("cityName", QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "City Name")).at(0, 0),
+        YVQFieldSpec::line("cityNameEn", QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "English Name")).at(0, 2),
+        YVQFieldSpec::line("countryName", QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "Country Name")).at(1, 0),
+        YVQFieldSpec::line("countryNameEn", QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "Country English Name"))
+            .at(1, 2),
+        YVQFieldSpec::line("cityNo", QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "City No.")).at(2, 0),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "Memo")).at(3, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Add City");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Edit City");
     f.added = QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "A city has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "A city has been edited successfully.");
     const QString any100 = QStringLiteral("^.{0,100}$");
-    f.inputs = {{QStringLiteral("cityName"), QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "City Name"), 0, 0, 1,
-                 YVQFieldSpec::Line, true, 100, any100,
-                 QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please input the city name.")},
-                {QStringLiteral("cityNameEn"), QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "City Name_En"), 1, 0, 1,
-                 YVQFieldSpec::Line, false, 100, any100,
-                 QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please input the city Name_En.")},
-                {QStringLiteral("countryCode"), QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Country"), 2, 0, 1,
-                 YVQFieldSpec::Custom, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please select country of the city.")},
-                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Memo"), 3, 0, 1,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please input the remark of the city.")}};
-    YVQCheckSpec name(QStringLiteral("cityName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                      QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please input city name."));
-    name.trimmed = false;
-    name.moveFocus = false;
+    f.inputs = {YVQFieldSpec::line("cityName", QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "City Name"))
+                    .at(0, 0)
+                    .required()
+                    .bytes(100)
+                    .matching(any100)
+                    .tip(QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please input the city name.")),
+                YVQFieldSpec::line("cityNameEn", QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "City Name_En"))
+                    .at(1, 0)
+                    .bytes(100)
+                    .matching(any100)
+                    .tip(QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please input the city Name_En.")),
+                YVQFieldSpec::picker("countryCode", QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Country"),
+                                     YVSysCountryCombine::countryPicker(175))
+                    .at(2, 0)
+                    .tip(QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please select country of the city.")),
+                YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Memo"))
+                    .at(3, 0)
+                    .tip(QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please input the remark of the city."))};
+    const YVQCheckSpec name =
+        YVQCheckSpec::notEmpty("cityName", QT_TRANSLATE_NOOP("YVSysCmnCityAdd", "Please input city name."))
+            .asTyped()
+            .keepingFocus();
     f.checks = {name};
     f.resetFocus = QStringLiteral("cityName");
     return f;

@@ -6,8 +6,6 @@
 #include "YVSysDialogBase.h"
 #include "YVSysListBase.h"
 
-class YVQSelect;
-
 // The cities node of the settings window: cities numbered by the server, each in a country picked
 // from the country dictionary; the detail shows the country's names the server joins to the city.
 class YVSysCityCombine : public YVSysCombineSettingsBase
@@ -20,7 +18,7 @@ public:
     static YVQRecordFamily cityDetailFamily();
     // The city picker of the port and vendor dialogs, asked through the settings window; the city
     // number behind the shown name.
-    static YVQSelect *cityPicker(YVQAppWinBase *owner, int columnWidth);
+    static YVQFieldPicker cityPicker(int columnWidth);
 };
 
 class YVSysCityList : public YVSysListBase
@@ -45,16 +43,17 @@ class YVSysCmnCityAdd : public YVSysDialogBase
 {
     Q_OBJECT
 public:
-    YVSysCmnCityAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key);
+    YVSysCmnCityAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
+        : YVSysDialogBase(owner, parent, mode, key, YVSysCityCombine::cityFamily())
+    {
+        connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnCityAdd::cityUpdatedSignal);
+    }
 
 signals:
     void cityUpdatedSignal(QString key, int mode);
 
 public slots:
     void printCity() {}
-
-protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
 };
 
 #endif

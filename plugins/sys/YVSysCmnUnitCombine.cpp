@@ -3,11 +3,6 @@
 #include "CmnUnit.h"
 #include "CmnUnitDetailInfo.h"
 #include "CmnUnitType.h"
-#include "YVQSelect.h"
-
-#include <QCoreApplication>
-
-#include <memory>
 
 YVSysCmnUnitCombine::YVSysCmnUnitCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("unit"), owner, parent)
@@ -55,79 +50,74 @@ YVQRecordFamily YVSysCmnUnitCombine::unitFamily()
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "Failed to get the unit detail .");
     f.detailMargin = 6;
     f.detailFields = {
-        {QStringLiteral("unitNo"), QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "Unit Number"), 0, 0},
-        {QStringLiteral("unitStd"), QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "StdNo"), 0, 2},
-        {QStringLiteral("unitName"), QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "Unit Name"), 1, 0},
-        {QStringLiteral("unitSymbol"), QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "Unit Symbol"), 1, 2},
-        {QStringLiteral("unitTypeName"), QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "Unit Type Name"), 2, 0},
-        {QStringLiteral("unitTypeNameEn"), QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "Unit Type English Name"),
-         2, 2},
-        {QStringLiteral("unitExchange"), QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "Unit Exchange"), 3, 0},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "Memo"), 4, 0, 3,
-         YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("unitNo", QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "Unit Number")).at(0, 0),
+        YVQFieldSpec::line("unitStd", QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "StdNo")).at(0, 2),
+        YVQFieldSpec::line("unitName", QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "Unit Name")).at(1, 0),
+        YVQFieldSpec::line("unitSymbol", QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "Unit Symbol")).at(1, 2),
+        YVQFieldSpec::line("unitTypeName", QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "Unit Type Name"))
+            .at(2, 0),
+        YVQFieldSpec::line("unitTypeNameEn",
+                           QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "Unit Type English Name"))
+            .at(2, 2),
+        YVQFieldSpec::line("unitExchange", QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "Unit Exchange")).at(3, 0),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCmnUnitDetail", "Memo")).at(4, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Add Unit");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Edit Unit");
     f.added = QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "A unit has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "A unit has been edited successfully.");
-    f.inputs = {{QStringLiteral("unitTypeCd"), QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Unit Type"), 0, 0, 3,
-                 YVQFieldSpec::Custom, true, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please select the unit type.")},
-                {QStringLiteral("unitName"), QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Unit Name"), 1, 0, 1,
-                 YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please input the unit name.")},
-                {QStringLiteral("unitSymbol"), QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Symbol"), 1, 2, 1,
-                 YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please input the symbol of unit.")},
-                {QStringLiteral("unitStd"), QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Std No"), 2, 0, 1,
-                 YVQFieldSpec::Line, true, 0, QStringLiteral("^([0-9]{1,16})?$"),
-                 QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please input std No. of the unit.")},
-                {QStringLiteral("unitExchange"), QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Exchange"), 2, 2, 1,
-                 YVQFieldSpec::Line, true, 0, QStringLiteral("^([0-9]{1,15})(\\.[0-9]{1,15})?$"),
-                 QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please input exchange of the unit.")},
-                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Memo"), 3, 0, 3,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please input the memo.")}};
-    auto filled = [](const char *property, const char *text) {
-        YVQCheckSpec check(QString::fromLatin1(property), YVQCheckSpec::NotEmpty, 0, QString(), text);
-        check.trimmed = false;
-        return check;
-    };
+    f.inputs = {YVQFieldSpec::picker(
+                    "unitTypeCd", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Unit Type"),
+                    // Asked through the settings window: its request and pick list never
+                    // touch the dialog's state.
+                    YVQFieldPicker::byRequest({"YVSysCmnUnitAdd_GetUnitType", "cmnUnitTypeList"})
+                        .of<CmnUnitType>("unitTypeCd", "unitTypeName")
+                        .column("unitTypeCd", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "UnitType Code"), 180)
+                        .column("unitTypeName", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "UnitType Name"), 180))
+                    .at(0, 0)
+                    .span(3)
+                    .required()
+                    .tip(QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please select the unit type.")),
+                YVQFieldSpec::line("unitName", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Unit Name"))
+                    .at(1, 0)
+                    .required()
+                    .bytes(100)
+                    .matching("^.{0,100}$")
+                    .tip(QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please input the unit name.")),
+                YVQFieldSpec::line("unitSymbol", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Symbol"))
+                    .at(1, 2)
+                    .required()
+                    .bytes(100)
+                    .matching("^.{0,100}$")
+                    .tip(QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please input the symbol of unit.")),
+                YVQFieldSpec::line("unitStd", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Std No"))
+                    .at(2, 0)
+                    .required()
+                    .matching("^([0-9]{1,16})?$")
+                    .tip(QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please input std No. of the unit.")),
+                YVQFieldSpec::line("unitExchange", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Exchange"))
+                    .at(2, 2)
+                    .required()
+                    .matching("^([0-9]{1,15})(\\.[0-9]{1,15})?$")
+                    .tip(QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please input exchange of the unit.")),
+                YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Memo"))
+                    .at(3, 0)
+                    .span(3)
+                    .tip(QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please input the memo."))};
     // The unit type is judged by its code: its shown name may not have arrived.
     f.checks = {
-        filled("unitTypeCd", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please select unit type,can not be null")),
-        filled("unitName", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "unit name can not be null")),
-        filled("unitSymbol", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "symbol can not be null")),
-        filled("unitStd", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "std unit can not be null")),
-        filled("unitExchange", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Exchange can not be null"))};
+        YVQCheckSpec::notEmpty(
+            "unitTypeCd", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please select unit type,can not be null"))
+            .asTyped(),
+        YVQCheckSpec::notEmpty("unitName", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "unit name can not be null"))
+            .asTyped(),
+        YVQCheckSpec::notEmpty("unitSymbol", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "symbol can not be null"))
+            .asTyped(),
+        YVQCheckSpec::notEmpty("unitStd", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "std unit can not be null"))
+            .asTyped(),
+        YVQCheckSpec::notEmpty("unitExchange",
+                               QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Exchange can not be null"))
+            .asTyped()};
     f.resetFocus = QStringLiteral("unitName");
     return f;
-}
-
-YVSysCmnUnitAdd::YVSysCmnUnitAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysCmnUnitCombine::unitFamily(), Deferred)
-{
-    connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnUnitAdd::unitUpdatedSignal);
-    setUp();
-}
-
-QWidget *YVSysCmnUnitAdd::createInput(const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("unitTypeCd"))
-        return nullptr;
-    std::unique_ptr<CmnUnitType> prototype(new CmnUnitType);
-    prototype->setKeyProperty(QStringLiteral("unitTypeCd"));
-    const QStringList shown{QStringLiteral("unitTypeCd"), QStringLiteral("unitTypeName")};
-    prototype->setShowProperties(shown);
-    prototype->setBindProperties(shown);
-    prototype->setPropertyAlias(
-        {{QStringLiteral("unitTypeCd"), QCoreApplication::translate("YVSysCmnUnitAdd", "UnitType Code")},
-         {QStringLiteral("unitTypeName"), QCoreApplication::translate("YVSysCmnUnitAdd", "UnitType Name")}});
-    // Owned by the settings window: its request and pick list never touch the dialog's state.
-    auto *picker = new YVQSelect(owningWindow(), nullptr, QStringLiteral("YVSysCmnUnitAdd_GetUnitType"),
-                                 QStringLiteral("cmnUnitTypeList"), QStringLiteral("sys"), prototype.get(),
-                                 QStringLiteral("unitTypeCd"), QStringLiteral("unitTypeName"));
-    QMap<QString, int> widths{{QStringLiteral("unitTypeCd"), 180}, {QStringLiteral("unitTypeName"), 180}};
-    picker->setColWidths(widths);
-    return picker;
 }

@@ -40,13 +40,14 @@ class YVSysCmnUnitAdd : public YVSysDialogBase
 {
     Q_OBJECT
 public:
-    YVSysCmnUnitAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key);
+    YVSysCmnUnitAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
+        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysCmnUnitCombine::unitFamily())
+    {
+        connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnUnitAdd::unitUpdatedSignal);
+    }
 
 signals:
     void unitUpdatedSignal(QString key, int mode);
-
-protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
 };
 
 #endif

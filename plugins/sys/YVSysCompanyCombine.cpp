@@ -47,29 +47,34 @@ YVQRecordFamily YVSysCompanyCombine::companyFamily()
     f.dialogGet = {QStringLiteral("YVSysCompany_GetCompanyInfo"), QStringLiteral("orgCompanyInfoList")};
     f.dialogEdit = {QStringLiteral("YVSysCompany_EditCompanyInfo"), QString()};
     f.edited = QT_TRANSLATE_NOOP("YVSysCompany", "A company has been edited successfully.");
-    f.inputs = {{QStringLiteral("companyName"), QT_TRANSLATE_NOOP("YVSysCompany", "Company Name"), 0, 0, 1,
-                 YVQFieldSpec::Line, true, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input the company name.")},
-                {QStringLiteral("companyNameEn"), QT_TRANSLATE_NOOP("YVSysCompany", "Company Name_En"), 0, 2,
-                 1, YVQFieldSpec::Line, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input the company name_En.")},
-                {QStringLiteral("companyNameShort"), QT_TRANSLATE_NOOP("YVSysCompany", "Company Short Name"),
-                 1, 0, 1, YVQFieldSpec::Line, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input the company short name.")},
-                {QStringLiteral("companyLegalPerson"), QT_TRANSLATE_NOOP("YVSysCompany", "Legal Person"), 1,
-                 2, 1, YVQFieldSpec::Line, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input the legal person.")},
-                {QStringLiteral("companyLocation"), QT_TRANSLATE_NOOP("YVSysCompany", "Location"), 2, 0, 3,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input company location.")},
-                {QStringLiteral("companyTel"), QT_TRANSLATE_NOOP("YVSysCompany", "Telephone"), 3, 0, 3,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input the telephone number of company.")},
-                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCompany", "Memo"), 4, 0, 3,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input the memo.")}};
-    f.checks = {{QStringLiteral("companyName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCompany", "Please input the company name.")}};
+    f.inputs = {
+        YVQFieldSpec::line("companyName", QT_TRANSLATE_NOOP("YVSysCompany", "Company Name"))
+            .at(0, 0)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVSysCompany", "Please input the company name.")),
+        YVQFieldSpec::line("companyNameEn", QT_TRANSLATE_NOOP("YVSysCompany", "Company Name_En"))
+            .at(0, 2)
+            .tip(QT_TRANSLATE_NOOP("YVSysCompany", "Please input the company name_En.")),
+        YVQFieldSpec::line("companyNameShort", QT_TRANSLATE_NOOP("YVSysCompany", "Company Short Name"))
+            .at(1, 0)
+            .tip(QT_TRANSLATE_NOOP("YVSysCompany", "Please input the company short name.")),
+        YVQFieldSpec::line("companyLegalPerson", QT_TRANSLATE_NOOP("YVSysCompany", "Legal Person"))
+            .at(1, 2)
+            .tip(QT_TRANSLATE_NOOP("YVSysCompany", "Please input the legal person.")),
+        YVQFieldSpec::memo("companyLocation", QT_TRANSLATE_NOOP("YVSysCompany", "Location"))
+            .at(2, 0)
+            .span(3)
+            .tip(QT_TRANSLATE_NOOP("YVSysCompany", "Please input company location.")),
+        YVQFieldSpec::memo("companyTel", QT_TRANSLATE_NOOP("YVSysCompany", "Telephone"))
+            .at(3, 0)
+            .span(3)
+            .tip(QT_TRANSLATE_NOOP("YVSysCompany", "Please input the telephone number of company.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCompany", "Memo"))
+            .at(4, 0)
+            .span(3)
+            .tip(QT_TRANSLATE_NOOP("YVSysCompany", "Please input the memo."))};
+    f.checks = {YVQCheckSpec::notEmpty("companyName",
+                                       QT_TRANSLATE_NOOP("YVSysCompany", "Please input the company name."))};
     f.resetFocus = QStringLiteral("companyName");
     f.options = YVQRecordFamily::SavedBoxOneLine | YVQRecordFamily::EditSendsKey;
     return f;

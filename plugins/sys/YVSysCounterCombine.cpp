@@ -25,9 +25,9 @@ YVQRecordFamily YVSysCounterCombine::counterFamily()
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
         return new YVSysCounterAdd(owner, owner, mode, key);
     };
-    f.columns = {{QStringLiteral("ctgNo"), QT_TRANSLATE_NOOP("YVSysCounterList", "Counter Number"), 150},
-                 {QStringLiteral("ctgName"), QT_TRANSLATE_NOOP("YVSysCounterList", "Counter Name"), 150},
-                 {QStringLiteral("ctgNameEn"), QT_TRANSLATE_NOOP("YVSysCounterList", "English Name"), 200}};
+    f.columns = {YVQColumnSpec("ctgNo", QT_TRANSLATE_NOOP("YVSysCounterList", "Counter Number")).wide(150),
+                 YVQColumnSpec("ctgName", QT_TRANSLATE_NOOP("YVSysCounterList", "Counter Name")).wide(150),
+                 YVQColumnSpec("ctgNameEn", QT_TRANSLATE_NOOP("YVSysCounterList", "English Name")).wide(200)};
     f.listGet = {QStringLiteral("YVSysCounterList_GetCounterInfoList"),
                  QStringLiteral("equCounterGroupList")};
     f.listDelete = {QStringLiteral("YVSysCounterList_DeleteCounterInfo"), QString()};
@@ -45,30 +45,36 @@ YVQRecordFamily YVSysCounterCombine::counterFamily()
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysCounterDetail", "Failed to get the counter detail.");
     f.detailMargin = 6;
     f.detailFields = {
-        {QStringLiteral("shipNameCn"), QT_TRANSLATE_NOOP("YVSysCounterDetail", "Ship Name"), 0, 0},
-        {QStringLiteral("shipNameEn"), QT_TRANSLATE_NOOP("YVSysCounterDetail", "Ship Name_En"), 0, 2},
-        {QStringLiteral("ctgName"), QT_TRANSLATE_NOOP("YVSysCounterDetail", "Counter Name"), 1, 0},
-        {QStringLiteral("ctgNameEn"), QT_TRANSLATE_NOOP("YVSysCounterDetail", "Counter Name_En"), 1, 2},
-        {QStringLiteral("ctgNo"), QT_TRANSLATE_NOOP("YVSysCounterDetail", "Counter No"), 2, 0},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCounterDetail", "Memo"), 3, 0, 3,
-         YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("shipNameCn", QT_TRANSLATE_NOOP("YVSysCounterDetail", "Ship Name")).at(0, 0),
+        YVQFieldSpec::line("shipNameEn", QT_TRANSLATE_NOOP("YVSysCounterDetail", "Ship Name_En")).at(0, 2),
+        YVQFieldSpec::line("ctgName", QT_TRANSLATE_NOOP("YVSysCounterDetail", "Counter Name")).at(1, 0),
+        YVQFieldSpec::line("ctgNameEn", QT_TRANSLATE_NOOP("YVSysCounterDetail", "Counter Name_En")).at(1, 2),
+        YVQFieldSpec::line("ctgNo", QT_TRANSLATE_NOOP("YVSysCounterDetail", "Counter No")).at(2, 0),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCounterDetail", "Memo")).at(3, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysCounterAdd", "Add Counter");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysCounterAdd", "Edit Counter");
     f.added = QT_TRANSLATE_NOOP("YVSysCounterAdd", "A counter has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysCounterAdd", "A counter has been edited successfully.");
-    f.inputs = {{QStringLiteral("ctgName"), QT_TRANSLATE_NOOP("YVSysCounterAdd", "Counter Name"), 0, 0, 1,
-                 YVQFieldSpec::Line, true, 100, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCounterAdd", "Please input the counter Name.")},
-                {QStringLiteral("ctgNameEn"), QT_TRANSLATE_NOOP("YVSysCounterAdd", "Counter Name_En"), 0, 2,
-                 1, YVQFieldSpec::Line, false, 100, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCounterAdd", "Please input the counter Name_En.")},
-                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCounterAdd", "Memo"), 1, 0, 3,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCounterAdd", "Please input the memo.")}};
+    f.inputs = {YVQFieldSpec::line("ctgName", QT_TRANSLATE_NOOP("YVSysCounterAdd", "Counter Name"))
+                    .at(0, 0)
+                    .required()
+                    .bytes(100)
+                    .tip(QT_TRANSLATE_NOOP("YVSysCounterAdd", "Please input the counter Name.")),
+                YVQFieldSpec::line("ctgNameEn", QT_TRANSLATE_NOOP("YVSysCounterAdd", "Counter Name_En"))
+                    .at(0, 2)
+                    .bytes(100)
+                    .tip(QT_TRANSLATE_NOOP("YVSysCounterAdd", "Please input the counter Name_En.")),
+                YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCounterAdd", "Memo"))
+                    .at(1, 0)
+                    .span(3)
+                    .tip(QT_TRANSLATE_NOOP("YVSysCounterAdd", "Please input the memo."))};
     // The name is marked required; a group without one would be a blank row in every list.
-    f.checks = {{QStringLiteral("ctgName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCounterAdd", "Please input the counter name.")}};
+    f.checks = {YVQCheckSpec::notEmpty(
+        "ctgName", QT_TRANSLATE_NOOP("YVSysCounterAdd", "Please input the counter name."))};
+    // The list shows one ship's groups; a new group is the ship's the dialog is given.
+    f.upstreamParams = {QStringLiteral("shipNo")};
+    f.addParams = {{QStringLiteral("shipNo"), YVQValueSpec::context(QStringLiteral("shipNo"))}};
     f.resetFocus = QStringLiteral("ctgName");
     f.dialogSize = QSize(400, 160);
     f.options = YVQRecordFamily::NoFirstLoad;
@@ -104,11 +110,6 @@ void YVSysCounterList::getShipInfo(const QString &shipNo, const QString &)
     m_shipNo = shipNo;
     setListParam(QStringLiteral("shipNo"), shipNo);
     YVSysListBase::refreshList();
-}
-
-bool YVSysCounterList::readyToLoad() const
-{
-    return !m_shipNo.isEmpty();
 }
 
 void YVSysCounterList::askForShip(const char *detail)
@@ -153,17 +154,8 @@ YVSysCounterDetail::YVSysCounterDetail(YVQAppWinBase *owner, QWidget *parent)
 
 YVSysCounterAdd::YVSysCounterAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key,
                                  const QString &shipNo)
-    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysCounterCombine::counterFamily(), Deferred)
-    , m_shipNo(shipNo)
+    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysCounterCombine::counterFamily(),
+                      {{QStringLiteral("shipNo"), shipNo}})
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCounterAdd::counterUpdatedSignal);
-    setUp();
-}
-
-QMap<QString, QString> YVSysCounterAdd::saveParams() const
-{
-    QMap<QString, QString> params = YVSysDialogBase::saveParams();
-    if (mode() == AddMode)
-        params.insert(family().addPrefix + QStringLiteral("shipNo"), m_shipNo);
-    return params;
 }

@@ -38,7 +38,6 @@ public slots:
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
-    bool readyToLoad() const override;
 
 private:
     void askForShip(const char *detail);
@@ -67,12 +66,6 @@ signals:
 
 public slots:
     void printCounter() {}
-
-protected:
-    QMap<QString, QString> saveParams() const override;
-
-private:
-    QString m_shipNo;
 };
 
 #endif

@@ -6,8 +6,6 @@
 #include "YVSysDialogBase.h"
 #include "YVSysListBase.h"
 
-class YVQSelect;
-
 // The countries node of the settings window: the country dictionary (six-character code, names,
 // full and short names in both languages, memo) that cities, languages and certificates refer to,
 // listed over the selected one's detail, with a dialog that adds one or edits the selected one.
@@ -19,7 +17,7 @@ public:
     static YVQRecordFamily countryFamily();
     // The country picker of the city and language dialogs: the certificates module's country list,
     // asked through the settings window; the country code behind the shown name.
-    static YVQSelect *countryPicker(YVQAppWinBase *owner, int columnWidth);
+    static YVQFieldPicker countryPicker(int columnWidth);
 };
 
 class YVSysCountryList : public YVSysListBase

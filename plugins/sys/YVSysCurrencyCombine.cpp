@@ -45,37 +45,52 @@ YVQRecordFamily YVSysCurrencyCombine::currencyFamily()
         QT_TRANSLATE_NOOP("YVSysCmnCurrencyDetail", "Failed to get the currency's detail info.");
     // The memo stays editable in the detail, as it always has; nothing typed there is sent.
     f.detailFields = {
-        {QStringLiteral("cryCd"), QT_TRANSLATE_NOOP("YVSysCmnCurrencyDetail", "Currency Code"), 0, 0},
-        {QStringLiteral("cryName"), QT_TRANSLATE_NOOP("YVSysCmnCurrencyDetail", "Currency Name"), 0, 2},
-        {QStringLiteral("cryNameEn"), QT_TRANSLATE_NOOP("YVSysCmnCurrencyDetail", "Currency NameEn"), 1, 0},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnCurrencyDetail", "Currency Memo"), 2, 0, 3,
-         YVQFieldSpec::Memo}};
-    f.detailFields.last().editable = true;
+        YVQFieldSpec::line("cryCd", QT_TRANSLATE_NOOP("YVSysCmnCurrencyDetail", "Currency Code")).at(0, 0),
+        YVQFieldSpec::line("cryName", QT_TRANSLATE_NOOP("YVSysCmnCurrencyDetail", "Currency Name")).at(0, 2),
+        YVQFieldSpec::line("cryNameEn", QT_TRANSLATE_NOOP("YVSysCmnCurrencyDetail", "Currency NameEn"))
+            .at(1, 0),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCmnCurrencyDetail", "Currency Memo"))
+            .at(2, 0)
+            .span(3)
+            .leftEditable()};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Add Cmn Currency");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Edit Cmn Currency");
     f.added = QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "A currency has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "A currency has been edited successfully.");
-    f.inputs = {{QStringLiteral("cryCd"), QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Currency Code"), 0, 0, 1,
-                 YVQFieldSpec::Line, true, 6, QStringLiteral("^.{0,6}$"),
-                 QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Please input Code of the Currency."), true},
-                {QStringLiteral("cryName"), QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Currency Name"), 0, 2,
-                 1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Please input name of the Currency.")},
-                {QStringLiteral("cryNameEn"), QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Currency NameEn"), 1,
-                 0, 1, YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Please input english name of the Currency.")},
-                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Memo"), 2, 0, 3,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Please input memo of the Currency.")}};
+    f.inputs = {
+        YVQFieldSpec::line("cryCd", QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Currency Code"))
+            .at(0, 0)
+            .required()
+            .bytes(6)
+            .matching("^.{0,6}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Please input Code of the Currency."))
+            .keyInput(),
+        YVQFieldSpec::line("cryName", QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Currency Name"))
+            .at(0, 2)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Please input name of the Currency.")),
+        YVQFieldSpec::line("cryNameEn", QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Currency NameEn"))
+            .at(1, 0)
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Please input english name of the Currency.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Memo"))
+            .at(2, 0)
+            .span(3)
+            .tip(QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Please input memo of the Currency."))};
     f.checks = {
-        {QStringLiteral("cryCd"), YVQCheckSpec::ExactLength, 6, QString(),
-         QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Please update a currency code set 6 characters."),
-         QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "A currency code can't be null,length is 6 characters.")},
-        {QStringLiteral("cryName"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Please input name of the currency."),
-         QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd",
-                           " A currency name can't be null, length limited in 100 characters.")}};
+        YVQCheckSpec::exactLength(
+            "cryCd", 6,
+            QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Please update a currency code set 6 characters."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd",
+                                        "A currency code can't be null,length is 6 characters.")),
+        YVQCheckSpec::notEmpty("cryName",
+                               QT_TRANSLATE_NOOP("YVSysCmnCurrencyAdd", "Please input name of the currency."))
+            .detailed(QT_TRANSLATE_NOOP(
+                "YVSysCmnCurrencyAdd", " A currency name can't be null, length limited in 100 characters."))};
     // After an add the list goes back to its first row; the saved box is a one-line box; a reset
     // leaves the focus where it was.
     f.options = YVQRecordFamily::AddReselectsFirstRow | YVQRecordFamily::SavedBoxOneLine |

@@ -11,8 +11,8 @@ class YVSysDialogBase : public YVQRecordDialog
     Q_OBJECT
 public:
     YVSysDialogBase(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                    YVQRecordFamily family)
-        : YVQRecordDialog(owner, parent, mode, key, YVSysListBase::settingsFamily(std::move(family)))
+                    YVQRecordFamily family, const QMap<QString, QString> &context = {})
+        : YVQRecordDialog(owner, parent, mode, key, YVSysListBase::settingsFamily(std::move(family)), context)
     {}
 
 protected:

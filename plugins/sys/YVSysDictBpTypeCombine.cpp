@@ -43,40 +43,52 @@ YVQRecordFamily YVSysDictBpTypeCombine::blueprintTypeFamily()
     f.detailFailure =
         QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Failed to get the blueprint type detail .");
     f.detailMargin = 6;
-    f.detailFields = {{QStringLiteral("bluetypeCd"),
-                       QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Blueprint Type Cd"), 0, 0},
-                      {QStringLiteral("bluetypeName"),
-                       QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Blueprint Type Name"), 0, 2},
-                      {QStringLiteral("bluetypeNameEn"),
-                       QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Blueprint Type Name_En"), 1, 0},
-                      {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Memo"), 2, 0, 3,
-                       YVQFieldSpec::Memo}};
+    f.detailFields = {
+        YVQFieldSpec::line("bluetypeCd", QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Blueprint Type Cd"))
+            .at(0, 0),
+        YVQFieldSpec::line("bluetypeName",
+                           QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Blueprint Type Name"))
+            .at(0, 2),
+        YVQFieldSpec::line("bluetypeNameEn",
+                           QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Blueprint Type Name_En"))
+            .at(1, 0),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeDetail", "Memo")).at(2, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Add Blueprint Type");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Edit Blueprint Type");
     f.added = QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "A blueprint type has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "A blueprint type has been edited successfully.");
     f.inputs = {
-        {QStringLiteral("bluetypeCd"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "BlueprintType CD"), 0, 0,
-         1, YVQFieldSpec::Line, true, 6, QStringLiteral("^.{6}$"),
-         QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please input the blueprint type CD(six bit)."), true},
-        {QStringLiteral("bluetypeName"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "BlueprintType Name"), 1,
-         0, 1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please input the blueprint type Name.")},
-        {QStringLiteral("bluetypeNameEn"),
-         QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "BlueprintType Name_En"), 2, 0, 1, YVQFieldSpec::Line,
-         false, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please input the blueprint type Name_En.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Memo"), 3, 0, 1,
-         YVQFieldSpec::Memo, false, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please input the memo.")}};
+        YVQFieldSpec::line("bluetypeCd", QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "BlueprintType CD"))
+            .at(0, 0)
+            .required()
+            .bytes(6)
+            .matching("^.{6}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please input the blueprint type CD(six bit)."))
+            .keyInput(),
+        YVQFieldSpec::line("bluetypeName", QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "BlueprintType Name"))
+            .at(1, 0)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please input the blueprint type Name.")),
+        YVQFieldSpec::line("bluetypeNameEn",
+                           QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "BlueprintType Name_En"))
+            .at(2, 0)
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please input the blueprint type Name_En.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Memo"))
+            .at(3, 0)
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please input the memo."))};
     f.checks = {
-        {QStringLiteral("bluetypeCd"), YVQCheckSpec::ExactLength, 6, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please update a BlueprintType code set 6 characters."),
-         QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd",
-                           "A BlueprintType code can't be null,length is 6 characters.")},
-        {QStringLiteral("bluetypeName"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd", "Please input a blueprint type name.")}};
+        YVQCheckSpec::exactLength("bluetypeCd", 6,
+                                  QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd",
+                                                    "Please update a BlueprintType code set 6 characters."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd",
+                                        "A BlueprintType code can't be null,length is 6 characters.")),
+        YVQCheckSpec::notEmpty("bluetypeName", QT_TRANSLATE_NOOP("YVSysDictCmnBpTypeAdd",
+                                                                 "Please input a blueprint type name."))};
     f.resetFocus = QStringLiteral("bluetypeName");
     f.options = YVQRecordFamily::DetailFailureOneLine;
     return f;

@@ -39,38 +39,47 @@ YVQRecordFamily YVSysDictCETCombine::cetFamily()
     // The detail shows what the list does not: the code stays in the list.
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictCETDetail", "Failed to get the cet. detail.");
     f.detailFields = {
-        {QStringLiteral("cetName"), QT_TRANSLATE_NOOP("YVSysDictCETDetail", "crt Name"), 0, 0},
-        {QStringLiteral("cetNameEn"), QT_TRANSLATE_NOOP("YVSysDictCETDetail", "crt Name En"), 0, 2},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictCETDetail", "Memo"), 3, 0, 3,
-         YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("cetName", QT_TRANSLATE_NOOP("YVSysDictCETDetail", "crt Name")).at(0, 0),
+        YVQFieldSpec::line("cetNameEn", QT_TRANSLATE_NOOP("YVSysDictCETDetail", "crt Name En")).at(0, 2),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictCETDetail", "Memo")).at(3, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Add Cet.");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Edit Cet.");
     f.added = QT_TRANSLATE_NOOP("YVSysDictCETAdd", "A cet. has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictCETAdd", "A cet. has been edited successfully.");
-    f.inputs = {{QStringLiteral("cetCd"), QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Cet. Code"), 0, 0, 1,
-                 YVQFieldSpec::Line, true, 6, QStringLiteral("^.{0,6}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input the cet. code."), true},
-                {QStringLiteral("cetName"), QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Cet. Name"), 1, 0, 1,
-                 YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input the cet. name.")},
-                {QStringLiteral("cetNameEn"), QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Cet. Name_En"), 2, 0, 1,
-                 YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input the cet. Name_En.")},
-                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Memo"), 3, 0, 1,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input the remark of the cet..")}};
-    YVQCheckSpec empty(QStringLiteral("cetCd"), YVQCheckSpec::NotEmpty, 0, QString(),
-                       QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input cet. code."));
-    empty.trimmed = false;
-    YVQCheckSpec name(QStringLiteral("cetName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                      QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input cet. name."));
-    name.trimmed = false;
-    f.checks = {empty,
-                {QStringLiteral("cetCd"), YVQCheckSpec::ExactLength, 6, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please update a cet. code set 6 characters."),
-                 QT_TRANSLATE_NOOP("YVSysDictCETAdd", "A cet. code is 6 characters long.")},
-                name};
+    f.inputs = {YVQFieldSpec::line("cetCd", QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Cet. Code"))
+                    .at(0, 0)
+                    .required()
+                    .bytes(6)
+                    .matching("^.{0,6}$")
+                    .tip(QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input the cet. code."))
+                    .keyInput(),
+                YVQFieldSpec::line("cetName", QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Cet. Name"))
+                    .at(1, 0)
+                    .required()
+                    .bytes(100)
+                    .matching("^.{0,100}$")
+                    .tip(QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input the cet. name.")),
+                YVQFieldSpec::line("cetNameEn", QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Cet. Name_En"))
+                    .at(2, 0)
+                    .bytes(100)
+                    .matching("^.{0,100}$")
+                    .tip(QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input the cet. Name_En.")),
+                YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Memo"))
+                    .at(3, 0)
+                    .tip(QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input the remark of the cet.."))};
+    const YVQCheckSpec empty =
+        YVQCheckSpec::notEmpty("cetCd", QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input cet. code."))
+            .asTyped();
+    const YVQCheckSpec name =
+        YVQCheckSpec::notEmpty("cetName", QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please input cet. name."))
+            .asTyped();
+    f.checks = {
+        empty,
+        YVQCheckSpec::exactLength(
+            "cetCd", 6, QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please update a cet. code set 6 characters."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictCETAdd", "A cet. code is 6 characters long.")),
+        name};
     f.options = YVQRecordFamily::EditSendsKey;
     return f;
 }

@@ -40,31 +40,39 @@ YVQRecordFamily YVSysDictCombine::dictFamily()
 
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictDetail", "Failed to get the dict detail.");
     f.detailMargin = 6;
-    f.detailFields = {{QStringLiteral("dictId"), QT_TRANSLATE_NOOP("YVSysDictDetail", "Dict ID"), 0, 0},
-                      {QStringLiteral("dictName"), QT_TRANSLATE_NOOP("YVSysDictDetail", "Dict Name"), 0, 2},
-                      {QStringLiteral("dictDscr"), QT_TRANSLATE_NOOP("YVSysDictDetail", "Memo"), 1, 0, 3,
-                       YVQFieldSpec::Memo}};
+    f.detailFields = {
+        YVQFieldSpec::line("dictId", QT_TRANSLATE_NOOP("YVSysDictDetail", "Dict ID")).at(0, 0),
+        YVQFieldSpec::line("dictName", QT_TRANSLATE_NOOP("YVSysDictDetail", "Dict Name")).at(0, 2),
+        YVQFieldSpec::memo("dictDscr", QT_TRANSLATE_NOOP("YVSysDictDetail", "Memo")).at(1, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysDictAdd", "Add Dict");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictAdd", "Edit Dict");
     f.added = QT_TRANSLATE_NOOP("YVSysDictAdd", "A dict has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictAdd", "A dict has been edited successfully.");
-    f.inputs = {{QStringLiteral("dictId"), QT_TRANSLATE_NOOP("YVSysDictAdd", "Dict ID"), 0, 0, 1,
-                 YVQFieldSpec::Line, true, 6, QStringLiteral("^.{0,6}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictAdd", "Please input the dict ID."), true},
-                {QStringLiteral("dictName"), QT_TRANSLATE_NOOP("YVSysDictAdd", "Dict Name"), 1, 0, 1,
-                 YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictAdd", "Please input the dict name.")},
-                {QStringLiteral("dictDscr"), QT_TRANSLATE_NOOP("YVSysDictAdd", "Memo"), 2, 0, 1,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictAdd", "Please input the remark of the dict.")}};
+    f.inputs = {YVQFieldSpec::line("dictId", QT_TRANSLATE_NOOP("YVSysDictAdd", "Dict ID"))
+                    .at(0, 0)
+                    .required()
+                    .bytes(6)
+                    .matching("^.{0,6}$")
+                    .tip(QT_TRANSLATE_NOOP("YVSysDictAdd", "Please input the dict ID."))
+                    .keyInput(),
+                YVQFieldSpec::line("dictName", QT_TRANSLATE_NOOP("YVSysDictAdd", "Dict Name"))
+                    .at(1, 0)
+                    .required()
+                    .bytes(100)
+                    .matching("^.{0,100}$")
+                    .tip(QT_TRANSLATE_NOOP("YVSysDictAdd", "Please input the dict name.")),
+                YVQFieldSpec::memo("dictDscr", QT_TRANSLATE_NOOP("YVSysDictAdd", "Memo"))
+                    .at(2, 0)
+                    .tip(QT_TRANSLATE_NOOP("YVSysDictAdd", "Please input the remark of the dict."))};
     f.checks = {
-        {QStringLiteral("dictId"), YVQCheckSpec::ExactLength, 6, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictAdd", "Please update a dict number set 6 characters."),
-         QT_TRANSLATE_NOOP("YVSysDictAdd", "A dict number can't be null,length is 6 characters.")},
-        {QStringLiteral("dictName"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictAdd", "Please input a dict name."),
-         QT_TRANSLATE_NOOP("YVSysDictAdd", "A dict name can't be null,length limited in 100 characters.")}};
+        YVQCheckSpec::exactLength(
+            "dictId", 6, QT_TRANSLATE_NOOP("YVSysDictAdd", "Please update a dict number set 6 characters."))
+            .detailed(
+                QT_TRANSLATE_NOOP("YVSysDictAdd", "A dict number can't be null,length is 6 characters.")),
+        YVQCheckSpec::notEmpty("dictName", QT_TRANSLATE_NOOP("YVSysDictAdd", "Please input a dict name."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictAdd",
+                                        "A dict name can't be null,length limited in 100 characters."))};
     f.options = YVQRecordFamily::AddWithoutBaseline | YVQRecordFamily::EditSendsKey;
     return f;
 }

@@ -45,30 +45,43 @@ YVQRecordFamily YVSysDictCounterStatusCombine::counterStatusFamily()
     f.edited =
         QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "A counter status has been edited successfully.");
     f.inputs = {
-        {QStringLiteral("ctsCd"), QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "CounterStatus"), 0, 0, 3,
-         YVQFieldSpec::Line, true, 6, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "Please input the CounterStatus."), true},
-        {QStringLiteral("ctsName"), QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "CounterStatusName"), 1, 0,
-         3, YVQFieldSpec::Line, true, 100, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "Please input the CounterStatusName")},
-        {QStringLiteral("ctsNameEn"), QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "CounterStatusNameEn"),
-         2, 0, 3, YVQFieldSpec::Line, false, 100, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "Please input the CounterStatusNameEn")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "Memo"), 3, 0, 3,
-         YVQFieldSpec::Memo, false, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "Please input the Memo")}};
-    YVQCheckSpec empty(QStringLiteral("ctsCd"), YVQCheckSpec::NotEmpty, 0, QString(),
-                       QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "Please input the CounterStatus"));
-    empty.trimmed = false;
-    YVQCheckSpec name(QStringLiteral("ctsName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                      QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "Please input the CounterStatusName."));
-    name.trimmed = false;
+        YVQFieldSpec::line("ctsCd", QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "CounterStatus"))
+            .at(0, 0)
+            .span(3)
+            .required()
+            .bytes(6)
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "Please input the CounterStatus."))
+            .keyInput(),
+        YVQFieldSpec::line("ctsName", QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "CounterStatusName"))
+            .at(1, 0)
+            .span(3)
+            .required()
+            .bytes(100)
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "Please input the CounterStatusName")),
+        YVQFieldSpec::line("ctsNameEn", QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "CounterStatusNameEn"))
+            .at(2, 0)
+            .span(3)
+            .bytes(100)
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "Please input the CounterStatusNameEn")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "Memo"))
+            .at(3, 0)
+            .span(3)
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "Please input the Memo"))};
+    const YVQCheckSpec empty =
+        YVQCheckSpec::notEmpty(
+            "ctsCd", QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "Please input the CounterStatus"))
+            .asTyped();
+    const YVQCheckSpec name =
+        YVQCheckSpec::notEmpty(
+            "ctsName", QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "Please input the CounterStatusName."))
+            .asTyped();
     f.checks = {
         empty,
-        {QStringLiteral("ctsCd"), YVQCheckSpec::ExactLength, 6, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd",
-                           "Please update a counter status code set 6 characters."),
-         QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd", "A counter status code is 6 characters long.")},
+        YVQCheckSpec::exactLength("ctsCd", 6,
+                                  QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd",
+                                                    "Please update a counter status code set 6 characters."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictCounterStatusAdd",
+                                        "A counter status code is 6 characters long.")),
         name};
     f.resetFocus = QStringLiteral("ctsCd");
     f.dialogSize = QSize(400, 270);

@@ -39,18 +39,27 @@ YVQRecordFamily YVSysDictCrtCheckStatusCombine::checkStatusFamily()
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictCrtCheckStatusAdd", "Edit Cre check status Info");
     f.added = QT_TRANSLATE_NOOP("YVSysDictCrtCheckStatusAdd", "Success to get the CrtCheckStatus info.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictCrtCheckStatusAdd", "A CrtCheckStatus has been edited successfully.");
-    f.inputs = {{QStringLiteral("crtChkStatusName"), QT_TRANSLATE_NOOP("YVSysDictCrtCheckStatusAdd", "CheckStatusName"),
-                 0, 1, 3, YVQFieldSpec::Line, true, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictCrtCheckStatusAdd", "Please input the CheckStatusName.")},
-                {QStringLiteral("crtChkStatusMemo"), QT_TRANSLATE_NOOP("YVSysDictCrtCheckStatusAdd", "CheckStatusMemo"),
-                 1, 1, 3, YVQFieldSpec::Memo, true, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictCrtCheckStatusAdd", "Please input the CheckStatusMemo")}};
-    YVQCheckSpec name(QStringLiteral("crtChkStatusName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                      QT_TRANSLATE_NOOP("YVSysDictCrtCheckStatusAdd", "Please input the CheckStatusName."));
-    name.trimmed = false;
-    YVQCheckSpec memo(QStringLiteral("crtChkStatusMemo"), YVQCheckSpec::NotEmpty, 0, QString(),
-                      QT_TRANSLATE_NOOP("YVSysDictCrtCheckStatusAdd", "Please input the CheckStatusMemo"));
-    memo.trimmed = false;
+    f.inputs = {
+        YVQFieldSpec::line("crtChkStatusName",
+                           QT_TRANSLATE_NOOP("YVSysDictCrtCheckStatusAdd", "CheckStatusName"))
+            .at(0, 1)
+            .span(3)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCrtCheckStatusAdd", "Please input the CheckStatusName.")),
+        YVQFieldSpec::memo("crtChkStatusMemo",
+                           QT_TRANSLATE_NOOP("YVSysDictCrtCheckStatusAdd", "CheckStatusMemo"))
+            .at(1, 1)
+            .span(3)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCrtCheckStatusAdd", "Please input the CheckStatusMemo"))};
+    const YVQCheckSpec name =
+        YVQCheckSpec::notEmpty("crtChkStatusName", QT_TRANSLATE_NOOP("YVSysDictCrtCheckStatusAdd",
+                                                                     "Please input the CheckStatusName."))
+            .asTyped();
+    const YVQCheckSpec memo =
+        YVQCheckSpec::notEmpty("crtChkStatusMemo", QT_TRANSLATE_NOOP("YVSysDictCrtCheckStatusAdd",
+                                                                     "Please input the CheckStatusMemo"))
+            .asTyped();
     f.checks = {name, memo};
     f.resetFocus = QStringLiteral("crtChkStatusName");
     f.dialogSize = QSize(400, 160);

@@ -36,12 +36,17 @@ YVQRecordFamily YVSysDictCrtCheckTypeCombine::checkTypeFamily()
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictCrtCheckTypeAdd", "Edit Cre check type Info");
     f.added = QT_TRANSLATE_NOOP("YVSysDictCrtCheckTypeAdd", "Success to get the CrtCheckType info.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictCrtCheckTypeAdd", "A CrtCheckType has been edited successfully.");
-    f.inputs = {{QStringLiteral("crtChkTypeName"), QT_TRANSLATE_NOOP("YVSysDictCrtCheckTypeAdd", "CheckType"), 0, 0, 3,
-                 YVQFieldSpec::Line, true, 0, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictCrtCheckTypeAdd", "Please input the CheckType.")}};
-    YVQCheckSpec name(QStringLiteral("crtChkTypeName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                      QT_TRANSLATE_NOOP("YVSysDictCrtCheckTypeAdd", "Crt check type name can not be null"));
-    name.trimmed = false;
+    f.inputs = {
+        YVQFieldSpec::line("crtChkTypeName", QT_TRANSLATE_NOOP("YVSysDictCrtCheckTypeAdd", "CheckType"))
+            .at(0, 0)
+            .span(3)
+            .required()
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCrtCheckTypeAdd", "Please input the CheckType."))};
+    const YVQCheckSpec name =
+        YVQCheckSpec::notEmpty("crtChkTypeName", QT_TRANSLATE_NOOP("YVSysDictCrtCheckTypeAdd",
+                                                                   "Crt check type name can not be null"))
+            .asTyped();
     f.checks = {name};
     f.resetFocus = QStringLiteral("crtChkTypeName");
     f.dialogSize = QSize(300, 100);

@@ -38,23 +38,30 @@ YVQRecordFamily YVSysDictCrtStatusCombine::crtStatusFamily()
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictCrtStatusDetail", "Failed to get the crt status detail .");
     f.detailMargin = 6;
     f.detailFields = {
-        {QStringLiteral("crtStatusNo"), QT_TRANSLATE_NOOP("YVSysDictCrtStatusDetail", "Crt Status No"), 0, 0},
-        {QStringLiteral("crtStatusName"), QT_TRANSLATE_NOOP("YVSysDictCrtStatusDetail", "Crt Status Name"), 0, 2},
-        {QStringLiteral("crtStatusMemo"), QT_TRANSLATE_NOOP("YVSysDictCrtStatusDetail", "Memo"), 1, 0, 3,
-         YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("crtStatusNo", QT_TRANSLATE_NOOP("YVSysDictCrtStatusDetail", "Crt Status No"))
+            .at(0, 0),
+        YVQFieldSpec::line("crtStatusName", QT_TRANSLATE_NOOP("YVSysDictCrtStatusDetail", "Crt Status Name"))
+            .at(0, 2),
+        YVQFieldSpec::memo("crtStatusMemo", QT_TRANSLATE_NOOP("YVSysDictCrtStatusDetail", "Memo"))
+            .at(1, 0)
+            .span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysDictCrtStatusAdd", "Add Crt Status");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictCrtStatusAdd", "Edit Crt Status");
     f.added = QT_TRANSLATE_NOOP("YVSysDictCrtStatusAdd", "A crt status has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictCrtStatusAdd", "A crt status has been edited successfully.");
     f.inputs = {
-        {QStringLiteral("crtStatusName"), QT_TRANSLATE_NOOP("YVSysDictCrtStatusAdd", "Crt Status Name"), 0, 0, 1,
-         YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysDictCrtStatusAdd", "Please input the crt status Name.")},
-        {QStringLiteral("crtStatusMemo"), QT_TRANSLATE_NOOP("YVSysDictCrtStatusAdd", "Memo"), 1, 0, 1,
-         YVQFieldSpec::Memo, false, 0, QString(), QT_TRANSLATE_NOOP("YVSysDictCrtStatusAdd", "Please input the memo.")}};
-    f.checks = {{QStringLiteral("crtStatusName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictCrtStatusAdd", "Please input a crt status name.")}};
+        YVQFieldSpec::line("crtStatusName", QT_TRANSLATE_NOOP("YVSysDictCrtStatusAdd", "Crt Status Name"))
+            .at(0, 0)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCrtStatusAdd", "Please input the crt status Name.")),
+        YVQFieldSpec::memo("crtStatusMemo", QT_TRANSLATE_NOOP("YVSysDictCrtStatusAdd", "Memo"))
+            .at(1, 0)
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCrtStatusAdd", "Please input the memo."))};
+    f.checks = {YVQCheckSpec::notEmpty(
+        "crtStatusName", QT_TRANSLATE_NOOP("YVSysDictCrtStatusAdd", "Please input a crt status name."))};
     f.resetFocus = QStringLiteral("crtStatusName");
     f.options = YVQRecordFamily::DetailFailureOneLine;
     return f;

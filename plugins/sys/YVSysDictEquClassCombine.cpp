@@ -43,41 +43,53 @@ YVQRecordFamily YVSysDictEquClassCombine::equClassFamily()
     f.detailFailure =
         QT_TRANSLATE_NOOP("YVSysDictEquClassDetail", "Failed to get the equipment class detail.");
     f.detailMargin = 6;
-    f.detailFields = {{QStringLiteral("compClassCd"),
-                       QT_TRANSLATE_NOOP("YVSysDictEquClassDetail", "equ. class code"), 0, 0},
-                      {QStringLiteral("compClassName"),
-                       QT_TRANSLATE_NOOP("YVSysDictEquClassDetail", "equ. class name"), 0, 2},
-                      {QStringLiteral("compClassNameEn"),
-                       QT_TRANSLATE_NOOP("YVSysDictEquClassDetail", "english Name"), 1, 0},
-                      {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictEquClassDetail", "Memo"), 2, 0, 3,
-                       YVQFieldSpec::Memo}};
+    f.detailFields = {
+        YVQFieldSpec::line("compClassCd", QT_TRANSLATE_NOOP("YVSysDictEquClassDetail", "equ. class code"))
+            .at(0, 0),
+        YVQFieldSpec::line("compClassName", QT_TRANSLATE_NOOP("YVSysDictEquClassDetail", "equ. class name"))
+            .at(0, 2),
+        YVQFieldSpec::line("compClassNameEn", QT_TRANSLATE_NOOP("YVSysDictEquClassDetail", "english Name"))
+            .at(1, 0),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictEquClassDetail", "Memo")).at(2, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "Add Equipment Class");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "Edit Equipment Class");
     f.added = QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "An equipment class has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "An equipment class has been edited successfully.");
     f.inputs = {
-        {QStringLiteral("compClassCd"), QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "equ. class code"), 0, 0, 1,
-         YVQFieldSpec::Line, true, 6, QStringLiteral("^.{6}$"),
-         QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "Please input the equ. class code."), true},
-        {QStringLiteral("compClassName"), QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "equ. class name"), 1, 0,
-         1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "Please input equ. class name.")},
-        {QStringLiteral("compClassNameEn"), QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "english Name"), 2, 0,
-         1, YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "Please input the equipment class english name.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "Memo"), 3, 0, 1,
-         YVQFieldSpec::Memo, false, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "Please input the remark of the equipment class.")}};
+        YVQFieldSpec::line("compClassCd", QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "equ. class code"))
+            .at(0, 0)
+            .required()
+            .bytes(6)
+            .matching("^.{6}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "Please input the equ. class code."))
+            .keyInput(),
+        YVQFieldSpec::line("compClassName", QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "equ. class name"))
+            .at(1, 0)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "Please input equ. class name.")),
+        YVQFieldSpec::line("compClassNameEn", QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "english Name"))
+            .at(2, 0)
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "Please input the equipment class english name.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "Memo"))
+            .at(3, 0)
+            .tip(QT_TRANSLATE_NOOP("YVSysDictEquClassAdd",
+                                   "Please input the remark of the equipment class."))};
     f.checks = {
-        {QStringLiteral("compClassCd"), YVQCheckSpec::ExactLength, 6, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "Please update a equipment class code set 6 characters."),
-         QT_TRANSLATE_NOOP("YVSysDictEquClassAdd",
-                           "A equipment class code can't be null,length is 6 characters.")},
-        {QStringLiteral("compClassName"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictEquClassAdd", "Please input an equipment class name."),
-         QT_TRANSLATE_NOOP("YVSysDictEquClassAdd",
-                           "A equipment class name can't be null,length limited in 100 characters.")}};
+        YVQCheckSpec::exactLength("compClassCd", 6,
+                                  QT_TRANSLATE_NOOP("YVSysDictEquClassAdd",
+                                                    "Please update a equipment class code set 6 characters."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictEquClassAdd",
+                                        "A equipment class code can't be null,length is 6 characters.")),
+        YVQCheckSpec::notEmpty("compClassName", QT_TRANSLATE_NOOP("YVSysDictEquClassAdd",
+                                                                  "Please input an equipment class name."))
+            .detailed(
+                QT_TRANSLATE_NOOP("YVSysDictEquClassAdd",
+                                  "A equipment class name can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("compClassCd");
     f.dialogSize = QSize(400, 300);
     f.options = YVQRecordFamily::EditSendsKey;

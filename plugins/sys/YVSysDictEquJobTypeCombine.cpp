@@ -41,40 +41,52 @@ YVQRecordFamily YVSysDictEquJobTypeCombine::jobTypeFamily()
         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeDetail", "Failed to get the equ job type detail .");
     f.detailMargin = 6;
     f.detailFields = {
-        {QStringLiteral("jobTypeCd"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeDetail", "EquJob Type Cd"), 0, 0},
-        {QStringLiteral("jobTypeName"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeDetail", "EquJob Type Name"), 0,
-         2},
-        {QStringLiteral("jobTypeNameEn"),
-         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeDetail", "EquJob Type Name_En"), 1, 0},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeDetail", "Memo"), 2, 0, 3,
-         YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("jobTypeCd", QT_TRANSLATE_NOOP("YVSysDictEquJobTypeDetail", "EquJob Type Cd"))
+            .at(0, 0),
+        YVQFieldSpec::line("jobTypeName", QT_TRANSLATE_NOOP("YVSysDictEquJobTypeDetail", "EquJob Type Name"))
+            .at(0, 2),
+        YVQFieldSpec::line("jobTypeNameEn",
+                           QT_TRANSLATE_NOOP("YVSysDictEquJobTypeDetail", "EquJob Type Name_En"))
+            .at(1, 0),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictEquJobTypeDetail", "Memo")).at(2, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Add Job Type");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Edit Job Type");
     f.added = QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "A equ job type has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "A equ job type has been edited successfully.");
     f.inputs = {
-        {QStringLiteral("jobTypeCd"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "EquJob type CD"), 0, 0, 1,
-         YVQFieldSpec::Line, true, 6, QStringLiteral("^.{6}$"),
-         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please input the EquJob type CD(six bit)."), true},
-        {QStringLiteral("jobTypeName"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "EquJobType Name"), 1, 0,
-         1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please input the equ job type Name.")},
-        {QStringLiteral("jobTypeNameEn"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "EquJobType Name_En"),
-         2, 0, 1, YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please input the equ job type Name_En.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Memo"), 3, 0, 1,
-         YVQFieldSpec::Memo, false, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please input the memo.")}};
+        YVQFieldSpec::line("jobTypeCd", QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "EquJob type CD"))
+            .at(0, 0)
+            .required()
+            .bytes(6)
+            .matching("^.{6}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please input the EquJob type CD(six bit)."))
+            .keyInput(),
+        YVQFieldSpec::line("jobTypeName", QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "EquJobType Name"))
+            .at(1, 0)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please input the equ job type Name.")),
+        YVQFieldSpec::line("jobTypeNameEn", QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "EquJobType Name_En"))
+            .at(2, 0)
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please input the equ job type Name_En.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Memo"))
+            .at(3, 0)
+            .tip(QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please input the memo."))};
     f.checks = {
-        {QStringLiteral("jobTypeCd"), YVQCheckSpec::ExactLength, 6, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please update an EquJobType code set 6 characters."),
-         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd",
-                           "An EquJobType code can't be null,length is 6 characters.")},
-        {QStringLiteral("jobTypeName"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please input an equipment job type name."),
-         QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd",
-                           "An equipment job type can't be null,length limited in 100 characters.")}};
+        YVQCheckSpec::exactLength(
+            "jobTypeCd", 6,
+            QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd", "Please update an EquJobType code set 6 characters."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd",
+                                        "An EquJobType code can't be null,length is 6 characters.")),
+        YVQCheckSpec::notEmpty("jobTypeName", QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd",
+                                                                "Please input an equipment job type name."))
+            .detailed(
+                QT_TRANSLATE_NOOP("YVSysDictEquJobTypeAdd",
+                                  "An equipment job type can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("jobTypeName");
     f.options = YVQRecordFamily::DetailFailureOneLine;
     return f;

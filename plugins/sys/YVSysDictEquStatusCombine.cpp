@@ -39,36 +39,47 @@ YVQRecordFamily YVSysDictEquStatusCombine::equStatusFamily()
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictEquStatusDetail", "Failed to get the equ status detail .");
     f.detailMargin = 6;
     f.detailFields = {
-        {QStringLiteral("cosCd"), QT_TRANSLATE_NOOP("YVSysDictEquStatusDetail", "Equ Status Cd"), 0, 0},
-        {QStringLiteral("cosName"), QT_TRANSLATE_NOOP("YVSysDictEquStatusDetail", "Equ Status Name"), 0, 2},
-        {QStringLiteral("cosNameEn"), QT_TRANSLATE_NOOP("YVSysDictEquStatusDetail", "Equ Status Name_En"), 1,
-         0},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictEquStatusDetail", "Memo"), 2, 0, 3,
-         YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("cosCd", QT_TRANSLATE_NOOP("YVSysDictEquStatusDetail", "Equ Status Cd")).at(0, 0),
+        YVQFieldSpec::line("cosName", QT_TRANSLATE_NOOP("YVSysDictEquStatusDetail", "Equ Status Name"))
+            .at(0, 2),
+        YVQFieldSpec::line("cosNameEn", QT_TRANSLATE_NOOP("YVSysDictEquStatusDetail", "Equ Status Name_En"))
+            .at(1, 0),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictEquStatusDetail", "Memo")).at(2, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Add Equ Status");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Edit Equ Status");
     f.added = QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "A equ status has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "A equ status has been edited successfully.");
-    f.inputs = {{QStringLiteral("cosCd"), QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "EquStatus CD"), 0, 0, 1,
-                 YVQFieldSpec::Line, true, 6, QStringLiteral("^.{6}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input the EquStatus CD(six bit)."), true},
-                {QStringLiteral("cosName"), QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "EquStatus Name"), 1,
-                 0, 1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input the equ status Name.")},
-                {QStringLiteral("cosNameEn"), QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "EquStatus Name_En"),
-                 2, 0, 1, YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input the equ status Name_En.")},
-                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Memo"), 3, 0, 1,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input the memo.")}};
+    f.inputs = {
+        YVQFieldSpec::line("cosCd", QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "EquStatus CD"))
+            .at(0, 0)
+            .required()
+            .bytes(6)
+            .matching("^.{6}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input the EquStatus CD(six bit)."))
+            .keyInput(),
+        YVQFieldSpec::line("cosName", QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "EquStatus Name"))
+            .at(1, 0)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input the equ status Name.")),
+        YVQFieldSpec::line("cosNameEn", QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "EquStatus Name_En"))
+            .at(2, 0)
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input the equ status Name_En.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Memo"))
+            .at(3, 0)
+            .tip(QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input the memo."))};
     f.checks = {
-        {QStringLiteral("cosCd"), YVQCheckSpec::ExactLength, 6, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please update a EquStatus code set 6 characters."),
-         QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd",
-                           "A EquStatus code can't be null,length is 6 characters.")},
-        {QStringLiteral("cosName"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input a equ status name.")}};
+        YVQCheckSpec::exactLength(
+            "cosCd", 6,
+            QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please update a EquStatus code set 6 characters."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd",
+                                        "A EquStatus code can't be null,length is 6 characters.")),
+        YVQCheckSpec::notEmpty(
+            "cosName", QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input a equ status name."))};
     f.resetFocus = QStringLiteral("cosName");
     f.options = YVQRecordFamily::DetailFailureOneLine;
     return f;

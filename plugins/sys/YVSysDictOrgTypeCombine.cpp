@@ -42,25 +42,39 @@ YVQRecordFamily YVSysDictOrgTypeCombine::orgTypeFamily()
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "Edit org type Info");
     f.added = QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "Success to add the OrgType info.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "A dict org type  has been edited successfully.");
-    f.inputs = {{QStringLiteral("orgTypeCd"), QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "OrgTypeCd"), 0, 0, 3,
-                 YVQFieldSpec::Line, true, 6, QStringLiteral("^.{0,6}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "Please input the OrgTypeCd."), true},
-                {QStringLiteral("orgTypeName"), QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "OrgTypeName"), 1, 0,
-                 3, YVQFieldSpec::Line, true, 100, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "Please input the OrgTypeName")},
-                {QStringLiteral("orgTypeNameEn"), QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "OrgTypeNameEn"),
-                 2, 0, 3, YVQFieldSpec::Line, false, 100, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "Please input the OrgTypeNameEn")},
-                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "OrgMemo"), 3, 0, 3,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "Please input the OrgMemo")}};
-    YVQCheckSpec name(
-        QStringLiteral("orgTypeName"), YVQCheckSpec::NotEmpty, 0, QString(),
-        QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "Please putin an OrgType name,can not be null"));
-    name.trimmed = false;
-    f.checks = {{QStringLiteral("orgTypeCd"), YVQCheckSpec::ExactLength, 6, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "Please update an OrgType code set 6 characters.")},
-                name};
+    f.inputs = {YVQFieldSpec::line("orgTypeCd", QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "OrgTypeCd"))
+                    .at(0, 0)
+                    .span(3)
+                    .required()
+                    .bytes(6)
+                    .matching("^.{0,6}$")
+                    .tip(QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "Please input the OrgTypeCd."))
+                    .keyInput(),
+                YVQFieldSpec::line("orgTypeName", QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "OrgTypeName"))
+                    .at(1, 0)
+                    .span(3)
+                    .required()
+                    .bytes(100)
+                    .tip(QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "Please input the OrgTypeName")),
+                YVQFieldSpec::line("orgTypeNameEn", QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "OrgTypeNameEn"))
+                    .at(2, 0)
+                    .span(3)
+                    .bytes(100)
+                    .tip(QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "Please input the OrgTypeNameEn")),
+                YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "OrgMemo"))
+                    .at(3, 0)
+                    .span(3)
+                    .tip(QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "Please input the OrgMemo"))};
+    const YVQCheckSpec name =
+        YVQCheckSpec::notEmpty(
+            "orgTypeName",
+            QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "Please putin an OrgType name,can not be null"))
+            .asTyped();
+    f.checks = {
+        YVQCheckSpec::exactLength(
+            "orgTypeCd", 6,
+            QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "Please update an OrgType code set 6 characters.")),
+        name};
     f.resetFocus = QStringLiteral("orgTypeCd");
     f.dialogSize = QSize(400, 270);
     return f;

@@ -9,18 +9,6 @@ YVSysDictPrtApsStatusCombine::YVSysDictPrtApsStatusCombine(YVQAppWinBase *owner,
              new YVSysDictPrtApsStatusDetail(owner, this));
 }
 
-namespace {
-
-// A check judged on the input as typed that leaves the focus where it is.
-YVQCheckSpec asTyped(YVQCheckSpec check)
-{
-    check.trimmed = false;
-    check.moveFocus = false;
-    return check;
-}
-
-} // namespace
-
 YVQRecordFamily YVSysDictPrtApsStatusCombine::applicationStatusFamily()
 {
     YVQRecordFamily f;
@@ -32,12 +20,15 @@ YVQRecordFamily YVSysDictPrtApsStatusCombine::applicationStatusFamily()
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
         return new YVSysDictPrtApsStatusAdd(owner, owner, mode, key);
     };
-    f.columns = {{QStringLiteral("apsStatCd"),
-                  QT_TRANSLATE_NOOP("YVSysPrtApsStatusList", "Prt. application status Cd."), 120},
-                 {QStringLiteral("apsStatName"),
-                  QT_TRANSLATE_NOOP("YVSysPrtApsStatusList", "Prt. application status Name"), 150},
-                 {QStringLiteral("apsStatNameEn"),
-                  QT_TRANSLATE_NOOP("YVSysPrtApsStatusList", "Prt. application status English Name"), 150}};
+    f.columns = {
+        YVQColumnSpec("apsStatCd", QT_TRANSLATE_NOOP("YVSysPrtApsStatusList", "Prt. application status Cd."))
+            .wide(120),
+        YVQColumnSpec("apsStatName",
+                      QT_TRANSLATE_NOOP("YVSysPrtApsStatusList", "Prt. application status Name"))
+            .wide(150),
+        YVQColumnSpec("apsStatNameEn",
+                      QT_TRANSLATE_NOOP("YVSysPrtApsStatusList", "Prt. application status English Name"))
+            .wide(150)};
     const QString listKey = QStringLiteral("prtApsStatusList");
     f.listGet = {QStringLiteral("YVSysPrtApsStatusList_GetList"), listKey};
     f.listDelete = {QStringLiteral("YVSysPrtApsStatusList_DelList"), QString()};
@@ -58,14 +49,15 @@ YVQRecordFamily YVSysDictPrtApsStatusCombine::applicationStatusFamily()
     f.detailFailure =
         QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusDetail", "Failed to get the part application status detail.");
     f.detailMargin = 6;
-    f.detailFields = {{QStringLiteral("apsStatName"),
-                       QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusDetail", "ApsStatus Name"), 0, 0, 1,
-                       YVQFieldSpec::Line, false, 100},
-                      {QStringLiteral("apsStatNameEn"),
-                       QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusDetail", "ApsStatus Name_En"), 1, 0, 1,
-                       YVQFieldSpec::Line, false, 100},
-                      {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusDetail", "Memo"), 2, 0,
-                       1, YVQFieldSpec::Memo}};
+    f.detailFields = {
+        YVQFieldSpec::line("apsStatName", QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusDetail", "ApsStatus Name"))
+            .at(0, 0)
+            .bytes(100),
+        YVQFieldSpec::line("apsStatNameEn",
+                           QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusDetail", "ApsStatus Name_En"))
+            .at(1, 0)
+            .bytes(100),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusDetail", "Memo")).at(2, 0)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd", "Add ApsStatus");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd", "Edit ApsStatus");
@@ -74,30 +66,47 @@ YVQRecordFamily YVSysDictPrtApsStatusCombine::applicationStatusFamily()
     f.edited = QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd",
                                  "A part application status has been edited successfully.");
     f.inputs = {
-        {QStringLiteral("apsStatCd"), QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd", "ApsStatus Code"), 0, 0,
-         1, YVQFieldSpec::Line, true, 6, QStringLiteral("^.{0,6}$"),
-         QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd", "Please input the part application status code."),
-         true},
-        {QStringLiteral("apsStatName"), QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd", "ApsStatus Name"), 1, 0,
-         1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd", "Please input the part application status name.")},
-        {QStringLiteral("apsStatNameEn"), QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd", "ApsStatus Name_En"),
-         2, 0, 1, YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd", "Please input the part application status Name_En.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd", "Memo"), 3, 0, 1,
-         YVQFieldSpec::Memo, false, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd",
-                           "Please input the remark of the part application status.")}};
+        YVQFieldSpec::line("apsStatCd", QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd", "ApsStatus Code"))
+            .at(0, 0)
+            .required()
+            .bytes(6)
+            .matching("^.{0,6}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd",
+                                   "Please input the part application status code."))
+            .keyInput(),
+        YVQFieldSpec::line("apsStatName", QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd", "ApsStatus Name"))
+            .at(1, 0)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd",
+                                   "Please input the part application status name.")),
+        YVQFieldSpec::line("apsStatNameEn",
+                           QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd", "ApsStatus Name_En"))
+            .at(2, 0)
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd",
+                                   "Please input the part application status Name_En.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd", "Memo"))
+            .at(3, 0)
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd",
+                                   "Please input the remark of the part application status."))};
     // An empty code has its own warning before the length test; the name is tested as typed.
-    f.checks = {asTyped({QStringLiteral("apsStatCd"), YVQCheckSpec::NotEmpty, 0, QString(),
-                         QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd",
-                                           "Please input part application status code.can not be null")}),
-                {QStringLiteral("apsStatCd"), YVQCheckSpec::ExactLength, 6, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd",
-                                   "The part application status code must have six characters.")},
-                asTyped({QStringLiteral("apsStatName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                         QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd",
-                                           "Please input part application status name.")})};
+    f.checks = {
+        YVQCheckSpec::notEmpty("apsStatCd",
+                               QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd",
+                                                 "Please input part application status code.can not be null"))
+            .asTyped()
+            .keepingFocus(),
+        YVQCheckSpec::exactLength(
+            "apsStatCd", 6,
+            QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd",
+                              "The part application status code must have six characters.")),
+        YVQCheckSpec::notEmpty("apsStatName", QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusAdd",
+                                                                "Please input part application status name."))
+            .asTyped()
+            .keepingFocus()};
     f.resetFocus = QStringLiteral("apsStatName");
     return f;
 }

@@ -45,14 +45,18 @@ YVQRecordFamily YVSysDictPrtSdsStatusCombine::sendStatusFamily()
     f.detailFailure =
         QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusDetail", "Failed to get the send status detail.");
     f.detailMargin = 6;
-    f.detailFields = {{QStringLiteral("sdsStatusCd"),
-                       QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusDetail", "Send status code"), 0, 0},
-                      {QStringLiteral("sdsStatusName"),
-                       QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusDetail", "Send status Name"), 0, 2},
-                      {QStringLiteral("sdsStatusNameEn"),
-                       QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusDetail", "english Name"), 1, 0},
-                      {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusDetail", "Memo"), 2, 0,
-                       3, YVQFieldSpec::Memo}};
+    f.detailFields = {YVQFieldSpec::line("sdsStatusCd",
+                                         QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusDetail", "Send status code"))
+                          .at(0, 0),
+                      YVQFieldSpec::line("sdsStatusName",
+                                         QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusDetail", "Send status Name"))
+                          .at(0, 2),
+                      YVQFieldSpec::line("sdsStatusNameEn",
+                                         QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusDetail", "english Name"))
+                          .at(1, 0),
+                      YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusDetail", "Memo"))
+                          .at(2, 0)
+                          .span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Add Part Send Status");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Edit Part Send Status");
@@ -61,27 +65,40 @@ YVQRecordFamily YVSysDictPrtSdsStatusCombine::sendStatusFamily()
         QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "A prt. sds status has been edited successfully.");
     // Two caption and input pairs on a row.
     f.inputs = {
-        {QStringLiteral("sdsStatusCd"), QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Send status code"), 0,
-         0, 1, YVQFieldSpec::Line, true, 6, QStringLiteral("^.{6}$"),
-         QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Please input the prt. send status code."), true},
-        {QStringLiteral("sdsStatusName"), QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Send status Name"),
-         0, 2, 1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Please input the Send status name.")},
-        {QStringLiteral("sdsStatusNameEn"), QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "english Name"), 1,
-         0, 1, YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Please input the send status english name.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Memo"), 2, 0, 3,
-         YVQFieldSpec::Memo, false, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Please input the remark of the send status.")}};
+        YVQFieldSpec::line("sdsStatusCd", QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Send status code"))
+            .at(0, 0)
+            .required()
+            .bytes(6)
+            .matching("^.{6}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Please input the prt. send status code."))
+            .keyInput(),
+        YVQFieldSpec::line("sdsStatusName", QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Send status Name"))
+            .at(0, 2)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Please input the Send status name.")),
+        YVQFieldSpec::line("sdsStatusNameEn", QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "english Name"))
+            .at(1, 0)
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Please input the send status english name.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Memo"))
+            .at(2, 0)
+            .span(3)
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd",
+                                   "Please input the remark of the send status."))};
     f.checks = {
-        {QStringLiteral("sdsStatusCd"), YVQCheckSpec::ExactLength, 6, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Please update a sds status code set 6 characters."),
-         QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd",
-                           "A sds status code can't be null,length is 6 characters.")},
-        {QStringLiteral("sdsStatusName"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Please input a sds status name."),
-         QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd",
-                           "A sds status name can't be null,length limited in 100 characters.")}};
+        YVQCheckSpec::exactLength("sdsStatusCd", 6,
+                                  QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd",
+                                                    "Please update a sds status code set 6 characters."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd",
+                                        "A sds status code can't be null,length is 6 characters.")),
+        YVQCheckSpec::notEmpty(
+            "sdsStatusName", QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd", "Please input a sds status name."))
+            .detailed(
+                QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd",
+                                  "A sds status name can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("sdsStatusCd");
     return f;
 }

@@ -40,40 +40,52 @@ YVQRecordFamily YVSysDictPrtStatusCombine::partStatusFamily()
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictPrtStatusDetail", "Failed to get the prt status detail .");
     f.detailMargin = 6;
     f.detailFields = {
-        {QStringLiteral("prtStatCd"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusDetail", "Prt Status Cd"), 0, 0},
-        {QStringLiteral("prtStatName"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusDetail", "Prt Status Name"), 0,
-         2},
-        {QStringLiteral("prtStatNameEn"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusDetail", "Prt Status Name_En"),
-         1, 0},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusDetail", "Memo"), 2, 0, 3,
-         YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("prtStatCd", QT_TRANSLATE_NOOP("YVSysDictPrtStatusDetail", "Prt Status Cd"))
+            .at(0, 0),
+        YVQFieldSpec::line("prtStatName", QT_TRANSLATE_NOOP("YVSysDictPrtStatusDetail", "Prt Status Name"))
+            .at(0, 2),
+        YVQFieldSpec::line("prtStatNameEn",
+                           QT_TRANSLATE_NOOP("YVSysDictPrtStatusDetail", "Prt Status Name_En"))
+            .at(1, 0),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictPrtStatusDetail", "Memo")).at(2, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Add Prt Status");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Edit Prt Status");
     f.added = QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "A prt status has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "A prt status has been edited successfully.");
-    f.inputs = {{QStringLiteral("prtStatCd"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "PrtStatus CD"), 0,
-                 0, 1, YVQFieldSpec::Line, true, 6, QStringLiteral("^.{6}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please input the PrtStatus CD(six bit)."), true},
-                {QStringLiteral("prtStatName"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "PrtStatus Name"),
-                 1, 0, 1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please input the prt status Name.")},
-                {QStringLiteral("prtStatNameEn"),
-                 QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "PrtStatus Name_En"), 2, 0, 1, YVQFieldSpec::Line,
-                 false, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please input the prt status Name_En.")},
-                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Memo"), 3, 0, 1,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please input the memo.")}};
+    f.inputs = {
+        YVQFieldSpec::line("prtStatCd", QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "PrtStatus CD"))
+            .at(0, 0)
+            .required()
+            .bytes(6)
+            .matching("^.{6}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please input the PrtStatus CD(six bit)."))
+            .keyInput(),
+        YVQFieldSpec::line("prtStatName", QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "PrtStatus Name"))
+            .at(1, 0)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please input the prt status Name.")),
+        YVQFieldSpec::line("prtStatNameEn", QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "PrtStatus Name_En"))
+            .at(2, 0)
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please input the prt status Name_En.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Memo"))
+            .at(3, 0)
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please input the memo."))};
     f.checks = {
-        {QStringLiteral("prtStatCd"), YVQCheckSpec::ExactLength, 6, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please update a PrtStatus code set 6 characters."),
-         QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd",
-                           "A PrtStatus code can't be null,length is 6 characters.")},
-        {QStringLiteral("prtStatName"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please input a prt status name."),
-         QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd",
-                           "A part status name can't be null,length limited in 100 characters.")}};
+        YVQCheckSpec::exactLength(
+            "prtStatCd", 6,
+            QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please update a PrtStatus code set 6 characters."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd",
+                                        "A PrtStatus code can't be null,length is 6 characters.")),
+        YVQCheckSpec::notEmpty("prtStatName",
+                               QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd", "Please input a prt status name."))
+            .detailed(
+                QT_TRANSLATE_NOOP("YVSysDictPrtStatusAdd",
+                                  "A part status name can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("prtStatName");
     f.options = YVQRecordFamily::DetailFailureOneLine;
     return f;

@@ -40,38 +40,49 @@ YVQRecordFamily YVSysDictPrtTypeCombine::partTypeFamily()
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictPrtTypeDetail", "Failed to get the prt type detail .");
     f.detailMargin = 6;
     f.detailFields = {
-        {QStringLiteral("prtTypeCd"), QT_TRANSLATE_NOOP("YVSysDictPrtTypeDetail", "Prt Type Cd"), 0, 0},
-        {QStringLiteral("prtTypeName"), QT_TRANSLATE_NOOP("YVSysDictPrtTypeDetail", "Prt Type Name"), 0, 2},
-        {QStringLiteral("prtTypeNameEn"), QT_TRANSLATE_NOOP("YVSysDictPrtTypeDetail", "Prt Type Name_En"), 1,
-         0},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictPrtTypeDetail", "Memo"), 2, 0, 3,
-         YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("prtTypeCd", QT_TRANSLATE_NOOP("YVSysDictPrtTypeDetail", "Prt Type Cd")).at(0, 0),
+        YVQFieldSpec::line("prtTypeName", QT_TRANSLATE_NOOP("YVSysDictPrtTypeDetail", "Prt Type Name"))
+            .at(0, 2),
+        YVQFieldSpec::line("prtTypeNameEn", QT_TRANSLATE_NOOP("YVSysDictPrtTypeDetail", "Prt Type Name_En"))
+            .at(1, 0),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictPrtTypeDetail", "Memo")).at(2, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Add Prt Type");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Edit Prt Type");
     f.added = QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "A prt type has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "A prt type has been edited successfully.");
-    f.inputs = {{QStringLiteral("prtTypeCd"), QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "PrtType CD"), 0, 0, 1,
-                 YVQFieldSpec::Line, true, 6, QStringLiteral("^.{6}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Please input the PrtType CD(six bit)."), true},
-                {QStringLiteral("prtTypeName"), QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Prt Type Name"), 1,
-                 0, 1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Please input the Prt Type Name.")},
-                {QStringLiteral("prtTypeNameEn"),
-                 QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Prt Type Name_En"), 2, 0, 1, YVQFieldSpec::Line,
-                 false, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Please input the  Prt Type Name_En.")},
-                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Memo"), 3, 0, 1,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Please input the memo.")}};
+    f.inputs = {
+        YVQFieldSpec::line("prtTypeCd", QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "PrtType CD"))
+            .at(0, 0)
+            .required()
+            .bytes(6)
+            .matching("^.{6}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Please input the PrtType CD(six bit)."))
+            .keyInput(),
+        YVQFieldSpec::line("prtTypeName", QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Prt Type Name"))
+            .at(1, 0)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Please input the Prt Type Name.")),
+        YVQFieldSpec::line("prtTypeNameEn", QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Prt Type Name_En"))
+            .at(2, 0)
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Please input the  Prt Type Name_En.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Memo"))
+            .at(3, 0)
+            .tip(QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Please input the memo."))};
     f.checks = {
-        {QStringLiteral("prtTypeCd"), YVQCheckSpec::ExactLength, 6, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Please update a PrtType code set 6 characters."),
-         QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "A PrtType code can't be null,length is 6 characters.")},
-        {QStringLiteral("prtTypeName"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Please input a prt Type name."),
-         QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd",
-                           "A part type name can't be null,length limited in 100 characters.")}};
+        YVQCheckSpec::exactLength(
+            "prtTypeCd", 6,
+            QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Please update a PrtType code set 6 characters."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd",
+                                        "A PrtType code can't be null,length is 6 characters.")),
+        YVQCheckSpec::notEmpty("prtTypeName",
+                               QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd", "Please input a prt Type name."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictPrtTypeAdd",
+                                        "A part type name can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("prtTypeName");
     f.options = YVQRecordFamily::DetailFailureOneLine;
     return f;

@@ -36,34 +36,47 @@ YVQRecordFamily YVSysDictRpTypeCombine::rpTypeFamily()
 
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictRpTypeDetail", "Failed to get the Rp type detail.");
     f.detailFields = {
-        {QStringLiteral("rpTypeCd"), QT_TRANSLATE_NOOP("YVSysDictRpTypeDetail", "Rp Type Code"), 0, 0},
-        {QStringLiteral("rpTypeName"), QT_TRANSLATE_NOOP("YVSysDictRpTypeDetail", "Rp Type Name"), 0, 2},
-        {QStringLiteral("rpTypeNameEn"), QT_TRANSLATE_NOOP("YVSysDictRpTypeDetail", "Rp Type Name_En"), 1, 0},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictRpTypeDetail", "Memo"), 2, 0, 3, YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("rpTypeCd", QT_TRANSLATE_NOOP("YVSysDictRpTypeDetail", "Rp Type Code")).at(0, 0),
+        YVQFieldSpec::line("rpTypeName", QT_TRANSLATE_NOOP("YVSysDictRpTypeDetail", "Rp Type Name")).at(0, 2),
+        YVQFieldSpec::line("rpTypeNameEn", QT_TRANSLATE_NOOP("YVSysDictRpTypeDetail", "Rp Type Name_En"))
+            .at(1, 0),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictRpTypeDetail", "Memo")).at(2, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Add Rp Type");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Edit Rp Type");
     f.added = QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "A RpType has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "A RpType has been edited successfully.");
-    f.inputs = {
-        {QStringLiteral("rpTypeCd"), QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Rp Type Code"), 0, 0, 1,
-         YVQFieldSpec::Line, true, 6, QStringLiteral("^.{6}$"),
-         QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Please input the Rp type code."), true},
-        {QStringLiteral("rpTypeName"), QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Rp Type Name"), 1, 0, 1,
-         YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Please input the Rp type name.")},
-        {QStringLiteral("rpTypeNameEn"), QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "RpType Name_En"), 2, 0, 1,
-         YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Please input the Rp type Name_En.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Memo"), 3, 0, 1, YVQFieldSpec::Memo, false,
-         0, QString(), QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Please input the remark of the RpType.")}};
+    f.inputs = {YVQFieldSpec::line("rpTypeCd", QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Rp Type Code"))
+                    .at(0, 0)
+                    .required()
+                    .bytes(6)
+                    .matching("^.{6}$")
+                    .tip(QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Please input the Rp type code."))
+                    .keyInput(),
+                YVQFieldSpec::line("rpTypeName", QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Rp Type Name"))
+                    .at(1, 0)
+                    .required()
+                    .bytes(100)
+                    .matching("^.{0,100}$")
+                    .tip(QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Please input the Rp type name.")),
+                YVQFieldSpec::line("rpTypeNameEn", QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "RpType Name_En"))
+                    .at(2, 0)
+                    .bytes(100)
+                    .matching("^.{0,100}$")
+                    .tip(QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Please input the Rp type Name_En.")),
+                YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Memo"))
+                    .at(3, 0)
+                    .tip(QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Please input the remark of the RpType."))};
     f.checks = {
-        {QStringLiteral("rpTypeCd"), YVQCheckSpec::ExactLength, 6, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Please update a Rp type code set 6 characters."),
-         QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "A Rp Type code can't be null,length is 6 characters.")},
-        {QStringLiteral("rpTypeName"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Please input a Rp type name."),
-         QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "A Rp type name can't be null,length limited in 100 characters.")}};
+        YVQCheckSpec::exactLength(
+            "rpTypeCd", 6,
+            QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Please update a Rp type code set 6 characters."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd",
+                                        "A Rp Type code can't be null,length is 6 characters.")),
+        YVQCheckSpec::notEmpty("rpTypeName",
+                               QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd", "Please input a Rp type name."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictRpTypeAdd",
+                                        "A Rp type name can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("rpTypeCd");
     f.options = YVQRecordFamily::AddWithoutBaseline;
     return f;

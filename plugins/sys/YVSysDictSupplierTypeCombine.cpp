@@ -47,14 +47,18 @@ YVQRecordFamily YVSysDictSupplierTypeCombine::vendorTypeFamily()
     f.detailFailure =
         QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeDetail", "Failed to get the vendor type detail .");
     f.detailMargin = 6;
-    f.detailFields = {{QStringLiteral("vendorTpCd"),
-                       QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeDetail", "Vendor Type Code"), 0, 0},
-                      {QStringLiteral("vendorTpName"),
-                       QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeDetail", "Vendor Type Name"), 0, 2},
-                      {QStringLiteral("vendorTpNameEn"),
-                       QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeDetail", "Vendor Type English Name"), 1, 0},
-                      {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeDetail", "Memo"), 2,
-                       0, 3, YVQFieldSpec::Memo}};
+    f.detailFields = {YVQFieldSpec::line("vendorTpCd", QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeDetail",
+                                                                         "Vendor Type Code"))
+                          .at(0, 0),
+                      YVQFieldSpec::line("vendorTpName", QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeDetail",
+                                                                           "Vendor Type Name"))
+                          .at(0, 2),
+                      YVQFieldSpec::line("vendorTpNameEn", QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeDetail",
+                                                                             "Vendor Type English Name"))
+                          .at(1, 0),
+                      YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeDetail", "Memo"))
+                          .at(2, 0)
+                          .span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Add VendorType");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Edit VendorType");
@@ -62,28 +66,41 @@ YVQRecordFamily YVSysDictSupplierTypeCombine::vendorTypeFamily()
     f.edited =
         QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "A vendor type has been edited successfully.");
     f.inputs = {
-        {QStringLiteral("vendorTpCd"), QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Vendor Type Code"),
-         0, 0, 1, YVQFieldSpec::Line, true, 6, QStringLiteral("^.{6}$"),
-         QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Please input the vendor type code."), true},
-        {QStringLiteral("vendorTpName"), QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Vendor Type Name"),
-         1, 0, 1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Please input the vendor type Name.")},
-        {QStringLiteral("vendorTpNameEn"),
-         QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Vendor Type English Name"), 2, 0, 1,
-         YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Please input the English name of vendor type.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Memo"), 3, 0, 1,
-         YVQFieldSpec::Memo, false, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Please input the memo.")}};
-    f.checks = {{QStringLiteral("vendorTpCd"), YVQCheckSpec::ExactLength, 6, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd",
-                                   "Please update a vendor type code set 6 characters."),
-                 QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd",
-                                   "A vendor type code can't be null,length is 6 characters.")},
-                {QStringLiteral("vendorTpName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Please input a vendor type name."),
-                 QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd",
-                                   "A vendor type name can't be null,length limited in 100 characters.")}};
+        YVQFieldSpec::line("vendorTpCd", QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Vendor Type Code"))
+            .at(0, 0)
+            .required()
+            .bytes(6)
+            .matching("^.{6}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Please input the vendor type code."))
+            .keyInput(),
+        YVQFieldSpec::line("vendorTpName",
+                           QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Vendor Type Name"))
+            .at(1, 0)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Please input the vendor type Name.")),
+        YVQFieldSpec::line("vendorTpNameEn",
+                           QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Vendor Type English Name"))
+            .at(2, 0)
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd",
+                                   "Please input the English name of vendor type.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Memo"))
+            .at(3, 0)
+            .tip(QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd", "Please input the memo."))};
+    f.checks = {
+        YVQCheckSpec::exactLength("vendorTpCd", 6,
+                                  QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd",
+                                                    "Please update a vendor type code set 6 characters."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd",
+                                        "A vendor type code can't be null,length is 6 characters.")),
+        YVQCheckSpec::notEmpty("vendorTpName", QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd",
+                                                                 "Please input a vendor type name."))
+            .detailed(
+                QT_TRANSLATE_NOOP("YVSysDictCmnSupplierTypeAdd",
+                                  "A vendor type name can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("vendorTpCd");
     f.options = YVQRecordFamily::EditSendsKey;
     return f;

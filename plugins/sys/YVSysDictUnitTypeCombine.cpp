@@ -39,40 +39,54 @@ YVQRecordFamily YVSysDictUnitTypeCombine::unitTypeFamily()
 
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictCmnUnitTypeDetail", "Failed to get the unit type detail.");
     f.detailMargin = 6;
-    f.detailFields = {{QStringLiteral("unitTypeCd"),
-                       QT_TRANSLATE_NOOP("YVSysDictCmnUnitTypeDetail", "Unit Type Code"), 0, 0},
-                      {QStringLiteral("unitTypeName"),
-                       QT_TRANSLATE_NOOP("YVSysDictCmnUnitTypeDetail", "Unit Type Name"), 0, 2},
-                      {QStringLiteral("unitTypeNameEn"),
-                       QT_TRANSLATE_NOOP("YVSysDictCmnUnitTypeDetail", "UnitType Name_En"), 1, 0},
-                      {QStringLiteral("unitTypeMemo"),
-                       QT_TRANSLATE_NOOP("YVSysDictCmnUnitTypeDetail", "Memo"), 2, 0, 3, YVQFieldSpec::Memo}};
+    f.detailFields = {
+        YVQFieldSpec::line("unitTypeCd", QT_TRANSLATE_NOOP("YVSysDictCmnUnitTypeDetail", "Unit Type Code"))
+            .at(0, 0),
+        YVQFieldSpec::line("unitTypeName", QT_TRANSLATE_NOOP("YVSysDictCmnUnitTypeDetail", "Unit Type Name"))
+            .at(0, 2),
+        YVQFieldSpec::line("unitTypeNameEn",
+                           QT_TRANSLATE_NOOP("YVSysDictCmnUnitTypeDetail", "UnitType Name_En"))
+            .at(1, 0),
+        YVQFieldSpec::memo("unitTypeMemo", QT_TRANSLATE_NOOP("YVSysDictCmnUnitTypeDetail", "Memo"))
+            .at(2, 0)
+            .span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Add Unit Type");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Edit Unit Type");
     f.added = QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "A unitType has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "A unitType has been edited successfully.");
-    f.inputs = {{QStringLiteral("unitTypeCd"), QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Unit Type Code"), 0,
-                 0, 1, YVQFieldSpec::Line, true, 6, QStringLiteral("^.{6}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Please input the unit type code."), true},
-                {QStringLiteral("unitTypeName"), QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Unit Type Name"),
-                 1, 0, 1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Please input the unit type name.")},
-                {QStringLiteral("unitTypeNameEn"),
-                 QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "UnitType Name_En"), 2, 0, 1, YVQFieldSpec::Line,
-                 false, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Please input the unit type Name_En.")},
-                {QStringLiteral("unitTypeMemo"), QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Memo"), 3, 0, 1,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Please input the remark of the unitType.")}};
+    f.inputs = {
+        YVQFieldSpec::line("unitTypeCd", QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Unit Type Code"))
+            .at(0, 0)
+            .required()
+            .bytes(6)
+            .matching("^.{6}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Please input the unit type code."))
+            .keyInput(),
+        YVQFieldSpec::line("unitTypeName", QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Unit Type Name"))
+            .at(1, 0)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Please input the unit type name.")),
+        YVQFieldSpec::line("unitTypeNameEn", QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "UnitType Name_En"))
+            .at(2, 0)
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Please input the unit type Name_En.")),
+        YVQFieldSpec::memo("unitTypeMemo", QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Memo"))
+            .at(3, 0)
+            .tip(QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Please input the remark of the unitType."))};
     f.checks = {
-        {QStringLiteral("unitTypeCd"), YVQCheckSpec::ExactLength, 6, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Please update a unit type code set 6 characters."),
-         QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "A unit type code can't be null,length is 6 characters.")},
-        {QStringLiteral("unitTypeName"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Please input a unit type name."),
-         QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd",
-                           "A unit type name can't be null,length limited in 100 characters.")}};
+        YVQCheckSpec::exactLength(
+            "unitTypeCd", 6,
+            QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Please update a unit type code set 6 characters."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd",
+                                        "A unit type code can't be null,length is 6 characters.")),
+        YVQCheckSpec::notEmpty("unitTypeName",
+                               QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd", "Please input a unit type name."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd",
+                                        "A unit type name can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("unitTypeCd");
     return f;
 }

@@ -63,53 +63,70 @@ YVQRecordFamily YVSysDutyCombine::dutyFamily()
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysCmnShipDutyDetail", "Failed to get the ship duty detail .");
     f.detailMargin = 6;
     f.detailFields = {
-        {QStringLiteral("shipDutiesNo"), QT_TRANSLATE_NOOP("YVSysCmnShipDutyDetail", "Ship Duties No"), 0, 0},
-        {QStringLiteral("shipDutiesCd"), QT_TRANSLATE_NOOP("YVSysCmnShipDutyDetail", "Ship Duties Cd"), 0, 2},
-        {QStringLiteral("shipDutiesName"), QT_TRANSLATE_NOOP("YVSysCmnShipDutyDetail", "Ship Duties Name"), 1,
-         0},
-        {QStringLiteral("shipDutiesNameEn"),
-         QT_TRANSLATE_NOOP("YVSysCmnShipDutyDetail", "Ship Duties Name_En"), 1, 2},
-        {QStringLiteral("supervisorDeptName"), QT_TRANSLATE_NOOP("YVSysCmnShipDutyDetail", "Ship Dept Name"),
-         2, 0},
-        {QStringLiteral("supervisorDeptNameEn"),
-         QT_TRANSLATE_NOOP("YVSysCmnShipDutyDetail", "Ship Dept Name_En"), 2, 2},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnShipDutyDetail", "Memo"), 3, 0, 3,
-         YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("shipDutiesNo", QT_TRANSLATE_NOOP("YVSysCmnShipDutyDetail", "Ship Duties No"))
+            .at(0, 0),
+        YVQFieldSpec::line("shipDutiesCd", QT_TRANSLATE_NOOP("YVSysCmnShipDutyDetail", "Ship Duties Cd"))
+            .at(0, 2),
+        YVQFieldSpec::line("shipDutiesName", QT_TRANSLATE_NOOP("YVSysCmnShipDutyDetail", "Ship Duties Name"))
+            .at(1, 0),
+        YVQFieldSpec::line("shipDutiesNameEn",
+                           QT_TRANSLATE_NOOP("YVSysCmnShipDutyDetail", "Ship Duties Name_En"))
+            .at(1, 2),
+        YVQFieldSpec::line("supervisorDeptName",
+                           QT_TRANSLATE_NOOP("YVSysCmnShipDutyDetail", "Ship Dept Name"))
+            .at(2, 0),
+        YVQFieldSpec::line("supervisorDeptNameEn",
+                           QT_TRANSLATE_NOOP("YVSysCmnShipDutyDetail", "Ship Dept Name_En"))
+            .at(2, 2),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCmnShipDutyDetail", "Memo")).at(3, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Add Ship Duty");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Edit Ship Duty");
     f.added = QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "A ship duty has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "A ship duty has been edited successfully.");
     f.inputs = {
-        {QStringLiteral("shipDutiesCd"), QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Ship Duties Code"), 0, 0,
-         1, YVQFieldSpec::Line, true, 6, QStringLiteral("^.{0,6}$"),
-         QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Please input the ship duties code")},
-        {QStringLiteral("supervisorDeptCd"), QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Department"), 0, 2, 1,
-         YVQFieldSpec::Combo, true, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Please select the ship department")},
-        {QStringLiteral("shipDutiesName"), QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Ship Duties Name"), 1, 0,
-         1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Please input the ship Duties Name.")},
-        {QStringLiteral("shipDutiesNameEn"), QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Ship Duties Name_En"),
-         1, 2, 1, YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Please input the ship Duties Name_En.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Memo"), 2, 0, 3,
-         YVQFieldSpec::Memo, false, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Please input the memo.")}};
-    auto untrimmed = [](const char *property, const char *text) {
-        YVQCheckSpec check(QString::fromLatin1(property), YVQCheckSpec::NotEmpty, 0, QString(), text);
-        check.trimmed = false;
-        return check;
-    };
+        YVQFieldSpec::line("shipDutiesCd", QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Ship Duties Code"))
+            .at(0, 0)
+            .required()
+            .bytes(6)
+            .matching("^.{0,6}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Please input the ship duties code")),
+        YVQFieldSpec::combo("supervisorDeptCd", QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Department"))
+            .at(0, 2)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Please select the ship department")),
+        YVQFieldSpec::line("shipDutiesName", QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Ship Duties Name"))
+            .at(1, 0)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Please input the ship Duties Name.")),
+        YVQFieldSpec::line("shipDutiesNameEn",
+                           QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Ship Duties Name_En"))
+            .at(1, 2)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Please input the ship Duties Name_En.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Memo"))
+            .at(2, 0)
+            .span(3)
+            .tip(QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Please input the memo."))};
     f.checks = {
-        untrimmed("shipDutiesCd", QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "duty code can not be null")),
-        {QStringLiteral("shipDutiesCd"), YVQCheckSpec::ExactLength, 6, QString(),
-         QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "A ship duty code must have 6 characters.")},
-        {QStringLiteral("supervisorDeptCd"), YVQCheckSpec::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "charger can not be null")},
-        untrimmed("shipDutiesName", QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "duty name can not be null")),
-        untrimmed("shipDutiesNameEn",
-                  QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "duty english name can not be null"))};
+        YVQCheckSpec::notEmpty("shipDutiesCd",
+                               QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "duty code can not be null"))
+            .asTyped(),
+        YVQCheckSpec::exactLength(
+            "shipDutiesCd", 6,
+            QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "A ship duty code must have 6 characters.")),
+        YVQCheckSpec::notEmpty("supervisorDeptCd",
+                               QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "charger can not be null")),
+        YVQCheckSpec::notEmpty("shipDutiesName",
+                               QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "duty name can not be null"))
+            .asTyped(),
+        YVQCheckSpec::notEmpty("shipDutiesNameEn",
+                               QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "duty english name can not be null"))
+            .asTyped()};
     f.resetFocus = QStringLiteral("shipDutiesCd");
     f.dialogSize = QSize(450, 280);
     return f;

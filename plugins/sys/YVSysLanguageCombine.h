@@ -41,16 +41,17 @@ class YVSysCmnLanguageAdd : public YVSysDialogBase
 {
     Q_OBJECT
 public:
-    YVSysCmnLanguageAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key);
+    YVSysCmnLanguageAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
+        : YVSysDialogBase(owner, parent, mode, key, YVSysLanguageCombine::languageFamily())
+    {
+        connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnLanguageAdd::languageUpdatedSignal);
+    }
 
 signals:
     void languageUpdatedSignal(QString key, int mode);
 
 public slots:
     void printLanguage() {}
-
-protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
 };
 
 #endif

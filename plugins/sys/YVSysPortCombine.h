@@ -40,16 +40,17 @@ class YVSysCmnPortAdd : public YVSysDialogBase
 {
     Q_OBJECT
 public:
-    YVSysCmnPortAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key);
+    YVSysCmnPortAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
+        : YVSysDialogBase(owner, parent, mode, key, YVSysPortCombine::portFamily())
+    {
+        connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnPortAdd::portUpdatedSignal);
+    }
 
 signals:
     void portUpdatedSignal(QString key, int mode);
 
 public slots:
     void printPort() {}
-
-protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
 };
 
 #endif

@@ -15,7 +15,8 @@ const int kUnitsLoaded = 2;
 
 YVQRequestSpec unitRequest()
 {
-    return {QStringLiteral("YVCrtChkAdd_GetFrequencyUnit"), QStringLiteral("cmnUnitList"), QStringLiteral("crt")};
+    return YVQRequestSpec(QStringLiteral("YVCrtChkAdd_GetFrequencyUnit"), QStringLiteral("cmnUnitList"))
+        .inModule(QStringLiteral("crt"));
 }
 } // namespace
 
@@ -57,58 +58,83 @@ YVQRecordFamily YVSysPsnCertType::certTypeFamily()
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "Failed to get the PsnCertTypeInfo detail.");
     f.detailMargin = 6;
     f.detailFields = {
-        {QStringLiteral("certTypeCd"), QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "cert Type Cd"), 0, 0},
-        {QStringLiteral("certTypeName"), QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "cert Type Name"), 0, 2},
-        {QStringLiteral("certTypeNameEn"), QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "cert TypeEnglish Name"), 1, 0},
-        {QStringLiteral("awardOrg"), QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "award Org"), 1, 2},
-        {QStringLiteral("certTypeAlarm"), QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "Cert Type Alarm"), 2, 0},
-        {QStringLiteral("unitName"), QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "Unit Name"), 2, 2},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "Memo"), 3, 0, 3, YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("certTypeCd", QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "cert Type Cd"))
+            .at(0, 0),
+        YVQFieldSpec::line("certTypeName", QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "cert Type Name"))
+            .at(0, 2),
+        YVQFieldSpec::line("certTypeNameEn",
+                           QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "cert TypeEnglish Name"))
+            .at(1, 0),
+        YVQFieldSpec::line("awardOrg", QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "award Org")).at(1, 2),
+        YVQFieldSpec::line("certTypeAlarm", QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "Cert Type Alarm"))
+            .at(2, 0),
+        YVQFieldSpec::line("unitName", QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "Unit Name")).at(2, 2),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "Memo")).at(3, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Add PsnCertTypeInfo");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Edit PsnCertTypeInfo");
     f.added = QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "A psnCertType has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "A psnCertType has been edited successfully.");
     f.inputs = {
-        {QStringLiteral("certTypeCd"), QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Psn Cert Type Code"), 0, 0, 1,
-         YVQFieldSpec::Line, true, 6, QStringLiteral("^.{0,6}$"),
-         QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input the psnCertType Code."), true},
-        {QStringLiteral("certTypeName"), QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Psn Cert Type Name"), 0, 2, 1,
-         YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input the psnCertType name.")},
-        {QStringLiteral("certTypeNameEn"), QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "CertType Name_En"), 1, 0, 1,
-         YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input the psnCertType Name_En.")},
-        {QStringLiteral("awardOrg"), QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Award Org"), 1, 2, 1,
-         YVQFieldSpec::Line, true, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input the psnCertType Award Org.")},
-        {QStringLiteral("certTypeAlarm"), QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Cert Type Alarm "), 2, 0, 1,
-         YVQFieldSpec::Line, true, 0, QStringLiteral("\\d{0,8}$"),
-         QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input the alarm period, at most eight digits.")},
-        {QStringLiteral("unitNo"), QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Unit No"), 2, 2, 1, YVQFieldSpec::Combo,
-         true, 0, QString(), QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please select the psn Cert Type Alarm unit.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Memo"), 3, 0, 3, YVQFieldSpec::Memo, false,
-         0, QString(), QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input the remark of the psnCertType.")}};
-    YVQCheckSpec codeEmpty(QStringLiteral("certTypeCd"), YVQCheckSpec::NotEmpty, 0, QString(),
-                           QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input psn Cert Type Cd."));
-    codeEmpty.trimmed = false;
-    YVQCheckSpec nameEmpty(QStringLiteral("certTypeName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                           QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input psn Cert Type name."));
-    nameEmpty.trimmed = false;
-    YVQCheckSpec awardEmpty(QStringLiteral("awardOrg"), YVQCheckSpec::NotEmpty, 0, QString(),
-                            QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please select a Award"),
-                            QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please select a Awarde"));
-    awardEmpty.trimmed = false;
-    awardEmpty.moveFocus = false;
-    f.checks = {codeEmpty,
-                {QStringLiteral("certTypeCd"), YVQCheckSpec::ExactLength, 6, QString(),
-                 QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "psn Cert Type Cd must be 6.")},
-                nameEmpty,
-                awardEmpty,
-                {QStringLiteral("certTypeAlarm"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input CertType Alarm.")},
-                {QStringLiteral("unitNo"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input select Cert Type Alarm unit.")}};
+        YVQFieldSpec::line("certTypeCd", QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Psn Cert Type Code"))
+            .at(0, 0)
+            .required()
+            .bytes(6)
+            .matching("^.{0,6}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input the psnCertType Code."))
+            .keyInput(),
+        YVQFieldSpec::line("certTypeName", QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Psn Cert Type Name"))
+            .at(0, 2)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input the psnCertType name.")),
+        YVQFieldSpec::line("certTypeNameEn", QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "CertType Name_En"))
+            .at(1, 0)
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input the psnCertType Name_En.")),
+        YVQFieldSpec::line("awardOrg", QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Award Org"))
+            .at(1, 2)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input the psnCertType Award Org.")),
+        YVQFieldSpec::line("certTypeAlarm", QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Cert Type Alarm "))
+            .at(2, 0)
+            .required()
+            .matching("\\d{0,8}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd",
+                                   "Please input the alarm period, at most eight digits.")),
+        YVQFieldSpec::combo("unitNo", QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Unit No"))
+            .at(2, 2)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please select the psn Cert Type Alarm unit.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Memo"))
+            .at(3, 0)
+            .span(3)
+            .tip(QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input the remark of the psnCertType."))};
+    const YVQCheckSpec codeEmpty =
+        YVQCheckSpec::notEmpty("certTypeCd",
+                               QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input psn Cert Type Cd."))
+            .asTyped();
+    const YVQCheckSpec nameEmpty =
+        YVQCheckSpec::notEmpty("certTypeName",
+                               QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input psn Cert Type name."))
+            .asTyped();
+    const YVQCheckSpec awardEmpty =
+        YVQCheckSpec::notEmpty("awardOrg", QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please select a Award"))
+            .detailed(QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please select a Awarde"))
+            .asTyped()
+            .keepingFocus();
+    f.checks = {
+        codeEmpty,
+        YVQCheckSpec::exactLength("certTypeCd", 6,
+                                  QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "psn Cert Type Cd must be 6.")),
+        nameEmpty,
+        awardEmpty,
+        YVQCheckSpec::notEmpty("certTypeAlarm",
+                               QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input CertType Alarm.")),
+        YVQCheckSpec::notEmpty(
+            "unitNo", QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input select Cert Type Alarm unit."))};
     f.resetFocus = QStringLiteral("certTypeCd");
     return f;
 }

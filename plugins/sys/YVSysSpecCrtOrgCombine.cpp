@@ -17,11 +17,12 @@ YVQRecordFamily YVSysSpecCrtOrgCombine::crtOrgFamily()
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
         return new YVSysSpecCrtOrgAdd(owner, owner, mode, key);
     };
-    f.columns = {{QStringLiteral("crtOrgNo"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgList", "Crt. org. number"), 100},
-                 {QStringLiteral("crtOrgName"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgList", "org. name"), 130},
-                 {QStringLiteral("crtOrgTel"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgList", "org. tel"), 100},
-                 {QStringLiteral("crtOrgAddr"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgList", "org. address"), 140},
-                 {QStringLiteral("crtOrgSign"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgList", "org. sign"), 80}};
+    f.columns = {
+        YVQColumnSpec("crtOrgNo", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgList", "Crt. org. number")).wide(100),
+        YVQColumnSpec("crtOrgName", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgList", "org. name")).wide(130),
+        YVQColumnSpec("crtOrgTel", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgList", "org. tel")).wide(100),
+        YVQColumnSpec("crtOrgAddr", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgList", "org. address")).wide(140),
+        YVQColumnSpec("crtOrgSign", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgList", "org. sign")).wide(80)};
     const QString listKey = QStringLiteral("crtCertificateOrgList");
     f.listGet = {QStringLiteral("YVSysSpecCrtOrgList_GetInfoList"), listKey};
     f.listDelete = {QStringLiteral("YVSysSpecCrtOrgList_DeleteInfo"), QString()};
@@ -38,38 +39,56 @@ YVQRecordFamily YVSysSpecCrtOrgCombine::crtOrgFamily()
 
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "Failed to get the certificate org. detail.");
     f.detailFields = {
-        {QStringLiteral("crtOrgNo"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "org. number"), 0, 0},
-        {QStringLiteral("crtOrgName"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "org. name"), 0, 2},
-        {QStringLiteral("crtOrgAddr"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "org. address"), 1, 0},
-        {QStringLiteral("crtOrgTel"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "org. tel"), 1, 2},
-        {QStringLiteral("crtOrgSign"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "org. sign"), 2, 0},
-        {QStringLiteral("crtOrgMemo"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "Memo"), 3, 0, 3, YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("crtOrgNo", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "org. number")).at(0, 0),
+        YVQFieldSpec::line("crtOrgName", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "org. name")).at(0, 2),
+        YVQFieldSpec::line("crtOrgAddr", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "org. address")).at(1, 0),
+        YVQFieldSpec::line("crtOrgTel", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "org. tel")).at(1, 2),
+        YVQFieldSpec::line("crtOrgSign", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "org. sign")).at(2, 0),
+        YVQFieldSpec::memo("crtOrgMemo", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "Memo"))
+            .at(3, 0)
+            .span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Add Crt. Org.");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Edit Crt. Org.");
     f.added = QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "A certificate org. has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "A certificate org. has been edited successfully.");
     f.inputs = {
-        {QStringLiteral("crtOrgName"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "org. name"), 0, 0, 3,
-         YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Please input crt. org. name.")},
-        {QStringLiteral("crtOrgAddr"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "org. address"), 1, 0, 3,
-         YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Please input the org. address.")},
-        {QStringLiteral("crtOrgTel"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "org. tel"), 2, 0, 1,
-         YVQFieldSpec::Line, false, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Please input the crt. org. tel.")},
-        {QStringLiteral("crtOrgSign"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "org. sign"), 2, 2, 1,
-         YVQFieldSpec::Line, true, 1, QStringLiteral("^.{0,1}$"),
-         QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Please input the crt. org. sign.")},
-        {QStringLiteral("crtOrgMemo"), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Memo"), 3, 0, 3, YVQFieldSpec::Memo,
-         false, 0, QString(), QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Please input the remark of the crt. org.")}};
-    YVQCheckSpec name(QStringLiteral("crtOrgName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                      QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Crt Org name can not be null."));
-    name.trimmed = false;
-    YVQCheckSpec sign(QStringLiteral("crtOrgSign"), YVQCheckSpec::NotEmpty, 0, QString(),
-                      QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Crt Org sign can not be null."));
-    sign.trimmed = false;
+        YVQFieldSpec::line("crtOrgName", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "org. name"))
+            .at(0, 0)
+            .span(3)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Please input crt. org. name.")),
+        YVQFieldSpec::line("crtOrgAddr", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "org. address"))
+            .at(1, 0)
+            .span(3)
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Please input the org. address.")),
+        YVQFieldSpec::line("crtOrgTel", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "org. tel"))
+            .at(2, 0)
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Please input the crt. org. tel.")),
+        YVQFieldSpec::line("crtOrgSign", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "org. sign"))
+            .at(2, 2)
+            .required()
+            .bytes(1)
+            .matching("^.{0,1}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Please input the crt. org. sign.")),
+        YVQFieldSpec::memo("crtOrgMemo", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Memo"))
+            .at(3, 0)
+            .span(3)
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Please input the remark of the crt. org."))};
+    const YVQCheckSpec name =
+        YVQCheckSpec::notEmpty("crtOrgName",
+                               QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Crt Org name can not be null."))
+            .asTyped();
+    const YVQCheckSpec sign =
+        YVQCheckSpec::notEmpty("crtOrgSign",
+                               QT_TRANSLATE_NOOP("YVSysSpecCrtOrgAdd", "Crt Org sign can not be null."))
+            .asTyped();
     f.checks = {name, sign};
     f.resetFocus = QStringLiteral("crtOrgName");
     f.dialogSize = QSize(400, 270);

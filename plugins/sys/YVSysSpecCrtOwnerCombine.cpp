@@ -34,13 +34,17 @@ YVQRecordFamily YVSysSpecCrtOwnerCombine::crtOwnerFamily()
     f.editTitle = QT_TRANSLATE_NOOP("YVSysSpecCrtOwnerAdd", "Edit Owner");
     f.added = QT_TRANSLATE_NOOP("YVSysSpecCrtOwnerAdd", "A crtowner has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysSpecCrtOwnerAdd", "A crtowner has been edited successfully.");
-    f.inputs = {{QStringLiteral("crtOwnerName"), QT_TRANSLATE_NOOP("YVSysSpecCrtOwnerAdd", "Owner Name"), 0, 0, 1,
-                 YVQFieldSpec::Line, true, 100, QStringLiteral("^.{0,100}$"),
-                 QT_TRANSLATE_NOOP("YVSysSpecCrtOwnerAdd", "Please input the crtowner name.")}};
-    YVQCheckSpec name(QStringLiteral("crtOwnerName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                      QT_TRANSLATE_NOOP("YVSysSpecCrtOwnerAdd", "Please input owner name."));
-    name.trimmed = false;
-    name.moveFocus = false;
+    f.inputs = {YVQFieldSpec::line("crtOwnerName", QT_TRANSLATE_NOOP("YVSysSpecCrtOwnerAdd", "Owner Name"))
+                    .at(0, 0)
+                    .required()
+                    .bytes(100)
+                    .matching("^.{0,100}$")
+                    .tip(QT_TRANSLATE_NOOP("YVSysSpecCrtOwnerAdd", "Please input the crtowner name."))};
+    const YVQCheckSpec name =
+        YVQCheckSpec::notEmpty("crtOwnerName",
+                               QT_TRANSLATE_NOOP("YVSysSpecCrtOwnerAdd", "Please input owner name."))
+            .asTyped()
+            .keepingFocus();
     f.checks = {name};
     f.resetFocus = QStringLiteral("crtOwnerName");
     f.dialogSize = QSize(300, 100);

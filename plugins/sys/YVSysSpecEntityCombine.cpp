@@ -9,16 +9,6 @@ YVSysSpecEntityCombine::YVSysSpecEntityCombine(YVQAppWinBase *owner, QWidget *pa
              new YVSysSpecWhsEntityDetail(owner, this));
 }
 
-namespace {
-
-YVQFieldSpec editableField(YVQFieldSpec field)
-{
-    field.editable = true;
-    return field;
-}
-
-} // namespace
-
 YVQRecordFamily YVSysSpecEntityCombine::entityFamily()
 {
     YVQRecordFamily f;
@@ -57,38 +47,50 @@ YVQRecordFamily YVSysSpecEntityCombine::entityFamily()
         QT_TRANSLATE_NOOP("YVSysSpecWhsEntityDetail", "Failed to get the warehouse entity detail.");
     f.detailMargin = 6;
     // Ordinary line edits: what is typed there is not sent anywhere.
-    f.detailFields = {editableField({QStringLiteral("entityNo"),
-                                     QT_TRANSLATE_NOOP("YVSysSpecWhsEntityDetail", "EntityNo"), 0, 0}),
-                      editableField({QStringLiteral("orgCpnInfoNo"),
-                                     QT_TRANSLATE_NOOP("YVSysSpecWhsEntityDetail", "OrgCpnInfo"), 0, 2}),
-                      editableField({QStringLiteral("entityRealNo"),
-                                     QT_TRANSLATE_NOOP("YVSysSpecWhsEntityDetail", "EntityRealNo"), 1, 0}),
-                      editableField({QStringLiteral("entityName"),
-                                     QT_TRANSLATE_NOOP("YVSysSpecWhsEntityDetail", "EntityName"), 2, 0, 3}),
-                      editableField({QStringLiteral("entityType"),
-                                     QT_TRANSLATE_NOOP("YVSysSpecWhsEntityDetail", "EntityType"), 3, 0, 3}),
-                      editableField({QStringLiteral("memo"),
-                                     QT_TRANSLATE_NOOP("YVSysSpecWhsEntityDetail", "EntityMemo"), 4, 0})};
+    f.detailFields = {
+        YVQFieldSpec::line("entityNo", QT_TRANSLATE_NOOP("YVSysSpecWhsEntityDetail", "EntityNo"))
+            .at(0, 0)
+            .leftEditable(),
+        YVQFieldSpec::line("orgCpnInfoNo", QT_TRANSLATE_NOOP("YVSysSpecWhsEntityDetail", "OrgCpnInfo"))
+            .at(0, 2)
+            .leftEditable(),
+        YVQFieldSpec::line("entityRealNo", QT_TRANSLATE_NOOP("YVSysSpecWhsEntityDetail", "EntityRealNo"))
+            .at(1, 0)
+            .leftEditable(),
+        YVQFieldSpec::line("entityName", QT_TRANSLATE_NOOP("YVSysSpecWhsEntityDetail", "EntityName"))
+            .at(2, 0)
+            .span(3)
+            .leftEditable(),
+        YVQFieldSpec::line("entityType", QT_TRANSLATE_NOOP("YVSysSpecWhsEntityDetail", "EntityType"))
+            .at(3, 0)
+            .span(3)
+            .leftEditable(),
+        YVQFieldSpec::line("memo", QT_TRANSLATE_NOOP("YVSysSpecWhsEntityDetail", "EntityMemo"))
+            .at(4, 0)
+            .leftEditable()};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Add Whs Entity Info");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Edit Whs Entity Info");
     f.added = QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "A WhsEntity has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "A WhsEntity has been edited successfully.");
-    f.inputs = {{QStringLiteral("orgCpnInfoNo"), QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "OrgCpnInfo"), 0,
-                 0, 1, YVQFieldSpec::Line, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Please input the OrgCpnInfo.")},
-                {QStringLiteral("entityRealNo"), QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "EntityRealNo"),
-                 0, 2, 1, YVQFieldSpec::Line, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Please input the EntityRealNo")},
-                {QStringLiteral("entityName"), QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "EntityName"), 1, 0,
-                 3, YVQFieldSpec::Line, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Please input the EntityName")},
-                {QStringLiteral("entityType"), QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "EntityType"), 2, 0,
-                 3, YVQFieldSpec::Line, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Please input the EntityType")},
-                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "EntityMemo"), 3, 0, 3,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Please input the EntityMemo")}};
+    f.inputs = {YVQFieldSpec::line("orgCpnInfoNo", QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "OrgCpnInfo"))
+                    .at(0, 0)
+                    .tip(QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Please input the OrgCpnInfo.")),
+                YVQFieldSpec::line("entityRealNo", QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "EntityRealNo"))
+                    .at(0, 2)
+                    .tip(QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Please input the EntityRealNo")),
+                YVQFieldSpec::line("entityName", QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "EntityName"))
+                    .at(1, 0)
+                    .span(3)
+                    .tip(QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Please input the EntityName")),
+                YVQFieldSpec::line("entityType", QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "EntityType"))
+                    .at(2, 0)
+                    .span(3)
+                    .tip(QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Please input the EntityType")),
+                YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "EntityMemo"))
+                    .at(3, 0)
+                    .span(3)
+                    .tip(QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Please input the EntityMemo"))};
     f.resetFocus = QStringLiteral("entityName");
     f.dialogSize = QSize(400, 150);
     f.options = YVQRecordFamily::DetailFailureOneLine;

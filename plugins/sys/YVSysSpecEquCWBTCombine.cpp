@@ -22,7 +22,7 @@ YVQRecordFamily YVSysSpecEquCWBTCombine::cwbtFamily()
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
         return new YVSysSpecEquCWBTAdd(owner, owner, mode, key);
     };
-    f.columns = {{QStringLiteral("cwbtCd"), QT_TRANSLATE_NOOP("YVSysEquCwbtList", "Cwbt Code"), 120},
+    f.columns = {YVQColumnSpec("cwbtCd", QT_TRANSLATE_NOOP("YVSysEquCwbtList", "Cwbt Code")).wide(120),
                  {QStringLiteral("cwbtNmCn"), QT_TRANSLATE_NOOP("YVSysEquCwbtList", "Cwbt Name")},
                  {QStringLiteral("cwbtNmEn"), QT_TRANSLATE_NOOP("YVSysEquCwbtList", "Cwbt English Name")}};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_EDIT"), QStringLiteral("|"),
@@ -32,8 +32,8 @@ YVQRecordFamily YVSysSpecEquCWBTCombine::cwbtFamily()
     f.listDelete = {QStringLiteral("YVSysEquCwbtList_DelCwbtInfo"), QString()};
     f.detailGet = {QStringLiteral("YVSysSpecEquCWBTDetail_GetCwbtDetail"), listKey};
     // The load's name and the server's name for it differ in letter case.
-    f.dialogGet = {QStringLiteral("YVSysSpecEquCWBTAdd_GetCwbtInfo"), listKey, QString(),
-                   QStringLiteral("YVSysSpecEquCwbtAdd_GetCwbtInfo")};
+    f.dialogGet = YVQRequestSpec(QStringLiteral("YVSysSpecEquCWBTAdd_GetCwbtInfo"), listKey)
+                      .mappedTo(QStringLiteral("YVSysSpecEquCwbtAdd_GetCwbtInfo"));
     f.dialogAdd = {QStringLiteral("YVSysSpecEquCwbtAdd_AddCwbt"), QStringLiteral("equCwbt")};
     f.dialogEdit = {QStringLiteral("YVSysSpecEquCwbtAdd_EditCwbt"), QString()};
 
@@ -45,36 +45,41 @@ YVQRecordFamily YVSysSpecEquCWBTCombine::cwbtFamily()
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Failed to get the cwbt detail.");
     f.detailMargin = 6;
     f.detailFields = {
-        {QStringLiteral("cwbtNmCn"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Cwbt Name"), 0, 0},
-        {QStringLiteral("cwbtNmEn"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Cwbt Name_En"), 0, 2},
-        {QStringLiteral("cwbtSort"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Cwbt Sort"), 1, 0},
-        {QStringLiteral("isenabled"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "IsValid"), 1, 2, 1,
-         YVQFieldSpec::Check},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Memo"), 2, 0, 3,
-         YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("cwbtNmCn", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Cwbt Name")).at(0, 0),
+        YVQFieldSpec::line("cwbtNmEn", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Cwbt Name_En")).at(0, 2),
+        YVQFieldSpec::line("cwbtSort", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Cwbt Sort")).at(1, 0),
+        YVQFieldSpec::check("isenabled", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "IsValid")).at(1, 2),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Memo")).at(2, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Add Cwbt");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Edit Cwbt");
     f.added = QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "A cwbt has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "A cwbt has been edited successfully.");
-    using F = YVQFieldSpec;
     const QString upTo100 = QStringLiteral("^.{0,100}$");
-    f.inputs = {
-        {QStringLiteral("cwbtNmCn"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Cwbt Name"), 0, 0, 1, F::Line,
-         false, 100, upTo100, QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt name.")},
-        {QStringLiteral("cwbtNmEn"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Cwbt Name_En"), 0, 2, 1,
-         F::Line, false, 0, upTo100,
-         QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt Name_En.")},
-        {QStringLiteral("cwbtSort"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Cwbt Sort"), 1, 0, 1, F::Line,
-         false, 0, upTo100, QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt sort.")},
-        {QStringLiteral("isenabled"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "IsValid"), 1, 2, 1, F::Check,
-         false, 0, QString(), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please select the cwbt is enabled.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Memo"), 2, 0, 3, F::Memo, false, 0,
-         QString(), QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the remark of the cwbt.")}};
-    YVQCheckSpec name(QStringLiteral("cwbtNmCn"), YVQCheckSpec::NotEmpty, 0, QString(),
-                      QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input cwbt name."));
-    name.trimmed = false;
-    name.moveFocus = false;
+    f.inputs = {YVQFieldSpec::line("cwbtNmCn", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Cwbt Name"))
+                    .at(0, 0)
+                    .bytes(100)
+                    .matching(upTo100)
+                    .tip(QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt name.")),
+                YVQFieldSpec::line("cwbtNmEn", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Cwbt Name_En"))
+                    .at(0, 2)
+                    .matching(upTo100)
+                    .tip(QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt Name_En.")),
+                YVQFieldSpec::line("cwbtSort", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Cwbt Sort"))
+                    .at(1, 0)
+                    .matching(upTo100)
+                    .tip(QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt sort.")),
+                YVQFieldSpec::check("isenabled", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "IsValid"))
+                    .at(1, 2)
+                    .tip(QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please select the cwbt is enabled.")),
+                YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Memo"))
+                    .at(2, 0)
+                    .span(3)
+                    .tip(QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the remark of the cwbt."))};
+    const YVQCheckSpec name = YVQCheckSpec::notEmpty("cwbtNmCn", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd",
+                                                                                   "Please input cwbt name."))
+                                  .asTyped()
+                                  .keepingFocus();
     f.checks = {name};
     f.resetFocus = QStringLiteral("cwbtNmCn");
     f.dialogSize = QSize(500, 200);

@@ -68,115 +68,166 @@ YVQRecordFamily YVSysSpecEquJobClassCombine::jobClassFamily()
     f.detailFailure =
         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "Failed to get the EquJobClass  detail .");
     f.detailMargin = 6;
-    f.detailFields = {{QStringLiteral("jobClassCd"),
-                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "EquJob Class CD"), 0, 0},
-                      {QStringLiteral("jobClassName"),
-                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "EquJob Class Name"), 0, 2},
-                      {QStringLiteral("jobClassTimeFerr"),
-                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeFerr"), 1, 0},
-                      {QStringLiteral("jobClassDateFerr"),
-                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateFerr"), 1, 2},
-                      {QStringLiteral("jobClassTimeBerr"),
-                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeBerr"), 2, 0},
-                      {QStringLiteral("jobClassDateBerr"),
-                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateBerr"), 2, 2},
-                      {QStringLiteral("jobClassTimeErrUnitName"),
-                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass Time Err Unit Name"), 3, 0},
-                      {QStringLiteral("jobClassDateErrUnitName"),
-                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass Date Err Unit Name"), 3, 2},
-                      {QStringLiteral("jobClassTimeCycle"),
-                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeCycle"), 4, 0},
-                      {QStringLiteral("jobClassTimeCycleUnitName"),
-                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeCycleUnit"), 4, 2},
-                      {QStringLiteral("jobClassDateCycle"),
-                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateCycle"), 5, 0},
-                      {QStringLiteral("jobClassDateCycleUnitName"),
-                       QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateCycleUnit"), 5, 2},
-                      {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "Memo"), 6, 0,
-                       3, YVQFieldSpec::Memo}};
+    f.detailFields = {
+        YVQFieldSpec::line("jobClassCd", QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "EquJob Class CD"))
+            .at(0, 0),
+        YVQFieldSpec::line("jobClassName",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "EquJob Class Name"))
+            .at(0, 2),
+        YVQFieldSpec::line("jobClassTimeFerr",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeFerr"))
+            .at(1, 0),
+        YVQFieldSpec::line("jobClassDateFerr",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateFerr"))
+            .at(1, 2),
+        YVQFieldSpec::line("jobClassTimeBerr",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeBerr"))
+            .at(2, 0),
+        YVQFieldSpec::line("jobClassDateBerr",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateBerr"))
+            .at(2, 2),
+        YVQFieldSpec::line("jobClassTimeErrUnitName",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass Time Err Unit Name"))
+            .at(3, 0),
+        YVQFieldSpec::line("jobClassDateErrUnitName",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass Date Err Unit Name"))
+            .at(3, 2),
+        YVQFieldSpec::line("jobClassTimeCycle",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeCycle"))
+            .at(4, 0),
+        YVQFieldSpec::line("jobClassTimeCycleUnitName",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass TimeCycleUnit"))
+            .at(4, 2),
+        YVQFieldSpec::line("jobClassDateCycle",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateCycle"))
+            .at(5, 0),
+        YVQFieldSpec::line("jobClassDateCycleUnitName",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "JobClass DateCycleUnit"))
+            .at(5, 2),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "Memo")).at(6, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Add EquJob Class");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Edit EquJob Class");
     f.added = QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "A equjob class has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "A equjob class has been edited successfully.");
-    using F = YVQFieldSpec;
     f.inputs = {
-        {QStringLiteral("jobClassCd"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "EquJob Class CD"), 0, 0,
-         1, F::Line, true, 1, QStringLiteral("^.{1}$"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the EquJobClass CD(1 bit)."), true},
-        {QStringLiteral("jobClassName"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "EquJob Class Name"), 0,
-         2, 1, F::Line, true, 100, QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the EquJob Class Name.")},
-        {QStringLiteral("jobClassNameEn"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "EquJob Class Name_En"), 1, 0, 1, F::Line, false, 100,
-         QStringLiteral("^.{0,100}$"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the EquJob Class Name_En.")},
-        {QStringLiteral("jobClassTimeFerr"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeFerr"), 1, 2, 1, F::Line, true, 0,
-         kJobClassDecimal,
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeFerr.")},
-        {QStringLiteral("jobClassTimeBerr"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeBerr"), 2, 0, 1, F::Line, true, 0,
-         kJobClassDecimal,
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeBerr.")},
-        {QStringLiteral("jobClassTimeErrUnit"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeErrUnit "), 2, 2, 1, F::Combo, true, 0,
-         QString(), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeErrUnit.")},
-        {QStringLiteral("jobClassDateFerr"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateFerr"), 3, 0, 1, F::Line, true, 0,
-         kJobClassDecimal,
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateFerr.")},
-        {QStringLiteral("jobClassDateBerr"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateBerr"), 3, 2, 1, F::Line, true, 0,
-         kJobClassDecimal,
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateBerr.")},
-        {QStringLiteral("jobClassDateErrUnit"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateErrUnit"), 4, 0, 1, F::Combo, true, 0,
-         QString(), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateErrUnit.")},
-        {QStringLiteral("jobClassTimeCycle"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeCycle"), 4, 2, 1, F::Line, true, 0,
-         kJobClassDecimal,
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeCycle.")},
-        {QStringLiteral("jobClassTimeCycleUnit"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeCycleUnit"), 5, 0, 1, F::Combo, true, 0,
-         QString(), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeCycleUnit.")},
-        {QStringLiteral("jobClassDateCycle"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateCycle"), 5, 2, 1, F::Line, true, 0,
-         kJobClassDecimal,
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateCycle.")},
-        {QStringLiteral("jobClassDateCycleUnit"),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateCycleUnit"), 6, 0, 1, F::Combo, true, 0,
-         QString(), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateCycleUnit.")},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Memo"), 7, 0, 3, F::Memo,
-         false, 0, QString(), QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the memo.")}};
-    using C = YVQCheckSpec;
+        YVQFieldSpec::line("jobClassCd", QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "EquJob Class CD"))
+            .at(0, 0)
+            .required()
+            .bytes(1)
+            .matching("^.{1}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the EquJobClass CD(1 bit)."))
+            .keyInput(),
+        YVQFieldSpec::line("jobClassName", QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "EquJob Class Name"))
+            .at(0, 2)
+            .required()
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the EquJob Class Name.")),
+        YVQFieldSpec::line("jobClassNameEn",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "EquJob Class Name_En"))
+            .at(1, 0)
+            .bytes(100)
+            .matching("^.{0,100}$")
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the EquJob Class Name_En.")),
+        YVQFieldSpec::line("jobClassTimeFerr",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeFerr"))
+            .at(1, 2)
+            .required()
+            .matching(kJobClassDecimal)
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeFerr.")),
+        YVQFieldSpec::line("jobClassTimeBerr",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeBerr"))
+            .at(2, 0)
+            .required()
+            .matching(kJobClassDecimal)
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeBerr.")),
+        YVQFieldSpec::combo("jobClassTimeErrUnit",
+                            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeErrUnit "))
+            .at(2, 2)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeErrUnit.")),
+        YVQFieldSpec::line("jobClassDateFerr",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateFerr"))
+            .at(3, 0)
+            .required()
+            .matching(kJobClassDecimal)
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateFerr.")),
+        YVQFieldSpec::line("jobClassDateBerr",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateBerr"))
+            .at(3, 2)
+            .required()
+            .matching(kJobClassDecimal)
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateBerr.")),
+        YVQFieldSpec::combo("jobClassDateErrUnit",
+                            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateErrUnit"))
+            .at(4, 0)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateErrUnit.")),
+        YVQFieldSpec::line("jobClassTimeCycle",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeCycle"))
+            .at(4, 2)
+            .required()
+            .matching(kJobClassDecimal)
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeCycle.")),
+        YVQFieldSpec::combo("jobClassTimeCycleUnit",
+                            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeCycleUnit"))
+            .at(5, 0)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeCycleUnit.")),
+        YVQFieldSpec::line("jobClassDateCycle",
+                           QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateCycle"))
+            .at(5, 2)
+            .required()
+            .matching(kJobClassDecimal)
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateCycle.")),
+        YVQFieldSpec::combo("jobClassDateCycleUnit",
+                            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateCycleUnit"))
+            .at(6, 0)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateCycleUnit.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Memo"))
+            .at(7, 0)
+            .span(3)
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the memo."))};
     f.checks = {
-        {QStringLiteral("jobClassCd"), C::ExactLength, 1, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please update a EquJobClass CD set 1 characters."),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd",
-                           "A EquJobClass CD can't be null,length is 1 characters.")},
-        {QStringLiteral("jobClassName"), C::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input a equ job class name.")},
-        {QStringLiteral("jobClassTimeFerr"), C::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input a equ job class time ferr.")},
-        {QStringLiteral("jobClassTimeBerr"), C::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input a equ job class time berr.")},
-        {QStringLiteral("jobClassTimeErrUnit"), C::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please select a equ job class time err unit.")},
-        {QStringLiteral("jobClassDateFerr"), C::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input a equ job class date ferr.")},
-        {QStringLiteral("jobClassDateBerr"), C::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input a equ job class date berr.")},
-        {QStringLiteral("jobClassDateErrUnit"), C::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please select a equ job class date err unit.")},
-        {QStringLiteral("jobClassTimeCycle"), C::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input a equ job class time cycle.")},
-        {QStringLiteral("jobClassTimeCycleUnit"), C::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please select a equ job class time cycle unit.")},
-        {QStringLiteral("jobClassDateCycle"), C::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input a equ job class date cycle.")},
-        {QStringLiteral("jobClassDateCycleUnit"), C::NotEmpty, 0, QString(),
-         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please select a equ job class date cycle unit.")}};
+        YVQCheckSpec::exactLength(
+            "jobClassCd", 1,
+            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please update a EquJobClass CD set 1 characters."))
+            .detailed(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd",
+                                        "A EquJobClass CD can't be null,length is 1 characters.")),
+        YVQCheckSpec::notEmpty("jobClassName", QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd",
+                                                                 "Please input a equ job class name.")),
+        YVQCheckSpec::notEmpty(
+            "jobClassTimeFerr",
+            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input a equ job class time ferr.")),
+        YVQCheckSpec::notEmpty(
+            "jobClassTimeBerr",
+            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input a equ job class time berr.")),
+        YVQCheckSpec::notEmpty(
+            "jobClassTimeErrUnit",
+            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please select a equ job class time err unit.")),
+        YVQCheckSpec::notEmpty(
+            "jobClassDateFerr",
+            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input a equ job class date ferr.")),
+        YVQCheckSpec::notEmpty(
+            "jobClassDateBerr",
+            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input a equ job class date berr.")),
+        YVQCheckSpec::notEmpty(
+            "jobClassDateErrUnit",
+            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please select a equ job class date err unit.")),
+        YVQCheckSpec::notEmpty(
+            "jobClassTimeCycle",
+            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input a equ job class time cycle.")),
+        YVQCheckSpec::notEmpty(
+            "jobClassTimeCycleUnit",
+            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please select a equ job class time cycle unit.")),
+        YVQCheckSpec::notEmpty(
+            "jobClassDateCycle",
+            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input a equ job class date cycle.")),
+        YVQCheckSpec::notEmpty(
+            "jobClassDateCycleUnit",
+            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please select a equ job class date cycle unit."))};
     f.resetFocus = QStringLiteral("jobClassCd");
     f.dialogSize = QSize(600, 400);
     f.options = YVQRecordFamily::EditSendsKey;

@@ -42,7 +42,6 @@ class YVSysSpecEquPmsAdd : public YVSysDialogBase
 {
     Q_OBJECT
 public:
-    static constexpr int UnitsLoaded = 2;
     // The unit types the boxes offer, as the unit request takes them: plain codes, comma-separated.
     static const char *const UnitTypes;
 
@@ -54,10 +53,6 @@ signals:
 public slots:
     void printPms() {}
     void resetInput() override;
-
-protected:
-    void loadInfo() override;
-    void otherReply(const QString &requestId, YVQReply *reply) override;
 };
 
 #endif

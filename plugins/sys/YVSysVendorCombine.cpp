@@ -5,12 +5,7 @@
 #include "CmnVendor.h"
 #include "CmnVendorInfo.h"
 #include "CmnVendorType.h"
-#include "YVQSelect.h"
 #include "YVQWorkbench.h"
-
-#include <QCoreApplication>
-
-#include <memory>
 
 YVSysVendorCombine::YVSysVendorCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("vendor"), owner, parent)
@@ -33,43 +28,6 @@ YVSysVendorList::YVSysVendorList(const QString &name, YVQAppWinBase *owner, QWid
     setListParam(QStringLiteral("companyNo"), YVSysVendorCombine::companyNo());
 }
 
-YVSysCmnVendorAdd::YVSysCmnVendorAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
-    : YVSysDialogBase(owner, parent, mode, key, YVSysVendorCombine::vendorDialogFamily(), Deferred)
-{
-    connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnVendorAdd::vendorUpdatedSignal);
-    setUp();
-}
-
-QWidget *YVSysCmnVendorAdd::createInput(const YVQFieldSpec &field)
-{
-    if (field.property == QLatin1String("cityNo"))
-        return YVSysCityCombine::cityPicker(owningWindow(), 180);
-    if (field.property != QLatin1String("vendorTpCd"))
-        return nullptr;
-    std::unique_ptr<CmnVendorType> prototype(new CmnVendorType);
-    prototype->setKeyProperty(QStringLiteral("vendorTpCd"));
-    const QStringList shown{QStringLiteral("vendorTpCd"), QStringLiteral("vendorTpName")};
-    prototype->setShowProperties(shown);
-    prototype->setBindProperties(shown);
-    prototype->setPropertyAlias(
-        {{QStringLiteral("vendorTpCd"), tr("Type Code")}, {QStringLiteral("vendorTpName"), tr("Type Name")}});
-    YVQSelect *picker = new YVQSelect(
-        owningWindow(), nullptr, QStringLiteral("YVSysDictCmnSupplierTypeList_GetVendorTypeInfoList"),
-        QStringLiteral("cmnVendorTypeList"), QStringLiteral("sys"), prototype.get(),
-        QStringLiteral("vendorTpCd"), QStringLiteral("vendorTpName"));
-    QMap<QString, int> widths{{QStringLiteral("vendorTpCd"), 180}, {QStringLiteral("vendorTpName"), 180}};
-    picker->setColWidths(widths);
-    return picker;
-}
-
-QMap<QString, QString> YVSysCmnVendorAdd::saveParams() const
-{
-    QMap<QString, QString> params = YVSysDialogBase::saveParams();
-    if (mode() == AddMode)
-        params.insert(family().addPrefix + QStringLiteral("companyNo"), YVSysVendorCombine::companyNo());
-    return params;
-}
-
 YVQRecordFamily YVSysVendorCombine::vendorDialogFamily()
 {
     YVQRecordFamily f = vendorFamily();
@@ -90,12 +48,12 @@ YVQRecordFamily YVSysVendorCombine::vendorFamily()
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
         return new YVSysCmnVendorAdd(owner, owner, mode, key);
     };
-    f.columns = {{QStringLiteral("vendorCd"), QT_TRANSLATE_NOOP("YVSysVendorList", "Vendor Code"), 100},
-                 {QStringLiteral("vendorName"), QT_TRANSLATE_NOOP("YVSysVendorList", "Vendor Name"), 150},
-                 {QStringLiteral("cityName"), QT_TRANSLATE_NOOP("YVSysVendorList", "City"), 100},
-                 {QStringLiteral("vendorLinkMan"), QT_TRANSLATE_NOOP("YVSysVendorList", "LinkMan"), 90},
-                 {QStringLiteral("vendorTel"), QT_TRANSLATE_NOOP("YVSysVendorList", "Telephone"), 90},
-                 {QStringLiteral("vendorAddr"), QT_TRANSLATE_NOOP("YVSysVendorList", "Address"), 150}};
+    f.columns = {YVQColumnSpec("vendorCd", QT_TRANSLATE_NOOP("YVSysVendorList", "Vendor Code")).wide(100),
+                 YVQColumnSpec("vendorName", QT_TRANSLATE_NOOP("YVSysVendorList", "Vendor Name")).wide(150),
+                 YVQColumnSpec("cityName", QT_TRANSLATE_NOOP("YVSysVendorList", "City")).wide(100),
+                 YVQColumnSpec("vendorLinkMan", QT_TRANSLATE_NOOP("YVSysVendorList", "LinkMan")).wide(90),
+                 YVQColumnSpec("vendorTel", QT_TRANSLATE_NOOP("YVSysVendorList", "Telephone")).wide(90),
+                 YVQColumnSpec("vendorAddr", QT_TRANSLATE_NOOP("YVSysVendorList", "Address")).wide(150)};
     f.listGet = {QStringLiteral("YVSysVendorList_GetVendorInfoList"), QStringLiteral("cmnVendorList")};
     f.listDelete = {QStringLiteral("YVSysVendorList_DeleteVendorInfo"), QString()};
     f.detailGet = {QStringLiteral("YVSysVendorDetail_GetVendorDetail"), QStringLiteral("cmnVendorList")};
@@ -111,96 +69,139 @@ YVQRecordFamily YVSysVendorCombine::vendorFamily()
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Failed to get the vendor detail.");
     f.detailMargin = 6;
     f.detailFields = {
-        {QStringLiteral("vendorCd"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Code"), 0, 0},
-        {QStringLiteral("vendorTpCd"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Type Code"), 0, 2},
-        {QStringLiteral("vendorName"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Name"), 1, 0},
-        {QStringLiteral("vendorNameEn"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "English Name"), 1, 2},
-        {QStringLiteral("vendorSnm"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Short Name"), 2, 0},
-        {QStringLiteral("vendorMark"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Mark"), 2, 2},
-        {QStringLiteral("vendorBankNm"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Bank Name"), 3, 0},
-        {QStringLiteral("vendorBank"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Bank"), 3, 2},
-        {QStringLiteral("vendorBankSn"),
-         QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Bank Account Number"), 4, 0},
-        {QStringLiteral("vendorLinkMan"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Link Man"), 4, 2},
-        {QStringLiteral("vendorLegalPerson"),
-         QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Legal Person"), 5, 0},
-        {QStringLiteral("vendorTel"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Telephone"), 5, 2},
-        {QStringLiteral("vendorMail"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Email"), 6, 0},
-        {QStringLiteral("vendorTaxSn"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Tax Number"), 6, 2},
-        {QStringLiteral("vendorLicenceSn"),
-         QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor License Number"), 7, 0},
-        {QStringLiteral("vendorPost"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Post"), 7, 2},
-        {QStringLiteral("vendorFax"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Fax"), 8, 0},
-        {QStringLiteral("vendorAddr"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Address"), 8, 2},
-        {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Remark"), 9, 0, 3,
-         YVQFieldSpec::Memo}};
+        YVQFieldSpec::line("vendorCd", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Code")).at(0, 0),
+        YVQFieldSpec::line("vendorTpCd", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Type Code"))
+            .at(0, 2),
+        YVQFieldSpec::line("vendorName", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Name")).at(1, 0),
+        YVQFieldSpec::line("vendorNameEn", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "English Name"))
+            .at(1, 2),
+        YVQFieldSpec::line("vendorSnm", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Short Name"))
+            .at(2, 0),
+        YVQFieldSpec::line("vendorMark", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Mark")).at(2, 2),
+        YVQFieldSpec::line("vendorBankNm", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Bank Name"))
+            .at(3, 0),
+        YVQFieldSpec::line("vendorBank", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Bank")).at(3, 2),
+        YVQFieldSpec::line("vendorBankSn",
+                           QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Bank Account Number"))
+            .at(4, 0),
+        YVQFieldSpec::line("vendorLinkMan", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Link Man"))
+            .at(4, 2),
+        YVQFieldSpec::line("vendorLegalPerson",
+                           QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Legal Person"))
+            .at(5, 0),
+        YVQFieldSpec::line("vendorTel", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Telephone"))
+            .at(5, 2),
+        YVQFieldSpec::line("vendorMail", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Email")).at(6, 0),
+        YVQFieldSpec::line("vendorTaxSn", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Tax Number"))
+            .at(6, 2),
+        YVQFieldSpec::line("vendorLicenceSn",
+                           QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor License Number"))
+            .at(7, 0),
+        YVQFieldSpec::line("vendorPost", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Post")).at(7, 2),
+        YVQFieldSpec::line("vendorFax", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Fax")).at(8, 0),
+        YVQFieldSpec::line("vendorAddr", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Address"))
+            .at(8, 2),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCmnVendorDetail", "Vendor Remark"))
+            .at(9, 0)
+            .span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Add Vendor");
     f.editTitle = QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Edit Vendor");
     f.added = QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "A vendor has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "A vendor has been edited successfully.");
     const QString any100 = QStringLiteral("^.{0,100}$");
-    const auto line = [&](const char *property, const char *caption, int row, int column, int span,
-                          const char *tip) {
-        return YVQFieldSpec(QLatin1String(property), QLatin1String(caption), row, column, span,
-                            YVQFieldSpec::Line, false, 100, any100, QLatin1String(tip));
+    const auto line = [&](const char *property, const char *caption, const char *tip) {
+        return YVQFieldSpec::line(QLatin1String(property), QLatin1String(caption))
+            .bytes(100)
+            .matching(any100)
+            .tip(QLatin1String(tip));
     };
-    YVQFieldSpec name = line("vendorName", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Name"), 1, 0, 3,
-                             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input vendor name"));
-    name.required = true;
-    YVQFieldSpec mark = line("vendorMark", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Mark"), 4, 0, 1,
-                             QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor mark."));
-    mark.byteLimit = 0;
-    mark.pattern = QStringLiteral("^([0-9]{1,8})$");
-    f.inputs = {line("vendorCd", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Code"), 0, 0, 1,
-                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input vendor code")),
-                line("vendorSnm", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Short Name"), 0, 2, 1,
-                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor short Name")),
+    const YVQFieldSpec name = line("vendorName", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Name"),
+                                   QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input vendor name"))
+                                  .at(1, 0)
+                                  .span(3)
+                                  .required();
+    const YVQFieldSpec mark = line("vendorMark", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Mark"),
+                                   QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor mark."))
+                                  .at(4, 0)
+                                  .bytes(0)
+                                  .matching("^([0-9]{1,8})$");
+    f.inputs = {line("vendorCd", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Code"),
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input vendor code"))
+                    .at(0, 0),
+                line("vendorSnm", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Short Name"),
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor short Name"))
+                    .at(0, 2),
                 name,
-                line("vendorNameEn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "English Name"), 2, 0, 3,
-                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor english name")),
-                {QStringLiteral("cityNo"), QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "City"), 3, 0, 1,
-                 YVQFieldSpec::Custom, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please select city of the vendor.")},
-                {QStringLiteral("vendorTpCd"), QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Type"), 3, 2, 1,
-                 YVQFieldSpec::Custom, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please select type of the vendor.")},
+                line("vendorNameEn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "English Name"),
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor english name"))
+                    .at(2, 0)
+                    .span(3),
+                YVQFieldSpec::picker("cityNo", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "City"),
+                                     YVSysCityCombine::cityPicker(180))
+                    .at(3, 0)
+                    .tip(QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please select city of the vendor.")),
+                YVQFieldSpec::picker(
+                    "vendorTpCd", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Type"),
+                    YVQFieldPicker::byRequest(
+                        {"YVSysDictCmnSupplierTypeList_GetVendorTypeInfoList", "cmnVendorTypeList"})
+                        .of<CmnVendorType>("vendorTpCd", "vendorTpName")
+                        .column("vendorTpCd", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Type Code"), 180)
+                        .column("vendorTpName", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Type Name"), 180))
+                    .at(3, 2)
+                    .tip(QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please select type of the vendor.")),
                 mark,
-                line("vendorBankNm", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Bank Name"), 4, 2, 1,
-                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor bank name.")),
-                line("vendorBank", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Bank"), 5, 0, 1,
-                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor bank.")),
-                line("vendorBankSn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Bank Account Number"), 5,
-                     2, 1,
-                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor bank account number.")),
-                line("vendorLinkMan", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Link Man"), 6, 0, 1,
-                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor link man.")),
-                line("vendorLegalPerson", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Legal Person"), 6, 2,
-                     1, QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor legal person.")),
-                line("vendorTel", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Telephone"), 7, 0, 1,
-                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor tel.")),
-                line("vendorMail", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Email"), 7, 2, 1,
-                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor email.")),
-                line("vendorTaxSn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Tax Number"), 8, 0, 1,
-                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor tax number.")),
-                line("vendorLicenceSn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor License Number"), 8, 2,
-                     1, QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor license number.")),
-                line("vendorPost", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Post"), 9, 0, 1,
-                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor post.")),
-                line("vendorFax", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Fax"), 9, 2, 1,
-                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor fax.")),
-                line("vendorAddr", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Address"), 10, 0, 3,
-                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor address.")),
-                {QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Remark"), 11, 0, 3,
-                 YVQFieldSpec::Memo, false, 0, QString(),
-                 QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor remark.")}};
+                line("vendorBankNm", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Bank Name"),
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor bank name."))
+                    .at(4, 2),
+                line("vendorBank", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Bank"),
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor bank."))
+                    .at(5, 0),
+                line("vendorBankSn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Bank Account Number"),
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor bank account number."))
+                    .at(5, 2),
+                line("vendorLinkMan", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Link Man"),
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor link man."))
+                    .at(6, 0),
+                line("vendorLegalPerson", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Legal Person"),
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor legal person."))
+                    .at(6, 2),
+                line("vendorTel", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Telephone"),
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor tel."))
+                    .at(7, 0),
+                line("vendorMail", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Email"),
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor email."))
+                    .at(7, 2),
+                line("vendorTaxSn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Tax Number"),
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor tax number."))
+                    .at(8, 0),
+                line("vendorLicenceSn", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor License Number"),
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor license number."))
+                    .at(8, 2),
+                line("vendorPost", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Post"),
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor post."))
+                    .at(9, 0),
+                line("vendorFax", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Fax"),
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor fax."))
+                    .at(9, 2),
+                line("vendorAddr", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Address"),
+                     QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor address."))
+                    .at(10, 0)
+                    .span(3),
+                YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Vendor Remark"))
+                    .at(11, 0)
+                    .span(3)
+                    .tip(QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input the vendor remark."))};
     // Only an empty name is refused; the vendor name is the one required input.
-    YVQCheckSpec nameCheck(QStringLiteral("vendorName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                           QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input vendor name"),
-                           QT_TRANSLATE_NOOP("YVSysCmnVendorAdd",
-                                             "Vendor name can't be null,length limited in 100 characters."));
-    nameCheck.trimmed = false;
+    const YVQCheckSpec nameCheck =
+        YVQCheckSpec::notEmpty("vendorName",
+                               QT_TRANSLATE_NOOP("YVSysCmnVendorAdd", "Please input vendor name"))
+            .detailed(QT_TRANSLATE_NOOP("YVSysCmnVendorAdd",
+                                        "Vendor name can't be null,length limited in 100 characters."))
+            .asTyped();
     f.checks = {nameCheck};
+    // A new vendor is the session's company's.
+    f.addParams = {{QStringLiteral("companyNo"), YVQValueSpec::context(QStringLiteral("companyNo"))}};
     f.resetFocus = QStringLiteral("vendorCd");
     f.dialogSize = QSize(600, 480);
     f.options = YVQRecordFamily::DetailFailureOneLine;

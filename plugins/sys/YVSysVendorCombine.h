@@ -40,17 +40,19 @@ class YVSysCmnVendorAdd : public YVSysDialogBase
 {
     Q_OBJECT
 public:
-    YVSysCmnVendorAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key);
+    // Its context names the session's company, whose vendor a new one becomes.
+    YVSysCmnVendorAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
+        : YVSysDialogBase(owner, parent, mode, key, YVSysVendorCombine::vendorDialogFamily(),
+                          {{QStringLiteral("companyNo"), YVSysVendorCombine::companyNo()}})
+    {
+        connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnVendorAdd::vendorUpdatedSignal);
+    }
 
 signals:
     void vendorUpdatedSignal(QString key, int mode);
 
 public slots:
     void printVendor() {}
-
-protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
-    QMap<QString, QString> saveParams() const override;
 };
 
 #endif

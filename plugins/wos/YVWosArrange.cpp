@@ -20,27 +20,38 @@ YVQRecordFamily YVWosArrange::family(bool arrange)
     f.dialogEdit = {QStringLiteral("YVWosCommandSelect_ChangeToArrange")};
     f.editTitle = arrange ? QStringLiteral(QT_TR_NOOP("Wos Arrange Edit")) : QStringLiteral(QT_TR_NOOP("Wos Arrange Again Edit"));
     f.edited = QStringLiteral(QT_TR_NOOP("A work order has been arranged successfully."));
-    f.inputs = {{QStringLiteral("woName"), QStringLiteral(QT_TR_NOOP("Job Name")), 0, 0, 1, YVQFieldSpec::Line, false, 0,
-                 QString(), QStringLiteral(QT_TR_NOOP("Please input the job name."))},
-                {QStringLiteral("woArrangeDate"), QStringLiteral(QT_TR_NOOP("Arrange Date")), 0, 2, 1, YVQFieldSpec::Date,
-                 true, 0, QString(), QStringLiteral(QT_TR_NOOP("Please select arrange date of the work order."))},
-                {QStringLiteral("woDept"), QStringLiteral(QT_TR_NOOP("Dept")), 1, 0, 1, YVQFieldSpec::Combo, true, 0,
-                 QString(), QStringLiteral(QT_TR_NOOP("Please select department of the work order."))},
-                {QStringLiteral("shipDutiesNo"), QStringLiteral(QT_TR_NOOP("Ship Duty")), 1, 2, 1, YVQFieldSpec::Custom,
-                 true, 0, QString(), QStringLiteral(QT_TR_NOOP("Please select the ship duty."))},
-                {QStringLiteral("woContent"), QStringLiteral(QT_TR_NOOP("Job Content")), 2, 0, 3, YVQFieldSpec::Memo, false,
-                 0, QString(), QStringLiteral(QT_TR_NOOP("Please input job content."))},
-                {QStringLiteral("memo"), QStringLiteral(QT_TR_NOOP("Memo")), 3, 0, 3, YVQFieldSpec::Memo, false, 1024,
-                 QString(), QStringLiteral(QT_TR_NOOP("Please input the memo."))}};
-    YVQCheckSpec date(QStringLiteral("woArrangeDate"), YVQCheckSpec::Custom, 0, QString(),
-                      QStringLiteral(QT_TR_NOOP("Arrange date can not be earlier than today.")));
-    date.test = notBeforeToday;
+    f.inputs = {YVQFieldSpec::line("woName", QT_TR_NOOP("Job Name"))
+                    .at(0, 0)
+                    .tip(QT_TR_NOOP("Please input the job name.")),
+                YVQFieldSpec::date("woArrangeDate", QT_TR_NOOP("Arrange Date"))
+                    .at(0, 2)
+                    .required()
+                    .tip(QT_TR_NOOP("Please select arrange date of the work order.")),
+                YVQFieldSpec::combo("woDept", QT_TR_NOOP("Dept"))
+                    .at(1, 0)
+                    .required()
+                    .tip(QT_TR_NOOP("Please select department of the work order."))
+                    .choices(departments()),
+                YVQFieldSpec::picker("shipDutiesNo", QT_TR_NOOP("Ship Duty"), shipDuty())
+                    .at(1, 2)
+                    .required()
+                    .tip(QT_TR_NOOP("Please select the ship duty.")),
+                YVQFieldSpec::memo("woContent", QT_TR_NOOP("Job Content"))
+                    .at(2, 0)
+                    .span(3)
+                    .tip(QT_TR_NOOP("Please input job content.")),
+                YVQFieldSpec::memo("memo", QT_TR_NOOP("Memo"))
+                    .at(3, 0)
+                    .span(3)
+                    .bytes(1024)
+                    .tip(QT_TR_NOOP("Please input the memo."))};
+    const YVQCheckSpec date = YVQCheckSpec::custom(
+        "woArrangeDate", QT_TR_NOOP("Arrange date can not be earlier than today."), notBeforeToday);
     f.checks = {date,
-                {QStringLiteral("woDept"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QStringLiteral(QT_TR_NOOP("Please select a Dept")), QStringLiteral(QT_TR_NOOP("Dept can't be null"))},
-                {QStringLiteral("shipDutiesNo"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QStringLiteral(QT_TR_NOOP("Please select a ship duty")),
-                 QStringLiteral(QT_TR_NOOP("A ship duty can't be null"))}};
+                YVQCheckSpec::notEmpty("woDept", QT_TR_NOOP("Please select a Dept"))
+                    .detailed(QT_TR_NOOP("Dept can't be null")),
+                YVQCheckSpec::notEmpty("shipDutiesNo", QT_TR_NOOP("Please select a ship duty"))
+                    .detailed(QT_TR_NOOP("A ship duty can't be null"))};
     f.resetFocus = QStringLiteral("woName");
     return f;
 }

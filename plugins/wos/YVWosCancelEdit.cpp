@@ -4,18 +4,21 @@ YVQRecordFamily YVWosCancelEdit::family(int mode)
 {
     YVQRecordFamily f = orderFamily(QStringLiteral("YVWosCancelEdit_GetInfo"));
     if (mode == 0) {
-        f.dialogEdit = {QStringLiteral("YVWosCancelEdit_SaveCancelInfo"), QString(), QString(),
-                        QStringLiteral("YVWosCommandSelect_ChangeToCancel")};
+        f.dialogEdit = YVQRequestSpec(QStringLiteral("YVWosCancelEdit_SaveCancelInfo"), QString())
+                           .mappedTo(QStringLiteral("YVWosCommandSelect_ChangeToCancel"));
         f.editTitle = QStringLiteral(QT_TR_NOOP("Cancel Edit"));
         f.edited = QStringLiteral(QT_TR_NOOP("A cancel has been edited successfully."));
     } else {
-        f.dialogEdit = {QStringLiteral("YVWosCancelEdit_SaveLeaveInfo"), QString(), QString(),
-                        QStringLiteral("YVWosCommandSelect_ChangeToLeave")};
+        f.dialogEdit = YVQRequestSpec(QStringLiteral("YVWosCancelEdit_SaveLeaveInfo"), QString())
+                           .mappedTo(QStringLiteral("YVWosCommandSelect_ChangeToLeave"));
         f.editTitle = QStringLiteral(QT_TR_NOOP("Leave Edit"));
         f.edited = QStringLiteral(QT_TR_NOOP("A leaveout has been edited successfully."));
     }
-    f.inputs = {{QStringLiteral("memo"), QStringLiteral(QT_TR_NOOP("Remark")), 0, 0, 3, YVQFieldSpec::Memo, false, 1024,
-                 QString(), QStringLiteral(QT_TR_NOOP("Please input reamrk of the defect."))}};
+    f.inputs = {YVQFieldSpec::memo("memo", QT_TR_NOOP("Remark"))
+                    .at(0, 0)
+                    .span(3)
+                    .bytes(1024)
+                    .tip(QT_TR_NOOP("Please input reamrk of the defect."))};
     f.dialogSize = QSize(500, 200);
     return f;
 }

@@ -13,10 +13,10 @@ YVQPickerSpec YVWosCmnPrtWin::pickerSpec(const QString &compNo)
     f.keyProperty = QStringLiteral("ecpNo");
     f.bound = {QStringLiteral("ecpPartNo"), QStringLiteral("prtName"), QStringLiteral("unitName"),
                QStringLiteral("ecpUnit")};
-    f.columns = {{QStringLiteral("ecpPartNo"), QT_TRANSLATE_NOOP("YVWosPickList", "Part No"), 100},
-                 {QStringLiteral("prtName"), QT_TRANSLATE_NOOP("YVWosPickList", "Part Name"), 100},
-                 {QStringLiteral("ecpUsedNum"), QT_TRANSLATE_NOOP("YVWosPickList", "Usage Quantity"), 80},
-                 {QStringLiteral("unitName"), QT_TRANSLATE_NOOP("YVWosPickList", "Unit"), 60}};
+    f.columns = {YVQColumnSpec("ecpPartNo", QT_TRANSLATE_NOOP("YVWosPickList", "Part No")).wide(100),
+                 YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVWosPickList", "Part Name")).wide(100),
+                 YVQColumnSpec("ecpUsedNum", QT_TRANSLATE_NOOP("YVWosPickList", "Usage Quantity")).wide(80),
+                 YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVWosPickList", "Unit")).wide(60)};
     f.toolbar = {QStringLiteral(QT_TRANSLATE_NOOP("YVWosPickList", "Confirm")), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};

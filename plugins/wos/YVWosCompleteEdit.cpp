@@ -19,29 +19,34 @@ YVQRecordFamily YVWosCompleteEdit::family(const QString &statusCd)
 {
     const bool improve = statusCd == QLatin1String("200004");
     YVQRecordFamily f = orderFamily(QStringLiteral("YVWosCompleteEdit_GetInfo"));
-    f.dialogEdit = {QStringLiteral("YVWosCompleteEdit_SaveInfo"), QString(), QString(),
-                    QStringLiteral("YVWosCommandSelect_ChangeToComlpete")};
+    f.dialogEdit = YVQRequestSpec(QStringLiteral("YVWosCompleteEdit_SaveInfo"), QString())
+                       .mappedTo(QStringLiteral("YVWosCommandSelect_ChangeToComlpete"));
     f.editTitle = improve ? QStringLiteral(QT_TR_NOOP("Improve Edit")) : QStringLiteral(QT_TR_NOOP("Complete Edit"));
     f.edited = improve ? QStringLiteral(QT_TR_NOOP("An improve has been edited successfully."))
                        : QStringLiteral(QT_TR_NOOP("A complete has been edited successfully."));
-    f.inputs = {{QStringLiteral("woExecDate"), QStringLiteral(QT_TR_NOOP("Begin Date")), 0, 0, 1, YVQFieldSpec::Date, true,
-                 0, QString(), QStringLiteral(QT_TR_NOOP("Please select begin date."))},
-                {QStringLiteral("woCompleteDate"), QStringLiteral(QT_TR_NOOP("Finish Date")), 0, 2, 1, YVQFieldSpec::Date,
-                 true, 0, QString(), QStringLiteral(QT_TR_NOOP("Please select finish date."))},
-                {QStringLiteral("memo"), QStringLiteral(QT_TR_NOOP("Remark")), 1, 0, 3, YVQFieldSpec::Memo, false, 1024,
-                 QString(), QStringLiteral(QT_TR_NOOP("Please input remark of the complete."))}};
-    YVQCheckSpec notLater(QStringLiteral("woCompleteDate"), YVQCheckSpec::Custom, 0, QString(),
-                          QStringLiteral(QT_TR_NOOP("Finish date should be earlier than today.")));
-    notLater.test = [](QWidget *dialog) {
-        const QDate finish = dateOf(dialog, "woCompleteDate");
-        return finish.isValid() && finish <= YVQClock::today();
-    };
-    YVQCheckSpec afterBegin(QStringLiteral("woCompleteDate"), YVQCheckSpec::Custom, 0, QString(),
-                            QStringLiteral(QT_TR_NOOP("Finish date should be later than start date.")));
-    afterBegin.test = [](QWidget *dialog) {
-        const QDate begin = dateOf(dialog, "woExecDate");
-        return !begin.isValid() || dateOf(dialog, "woCompleteDate") >= begin;
-    };
+    f.inputs = {YVQFieldSpec::date("woExecDate", QT_TR_NOOP("Begin Date"))
+                    .at(0, 0)
+                    .required()
+                    .tip(QT_TR_NOOP("Please select begin date.")),
+                YVQFieldSpec::date("woCompleteDate", QT_TR_NOOP("Finish Date"))
+                    .at(0, 2)
+                    .required()
+                    .tip(QT_TR_NOOP("Please select finish date.")),
+                YVQFieldSpec::memo("memo", QT_TR_NOOP("Remark"))
+                    .at(1, 0)
+                    .span(3)
+                    .bytes(1024)
+                    .tip(QT_TR_NOOP("Please input remark of the complete."))};
+    const YVQCheckSpec notLater = YVQCheckSpec::custom(
+        "woCompleteDate", QT_TR_NOOP("Finish date should be earlier than today."), [](QWidget *dialog) {
+            const QDate finish = dateOf(dialog, "woCompleteDate");
+            return finish.isValid() && finish <= YVQClock::today();
+        });
+    const YVQCheckSpec afterBegin = YVQCheckSpec::custom(
+        "woCompleteDate", QT_TR_NOOP("Finish date should be later than start date."), [](QWidget *dialog) {
+            const QDate begin = dateOf(dialog, "woExecDate");
+            return !begin.isValid() || dateOf(dialog, "woCompleteDate") >= begin;
+        });
     f.checks = {notLater, afterBegin};
     f.dialogSize = QSize(500, 200);
     return f;

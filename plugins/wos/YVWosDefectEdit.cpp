@@ -3,17 +3,23 @@
 YVQRecordFamily YVWosDefectEdit::family(bool defect)
 {
     YVQRecordFamily f = orderFamily(QStringLiteral("YVWosDefectEdit_GetInfo"));
-    f.dialogEdit = {QStringLiteral("YVWosDefectEdit_SaveInfo"), QString(), QString(),
-                    QStringLiteral("YVWosCommandSelect_ChangeToDefect")};
+    f.dialogEdit = YVQRequestSpec(QStringLiteral("YVWosDefectEdit_SaveInfo"), QString())
+                       .mappedTo(QStringLiteral("YVWosCommandSelect_ChangeToDefect"));
     f.editTitle = defect ? QStringLiteral(QT_TR_NOOP("Defect Edit")) : QStringLiteral(QT_TR_NOOP("Defect Append Edit"));
     f.edited = QStringLiteral(QT_TR_NOOP("A defect has been edited successfully."));
-    f.inputs = {{QStringLiteral("woDefect"), QStringLiteral(QT_TR_NOOP("Defect")), 0, 0, 3, YVQFieldSpec::Memo, true, 1024,
-                 QString(), QStringLiteral(QT_TR_NOOP("Please input content of the defect."))},
-                {QStringLiteral("memo"), QStringLiteral(QT_TR_NOOP("Remark")), 1, 0, 3, YVQFieldSpec::Memo, false, 1024,
-                 QString(), QStringLiteral(QT_TR_NOOP("Please input remark of the defect."))}};
-    f.checks = {{QStringLiteral("woDefect"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QStringLiteral(QT_TR_NOOP("Please input defect content.")),
-                 QStringLiteral(QT_TR_NOOP("A defect content can't be null."))}};
+    f.inputs = {YVQFieldSpec::memo("woDefect", QT_TR_NOOP("Defect"))
+                    .at(0, 0)
+                    .span(3)
+                    .required()
+                    .bytes(1024)
+                    .tip(QT_TR_NOOP("Please input content of the defect.")),
+                YVQFieldSpec::memo("memo", QT_TR_NOOP("Remark"))
+                    .at(1, 0)
+                    .span(3)
+                    .bytes(1024)
+                    .tip(QT_TR_NOOP("Please input remark of the defect."))};
+    f.checks = {YVQCheckSpec::notEmpty("woDefect", QT_TR_NOOP("Please input defect content."))
+                    .detailed(QT_TR_NOOP("A defect content can't be null."))};
     return f;
 }
 

@@ -14,14 +14,16 @@ YVQRecordFamily YVWosHistoryInfoList::family()
         return new WosWoHistoryByEqu;
     };
     f.keyProperty = QStringLiteral("woNo");
-    f.columns = {{QStringLiteral("woCd"), QStringLiteral(QT_TR_NOOP("Wos Code")), 130},
-                 {QStringLiteral("woStatusName"), QStringLiteral(QT_TR_NOOP("Wos Status")), 90},
-                 {QStringLiteral("shipNameCn"), QStringLiteral(QT_TR_NOOP("Ship Name")), 100},
-                 {QStringLiteral("shipDutiesName"), QStringLiteral(QT_TR_NOOP("Ship Duties Name")), 110},
-                 {QStringLiteral("woSrcName"), QStringLiteral(QT_TR_NOOP("Wos Source")), 90},
-                 {QStringLiteral("compName"), QStringLiteral(QT_TR_NOOP("Equipment")), 120},
-                 {QStringLiteral("woName"), QStringLiteral(QT_TR_NOOP("Job Name")), 160}};
+    f.columns = {YVQColumnSpec("woCd", QT_TR_NOOP("Wos Code")).wide(130),
+                 YVQColumnSpec("woStatusName", QT_TR_NOOP("Wos Status")).wide(90),
+                 YVQColumnSpec("shipNameCn", QT_TR_NOOP("Ship Name")).wide(100),
+                 YVQColumnSpec("shipDutiesName", QT_TR_NOOP("Ship Duties Name")).wide(110),
+                 YVQColumnSpec("woSrcName", QT_TR_NOOP("Wos Source")).wide(90),
+                 YVQColumnSpec("compName", QT_TR_NOOP("Equipment")).wide(120),
+                 YVQColumnSpec("woName", QT_TR_NOOP("Job Name")).wide(160)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    // The equipment chosen upstream.
+    f.upstreamParams = {QStringLiteral("compNo")};
     f.listGet = {QStringLiteral("YVWosHistoryInfoList_GetWosHistoryInfoList"), QStringLiteral("wosWoHistoryByEquList")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     return f;
@@ -37,15 +39,5 @@ YVWosHistoryInfoList::YVWosHistoryInfoList(YVQAppWinBase *owner, QWidget *parent
 void YVWosHistoryInfoList::changeByEqu(QString compNo)
 {
     m_compNo = compNo;
-    refreshList();
-}
-
-bool YVWosHistoryInfoList::readyToLoad() const
-{
-    return !m_compNo.isEmpty();
-}
-
-QMap<QString, QString> YVWosHistoryInfoList::listParams() const
-{
-    return {{QStringLiteral("compNo"), m_compNo}};
+    follow({{QStringLiteral("compNo"), compNo}});
 }

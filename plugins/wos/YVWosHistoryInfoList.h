@@ -14,10 +14,6 @@ public:
 public slots:
     void changeByEqu(QString compNo);
 
-protected:
-    bool readyToLoad() const override;
-    QMap<QString, QString> listParams() const override;
-
 private:
     QString m_compNo;
 };

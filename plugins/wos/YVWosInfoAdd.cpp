@@ -13,18 +13,30 @@ YVQRecordFamily YVWosInfoAdd::family()
     f.dialogEdit = {QStringLiteral("YVWosInfoAdd_EditWos")};
     f.editTitle = QStringLiteral(QT_TR_NOOP("Edit Wos"));
     f.edited = QStringLiteral(QT_TR_NOOP("Wos has been edited  successfully."));
-    f.inputs = {{QStringLiteral("woName"), QStringLiteral(QT_TR_NOOP("Job Name")), 0, 0, 1, YVQFieldSpec::Line, false, 0,
-                 QString(), QStringLiteral(QT_TR_NOOP("Please input the job name."))},
-                {QStringLiteral("woPlanDate"), QStringLiteral(QT_TR_NOOP("Plan Date")), 0, 2, 1, YVQFieldSpec::Date, true, 0,
-                 QString(), QStringLiteral(QT_TR_NOOP("Please select plan date of the work order."))},
-                {QStringLiteral("woDept"), QStringLiteral(QT_TR_NOOP("Dept")), 1, 0, 1, YVQFieldSpec::Combo, false, 0,
-                 QString(), QStringLiteral(QT_TR_NOOP("Please select department of the work order."))},
-                {QStringLiteral("shipDutiesNo"), QStringLiteral(QT_TR_NOOP("Ship Duty")), 1, 2, 1, YVQFieldSpec::Custom,
-                 true, 0, QString(), QStringLiteral(QT_TR_NOOP("Please select the ship duty."))},
-                {QStringLiteral("woContent"), QStringLiteral(QT_TR_NOOP("Job Content")), 2, 0, 3, YVQFieldSpec::Memo, false,
-                 0, QString(), QStringLiteral(QT_TR_NOOP("Please input job content."))},
-                {QStringLiteral("memo"), QStringLiteral(QT_TR_NOOP("Memo")), 3, 0, 3, YVQFieldSpec::Memo, false, 1024,
-                 QString(), QStringLiteral(QT_TR_NOOP("Please input the memo."))}};
+    f.inputs = {YVQFieldSpec::line("woName", QT_TR_NOOP("Job Name"))
+                    .at(0, 0)
+                    .tip(QT_TR_NOOP("Please input the job name.")),
+                YVQFieldSpec::date("woPlanDate", QT_TR_NOOP("Plan Date"))
+                    .at(0, 2)
+                    .required()
+                    .tip(QT_TR_NOOP("Please select plan date of the work order.")),
+                YVQFieldSpec::combo("woDept", QT_TR_NOOP("Dept"))
+                    .at(1, 0)
+                    .tip(QT_TR_NOOP("Please select department of the work order."))
+                    .choices(departments()),
+                YVQFieldSpec::picker("shipDutiesNo", QT_TR_NOOP("Ship Duty"), shipDuty())
+                    .at(1, 2)
+                    .required()
+                    .tip(QT_TR_NOOP("Please select the ship duty.")),
+                YVQFieldSpec::memo("woContent", QT_TR_NOOP("Job Content"))
+                    .at(2, 0)
+                    .span(3)
+                    .tip(QT_TR_NOOP("Please input job content.")),
+                YVQFieldSpec::memo("memo", QT_TR_NOOP("Memo"))
+                    .at(3, 0)
+                    .span(3)
+                    .bytes(1024)
+                    .tip(QT_TR_NOOP("Please input the memo."))};
     f.resetFocus = QStringLiteral("woName");
     return f;
 }

@@ -37,12 +37,12 @@ YVQRecordFamily YVWosInfoDetail::family()
         {"woExecDate", QT_TR_NOOP("Operate Date")},
         {"woCompleteDate", QT_TR_NOOP("Finish Date")}};
     for (int i = 0; i < fields.size(); ++i)
-        f.detailFields.append({QLatin1String(fields.at(i).first), QLatin1String(fields.at(i).second), i / 2, (i % 2) * 2});
-    f.detailFields.append({QStringLiteral("woContent"), QStringLiteral(QT_TR_NOOP("Work Context")), 8, 0, 1,
-                           YVQFieldSpec::Memo});
-    f.detailFields.append({QStringLiteral("woDefect"), QStringLiteral(QT_TR_NOOP("Work Defect")), 8, 2, 1,
-                           YVQFieldSpec::Memo});
-    f.detailFields.append({QStringLiteral("memo"), QStringLiteral(QT_TR_NOOP("Remark")), 9, 0, 3, YVQFieldSpec::Memo});
+        f.detailFields.append(
+            YVQFieldSpec::line(QLatin1String(fields.at(i).first), QLatin1String(fields.at(i).second))
+                .at(i / 2, (i % 2) * 2));
+    f.detailFields.append(YVQFieldSpec::memo("woContent", QT_TR_NOOP("Work Context")).at(8, 0));
+    f.detailFields.append(YVQFieldSpec::memo("woDefect", QT_TR_NOOP("Work Defect")).at(8, 2));
+    f.detailFields.append(YVQFieldSpec::memo("memo", QT_TR_NOOP("Remark")).at(9, 0).span(3));
     f.detailMargin = 6;
     return f;
 }

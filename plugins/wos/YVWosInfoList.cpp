@@ -25,17 +25,17 @@ YVQRecordFamily YVWosInfoList::family(bool openMode)
                QStringLiteral("stdName"),      QStringLiteral("woIsarchive"), QStringLiteral("woPlanDate"),
                QStringLiteral("woName"),       QStringLiteral("compName"),   QStringLiteral("woCd"),
                QStringLiteral("woContent"),    QStringLiteral("jobClassName")};
-    f.columns = {{QStringLiteral("woCd"), QStringLiteral(QT_TR_NOOP("Wos. Code")), 130},
-                 {QStringLiteral("woName"), QStringLiteral(QT_TR_NOOP("Wos. Name")), 160},
-                 {QStringLiteral("compName"), QStringLiteral(QT_TR_NOOP("comp. Name")), 100},
-                 {QStringLiteral("pmsCd"), QStringLiteral(QT_TR_NOOP("Pms. Code")), 80},
-                 {QStringLiteral("shipDutiesName"), QStringLiteral(QT_TR_NOOP("Ship Duties Name")), 110},
-                 {QStringLiteral("stdName"), QStringLiteral(QT_TR_NOOP("Wos. Department")), 120},
-                 {QStringLiteral("woPlanDate"), QStringLiteral(QT_TR_NOOP("Wos. Plan Date")), 100},
-                 {QStringLiteral("woArrangeDate"), QStringLiteral(QT_TR_NOOP("Wos. Arrange Date")), 110}};
+    f.columns = {YVQColumnSpec("woCd", QT_TR_NOOP("Wos. Code")).wide(130),
+                 YVQColumnSpec("woName", QT_TR_NOOP("Wos. Name")).wide(160),
+                 YVQColumnSpec("compName", QT_TR_NOOP("comp. Name")).wide(100),
+                 YVQColumnSpec("pmsCd", QT_TR_NOOP("Pms. Code")).wide(80),
+                 YVQColumnSpec("shipDutiesName", QT_TR_NOOP("Ship Duties Name")).wide(110),
+                 YVQColumnSpec("stdName", QT_TR_NOOP("Wos. Department")).wide(120),
+                 YVQColumnSpec("woPlanDate", QT_TR_NOOP("Wos. Plan Date")).wide(100),
+                 YVQColumnSpec("woArrangeDate", QT_TR_NOOP("Wos. Arrange Date")).wide(110)};
     if (!openMode)
-        f.columns.append({QStringLiteral("woCompleteDate"), QStringLiteral(QT_TR_NOOP("Wos. Complete Date")), 120});
-    f.columns.append({QStringLiteral("woStatusName"), QStringLiteral(QT_TR_NOOP("Wos. Status")), 90});
+        f.columns.append(YVQColumnSpec("woCompleteDate", QT_TR_NOOP("Wos. Complete Date")).wide(120));
+    f.columns.append(YVQColumnSpec("woStatusName", QT_TR_NOOP("Wos. Status")).wide(90));
     f.listGet = {QStringLiteral("YVWosInfoList_GetInfoList"), QStringLiteral("wosWorkOrderListList")};
     // The command strip starts the first search once it knows a ship.
     f.options = YVQRecordFamily::NoFirstLoad;

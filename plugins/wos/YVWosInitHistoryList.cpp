@@ -32,12 +32,12 @@ YVQRecordFamily runFamily()
 YVQRecordFamily YVWosInitHistoryList::family()
 {
     YVQRecordFamily f = runFamily();
-    f.columns = {{QStringLiteral("empName"), QStringLiteral(QT_TR_NOOP("Operator")), 100},
-                 {QStringLiteral("oprTime"), QStringLiteral(QT_TR_NOOP("Operator Time")), 140},
-                 {QStringLiteral("wihTimerNum"), QStringLiteral(QT_TR_NOOP("Time Wo Number")), 110},
-                 {QStringLiteral("wihDateNum"), QStringLiteral(QT_TR_NOOP("Date Wo Number")), 110},
-                 {QStringLiteral("wihStartDate"), QStringLiteral(QT_TR_NOOP("Start Date")), 100},
-                 {QStringLiteral("wihEndDate"), QStringLiteral(QT_TR_NOOP("End Date")), 100}};
+    f.columns = {YVQColumnSpec("empName", QT_TR_NOOP("Operator")).wide(100),
+                 YVQColumnSpec("oprTime", QT_TR_NOOP("Operator Time")).wide(140),
+                 YVQColumnSpec("wihTimerNum", QT_TR_NOOP("Time Wo Number")).wide(110),
+                 YVQColumnSpec("wihDateNum", QT_TR_NOOP("Date Wo Number")).wide(110),
+                 YVQColumnSpec("wihStartDate", QT_TR_NOOP("Start Date")).wide(100),
+                 YVQColumnSpec("wihEndDate", QT_TR_NOOP("End Date")).wide(100)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVWosInitHistoryList_GetWosInitHisList"), QStringLiteral("wosWoInitHistoryListList")};
     f.options = YVQRecordFamily::Paged;
@@ -75,9 +75,12 @@ YVWosInitHistoryDetail::YVWosInitHistoryDetail(YVQAppWinBase *owner, QWidget *pa
                                          {"jobTypeRule1", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Time Generate")},
                                          {"jobTypeRule2", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Date Generate")}};
         for (int i = 0; i < 12; ++i)
-            f.detailFields.append({QLatin1String(labels[i][0]), QLatin1String(labels[i][1]), i / 2, (i % 2) * 2});
-        f.detailFields.append({QStringLiteral("memo"), QStringLiteral(QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Remark")),
-                               6, 0, 3, YVQFieldSpec::Memo});
+            f.detailFields.append(YVQFieldSpec::line(QLatin1String(labels[i][0]), QLatin1String(labels[i][1]))
+                                      .at(i / 2, (i % 2) * 2));
+        f.detailFields.append(
+            YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Remark"))
+                .at(6, 0)
+                .span(3));
         f.detailMargin = 6;
         return f;
     }())
@@ -112,18 +115,20 @@ YVQRecordFamily YVWosHistoryList::family()
     };
     f.keyProperty = QStringLiteral("woNo");
     f.bound = {QStringLiteral("wihNo")};
-    f.columns = {{QStringLiteral("woCd"), QStringLiteral(QT_TR_NOOP("Wos. Code")), 130},
-                 {QStringLiteral("woName"), QStringLiteral(QT_TR_NOOP("Wos. Name")), 160},
-                 {QStringLiteral("compName"), QStringLiteral(QT_TR_NOOP("comp. Name")), 100},
-                 {QStringLiteral("pmsCd"), QStringLiteral(QT_TR_NOOP("Pms. Code")), 80},
-                 {QStringLiteral("shipDutiesName"), QStringLiteral(QT_TR_NOOP("Ship Duties Name")), 110},
-                 {QStringLiteral("stdName"), QStringLiteral(QT_TR_NOOP("Wos. Department")), 120},
-                 {QStringLiteral("woPlanDate"), QStringLiteral(QT_TR_NOOP("Wos. Plan Date")), 100},
-                 {QStringLiteral("woArrangeDate"), QStringLiteral(QT_TR_NOOP("Wos. Arrange Date")), 110},
-                 {QStringLiteral("woCompleteDate"), QStringLiteral(QT_TR_NOOP("Wos. Complete Date")), 120},
-                 {QStringLiteral("woStatusName"), QStringLiteral(QT_TR_NOOP("Wos. Status")), 90}};
+    f.columns = {YVQColumnSpec("woCd", QT_TR_NOOP("Wos. Code")).wide(130),
+                 YVQColumnSpec("woName", QT_TR_NOOP("Wos. Name")).wide(160),
+                 YVQColumnSpec("compName", QT_TR_NOOP("comp. Name")).wide(100),
+                 YVQColumnSpec("pmsCd", QT_TR_NOOP("Pms. Code")).wide(80),
+                 YVQColumnSpec("shipDutiesName", QT_TR_NOOP("Ship Duties Name")).wide(110),
+                 YVQColumnSpec("stdName", QT_TR_NOOP("Wos. Department")).wide(120),
+                 YVQColumnSpec("woPlanDate", QT_TR_NOOP("Wos. Plan Date")).wide(100),
+                 YVQColumnSpec("woArrangeDate", QT_TR_NOOP("Wos. Arrange Date")).wide(110),
+                 YVQColumnSpec("woCompleteDate", QT_TR_NOOP("Wos. Complete Date")).wide(120),
+                 YVQColumnSpec("woStatusName", QT_TR_NOOP("Wos. Status")).wide(90)};
     f.toolbar = {QStringLiteral(QT_TR_NOOP("Detail")), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"),
                  QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    // The generation chosen upstream.
+    f.upstreamParams = {QStringLiteral("wihNo")};
     f.listGet = {QStringLiteral("YVWosHistoryList_GetWosHisList"), QStringLiteral("wosWoListByHistoryList")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     return f;
@@ -149,17 +154,7 @@ YVWosHistoryList::YVWosHistoryList(YVQAppWinBase *owner, QWidget *parent)
 void YVWosHistoryList::changeByKey(QString wihNo)
 {
     m_wihNo = wihNo;
-    refreshList();
-}
-
-bool YVWosHistoryList::readyToLoad() const
-{
-    return !m_wihNo.isEmpty();
-}
-
-QMap<QString, QString> YVWosHistoryList::listParams() const
-{
-    return {{QStringLiteral("wihNo"), m_wihNo}};
+    follow({{QStringLiteral("wihNo"), wihNo}});
 }
 
 void YVWosHistoryList::openDetailWin()

@@ -37,10 +37,6 @@ public slots:
     void changeByKey(QString wihNo);
     void openDetailWin();
 
-protected:
-    bool readyToLoad() const override;
-    QMap<QString, QString> listParams() const override;
-
 private:
     QString m_wihNo;
 };

@@ -4,10 +4,7 @@
 #include "YVQRecordDialog.h"
 #include "YVWosPartVariant.h"
 
-#include <QPointer>
 #include <QVariantMap>
-
-class YVWosCmnPrtWin;
 
 // Adds a part to a work order's scheduled or consumed parts, or changes the quantity and unit of
 // one (the part itself stays). The part comes from the common-use parts of the work order's
@@ -16,39 +13,25 @@ class YVWosPartDialog : public YVQRecordDialog
 {
     Q_OBJECT
 public:
-    static constexpr int UnitsLoaded = 2;
-
     // Add: key is the work order (or job, forJob). Edit: key is the part row's number and row its
     // listed values (part number, name and, for a consumed part, its work order).
     YVWosPartDialog(YVQAppWinBase *owner, QWidget *parent, const YVWosPartVariant &variant, int mode,
                     const QString &key, const QVariantMap &row, const QString &compNo, bool forJob = false);
     static YVQRecordFamily family(const YVWosPartVariant &variant);
 
-    QString chosenPartNo() const;
-    YVWosCmnPrtWin *commonPartPicker() const;
-
 signals:
     void shdPrtUpdateSignal(QString key, int mode);
 
 public slots:
-    void openPartWin();
     void openSelectWin();
-    void getShdPrtInfo(QString prtNo, QString prtName, QString unit);
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
-    void loadInfo() override;
-    void otherReply(const QString &requestId, YVQReply *reply) override;
     void exchangeData(bool toRecord) override;
     QMap<QString, QString> saveParams() const override;
 
 private:
     const YVWosPartVariant &m_variant;
-    QVariantMap m_row;
-    QString m_compNo;
     bool m_forJob;
-    QString m_chosenPartNo;
-    QPointer<YVWosCmnPrtWin> m_commonPicker;
 };
 
 #endif

@@ -7,7 +7,8 @@
 #include "WosJobPartRequireList.h"
 #include "WosPrtUse.h"
 
-YVQRecordFamily YVWosPartList::family(const YVWosPartVariant &variant, const QString &rightsWindow)
+YVQRecordFamily YVWosPartList::family(const YVWosPartVariant &variant, const QString &rightsWindow,
+                                      bool forJob)
 {
     YVQRecordFamily f;
     f.module = QStringLiteral("wos");
@@ -19,24 +20,26 @@ YVQRecordFamily YVWosPartList::family(const YVWosPartVariant &variant, const QSt
             return new WosJobPartRequireList;
         };
         f.bound = {QStringLiteral("prtName"), QStringLiteral("prtNo")};
-        f.columns = {{QStringLiteral("prtNo"), QStringLiteral(QT_TR_NOOP("Part Number")), 120},
-                     {QStringLiteral("prtName"), QStringLiteral(QT_TR_NOOP("Part Name")), 150},
-                     {QStringLiteral("wpoQty"), QStringLiteral(QT_TR_NOOP("Predestine Quantity")), 120},
-                     {QStringLiteral("unitName"), QStringLiteral(QT_TR_NOOP("Unit")), 150}};
+        f.columns = {YVQColumnSpec("prtNo", QT_TR_NOOP("Part Number")).wide(120),
+                     YVQColumnSpec("prtName", QT_TR_NOOP("Part Name")).wide(150),
+                     YVQColumnSpec("wpoQty", QT_TR_NOOP("Predestine Quantity")).wide(120),
+                     YVQColumnSpec("unitName", QT_TR_NOOP("Unit")).wide(150)};
     } else {
         f.record = [] {
             return new WosPrtUse;
         };
         f.bound = {QStringLiteral("woNo"), QStringLiteral("prtNo"), QStringLiteral("prtName")};
-        f.columns = {{QStringLiteral("prtNo"), QStringLiteral(QT_TR_NOOP("Part No ")), 120},
-                     {QStringLiteral("prtName"), QStringLiteral(QT_TR_NOOP("Part Name")), 150},
-                     {QStringLiteral("wpuQty"), QStringLiteral(QT_TR_NOOP("Wpu.Qty")), 100},
-                     {QStringLiteral("unitName"), QStringLiteral(QT_TR_NOOP("Wpu.Quantity Unit")), 150}};
+        f.columns = {YVQColumnSpec("prtNo", QT_TR_NOOP("Part No ")).wide(120),
+                     YVQColumnSpec("prtName", QT_TR_NOOP("Part Name")).wide(150),
+                     YVQColumnSpec("wpuQty", QT_TR_NOOP("Wpu.Qty")).wide(100),
+                     YVQColumnSpec("unitName", QT_TR_NOOP("Wpu.Quantity Unit")).wide(150)};
     }
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
                  QStringLiteral("YVQSYSACTION_DEL"),     QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
+    // A job's parts are asked for under the job's own parameter.
+    f.upstreamParams = {forJob ? QStringLiteral("jobNo") : QStringLiteral("woNo")};
     f.listGet = variant.listGet;
     f.listDelete = variant.listDelete;
     f.selectToEdit = QStringLiteral(QT_TR_NOOP("Please select a part to edit."));
@@ -47,9 +50,9 @@ YVQRecordFamily YVWosPartList::family(const YVWosPartVariant &variant, const QSt
     return f;
 }
 
-YVWosPartList::YVWosPartList(YVQAppWinBase *owner, QWidget *parent, const YVWosPartVariant &variant, bool editable,
-                             const QString &rightsWindow, bool forJob)
-    : YVQRecordListPane(variant.rightsPane, owner, parent, family(variant, rightsWindow))
+YVWosPartList::YVWosPartList(YVQAppWinBase *owner, QWidget *parent, const YVWosPartVariant &variant,
+                             bool editable, const QString &rightsWindow, bool forJob)
+    : YVQRecordListPane(variant.rightsPane, owner, parent, family(variant, rightsWindow, forJob))
     , m_variant(variant)
     , m_editable(editable)
     , m_forJob(forJob)
@@ -74,7 +77,7 @@ QString YVWosPartList::ownerKey() const
 void YVWosPartList::changeByKey(QString key)
 {
     m_key = key;
-    refreshList();
+    follow({{YVQRecordListPane::family().upstreamParams.constFirst(), key}});
     if (!m_editable)
         getToolbar()->hide();
 }
@@ -88,17 +91,6 @@ void YVWosPartList::changeByCmnType(QString compNo)
 {
     // Only kept for the dialog's common-use parts: the list itself does not depend on it.
     m_compNo = compNo;
-}
-
-bool YVWosPartList::readyToLoad() const
-{
-    return !m_key.isEmpty();
-}
-
-QMap<QString, QString> YVWosPartList::listParams() const
-{
-    // A job's parts are asked for under the job's own parameter.
-    return {{m_forJob ? QStringLiteral("jobNo") : QStringLiteral("woNo"), m_key}};
 }
 
 YVQRecordDialog *YVWosPartList::createDialog(int mode, const QString &key)

@@ -13,7 +13,8 @@ class YVWosPartList : public YVQRecordListPane
 public:
     YVWosPartList(YVQAppWinBase *owner, QWidget *parent, const YVWosPartVariant &variant, bool editable,
                   const QString &rightsWindow = QStringLiteral("WOS_WOSMANAGE"), bool forJob = false);
-    static YVQRecordFamily family(const YVWosPartVariant &variant, const QString &rightsWindow);
+    static YVQRecordFamily family(const YVWosPartVariant &variant, const QString &rightsWindow,
+                                  bool forJob = false);
 
     const YVWosPartVariant &variant() const;
     QString ownerKey() const;
@@ -26,8 +27,6 @@ public slots:
     void changeByCmnType(QString compNo);
 
 protected:
-    bool readyToLoad() const override;
-    QMap<QString, QString> listParams() const override;
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private:

@@ -13,14 +13,14 @@ YVQPickerSpec YVWosTempJobList::pickerSpec(const QString &shipNo)
     f.keyProperty = QStringLiteral("jobNo");
     f.bound = {QStringLiteral("jobName")};
     f.columns = {
-        {QStringLiteral("jobName"), QT_TRANSLATE_NOOP("YVWosPickList", "Job Name"), 160},
-        {QStringLiteral("jobNo"), QT_TRANSLATE_NOOP("YVWosPickList", "Job No."), 80},
-        {QStringLiteral("jobClassName"), QT_TRANSLATE_NOOP("YVWosPickList", "Job ClassName"), 100},
-        {QStringLiteral("jobTypeName"), QT_TRANSLATE_NOOP("YVWosPickList", "Job TypeName"), 100},
-        {QStringLiteral("compName"), QT_TRANSLATE_NOOP("YVWosPickList", "Comp Name"), 120},
-        {QStringLiteral("shipDutiesName"), QT_TRANSLATE_NOOP("YVWosPickList", "Ship DutiesName"), 110},
-        {QStringLiteral("stdName"), QT_TRANSLATE_NOOP("YVWosPickList", "Department Name"), 120},
-        {QStringLiteral("timerTypeName"), QT_TRANSLATE_NOOP("YVWosPickList", "Timer TypeName"), 100}};
+        YVQColumnSpec("jobName", QT_TRANSLATE_NOOP("YVWosPickList", "Job Name")).wide(160),
+        YVQColumnSpec("jobNo", QT_TRANSLATE_NOOP("YVWosPickList", "Job No.")).wide(80),
+        YVQColumnSpec("jobClassName", QT_TRANSLATE_NOOP("YVWosPickList", "Job ClassName")).wide(100),
+        YVQColumnSpec("jobTypeName", QT_TRANSLATE_NOOP("YVWosPickList", "Job TypeName")).wide(100),
+        YVQColumnSpec("compName", QT_TRANSLATE_NOOP("YVWosPickList", "Comp Name")).wide(120),
+        YVQColumnSpec("shipDutiesName", QT_TRANSLATE_NOOP("YVWosPickList", "Ship DutiesName")).wide(110),
+        YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVWosPickList", "Department Name")).wide(120),
+        YVQColumnSpec("timerTypeName", QT_TRANSLATE_NOOP("YVWosPickList", "Timer TypeName")).wide(100)};
     f.toolbar = {QStringLiteral(QT_TRANSLATE_NOOP("YVWosPickList", "Confirm")), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};

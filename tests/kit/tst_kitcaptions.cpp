@@ -1,5 +1,6 @@
-// Captions of a kit form are translated in the context of the family's own class, even though
-// the kit builds the form in its base-class constructor.
+// Captions and status tips of a kit form are translated in the context of the family's own class,
+// even though the kit builds the form in its base-class constructor, or in the family's text
+// context where it names one.
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQLabel.h"
@@ -18,6 +19,8 @@ public:
         const QByteArray ctx(context);
         if (ctx == "CaptionDetail" || ctx == "CaptionDialog")
             return QStringLiteral("<%1>").arg(QString::fromUtf8(source));
+        if (ctx == "KitTexts")
+            return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -26,9 +29,8 @@ public:
 YVQRecordFamily captionFamily()
 {
     YVQRecordFamily f;
-    f.detailFields = {{QStringLiteral("name"), "Name", 0, 0}};
-    f.inputs = {{QStringLiteral("name"), "Name", 0, 0}};
-    f.inputs[0].required = true;
+    f.detailFields = {YVQFieldSpec::line("name", "Name").at(0, 0)};
+    f.inputs = {YVQFieldSpec::line("name", "Name").at(0, 0).required().tip("Type the name.")};
     f.addTitle = "Add Thing";
     return f;
 }
@@ -77,6 +79,22 @@ private slots:
         dialog.ensurePolished();
         QCOMPARE(captions(&dialog), QStringList{QStringLiteral("<Name><font color=red>*</font>")});
         QCOMPARE(dialog.name(), QStringLiteral("<Add Thing>"));
+        QCOMPARE(dialog.input(QStringLiteral("name"))->statusTip(), QStringLiteral("<Type the name.>"));
+    }
+
+    void familyTextContextOverClassNames()
+    {
+        YVQRecordFamily family = captionFamily();
+        family.textContext = "KitTexts";
+        YVQRecordDetailPane detail(nullptr, nullptr, family);
+        detail.ensurePolished();
+        QCOMPARE(captions(&detail), QStringList{QStringLiteral("[Name]")});
+        // A dialog without a class of its own.
+        YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), family);
+        QCOMPARE(dialog.input(QStringLiteral("name"))->statusTip(), QStringLiteral("[Type the name.]"));
+        dialog.ensurePolished();
+        QCOMPARE(captions(&dialog), QStringList{QStringLiteral("[Name]<font color=red>*</font>")});
+        QCOMPARE(dialog.name(), QStringLiteral("[Add Thing]"));
     }
 
 private:

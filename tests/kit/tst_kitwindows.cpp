@@ -66,7 +66,7 @@ YVQRecordFamily partFamily()
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH")};
     f.listGet = {kPartsGet, QStringLiteral("kitPartList")};
     f.detailGet = {QStringLiteral("YVKitPartDetail_Get"), QStringLiteral("kitPartList")};
-    f.detailFields = {{QStringLiteral("partNo"), QStringLiteral("Part No"), 0, 0}};
+    f.detailFields = {YVQFieldSpec::line("partNo", "Part No").at(0, 0)};
     f.options = YVQRecordFamily::NoFirstLoad;
     return f;
 }

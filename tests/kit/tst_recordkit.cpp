@@ -10,26 +10,32 @@
 #include "YVQAppSubWin.h"
 #include "YVQClock.h"
 #include "YVQFieldBinding.h"
+#include "YVQPickerWin.h"
+#include "YVQPickers.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
-#include "YVQTreeView.h"
 #include "YVQReply.h"
+#include "YVQSelect.h"
+#include "YVQTreeView.h"
 #include "YVQWorkbench.h"
 
 #include "YVQAction.h"
 #include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
+#include "YVQListToolBar.h"
 
 #include "YVStandinServer.h"
 
 #include "sample/KitRecords.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
 
@@ -41,7 +47,8 @@ const char *const kDialog = "KitPartAdd";
 const QString kListGet = QStringLiteral("YVKitPartList_GetList");
 const QString kDetailGet = QStringLiteral("YVKitPartDetail_Get");
 
-// A form over one part: the sample's part family without lookups, shown embedded.
+// A form over one part: the sample's part family without lookups, shown embedded. Its save sends
+// the memo its context names.
 struct KitFormFamily
 {
     static YVQRecordFamily make()
@@ -55,12 +62,47 @@ struct KitFormFamily
         f.dialogGet = {QStringLiteral("YVKitPartAdd_Get"), QStringLiteral("kitPartList")};
         f.dialogEdit = {QStringLiteral("YVKitPartAdd_Edit")};
         f.edited = QStringLiteral("Saved.");
-        f.inputs = {{QStringLiteral("partNo"), QStringLiteral("Part No"), 0, 0, 1, YVQFieldSpec::Line, true,
-                     20, QString(), QString(), true},
-                    {QStringLiteral("partName"), QStringLiteral("Name"), 1, 0}};
+        f.inputs = {YVQFieldSpec::line("partNo", "Part No").at(0, 0).required().bytes(20).keyInput(),
+                    YVQFieldSpec::line("partName", "Name").at(1, 0)};
+        f.editParams = {{QStringLiteral("memo"), YVQValueSpec::context(QStringLiteral("memo"))}};
         return f;
     }
 };
+
+// An add dialog whose group comes from a pick window (the test's own, or one another plug-in
+// lends): the box shows the group's name, the group's number goes into the record.
+YVQRecordFamily pickWindowFamily(const YVQFieldPicker &picker)
+{
+    YVQRecordFamily f = KitFormFamily::make();
+    f.dialogAdd = {QStringLiteral("YVKitPartAdd_Add"), QStringLiteral("kitPart")};
+    f.added = QStringLiteral("Added.");
+    f.inputs = {YVQFieldSpec::line("partNo", "Part No").at(0, 0),
+                YVQFieldSpec::line("partName", "Name").at(1, 0),
+                YVQFieldSpec::picker("groupLabel", "Group", picker).at(2, 0).span(2)};
+    f.checks = {YVQCheckSpec::notEmpty("groupLabel", "Please pick a group.")};
+    return f;
+}
+
+// The kit's picker window over the part groups: a pick hands back the group's number and name.
+YVQPickerSpec groupPicker()
+{
+    YVQRecordFamily groups;
+    groups.module = QStringLiteral("kit");
+    groups.record = [] {
+        return new KitNode;
+    };
+    groups.keyProperty = QStringLiteral("stdNo");
+    groups.bound = {QStringLiteral("stdName")};
+    groups.columns = {{QStringLiteral("stdNo"), QStringLiteral("Group No")},
+                      {QStringLiteral("stdName"), QStringLiteral("Group Name")}};
+    groups.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH")};
+    groups.listGet = {QStringLiteral("YVKitGroupPick_GetGroups"), QStringLiteral("kitGroupList")};
+    YVQPickerSpec spec;
+    spec.title = QStringLiteral("Pick Group");
+    spec.list = YVQPickerSpec::familyList(groups, QStringLiteral("groups"));
+    spec.handBack = {QStringLiteral("stdNo"), QStringLiteral("stdName")};
+    return spec;
+}
 
 bool shownWith(const QString &text)
 {
@@ -90,6 +132,11 @@ private slots:
     void inputKinds_data();
     void inputKinds();
     void embeddedForm();
+    void listParamsFromSelection();
+    void defaultsFromClockAndContext();
+    void pickerByRequest();
+    void pickWindows_data();
+    void pickWindows();
     void twoPanesOneRequestName();
     void borrowAndHandBack();
     void treeSwitchesItsRequest();
@@ -415,10 +462,10 @@ void TstRecordKit::inputKinds_data()
                                << "1"
                                << "0"
                                << "0";
+    // A new part's date starts as today again.
     QTest::newRow("date edit") << "dueDate"
                                << "2027-01-07"
-                               << "2027-06-30"
-                               << "";
+                               << "2027-06-30" << QDate::currentDate().toString(Qt::ISODate);
     // Last: the part moves to the other group.
     QTest::newRow("picker") << "groupNo"
                             << "101"
@@ -476,7 +523,8 @@ void TstRecordKit::embeddedForm()
     YVQWidget *pane = new YVQWidget(m_win);
     YVQRecordFamily family = KitFormFamily::make();
     QPointer<YVQRecordDialog> form =
-        new YVQRecordDialog(m_win, pane, YVQRecordDialog::Embedded, QStringLiteral("P110"), family);
+        new YVQRecordDialog(m_win, pane, YVQRecordDialog::Embedded, QStringLiteral("P110"), family,
+                            {{QStringLiteral("memo"), QStringLiteral("Bay 4")}});
     auto *bar = form->findChild<YVQEditToolBar *>();
     QVERIFY(!bar->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE")));
     QVERIFY(!bar->isEnabled());
@@ -489,9 +537,158 @@ void TstRecordKit::embeddedForm()
     QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Saved.")), YVTestWaitMs);
     QCOMPARE(m_env.server()->record(kTable, QStringLiteral("P110")).value("partName").toString(),
              QStringLiteral("Valve ten"));
+    // A save parameter taken from the form's context.
+    QCOMPARE(m_env.server()->record(kTable, QStringLiteral("P110")).value("memo").toString(),
+             QStringLiteral("Bay 4"));
     QVERIFY(form && bar->isEnabled());
     QVERIFY(!form->getSaveOrNot());
     delete pane;
+}
+
+void TstRecordKit::listParamsFromSelection()
+{
+    QVERIFY(showGroup(101));
+    // Followed without the group the list needs: empty, its actions off, nothing asked.
+    list()->follow({{QStringLiteral("other"), QStringLiteral("Valves")}, {QStringLiteral("groupNo"), QString()}});
+    QCOMPARE(rows(list()), 0);
+    QVERIFY(!list()->getToolbar()->isEnabled());
+    QVERIFY(!m_win->isPending(kListGet));
+    QCOMPARE(value(detail(), QStringLiteral("partNo")), QString());
+    list()->follow({{QStringLiteral("groupNo"), QStringLiteral("102")}});
+    QVERIFY(m_win->isPending(kListGet));
+    int inGroup = 0;
+    for (const QVariantMap &part : m_env.server()->records(kTable))
+        inGroup += part.value("groupNo").toString() == QLatin1String("102") ? 1 : 0;
+    QVERIFY(waitForRows(list(), inGroup));
+    QVERIFY(rowOf(list(), QStringLiteral("P201")) >= 0);
+    QVERIFY(list()->getToolbar()->isEnabled());
+    // A parameter the family needs but nothing has handed over yet: a list that waits for it.
+    YVQRecordFamily family = KitFormFamily::make();
+    family.listGet = {kListGet, QStringLiteral("kitPartList")};
+    family.upstreamParams = {QStringLiteral("groupNo")};
+    QPointer<YVQRecordListPane> waiting = new YVQRecordListPane(QStringLiteral("waiting"), m_win, m_win, family);
+    QVERIFY(waiting->getToolbar()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(rows(waiting) <= 0 && !waiting->getToolbar()->isEnabled(), YVTestWaitMs);
+    QVERIFY(!m_win->isPending(kListGet));
+    delete waiting.data();
+}
+
+void TstRecordKit::defaultsFromClockAndContext()
+{
+    QVERIFY(showGroup(102));
+    YVQClock::setNow(QDateTime(QDate(2027, 5, 6), QTime(7, 8, 9)));
+    QPointer<YVQAppWinBase> opened = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
+    auto *dialog = qobject_cast<YVQRecordDialog *>(opened.data());
+    QVERIFY(dialog);
+    QCOMPARE(value(dialog, QStringLiteral("partNo")), QStringLiteral("P20270506070809"));
+    QCOMPARE(value(dialog, QStringLiteral("dueDate")), QStringLiteral("2027-05-06"));
+    // A choice default waits for its choices: the list's group, once the groups are in.
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("storeGroup")), QStringLiteral("102"));
+    QCOMPARE(dialog->resolve(YVQValueSpec::documentNumber(QStringLiteral("K"), {QStringLiteral("groupNo")})),
+             QStringLiteral("K10220270506070809"));
+    QVERIFY(!dialog->contentIsModify());
+    // A reset starts the new part again from its defaults, the clock read anew.
+    fill(dialog, {{QStringLiteral("partNo"), QStringLiteral("P1")},
+                  {QStringLiteral("dueDate"), QStringLiteral("2027-12-31")},
+                  {QStringLiteral("storeGroup"), QStringLiteral("100")}});
+    YVQClock::setNow(QDateTime(QDate(2027, 5, 7), QTime(0, 0, 1)));
+    press(dialog, "YVQSYSACTION_RESET");
+    QCOMPARE(value(dialog, QStringLiteral("partNo")), QStringLiteral("P20270507000001"));
+    QCOMPARE(value(dialog, QStringLiteral("dueDate")), QStringLiteral("2027-05-07"));
+    QCOMPARE(value(dialog, QStringLiteral("storeGroup")), QStringLiteral("102"));
+    YVQClock::setNow(QDateTime());
+}
+
+void TstRecordKit::pickerByRequest()
+{
+    QVERIFY(showGroup(101));
+    QVERIFY(selectRow(list(), QStringLiteral("P103")));
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_EDIT", kDialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    auto *select = dialog->findChild<YVQSelect *>(QStringLiteral("groupNo"));
+    QVERIFY(select);
+    QTRY_COMPARE_WITH_TIMEOUT(select->getItemName(), QStringLiteral("Valves"), YVTestWaitMs);
+    // The pick list holds the declared columns with their titles.
+    select->findChild<QToolButton *>()->click();
+    // The pick window is a window of the owner's application.
+    YVQDataListView *pick = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!pick && widget->isVisible())
+            pick = find<YVQDataListView>(widget, "YVQSelectList");
+    }
+    QVERIFY(pick);
+    QVERIFY(waitForRows(pick, 3));
+    QCOMPARE(pick->getTableView()->model()->headerData(1, Qt::Horizontal).toString(),
+             QStringLiteral("Group Name"));
+    QVERIFY(pick->getTableView()->columnWidth(1) >= 160);
+    QVERIFY(selectRow(pick, QStringLiteral("102")));
+    pick->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_RESET"))->trigger();
+    // The pick: its key into the field, its name handed back into the record.
+    QCOMPARE(value(dialog, QStringLiteral("groupNo")), QStringLiteral("102"));
+    QCOMPARE(select->getItemName(), QStringLiteral("Filters"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QVariantMap stored = m_env.server()->record(kTable, QStringLiteral("P103"));
+    QCOMPARE(stored.value("groupNo").toString(), QStringLiteral("102"));
+    QCOMPARE(stored.value("groupName").toString(), QStringLiteral("Filters"));
+}
+
+void TstRecordKit::pickWindows_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("own window") << "own";
+    QTest::newRow("lent") << "lent";
+    QTest::newRow("lender not installed") << "absent";
+}
+
+void TstRecordKit::pickWindows()
+{
+    QFETCH(QString, way);
+    const QString partNo = QStringLiteral("P30") + QString::number(QStringList{"own", "lent"}.indexOf(way) + 1);
+    YVQFieldPicker picker = way == QLatin1String("own")
+                                ? YVQPickers::window(groupPicker())
+                                : YVQFieldPicker::lent(way == QLatin1String("lent")
+                                                           ? QStringLiteral("Yorvan.TivApp.KitSample")
+                                                           : QStringLiteral("Yorvan.TivApp.Nobody"),
+                                                       QStringLiteral("YVKIT_NewGroupPicker"));
+    picker.showing(QStringLiteral("stdName"))
+        .handing(QStringLiteral("stdNo"), QStringLiteral("groupNo"))
+        .handing(QStringLiteral("stdName"), QStringLiteral("groupName"))
+        .button(QStringLiteral("pickGroup"))
+        .onlyWhenAdding();
+    QPointer<YVQRecordDialog> dialog =
+        new YVQRecordDialog(m_win, m_win, YVQRecordDialog::AddMode, QString(), pickWindowFamily(picker));
+    m_win->addChildWin(dialog);
+    dialog->show();
+    fill(dialog, {{QStringLiteral("partNo"), partNo}, {QStringLiteral("partName"), QStringLiteral("Strainer")}});
+    save(dialog);
+    QVERIFY(shownWith(QStringLiteral("Please pick a group.")));
+    auto *button = dialog->findChild<QToolButton *>(QStringLiteral("pickGroup"));
+    QVERIFY(button && button->isEnabled());
+    button->click();
+    QPointer<YVQPickerWin> window = qobject_cast<YVQPickerWin *>(dialog->pickWindow(QStringLiteral("groupLabel")));
+    if (way == QLatin1String("absent")) {
+        // Nothing opens and nothing is chosen; the dialog stays as it was.
+        QVERIFY(!window);
+        QCOMPARE(value(dialog, QStringLiteral("groupLabel")), QString());
+        QCOMPARE(state(dialog), 0);
+        return;
+    }
+    QVERIFY(window && window->isVisible());
+    // The window works through the dialog that opened it.
+    QCOMPARE(window->owningWindow(), dialog.data());
+    QVERIFY(waitForRows(window->list(), 3));
+    QVERIFY(selectRow(window->list(), QStringLiteral("102")));
+    QTRY_VERIFY_WITH_TIMEOUT(window->okAction()->isEnabled(), YVTestWaitMs);
+    window->okAction()->trigger();
+    QCOMPARE(value(dialog, QStringLiteral("groupLabel")), QStringLiteral("Filters"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QVariantMap stored = m_env.server()->record(kTable, partNo);
+    QCOMPARE(stored.value("groupNo").toString(), QStringLiteral("102"));
+    QCOMPARE(stored.value("groupName").toString(), QStringLiteral("Filters"));
+    QVERIFY(!stored.contains(QStringLiteral("groupLabel")));
 }
 
 void TstRecordKit::twoPanesOneRequestName()

@@ -479,22 +479,6 @@ all equipments which are operated in the same time are usually binded the same c
         <translation>复制设备</translation>
     </message>
     <message>
-        <source>Maker Code</source>
-        <translation>制造商编码</translation>
-    </message>
-    <message>
-        <source>Vendor Code</source>
-        <translation>供应商编码</translation>
-    </message>
-    <message>
-        <source>Maker Name</source>
-        <translation>制造商名称</translation>
-    </message>
-    <message>
-        <source>Vendor Name</source>
-        <translation>供应商名称</translation>
-    </message>
-    <message>
         <source>Add Equ.</source>
         <translation>添加设备</translation>
     </message>
@@ -866,14 +850,6 @@ all equipments which are operated in the same time are usually binded the same c
     <message>
         <source>Copy Job</source>
         <translation>复制工作项</translation>
-    </message>
-    <message>
-        <source>Ship Duties Code</source>
-        <translation>职务编码</translation>
-    </message>
-    <message>
-        <source>Ship Duties Name</source>
-        <translation>职务名称</translation>
     </message>
     <message>
         <source>Add Job</source>

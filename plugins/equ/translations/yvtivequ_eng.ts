@@ -479,22 +479,6 @@ all equipments which are operated in the same time are usually binded the same c
         <translation>Copy Equ.</translation>
     </message>
     <message>
-        <source>Maker Code</source>
-        <translation>Maker Code</translation>
-    </message>
-    <message>
-        <source>Vendor Code</source>
-        <translation>Vendor Code</translation>
-    </message>
-    <message>
-        <source>Maker Name</source>
-        <translation>Maker Name</translation>
-    </message>
-    <message>
-        <source>Vendor Name</source>
-        <translation>Vendor Name</translation>
-    </message>
-    <message>
         <source>Add Equ.</source>
         <translation>Add Equ.</translation>
     </message>
@@ -866,14 +850,6 @@ all equipments which are operated in the same time are usually binded the same c
     <message>
         <source>Copy Job</source>
         <translation>Copy Job</translation>
-    </message>
-    <message>
-        <source>Ship Duties Code</source>
-        <translation>Ship Duties Code</translation>
-    </message>
-    <message>
-        <source>Ship Duties Name</source>
-        <translation>Ship Duties Name</translation>
     </message>
     <message>
         <source>Add Job</source>

@@ -49,14 +49,6 @@
 <context>
     <name>YVPrtInfoAdd</name>
     <message>
-        <source>Maker Code</source>
-        <translation>厂商代码</translation>
-    </message>
-    <message>
-        <source>Maker Name</source>
-        <translation>厂商名称</translation>
-    </message>
-    <message>
         <source>Add Part</source>
         <translation>添加备件</translation>
     </message>

@@ -49,14 +49,6 @@
 <context>
     <name>YVPrtInfoAdd</name>
     <message>
-        <source>Maker Code</source>
-        <translation>Maker Code</translation>
-    </message>
-    <message>
-        <source>Maker Name</source>
-        <translation>Maker Name</translation>
-    </message>
-    <message>
         <source>Add Part</source>
         <translation>Add Part</translation>
     </message>

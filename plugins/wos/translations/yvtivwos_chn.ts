@@ -1044,14 +1044,6 @@
     <context>
         <name>YVWosOrderDialog</name>
         <message>
-            <source>Ship Duties Code</source>
-            <translation>职务编号</translation>
-        </message>
-        <message>
-            <source>Ship Duties Name</source>
-            <translation>职务名称</translation>
-        </message>
-        <message>
             <source>Confirm</source>
             <translation>确定</translation>
         </message>

@@ -1044,14 +1044,6 @@
 <context>
     <name>YVWosOrderDialog</name>
     <message>
-        <source>Ship Duties Code</source>
-        <translation>Ship Duties Code</translation>
-    </message>
-    <message>
-        <source>Ship Duties Name</source>
-        <translation>Ship Duties Name</translation>
-    </message>
-    <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>

@@ -28,12 +28,14 @@ class KitPart : public YVQDtoObject
     Q_PROPERTY(QString unitCd MEMBER m_unitCd)
     Q_PROPERTY(QString active MEMBER m_active)
     Q_PROPERTY(QString dueDate MEMBER m_dueDate)
+    Q_PROPERTY(QString storeGroup MEMBER m_storeGroup)
+    Q_PROPERTY(QString groupName MEMBER m_groupName)
     Q_PROPERTY(QString memo MEMBER m_memo)
 public:
     YVQDtoObject *getInstance() override { return new KitPart; }
 
 private:
-    QString m_partNo, m_groupNo, m_partName, m_unitCd, m_active, m_dueDate, m_memo;
+    QString m_partNo, m_groupNo, m_partName, m_unitCd, m_active, m_dueDate, m_storeGroup, m_groupName, m_memo;
 };
 
 class KitUnit : public YVQDtoObject

@@ -2,20 +2,8 @@
 
 #include "KitRecords.h"
 
-#include "YVQClock.h"
-#include "YVQFieldBinding.h"
-#include "YVQPaneRequest.h"
-#include "YVQReply.h"
-#include "YVQSelect.h"
-
-#include "YVQComboBox.h"
-
-#include <YVQDtoModel.h>
-
 namespace {
 const QString kModule = QStringLiteral("kit");
-const YVQRequestSpec kUnits(QStringLiteral("YVKitPartAdd_GetUnits"), QStringLiteral("kitUnitList"));
-const YVQRequestSpec kGroups(QStringLiteral("YVKitPartAdd_GetGroups"), QStringLiteral("kitGroupList"));
 } // namespace
 
 YVQRecordFamily KitPartList::partFamily()
@@ -32,10 +20,10 @@ YVQRecordFamily KitPartList::partFamily()
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
         return new KitPartAdd(owner, owner, mode, key);
     };
-    f.columns = {{QStringLiteral("partNo"), QStringLiteral("Part No")},
-                 {QStringLiteral("partName"), QStringLiteral("Name")},
-                 {QStringLiteral("unitCd"), QStringLiteral("Unit"), 80},
-                 {QStringLiteral("dueDate"), QStringLiteral("Due"), 100}};
+    f.columns = {{"partNo", "Part No"},
+                 {"partName", "Name"},
+                 YVQColumnSpec("unitCd", "Unit").wide(80),
+                 YVQColumnSpec("dueDate", "Due").wide(100)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),
                  QStringLiteral("YVQSYSACTION_EDIT"),
                  QStringLiteral("COPY"),
@@ -43,6 +31,8 @@ YVQRecordFamily KitPartList::partFamily()
                  QStringLiteral("YVQSYSACTION_DEL"),
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_REFRESH")};
+    // The list shows the parts of the group chosen upstream.
+    f.upstreamParams = {QStringLiteral("groupNo")};
     f.listGet = {QStringLiteral("YVKitPartList_GetList"), QStringLiteral("kitPartList")};
     f.listDelete = {QStringLiteral("YVKitPartList_Delete")};
     f.detailGet = {QStringLiteral("YVKitPartDetail_Get"), QStringLiteral("kitPartList")};
@@ -54,39 +44,51 @@ YVQRecordFamily KitPartList::partFamily()
     f.deleteQuestion = QStringLiteral("Delete the part?");
     f.deleted = QStringLiteral("The part has been deleted.");
     f.detailFailure = QStringLiteral("The part could not be read.");
-    f.detailFields = {{QStringLiteral("partNo"), QStringLiteral("Part No"), 0, 0},
-                      {QStringLiteral("partName"), QStringLiteral("Name"), 0, 2},
-                      {QStringLiteral("unitCd"), QStringLiteral("Unit"), 1, 0},
-                      {QStringLiteral("dueDate"), QStringLiteral("Due"), 1, 2},
-                      {QStringLiteral("active"), QStringLiteral("Active"), 2, 0, 1, YVQFieldSpec::Check},
-                      {QStringLiteral("memo"), QStringLiteral("Memo"), 3, 0, 3, YVQFieldSpec::Memo}};
+    f.detailFields = {YVQFieldSpec::line("partNo", "Part No").at(0, 0),
+                      YVQFieldSpec::line("partName", "Name").at(0, 2),
+                      YVQFieldSpec::line("unitCd", "Unit").at(1, 0),
+                      YVQFieldSpec::line("dueDate", "Due").at(1, 2),
+                      YVQFieldSpec::check("active", "Active").at(2, 0),
+                      YVQFieldSpec::memo("memo", "Memo").at(3, 0).span(3)};
     f.addTitle = QStringLiteral("Add Part");
     f.copyTitle = QStringLiteral("Copy Part");
     f.editTitle = QStringLiteral("Edit Part");
     f.added = QStringLiteral("The part has been added.");
     f.edited = QStringLiteral("The part has been edited.");
-    f.inputs = {{QStringLiteral("partNo"), QStringLiteral("Part No"), 0, 0, 1, YVQFieldSpec::Line, true, 20,
-                 QString(), QString(), true},
-                {QStringLiteral("partName"), QStringLiteral("Name"), 1, 0, 1, YVQFieldSpec::Line, true, 100},
-                {QStringLiteral("unitCd"), QStringLiteral("Unit"), 2, 0, 1, YVQFieldSpec::Combo},
-                {QStringLiteral("groupNo"), QStringLiteral("Group"), 3, 0, 1, YVQFieldSpec::Custom},
-                {QStringLiteral("active"), QStringLiteral("Active"), 4, 0, 1, YVQFieldSpec::Check},
-                {QStringLiteral("dueDate"), QStringLiteral("Due"), 5, 0, 1, YVQFieldSpec::Date},
-                {QStringLiteral("memo"), QStringLiteral("Memo"), 6, 0, 1, YVQFieldSpec::Memo}};
+    const YVQLookupSpec units =
+        YVQLookupSpec({"YVKitPartAdd_GetUnits", "kitUnitList"}).of<KitUnit>("unitCd", "unitName");
+    const YVQLookupSpec groups =
+        YVQLookupSpec({"YVKitPartAdd_GetGroups", "kitGroupList"}).of<KitNode>("stdNo", "stdName");
+    // The picker works through the owner window, as pickers of a dialog do; a pick hands the
+    // group's name into the record.
+    const YVQFieldPicker groupPicker = YVQFieldPicker::byRequest({"YVKitGroupPick_GetGroups", "kitGroupList"})
+                                          .of<KitNode>("stdNo", "stdName")
+                                          .column("stdNo", "Group No", 90)
+                                          .column("stdName", "Group Name", 160)
+                                          .handing("stdName", "groupName");
+    f.inputs = {// Defaults of a new part read the framework's clock and the list's group.
+                YVQFieldSpec::line("partNo", "Part No")
+                    .at(0, 0)
+                    .required()
+                    .bytes(20)
+                    .keyInput()
+                    .defaultsTo(YVQValueSpec::documentNumber("P")),
+                YVQFieldSpec::line("partName", "Name").at(1, 0).required().bytes(100),
+                YVQFieldSpec::combo("unitCd", "Unit").at(2, 0).choices(units),
+                YVQFieldSpec::picker("groupNo", "Group", groupPicker).at(3, 0),
+                YVQFieldSpec::check("active", "Active").at(4, 0),
+                YVQFieldSpec::date("dueDate", "Due").at(5, 0).defaultsTo(YVQValueSpec::today()),
+                YVQFieldSpec::memo("memo", "Memo").at(6, 0),
+                YVQFieldSpec::combo("storeGroup", "Store")
+                    .at(7, 0)
+                    .choices(groups)
+                    .defaultsTo(YVQValueSpec::context("groupNo"))};
     // Empty before too long, as typed (not trimmed), and the focus left alone for the name.
-    YVQCheckSpec nameMissing(QStringLiteral("partName"), YVQCheckSpec::NotEmpty, 0, QString(),
-                             QStringLiteral("Please input a name."));
-    nameMissing.trimmed = false;
-    nameMissing.moveFocus = false;
-    f.checks = {{QStringLiteral("partNo"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QStringLiteral("Please input a part number.")},
-                {QStringLiteral("partNo"), YVQCheckSpec::Matches, 0, QStringLiteral("P[0-9A-Z]+"),
-                 QStringLiteral("A part number starts with P.")},
-                nameMissing,
-                {QStringLiteral("unitCd"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QStringLiteral("Please choose a unit.")},
-                {QStringLiteral("dueDate"), YVQCheckSpec::NotEmpty, 0, QString(),
-                 QStringLiteral("Please choose a date.")}};
+    f.checks = {YVQCheckSpec::notEmpty("partNo", "Please input a part number."),
+                YVQCheckSpec::matches("partNo", "P[0-9A-Z]+", "A part number starts with P."),
+                YVQCheckSpec::notEmpty("partName", "Please input a name.").asTyped().keepingFocus(),
+                YVQCheckSpec::notEmpty("unitCd", "Please choose a unit."),
+                YVQCheckSpec::notEmpty("dueDate", "Please choose a date.")};
     f.dialogSize = QSize(420, 320);
     f.options = YVQRecordFamily::Paged;
     return f;
@@ -100,73 +102,41 @@ KitPartList::KitPartList(YVQAppWinBase *owner, QWidget *parent)
 
 void KitPartList::setGroup(const QVariant &node)
 {
-    const QString group = node.typeId() == QMetaType::QVariantMap
-                              ? node.toMap().value(QStringLiteral("stdNo")).toString()
-                              : node.toString();
-    setListParam(QStringLiteral("groupNo"), group);
-    refreshList();
+    // A tree node's bound values, or the group number itself.
+    const QVariant group = node.typeId() == QMetaType::QVariantMap ? node.toMap().value(QStringLiteral("stdNo")) : node;
+    follow({{QStringLiteral("groupNo"), group}});
 }
 
-bool KitPartList::readyToLoad() const
+YVQRecordDialog *KitPartList::createDialog(int mode, const QString &key)
 {
-    return !listParams().value(QStringLiteral("groupNo")).isEmpty();
-}
-
-KitPartAdd::KitPartAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
-    : YVQRecordDialog(owner, parent, mode, key, KitPartList::partFamily(), Deferred)
-{
-    setUp();
-}
-
-QWidget *KitPartAdd::createInput(const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("groupNo"))
+    if (!owningWindow())
         return nullptr;
-    KitNode prototype;
-    prototype.setKeyProperty(QStringLiteral("stdNo"));
-    prototype.setShowProperties({QStringLiteral("stdNo"), QStringLiteral("stdName")});
-    prototype.setBindProperties({QStringLiteral("stdNo"), QStringLiteral("stdName")});
-    // The picker works through the owner window, as pickers of a dialog do.
-    return new YVQSelect(owningWindow(), this, QStringLiteral("YVKitGroupPick_GetGroups"),
-                         QStringLiteral("kitGroupList"), kModule, &prototype, QStringLiteral("stdNo"),
-                         QStringLiteral("stdName"));
+    return new KitPartAdd(owningWindow(), owningWindow(), mode, key,
+                          {{QStringLiteral("groupNo"), listParam(QStringLiteral("groupNo"))}});
 }
 
-void KitPartAdd::loadInfo()
+namespace {
+// The part groups, as a picker window other plug-ins borrow.
+YVQPickerSpec groupPickerSpec()
 {
-    if (mode() == AddMode) {
-        // Defaults of a new part read the framework's clock.
-        YVQFieldBinding::setValue(input(QStringLiteral("partNo")),
-                                  YVQClock::documentNumber(QStringLiteral("P")));
-        YVQFieldBinding::setValue(input(QStringLiteral("dueDate")), YVQClock::today().toString(Qt::ISODate));
-    }
-    sendLookup(kUnits, {}, UnitsLoaded);
-    sendLookup(kGroups, {}, GroupsLoaded);
+    YVQRecordFamily groups;
+    groups.module = kModule;
+    groups.record = [] {
+        return new KitNode;
+    };
+    groups.keyProperty = QStringLiteral("stdNo");
+    groups.bound = {QStringLiteral("stdName")};
+    groups.columns = {{QStringLiteral("stdNo"), QStringLiteral("Group No")},
+                      {QStringLiteral("stdName"), QStringLiteral("Group Name")}};
+    groups.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH")};
+    groups.listGet = {QStringLiteral("YVKitGroupPick_GetGroups"), QStringLiteral("kitGroupList")};
+    YVQPickerSpec spec;
+    spec.title = QStringLiteral("Select Group");
+    spec.list = YVQPickerSpec::familyList(groups, QStringLiteral("groups"));
+    spec.handBack = {QStringLiteral("stdNo"), QStringLiteral("stdName")};
+    return spec;
 }
-
-void KitPartAdd::otherReply(const QString &requestId, YVQReply *reply)
-{
-    if (requestId != kUnits.id && requestId != kGroups.id)
-        return;
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        loadFailed(reply);
-        return;
-    }
-    if (requestId == kUnits.id) {
-        KitUnit prototype;
-        prototype.setKeyProperty(QStringLiteral("unitCd"));
-        prototype.setShowProperties({QStringLiteral("unitName")});
-        YVQDtoModel *model = new YVQDtoModel(this, &prototype);
-        QVariant body = reply->bodyData();
-        model->fillDataToList(&body);
-        auto *combo = qobject_cast<YVQComboBox *>(input(QStringLiteral("unitCd")));
-        combo->setDtoModel(model, 0);
-        combo->setCurrentIndex(-1);
-        setLoadFlag(UnitsLoaded);
-    } else {
-        setLoadFlag(GroupsLoaded);
-    }
-}
+} // namespace
 
 KitSampleMainWin::KitSampleMainWin()
     : YVQAppMainWin(nullptr, Qt::WindowFlags())
@@ -201,6 +171,10 @@ KitSampleApp::KitSampleApp(QObject *parent, YVQWorkbench *workbench)
                     auto *list = new KitPartList(owner, parent);
                     list->setGroup(arg.value(QStringLiteral("groupNo")));
                     return list;
+                });
+    addLendable(QStringLiteral("YVKIT_NewGroupPicker"), QStringLiteral("YVKIT_DelGroupPicker"),
+                [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &) {
+                    return new YVQPickerWin(owner, parent, groupPickerSpec());
                 });
 }
 

@@ -4,6 +4,7 @@
 #include "YVQAppMainWin.h"
 #include "YVQAppPlugin.h"
 #include "YVQModuleApp.h"
+#include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
@@ -11,8 +12,9 @@
 
 // A test-only module plug-in made of every shape of the pane kit: its window holds a tree of part
 // groups, a paged list of the chosen group's parts and the chosen part's detail; the list opens a
-// dialog (add, edit, copy) with two lookups and every input kind; it lends its part list to other
-// plug-ins ("YVKIT_NewPartList", "YVKIT_DelPartList").
+// dialog (add, edit, copy) declared whole: two lookups, a picker, defaults and every input kind.
+// It lends its part list ("YVKIT_NewPartList", "YVKIT_DelPartList") and a group pick window
+// ("YVKIT_NewGroupPicker", "YVKIT_DelGroupPicker") to other plug-ins.
 
 class KitPartList : public YVQRecordListPane
 {
@@ -22,11 +24,11 @@ public:
     static YVQRecordFamily partFamily();
 
 public slots:
-    // A node of the group tree: its key becomes the list's group.
+    // A node of the group tree (its bound values) or a group number: the list's group.
     void setGroup(const QVariant &node);
 
 protected:
-    bool readyToLoad() const override;
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 };
 
 class KitPartDetail : public YVQRecordDetailPane
@@ -38,18 +40,15 @@ public:
     {}
 };
 
+// The part dialog; its context names the list's group ("groupNo").
 class KitPartAdd : public YVQRecordDialog
 {
     Q_OBJECT
 public:
-    static constexpr int UnitsLoaded = 2;
-    static constexpr int GroupsLoaded = 4;
-    KitPartAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key);
-
-protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
-    void loadInfo() override;
-    void otherReply(const QString &requestId, YVQReply *reply) override;
+    KitPartAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+               const QMap<QString, QString> &context = {})
+        : YVQRecordDialog(owner, parent, mode, key, KitPartList::partFamily(), context)
+    {}
 };
 
 class KitSampleMainWin : public YVQAppMainWin

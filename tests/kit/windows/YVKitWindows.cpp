@@ -24,8 +24,8 @@ YVQRecordFamily partFamily()
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH")};
     f.listGet = {QStringLiteral("YVKitPartList_GetList"), QStringLiteral("kitPartList")};
     f.detailGet = {QStringLiteral("YVKitPartDetail_Get"), QStringLiteral("kitPartList")};
-    f.detailFields = {{QStringLiteral("partNo"), QStringLiteral("Part No"), 0, 0},
-                      {QStringLiteral("partName"), QStringLiteral("Name"), 0, 2}};
+    f.detailFields = {YVQFieldSpec::line("partNo", "Part No").at(0, 0),
+                      YVQFieldSpec::line("partName", "Name").at(0, 2)};
     // Loaded once a group is chosen.
     f.options = YVQRecordFamily::NoFirstLoad;
     return f;
