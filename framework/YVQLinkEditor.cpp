@@ -106,8 +106,8 @@ bool YVQLinkEditor::sendRequest(const QString &id, const QString &service, const
         m_requests->warning(QStringLiteral("Parent window is NULL, could not exec data request."));
         return false;
     }
-    if (!m_requests->send(YVQRequestSpec(id, listKey).inModule(m_spec.module).mappedTo(service), m_spec.module, params,
-                          YVQPaneRequest::Once))
+    if (!m_requests->send(YVQRequestSpec(id, listKey).inModule(m_spec.module).mappedTo(service),
+                          m_spec.module, params, YVQPaneRequest::Once))
         return false;
     setWinState(1);
     return true;

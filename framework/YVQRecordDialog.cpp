@@ -964,4 +964,3 @@ bool YVQRecordDialog::getSaveOrNot()
     d->savedFlag = QStringLiteral("0");
     return false;
 }
-

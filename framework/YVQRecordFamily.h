@@ -250,7 +250,7 @@ struct YVQFieldPicker
         ownerKeepsWindow = true;
         return *this;
     }
-    YVQFieldPicker &titlesIn(const QString &context)
+    YVQFieldPicker &titlesIn(const QByteArray &context)
     {
         textContext = context;
         return *this;

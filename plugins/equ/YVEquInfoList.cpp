@@ -38,8 +38,7 @@ YVQRecordFamily YVEquInfoList::equipmentFamily(bool fullToolBar)
                      QStringLiteral("YVQSYSACTION_PRINT")};
     }
     // The ship and the tree node (with its include-children flag) the list shows.
-    f.upstreamParams = {QStringLiteral("shipNo"), QStringLiteral("stdNo"),
-                    QStringLiteral("queryType")};
+    f.upstreamParams = {QStringLiteral("shipNo"), QStringLiteral("stdNo"), QStringLiteral("queryType")};
     f.listGet = {QStringLiteral("YVEquInfoList_GetInfoList"), QStringLiteral("equListCwbtFindList")};
     f.listDelete = {QStringLiteral("YVEquInfoList_DelInfoList"), QStringLiteral("equComponent")};
     f.selectToEdit = QT_TRANSLATE_NOOP("YVEquInfoList", "Please select an equipment to edit.");

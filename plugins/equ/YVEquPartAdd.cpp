@@ -23,12 +23,12 @@ YVQRecordFamily YVEquPartAdd::partFamily()
     // The part comes from the spare-parts plug-in's picker, only for a new fitted part; the unit
     // follows the part.
     const YVQFieldPicker partPicker = YVQFieldPicker::lent("Yorvan.TivApp.Prt", "YVPRT_NewPrtCmnWin")
-                                         .showing("prtName")
-                                         .handing("prtNo", "ecpPartNo")
-                                         .handing("unitNo", "ecpUnit")
-                                         .button("pickPart")
-                                         .onlyWhenAdding()
-                                         .keptByOwnerWindow();
+                                          .showing("prtName")
+                                          .handing("prtNo", "ecpPartNo")
+                                          .handing("unitNo", "ecpUnit")
+                                          .button("pickPart")
+                                          .onlyWhenAdding()
+                                          .keptByOwnerWindow();
     const YVQLookupSpec units = YVQLookupSpec({"YVEquPartAdd_GetUnit", "cmnUnitList"})
                                     .of<CmnUnit>("unitNo", "unitName")
                                     .with("unitTypeCd", YVQValueSpec::fixed("100005"));

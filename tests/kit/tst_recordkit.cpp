@@ -549,7 +549,8 @@ void TstRecordKit::listParamsFromSelection()
 {
     QVERIFY(showGroup(101));
     // Followed without the group the list needs: empty, its actions off, nothing asked.
-    list()->follow({{QStringLiteral("other"), QStringLiteral("Valves")}, {QStringLiteral("groupNo"), QString()}});
+    list()->follow(
+        {{QStringLiteral("other"), QStringLiteral("Valves")}, {QStringLiteral("groupNo"), QString()}});
     QCOMPARE(rows(list()), 0);
     QVERIFY(!list()->getToolbar()->isEnabled());
     QVERIFY(!m_win->isPending(kListGet));
@@ -566,7 +567,8 @@ void TstRecordKit::listParamsFromSelection()
     YVQRecordFamily family = KitFormFamily::make();
     family.listGet = {kListGet, QStringLiteral("kitPartList")};
     family.upstreamParams = {QStringLiteral("groupNo")};
-    QPointer<YVQRecordListPane> waiting = new YVQRecordListPane(QStringLiteral("waiting"), m_win, m_win, family);
+    QPointer<YVQRecordListPane> waiting =
+        new YVQRecordListPane(QStringLiteral("waiting"), m_win, m_win, family);
     QVERIFY(waiting->getToolbar()->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(rows(waiting) <= 0 && !waiting->getToolbar()->isEnabled(), YVTestWaitMs);
     QVERIFY(!m_win->isPending(kListGet));
@@ -645,13 +647,14 @@ void TstRecordKit::pickWindows_data()
 void TstRecordKit::pickWindows()
 {
     QFETCH(QString, way);
-    const QString partNo = QStringLiteral("P30") + QString::number(QStringList{"own", "lent"}.indexOf(way) + 1);
-    YVQFieldPicker picker = way == QLatin1String("own")
-                                ? YVQPickers::window(groupPicker())
-                                : YVQFieldPicker::lent(way == QLatin1String("lent")
-                                                           ? QStringLiteral("Yorvan.TivApp.KitSample")
-                                                           : QStringLiteral("Yorvan.TivApp.Nobody"),
-                                                       QStringLiteral("YVKIT_NewGroupPicker"));
+    const QString partNo =
+        QStringLiteral("P30") + QString::number(QStringList{"own", "lent"}.indexOf(way) + 1);
+    YVQFieldPicker picker =
+        way == QLatin1String("own")
+            ? YVQPickers::window(groupPicker())
+            : YVQFieldPicker::lent(way == QLatin1String("lent") ? QStringLiteral("Yorvan.TivApp.KitSample")
+                                                                : QStringLiteral("Yorvan.TivApp.Nobody"),
+                                   QStringLiteral("YVKIT_NewGroupPicker"));
     picker.showing(QStringLiteral("stdName"))
         .handing(QStringLiteral("stdNo"), QStringLiteral("groupNo"))
         .handing(QStringLiteral("stdName"), QStringLiteral("groupName"))
@@ -661,13 +664,15 @@ void TstRecordKit::pickWindows()
         new YVQRecordDialog(m_win, m_win, YVQRecordDialog::AddMode, QString(), pickWindowFamily(picker));
     m_win->addChildWin(dialog);
     dialog->show();
-    fill(dialog, {{QStringLiteral("partNo"), partNo}, {QStringLiteral("partName"), QStringLiteral("Strainer")}});
+    fill(dialog,
+         {{QStringLiteral("partNo"), partNo}, {QStringLiteral("partName"), QStringLiteral("Strainer")}});
     save(dialog);
     QVERIFY(shownWith(QStringLiteral("Please pick a group.")));
     auto *button = dialog->findChild<QToolButton *>(QStringLiteral("pickGroup"));
     QVERIFY(button && button->isEnabled());
     button->click();
-    QPointer<YVQPickerWin> window = qobject_cast<YVQPickerWin *>(dialog->pickWindow(QStringLiteral("groupLabel")));
+    QPointer<YVQPickerWin> window =
+        qobject_cast<YVQPickerWin *>(dialog->pickWindow(QStringLiteral("groupLabel")));
     if (way == QLatin1String("absent")) {
         // Nothing opens and nothing is chosen; the dialog stays as it was.
         QVERIFY(!window);

@@ -62,10 +62,10 @@ YVQRecordFamily KitPartList::partFamily()
     // The picker works through the owner window, as pickers of a dialog do; a pick hands the
     // group's name into the record.
     const YVQFieldPicker groupPicker = YVQFieldPicker::byRequest({"YVKitGroupPick_GetGroups", "kitGroupList"})
-                                          .of<KitNode>("stdNo", "stdName")
-                                          .column("stdNo", "Group No", 90)
-                                          .column("stdName", "Group Name", 160)
-                                          .handing("stdName", "groupName");
+                                           .of<KitNode>("stdNo", "stdName")
+                                           .column("stdNo", "Group No", 90)
+                                           .column("stdName", "Group Name", 160)
+                                           .handing("stdName", "groupName");
     f.inputs = {// Defaults of a new part read the framework's clock and the list's group.
                 YVQFieldSpec::line("partNo", "Part No")
                     .at(0, 0)
@@ -103,7 +103,8 @@ KitPartList::KitPartList(YVQAppWinBase *owner, QWidget *parent)
 void KitPartList::setGroup(const QVariant &node)
 {
     // A tree node's bound values, or the group number itself.
-    const QVariant group = node.typeId() == QMetaType::QVariantMap ? node.toMap().value(QStringLiteral("stdNo")) : node;
+    const QVariant group =
+        node.typeId() == QMetaType::QVariantMap ? node.toMap().value(QStringLiteral("stdNo")) : node;
     follow({{QStringLiteral("groupNo"), group}});
 }
 
