@@ -27,8 +27,3 @@ bool YVQSingleInstance::tryLock()
     m_lock->setStaleLockTime(0);
     return m_lock->tryLock(0);
 }
-
-void YVQSingleInstance::unlock()
-{
-    m_lock.reset();
-}

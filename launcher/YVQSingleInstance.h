@@ -16,8 +16,6 @@ public:
 
     // False when another running instance holds the lock.
     bool tryLock();
-    // Lets the lock go before the process replaces itself with a fresh start.
-    void unlock();
     QString lockFilePath() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "UpdateInstaller.h"
 
+#include "FileLock.h"
 #include "UpdateSignature.h"
 
 #include <QCoreApplication>
@@ -7,34 +8,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-
-#include <unistd.h>
 
 namespace {
 
-// Copies in place, without a temporary file of another name: a copy cut short is then a file the
-// journal names, which recovery removes.
-bool copyFile(const QString &from, const QString &to)
+// What a file the update adds may do: read by everyone like the files beside it, and run when it
+// is a program. The bits of a download (whatever the umask made of them) never matter.
+QFileDevice::Permissions addedFilePermissions(const QString &name)
 {
-    if (!UpdateJournal::step())
-        return false;
-    QFile source(from);
-    QFile target(to);
-    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 read = source.read(buffer, sizeof buffer);
-        if (read < 0)
-            return false;
-        if (read == 0)
-            break;
-        if (target.write(buffer, read) != read)
-            return false;
-    }
-    // On disk before the journal says the copies are complete.
-    return target.flush() && ::fsync(target.handle()) == 0;
+    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                           QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (name.startsWith(QLatin1String("bin/")))
+        permissions |=
+            QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    return permissions;
 }
 
 bool hasUnsafeSegment(const QString &path)
@@ -106,9 +93,8 @@ bool UpdateInstaller::beginVersion(const QString &version)
     }
     // One updater at a time, and no start-up recovery while this one stages and installs.
     QDir().mkpath(UpdateJournal::updateFolder(m_installRoot));
-    m_lock = std::make_unique<QLockFile>(m_journal.lockPath());
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
+    m_lock = std::make_unique<FileLock>(m_journal.lockPath());
+    if (!m_lock->tryLock()) {
         m_lock.reset();
         return fail(tr("Another update is being installed."));
     }
@@ -213,47 +199,41 @@ bool UpdateInstaller::install()
     }
     m_placed = entries;
 
-    // Copy everything next to its destination first; nothing is replaced before all copies exist.
+    // Copy everything next to its destination first, and give every file that goes a second name;
+    // nothing is replaced before all of that exists.
     for (const UpdateJournal::Entry &entry : qAsConst(entries)) {
         const QString staged = stageFolder() + QLatin1Char('/') + entry.name;
         const QString destination = m_installRoot + QLatin1Char('/') + entry.name;
         const QString incoming = UpdateJournal::incomingPath(destination);
         QString problem;
-        if (!copyFile(staged, incoming))
+        if (!UpdateJournal::copyFile(staged, incoming) ||
+            !QFile::setPermissions(incoming, entry.hadPrevious ? QFile::permissions(destination)
+                                                               : addedFilePermissions(entry.name)))
             problem = tr("Cannot copy %1 into the installation.").arg(entry.name);
+        else if (entry.hadPrevious && !UpdateJournal::keepPrevious(m_installRoot, entry))
+            problem = tr("Cannot keep the previous %1.").arg(entry.name);
         if (UpdateJournal::stopped())
             return abandon();
         if (!problem.isEmpty()) {
-            rollback();
+            dropCopies();
             return fail(problem);
         }
-        QFileDevice::Permissions permissions = QFile::permissions(staged);
-        if (entry.hadPrevious)
-            permissions = QFile::permissions(destination);
-        else if (entry.name.startsWith(QLatin1String("bin/")))
-            permissions |=
-                QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-        QFile::setPermissions(incoming, permissions);
     }
 
     if (!m_journal.write(UpdateJournal::Replacing, entries)) {
         if (UpdateJournal::stopped())
             return abandon();
-        rollback();
+        dropCopies();
         return fail(tr("Cannot write the install journal %1.").arg(m_journal.journalPath()));
     }
+    // Each new file goes over its old name in one rename: no name is ever missing.
     for (const UpdateJournal::Entry &entry : qAsConst(entries)) {
-        const QString destination = m_installRoot + QLatin1Char('/') + entry.name;
-        bool ok =
-            !entry.hadPrevious ||
-            (UpdateJournal::step() && QFile::rename(destination, UpdateJournal::previousPath(destination)));
-        ok = ok && UpdateJournal::step() &&
-             QFile::rename(UpdateJournal::incomingPath(destination), destination);
+        const bool ok = UpdateJournal::putInPlace(m_installRoot, entry);
         if (UpdateJournal::stopped())
             return abandon();
         if (!ok) {
             rollback();
-            return fail(tr("Cannot replace %1.").arg(destination));
+            return fail(tr("Cannot replace %1.").arg(m_installRoot + QLatin1Char('/') + entry.name));
         }
     }
     return true;
@@ -283,6 +263,17 @@ void UpdateInstaller::rollback()
     if (m_abandoned || m_placed.isEmpty())
         return;
     if (UpdateJournal::undo(m_installRoot, m_placed))
+        m_journal.remove();
+    if (UpdateJournal::stopped()) {
+        abandon();
+        return;
+    }
+    m_placed.clear();
+}
+
+void UpdateInstaller::dropCopies()
+{
+    if (UpdateJournal::dropCopies(m_installRoot, m_placed))
         m_journal.remove();
     if (UpdateJournal::stopped()) {
         abandon();

@@ -10,16 +10,17 @@
 
 #include <memory>
 
-class QLockFile;
+class FileLock;
 
 // Stages the downloaded files of one version and installs them as one step.
 //
 // A file is staged only when its name stays inside the installation and its content matches both
 // checksums of the signed list. Installing first copies every staged file next to its destination,
-// and replaces nothing until all copies exist; the files it replaces are kept until commit(), so
-// rollback() can put the installation back exactly as it was. Every phase is journalled before it
-// starts (see UpdateJournal), so an install cut short is finished or undone at the next start.
-// Replaced files keep their permission bits, so programs stay executable.
+// and replaces nothing until all copies exist; then each goes over its old name in one rename. The
+// files it replaces are kept until commit(), so rollback() can put the installation back exactly as
+// it was. Every phase is journalled before it starts (see UpdateJournal), so an install cut short
+// is finished or undone at the next start. Replaced files keep their permission bits; added ones
+// are readable by everyone, and programs (bin/) executable.
 class UpdateInstaller
 {
     Q_DECLARE_TR_FUNCTIONS(UpdateInstaller)
@@ -63,6 +64,8 @@ public:
 private:
     bool fail(const QString &message);
     bool abandon();
+    // Takes back an install that had not replaced anything yet.
+    void dropCopies();
     void removeStageFolder();
 
     QString m_installRoot;
@@ -74,7 +77,7 @@ private:
     QMap<QString, QString> m_stagedSha256;
     QList<UpdateJournal::Entry> m_placed; // the install in progress, until commit or rollback
     UpdateJournal m_journal;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<FileLock> m_lock;
     QString m_error;
 };
 

@@ -1,15 +1,18 @@
 #include "UpdateJournal.h"
 
-#include "UpdateSignature.h"
+#include "FileLock.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QSaveFile>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -90,22 +93,42 @@ bool readJournal(const QString &path, Journal *journal)
     return true;
 }
 
+// The journal is followed before any library of ours is loaded, so it hashes with Qt alone.
+QString fileSha256(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return QString();
+    return QString::fromLatin1(hash.result().toHex());
+}
+
 bool isNew(const QString &path, const UpdateJournal::Entry &entry)
 {
-    return QFileInfo(path).isFile() && UpdateSignature::fileSha256(path) == entry.sha256;
+    return QFileInfo(path).isFile() && fileSha256(path) == entry.sha256;
+}
+
+bool exists(const QString &path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
 }
 
 // Step-guarded file operations: each is one step of the test seam.
 bool removeFile(const QString &path)
 {
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+    if (!exists(path))
         return true;
     return UpdateJournal::step() && QFile::remove(path);
 }
 
+// One atomic rename that replaces the target's name (QFile::rename refuses an existing target,
+// which would leave a moment without the name).
 bool renameFile(const QString &from, const QString &to)
 {
-    return UpdateJournal::step() && QFile::rename(from, to);
+    return UpdateJournal::step() &&
+           ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 // Puts the new content of one entry in place; false when it is nowhere to be found.
@@ -113,19 +136,15 @@ bool finishEntry(const QString &root, const UpdateJournal::Entry &entry)
 {
     const QString destination = root + QLatin1Char('/') + entry.name;
     const QString incoming = UpdateJournal::incomingPath(destination);
-    const QString previous = UpdateJournal::previousPath(destination);
     if (isNew(destination, entry))
         return removeFile(incoming);
     if (!isNew(incoming, entry))
         return false;
-    if (QFileInfo::exists(destination)) {
-        // The old file goes aside unless it is there already.
-        const bool ok = entry.hadPrevious && !QFileInfo::exists(previous) ? renameFile(destination, previous)
-                                                                          : removeFile(destination);
-        if (!ok)
-            return false;
-    }
-    return renameFile(incoming, destination);
+    // The journal of an older install may not have made the second name yet.
+    if (entry.hadPrevious && !exists(UpdateJournal::previousPath(destination)) && exists(destination) &&
+        !UpdateJournal::keepPrevious(root, entry))
+        return false;
+    return UpdateJournal::putInPlace(root, entry);
 }
 
 bool undoEntry(const QString &root, const UpdateJournal::Entry &entry)
@@ -133,8 +152,10 @@ bool undoEntry(const QString &root, const UpdateJournal::Entry &entry)
     const QString destination = root + QLatin1Char('/') + entry.name;
     const QString previous = UpdateJournal::previousPath(destination);
     bool ok = true;
-    if (QFileInfo::exists(previous)) {
-        ok = removeFile(destination) && renameFile(previous, destination);
+    if (exists(previous)) {
+        // One rename puts the old file back over the new one. When both names are still links of
+        // the old file, the rename changes nothing and the second name simply goes.
+        ok = renameFile(previous, destination) && removeFile(previous);
     } else if (!entry.hadPrevious && isNew(destination, entry)) {
         ok = removeFile(destination);
     }
@@ -221,6 +242,58 @@ bool UpdateJournal::remove()
     return removeFile(journalPath());
 }
 
+bool UpdateJournal::copyFile(const QString &from, const QString &to)
+{
+    if (!step())
+        return false;
+    QFile source(from);
+    QFile target(to);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 read = source.read(buffer, sizeof buffer);
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        if (target.write(buffer, read) != read)
+            return false;
+    }
+    // On disk before the journal says the copies are complete.
+    return target.flush() && ::fsync(target.handle()) == 0;
+}
+
+bool UpdateJournal::keepPrevious(const QString &installRoot, const Entry &entry)
+{
+    const QString destination = QDir::cleanPath(installRoot) + QLatin1Char('/') + entry.name;
+    const QString previous = previousPath(destination);
+    if (!removeFile(previous) || !step())
+        return false;
+    if (::link(QFile::encodeName(destination).constData(), QFile::encodeName(previous).constData()) == 0)
+        return true;
+    // A file system without hard links: a copy with the same permission bits does as well.
+    return copyFile(destination, previous) &&
+           QFile::setPermissions(previous, QFile::permissions(destination));
+}
+
+bool UpdateJournal::putInPlace(const QString &installRoot, const Entry &entry)
+{
+    const QString destination = QDir::cleanPath(installRoot) + QLatin1Char('/') + entry.name;
+    return renameFile(incomingPath(destination), destination);
+}
+
+bool UpdateJournal::dropCopies(const QString &installRoot, const QList<Entry> &entries)
+{
+    const QString root = QDir::cleanPath(installRoot);
+    for (const Entry &entry : entries) {
+        const QString destination = root + QLatin1Char('/') + entry.name;
+        if (!removeFile(incomingPath(destination)) || !removeFile(previousPath(destination)))
+            return false;
+    }
+    return true;
+}
+
 bool UpdateJournal::undo(const QString &installRoot, const QList<Entry> &entries)
 {
     const QString root = QDir::cleanPath(installRoot);
@@ -250,9 +323,10 @@ UpdateJournal::Outcome UpdateJournal::recover(const QString &installRoot, QStrin
     if (!QFileInfo(folder).isDir())
         return NoJournal;
 
-    QLockFile lock(journal.lockPath());
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(0)) {
+    // Held through an open file: the lock of an updater or a start that was killed is let go by
+    // the system, so it never stops a repair.
+    FileLock lock(journal.lockPath());
+    if (!lock.tryLock()) {
         tell(QStringLiteral("an update is being installed right now"));
         return Busy;
     }
@@ -276,11 +350,9 @@ UpdateJournal::Outcome UpdateJournal::recover(const QString &installRoot, QStrin
     Outcome outcome = Finished;
     if (found.phase == Copying) {
         // Nothing was replaced yet: only the copies made so far go.
-        for (const Entry &entry : qAsConst(found.entries)) {
-            if (!removeFile(incomingPath(root + QLatin1Char('/') + entry.name))) {
-                tell(QStringLiteral("cannot remove the copies of an unfinished install"));
-                return Failed;
-            }
+        if (!dropCopies(root, found.entries)) {
+            tell(QStringLiteral("cannot remove the copies of an unfinished install"));
+            return Failed;
         }
         outcome = CleanedUp;
     } else if (found.phase == Replacing) {
@@ -342,6 +414,9 @@ bool UpdateJournal::step()
     if (g_stopped)
         return false;
     ++g_step;
+    static const int killAt = qEnvironmentVariableIntValue("YV_INSTALL_KILL_AT_STEP");
+    if (killAt > 0 && g_step == killAt)
+        ::raise(SIGKILL);
     if (stepHook() && !stepHook()(g_step))
         g_stopped = true;
     return !g_stopped;

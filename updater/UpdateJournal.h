@@ -13,11 +13,14 @@
 // complete version again and nothing of the install is left behind.
 //
 // An install goes through three phases, each recorded before it starts:
-//   Copying    every new file is copied next to its destination ("<name>.yvupdate-new");
-//   Replacing  each destination is moved aside ("<name>.yvupdate-old") and the new file put in;
-//   Committing the moved-aside files are removed.
-// The new content of every file is known by its SHA-256, so recovery can tell a new file from an
-// old one wherever it finds it.
+//   Copying    every new file is copied next to its destination ("<name>.yvupdate-new"), and every
+//              file it replaces gets a second name ("<name>.yvupdate-old": a hard link, or a copy
+//              where links cannot be made);
+//   Replacing  each new file is renamed over its destination, one atomic step per file;
+//   Committing the second names of the replaced files are removed.
+// So no name of the installation is ever missing, whenever the process dies: a program started
+// then still finds every library it loads. The new content of every file is known by its
+// SHA-256, so recovery can tell a new file from an old one wherever it finds it.
 class UpdateJournal
 {
 public:
@@ -52,10 +55,18 @@ public:
     bool write(Phase phase, const QList<Entry> &entries);
     bool remove();
 
+    // Copies a file whole and on disk (one step).
+    static bool copyFile(const QString &from, const QString &to);
+    // Gives the file an entry replaces its second name (Copying phase).
+    static bool keepPrevious(const QString &installRoot, const Entry &entry);
+    // Renames the entry's new file over its destination (Replacing phase).
+    static bool putInPlace(const QString &installRoot, const Entry &entry);
+    // Removes what the Copying phase made; the installation itself was not touched yet.
+    static bool dropCopies(const QString &installRoot, const QList<Entry> &entries);
     // Puts the old files of an install back and removes its new ones; false when a file could not
     // be moved.
     static bool undo(const QString &installRoot, const QList<Entry> &entries);
-    // Removes the files an install moved aside.
+    // Removes the second names of the replaced files.
     static bool dropPrevious(const QString &installRoot, const QList<Entry> &entries);
 
     // Finishes or undoes a journalled install found under the installation root. The caller must
@@ -64,7 +75,8 @@ public:
 
     // Test seam: called before every change the install and the recovery make to the files, with
     // a running step number. When it returns false the process is taken to have died at that
-    // point: nothing further is changed.
+    // point: nothing further is changed. The environment setting YV_INSTALL_KILL_AT_STEP=N makes
+    // the process kill itself (SIGKILL) before its step N instead, for tests of the real programs.
     using StepHook = std::function<bool(int step)>;
     static void setStepHook(StepHook hook);
     // True while a step may run; false once the hook stopped the work.

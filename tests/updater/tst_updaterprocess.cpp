@@ -35,9 +35,6 @@ private:
     // Runs the real updater from the tree's bin folder (under another name, so that the tree's
     // "YorvanUpdate" can be the stand-in) and returns its exit code.
     int runUpdater(const QStringList &arguments);
-    // Runs the real main program from the tree's bin folder (the tree's "YorvanTiv" is the
-    // stand-in that records its starts).
-    int runClient();
     int run(const QString &program, const QStringList &arguments, const QTemporaryDir &runtime);
     // Installs version 1.8 into the tree in-process; the install stops as if killed before its
     // step stopAt (0: never). False when it was stopped.
@@ -61,14 +58,6 @@ int TestUpdaterProcess::runUpdater(const QStringList &arguments)
 {
     QTemporaryDir runtime;
     return run(m_tree->path("bin/realupdater"), arguments, runtime);
-}
-
-int TestUpdaterProcess::runClient()
-{
-    QTemporaryDir runtime;
-    if (!QFile::copy(QStringLiteral(YV_CLIENT_PROGRAM), m_tree->path("bin/realclient")))
-        return -3000;
-    return run(m_tree->path("bin/realclient"), {QStringLiteral("-noupdate")}, runtime);
 }
 
 int TestUpdaterProcess::run(const QString &program, const QStringList &arguments,
@@ -162,36 +151,22 @@ bool TestUpdaterProcess::installVersion18(int stopAt)
 void TestUpdaterProcess::interruptedInstallIsRepairedAtTheNextStart()
 {
     // Updating is switched off, so the real updater only repairs the installation and starts the
-    // main program.
+    // main program. (tst_installkill kills real installs and starts both real programs.)
     m_tree->writeSettings("NULL", "7", "1.7");
     const QMap<QString, QString> before = m_tree->snapshot();
     QVERIFY(installVersion18(0));
     const QMap<QString, QString> after = m_tree->snapshot();
     QVERIFY(before != after);
 
-    int updaterRuns = 0;
-    int clientRuns = 0;
+    int runs = 0;
     for (int step = 1;; ++step) {
         init();
         m_tree->writeSettings("NULL", "7", "1.7");
         if (installVersion18(step))
             break;
-        // The client is tried wherever the install had begun replacing files (it then starts afresh);
-        // the updater everywhere else and at every other step.
-        QFile journal(UpdateJournal(m_tree->root()).journalPath());
-        const bool replacing =
-            journal.open(QIODevice::ReadOnly) && !journal.readAll().contains("\"copying\"");
-        if (replacing && step % 2 == 0) {
-            ++clientRuns;
-            QCOMPARE(runClient(), 0);
-            // The repaired client starts afresh: the tree's own main program, with the same arguments.
-            QCOMPARE(m_tree->mainProgramStarts(), QStringList({"-noupdate"}));
-            QVERIFY(QFile::remove(m_tree->path("bin/realclient")));
-        } else {
-            ++updaterRuns;
-            QCOMPARE(runUpdater({}), 0);
-            QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
-        }
+        ++runs;
+        QCOMPARE(runUpdater({}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_tree->mainProgramStarts(), QStringList({"-noupdate"}), YVTestWaitMs);
         const QMap<QString, QString> now = m_tree->snapshot();
         QVERIFY2(now == before || now == after,
                  qPrintable(QStringLiteral("killed before step %1").arg(step)));
@@ -200,8 +175,7 @@ void TestUpdaterProcess::interruptedInstallIsRepairedAtTheNextStart()
         QVERIFY(settings.read());
         QCOMPARE(settings.versionId(), now == after ? QStringLiteral("8") : QStringLiteral("7"));
     }
-    QVERIFY(updaterRuns > 3);
-    QVERIFY(clientRuns > 3);
+    QVERIFY(runs > 6);
 }
 
 QTEST_GUILESS_MAIN(TestUpdaterProcess)

@@ -19,7 +19,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +45,7 @@ private slots:
     void installationConfigurationTrustsTheStandinKey();
     void signingKeyIsKeptPrivately();
     void publishingTakesOnlyRegularFilesInsideItsFolder();
+    void publishingNeverReadsThroughASwappedLink();
 
 private:
     void publish(const QString &versionId, const QString &version,
@@ -272,6 +278,60 @@ void TestUpdaterStandin::publishingTakesOnlyRegularFilesInsideItsFolder()
     // So does a folder that is itself a link.
     QVERIFY(QFile::link(folder, dir.filePath("linked")));
     QVERIFY(!YVStandinServer::collectUpdateFiles(dir.filePath("linked"), &files, &error));
+    // And a second name of a file outside: its content is not the folder's.
+    QVERIFY(::link(QFile::encodeName(dir.filePath("secret.txt")).constData(),
+                   QFile::encodeName(folder + "/bin/hard").constData()) == 0);
+    files.clear();
+    QVERIFY(!YVStandinServer::collectUpdateFiles(folder, &files, &error));
+    QVERIFY2(error.contains("other links"), qPrintable(error));
+    QVERIFY(files.isEmpty());
+}
+
+void TestUpdaterStandin::publishingNeverReadsThroughASwappedLink()
+{
+    // While the folder is read again and again, one of its files keeps changing places with a link
+    // to a file outside. Each read refuses the folder or takes the file itself, never the outside.
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("publish");
+    QVERIFY(QDir().mkpath(folder));
+    auto write = [](const QString &path, const QByteArray &data) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    };
+    QVERIFY(write(folder + "/readme.txt", "readme"));
+    QVERIFY(write(folder + "/swapped.txt", "inside"));
+    QVERIFY(write(dir.filePath("secret.txt"), "outside"));
+    QVERIFY(QFile::link(dir.filePath("secret.txt"), dir.filePath("swap")));
+    const QByteArray inFolder = QFile::encodeName(folder + "/swapped.txt");
+    const QByteArray outside = QFile::encodeName(dir.filePath("swap"));
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> swaps{0};
+    std::thread swapper([&] {
+        while (!stop) {
+            if (::renameat2(AT_FDCWD, inFolder.constData(), AT_FDCWD, outside.constData(), RENAME_EXCHANGE) ==
+                0)
+                ++swaps;
+        }
+    });
+    int taken = 0;
+    int refused = 0;
+    for (int i = 0; i < 300; ++i) {
+        QList<QPair<QString, QByteArray>> files;
+        QString error;
+        if (!YVStandinServer::collectUpdateFiles(folder, &files, &error)) {
+            ++refused;
+            continue;
+        }
+        ++taken;
+        for (const auto &file : files)
+            QVERIFY2(file.second != "outside",
+                     qPrintable(QStringLiteral("read %1 through a link").arg(file.first)));
+    }
+    stop = true;
+    swapper.join();
+    QVERIFY(swaps > 0);
+    QCOMPARE(taken + refused, 300);
 }
 
 QTEST_MAIN(TestUpdaterStandin)
