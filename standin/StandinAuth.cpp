@@ -46,8 +46,8 @@ StandinResult refusedLogin()
 }
 
 // The password is checked on a worker thread: hashing takes long enough that a flood of log-ins
-// would otherwise hold every other user's request. Attempts that come too soon after failures
-// are refused unchecked, with the same reply as a wrong password.
+// would otherwise hold every other user's request. The throttle counts the attempt first and gives
+// it its turn; an attempt it refuses is answered like a wrong password, unchecked.
 StandinResult login(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
@@ -55,22 +55,28 @@ StandinResult login(StandinContext &ctx)
     const int dash = name.indexOf('-');
     const QString companyNo = dash < 0 ? QString() : name.left(dash);
     const QString userName = dash < 0 ? name : name.mid(dash + 1);
-    if (!ctx.services.throttle->mayTry(name, ctx.request.peer, ctx.services.now()))
+    const StandinThrottle::Ticket ticket =
+        ctx.services.throttle->arrive(name, ctx.request.peer, ctx.services.now());
+    if (ticket.refused)
         return refusedLogin();
-    const QVariantMap user = findUser(store, companyNo, userName);
+    ctx.notBefore = ticket.turn;
     const QString password = ctx.param("j_password");
-    const QString stored = user.value("passwordHash").toString();
+    const QString stored = findUser(store, companyNo, userName).value("passwordHash").toString();
     ctx.background = [password, stored] {
         return QVariant(StandinPassword::verify(password, stored));
     };
-    ctx.then = [user, name, companyNo, userName](StandinContext &ctx, const QVariant &verified) {
+    ctx.then = [ticket, companyNo, userName, stored](StandinContext &ctx, const QVariant &verified) {
         StandinStore &store = *ctx.services.store;
         const qint64 now = ctx.services.now();
-        if (user.isEmpty() || !verified.toBool() || user.value("enabled").toString() == QLatin1String("0")) {
-            ctx.services.throttle->failed(name, ctx.request.peer, now);
+        // Read again: the user may have been locked, deleted or given another password while the
+        // attempt waited its turn.
+        const QVariantMap user = findUser(store, companyNo, userName);
+        const bool accepted = !user.isEmpty() && verified.toBool() &&
+                              user.value("passwordHash").toString() == stored &&
+                              user.value("enabled").toString() != QLatin1String("0");
+        ctx.services.throttle->checked(ticket, accepted, now);
+        if (!accepted)
             return refusedLogin();
-        }
-        ctx.services.throttle->succeeded(name);
 
         StandinSession session;
         session.userNo = user.value("userNo").toString();

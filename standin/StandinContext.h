@@ -58,6 +58,9 @@ public:
     // then's, and the operation's own return value is not used.
     std::function<QVariant()> background;
     std::function<StandinResult(StandinContext &, const QVariant &)> then;
+    // The background work starts no earlier than this (server seconds); the request waits, its
+    // reply held, until then. 0: at once.
+    qint64 notBefore = 0;
 };
 
 #endif

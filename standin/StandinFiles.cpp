@@ -1,5 +1,6 @@
 #include "StandinFiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -24,8 +25,16 @@ QString StandinFiles::safeName(const QString &clientPath)
 
 QString StandinFiles::save(const QString &clientPath, const QByteArray &data)
 {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return save(clientPath, &buffer, 0, data.size());
+}
+
+QString StandinFiles::save(const QString &clientPath, QIODevice *source, qint64 offset, qint64 size)
+{
     const QString name = safeName(clientPath);
-    if (name.isEmpty() || m_dir.isEmpty())
+    if (name.isEmpty() || m_dir.isEmpty() || offset < 0 || size < 0 || !source->seek(offset))
         return {};
     unsigned char raw[12];
     if (RAND_bytes(raw, sizeof raw) != 1)
@@ -36,7 +45,15 @@ QString StandinFiles::save(const QString &clientPath, const QByteArray &data)
     if (!QDir().mkpath(folder))
         return {};
     QSaveFile file(QDir(folder).filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    for (qint64 left = size; left > 0;) {
+        const QByteArray piece = source->read(qMin<qint64>(left, 256 * 1024));
+        if (piece.isEmpty() || file.write(piece) != piece.size())
+            return {};
+        left -= piece.size();
+    }
+    if (!file.commit())
         return {};
     return id + QLatin1Char('/') + name;
 }

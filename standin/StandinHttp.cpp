@@ -2,8 +2,11 @@
 
 #include "StandinSessions.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryFile>
 #include <QUrl>
 
 struct StandinHttp::Connection
@@ -13,16 +16,60 @@ struct StandinHttp::Connection
     QByteArray buffer;
     bool inBody = false; // the head is read, the body is coming
     qint64 contentLength = 0;
+    // An upload's body goes to this file as it arrives; `spooled` bytes of it are there.
+    std::shared_ptr<QTemporaryFile> spool;
+    qint64 spooled = 0;
+    std::shared_ptr<void> hold;
     bool closeAfter = false; // the client asked to close, or the request was refused
     bool waiting = false;    // the handler has the request and has not answered yet
     bool processing = false;
     bool closing = false;
+    bool fresh = true; // nothing has been read from it yet (it may not have been looked at)
     StandinRequest request;
     QElapsedTimer lastActivity;
     QElapsedTimer started; // valid while a request is under way
 };
 
 namespace {
+
+// What Qt may buffer of an upload's body before it is written out: the socket is read no further
+// until this is on disk, so a fast sender waits for the disk instead of filling memory.
+const qint64 kSpoolChunk = 256 * 1024;
+
+// Searching a body a piece at a time: each piece overlaps the one before by the needle's length.
+const qint64 kSearchPiece = 256 * 1024;
+
+// The first position at or after `from` where the needle starts, or -1.
+qint64 find(QIODevice *device, const QByteArray &needle, qint64 from)
+{
+    const qint64 size = device->size();
+    for (qint64 at = from; at < size; at += kSearchPiece) {
+        if (!device->seek(at))
+            return -1;
+        const QByteArray piece = device->read(kSearchPiece + needle.size() - 1);
+        const qsizetype hit = piece.indexOf(needle);
+        if (hit >= 0)
+            return at + hit;
+        if (piece.size() < needle.size())
+            return -1;
+    }
+    return -1;
+}
+
+// The last position where the needle starts, or -1: one pass, however often the needle occurs.
+qint64 findLast(QIODevice *device, const QByteArray &needle)
+{
+    qint64 last = -1;
+    const qint64 size = device->size();
+    for (qint64 at = 0; at < size; at += kSearchPiece) {
+        if (!device->seek(at))
+            return -1;
+        const qsizetype hit = device->read(kSearchPiece + needle.size() - 1).lastIndexOf(needle);
+        if (hit >= 0)
+            last = at + hit;
+    }
+    return last;
+}
 
 QString decodeComponent(QByteArray part)
 {
@@ -49,10 +96,14 @@ QByteArray reason(int status)
         return "Length Required";
     case 413:
         return "Payload Too Large";
+    case 429:
+        return "Too Many Requests";
     case 431:
         return "Request Header Fields Too Large";
     case 503:
         return "Service Unavailable";
+    case 507:
+        return "Insufficient Storage";
     default:
         return "Error";
     }
@@ -107,11 +158,11 @@ QMap<QString, QString> StandinHttp::parseForm(const QByteArray &body)
     return params;
 }
 
-bool StandinHttp::parseMultipart(const QByteArray &contentType, const QByteArray &body, QString *fileName,
-                                 QByteArray *data)
+bool StandinHttp::parseMultipart(const QByteArray &contentType, QIODevice *body, QString *fileName,
+                                 qint64 *offset, qint64 *size)
 {
     const int b = contentType.indexOf("boundary=");
-    if (b < 0)
+    if (b < 0 || !body->seek(0))
         return false;
     QByteArray boundary = contentType.mid(b + 9).trimmed();
     const int semi = boundary.indexOf(';');
@@ -119,36 +170,46 @@ bool StandinHttp::parseMultipart(const QByteArray &contentType, const QByteArray
         boundary.truncate(semi);
     if (boundary.startsWith('"') && boundary.endsWith('"') && boundary.size() > 1)
         boundary = boundary.mid(1, boundary.size() - 2);
+    if (boundary.isEmpty())
+        return false;
     const QByteArray delimiter = "--" + boundary;
+    const QByteArray nextDelimiter = "\r\n" + delimiter;
 
-    int pos = body.indexOf(delimiter);
+    // The parts before the file and the file's own headers are small: they lie in the body's start.
+    const QByteArray start = body->read(64 * 1024);
+    qsizetype pos = start.indexOf(delimiter);
     while (pos >= 0) {
-        int partStart = pos + delimiter.size();
-        if (body.mid(partStart, 2) == "--")
+        qsizetype partStart = pos + delimiter.size();
+        if (start.mid(partStart, 2) == "--")
             return false; // closing delimiter: no file part was found
-        if (body.mid(partStart, 2) == "\r\n")
+        if (start.mid(partStart, 2) == "\r\n")
             partStart += 2;
-        const int headerEnd = body.indexOf("\r\n\r\n", partStart);
+        const qsizetype headerEnd = start.indexOf("\r\n\r\n", partStart);
         if (headerEnd < 0)
             return false;
-        const QByteArray headers = body.mid(partStart, headerEnd - partStart);
-        const int next = body.indexOf(QByteArray("\r\n" + delimiter), headerEnd + 4);
-        if (next < 0)
-            return false;
+        const QByteArray headers = start.mid(partStart, headerEnd - partStart);
         const int fn = headers.indexOf("filename=\"");
         if (fn >= 0) {
             const int end = headers.indexOf('"', fn + 10);
             if (end < 0)
                 return false;
             *fileName = QString::fromUtf8(headers.mid(fn + 10, end - fn - 10));
-            // The client's boundary is fixed, so a file may contain it; its one file part ends
-            // at the closing delimiter, the last one in the body.
-            int dataEnd = body.lastIndexOf(QByteArray("\r\n" + delimiter + "--"));
-            if (dataEnd < headerEnd + 4 || body.indexOf(QByteArray("\r\n" + delimiter), dataEnd + 2) >= 0)
+            const qint64 dataStart = headerEnd + 4;
+            const qint64 next = find(body, nextDelimiter, dataStart);
+            if (next < 0)
+                return false;
+            // The client's boundary is fixed, so a file may contain it; its one file part ends at
+            // the closing delimiter, the last one in the body.
+            qint64 dataEnd = findLast(body, nextDelimiter + "--");
+            if (dataEnd < dataStart || find(body, nextDelimiter, dataEnd + 2) >= 0)
                 dataEnd = next;
-            *data = body.mid(headerEnd + 4, dataEnd - headerEnd - 4);
+            *offset = dataStart;
+            *size = dataEnd - dataStart;
             return true;
         }
+        const qsizetype next = start.indexOf(nextDelimiter, headerEnd + 4);
+        if (next < 0)
+            return false;
         pos = next + 2;
     }
     return false;
@@ -169,24 +230,30 @@ void StandinHttp::accept()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         int open = 0;
-        Connection *stalest = nullptr;
-        for (Connection *c : std::as_const(m_connections)) {
-            if (c->closing)
-                continue;
-            ++open;
-            if (!c->waiting && (!stalest || c->lastActivity.elapsed() > stalest->lastActivity.elapsed()))
-                stalest = c;
-        }
-        // Every connection taken: the one that has waited longest without a word makes room, so
-        // held-open connections cannot keep a real user out.
+        for (Connection *c : std::as_const(m_connections))
+            open += c->closing ? 0 : 1;
+        // Every connection taken: one that does nothing makes room, so held-open connections cannot
+        // keep a real user out; a request still arriving is never cut off for a newcomer, who is
+        // turned away instead and may come again.
         if (open >= m_limits.maxConnections) {
-            if (!stalest) {
-                socket->abort();
-                socket->deleteLater();
+            // A connection may have sent what has not been read yet; read it now, so that its
+            // state is judged and not guessed.
+            QList<QTcpSocket *> unread;
+            for (Connection *c : std::as_const(m_connections)) {
+                if (c->fresh && !c->closing)
+                    unread.append(c->socket);
+            }
+            for (QTcpSocket *s : std::as_const(unread))
+                s->waitForReadyRead(0);
+            Connection *victim = evictable();
+            if (!victim) {
+                socket->write(
+                    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
                 continue;
             }
-            stalest->closing = true;
-            stalest->socket->abort();
+            drop(victim);
         }
         auto *c = new Connection;
         c->id = m_nextId++;
@@ -220,6 +287,35 @@ void StandinHttp::accept()
     }
 }
 
+StandinHttp::Connection *StandinHttp::evictable() const
+{
+    // A request counts as arriving while its bytes keep coming; one silent this long has stalled.
+    const qint64 stalled = qMax(1, qMin(1000, m_limits.idleMs / 2));
+    Connection *best = nullptr;
+    int bestRank = 0;
+    for (Connection *c : std::as_const(m_connections)) {
+        if (c->closing || c->waiting)
+            continue;
+        int rank = 0;
+        if (c->fresh && c->lastActivity.elapsed() < stalled)
+            continue; // just come, and nothing sent yet
+        if (!c->inBody && c->buffer.isEmpty())
+            rank = 3; // idle between requests
+        else if (!c->inBody)
+            rank = 2; // a head that has not come whole
+        else if (c->lastActivity.elapsed() >= stalled)
+            rank = 1; // a body that stopped coming
+        else
+            continue;
+        if (rank > bestRank ||
+            (rank == bestRank && c->lastActivity.elapsed() > best->lastActivity.elapsed())) {
+            best = c;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
 void StandinHttp::read(Connection *c)
 {
     if (c->closing) {
@@ -231,6 +327,7 @@ void StandinHttp::read(Connection *c)
     const QByteArray data = c->socket->readAll();
     if (data.isEmpty())
         return;
+    c->fresh = false;
     c->lastActivity.start();
     if (!c->started.isValid())
         c->started.start();
@@ -258,13 +355,25 @@ void StandinHttp::process(Connection *c)
             if (!parseHead(c, head))
                 break;
             c->inBody = true;
-            // Reading the body may need more room than a head.
-            c->socket->setReadBufferSize(qMax<qint64>(m_limits.headBytes, c->contentLength));
+            // An upload is written out a piece at a time; a form may need more room than a head.
+            c->socket->setReadBufferSize(c->spool ? kSpoolChunk
+                                                  : qMax<qint64>(m_limits.headBytes, c->contentLength));
         }
-        if (c->buffer.size() < c->contentLength)
+        if (c->spool) {
+            const qint64 take = qMin<qint64>(c->contentLength - c->spooled, c->buffer.size());
+            if (take > 0 && c->spool->write(c->buffer.constData(), take) != take) {
+                refuse(c, 507, "The upload could not be stored.\n");
+                break;
+            }
+            c->spooled += take;
+            c->buffer.remove(0, take);
+            if (c->spooled < c->contentLength)
+                break;
+        } else if (c->buffer.size() < c->contentLength) {
             break;
-        QByteArray body = c->buffer.left(c->contentLength);
-        c->buffer.remove(0, c->contentLength);
+        }
+        QByteArray body = c->spool ? QByteArray() : c->buffer.left(c->contentLength);
+        c->buffer.remove(0, body.size());
         c->inBody = false;
         c->socket->setReadBufferSize(m_limits.headBytes);
         finishRequest(c, std::move(body));
@@ -342,11 +451,28 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
             expectContinue = value.toLower() == "100-continue";
         }
     }
-    // The body's size is judged before any of it is read.
-    const qint64 limit = m_bodyLimit ? m_bodyLimit(r) : 0;
-    if (c->contentLength > limit) {
-        refuse(c, 413, "The request is too large.\n");
+    // The body is judged before any of it is read.
+    BodyPolicy policy = m_bodyLimit ? m_bodyLimit(r, c->contentLength) : BodyPolicy();
+    if (policy.refuse != 0) {
+        refuse(c, policy.refuse, policy.reason);
         return false;
+    }
+    if (c->contentLength > policy.limit) {
+        refuse(c, 413, policy.reason.isEmpty() ? QByteArray("The request is too large.\n") : policy.reason);
+        return false;
+    }
+    c->hold = std::move(policy.hold);
+    c->spool.reset();
+    c->spooled = 0;
+    if (r.contentType.startsWith("multipart/form-data") && c->contentLength > 0) {
+        const QString folder = m_limits.spoolDir.isEmpty() ? QDir::tempPath() : m_limits.spoolDir;
+        QDir().mkpath(folder);
+        auto spool = std::make_shared<QTemporaryFile>(QDir(folder).filePath(QStringLiteral("upload-XXXXXX")));
+        if (!spool->open()) {
+            refuse(c, 507, "The upload could not be stored.\n");
+            return false;
+        }
+        c->spool = std::move(spool);
     }
     if (expectContinue && c->contentLength > 0)
         c->socket->write("HTTP/1.1 100 Continue\r\n\r\n");
@@ -358,8 +484,13 @@ void StandinHttp::finishRequest(Connection *c, QByteArray body)
 {
     StandinRequest r = std::move(c->request);
     c->request = StandinRequest();
-    if (r.contentType.startsWith("multipart/form-data")) {
-        r.hasUpload = parseMultipart(r.contentType, body, &r.uploadName, &r.uploadData);
+    r.hold = std::move(c->hold);
+    if (c->spool) {
+        c->spool->flush();
+        r.hasUpload =
+            parseMultipart(r.contentType, c->spool.get(), &r.uploadName, &r.uploadOffset, &r.uploadSize);
+        r.uploadBody = std::move(c->spool);
+        c->spooled = 0;
     } else if (r.method == "POST") {
         const QMap<QString, QString> form = parseForm(body);
         for (auto it = form.cbegin(); it != form.cend(); ++it)
@@ -420,6 +551,8 @@ void StandinHttp::refuse(Connection *c, int status, const QByteArray &text)
     r.contentType = "text/plain; charset=utf-8";
     r.body = text;
     c->buffer.clear();
+    c->spool.reset();
+    c->hold.reset();
     write(c, r, true);
 }
 
@@ -427,6 +560,8 @@ void StandinHttp::drop(Connection *c)
 {
     c->closing = true;
     c->buffer.clear();
+    c->spool.reset();
+    c->hold.reset();
     c->socket->abort();
 }
 

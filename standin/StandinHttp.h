@@ -9,14 +9,18 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 class QTcpServer;
 class QTcpSocket;
 
 // The HTTP side, on a plain TCP server so that the limits hold before anything is buffered: the
 // head of a request is bounded, its declared body size is checked against the handler's limit
-// before a byte of the body is read, a request that stalls or takes too long is dropped, and
-// when every connection is taken the stalest idle one makes room. Each complete request becomes a
-// StandinRequest (form fields, cookie, uploaded file); the handler answers it now or later.
+// before a byte of the body is read, a multipart body (an upload) goes to a file on disk as it
+// arrives and is never held in memory, a request that stalls or takes too long is dropped, and
+// when every connection is taken an idle or stalled one makes room, never a request that is still
+// arriving. Each complete request becomes a StandinRequest (form fields, cookie, uploaded file);
+// the handler answers it now or later.
 class StandinHttp : public QObject
 {
 public:
@@ -27,11 +31,20 @@ public:
         int requestMs = 60000;    // a request must arrive whole within this
         int keepAliveMs = 120000; // an idle connection between requests is closed after this
         int maxConnections = 256;
+        QString spoolDir; // where upload bodies are written as they arrive (empty: the temporary folder)
     };
     using Respond = std::function<void(const StandinResponse &)>;
     using Handler = std::function<void(const StandinRequest &, Respond)>;
-    // The largest body a request may carry, decided from its head (path, content type, cookie).
-    using BodyLimit = std::function<qint64(const StandinRequest &)>;
+    // What a request may send, decided from its head (path, content type, cookie) and the length it
+    // declares, before a byte of its body is read.
+    struct BodyPolicy
+    {
+        qint64 limit = 0;           // the largest body taken; a longer one is answered 413
+        int refuse = 0;             // an HTTP status to answer at once instead (0: none)
+        QByteArray reason;          // the text of that answer
+        std::shared_ptr<void> hold; // kept while the request is under way (see StandinRequest::hold)
+    };
+    using BodyLimit = std::function<BodyPolicy(const StandinRequest &head, qint64 contentLength)>;
 
     StandinHttp(Handler handler, BodyLimit bodyLimit, const Limits &limits, QObject *parent = nullptr);
     ~StandinHttp() override;
@@ -44,8 +57,10 @@ public:
     static QByteArray clientHeader() { return QByteArrayLiteral("X-Yorvan-Client"); }
 
     static QMap<QString, QString> parseForm(const QByteArray &body);
-    static bool parseMultipart(const QByteArray &contentType, const QByteArray &body, QString *fileName,
-                               QByteArray *data);
+    // Finds the one file part of a multipart body (on disk or in memory, read a piece at a time): its
+    // file name and the byte range of its content.
+    static bool parseMultipart(const QByteArray &contentType, QIODevice *body, QString *fileName,
+                               qint64 *offset, qint64 *size);
     static QByteArray cookieValue(const QByteArray &cookieHeader, const QByteArray &name);
 
 private:
@@ -60,6 +75,9 @@ private:
     void refuse(Connection *c, int status, const QByteArray &text);
     void drop(Connection *c);
     void sweep();
+    // The connection that may be closed for a new one: idle ones first, then requests whose head or
+    // body has stopped coming; null when every connection is busy with a request still arriving.
+    Connection *evictable() const;
 
     Handler m_handler;
     BodyLimit m_bodyLimit;

@@ -265,10 +265,13 @@ StandinResult upload(StandinContext &ctx, const StandinTable *table)
     if (!ctx.request.hasUpload)
         return StandinResult::failure(QStringLiteral("tiv-standin-upload-missing"),
                                       QStringLiteral("No file was sent."));
-    const QString stored = ctx.services.files->save(ctx.request.uploadName, ctx.request.uploadData);
+    const QString stored = ctx.services.files->save(ctx.request.uploadName, ctx.request.uploadBody.get(),
+                                                    ctx.request.uploadOffset, ctx.request.uploadSize);
     if (stored.isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-standin-upload-failed"),
                                       QStringLiteral("The file could not be stored."));
+    // Counted against the user's quota of stored bytes.
+    ctx.services.store->recordFile(stored, ctx.session.userNo, ctx.request.uploadSize);
     const QString name = StandinFiles::safeName(ctx.request.uploadName);
     QJsonObject data;
     if (table) {
@@ -290,7 +293,7 @@ StandinResult upload(StandinContext &ctx, const StandinTable *table)
     }
     data.insert(QStringLiteral("fileName"), name);
     data.insert(QStringLiteral("filePath"), stored);
-    data.insert(QStringLiteral("fileSize"), QString::number(ctx.request.uploadData.size()));
+    data.insert(QStringLiteral("fileSize"), QString::number(ctx.request.uploadSize));
     StandinResult result;
     result.data = data;
     return result;

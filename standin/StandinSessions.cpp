@@ -54,6 +54,11 @@ bool StandinSessions::isLive(const QByteArray &id, qint64 now) const
     return !id.isEmpty() && it != m_sessions.constEnd() && !it->superseded && now - it->lastUse <= m_lifetime;
 }
 
+QString StandinSessions::liveUser(const QByteArray &id, qint64 now) const
+{
+    return isLive(id, now) ? m_sessions.value(id).userNo : QString();
+}
+
 void StandinSessions::closeUser(const QString &userNo)
 {
     for (auto it = m_sessions.begin(); it != m_sessions.end();) {

@@ -47,7 +47,9 @@ bool StandinStore::open(const QString &path, QString *error)
         exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_sequence (prefix TEXT PRIMARY KEY, "
                             "value INTEGER NOT NULL)")) &&
         exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_seeded_rows (tbl TEXT, rowKey TEXT, "
-                            "PRIMARY KEY (tbl, rowKey))"));
+                            "PRIMARY KEY (tbl, rowKey))")) &&
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_file_use (storedPath TEXT PRIMARY KEY, "
+                            "userNo TEXT NOT NULL, bytes INTEGER NOT NULL)"));
     if (!ok && error)
         *error = m_error;
     return ok;
@@ -465,6 +467,23 @@ QSet<QString> StandinStore::seededKeys(const QString &table)
             keys.insert(query.value(0).toString());
     }
     return keys;
+}
+
+void StandinStore::recordFile(const QString &storedPath, const QString &userNo, qint64 bytes)
+{
+    exec(QStringLiteral(
+             "INSERT OR REPLACE INTO standin_file_use (storedPath, userNo, bytes) VALUES (?, ?, ?)"),
+         {storedPath, userNo, bytes});
+}
+
+qint64 StandinStore::fileBytes(const QString &userNo)
+{
+    QSqlQuery query(m_db);
+    if (!run(query, QStringLiteral("SELECT COALESCE(SUM(bytes), 0) FROM standin_file_use WHERE userNo = ?"),
+             {userNo}) ||
+        !query.next())
+        return 0;
+    return query.value(0).toLongLong();
 }
 
 void StandinStore::markSeeded(const QString &table, const QString &key)

@@ -68,6 +68,10 @@ public:
     // Every key of the table marked seeded.
     QSet<QString> seededKeys(const QString &table);
 
+    // The files users uploaded, for their quotas: who stored which file, of what size.
+    void recordFile(const QString &storedPath, const QString &userNo, qint64 bytes);
+    qint64 fileBytes(const QString &userNo);
+
     bool transaction();
     bool commit();
     bool rollback();

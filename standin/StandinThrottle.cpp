@@ -12,55 +12,85 @@ void StandinThrottle::configure(int nameFreeFailures, int addressFreeFailures, q
     m_maxDelay = qMax<qint64>(1, maxDelaySeconds);
 }
 
-bool StandinThrottle::waiting(QHash<QString, Entry> &table, const QString &key, qint64 now)
+StandinThrottle::Entry &StandinThrottle::entry(QHash<QString, Entry> &table, const QString &key, qint64 now)
 {
-    auto it = table.find(key);
-    if (it == table.end())
-        return false;
-    if (now - it->last > kForgetAfter && now >= it->until) {
-        table.erase(it);
-        return false;
-    }
-    return now < it->until;
-}
-
-bool StandinThrottle::mayTry(const QString &name, const QString &address, qint64 now)
-{
-    const bool nameWaits = waiting(m_names, name, now);
-    const bool addressWaits = waiting(m_addresses, address, now);
-    return !nameWaits && !addressWaits;
-}
-
-void StandinThrottle::count(QHash<QString, Entry> &table, const QString &key, int freeFailures, qint64 now)
-{
+    auto quiet = [now](const Entry &e) {
+        return e.pending == 0 && now - e.last > kForgetAfter && now >= e.next;
+    };
     // Guessing many names must not grow the table without end: quiet entries go first.
-    if (table.size() >= kMaxEntries) {
+    if (table.size() >= kMaxEntries && !table.contains(key)) {
         for (auto it = table.begin(); it != table.end();) {
-            if (now - it->last > kForgetAfter && now >= it->until)
+            if (quiet(*it))
                 it = table.erase(it);
             else
                 ++it;
         }
-        if (table.size() >= kMaxEntries && !table.contains(key))
+        if (table.size() >= kMaxEntries)
             table.erase(table.begin());
     }
     Entry &e = table[key];
-    if (now - e.last > kForgetAfter && now >= e.until)
+    if (e.epoch == 0 || quiet(e)) {
         e = Entry();
-    ++e.failures;
-    e.last = now;
-    const int over = e.failures - freeFailures;
+        e.epoch = m_nextEpoch++;
+    }
+    return e;
+}
+
+qint64 StandinThrottle::turnOf(const Entry &e, int freeAttempts, qint64 now) const
+{
+    return e.count < freeAttempts ? now : qMax(now, e.next);
+}
+
+void StandinThrottle::take(Entry &e, int freeAttempts, qint64 turn)
+{
+    ++e.count;
+    ++e.pending;
+    const int over = e.count - freeAttempts;
     if (over > 0)
-        e.until = now + qMin<qint64>(m_maxDelay, qint64(1) << qMin(over - 1, 30));
+        e.next = turn + qMin<qint64>(m_maxDelay, qint64(1) << qMin(over - 1, 30));
 }
 
-void StandinThrottle::failed(const QString &name, const QString &address, qint64 now)
+StandinThrottle::Ticket StandinThrottle::arrive(const QString &name, const QString &address, qint64 now)
 {
-    count(m_names, name, m_nameFree, now);
-    count(m_addresses, address, m_addressFree, now);
+    Entry &byName = entry(m_names, name, now);
+    Entry &byAddress = entry(m_addresses, address, now);
+    Ticket ticket;
+    ticket.name = name;
+    ticket.address = address;
+    ticket.turn = qMax(turnOf(byName, m_nameFree, now), turnOf(byAddress, m_addressFree, now));
+    // Beyond this, waiting would only serve a flood; the attempt is not counted, as it tells nothing.
+    if (ticket.turn - now > 2 * m_maxDelay) {
+        ticket.refused = true;
+        return ticket;
+    }
+    take(byName, m_nameFree, ticket.turn);
+    take(byAddress, m_addressFree, ticket.turn);
+    byName.last = byAddress.last = now;
+    ticket.nameEpoch = byName.epoch;
+    ticket.addressEpoch = byAddress.epoch;
+    return ticket;
 }
 
-void StandinThrottle::succeeded(const QString &name)
+void StandinThrottle::checked(const Ticket &ticket, bool succeeded, qint64 now)
 {
-    m_names.remove(name);
+    if (ticket.refused)
+        return;
+    auto settle = [&](QHash<QString, Entry> &table, const QString &key, quint64 epoch) -> Entry * {
+        auto it = table.find(key);
+        if (it == table.end() || it->epoch != epoch)
+            return nullptr;
+        it->pending = qMax(0, it->pending - 1);
+        it->last = now;
+        return &*it;
+    };
+    Entry *byName = settle(m_names, ticket.name, ticket.nameEpoch);
+    Entry *byAddress = settle(m_addresses, ticket.address, ticket.addressEpoch);
+    if (!succeeded)
+        return;
+    if (byName && byName->pending == 0)
+        m_names.remove(ticket.name);
+    else if (byName)
+        byName->count = 0; // attempts still waiting keep their turns; later ones start afresh
+    if (byAddress)
+        byAddress->count = qMax(0, byAddress->count - 1);
 }

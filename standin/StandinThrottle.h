@@ -4,34 +4,60 @@
 #include <QHash>
 #include <QString>
 
-// Failed log-ins slow further attempts, counted per login name and per address: after a few free
-// failures each further one makes the next attempt wait twice as long (up to a ceiling). An attempt
-// that comes too early is refused without looking at its password; its reply is the ordinary
-// refusal, so it tells nothing. Counts are forgotten after a quiet quarter of an hour.
+// Paces the password checks of log-ins, per login name and per address, fairly:
+//
+// - Every attempt is counted the moment it arrives, before its password is hashed, so guesses sent
+//   together are paced like guesses sent one after another.
+// - The first few attempts of a name (or an address) in a quiet quarter of an hour are checked at
+//   once. After them, each attempt gets a turn: the next check of that name (and of that address)
+//   comes at least one second after the one before, then two, four, ... up to the ceiling. An
+//   attempt waits for its turn (its reply is held) and is then checked like any other.
+// - An attempt whose turn lies further off than twice the ceiling is refused unchecked, with the
+//   ordinary refusal. So a flood of guesses gets a few checks and then refusals.
+// - Turns go in order of arrival. Someone who guesses one attempt at a time has at most one turn
+//   ahead of anyone else's attempt, so his guesses delay a user who knows his password by at most
+//   twice the ceiling, whether he guesses that user's name or invented names from a shared address.
+// - A success forgets its name's count and takes its own attempt off its address's count.
 class StandinThrottle
 {
 public:
     void configure(int nameFreeFailures, int addressFreeFailures, qint64 maxDelaySeconds);
 
-    bool mayTry(const QString &name, const QString &address, qint64 now);
-    void failed(const QString &name, const QString &address, qint64 now);
-    void succeeded(const QString &name);
+    struct Ticket
+    {
+        bool refused = false; // too far off: refuse without checking
+        qint64 turn = 0;      // when the password may be checked (server seconds)
+        QString name;
+        QString address;
+        quint64 nameEpoch = 0;
+        quint64 addressEpoch = 0;
+    };
+    // Counts an attempt and gives it its turn.
+    Ticket arrive(const QString &name, const QString &address, qint64 now);
+    // The attempt's check is done.
+    void checked(const Ticket &ticket, bool succeeded, qint64 now);
+
+    qint64 maxDelay() const { return m_maxDelay; }
 
 private:
     struct Entry
     {
-        int failures = 0;
-        qint64 last = 0;
-        qint64 until = 0;
+        int count = 0;     // attempts counted (failures and those not yet checked)
+        int pending = 0;   // of them, not yet checked
+        qint64 last = 0;   // last arrival or check
+        qint64 next = 0;   // earliest turn of the next attempt past the free ones
+        quint64 epoch = 0; // changes whenever the entry starts afresh
     };
-    void count(QHash<QString, Entry> &table, const QString &key, int freeFailures, qint64 now);
-    static bool waiting(QHash<QString, Entry> &table, const QString &key, qint64 now);
+    Entry &entry(QHash<QString, Entry> &table, const QString &key, qint64 now);
+    qint64 turnOf(const Entry &e, int freeAttempts, qint64 now) const;
+    void take(Entry &e, int freeAttempts, qint64 turn);
 
     QHash<QString, Entry> m_names;
     QHash<QString, Entry> m_addresses;
     int m_nameFree = 5;
     int m_addressFree = 20;
-    qint64 m_maxDelay = 300;
+    qint64 m_maxDelay = 15;
+    quint64 m_nextEpoch = 1;
 };
 
 #endif

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class QIODevice;
 
 // One HTTP request as the stand-in sees it: the client's form fields (body and query merged),
 // the session cookie and, for a multipart upload, the one file part.
@@ -31,7 +34,14 @@ struct StandinRequest
     QByteArray contentType;
     bool hasUpload = false;
     QString uploadName;
-    QByteArray uploadData;
+    // The uploaded file: a byte range of the request's body, which was written to disk as it
+    // arrived and is removed when the last copy of the request goes.
+    std::shared_ptr<QIODevice> uploadBody;
+    qint64 uploadOffset = 0;
+    qint64 uploadSize = 0;
+    // Whatever the server keeps for the request while it is under way (an upload's place among
+    // its user's uploads); let go with the last copy of the request.
+    std::shared_ptr<void> hold;
 };
 
 struct StandinResponse

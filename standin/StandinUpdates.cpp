@@ -7,12 +7,18 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,37 +89,89 @@ QString StandinUpdates::publicKey(const YVStandinSettings &settings, QString *er
     return pem.isEmpty() ? QString() : UpdateSignature::publicKey(pem);
 }
 
+namespace {
+
+// Where an open file really is, as the system names it (not a name looked at earlier).
+QString openedPath(int fd)
+{
+    return QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+}
+
+// Reads every regular file below the open folder `dirFd`. Each name is opened without following a
+// link, and what was opened is judged itself: a regular file with no other link, inside the folder.
+bool collectBelow(int dirFd, const QString &prefix, const QString &inside,
+                  QList<QPair<QString, QByteArray>> *files, QString *error)
+{
+    const int listFd = ::dup(dirFd);
+    DIR *dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (!dir) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return fail(error, QStringLiteral("cannot list %1").arg(prefix.isEmpty() ? inside : prefix));
+    }
+    QStringList names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != QLatin1String(".") && name != QLatin1String(".."))
+            names.append(name);
+    }
+    ::closedir(dir);
+    names.sort();
+    for (const QString &name : qAsConst(names)) {
+        const QString relative = prefix + name;
+        const int fd = ::openat(dirFd, QFile::encodeName(name).constData(),
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return fail(
+                error,
+                errno == ELOOP
+                    ? QStringLiteral("%1 is a symbolic link; only regular files are published").arg(relative)
+                    : QStringLiteral("cannot open %1").arg(relative));
+        struct stat info;
+        bool ok = ::fstat(fd, &info) == 0 && openedPath(fd).startsWith(inside);
+        if (ok && S_ISDIR(info.st_mode)) {
+            ok = collectBelow(fd, relative + QLatin1Char('/'), inside, files, error);
+            ::close(fd);
+            if (!ok)
+                return false;
+            continue;
+        }
+        if (!ok || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            return fail(error, QStringLiteral("%1 is not a regular file inside %2").arg(relative, inside));
+        }
+        // A second name of the same file may lie anywhere, so its content is not this folder's.
+        if (info.st_nlink != 1) {
+            ::close(fd);
+            return fail(
+                error,
+                QStringLiteral("%1 has other links; only files with one name are published").arg(relative));
+        }
+        QFile file;
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            return fail(error, QStringLiteral("cannot read %1").arg(relative));
+        files->append({relative, file.readAll()});
+    }
+    return true;
+}
+
+} // namespace
+
 bool StandinUpdates::collectFiles(const QString &folder, QList<QPair<QString, QByteArray>> *files,
                                   QString *error)
 {
-    const QFileInfo top(folder);
-    if (top.isSymLink() || !top.isDir())
+    const int top =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (top < 0)
         return fail(error, QStringLiteral("%1 is not a folder").arg(folder));
-    const QDir dir(top.canonicalFilePath());
-    const QString inside = dir.path() + QLatin1Char('/');
-    // Links are listed but never followed; every entry is looked at before anything is read.
-    QDirIterator it(dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
-                    QDirIterator::Subdirectories);
-    QStringList paths;
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        if (info.isSymLink())
-            return fail(error, QStringLiteral("%1 is a symbolic link; only regular files are published")
-                                   .arg(info.filePath()));
-        if (info.isDir())
-            continue;
-        if (!info.isFile() || !info.canonicalFilePath().startsWith(inside))
-            return fail(
-                error, QStringLiteral("%1 is not a regular file inside %2").arg(info.filePath(), dir.path()));
-        paths.append(info.filePath());
-    }
-    paths.sort();
-    for (const QString &path : qAsConst(paths)) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return fail(error, QStringLiteral("cannot read %1").arg(path));
-        files->append({dir.relativeFilePath(path), f.readAll()});
-    }
+    const QString inside = openedPath(top) + QLatin1Char('/');
+    QList<QPair<QString, QByteArray>> found;
+    const bool ok = collectBelow(top, QString(), inside, &found, error);
+    ::close(top);
+    if (!ok)
+        return false;
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    files->append(found);
     return true;
 }
 

@@ -32,8 +32,10 @@ QByteArray signingKey(const YVStandinSettings &settings, QString *error);
 QString publicKey(const YVStandinSettings &settings, QString *error);
 
 // Reads every file below a folder for publishing, named by its path there. Only regular files that
-// lie inside the folder are taken: a symbolic link, or anything else that is not a plain file or
-// folder, refuses the whole folder, so nothing outside it is ever published.
+// lie inside the folder are taken: a symbolic link, a file with another link (a hard link), or
+// anything else that is not a plain file or folder, refuses the whole folder, so nothing outside it
+// is ever published. Each name is opened without following links and the opened file itself is
+// judged, so swapping a file for a link while the folder is read gains nothing.
 bool collectFiles(const QString &folder, QList<QPair<QString, QByteArray>> *files, QString *error);
 
 bool publish(StandinServices &services, const QString &versionId, const QString &version,

@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 
 class YVStandinServer::Private
@@ -68,8 +69,10 @@ public:
     };
 
     void handle(const StandinRequest &request, const StandinHttp::Respond &respond);
+    void startBackground(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
+    void startDueWork();
     StandinResponse answer(StandinContext &ctx, const StandinResult &result);
-    qint64 bodyLimit(const StandinRequest &head);
+    StandinHttp::BodyPolicy bodyPolicy(const StandinRequest &head, qint64 length);
     StandinResponse download(const StandinRequest &request);
     bool isPublicFile(const QString &stored);
     bool seed(QString *error);
@@ -89,11 +92,28 @@ public:
     std::function<QDateTime()> clock = [] {
         return QDateTime::currentDateTimeUtc();
     };
+    // Uploads under way per user: how many, and the bytes they declared. Shared with the holds of
+    // the requests, which may outlive a request's handling.
+    struct UploadsUnderWay
+    {
+        QHash<QString, int> count;
+        QHash<QString, qint64> bytes;
+    };
+    std::shared_ptr<UploadsUnderWay> uploads = std::make_shared<UploadsUnderWay>();
     std::unique_ptr<StandinHttp> http;
     quint16 port = 0;
     bool prepared = false;
     QList<QPair<QString, QString>> newPasswords;
     QThreadPool hashing;
+    // Requests whose slow part waits for its turn (log-ins paced by the throttle), with their
+    // replies held meanwhile. The clock may be a test's, so the wait is looked at, not timed.
+    struct Waiting
+    {
+        std::shared_ptr<Job> job;
+        StandinHttp::Respond respond;
+    };
+    QList<Waiting> waiting;
+    QTimer waitingTimer;
 };
 
 namespace {
@@ -177,15 +197,41 @@ StandinResponse YVStandinServer::Private::download(const StandinRequest &request
     return r;
 }
 
-qint64 YVStandinServer::Private::bodyLimit(const StandinRequest &head)
+StandinHttp::BodyPolicy YVStandinServer::Private::bodyPolicy(const StandinRequest &head, qint64 length)
 {
+    StandinHttp::BodyPolicy policy;
     if (head.method != "POST")
-        return 0;
+        return policy;
     // Only a logged-in user's upload may be large; everything else is a small form.
+    policy.limit = settings.formBodyLimit;
     const StandinRoute *route = modules.route(head.group, head.service);
-    if (route && route->kind == QLatin1String("upload") && sessions.isLive(head.sessionId, services.now()))
-        return settings.uploadBodyLimit;
-    return settings.formBodyLimit;
+    const QString user = sessions.liveUser(head.sessionId, services.now());
+    if (!route || route->kind != QLatin1String("upload") || user.isEmpty())
+        return policy;
+    if (uploads->count.value(user) >= settings.uploadsPerUser) {
+        policy.refuse = 429;
+        policy.reason = "Too many uploads at once; send this one when another has finished.\n";
+        return policy;
+    }
+    // The quota counts what the user stored and what his uploads under way may still store.
+    const qint64 left = settings.uploadQuotaPerUser - store.fileBytes(user) - uploads->bytes.value(user);
+    policy.limit = qMax<qint64>(0, qMin(settings.uploadBodyLimit, left));
+    if (length > policy.limit) {
+        if (length <= settings.uploadBodyLimit)
+            policy.reason = "The upload quota is used up.\n";
+        return policy;
+    }
+    ++uploads->count[user];
+    uploads->bytes[user] += length;
+    std::shared_ptr<UploadsUnderWay> counts = uploads;
+    policy.hold = std::shared_ptr<void>(new char(0), [counts, user, length](void *p) {
+        delete static_cast<char *>(p);
+        if (--counts->count[user] <= 0)
+            counts->count.remove(user);
+        if ((counts->bytes[user] -= length) <= 0)
+            counts->bytes.remove(user);
+    });
+    return policy;
 }
 
 void YVStandinServer::Private::handle(const StandinRequest &request, const StandinHttp::Respond &respond)
@@ -269,10 +315,39 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
     store.setCompany(QString());
     if (!ctx.background || !ctx.then)
         return respond(answer(ctx, result));
+    if (ctx.notBefore > services.now()) {
+        waiting.append({job, respond});
+        if (!waitingTimer.isActive())
+            waitingTimer.start();
+        return;
+    }
+    startBackground(job, respond);
+}
 
+void YVStandinServer::Private::startDueWork()
+{
+    const qint64 now = services.now();
+    QList<Waiting> due;
+    for (auto it = waiting.begin(); it != waiting.end();) {
+        if (it->job->ctx.notBefore <= now) {
+            due.append(*it);
+            it = waiting.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (waiting.isEmpty())
+        waitingTimer.stop();
+    for (const Waiting &w : std::as_const(due))
+        startBackground(w.job, w.respond);
+}
+
+void YVStandinServer::Private::startBackground(const std::shared_ptr<Job> &job,
+                                               const StandinHttp::Respond &respond)
+{
     // The slow part runs on a hashing thread; its result comes back to this thread.
-    std::function<QVariant()> work = std::move(ctx.background);
-    ctx.background = nullptr;
+    std::function<QVariant()> work = std::move(job->ctx.background);
+    job->ctx.background = nullptr;
     YVStandinServer *target = owner;
     hashing.start([this, target, job, work, respond] {
         const QVariant value = work();
@@ -404,6 +479,8 @@ YVStandinServer::YVStandinServer(const YVStandinSettings &settings, QObject *par
     , d(std::make_unique<Private>(this, settings))
 {
     StandinOperations::registerBuiltins(d->operations);
+    d->waitingTimer.setInterval(100);
+    connect(&d->waitingTimer, &QTimer::timeout, this, [this] { d->startDueWork(); });
     d->throttle.configure(settings.loginFreeFailures, settings.loginAddressFreeFailures,
                           settings.loginMaxDelay);
     d->sessions.setLifetime(settings.sessionLifetime);
@@ -421,9 +498,13 @@ bool YVStandinServer::start(QString *error)
     limits.requestMs = d->settings.requestTimeoutMs;
     limits.keepAliveMs = d->settings.keepAliveTimeoutMs;
     limits.maxConnections = d->settings.maxConnections;
+    // Upload bodies are written beside the file store, where they end up; what a stopped run left
+    // there is thrown away.
+    limits.spoolDir = QDir(d->files.directory()).filePath(QStringLiteral(".incoming"));
+    QDir(limits.spoolDir).removeRecursively();
     d->http = std::make_unique<StandinHttp>(
         [this](const StandinRequest &r, const StandinHttp::Respond &respond) { d->handle(r, respond); },
-        [this](const StandinRequest &head) { return d->bodyLimit(head); }, limits);
+        [this](const StandinRequest &head, qint64 length) { return d->bodyPolicy(head, length); }, limits);
     d->port = d->http->listen(QHostAddress::LocalHost, d->settings.port);
     if (d->port == 0) {
         if (error)
@@ -532,6 +613,11 @@ QString YVStandinServer::baseUrl() const
 void YVStandinServer::setClock(std::function<QDateTime()> clock)
 {
     d->clock = std::move(clock);
+}
+
+int YVStandinServer::waitingRequests() const
+{
+    return d->waiting.size();
 }
 
 QList<QPair<QString, QString>> YVStandinServer::newPasswords() const

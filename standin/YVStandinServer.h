@@ -36,6 +36,9 @@ public:
     // The clock that sessions age by; tests move it forward instead of waiting.
     void setClock(std::function<QDateTime()> clock);
 
+    // Requests whose slow part waits for its turn (paced log-ins), for tests and monitoring.
+    int waitingRequests() const;
+
     // The passwords set at this start (login name, password), for the one-time print.
     QList<QPair<QString, QString>> newPasswords() const;
 

@@ -22,6 +22,8 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.recordsDir = ini.value("records", s.recordsDir).toString();
     s.formBodyLimit = ini.value("formBodyLimit", s.formBodyLimit).toLongLong();
     s.uploadBodyLimit = ini.value("uploadBodyLimit", s.uploadBodyLimit).toLongLong();
+    s.uploadsPerUser = ini.value("uploadsPerUser", s.uploadsPerUser).toInt();
+    s.uploadQuotaPerUser = ini.value("uploadQuotaPerUser", s.uploadQuotaPerUser).toLongLong();
     s.requestIdleTimeoutMs = ini.value("requestIdleTimeoutMs", s.requestIdleTimeoutMs).toInt();
     s.requestTimeoutMs = ini.value("requestTimeoutMs", s.requestTimeoutMs).toInt();
     s.keepAliveTimeoutMs = ini.value("keepAliveTimeoutMs", s.keepAliveTimeoutMs).toInt();

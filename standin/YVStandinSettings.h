@@ -20,15 +20,17 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     QString officerPassword;       // likewise for the demo officer
     QString recordsDir;            // folders of the client's record tables (*.records), as modulesDir
     // Limits of a careful server.
-    qint64 formBodyLimit = 1024 * 1024;        // bytes of a form request's body
-    qint64 uploadBodyLimit = 64 * 1024 * 1024; // bytes of an upload's body (with a live session)
+    qint64 formBodyLimit = 1024 * 1024;          // bytes of a form request's body
+    qint64 uploadBodyLimit = 64 * 1024 * 1024;   // bytes of an upload's body (with a live session)
+    int uploadsPerUser = 4;                      // uploads of one user under way at once
+    qint64 uploadQuotaPerUser = qint64(1) << 30; // bytes of files one user may keep in the store
     int requestIdleTimeoutMs = 10000;  // a started request that sends nothing for this long is dropped
     int requestTimeoutMs = 60000;      // a request must arrive whole within this
     int keepAliveTimeoutMs = 120000;   // an unused connection is closed after this
     int maxConnections = 256;          // beyond this the stalest idle connection makes room
-    int loginFreeFailures = 5;         // failed log-ins of one name before attempts are slowed
+    int loginFreeFailures = 5;         // log-in attempts of one name checked at once before they are paced
     int loginAddressFreeFailures = 20; // likewise for one address
-    int loginMaxDelay = 300;           // seconds: the ceiling of the growing delay
+    int loginMaxDelay = 15;            // seconds: the ceiling of the growing spacing between checks
     int minPasswordLength = 8;         // of a changed or reset password
     QString cipherKey = QStringLiteral("5937204618");
     QString cipherIv = QStringLiteral("71930582");

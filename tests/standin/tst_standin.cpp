@@ -91,8 +91,8 @@ private slots:
     void updateFilesArePublicOnlyOncePublished();
     void foreignRequestsAreRefused_data();
     void foreignRequestsAreRefused();
-    void failedLoginsAreSlowed();
-    void failedLoginsFromOneAddressAreSlowed();
+    void failedLoginsArePaced();
+    void failedLoginsFromOneAddressArePaced();
     void demoRowsReachAnExistingStore();
     void tableColumnsComeFromTheRecord();
 
@@ -105,6 +105,8 @@ private:
                 const QMap<QString, QString> &params = {});
     Answer finish(YVQSignalObject *object, QNetworkReply *reply);
     Answer login(const QString &user, const QString &password);
+    // A log-in attempt that must wait its turn: the server's clock is moved on while it waits.
+    QString attemptLater(const QString &user, const QString &password, int seconds);
     void clearCookies();
     // A plain GET with the data engine's cookies (none after clearCookies()): HTTP status and body.
     int get(const QString &path, QByteArray *body);
@@ -1065,7 +1067,7 @@ void TestStandin::foreignRequestsAreRefused()
     QCOMPARE(m_server->record("cmn_currency", "USD001").isEmpty(), accepted);
 }
 
-void TestStandin::failedLoginsAreSlowed()
+void TestStandin::failedLoginsArePaced()
 {
     auto attempt = [this](const QString &password) {
         const Answer a = login("C001-officer", password);
@@ -1075,32 +1077,43 @@ void TestStandin::failedLoginsAreSlowed()
     QCOMPARE(refused, QStringLiteral("tiv-auth-login-failed|The user name or the password is wrong."));
     for (int i = 2; i <= 6; ++i)
         QCOMPARE(attempt("wrong-" + QString::number(i)), refused);
-    // Past the free failures the right password waits too, and is told nothing else.
-    QCOMPARE(attempt(kOfficerPassword), refused);
-    m_now = m_now.addSecs(1);
-    QCOMPARE(attempt(kOfficerPassword), QStringLiteral("in"));
+    // Past the free attempts each one waits its turn, a second after the one before: the right
+    // password too, which then gets in.
+    QCOMPARE(attemptLater("C001-officer", kOfficerPassword, 1), QStringLiteral("success"));
 
-    // After a success the count starts again; each further failure doubles the wait.
+    // After a success the count starts again; the spacing doubles with each further attempt.
     for (int i = 1; i <= 6; ++i)
         QCOMPARE(attempt("wrong"), refused);
-    m_now = m_now.addSecs(1);
-    QCOMPARE(attempt("wrong"), refused); // the seventh: two seconds
-    m_now = m_now.addSecs(1);
-    QCOMPARE(attempt(kOfficerPassword), refused);
-    m_now = m_now.addSecs(1);
-    QCOMPARE(attempt(kOfficerPassword), QStringLiteral("in"));
+    QCOMPARE(attemptLater("C001-officer", "wrong", 1), QStringLiteral("failed"));
+    QCOMPARE(attemptLater("C001-officer", kOfficerPassword, 2), QStringLiteral("success"));
     // Another user is not held back by the officer's failures.
     QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
 }
 
-void TestStandin::failedLoginsFromOneAddressAreSlowed()
+void TestStandin::failedLoginsFromOneAddressArePaced()
 {
-    // Guessing many names from one address slows that address, whatever name comes next.
+    // Guessing many names from one address paces that address, whatever name comes next; the
+    // right password still gets in when its turn comes.
     for (int i = 1; i <= 21; ++i)
         QCOMPARE(login("C001-nobody" + QString::number(i), "guess").status, QStringLiteral("failed"));
-    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("failed"));
-    m_now = m_now.addSecs(1);
-    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    QCOMPARE(attemptLater("C001-admin", kAdminPassword, 1), QStringLiteral("success"));
+}
+
+QString TestStandin::attemptLater(const QString &user, const QString &password, int seconds)
+{
+    // Sent now; the server holds it until the clock has moved on by `seconds`.
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy answered(object, &YVQSignalObject::notify);
+    engine->send(object, url("auth", "YVTIVlogin_Login"), QString(),
+                 {{"j_username", user}, {"j_password", password}});
+    QString status = QStringLiteral("not held");
+    if (QTest::qWaitFor([this] { return m_server->waitingRequests() == 1; }, YVTestWaitMs)) {
+        m_now = m_now.addSecs(seconds);
+        status = answered.wait(YVTestWaitMs) ? object->getRtn()->status() : QStringLiteral("no answer");
+    }
+    engine->releaseSignalObject(object);
+    return status;
 }
 
 void TestStandin::demoRowsReachAnExistingStore()

@@ -1,5 +1,6 @@
 // The stand-in's limits as an attacker meets them on the wire: oversized bodies, half-sent and
-// trickling requests, held connections and a flood of log-ins.
+// trickling requests, held connections, a flood of log-ins and of guesses, and uploads that are
+// many, large or never-ending.
 #include "YVQDataEngine.h"
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
@@ -8,13 +9,16 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,6 +34,83 @@ QByteArray head(const QByteArray &path, qint64 length, const QByteArray &extra =
     return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Yorvan-Client: 1\r\nContent-Length: " +
            QByteArray::number(length) + "\r\n" + extra + "\r\n";
 }
+
+const qint64 kMiB = 1024 * 1024;
+const QByteArray kBoundary = "---------------------------7da1be3530afc";
+
+// The peak resident size of this process since the last reset, in bytes (Linux).
+qint64 peakResident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+void resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// One upload on a raw connection, as the client's data engine frames it, its file made up as it
+// is sent a piece at a time (so the sender holds little), paced by what the connection takes.
+class RawUpload
+{
+public:
+    RawUpload(quint16 port, const QByteArray &cookie, qint64 fileSize)
+        : m_fileSize(fileSize)
+    {
+        m_opening = "\r\n--" + kBoundary +
+                    "\r\nContent-Disposition: form-data; name=\"upload\"; filename=\"big.bin\"\r\n"
+                    "Content-Type: application/octet-stream\r\n\r\n";
+        m_closing = "\r\n--" + kBoundary + "--\r\n";
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.write(head("/sys/YVFileUpload", length(),
+                          "Content-Type: multipart/form-data; boundary=" + kBoundary + "\r\n" + cookie));
+        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, [this] { feed(); });
+        QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [this] { reply += socket.readAll(); });
+    }
+    qint64 length() const { return m_opening.size() + m_fileSize + m_closing.size(); }
+    // Sends up to `limit` bytes of the body in all (everything by default).
+    void send(qint64 limit = -1)
+    {
+        m_limit = limit < 0 ? length() : limit;
+        feed();
+    }
+    bool answered() const { return reply.contains("\r\n\r\n{") && reply.endsWith("}"); }
+
+    QTcpSocket socket;
+    QByteArray reply;
+
+private:
+    void feed()
+    {
+        while (m_sent < m_limit && socket.bytesToWrite() < 128 * 1024) {
+            QByteArray piece;
+            if (m_sent < m_opening.size())
+                piece = m_opening.mid(int(m_sent));
+            else if (m_sent < m_opening.size() + m_fileSize)
+                piece = QByteArray(int(qMin<qint64>(64 * 1024, m_opening.size() + m_fileSize - m_sent)), 'u');
+            else
+                piece = m_closing.mid(int(m_sent - m_opening.size() - m_fileSize));
+            piece.truncate(int(qMin<qint64>(piece.size(), m_limit - m_sent)));
+            socket.write(piece);
+            m_sent += piece.size();
+        }
+    }
+
+    qint64 m_fileSize;
+    QByteArray m_opening;
+    QByteArray m_closing;
+    qint64 m_sent = 0;
+    qint64 m_limit = 0;
+};
 
 } // namespace
 
@@ -48,9 +129,17 @@ private slots:
     void halfSentRequestIsDropped();
     void heldConnectionsDoNotKeepUsersOut();
     void loginFloodDoesNotHoldOtherRequests();
+    void concurrentGuessesAreCountedBeforeTheirCheck();
+    void guessesDelayAUserBoundedly_data();
+    void guessesDelayAUserBoundedly();
+    void uploadsGoToDiskNotMemory();
+    void uploadsOfOneUserAreCappedAndCounted();
+    void fullConnectionTableKeepsUploadsArriving();
 
 private:
-    bool startServer(int maxConnections, int idleMs = kIdleMs);
+    bool startServer(int maxConnections, int idleMs = kIdleMs,
+                     const std::function<void(YVStandinSettings &)> &adjust = {});
+    bool loginAdmin();
     std::unique_ptr<QTcpSocket> connectRaw();
     QString post(const QString &service, const QString &listKey, const QMap<QString, QString> &params,
                  int *rows = nullptr);
@@ -81,7 +170,8 @@ void TestStandinLimits::cleanup()
         jar->deleteCookie(c);
 }
 
-bool TestStandinLimits::startServer(int maxConnections, int idleMs)
+bool TestStandinLimits::startServer(int maxConnections, int idleMs,
+                                    const std::function<void(YVStandinSettings &)> &adjust)
 {
     m_server.reset();
     m_storeDir = std::make_unique<QTemporaryDir>();
@@ -96,6 +186,8 @@ bool TestStandinLimits::startServer(int maxConnections, int idleMs)
     settings.requestIdleTimeoutMs = idleMs;
     settings.requestTimeoutMs = kRequestMs;
     settings.maxConnections = maxConnections;
+    if (adjust)
+        adjust(settings);
     m_server = std::make_unique<YVStandinServer>(settings);
     QString error;
     if (!m_server->start(&error)) {
@@ -103,6 +195,12 @@ bool TestStandinLimits::startServer(int maxConnections, int idleMs)
         return false;
     }
     return true;
+}
+
+bool TestStandinLimits::loginAdmin()
+{
+    return post("YVTIVlogin_Login", QString(),
+                {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}) == QLatin1String("success");
 }
 
 std::unique_ptr<QTcpSocket> TestStandinLimits::connectRaw()
@@ -239,7 +337,11 @@ void TestStandinLimits::heldConnectionsDoNotKeepUsersOut()
 
 void TestStandinLimits::loginFloodDoesNotHoldOtherRequests()
 {
-    QVERIFY(startServer(256));
+    // Right passwords, as many as the throttle checks at once.
+    QVERIFY(startServer(256, kIdleMs, [](YVStandinSettings &s) {
+        s.loginFreeFailures = 64;
+        s.loginAddressFreeFailures = 64;
+    }));
     QCOMPARE(
         post("YVTIVlogin_Login", QString(), {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}),
         QStringLiteral("success"));
@@ -273,6 +375,187 @@ void TestStandinLimits::loginFloodDoesNotHoldOtherRequests()
     QCOMPARE(rows, 5);
     QVERIFY2(answered < flood / 2, qPrintable(QString::number(answered)));
     QTRY_COMPARE_WITH_TIMEOUT(answered, flood, YVTestWaitMs * 4);
+}
+
+void TestStandinLimits::concurrentGuessesAreCountedBeforeTheirCheck()
+{
+    // Two hundred guesses at once, the right password the 121st: each is counted as it arrives,
+    // so only the first few are checked (or wait their turn) and the rest are refused unchecked.
+    QVERIFY(startServer(256));
+    const int guesses = 200;
+    const int right = 120;
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    std::vector<QByteArray> replies(guesses);
+    for (int i = 0; i < guesses; ++i) {
+        sockets.push_back(std::make_unique<QTcpSocket>());
+        QTcpSocket *socket = sockets.back().get();
+        socket->connectToHost(QHostAddress::LocalHost, m_server->port());
+        QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                         [socket, &replies, i] { replies[i] += socket->readAll(); });
+        const QString password = i == right ? kAdminPassword : QStringLiteral("guess-%1").arg(i);
+        const QByteArray body = "j_username=C001-admin&j_password=" + QUrl::toPercentEncoding(password);
+        socket->write(head("/auth/YVTIVlogin_Login", body.size(),
+                           "Content-Type: application/x-www-form-urlencoded\r\n") +
+                      body);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(replies[right].endsWith("}"), YVTestWaitMs);
+    QVERIFY2(replies[right].contains("\"failed\"") && !replies[right].contains("YVSESSION"),
+             replies[right].constData());
+    int answeredAtOnce = 0;
+    for (const QByteArray &reply : replies)
+        answeredAtOnce += reply.endsWith("}") ? 1 : 0;
+    QVERIFY2(answeredAtOnce > guesses / 2, qPrintable(QString::number(answeredAtOnce)));
+}
+
+void TestStandinLimits::guessesDelayAUserBoundedly_data()
+{
+    QTest::addColumn<bool>("inventedNames");
+    QTest::newRow("guessing the user's own name") << false;
+    QTest::newRow("inventing names from the same address") << true;
+}
+
+void TestStandinLimits::guessesDelayAUserBoundedly()
+{
+    // Someone guesses without pause, one guess after another; the administrator, who knows his
+    // password, still gets in, after at most twice the ceiling of the spacing.
+    QFETCH(bool, inventedNames);
+    const int ceiling = 1;
+    QVERIFY(startServer(16, kIdleMs, [](YVStandinSettings &s) {
+        s.loginFreeFailures = 2;
+        s.loginAddressFreeFailures = 3;
+        s.loginMaxDelay = ceiling;
+    }));
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    const QString url = m_server->baseUrl() + "/auth/YVTIVlogin_Login";
+    YVQSignalObject *guesser = engine->getSignalObject();
+    int guesses = 0;
+    auto guess = [&] {
+        const QString name =
+            inventedNames ? QStringLiteral("C001-nobody%1").arg(guesses) : QStringLiteral("C001-admin");
+        ++guesses;
+        engine->send(guesser, url, QString(), {{"j_username", name}, {"j_password", "guess"}});
+    };
+    QObject::connect(guesser, &YVQSignalObject::notify, guesser,
+                     [&] { QTimer::singleShot(0, guesser, guess); });
+    guess();
+    // The guesses have used up what is checked at once and are paced at the ceiling.
+    QTRY_VERIFY_WITH_TIMEOUT(guesses >= 6, YVTestWaitMs * 2);
+
+    YVQSignalObject *user = engine->getSignalObject();
+    QSignalSpy answered(user, &YVQSignalObject::notify);
+    QElapsedTimer clock;
+    clock.start();
+    engine->send(user, url, QString(), {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}});
+    QVERIFY(answered.wait(YVTestWaitMs * 2));
+    const qint64 waited = clock.elapsed();
+    engine->releaseSignalObject(guesser);
+    QCOMPARE(user->getRtn()->status(), QStringLiteral("success"));
+    engine->releaseSignalObject(user);
+    qInfo("guesses made: %d; the administrator waited %lld ms", guesses, waited);
+    QVERIFY2(waited < 2 * ceiling * 1000 + YVTestWaitMs / 2, qPrintable(QString::number(waited)));
+}
+
+void TestStandinLimits::uploadsGoToDiskNotMemory()
+{
+    // Thirty-two uploads of 6 MiB at once: the server writes each to disk as it arrives.
+    const int uploads = 32;
+    const qint64 size = 6 * kMiB;
+    QVERIFY(startServer(64, 10000, [](YVStandinSettings &s) {
+        s.uploadBodyLimit = 8 * kMiB;
+        s.uploadsPerUser = 64;
+    }));
+    QVERIFY(loginAdmin());
+    const QByteArray cookie = sessionCookie();
+    resetPeakResident();
+    const qint64 before = peakResident();
+    std::vector<std::unique_ptr<RawUpload>> sent;
+    for (int i = 0; i < uploads; ++i) {
+        sent.push_back(std::make_unique<RawUpload>(m_server->port(), cookie, size));
+        sent.back()->send();
+    }
+    for (const auto &upload : sent) {
+        QTRY_VERIFY_WITH_TIMEOUT(upload->answered(), YVTestWaitMs * 4);
+        QVERIFY2(upload->reply.contains("\"success\"") &&
+                     upload->reply.contains(QByteArray("\"fileSize\":\"" + QByteArray::number(size) + "\"")),
+                 upload->reply.constData());
+    }
+    const qint64 grown = peakResident() - before;
+    qInfo("%d uploads of %lld MiB at once: peak memory grew by %lld MiB", uploads, size / kMiB, grown / kMiB);
+    QVERIFY2(grown < 96 * kMiB, qPrintable(QString::number(grown)));
+    // Stored whole.
+    QList<QVariantMap> files = m_server->records(QStringLiteral("sys_file"));
+    QCOMPARE(files.size(), uploads);
+}
+
+void TestStandinLimits::uploadsOfOneUserAreCappedAndCounted()
+{
+    QVERIFY(startServer(16, 10000, [](YVStandinSettings &s) {
+        s.uploadsPerUser = 2;
+        s.uploadQuotaPerUser = 100 * 1024;
+    }));
+    QVERIFY(loginAdmin());
+    const QByteArray cookie = sessionCookie();
+    // Two uploads under way; a third is turned away before its body, until one has finished.
+    RawUpload first(m_server->port(), cookie, 30 * 1024);
+    RawUpload second(m_server->port(), cookie, 30 * 1024);
+    first.send(1000);
+    second.send(1000);
+    QVERIFY(first.socket.waitForBytesWritten(YVTestWaitMs) &&
+            second.socket.waitForBytesWritten(YVTestWaitMs));
+    {
+        RawUpload third(m_server->port(), cookie, 10 * 1024);
+        QTRY_VERIFY_WITH_TIMEOUT(third.reply.contains("\r\n\r\n"), YVTestWaitMs);
+        QVERIFY2(third.reply.startsWith("HTTP/1.1 429 "), third.reply.constData());
+    }
+    first.send();
+    QTRY_VERIFY_WITH_TIMEOUT(first.answered(), YVTestWaitMs);
+    QVERIFY(first.reply.contains("\"success\""));
+    RawUpload fourth(m_server->port(), cookie, 10 * 1024);
+    fourth.send();
+    second.send();
+    QTRY_VERIFY_WITH_TIMEOUT(fourth.answered() && second.answered(), YVTestWaitMs);
+    QVERIFY(fourth.reply.contains("\"success\"") && second.reply.contains("\"success\""));
+
+    // 70 KiB are stored; 40 KiB more would pass the quota of 100 KiB: refused before the body.
+    RawUpload over(m_server->port(), cookie, 40 * 1024);
+    QTRY_VERIFY_WITH_TIMEOUT(over.reply.contains("\r\n\r\n"), YVTestWaitMs);
+    QVERIFY2(over.reply.startsWith("HTTP/1.1 413 ") && over.reply.contains("quota"), over.reply.constData());
+    RawUpload within(m_server->port(), cookie, 20 * 1024);
+    within.send();
+    QTRY_VERIFY_WITH_TIMEOUT(within.answered(), YVTestWaitMs);
+    QVERIFY(within.reply.contains("\"success\""));
+}
+
+void TestStandinLimits::fullConnectionTableKeepsUploadsArriving()
+{
+    // Every connection carries an upload that keeps arriving: a newcomer is turned away, and no
+    // upload is cut off for it.
+    const int connections = 4;
+    QVERIFY(startServer(connections, 10000, [](YVStandinSettings &s) {
+        s.uploadBodyLimit = 64 * kMiB;
+        s.uploadsPerUser = 8;
+    }));
+    QVERIFY(loginAdmin());
+    const QByteArray cookie = sessionCookie();
+    std::vector<std::unique_ptr<RawUpload>> uploads;
+    for (int i = 0; i < connections; ++i) {
+        uploads.push_back(std::make_unique<RawUpload>(m_server->port(), cookie, 32 * kMiB));
+        uploads.back()->send();
+        QVERIFY(uploads.back()->socket.waitForBytesWritten(YVTestWaitMs));
+    }
+    std::unique_ptr<QTcpSocket> newcomer = connectRaw();
+    QVERIFY(newcomer);
+    QByteArray refused;
+    QTRY_VERIFY_WITH_TIMEOUT(newcomer->state() == QAbstractSocket::UnconnectedState ||
+                                 (refused += newcomer->readAll()).contains("\r\n\r\n"),
+                             YVTestWaitMs);
+    QVERIFY2(refused.isEmpty() || refused.startsWith("HTTP/1.1 503 "), refused.constData());
+    for (const auto &upload : uploads) {
+        QTRY_VERIFY_WITH_TIMEOUT(upload->answered() ||
+                                     upload->socket.state() == QAbstractSocket::UnconnectedState,
+                                 YVTestWaitMs * 4);
+        QVERIFY2(upload->reply.contains("\"success\""), upload->reply.constData());
+    }
 }
 
 QTEST_MAIN(TestStandinLimits)
