@@ -178,6 +178,7 @@ bool isFollowableRedirect(const QUrl &from, const QUrl &to)
 
 // Why the engine itself ended a reply, kept on the reply as a property.
 const char *const kEndedBy = "yvEndedBy";
+const qint64 kDownloadBufferBytes = 1024 * 1024;
 const QLatin1String kEndedTimeout("timeout");
 const QLatin1String kEndedTooLarge("too large");
 const QLatin1String kEndedWriteFailed("write failed");
@@ -332,6 +333,10 @@ void YVQDataEngine::watchReply(QNetworkReply *reply, YVQSignalObject *object)
     timer->start();
 
     const bool isDownload = object->getRequestType() == YVQDeRequestDownload;
+    // A download is written out as it arrives, so only a little of it need wait in memory: with the
+    // reply's buffer bounded, the network is read no faster than the file is written.
+    if (isDownload)
+        reply->setReadBufferSize(kDownloadBufferBytes);
     connect(reply, &QNetworkReply::readyRead, this, [this, reply, isDownload]() {
         if (!reply->property(kEndedBy).isNull())
             return;
@@ -354,6 +359,12 @@ void YVQDataEngine::watchReply(QNetworkReply *reply, YVQSignalObject *object)
                 reply->setProperty(kEndedBy, QString(kEndedWriteFailed));
                 reply->abort();
             }
+            return;
+        }
+        if (isDownload) {
+            // A refusal or a redirection of a download: its body is never used, and must not stop
+            // the bounded buffer.
+            reply->skip(reply->bytesAvailable());
             return;
         }
         const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
