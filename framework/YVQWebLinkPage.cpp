@@ -3,6 +3,7 @@
 #include "YVQMessageBox.h"
 
 #include <QWebEngineNewWindowRequest>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
@@ -20,7 +21,7 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
     {
-        emit m_origin->linkClicked(url);
+        m_origin->handOn(url);
         deleteLater();
         return false;
     }
@@ -56,10 +57,36 @@ void YVQWebLinkPage::init()
             [this](QWebEngineNewWindowRequest &request) { m_newWindowByUser = request.isUserInitiated(); });
 }
 
+void YVQWebLinkPage::handOn(const QUrl &url)
+{
+    const QUrl current = this->url();
+    const bool ownOrigin = !current.isEmpty() && sameOrigin(current, url);
+    if (ownOrigin || !settings()->testAttribute(QWebEngineSettings::JavascriptEnabled)) {
+        emit linkClicked(url);
+        return;
+    }
+    // Asked once the engine's call has returned: a box shown inside it would run the engine's
+    // events from within its own callback.
+    QMetaObject::invokeMethod(
+        this,
+        [this, url] {
+            const QString text = tr("The page asks to open this address in your web browser:\n%1\n\nOpen it?")
+                                     .arg(url.toDisplayString(QUrl::RemoveUserInfo));
+            if (YVQMessageBox::question(qobject_cast<QWidget *>(QWebEngineView::forPage(this)),
+                                        tr("Open in Web Browser"), text, QMessageBox::Yes | QMessageBox::No,
+                                        QMessageBox::No) == QMessageBox::Yes)
+                emit linkClicked(url);
+            else
+                qWarning("YVQWebLinkPage: the user did not let the page open %s.",
+                         qUtf8Printable(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)));
+        },
+        Qt::QueuedConnection);
+}
+
 bool YVQWebLinkPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
     if (type == NavigationTypeLinkClicked) {
-        emit linkClicked(url);
+        handOn(url);
         return false;
     }
     // The owner's own load() (typed), reloads and history stay; anything else the page does by

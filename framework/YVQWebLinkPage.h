@@ -13,6 +13,9 @@
 // What the page's own script asks for is held to it: a navigation of the main frame to another
 // origin without a click (script, refresh, form) is refused, a new window the user did not ask
 // for opens nothing, alert and confirm boxes go through the message box seam, prompts are refused.
+// The engine reports a script's move after the page has loaded (location.href = ...) as if it were
+// a click, so on a page that runs script a "click" to another origin is handed on only after the
+// user has agreed to open that address.
 class YVQTCORE_EXPORT YVQWebLinkPage : public QWebEnginePage
 {
     Q_OBJECT
@@ -22,6 +25,11 @@ public:
 
 signals:
     void linkClicked(const QUrl &url);
+
+public:
+    // Hands on a link from this page: at once for the page's own origin or where no script runs,
+    // else once the user has agreed (asked later, outside the engine's call).
+    void handOn(const QUrl &url);
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;

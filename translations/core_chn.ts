@@ -813,6 +813,23 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>YVQWebLinkPage</name>
+    <message>
+        <source>The page asks to open this address in your web browser:
+%1
+
+Open it?</source>
+        <translation>此页面要求在网页浏览器中打开以下地址：
+%1
+
+是否打开？</translation>
+    </message>
+    <message>
+        <source>Open in Web Browser</source>
+        <translation>在网页浏览器中打开</translation>
+    </message>
+</context>
+<context>
     <name>YVQWorkStation</name>
     <message>
         <source>Work Order Sheet</source>

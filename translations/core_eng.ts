@@ -813,6 +813,23 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>YVQWebLinkPage</name>
+    <message>
+        <source>The page asks to open this address in your web browser:
+%1
+
+Open it?</source>
+        <translation>The page asks to open this address in your web browser:
+%1
+
+Open it?</translation>
+    </message>
+    <message>
+        <source>Open in Web Browser</source>
+        <translation>Open in Web Browser</translation>
+    </message>
+</context>
+<context>
     <name>YVQWorkStation</name>
     <message>
         <source>Work Order Sheet</source>

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -47,6 +48,8 @@ private slots:
     void pageScriptIsHeldToItsPage();
     void linksLeaveOnlyForWebAddresses_data();
     void linksLeaveOnlyForWebAddresses();
+    void scriptMoveLikeAClickAsksFirst_data();
+    void scriptMoveLikeAClickAsksFirst();
 
 private:
     bool writeFile(const QString &relative, const QByteArray &bytes, bool encipher = false);
@@ -275,6 +278,43 @@ void TstAds::linksLeaveOnlyForWebAddresses()
     YVTIVAds ads;
     ads.linkClickedEvent(url);
     QCOMPARE(m_catcher.opened, opened ? QList<QUrl>{url} : QList<QUrl>());
+}
+
+void TstAds::scriptMoveLikeAClickAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("the user says no") << int(QMessageBox::No);
+    QTest::newRow("the user agrees") << int(QMessageBox::Yes);
+}
+
+void TstAds::scriptMoveLikeAClickAsksFirst()
+{
+    // Once the page has loaded, its script moves it to another origin, which the engine reports
+    // like a click on a link.
+    QFETCH(int, answer);
+    const QUrl away(QStringLiteral("http://example.org/away"));
+    QVERIFY(writeFile("data/later.html",
+                      "<html><body><script>window.onload = function() { setTimeout(function() {"
+                      " location.href = 'http://example.org/away'; }, 0); };</script></body></html>"));
+    const QUrl page = QUrl::fromLocalFile(m_root.filePath("data/later.html"));
+    YVQDialogSeam::reset();
+    YVQDialogSeam::pushAnswer(answer);
+    QWebEngineView view;
+    YVQWebLinkPage *linkPage = new YVQWebLinkPage(&view);
+    view.setPage(linkPage);
+    QSignalSpy clicked(linkPage, &YVQWebLinkPage::linkClicked);
+    QSignalSpy finished(&view, &QWebEngineView::loadFinished);
+    view.load(page);
+    QVERIFY(finished.wait(30000));
+    // The user is asked, with the address, before anything leaves the view.
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, 30000);
+    QVERIFY(YVQDialogSeam::lastShown().text.contains(away.toString()));
+    if (answer == QMessageBox::Yes)
+        QTRY_COMPARE_WITH_TIMEOUT(clicked.size(), 1, 30000);
+    QCOMPARE(clicked.size(), answer == QMessageBox::Yes ? 1 : 0);
+    if (answer == QMessageBox::Yes)
+        QCOMPARE(clicked.first().first().toUrl(), away);
+    QCOMPARE(view.url(), page);
 }
 
 QTEST_MAIN(TstAds)

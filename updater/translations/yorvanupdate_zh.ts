@@ -79,6 +79,10 @@
         <source>The install was stopped.</source>
         <translation>安装已中止。</translation>
     </message>
+    <message>
+        <source>Cannot keep the previous %1.</source>
+        <translation>无法保留原有的 %1。</translation>
+    </message>
 </context>
 <context>
     <name>YorvanUpdate</name>
