@@ -87,7 +87,7 @@ YVWosCalenderWidget::YVWosCalenderWidget(QWidget *parent)
     auto *channel = new QWebChannel(page);
     channel->registerObject(QStringLiteral("qCalendar"), m_bridge);
     page->setWebChannel(channel);
-    connect(m_bridge, &YVWosCalendarBridge::clicked, this, &YVWosCalenderWidget::selectedDayWosSignal);
+    connect(m_bridge, &YVWosCalendarBridge::clicked, this, &YVWosCalenderWidget::eventClicked);
 
     const QString file = YVQInstallRoot::filePath(QStringLiteral("data/wos/calendar.html"));
     if (QFileInfo::exists(file))
@@ -137,5 +137,17 @@ void YVWosCalenderWidget::getWosInfo(QList<QVariantMap> workOrders)
 {
     // An empty list empties the calendar too: the work orders of an earlier search (another ship,
     // another period) must not stay on show as if they were this one's.
+    m_workOrders = workOrders;
     m_bridge->setEvents(eventsOf(workOrders));
+}
+
+void YVWosCalenderWidget::eventClicked(const QString &woNo)
+{
+    emit selectedDayWosSignal(woNo);
+    for (const QVariantMap &order : qAsConst(m_workOrders)) {
+        if (order.value(QStringLiteral("woNo")).toString() == woNo) {
+            emit selectedDayEquSignal(order.value(QStringLiteral("compNo")).toString());
+            return;
+        }
+    }
 }

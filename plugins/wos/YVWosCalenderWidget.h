@@ -57,14 +57,20 @@ public:
 
 signals:
     void selectedDayWosSignal(QString woNo);
+    // The equipment of the work order clicked (its "compNo"), right after selectedDayWosSignal.
+    void selectedDayEquSignal(QString compNo);
 
 public slots:
     // The calendar shows exactly these work orders (none for an empty list).
     void getWosInfo(QList<QVariantMap> workOrders);
 
 private:
+    void eventClicked(const QString &woNo);
+
     QWebEngineView *m_view;
     YVWosCalendarBridge *m_bridge;
+    // The work orders on show, for what a click needs beside the work-order number.
+    QList<QVariantMap> m_workOrders;
 };
 
 #endif

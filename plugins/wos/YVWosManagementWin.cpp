@@ -37,10 +37,14 @@ YVQWindowSpec YVWosManagementWin::description()
                            QStringLiteral("equDetail"), {QStringLiteral("compNo")}),
                L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,
                           QStringLiteral("detail"), &YVWosInfoDetail::changeByKey),
-               // A work order clicked on the calendar goes to the detail and part panes; the list, the
-               // command strip and the equipment detail keep their selection.
+               // A work order clicked on the calendar goes to the detail, part and equipment panes
+               // (the equipment detail shows the work order chosen last, in the list or on the
+               // calendar, like the work-order detail beside it); the list and the command strip
+               // keep their selection.
                L::between(QStringLiteral("list"), &YVWosInfoList::selectedItemToCalendarSignal,
                           QStringLiteral("calendar"), &YVWosCalenderWidget::getWosInfo),
+               L::signalTo(QStringLiteral("calendar"), &YVWosCalenderWidget::selectedDayEquSignal,
+                           QStringLiteral("equDetail"), {QStringLiteral("compNo")}),
                L::between(QStringLiteral("calendar"), &YVWosCalenderWidget::selectedDayWosSignal,
                           QStringLiteral("detail"), &YVWosInfoDetail::changeByKey),
                L::between(QStringLiteral("calendar"), &YVWosCalenderWidget::selectedDayWosSignal,

@@ -62,6 +62,7 @@ private slots:
     void cleanup();
 
     void listColoursAndFollowers();
+    void calendarChoiceDrivesEquipmentDetail();
     void commandsFollowStatus_data();
     void commandsFollowStatus();
     void editDialog();
@@ -215,6 +216,26 @@ void TstWosManage::listColoursAndFollowers()
     QCOMPARE(detail()->fieldText(QStringLiteral("woName")), QStringLiteral("Booster pump check"));
     QCOMPARE(equDetail()->property("key").toString(), QStringLiteral("100002"));
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+void TstWosManage::calendarChoiceDrivesEquipmentDetail()
+{
+    QVERIFY(choose(QStringLiteral("WO103")));
+    QTRY_COMPARE_WITH_TIMEOUT(equDetail()->property("key").toString(), QStringLiteral("100002"),
+                              YVTestWaitMs);
+    // On the calendar the user clicks another work order (WO102, on equipment 100003): both details
+    // follow it; the list keeps its row.
+    QObject *bridge = nullptr;
+    for (QObject *child : m_win->findChildren<QObject *>()) {
+        if (QLatin1String(child->metaObject()->className()) == QLatin1String("YVWosCalendarBridge"))
+            bridge = child;
+    }
+    QVERIFY(bridge);
+    QVERIFY(QMetaObject::invokeMethod(bridge, "eventClicked", Q_ARG(QString, QStringLiteral("WO102"))));
+    QTRY_COMPARE_WITH_TIMEOUT(detail()->fieldText(QStringLiteral("woCd")), woCd(QStringLiteral("WO102")),
+                              YVTestWaitMs);
+    QCOMPARE(equDetail()->property("key").toString(), QStringLiteral("100003"));
+    QCOMPARE(list()->currentKey(), QStringLiteral("WO103"));
 }
 
 void TstWosManage::commandsFollowStatus_data()
