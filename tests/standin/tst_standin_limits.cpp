@@ -463,6 +463,7 @@ void TestStandinLimits::uploadsGoToDiskNotMemory()
     QVERIFY(startServer(64, 10000, [](YVStandinSettings &s) {
         s.uploadBodyLimit = 8 * kMiB;
         s.uploadsPerUser = 64;
+        s.requestTimeoutMs = 10 * YVTestWaitMs;
     }));
     QVERIFY(loginAdmin());
     const QByteArray cookie = sessionCookie();
@@ -534,6 +535,7 @@ void TestStandinLimits::fullConnectionTableKeepsUploadsArriving()
     QVERIFY(startServer(connections, 10000, [](YVStandinSettings &s) {
         s.uploadBodyLimit = 64 * kMiB;
         s.uploadsPerUser = 8;
+        s.requestTimeoutMs = 10 * YVTestWaitMs;
     }));
     QVERIFY(loginAdmin());
     const QByteArray cookie = sessionCookie();
