@@ -159,7 +159,8 @@ function(yv_plugin name)
   yv_unity_build(${name})
 endfunction()
 
-# yv_test(NAME SOURCES ... LIBS ... [WEBENGINE]): a Qt Test program registered with CTest.
+# yv_test(NAME SOURCES ... LIBS ... [WEBENGINE]): a Qt Test program registered with CTest; WEBENGINE
+# gives it the label "webengine".
 # Tests run headless and find the installation tree through YV_INSTALL_ROOT.
 # A source that a shared test fixture (yv_test_fixture) already compiles is not compiled again:
 # the test links the fixture's library instead.
@@ -188,6 +189,10 @@ function(yv_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;YV_INSTALL_ROOT=${YV_TREE};YV_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;QT_LOGGING_RULES=qt.qpa.*=false")
+  # Tests that start the web engine can be picked out (ctest -L webengine) or left out (-LE).
+  if(A_WEBENGINE)
+    set_tests_properties(${name} PROPERTIES LABELS "webengine")
+  endif()
 endfunction()
 
 # yv_test_fixture(NAME SOURCES ... LIBS ...): helper sources that several test programs share,

@@ -1,7 +1,8 @@
 #include "YVQSingleInstance.h"
 
+#include "FileLock.h"
+
 #include <QDir>
-#include <QLockFile>
 #include <QStandardPaths>
 
 YVQSingleInstance::YVQSingleInstance()
@@ -21,9 +22,9 @@ QString YVQSingleInstance::lockFilePath() const
 
 bool YVQSingleInstance::tryLock()
 {
-    m_lock = std::make_unique<QLockFile>(m_path);
-    // The lock is never stale while its process lives (a running client may hold it for days);
-    // the lock of a process that died is taken over.
-    m_lock->setStaleLockTime(0);
-    return m_lock->tryLock(0);
+    // Held through the open file, not judged by what the file says: a start killed between making
+    // the file and writing its process number into it leaves an empty file, which a lock judged by
+    // its content could never tell from a live one, and no client would start again.
+    m_lock = std::make_unique<FileLock>(m_path);
+    return m_lock->tryLock();
 }

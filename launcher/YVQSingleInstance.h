@@ -4,10 +4,11 @@
 #include <QString>
 #include <memory>
 
-class QLockFile;
+class FileLock;
 
 // Only one client runs per user session: a lock file named after "mutex_yorvan_pms__" in the
-// runtime folder, held as long as the process lives and released by the system when it dies.
+// runtime folder, held (flock) as long as the process lives and released by the system when it
+// dies, however it dies.
 class YVQSingleInstance
 {
 public:
@@ -20,7 +21,7 @@ public:
 
 private:
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<FileLock> m_lock;
 };
 
 #endif

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -147,9 +148,18 @@ void TstLauncher::secondInstanceLeavesFirstAlone()
 void TstLauncher::lockOfDeadInstanceIsTakenOver()
 {
     QVERIFY(m_first);
+    const qint64 deadPid = m_first->processId();
     m_first->kill();
     QVERIFY(m_first->waitForFinished(YVTestWaitMs));
     QVERIFY(QFile::remove(m_log));
+    // What a start killed while it took over that lock leaves: the lock file made anew but still
+    // empty, beside the guard of the take-over naming a process that is gone.
+    const QString lock = m_runtime.filePath("mutex_yorvan_pms__.lock");
+    QVERIFY(FwTest::writeFile(m_runtime.path(), "mutex_yorvan_pms__.lock", QByteArray()));
+    QVERIFY(FwTest::writeFile(m_runtime.path(), "mutex_yorvan_pms__.lock.rmlock",
+                              QByteArray::number(deadPid) + "\nYorvanTiv\n" +
+                                  QSysInfo::machineHostName().toUtf8() + "\n"));
+    QCOMPARE(QFileInfo(lock).size(), 0);
 
     QProcess *next = startClient(m_root.path());
     QVERIFY(next->waitForStarted(YVTestWaitMs));
