@@ -266,10 +266,12 @@ void TestInstallKill::killedAtEveryStepLeavesProgramsThatRepair()
             QVERIFY2(QFileInfo::exists(root + "/" + name),
                      qPrintable(QStringLiteral("step %1: %2 is missing").arg(step).arg(name)));
 
-        // The programs take turns at repairing; the first start is itself killed in its repair. Both
-        // versions the repair may leave start (addedFilesAreReadableByEveryone, and the build).
+        // The programs take turns at repairing; the first start is itself killed in its repair, at
+        // one of its first four steps in turn (unless it is done by then). Both versions the repair
+        // may leave start (addedFilesAreReadableByEveryone, and the build).
         const QString first = step % 2 ? QStringLiteral("YorvanTiv") : QStringLiteral("YorvanUpdate");
-        const Run killedRepair = start(root, first, 1);
+        const int repairKillStep = (step - 1) % 4 + 1;
+        const Run killedRepair = start(root, first, repairKillStep);
         if (killedRepair.killed) {
             for (const QString &name : names)
                 QVERIFY2(
@@ -292,8 +294,9 @@ void TestInstallKill::killedAtEveryStepLeavesProgramsThatRepair()
         account << QStringLiteral("step %1 (journal: %2): %3%4 repaired it to version %5 and started")
                        .arg(step)
                        .arg(phase,
-                            killedRepair.killed ? QStringLiteral("a repair killed at its first step, then ")
-                                                : QString(),
+                            killedRepair.killed
+                                ? QStringLiteral("a repair killed at its step %1, then ").arg(repairKillStep)
+                                : QString(),
                             first, now == m_after ? QStringLiteral("1.8") : QStringLiteral("1.7"));
         QVERIFY(QDir(root).removeRecursively());
     }
