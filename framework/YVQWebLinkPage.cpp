@@ -1,6 +1,7 @@
 #include "YVQWebLinkPage.h"
 
 #include "YVQMessageBox.h"
+#include "YVQWebLink.h"
 
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineSettings>
@@ -61,7 +62,10 @@ void YVQWebLinkPage::handOn(const QUrl &url)
 {
     const QUrl current = this->url();
     const bool ownOrigin = !current.isEmpty() && sameOrigin(current, url);
-    if (ownOrigin || !settings()->testAttribute(QWebEngineSettings::JavascriptEnabled)) {
+    // Only a web address can leave for the browser (YVQWebLink); the user is not asked about
+    // anything else, which the owner refuses.
+    if (ownOrigin || !settings()->testAttribute(QWebEngineSettings::JavascriptEnabled) ||
+        !YVQWebLink::isWebAddress(url)) {
         emit linkClicked(url);
         return;
     }

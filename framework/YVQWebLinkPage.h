@@ -27,8 +27,9 @@ signals:
     void linkClicked(const QUrl &url);
 
 public:
-    // Hands on a link from this page: at once for the page's own origin or where no script runs,
-    // else once the user has agreed (asked later, outside the engine's call).
+    // Hands on a link from this page: at once for the page's own origin, where no script runs, or
+    // for what is no web address; else once the user has agreed (asked later, outside the engine's
+    // call).
     void handOn(const QUrl &url);
 
 protected:

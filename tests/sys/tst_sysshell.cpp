@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -645,16 +646,22 @@ void TstSysShell::navigationMonitorGetsNoForeignSessionAndHandsOnLinks()
             QVERIFY(!r.header("Cookie").contains("YVSESSION="));
     }
 
-    // An http link leaves for the desktop's browser; the view stays on its page.
+    // An http link leaves for the desktop's browser once the user agrees (the page runs script,
+    // which may "click" by itself, as here); the view stays on its page.
+    YVQDialogSeam::reset();
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     view->page()->runJavaScript(QStringLiteral("document.getElementById('web').click();"));
     QTRY_COMPARE_WITH_TIMEOUT(m_opened.size(), 1, YVTestWaitMs);
     QCOMPARE(m_opened.first(), QUrl("http://example.invalid/ship?no=S001"));
-    // Any other scheme goes nowhere.
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QVERIFY(YVQDialogSeam::lastShown().text.contains("http://example.invalid/ship?no=S001"));
+    // Any other scheme goes nowhere, and the user is not asked about it.
     view->page()->runJavaScript(QStringLiteral("document.getElementById('other').click();"));
     bool ran = false;
     view->page()->runJavaScript(QStringLiteral("1"), [&ran](const QVariant &) { ran = true; });
     QTRY_VERIFY_WITH_TIMEOUT(ran, YVTestWaitMs);
     QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QCOMPARE(view->url(), m_pages.url("/monitor"));
     QCOMPARE(pageRequests(m_pages), 1);
     QVERIFY(m_env.closeWindows(kWindows));
