@@ -11,6 +11,7 @@ class StandinModules;
 class StandinFiles;
 class StandinThrottle;
 class StandinRights;
+class StandinOperations;
 struct YVStandinSettings;
 
 // What the server lends every operation.
@@ -22,6 +23,7 @@ struct StandinServices
     StandinFiles *files = nullptr;
     StandinThrottle *throttle = nullptr;
     StandinRights *rights = nullptr;
+    const StandinOperations *operations = nullptr;
     const YVStandinSettings *settings = nullptr;
     std::function<qint64()> now;      // seconds since the epoch on the server's clock
     std::function<QString()> baseUrl; // "http://127.0.0.1:<port>"

@@ -2,6 +2,7 @@
 
 #include "StandinRecords.h"
 #include "StandinStore.h"
+#include "StandinTransitions.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QStringList kKinds = {"list", "get", "add", "edit", "delete", "set", "upload", "custom"};
+const QStringList kKinds = {"list", "get", "add", "edit", "delete", "set", "upload", "custom", "transition"};
 
 QStringList stringList(const QJsonValue &v)
 {
@@ -86,7 +87,7 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     if (module.isEmpty())
         return fail(error, QStringLiteral("%1: no \"module\" name").arg(origin));
     if (!knownKeys(root,
-                   {"module", "tables", "routes", "panes", "rows", "menu", "windows", "grants",
+                   {"module", "tables", "workflows", "routes", "panes", "rows", "menu", "windows", "grants",
                     "systemRights", "comment"},
                    origin, error))
         return false;
@@ -95,6 +96,17 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     for (auto it = tables.begin(); it != tables.end(); ++it) {
         if (!loadTable(it.key(), it.value().toObject(), origin, error))
             return false;
+    }
+
+    const QJsonObject workflows = root.value("workflows").toObject();
+    for (auto it = workflows.begin(); it != workflows.end(); ++it) {
+        const QString where = QStringLiteral("%1: workflow %2").arg(origin, it.key());
+        if (m_workflows.contains(it.key()))
+            return fail(error, where + QStringLiteral(" is declared twice"));
+        const auto workflow = StandinTransitions::parseWorkflow(it.key(), it.value().toObject(), where, error);
+        if (!workflow)
+            return false;
+        m_workflows.insert(it.key(), workflow);
     }
 
     const QJsonArray routes = root.value("routes").toArray();
@@ -257,7 +269,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     QStringList known = {"group",    "service",   "kind",   "table",     "listKey",    "prefix",
                          "keyParam", "filters",   "search", "fixed",     "session",    "set",
                          "sort",     "paged",     "public", "operation", "nameColumn", "pathColumn",
-                         "lookups",  "clientKey", "unique", "right",     "comment"};
+                         "lookups",  "clientKey", "unique", "right",     "transition", "comment"};
     if (pane)
         known << QStringLiteral("action");
     if (!knownKeys(o, known, origin + ": route " + o.value("service").toString(), error))
@@ -320,6 +332,18 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
         return fail(error, where + QStringLiteral(" has unknown kind \"%1\"").arg(r.kind));
     if (r.kind == QLatin1String("custom") && r.operation.isEmpty())
         return fail(error, where + QStringLiteral(" names no operation"));
+    if (r.kind == QLatin1String("transition")) {
+        // The workflow names the table, the key parameter and the session's scope.
+        r.transition = StandinTransitions::parseRoute(o.value("transition").toObject(), m_workflows, where, error);
+        if (!r.transition)
+            return false;
+        r.table = r.transition->workflow->table;
+        r.keyParam = r.transition->workflow->keyParam;
+        if (!o.contains("session"))
+            r.session = r.transition->workflow->session;
+    } else if (o.contains("transition")) {
+        return fail(error, where + QStringLiteral(" is no transition"));
+    }
     if (route(r.group, r.service))
         return fail(error, where + QStringLiteral(" is declared twice"));
     for (const QString &s : r.session.values()) {
@@ -427,6 +451,18 @@ bool StandinModules::validate(QString *error) const
                                                           "code %1")
                                                .arg(right));
         }
+    }
+    const auto hasColumn = [this](const QString &table, const QString &column) {
+        return std::any_of(m_tables.cbegin(), m_tables.cend(),
+                           [&](const StandinTable &t) { return t.name == table && t.hasColumn(column); });
+    };
+    const auto knownRight = [this](const QString &right) {
+        return m_windows.contains(right) || m_actionWindows.contains(right);
+    };
+    for (const StandinRoute &r : m_routes) {
+        if (r.transition && !StandinTransitions::validate(*r.transition, hasColumn, knownRight,
+                                                          QStringLiteral("route %1/%2").arg(r.group, r.service), error))
+            return false;
     }
     for (const QString &name : m_systemRights) {
         if (!m_actionWindows.contains(name))

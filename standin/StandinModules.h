@@ -5,8 +5,10 @@
 
 #include <QJsonArray>
 #include <QSet>
+#include <memory>
 
 class StandinRecords;
+struct StandinWorkflow;
 
 // One entry of the client's action file and of the server menu.
 struct StandinMenuAction
@@ -47,8 +49,8 @@ struct StandinSeedRows
     QJsonArray rows;
 };
 
-// The module files: one JSON file per module declares its tables, routes, demo rows, menu
-// entries, window codes with their action names, and the demo roles' grants.
+// The module files: one JSON file per module declares its tables, status workflows, routes, demo
+// rows, menu entries, window codes with their action names, and the demo roles' grants.
 class StandinModules
 {
 public:
@@ -103,6 +105,7 @@ private:
     QSet<QString> m_systemRights;
     QMap<QString, QStringList> m_actionWindows;
     QSet<QString> m_readers;
+    QMap<QString, std::shared_ptr<const StandinWorkflow>> m_workflows;
 };
 
 #endif

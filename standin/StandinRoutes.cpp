@@ -2,6 +2,7 @@
 
 #include "StandinFiles.h"
 #include "StandinStore.h"
+#include "StandinTransitions.h"
 
 #include <QJsonArray>
 
@@ -359,6 +360,8 @@ StandinResult StandinRoutes::run(StandinContext &ctx)
         return removeOrSet(ctx, *table, true);
     if (kind == QLatin1String("set"))
         return removeOrSet(ctx, *table, false);
+    if (kind == QLatin1String("transition") && ctx.route.transition)
+        return StandinTransitions::run(ctx);
     return StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
                                   QStringLiteral("Unknown kind of request."));
 }

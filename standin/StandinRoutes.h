@@ -5,7 +5,7 @@
 
 #include <QVariantMap>
 
-// The declared kinds of request: list, get, add, edit, delete, set and upload.
+// The declared kinds of request: list, get, add, edit, delete, set, upload and transition.
 namespace StandinRoutes {
 StandinResult run(StandinContext &ctx);
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QIODevice;
+struct StandinTransitionSpec;
 
 // One HTTP request as the stand-in sees it: the client's form fields (body and query merged),
 // the session cookie and, for a multipart upload, the one file part.
@@ -114,7 +115,7 @@ struct StandinRoute
 {
     QString group;
     QString service;
-    QString kind; // list, get, add, edit, delete, set, upload, custom
+    QString kind; // list, get, add, edit, delete, set, upload, custom, transition
     QString table;
     QString listKey;
     QString prefix;                 // parameter prefix of add/edit fields ("TDto." for add by default)
@@ -140,6 +141,8 @@ struct StandinRoute
     // or "session" (every logged-in user). Public routes need none.
     QStringList rights;
     QString module; // the module file that declared it
+    // transition: the status changes it makes (StandinTransitions)
+    std::shared_ptr<const StandinTransitionSpec> transition;
 };
 
 // What an operation answers: the return record's fields, the data under the list key, paging.

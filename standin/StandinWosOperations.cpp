@@ -1,6 +1,5 @@
 #include "StandinWosOperations.h"
 
-#include "StandinAuth.h"
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
@@ -39,9 +38,7 @@ const QString kLate = QStringLiteral("200003");
 const QString kDefectOpen = QStringLiteral("200004");
 const QString kDefectDone = QStringLiteral("200005");
 
-const QStringList kNotStarted = {kPlan, kCommand, kDelay};
 const QStringList kOpen = {kPlan, kCommand, kDelay, kArranged, kDefectOpen};
-const QStringList kExecuted = {kOnTime, kEarly, kLate, kDefectDone};
 const QStringList kClosed = {kOnTime, kEarly, kLate, kDefectDone, kLeftOut, kCancelled};
 
 const QString kSourcePlanned = QStringLiteral("1");
@@ -129,11 +126,6 @@ const StandinTable *partTable(StandinStore &store)
 {
     return foreignTable(store, QStringLiteral("prt_part"), QStringLiteral("prtNo"),
                         QStringLiteral("prtName"));
-}
-
-bool mayDo(StandinContext &ctx, const QString &action)
-{
-    return StandinAuth::holds(ctx.services, ctx.session.userNo, action);
 }
 
 // The ship, when it belongs to the session's company.
@@ -363,50 +355,10 @@ StandinResult shipDepts(StandinContext &ctx)
     return result;
 }
 
-// The work order named by "woNo" for a status change, or the refusal to answer.
-StandinResult changeable(StandinContext &ctx, QVariantMap *order)
-{
-    const QString woNo = ctx.param("woNo").trimmed();
-    *order = orderOf(ctx, woNo);
-    if (order->isEmpty())
-        return refuse(QStringLiteral("notFound"),
-                      QStringLiteral("The work order %1 does not exist.").arg(woNo));
-    return {};
-}
+// ---- checks of the status changes (wos.json declares the changes themselves) -------------------
 
-StandinResult wrongStatus(StandinContext &ctx, const QVariantMap &order, const QString &what)
-{
-    return refuse(QStringLiteral("wrongStatus"),
-                  QStringLiteral("The work order %1 is \"%2\" and cannot be %3.")
-                      .arg(text(order, "woCd"), statusName(*ctx.services.store, statusOf(order)), what));
-}
-
-StandinResult refusedFiled(const QVariantMap &order)
-{
-    return refuse(QStringLiteral("filed"),
-                  QStringLiteral("The work order %1 is filed.").arg(text(order, "woCd")));
-}
-
-StandinResult missingRight(const QString &action)
-{
-    return refuse(QStringLiteral("noRight"),
-                  QStringLiteral("You may not do this: it needs the right %1.").arg(action));
-}
-
-StandinResult store(StandinContext &ctx, const QVariantMap &order, QVariantMap values)
-{
-    if (values.contains("woStatusCd"))
-        values.insert("woStatusName", statusName(*ctx.services.store, values.value("woStatusCd").toString()));
-    if (ctx.services.store->update(kOrders, {{"woNo", text(order, "woNo")}}, values) != 1)
-        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The work order could not be saved."));
-    return {};
-}
-
-// Checks of a ship duty and a department that the arrange and the edit dialogs send.
 StandinResult checkDuty(StandinContext &ctx, const QString &dutyNo)
 {
-    if (dutyNo.isEmpty())
-        return refuse(QStringLiteral("noDuty"), QStringLiteral("Please select a ship duty."));
     if (valueOf(*ctx.services.store, kDuties, "shipDutiesNo", dutyNo, "shipDutiesNo").isEmpty())
         return refuse(QStringLiteral("noDuty"),
                       QStringLiteral("The ship duty %1 does not exist.").arg(dutyNo));
@@ -422,28 +374,9 @@ StandinResult checkDept(StandinContext &ctx, const QVariantMap &order, const QSt
     return {};
 }
 
-// "updateType" 0 arranges a work order not yet started; 1 arranges a closed one again, which then
-// is to be executed anew (its execution dates are cleared).
-StandinResult arrange(StandinContext &ctx)
+// Arranging: from today on, with a department of the work order's ship and a ship duty.
+StandinResult checkArrange(StandinContext &ctx, const QVariantMap &order, QVariantMap &values)
 {
-    QVariantMap order;
-    StandinResult r = changeable(ctx, &order);
-    if (!r.ok)
-        return r;
-    const QString updateType = ctx.param("updateType").trimmed();
-    const bool again = updateType == QLatin1String("1");
-    if (!again && !updateType.isEmpty() && updateType != QLatin1String("0"))
-        return refuse(QStringLiteral("badType"), QStringLiteral("\"updateType\" must be 0 or 1."));
-    if (again) {
-        if (!mayDo(ctx, QStringLiteral("WOS_COMMANSELECT_ARRANGEAGAIN")))
-            return missingRight(QStringLiteral("WOS_COMMANSELECT_ARRANGEAGAIN"));
-        if (!kClosed.contains(statusOf(order)))
-            return wrongStatus(ctx, order, QStringLiteral("arranged again"));
-        if (filed(order))
-            return refusedFiled(order);
-    } else if (!kNotStarted.contains(statusOf(order))) {
-        return wrongStatus(ctx, order, QStringLiteral("arranged"));
-    }
     const QDate date = dateOf(ctx.param("woArrangeDate").trimmed());
     if (!date.isValid())
         return refuse(QStringLiteral("badDate"),
@@ -452,73 +385,20 @@ StandinResult arrange(StandinContext &ctx)
         return refuse(QStringLiteral("badDate"),
                       QStringLiteral("Arrange date can not be earlier than today."));
     const QString dept = ctx.param("woDept").trimmed();
-    if (dept.isEmpty())
-        return refuse(QStringLiteral("noDept"), QStringLiteral("Please select a Dept"));
-    if (!(r = checkDept(ctx, order, dept)).ok)
-        return r;
     const QString duty = ctx.param("shipDutiesNo").trimmed();
-    if (!(r = checkDuty(ctx, duty)).ok)
+    StandinResult r = checkDept(ctx, order, dept);
+    if (!r.ok || !(r = checkDuty(ctx, duty)).ok)
         return r;
-
-    QVariantMap values = {{"woStatusCd", kArranged},
-                          {"woArrangeDate", date.toString(kDateFormat)},
-                          {"woDept", dept},
-                          {"shipDutiesNo", duty}};
-    // A work order keeps its name when the dialog sends none.
-    if (!ctx.param("woName").trimmed().isEmpty())
-        values.insert("woName", ctx.param("woName"));
-    if (ctx.hasParam("woContent"))
-        values.insert("woContent", ctx.param("woContent"));
-    if (ctx.hasParam("memo"))
-        values.insert("memo", ctx.param("memo"));
-    if (again) {
-        values.insert("woExecDate", QString());
-        values.insert("woCompleteDate", QString());
-    }
-    return store(ctx, order, values);
+    values.insert("woArrangeDate", date.toString(kDateFormat));
+    values.insert("woDept", dept);
+    values.insert("shipDutiesNo", duty);
+    return {};
 }
 
-// Cancelling and leaving out end a work order that was not started.
-StandinResult endUnstarted(StandinContext &ctx, const QString &status, const QString &what)
+// Completing an arranged work order closes it on time, early or late against its plan date (an
+// open defect simply finishes); it cannot finish after today nor before it began.
+StandinResult checkComplete(StandinContext &ctx, const QVariantMap &order, QVariantMap &values)
 {
-    QVariantMap order;
-    StandinResult r = changeable(ctx, &order);
-    if (!r.ok)
-        return r;
-    if (!kNotStarted.contains(statusOf(order)))
-        return wrongStatus(ctx, order, what);
-    QVariantMap values = {{"woStatusCd", status}};
-    if (ctx.hasParam("memo"))
-        values.insert("memo", ctx.param("memo"));
-    return store(ctx, order, values);
-}
-
-StandinResult cancel(StandinContext &ctx)
-{
-    return endUnstarted(ctx, kCancelled, QStringLiteral("cancelled"));
-}
-
-StandinResult leave(StandinContext &ctx)
-{
-    return endUnstarted(ctx, kLeftOut, QStringLiteral("left out"));
-}
-
-QString userName(StandinContext &ctx)
-{
-    return valueOf(*ctx.services.store, QStringLiteral("auth_user"), "userNo", ctx.session.userNo, "empName");
-}
-
-// Completing an arranged work order closes it on time, early or late against its plan date;
-// completing one with an open defect ("improve") finishes the defect.
-StandinResult complete(StandinContext &ctx)
-{
-    QVariantMap order;
-    StandinResult r = changeable(ctx, &order);
-    if (!r.ok)
-        return r;
-    const QString from = statusOf(order);
-    if (from != kArranged && from != kDefectOpen)
-        return wrongStatus(ctx, order, QStringLiteral("completed"));
     const QDate begin = dateOf(ctx.param("woExecDate").trimmed());
     const QDate finish = dateOf(ctx.param("woCompleteDate").trimmed());
     if (!begin.isValid() || !finish.isValid())
@@ -529,110 +409,32 @@ StandinResult complete(StandinContext &ctx)
     if (finish < begin)
         return refuse(QStringLiteral("badDate"),
                       QStringLiteral("Finish date should be later than start date."));
-
-    QString status = kDefectDone;
-    if (from == kArranged) {
+    if (statusOf(order) == kArranged) {
         const QDate plan = dateOf(text(order, "woPlanDate"));
-        status = !plan.isValid() || finish == plan ? kOnTime : (finish < plan ? kEarly : kLate);
+        values.insert("woStatusCd", !plan.isValid() || finish == plan ? kOnTime : (finish < plan ? kEarly : kLate));
     }
-    QVariantMap values = {{"woStatusCd", status},
-                          {"woExecDate", begin.toString(kDateFormat)},
-                          {"woCompleteDate", finish.toString(kDateFormat)}};
-    if (text(order, "woExecPerson").isEmpty())
-        values.insert("woExecPerson", userName(ctx));
-    if (ctx.hasParam("memo"))
-        values.insert("memo", ctx.param("memo"));
-    return store(ctx, order, values);
+    values.insert("woExecDate", begin.toString(kDateFormat));
+    values.insert("woCompleteDate", finish.toString(kDateFormat));
+    return {};
 }
 
-// "updateType" 0: an arranged work order is executed with a defect left open (or its open defect
-// is described anew); 1: a defect is added to an executed work order, which reopens it.
-StandinResult defect(StandinContext &ctx)
+// The edit: a plan date, a ship duty, and the department only when one is chosen (one the dialog
+// could not show is not lost).
+StandinResult checkEdit(StandinContext &ctx, const QVariantMap &order, QVariantMap &values)
 {
-    QVariantMap order;
-    StandinResult r = changeable(ctx, &order);
-    if (!r.ok)
-        return r;
-    const QString updateType = ctx.param("updateType").trimmed();
-    const bool append = updateType == QLatin1String("1");
-    if (!append && !updateType.isEmpty() && updateType != QLatin1String("0"))
-        return refuse(QStringLiteral("badType"), QStringLiteral("\"updateType\" must be 0 or 1."));
-    const QString from = statusOf(order);
-    if (append) {
-        if (!mayDo(ctx, QStringLiteral("WOS_COMMANSELECT_DEFECTADD")))
-            return missingRight(QStringLiteral("WOS_COMMANSELECT_DEFECTADD"));
-        if (!kExecuted.contains(from))
-            return wrongStatus(ctx, order, QStringLiteral("given a defect"));
-        if (filed(order))
-            return refusedFiled(order);
-    } else if (from != kArranged && from != kDefectOpen) {
-        return wrongStatus(ctx, order, QStringLiteral("given a defect"));
-    }
-    const QString defectText = ctx.param("woDefect");
-    if (defectText.trimmed().isEmpty())
-        return refuse(QStringLiteral("noDefect"), QStringLiteral("Please input defect content."));
-
-    QVariantMap values = {{"woStatusCd", kDefectOpen}, {"woDefect", defectText}};
-    if (text(order, "woCompleteDate").isEmpty())
-        values.insert("woCompleteDate", today(ctx).toString(kDateFormat));
-    if (text(order, "woExecDate").isEmpty()) {
-        const QString arranged = text(order, "woArrangeDate");
-        values.insert("woExecDate", arranged.isEmpty() ? today(ctx).toString(kDateFormat) : arranged);
-    }
-    if (text(order, "woExecPerson").isEmpty())
-        values.insert("woExecPerson", userName(ctx));
-    if (ctx.hasParam("memo"))
-        values.insert("memo", ctx.param("memo"));
-    return store(ctx, order, values);
-}
-
-// Filing marks a closed work order as archived; it is then no longer changed.
-StandinResult file(StandinContext &ctx)
-{
-    QVariantMap order;
-    StandinResult r = changeable(ctx, &order);
-    if (!r.ok)
-        return r;
-    if (!kClosed.contains(statusOf(order)))
-        return wrongStatus(ctx, order, QStringLiteral("filed"));
-    if (filed(order))
-        return refuse(QStringLiteral("filed"),
-                      QStringLiteral("This work order can't be filed since it has been filed."));
-    return store(ctx, order, {{"woIsarchive", "1"}});
-}
-
-// The edit dialog: name, plan date, department, ship duty, content and memo of a work order not
-// yet started. An empty department or name keeps the stored one, so a department the dialog could
-// not show is not lost.
-StandinResult edit(StandinContext &ctx)
-{
-    QVariantMap order;
-    StandinResult r = changeable(ctx, &order);
-    if (!r.ok)
-        return r;
-    if (!kNotStarted.contains(statusOf(order)))
-        return wrongStatus(ctx, order, QStringLiteral("edited"));
     const QDate plan = dateOf(ctx.param("woPlanDate").trimmed());
     if (!plan.isValid())
         return refuse(QStringLiteral("badDate"),
                       QStringLiteral("Please select plan date of the work order."));
-    const QString duty = ctx.param("shipDutiesNo").trimmed();
-    if (!(r = checkDuty(ctx, duty)).ok)
+    StandinResult r = checkDuty(ctx, ctx.param("shipDutiesNo").trimmed());
+    if (!r.ok)
         return r;
-    QVariantMap values = {{"woPlanDate", plan.toString(kDateFormat)}, {"shipDutiesNo", duty}};
     const QString dept = ctx.param("woDept").trimmed();
-    if (!dept.isEmpty()) {
-        if (!(r = checkDept(ctx, order, dept)).ok)
-            return r;
-        values.insert("woDept", dept);
-    }
-    if (!ctx.param("woName").trimmed().isEmpty())
-        values.insert("woName", ctx.param("woName"));
-    if (ctx.hasParam("woContent"))
-        values.insert("woContent", ctx.param("woContent"));
-    if (ctx.hasParam("memo"))
-        values.insert("memo", ctx.param("memo"));
-    return store(ctx, order, values);
+    if (!dept.isEmpty() && !(r = checkDept(ctx, order, dept)).ok)
+        return r;
+    values.insert("woPlanDate", plan.toString(kDateFormat));
+    values.insert("shipDutiesNo", ctx.param("shipDutiesNo").trimmed());
+    return {};
 }
 
 // A new work order of the ship's, numbered by the server; answers the stored row.
@@ -764,7 +566,7 @@ StandinResult orderTakesParts(StandinContext &ctx, const QString &woNo)
         return refuse(QStringLiteral("notFound"),
                       QStringLiteral("The work order %1 does not exist.").arg(woNo));
     if (filed(order))
-        return refusedFiled(order);
+        return refuse(QStringLiteral("filed"), QStringLiteral("The work order %1 is filed.").arg(text(order, "woCd")));
     return {};
 }
 
@@ -1213,13 +1015,6 @@ void StandinWosOperations::registerOperations(StandinOperations &operations)
     operations.addReader("wos.list", list);
     operations.addReader("wos.workOrder", workOrder);
     operations.addReader("wos.shipDepts", shipDepts);
-    operations.add("wos.arrange", arrange);
-    operations.add("wos.cancel", cancel);
-    operations.add("wos.leave", leave);
-    operations.add("wos.complete", complete);
-    operations.add("wos.defect", defect);
-    operations.add("wos.file", file);
-    operations.add("wos.edit", edit);
     operations.add("wos.addTemporary", addTemporary);
     operations.addReader("wos.plannedParts", plannedParts);
     operations.add("wos.addPlannedPart", addPlannedPart);
@@ -1233,4 +1028,7 @@ void StandinWosOperations::registerOperations(StandinOperations &operations)
     operations.addReader("wos.runOrders", runOrders);
     operations.addReader("wos.initRun", initRun);
     operations.add("wos.generate", generate);
+    operations.addCheck("wos.arrange", checkArrange);
+    operations.addCheck("wos.complete", checkComplete);
+    operations.addCheck("wos.edit", checkEdit);
 }

@@ -41,6 +41,7 @@ public:
         services.store = &store;
         services.sessions = &sessions;
         services.modules = &modules;
+        services.operations = &operations;
         services.files = &files;
         services.settings = &settings;
         services.now = [this] {
@@ -558,6 +559,9 @@ bool YVStandinServer::prepare(QString *error)
         if (r.kind == QLatin1String("custom") && !d->operations.find(r.operation))
             return fail(QStringLiteral("route %1/%2 names unknown operation %3")
                             .arg(r.group, r.service, r.operation));
+        if (r.transition && !r.transition->check.isEmpty() && !d->operations.findCheck(r.transition->check))
+            return fail(QStringLiteral("route %1/%2 names unknown check %3")
+                            .arg(r.group, r.service, r.transition->check));
     }
     // One transaction: a new store's tables are made in one write.
     d->store.transaction();

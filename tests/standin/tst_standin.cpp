@@ -862,6 +862,36 @@ void TestStandin::brokenModuleFileStopsStart_data()
                R"( "rows": {"auth_role_grant": [{"grantNo": "G1001", "roleNo": "R", "resourceName": "A"}]},)"
                R"( "grants": {"R": ["B"]}})")
         << "demo grant B of R not written";
+    // A transition route: its workflow, its sources, the columns and rights it names.
+    const QByteArray workflow =
+        R"("tables": {"bad_t": {"key": "k", "columns": ["k", "st"]}}, "windows": {"B": ["B_GO"]},)"
+        R"( "workflows": {"w": {"table": "bad_t", "key": "k", "status": "st"}})";
+    const QByteArray move = R"("moves": [{"from": ["1"], "to": "2"}])";
+    QTest::newRow("transition of unknown workflow")
+        << QByteArray(R"({"module": "bad", )" + workflow +
+                      R"(, "routes": [{"group": "b", "service": "S", "kind": "transition", "right": "B_GO",)"
+                      R"( "transition": {"workflow": "v", )" + move + R"(}}]})")
+        << "names unknown workflow \"v\"";
+    QTest::newRow("transition with unknown source")
+        << QByteArray(R"({"module": "bad", )" + workflow +
+                      R"(, "routes": [{"group": "b", "service": "S", "kind": "transition", "right": "B_GO",)"
+                      R"( "transition": {"workflow": "w", "stamp": {"st": "yesterday"}, )" + move + R"(}}]})")
+        << "unknown source \"yesterday\"";
+    QTest::newRow("transition writing unknown column")
+        << QByteArray(R"({"module": "bad", )" + workflow +
+                      R"(, "routes": [{"group": "b", "service": "S", "kind": "transition", "right": "B_GO",)"
+                      R"( "transition": {"workflow": "w", "params": ["memo"], )" + move + R"(}}]})")
+        << "names unknown column memo of bad_t";
+    QTest::newRow("transition move of unknown right")
+        << QByteArray(R"({"module": "bad", )" + workflow +
+                      R"(, "routes": [{"group": "b", "service": "S", "kind": "transition", "right": "B_GO",)"
+                      R"( "transition": {"workflow": "w", "moves": [{"from": ["1"], "right": "B_STOP"}]}}]})")
+        << "names unknown right B_STOP";
+    QTest::newRow("approval without work item")
+        << QByteArray(R"({"module": "bad", )" + workflow +
+                      R"(, "routes": [{"group": "b", "service": "S", "kind": "transition", "right": "B_GO",)"
+                      R"( "transition": {"workflow": "w", "holder": true, )" + move + R"(}}]})")
+        << "its workflow has no work item";
     QTest::newRow("not JSON") << QByteArray("{\"module\": ") << "bad.json";
 }
 

@@ -1,0 +1,102 @@
+#ifndef STANDINTRANSITIONS_H
+#define STANDINTRANSITIONS_H
+
+#include "StandinContext.h"
+
+#include <QJsonObject>
+#include <QMap>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+// Where a value a transition writes comes from: the clock, the session, the request, the record
+// as it was, the transition itself, or a fixed text.
+struct StandinSource
+{
+    enum Kind { Now, Today, UserNo, UserName, LoginName, CompanyNo, Key, From, To, WorkItem, Param, Row, Text };
+    Kind kind = Text;
+    QString argument; // Param, Row: the name; Text: the text
+};
+
+// A status workflow of one table, shared by the routes that move its records: the status column,
+// the status a record without one is in, where the status names come from, the work item that
+// names who must act next, and the history row every move writes.
+struct StandinWorkflow
+{
+    QString name;
+    QString table;
+    QString key;
+    QString keyParam;
+    QString status;
+    QString initial;
+    QMap<QString, QString> session;
+    QString noun;     // how refusals name a record ("The work order")
+    QString code;     // the column refusals show (empty: the key)
+    QString nameColumn; // written with each new status: its name from namesTable
+    QString namesTable;
+    QString namesValue;
+    QString workItem; // the open work item's number
+    QString holder;   // the user who holds it
+    QString historyTable;
+    QMap<QString, StandinSource> history;
+};
+
+// One move of a route: the statuses it leaves from and the one it goes to (none: the status
+// stays), a further right, refusals of rows in some state, and columns it sets.
+struct StandinMove
+{
+    QStringList when; // values of the route's "choose" parameter that take this move
+    QString right;
+    QStringList from;
+    QString to;
+    QString verb; // "arranged": what refusals say could not be done
+    struct Refusal
+    {
+        QString column;
+        QString equals;
+        QString message;
+    };
+    QList<Refusal> refuseWhen;
+    QMap<QString, QString> set;
+};
+
+// The "transition" of a route: which moves it makes, what it takes from the request, what it
+// stamps, and who may make it.
+struct StandinTransitionSpec
+{
+    std::shared_ptr<const StandinWorkflow> workflow;
+    QString choose;
+    QList<StandinMove> moves;
+    QStringList params;             // written as sent, when sent
+    QStringList given;              // written when not blank (blank keeps the stored value)
+    QMap<QString, QString> required; // refused with the message when blank
+    QMap<QString, QList<StandinSource>> stamp; // written always: the first source with a value
+    QMap<QString, QList<StandinSource>> fill;  // written only where the record holds none yet
+    bool holder = false;            // only the holder of the record's work item may move it
+    bool assigns = false;           // opens a work item for the user the assignment names
+    StandinSource assign;
+    StandinLookup assignLookup;     // assign through a table: its value where its key is the source
+    bool assignByLookup = false;
+    QString check;                  // a registered check with logic of its own
+};
+
+// The route kind "transition": the declared status changes of a module's records (see
+// standin/README.md, "Workflows").
+namespace StandinTransitions {
+using Workflows = QMap<QString, std::shared_ptr<const StandinWorkflow>>;
+// What a check with logic does: refuse, or change the values the move writes (the status
+// among them).
+using Check = std::function<StandinResult(StandinContext &, const QVariantMap &row, QVariantMap &values)>;
+
+std::shared_ptr<const StandinWorkflow> parseWorkflow(const QString &name, const QJsonObject &o,
+                                                     const QString &where, QString *error);
+std::shared_ptr<const StandinTransitionSpec> parseRoute(const QJsonObject &o, const Workflows &workflows,
+                                                        const QString &where, QString *error);
+// Checks the columns and rights a transition names once every module file is read.
+bool validate(const StandinTransitionSpec &spec, const std::function<bool(const QString &, const QString &)> &hasColumn,
+              const std::function<bool(const QString &)> &knownRight, const QString &where, QString *error);
+
+StandinResult run(StandinContext &ctx);
+} // namespace StandinTransitions
+
+#endif
