@@ -527,6 +527,12 @@ void YVQRecordDialog::sendDeclaredLookups()
 void YVQRecordDialog::loadRecord()
 {
     d->getSent = true;
+    // A family that names no load has nothing to load: the inputs show the record as it was made.
+    if (d->family.dialogGet.isEmpty()) {
+        exchangeData(false);
+        setLoadFlag(GetLoaded);
+        return;
+    }
     sendOwn(d->family.dialogGet, loadParams(), false);
 }
 

@@ -108,7 +108,7 @@ protected:
     // inputs (unless AddWithoutBaseline); other modes: the declared lookups, then loadRecord() once
     // they are in. A class that sends lookups of its own (sendLookup) calls this first.
     virtual void loadInfo();
-    // The load of the record with the dialog's key.
+    // The load of the record with the dialog's key (none when the family names no load).
     void loadRecord();
     // What the load sends; default the key property with the dialog's key (a dialog whose key
     // names something else than the record it loads, a link for instance, names the record).

@@ -813,6 +813,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>YVQTransitionDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>YVQWebLinkPage</name>
     <message>
         <source>The page asks to open this address in your web browser:
@@ -1207,6 +1214,36 @@ Open it?</source>
 Do you want to login again or not?</source>
         <translation>会话超时，或该用户已在别处登录。
 是否重新登录？</translation>
+    </message>
+</context>
+<context>
+    <name>YVQWorkflowCommands</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+</context>
+<context>
+    <name>YVQWorkflowHistory</name>
+    <message>
+        <source>Apply Time</source>
+        <translation>申请时间</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>意见</translation>
+    </message>
+    <message>
+        <source>Operater</source>
+        <translation>操作人</translation>
     </message>
 </context>
 <context>

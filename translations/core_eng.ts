@@ -813,6 +813,13 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>YVQTransitionDialog</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
     <name>YVQWebLinkPage</name>
     <message>
         <source>The page asks to open this address in your web browser:
@@ -1207,6 +1214,36 @@ Open it?</translation>
 Do you want to login again or not?</source>
         <translation>Session timeout, or the user has already logged in elsewhere.
 Do you want to login again or not?</translation>
+    </message>
+</context>
+<context>
+    <name>YVQWorkflowCommands</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>YVQWorkflowHistory</name>
+    <message>
+        <source>Apply Time</source>
+        <translation>Apply Time</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Operater</source>
+        <translation>Operater</translation>
     </message>
 </context>
 <context>

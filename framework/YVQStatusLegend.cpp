@@ -1,0 +1,33 @@
+#include "YVQStatusLegend.h"
+
+#include "YVQLabel.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+
+YVQStatusLegend::YVQStatusLegend(const QList<YVQStatusSpec> &statuses, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    const char *context = parent ? parent->metaObject()->className() : metaObject()->className();
+    for (const YVQStatusSpec &status : statuses) {
+        YVQLabel *swatch = new YVQLabel(this);
+        swatch->setFixedSize(15, 15);
+        QPalette palette = swatch->palette();
+        palette.setColor(QPalette::Active, QPalette::Window, status.colour);
+        palette.setColor(QPalette::Inactive, QPalette::Window, status.colour);
+        swatch->setPalette(palette);
+        swatch->setAutoFillBackground(true);
+        YVQLabel *caption =
+            new YVQLabel(QCoreApplication::translate(context, status.caption.toUtf8().constData()), this);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setObjectName(QStringLiteral("legend_") + status.code);
+        // Wide enough for the translated text, never narrower than a swatch's caption needs.
+        caption->setMinimumSize(30, 18);
+        caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        row->addWidget(swatch);
+        row->addWidget(caption);
+    }
+}

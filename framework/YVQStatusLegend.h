@@ -1,0 +1,19 @@
+#ifndef YVQSTATUSLEGEND_H
+#define YVQSTATUSLEGEND_H
+
+#include "YVQWorkflow.h"
+#include "yvqtcore_global.h"
+
+#include <QWidget>
+
+// The colour legend of a workflow's statuses: a swatch of each status's colour and its caption
+// (named "legend_<code>"), in the order given. Captions are translated in the context of the
+// parent widget's class.
+class YVQTCORE_EXPORT YVQStatusLegend : public QWidget
+{
+    Q_OBJECT
+public:
+    YVQStatusLegend(const QList<YVQStatusSpec> &statuses, QWidget *parent);
+};
+
+#endif

@@ -1,0 +1,134 @@
+#include "YVQTransitionDialog.h"
+
+#include "YVQFieldBinding.h"
+
+#include "YVQMessageBox.h"
+
+#include <YVQDtoObject.h>
+
+#include <QCoreApplication>
+
+namespace {
+// The record of a comment dialog: the comment alone.
+class YVQTransitionNote : public YVQDtoObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString comment MEMBER m_comment)
+public:
+    YVQDtoObject *getInstance() override { return new YVQTransitionNote; }
+
+private:
+    QString m_comment;
+};
+} // namespace
+
+YVQRecordFamily YVQTransitionDialog::formFamily(const YVQTransition &transition, YVQRecordFamily form)
+{
+    form.dialogEdit = transition.request;
+    if (!transition.done.isEmpty())
+        form.edited = transition.done;
+    if (!transition.title.isEmpty())
+        form.editTitle = transition.title;
+    if (form.keyProperty.isEmpty())
+        form.keyProperty = transition.keyParam;
+    return form;
+}
+
+YVQRecordFamily YVQTransitionDialog::commentFamily(const YVQTransition &transition, const QString &initial)
+{
+    const YVQCommentSpec &c = transition.comment;
+    YVQRecordFamily f;
+    f.record = [initial] {
+        auto *note = new YVQTransitionNote;
+        note->setProperty("comment", initial);
+        return note;
+    };
+    f.inputs = {{QStringLiteral("comment"), c.caption, 0, 0, 1, YVQFieldSpec::Memo, true, c.byteLimit, QString(),
+                 c.statusTip}};
+    YVQCheckSpec missing(QStringLiteral("comment"), YVQCheckSpec::NotEmpty, 0, QString(), c.missing);
+    missing.trimmed = c.trimmed;
+    f.checks = {missing};
+    f.editTitle = c.title;
+    f.dialogSize = c.size;
+    f.resetFocus = QStringLiteral("comment");
+    return formFamily(transition, f);
+}
+
+namespace {
+QString startingComment(const YVQTransition &transition, const QString &given)
+{
+    return given.isEmpty()
+               ? QCoreApplication::translate("YVQTransitionDialog", transition.comment.initial.toUtf8().constData())
+               : given;
+}
+} // namespace
+
+YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition,
+                                         const QString &key, const QString &workItem, const QString &initialComment)
+    : YVQRecordDialog(owner, parent, EditMode, key,
+                      commentFamily(transition, startingComment(transition, initialComment)))
+    , m_transition(transition)
+    , m_workItem(workItem)
+    , m_initialComment(startingComment(transition, initialComment))
+{
+    m_transition.input = YVQTransition::Comment;
+}
+
+YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition,
+                                         const QString &key, const QString &workItem, const YVQRecordFamily &form)
+    : YVQRecordDialog(owner, parent, EditMode, key, formFamily(transition, form))
+    , m_transition(transition)
+    , m_workItem(workItem)
+{
+}
+
+YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition,
+                                         const QString &key, const QString &workItem, const YVQRecordFamily &form,
+                                         Construction construction)
+    : YVQRecordDialog(owner, parent, EditMode, key, formFamily(transition, form), construction)
+    , m_transition(transition)
+    , m_workItem(workItem)
+{
+}
+
+const YVQTransition &YVQTransitionDialog::transition() const
+{
+    return m_transition;
+}
+
+QString YVQTransitionDialog::workItem() const
+{
+    return m_workItem;
+}
+
+void YVQTransitionDialog::resetInput()
+{
+    YVQRecordDialog::resetInput();
+    // The comment starts again from its first text, also after a save that failed.
+    if (m_transition.input == YVQTransition::Comment)
+        YVQFieldBinding::setValue(input(QStringLiteral("comment")), m_initialComment);
+}
+
+bool YVQTransitionDialog::validate()
+{
+    if (!YVQRecordDialog::validate())
+        return false;
+    if (m_transition.question.isEmpty())
+        return true;
+    return YVQMessageBox::question(this, tr("Confirm"), text(m_transition.question),
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+QMap<QString, QString> YVQTransitionDialog::saveParams() const
+{
+    QMap<QString, QString> params = YVQRecordDialog::saveParams();
+    if (m_transition.input == YVQTransition::Comment && m_transition.comment.param != QLatin1String("comment"))
+        params.insert(m_transition.comment.param, params.take(QStringLiteral("comment")));
+    for (auto it = m_transition.params.cbegin(); it != m_transition.params.cend(); ++it)
+        params.insert(it.key(), it.value());
+    if (!m_transition.workItemParam.isEmpty())
+        params.insert(m_transition.workItemParam, m_workItem);
+    return params;
+}
+
+#include "YVQTransitionDialog.moc"

@@ -1,0 +1,76 @@
+#include "YVQWorkflow.h"
+
+#include <YVQDtoModel.h>
+
+#include <QAbstractItemModel>
+#include <QBrush>
+
+const YVQStatusSpec *YVQWorkflow::status(const QString &code) const
+{
+    for (const YVQStatusSpec &s : statuses) {
+        if (s.code == code)
+            return &s;
+    }
+    return nullptr;
+}
+
+QColor YVQWorkflow::colour(const QString &code) const
+{
+    const YVQStatusSpec *s = status(code);
+    return s ? s->colour : QColor();
+}
+
+YVQTransition *YVQWorkflow::transition(const QString &name)
+{
+    for (YVQTransition &t : transitions) {
+        if (t.name == name)
+            return &t;
+    }
+    return nullptr;
+}
+
+const YVQTransition *YVQWorkflow::transition(const QString &name) const
+{
+    return const_cast<YVQWorkflow *>(this)->transition(name);
+}
+
+QList<YVQStatusSpec> YVQWorkflow::statusesOf(bool open) const
+{
+    QList<YVQStatusSpec> out;
+    for (const YVQStatusSpec &s : statuses) {
+        if (s.open == open)
+            out.append(s);
+    }
+    return out;
+}
+
+void YVQWorkflow::paintRows(QAbstractItemModel *model) const
+{
+    if (!model)
+        return;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QVariantMap values = model->index(row, 0).data(YVQDtoModel::KeyRole).toMap();
+        const QColor c = colour(values.value(statusProperty).toString());
+        if (!c.isValid())
+            continue;
+        for (int column = 0; column < model->columnCount(); ++column)
+            model->setData(model->index(row, column), QBrush(c), Qt::BackgroundRole);
+    }
+}
+
+bool YVQWorkflow::allows(const YVQTransition &t, const QVariantMap &row) const
+{
+    if (!t.needsRow)
+        return true;
+    if (row.value(keyProperty).toString().isEmpty())
+        return false;
+    const QString code = row.value(statusProperty).toString();
+    // A status the workflow does not know fits no command that depends on the status.
+    if ((!t.from.isEmpty() || !t.except.isEmpty()) && !status(code))
+        return false;
+    if (!t.from.isEmpty() && !t.from.contains(code))
+        return false;
+    if (t.except.contains(code))
+        return false;
+    return !t.when || t.when(row);
+}

@@ -1,0 +1,222 @@
+#include "YVQWorkflowCommands.h"
+
+#include "YVQAppWinBase.h"
+#include "YVQPaneRequest.h"
+#include "YVQRecordListPane.h"
+#include "YVQReply.h"
+#include "YVQTransitionDialog.h"
+
+#include "YVQAction.h"
+#include "YVQMessageBox.h"
+#include "YVQToolBar.h"
+
+#include <YVQDtoRtn.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+
+class YVQWorkflowCommands::Private
+{
+public:
+    YVQWorkflow workflow;
+    QPointer<YVQAppWinBase> owner;
+    YVQToolBar *toolBar = nullptr;
+    QWidget *host = nullptr;
+    YVQPaneRequest *requests = nullptr;
+    QVariantMap row;
+    // The direct transition whose answer is awaited, and the record it moves.
+    QString pending;
+    QString pendingKey;
+    QPointer<YVQRecordDialog> lastDialog;
+
+    // The transition with its request's module and key parameter filled in.
+    YVQTransition resolved(const YVQTransition &t) const
+    {
+        YVQTransition r = t;
+        r.request.module = workflow.moduleOf(t.request);
+        if (r.keyParam.isEmpty())
+            r.keyParam = workflow.keyProperty;
+        return r;
+    }
+};
+
+YVQWorkflowCommands::YVQWorkflowCommands(const YVQWorkflow &workflow, YVQAppWinBase *owner, YVQToolBar *toolBar,
+                                         QWidget *host)
+    : QObject(host)
+    , d(new Private)
+{
+    d->workflow = workflow;
+    d->owner = owner;
+    d->toolBar = toolBar;
+    d->host = host;
+    d->requests = new YVQPaneRequest(host, owner);
+    for (const YVQTransition &t : std::as_const(d->workflow.transitions)) {
+        if (t.separatorBefore)
+            toolBar->addSeparator();
+        if (!t.sysAction.isEmpty()) {
+            YVQAction *action = YVQAction::createSysAction(t.sysAction, toolBar);
+            if (t.right.isEmpty())
+                toolBar->addActionByName(t.name, action);
+            else
+                toolBar->addActionByName(t.name, action, t.right);
+        } else if (t.right.isEmpty()) {
+            toolBar->addActionByName(t.name, QString(), t.icon);
+        } else {
+            toolBar->addActionByName(t.name, QString(), t.icon, t.right);
+        }
+        if (YVQAction *action = toolBar->findActionByName(t.name)) {
+            const QString name = t.name;
+            connect(action, &QAction::triggered, this, [this, name] { trigger(name); });
+        }
+    }
+    retranslate();
+    // Texts are translated in the host's context once the host is whole (and again when the
+    // language changes).
+    host->installEventFilter(this);
+    if (owner)
+        connect(owner, &YVQAppWinBase::requestEnd, this, &YVQWorkflowCommands::reply);
+}
+
+YVQWorkflowCommands::~YVQWorkflowCommands()
+{
+    delete d;
+}
+
+const YVQWorkflow &YVQWorkflowCommands::workflow() const
+{
+    return d->workflow;
+}
+
+QVariantMap YVQWorkflowCommands::row() const
+{
+    return d->row;
+}
+
+YVQRecordDialog *YVQWorkflowCommands::lastDialog() const
+{
+    return d->lastDialog;
+}
+
+void YVQWorkflowCommands::follow(YVQRecordListPane *list)
+{
+    connect(list, &YVQRecordListPane::rowSelected, this, &YVQWorkflowCommands::setRow);
+    connect(this, &YVQWorkflowCommands::transitionDone, list,
+            [list](const QString &key) { list->reloadSelecting(key, YVQRecordDialog::EditMode); });
+}
+
+QString YVQWorkflowCommands::text(const QString &source) const
+{
+    return source.isEmpty()
+               ? QString()
+               : QCoreApplication::translate(d->host->metaObject()->className(), source.toUtf8().constData());
+}
+
+bool YVQWorkflowCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == d->host && (event->type() == QEvent::Polish || event->type() == QEvent::LanguageChange))
+        retranslate();
+    return QObject::eventFilter(watched, event);
+}
+
+void YVQWorkflowCommands::retranslate()
+{
+    const QString status = d->row.value(d->workflow.statusProperty).toString();
+    for (const YVQTransition &t : std::as_const(d->workflow.transitions)) {
+        YVQAction *action = d->toolBar->findActionByName(t.name);
+        if (!action || !t.sysAction.isEmpty())
+            continue;
+        const QString source = t.textByStatus.value(status, t.text.isEmpty() ? t.name : t.text);
+        action->setText(text(source));
+    }
+}
+
+void YVQWorkflowCommands::setRow(const QVariantMap &row)
+{
+    d->row = row;
+    for (const YVQTransition &t : std::as_const(d->workflow.transitions)) {
+        if (YVQAction *action = d->toolBar->findActionByName(t.name))
+            action->setEnabled(d->workflow.allows(t, row));
+    }
+    retranslate();
+}
+
+void YVQWorkflowCommands::trigger(const QString &name)
+{
+    const YVQTransition *t = d->workflow.transition(name);
+    if (!t)
+        return;
+    if (t->needsRow && d->row.value(d->workflow.keyProperty).toString().isEmpty()) {
+        const QString warning = text(t->selectFirst);
+        YVQMessageBox::show(d->host, tr("Warning"), warning, warning, QMessageBox::Warning, QMessageBox::Ok,
+                            QMessageBox::Ok);
+        return;
+    }
+    if (t->run) {
+        t->run(d->row);
+        return;
+    }
+    start(name);
+}
+
+void YVQWorkflowCommands::start(const QString &name)
+{
+    const YVQTransition *found = d->workflow.transition(name);
+    if (!found || !d->owner)
+        return;
+    const YVQTransition t = d->resolved(*found);
+    const QString key = d->row.value(d->workflow.keyProperty).toString();
+    const QString workItem = d->row.value(d->workflow.workItemProperty).toString();
+    if (t.input != YVQTransition::Direct) {
+        YVQRecordDialog *dialog = t.dialog ? t.dialog(d->owner, d->row) : nullptr;
+        if (!dialog && t.input == YVQTransition::Comment)
+            dialog = new YVQTransitionDialog(d->owner, d->owner, t, key, workItem);
+        showDialog(dialog, t.to);
+        return;
+    }
+    if (!t.question.isEmpty() &&
+        YVQMessageBox::question(d->host, tr("Confirm"), text(t.question), QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    QMap<QString, QString> params = t.params;
+    params.insert(t.keyParam, key);
+    if (!t.workItemParam.isEmpty())
+        params.insert(t.workItemParam, workItem);
+    if (d->requests->send(t.request, t.request.module, params, YVQPaneRequest::Once)) {
+        d->pending = name;
+        d->pendingKey = key;
+    }
+}
+
+void YVQWorkflowCommands::showDialog(YVQRecordDialog *dialog, const QString &to)
+{
+    if (!dialog)
+        return;
+    d->lastDialog = dialog;
+    d->owner->addChildWin(dialog);
+    // Not modal: several may be open while the list stays usable.
+    dialog->setWindowModality(Qt::NonModal);
+    connect(dialog, &YVQRecordDialog::updatedSignal, this, [this, to](const QString &key) {
+        emit transitionDone(key, to);
+    });
+    dialog->show();
+}
+
+void YVQWorkflowCommands::reply(QString requestId, YVQReply *reply)
+{
+    const YVQTransition *t = d->workflow.transition(d->pending);
+    if (!reply || !t || requestId != t->request.id || !d->requests->accept(requestId, reply))
+        return;
+    d->pending.clear();
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        YVQDtoRtn empty;
+        YVQMessageBox::show(d->host, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
+                            QMessageBox::Ok);
+        return;
+    }
+    if (!t->done.isEmpty()) {
+        const QString done = text(t->done);
+        YVQMessageBox::show(d->host, tr("Information"), done, done, QMessageBox::Information, QMessageBox::Ok,
+                            QMessageBox::Ok);
+    }
+    emit transitionDone(d->pendingKey, t->to);
+}

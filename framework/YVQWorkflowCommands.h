@@ -1,0 +1,74 @@
+#ifndef YVQWORKFLOWCOMMANDS_H
+#define YVQWORKFLOWCOMMANDS_H
+
+#include "YVQWorkflow.h"
+#include "yvqtcore_global.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+
+class QWidget;
+class YVQAppWinBase;
+class YVQPaneRequest;
+class YVQRecordDialog;
+class YVQRecordListPane;
+class YVQReply;
+class YVQToolBar;
+
+// The commands of a workflow on a toolbar (a command strip's or a list's), following the row the
+// user has chosen: a command that fits the row's status is enabled, the others are not, and a
+// status may give a command another text. Before the first row every command is enabled; an empty
+// row disables those that need one.
+//
+// Triggered, a command without a row warns (its selectFirst text); one with `run` runs it; a
+// transition opens its dialog (registered with the owner window, not modal) or, when it is
+// direct, asks its question and sends its request through the owner window. A transition that the
+// server accepted says so (its `done` text) and is reported with transitionDone; a refusal shows
+// the server's return record and changes nothing.
+//
+// The host is the widget the commands belong to: message boxes open over it, its class names the
+// log lines and its class's context translates the commands' texts.
+class YVQTCORE_EXPORT YVQWorkflowCommands : public QObject
+{
+    Q_OBJECT
+public:
+    YVQWorkflowCommands(const YVQWorkflow &workflow, YVQAppWinBase *owner, YVQToolBar *toolBar, QWidget *host);
+    ~YVQWorkflowCommands() override;
+
+    const YVQWorkflow &workflow() const;
+    // The row the commands follow (empty before the first and after an empty one).
+    QVariantMap row() const;
+    // The dialog a command opened last (null once it has gone).
+    YVQRecordDialog *lastDialog() const;
+    // Follows the list's current row, and reads the list again after a transition, the moved
+    // record's row chosen again where the list still holds it.
+    void follow(YVQRecordListPane *list);
+
+public slots:
+    void setRow(const QVariantMap &row);
+    // What the command's action does.
+    void trigger(const QString &name);
+    // The transition of the command for the current row (a command's `run` may end in it).
+    void start(const QString &name);
+
+signals:
+    // The server moved the record of the key (to the transition's status).
+    void transitionDone(QString key, QString to);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void reply(QString requestId, YVQReply *reply);
+
+private:
+    QString text(const QString &source) const;
+    void retranslate();
+    void showDialog(YVQRecordDialog *dialog, const QString &to);
+
+    class Private;
+    Private *d;
+};
+
+#endif

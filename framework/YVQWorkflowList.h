@@ -1,0 +1,31 @@
+#ifndef YVQWORKFLOWLIST_H
+#define YVQWORKFLOWLIST_H
+
+#include "YVQRecordListPane.h"
+#include "YVQWorkflow.h"
+#include "yvqtcore_global.h"
+
+class YVQWorkflowCommands;
+
+// A list of records in a workflow: each row takes its status's colour, and the workflow's commands
+// stand first on the list's toolbar, before the family's own actions, following the current row
+// (an approval inbox is such a list, of the rows that wait for the user, with approve and
+// reject). The rows bind their status and work item besides what the family binds.
+class YVQTCORE_EXPORT YVQWorkflowList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVQWorkflowList(const QString &name, YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family,
+                    const YVQWorkflow &workflow);
+
+    const YVQWorkflow &workflow() const;
+    YVQWorkflowCommands *commands() const;
+
+protected:
+    void updateModel(YVQDtoModel *model) override;
+
+private:
+    YVQWorkflowCommands *m_commands = nullptr;
+};
+
+#endif
