@@ -43,10 +43,10 @@ YVQRecordFamily YVQTransitionDialog::commentFamily(const YVQTransition &transiti
         note->setProperty("comment", initial);
         return note;
     };
-    f.inputs = {{QStringLiteral("comment"), c.caption, 0, 0, 1, YVQFieldSpec::Memo, true, c.byteLimit, QString(),
-                 c.statusTip}};
-    YVQCheckSpec missing(QStringLiteral("comment"), YVQCheckSpec::NotEmpty, 0, QString(), c.missing);
-    missing.trimmed = c.trimmed;
+    f.inputs = {YVQFieldSpec::memo(QStringLiteral("comment"), c.caption).required().bytes(c.byteLimit).tip(c.statusTip)};
+    YVQCheckSpec missing = YVQCheckSpec::notEmpty(QStringLiteral("comment"), c.missing);
+    if (!c.trimmed)
+        missing.asTyped();
     f.checks = {missing};
     f.editTitle = c.title;
     f.dialogSize = c.size;
@@ -75,17 +75,9 @@ YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent, 
 }
 
 YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition,
-                                         const QString &key, const QString &workItem, const YVQRecordFamily &form)
-    : YVQRecordDialog(owner, parent, EditMode, key, formFamily(transition, form))
-    , m_transition(transition)
-    , m_workItem(workItem)
-{
-}
-
-YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition,
                                          const QString &key, const QString &workItem, const YVQRecordFamily &form,
-                                         Construction construction)
-    : YVQRecordDialog(owner, parent, EditMode, key, formFamily(transition, form), construction)
+                                         const QMap<QString, QString> &context)
+    : YVQRecordDialog(owner, parent, EditMode, key, formFamily(transition, form), context)
     , m_transition(transition)
     , m_workItem(workItem)
 {

@@ -23,8 +23,10 @@ public:
     // transition's, translated in this class's context).
     YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition, const QString &key,
                         const QString &workItem, const QString &initialComment = QString());
+    // context: what the form's declarations read (YVQValueSpec::context).
     YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition, const QString &key,
-                        const QString &workItem, const YVQRecordFamily &form);
+                        const QString &workItem, const YVQRecordFamily &form,
+                        const QMap<QString, QString> &context = {});
 
     const YVQTransition &transition() const;
     QString workItem() const;
@@ -33,10 +35,6 @@ public slots:
     void resetInput() override;
 
 protected:
-    // A module's form with hooks of its own builds with Deferred and calls setUp() itself.
-    YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition, const QString &key,
-                        const QString &workItem, const YVQRecordFamily &form, Construction construction);
-
     bool validate() override;
     QMap<QString, QString> saveParams() const override;
 

@@ -1,5 +1,7 @@
 #include "YVWosArrange.h"
 
+#include "YVWosWorkflow.h"
+
 #include "YVQClock.h"
 #include "YVQFieldBinding.h"
 
@@ -14,12 +16,9 @@ bool notBeforeToday(QWidget *dialog)
 }
 } // namespace
 
-YVQRecordFamily YVWosArrange::family(bool arrange)
+YVQRecordFamily YVWosArrange::family()
 {
     YVQRecordFamily f = orderFamily(QStringLiteral("YVWosArrange_GetWosInfo"));
-    f.dialogEdit = {QStringLiteral("YVWosCommandSelect_ChangeToArrange")};
-    f.editTitle = arrange ? QStringLiteral(QT_TR_NOOP("Wos Arrange Edit")) : QStringLiteral(QT_TR_NOOP("Wos Arrange Again Edit"));
-    f.edited = QStringLiteral(QT_TR_NOOP("A work order has been arranged successfully."));
     f.inputs = {YVQFieldSpec::line("woName", QT_TR_NOOP("Job Name"))
                     .at(0, 0)
                     .tip(QT_TR_NOOP("Please input the job name.")),
@@ -58,11 +57,10 @@ YVQRecordFamily YVWosArrange::family(bool arrange)
 
 YVWosArrange::YVWosArrange(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, bool arrange,
                            const QString &shipNo)
-    : YVWosOrderDialog(owner, parent, woNo.toString(), family(arrange),
-                       tr("Are you sure to change the wos's status to arrange?"),
-                       arrange ? QStringLiteral("0") : QStringLiteral("1"), shipNo)
+    : YVWosOrderDialog(owner, parent, woNo.toString(),
+                       YVWosWorkflow::transition(arrange ? QStringLiteral("Arrange") : QStringLiteral("Arrange Again")),
+                       family(), shipNo)
 {
-    connect(this, &YVQRecordDialog::updatedSignal, this, &YVWosArrange::arrangeStatusUpdateSignal);
 }
 
 void YVWosArrange::exchangeData(bool toRecord)

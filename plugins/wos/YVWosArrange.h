@@ -13,10 +13,7 @@ class YVWosArrange : public YVWosOrderDialog
 public:
     YVWosArrange(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, bool arrange,
                  const QString &shipNo = QString());
-    static YVQRecordFamily family(bool arrange);
-
-signals:
-    void arrangeStatusUpdateSignal(QString woNo, int mode);
+    static YVQRecordFamily family();
 
 protected:
     void exchangeData(bool toRecord) override;

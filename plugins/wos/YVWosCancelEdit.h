@@ -11,10 +11,7 @@ class YVWosCancelEdit : public YVWosOrderDialog
     Q_OBJECT
 public:
     YVWosCancelEdit(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &woNo);
-    static YVQRecordFamily family(int mode);
-
-signals:
-    void wosCancelEditSignal(QString woNo, int mode);
+    static YVQRecordFamily family();
 };
 
 #endif

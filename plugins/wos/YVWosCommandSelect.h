@@ -5,23 +5,23 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
 
 class QDate;
 class YVQAppWinBase;
-class YVQAppSubWin;
 class YVQDateEdit;
 class YVQLabel;
-class YVQPaneRequest;
 class YVQRadioButton;
-class YVQReply;
 class YVQShipSelect;
 class YVQToolBar;
+class YVQWorkflowCommands;
 
 // The strip above a work-order list: it chooses the ship and the period the list shows, explains
-// the row colours, and carries the commands on the selected work order. In management mode it
-// serves the open work orders (status dialogs, temporary and edited work orders); in trace mode the
-// closed ones (arrange again, defect append, filing, a repair project). It sends no list request
-// itself: wosCommandSignal asks the list for a search.
+// the row colours, and carries the commands on the selected work order (the work orders' workflow,
+// YVWosWorkflow). In management mode it serves the open work orders (status dialogs, temporary and
+// edited work orders); in trace mode the closed ones (arrange again, defect append, filing, a
+// repair project). It sends no list request itself: wosCommandSignal asks the list for a search,
+// also after a command has changed a work order, which the list then selects again.
 class YVWosCommandSelect : public YVQWidget
 {
     Q_OBJECT
@@ -36,6 +36,7 @@ public:
     QString selectedWoNo() const;
     YVQShipSelect *shipSelect() const;
     YVQToolBar *toolBar() const;
+    YVQWorkflowCommands *commands() const;
 
 signals:
     // A search: woNo (with mode) is the work order to select again afterwards; range "0" all, "1"
@@ -54,40 +55,20 @@ public slots:
     void refreshInfoList();
     void reactToToggle(bool checked);
     void dateChangedSlot(QDate date);
-    void changeArrangeStatus();
-    void changeArrangeAgainStatus();
-    void changeCancelStatus();
-    void changeLeaveStatus();
-    void changeDefectStatus();
-    void changeDefectAddStatus();
-    void changeFinishStatus();
     void openAddWin();
-    void openEditWin();
     void changeFileStatus();
     void openRepProjectWin();
     void openSelfPrintDlg();
-    void reply(QString requestId, YVQReply *reply);
 
 private:
-    void buildToolBar();
-    void addCommand(const char *name, const char *text, const char *icon, const char *right,
-                    void (YVWosCommandSelect::*slot)(), bool separatorBefore = false);
-    void enable(const char *name, bool enabled);
-    void clearSelection();
-    bool needWorkOrder(const QString &text);
-    void showSubWin(YVQAppSubWin *window);
     void warn(const QString &text, const QString &detail = QString());
 
     QPointer<YVQAppWinBase> m_owner;
     bool m_management;
     QString m_shipNo;
     QString m_optType;
-    QString m_woNo;
-    QString m_woStatusCd;
-    QString m_woDept;
-    QString m_stdName;
-    QString m_woIsarchive;
-    YVQPaneRequest *m_requests = nullptr;
+    // The work order the list chose (its number, status, department, archive flag) and the ship.
+    QVariantMap m_row;
     YVQShipSelect *m_shipSelect = nullptr;
     YVQRadioButton *m_week = nullptr;
     YVQRadioButton *m_month = nullptr;
@@ -96,6 +77,7 @@ private:
     YVQDateEdit *m_date = nullptr;
     YVQLabel *m_ago = nullptr;
     YVQToolBar *m_toolBar = nullptr;
+    YVQWorkflowCommands *m_commands = nullptr;
 };
 
 #endif

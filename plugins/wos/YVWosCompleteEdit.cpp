@@ -1,5 +1,7 @@
 #include "YVWosCompleteEdit.h"
 
+#include "YVWosWorkflow.h"
+
 #include "YVQClock.h"
 #include "YVQFieldBinding.h"
 
@@ -13,17 +15,22 @@ QDate dateOf(QWidget *dialog, const char *property)
     return QDate::fromString(YVQFieldBinding::value(dialog->findChild<QWidget *>(QLatin1String(property))),
                              Qt::ISODate);
 }
+
+// The finish of a work order left with a defect ("200004") is its improvement.
+YVQTransition finishing(const QString &statusCd)
+{
+    YVQTransition t = YVWosWorkflow::transition(QStringLiteral("Finish"));
+    if (statusCd == QLatin1String("200004")) {
+        t.title = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCompleteEdit", "Improve Edit"));
+        t.done = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCompleteEdit", "An improve has been edited successfully."));
+    }
+    return t;
+}
 } // namespace
 
-YVQRecordFamily YVWosCompleteEdit::family(const QString &statusCd)
+YVQRecordFamily YVWosCompleteEdit::family()
 {
-    const bool improve = statusCd == QLatin1String("200004");
     YVQRecordFamily f = orderFamily(QStringLiteral("YVWosCompleteEdit_GetInfo"));
-    f.dialogEdit = YVQRequestSpec(QStringLiteral("YVWosCompleteEdit_SaveInfo"), QString())
-                       .mappedTo(QStringLiteral("YVWosCommandSelect_ChangeToComlpete"));
-    f.editTitle = improve ? QStringLiteral(QT_TR_NOOP("Improve Edit")) : QStringLiteral(QT_TR_NOOP("Complete Edit"));
-    f.edited = improve ? QStringLiteral(QT_TR_NOOP("An improve has been edited successfully."))
-                       : QStringLiteral(QT_TR_NOOP("A complete has been edited successfully."));
     f.inputs = {YVQFieldSpec::date("woExecDate", QT_TR_NOOP("Begin Date"))
                     .at(0, 0)
                     .required()
@@ -54,10 +61,8 @@ YVQRecordFamily YVWosCompleteEdit::family(const QString &statusCd)
 
 YVWosCompleteEdit::YVWosCompleteEdit(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo,
                                      const QString &statusCd)
-    : YVWosOrderDialog(owner, parent, woNo.toString(), family(statusCd),
-                       tr("Are you sure to change the wos's status to complete?"), QStringLiteral("0"))
+    : YVWosOrderDialog(owner, parent, woNo.toString(), finishing(statusCd), family())
 {
-    connect(this, &YVQRecordDialog::updatedSignal, this, &YVWosCompleteEdit::wosCompleteEditSignal);
     setToday(QStringLiteral("woCompleteDate"));
 }
 

@@ -12,10 +12,7 @@ class YVWosCompleteEdit : public YVWosOrderDialog
     Q_OBJECT
 public:
     YVWosCompleteEdit(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, const QString &statusCd);
-    static YVQRecordFamily family(const QString &statusCd);
-
-signals:
-    void wosCompleteEditSignal(QString woNo, int mode);
+    static YVQRecordFamily family();
 
 protected:
     void exchangeData(bool toRecord) override;

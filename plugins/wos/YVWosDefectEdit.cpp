@@ -1,12 +1,10 @@
 #include "YVWosDefectEdit.h"
 
-YVQRecordFamily YVWosDefectEdit::family(bool defect)
+#include "YVWosWorkflow.h"
+
+YVQRecordFamily YVWosDefectEdit::family()
 {
     YVQRecordFamily f = orderFamily(QStringLiteral("YVWosDefectEdit_GetInfo"));
-    f.dialogEdit = YVQRequestSpec(QStringLiteral("YVWosDefectEdit_SaveInfo"), QString())
-                       .mappedTo(QStringLiteral("YVWosCommandSelect_ChangeToDefect"));
-    f.editTitle = defect ? QStringLiteral(QT_TR_NOOP("Defect Edit")) : QStringLiteral(QT_TR_NOOP("Defect Append Edit"));
-    f.edited = QStringLiteral(QT_TR_NOOP("A defect has been edited successfully."));
     f.inputs = {YVQFieldSpec::memo("woDefect", QT_TR_NOOP("Defect"))
                     .at(0, 0)
                     .span(3)
@@ -24,9 +22,8 @@ YVQRecordFamily YVWosDefectEdit::family(bool defect)
 }
 
 YVWosDefectEdit::YVWosDefectEdit(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, bool defect)
-    : YVWosOrderDialog(owner, parent, woNo.toString(), family(defect),
-                       tr("Are you sure to change the wos's status to defect?"),
-                       defect ? QStringLiteral("0") : QStringLiteral("1"))
+    : YVWosOrderDialog(owner, parent, woNo.toString(),
+                       YVWosWorkflow::transition(defect ? QStringLiteral("Defect") : QStringLiteral("Defect Add")),
+                       family())
 {
-    connect(this, &YVQRecordDialog::updatedSignal, this, &YVWosDefectEdit::wosDefectEditSignal);
 }

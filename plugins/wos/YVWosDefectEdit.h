@@ -12,10 +12,7 @@ class YVWosDefectEdit : public YVWosOrderDialog
     Q_OBJECT
 public:
     YVWosDefectEdit(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, bool defect);
-    static YVQRecordFamily family(bool defect);
-
-signals:
-    void wosDefectEditSignal(QString woNo, int mode);
+    static YVQRecordFamily family();
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "YVWosInfoAdd.h"
 
+#include "YVWosWorkflow.h"
+
 #include "YVQFieldBinding.h"
 
 #include "YVQDialogSeam.h"
@@ -10,9 +12,6 @@ YVQRecordFamily YVWosInfoAdd::family()
 {
     YVQRecordFamily f = orderFamily(QStringLiteral("YVWosEdit_GetWosInfo"));
     f.dialogGet.service.clear();
-    f.dialogEdit = {QStringLiteral("YVWosInfoAdd_EditWos")};
-    f.editTitle = QStringLiteral(QT_TR_NOOP("Edit Wos"));
-    f.edited = QStringLiteral(QT_TR_NOOP("Wos has been edited  successfully."));
     f.inputs = {YVQFieldSpec::line("woName", QT_TR_NOOP("Job Name"))
                     .at(0, 0)
                     .tip(QT_TR_NOOP("Please input the job name.")),
@@ -41,12 +40,19 @@ YVQRecordFamily YVWosInfoAdd::family()
     return f;
 }
 
+namespace {
+YVQTransition editing(bool update)
+{
+    YVQTransition t = YVWosWorkflow::transition(QStringLiteral("Edit CurWos"));
+    t.params.insert(QStringLiteral("updateType"), update ? QStringLiteral("0") : QStringLiteral("1"));
+    return t;
+}
+} // namespace
+
 YVWosInfoAdd::YVWosInfoAdd(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, const QString &,
                            const QString &, bool update, const QString &shipNo)
-    : YVWosOrderDialog(owner, parent, woNo.toString(), family(), QString(),
-                       update ? QStringLiteral("0") : QStringLiteral("1"), shipNo)
+    : YVWosOrderDialog(owner, parent, woNo.toString(), editing(update), family(), shipNo)
 {
-    connect(this, &YVQRecordDialog::updatedSignal, this, &YVWosInfoAdd::wosEditUpdateSignal);
 }
 
 void YVWosInfoAdd::resetInput()

@@ -16,9 +16,6 @@ public:
                  const QString &stdName, bool update, const QString &shipNo = QString());
     static YVQRecordFamily family();
 
-signals:
-    void wosEditUpdateSignal(QString woNo, int mode);
-
 public slots:
     void resetInput() override;
 

@@ -1,14 +1,13 @@
 #include "YVWosInfoList.h"
 
 #include "YVWosCommandSelect.h"
-#include "YVWosStatus.h"
+#include "YVWosWorkflow.h"
 
 #include "YVQListToolBar.h"
 
 #include <YVQDtoModel.h>
 
 #include <QBoxLayout>
-#include <QBrush>
 #include <QTableView>
 
 #include "WosWorkOrderList.h"
@@ -96,17 +95,10 @@ QMap<QString, QString> YVWosInfoList::listParams() const
 
 void YVWosInfoList::paintRows(QAbstractItemModel *model)
 {
+    YVWosWorkflow::workflow(m_open).paintRows(model);
     QList<QVariantMap> entries;
-    const int columns = YVQRecordListPane::family().columns.size();
-    for (int row = 0; row < model->rowCount(); ++row) {
+    for (int row = 0; m_open && row < model->rowCount(); ++row) {
         const QVariantMap values = model->index(row, 0).data(YVQDtoModel::KeyRole).toMap();
-        const QColor colour = YVWosStatus::colour(values.value(QStringLiteral("woStatusCd")).toString(), m_open);
-        if (colour.isValid()) {
-            for (int column = 0; column < columns && column < model->columnCount(); ++column)
-                model->setData(model->index(row, column), QBrush(colour), Qt::BackgroundRole);
-        }
-        if (!m_open)
-            continue;
         QVariantMap entry;
         for (const char *key : {"woNo", "woCd", "woName", "compNo", "woPlanDate", "woContent", "jobClassName"})
             entry.insert(QLatin1String(key), values.value(QLatin1String(key)).toString());

@@ -4,18 +4,8 @@
 #include "YVQFieldBinding.h"
 #include "YVQPickers.h"
 
-#include "YVQMessageBox.h"
-
 #include "OrgInfo.h"
 #include "WosWorkOrder.h"
-
-namespace {
-YVQRecordFamily withUpdateType(YVQRecordFamily family, const QString &updateType)
-{
-    family.editParams.insert(QStringLiteral("updateType"), YVQValueSpec::fixed(updateType));
-    return family;
-}
-} // namespace
 
 YVQRecordFamily YVWosOrderDialog::orderFamily(const QString &getId)
 {
@@ -45,24 +35,14 @@ YVQFieldPicker YVWosOrderDialog::shipDuty()
 }
 
 YVWosOrderDialog::YVWosOrderDialog(YVQAppWinBase *owner, QWidget *parent, const QString &woNo,
-                                   const YVQRecordFamily &family, const QString &question,
-                                   const QString &updateType, const QString &shipNo)
-    : YVQRecordDialog(owner, parent, EditMode, woNo, withUpdateType(family, updateType),
-                      {{QStringLiteral("shipNo"), shipNo}})
-    , m_question(question)
+                                   const YVQTransition &transition, const YVQRecordFamily &form,
+                                   const QString &shipNo)
+    : YVQTransitionDialog(owner, parent, transition, woNo, QString(), form, {{QStringLiteral("shipNo"), shipNo}})
 {}
-
-bool YVWosOrderDialog::checkMore()
-{
-    if (m_question.isEmpty())
-        return true;
-    return YVQMessageBox::question(this, tr("Confirm"), m_question, QMessageBox::Yes | QMessageBox::No,
-                                   QMessageBox::Yes) == QMessageBox::Yes;
-}
 
 QMap<QString, QString> YVWosOrderDialog::saveParams() const
 {
-    QMap<QString, QString> params = YVQRecordDialog::saveParams();
+    QMap<QString, QString> params = YVQTransitionDialog::saveParams();
     // A department nobody chose (the stored one is not among the ship's) is not sent as empty:
     // the work order keeps its department.
     if (input(QStringLiteral("woDept")) && params.value(QStringLiteral("woDept")).isEmpty())

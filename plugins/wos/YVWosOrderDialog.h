@@ -1,17 +1,17 @@
 #ifndef YVWOSORDERDIALOG_H
 #define YVWOSORDERDIALOG_H
 
-#include "YVQRecordDialog.h"
+#include "YVQTransitionDialog.h"
 
 #include <QString>
 
-// What the dialogs on one work order share: they read the work order (through a request name of
-// their own and the mapping key "YVWosArrange_GetWosInfo"), show the few fields the change needs,
-// ask the user to confirm and post one change with plain parameter names and "updateType". The
-// arrange and edit dialogs also choose a department of the work order's ship (departments()) and
-// a ship duty (shipDuty()); the departments are read before the work order, so the stored
-// department can be shown.
-class YVWosOrderDialog : public YVQRecordDialog
+// What the dialogs of a command on one work order share: they read the work order (through a
+// request name of their own and the mapping key "YVWosArrange_GetWosInfo") and show the few fields
+// the command's change needs; the change itself (its request, "updateType", question and texts)
+// is the command's transition (YVWosWorkflow). The arrange and edit dialogs also choose a
+// department of the work order's ship (departments()) and a ship duty (shipDuty()); the
+// departments are read before the work order, so the stored department can be shown.
+class YVWosOrderDialog : public YVQTransitionDialog
 {
     Q_OBJECT
 public:
@@ -23,17 +23,13 @@ public:
     static YVQFieldPicker shipDuty();
 
     // shipNo: the ship whose work orders the opener lists (empty: the server finds the work order's).
-    YVWosOrderDialog(YVQAppWinBase *owner, QWidget *parent, const QString &woNo, const YVQRecordFamily &family,
-                     const QString &question, const QString &updateType, const QString &shipNo = QString());
+    YVWosOrderDialog(YVQAppWinBase *owner, QWidget *parent, const QString &woNo, const YVQTransition &transition,
+                     const YVQRecordFamily &form, const QString &shipNo = QString());
 
 protected:
-    bool checkMore() override;
     QMap<QString, QString> saveParams() const override;
     // Sets a date input to today (the arrange and finish dates start there).
     void setToday(const QString &property);
-
-private:
-    QString m_question;
 };
 
 #endif

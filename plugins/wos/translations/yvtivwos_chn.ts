@@ -260,20 +260,12 @@
             <translation>该工单已归档，不能再次归档。</translation>
         </message>
         <message>
-            <source>Confirm</source>
-            <translation>确定</translation>
-        </message>
-        <message>
             <source>Are you sure to file the work order?</source>
             <translation>确定归档该工单吗？</translation>
         </message>
         <message>
             <source>A work order has been filed successfully.</source>
             <translation>工单已归档。</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>信息</translation>
         </message>
         <message>
             <source>Please select a ship</source>
@@ -1039,13 +1031,6 @@
         <message>
             <source>Wos. Calendar</source>
             <translation>工单日历</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVWosOrderDialog</name>
-        <message>
-            <source>Confirm</source>
-            <translation>确定</translation>
         </message>
     </context>
     <context>

@@ -260,20 +260,12 @@
         <translation>This work order can&apos;t be filed since it has been filed.</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
         <source>Are you sure to file the work order?</source>
         <translation>Are you sure to file the work order?</translation>
     </message>
     <message>
         <source>A work order has been filed successfully.</source>
         <translation>A work order has been filed successfully.</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
     </message>
     <message>
         <source>Please select a ship</source>
@@ -1039,13 +1031,6 @@
     <message>
         <source>Wos. Calendar</source>
         <translation>Wos. Calendar</translation>
-    </message>
-</context>
-<context>
-    <name>YVWosOrderDialog</name>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirm</translation>
     </message>
 </context>
 <context>
