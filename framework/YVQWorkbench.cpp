@@ -5,6 +5,7 @@
 #include "YVQApp.h"
 #include "YVQAppMainWinBase.h"
 #include "YVQAppPlugin.h"
+#include "YVQPluginMetaData.h"
 #include "YVQConfigCipher.h"
 #include "YVQMainWindow.h"
 #include "YVQRequestMappingParser.h"
@@ -242,6 +243,7 @@ bool YVQWorkbench::loadApps()
     }
     // Listed by name, so that the outcome does not depend on the file system's order.
     const QStringList files = dir.entryList(QDir::Files, QDir::Name);
+    QMap<QString, YVQPluginMetaData> declared;
     for (const QString &fileName : files) {
         QPluginLoader loader(dir.absoluteFilePath(fileName));
         YVQAppPlugin *plugin = qobject_cast<YVQAppPlugin *>(loader.instance());
@@ -270,9 +272,20 @@ bool YVQWorkbench::loadApps()
         d->apps.append(app);
         app->setKey(plugin->key());
         app->setVersion(plugin->version());
+        YVQPluginMetaData meta =
+            YVQPluginMetaData::fromJson(loader.metaData().value(QLatin1String("MetaData")).toObject());
+        if (!meta.key.isEmpty() && meta.key != key)
+            qWarning("YVQWorkbench: plug-in %s declares the key %s but answers %s.", qUtf8Printable(fileName),
+                     qUtf8Printable(meta.key), qUtf8Printable(key));
+        meta.key = key;
+        declared.insert(key, meta);
         qDebug("YVQWorkbench: loaded plug-in %s, key = %s, version = %s", qUtf8Printable(fileName),
                qUtf8Printable(key), qUtf8Printable(version));
     }
+    // Once, here: which lender a plug-in borrows from is missing (its windows go on without what
+    // it would have lent).
+    for (const QString &gap : YVQPluginMetaData::lendingGaps(declared.values()))
+        qInfo("YVQWorkbench: %s", qUtf8Printable(gap));
     return !d->apps.isEmpty();
 }
 

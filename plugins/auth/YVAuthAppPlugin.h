@@ -9,7 +9,7 @@
 class YVAuthAppPlugin : public QObject, public YVQAppPlugin
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID YVQAppPlugin_iid)
+    Q_PLUGIN_METADATA(IID YVQAppPlugin_iid FILE "YVAuthAppPlugin.json")
     Q_INTERFACES(YVQAppPlugin)
 public:
     YVQApp *createApp(YVQWorkbench *workbench) override;

@@ -34,7 +34,7 @@ public:
 class KitBorrowPlugin : public QObject, public YVQAppPlugin
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID YVQAppPlugin_iid)
+    Q_PLUGIN_METADATA(IID YVQAppPlugin_iid FILE "YVKitBorrow.json")
     Q_INTERFACES(YVQAppPlugin)
 public:
     YVQApp *createApp(YVQWorkbench *workbench) override;

@@ -68,7 +68,7 @@ public:
 class KitSamplePlugin : public QObject, public YVQAppPlugin
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID YVQAppPlugin_iid)
+    Q_PLUGIN_METADATA(IID YVQAppPlugin_iid FILE "YVKitSample.json")
     Q_INTERFACES(YVQAppPlugin)
 public:
     YVQApp *createApp(YVQWorkbench *workbench) override;
