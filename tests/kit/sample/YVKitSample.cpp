@@ -1,6 +1,7 @@
 #include "YVKitSample.h"
 
 #include "KitRecords.h"
+#include "YVKitApproval.h"
 
 namespace {
 const QString kModule = QStringLiteral("kit");
@@ -167,6 +168,8 @@ KitSampleApp::KitSampleApp(QObject *parent, YVQWorkbench *workbench)
 {
     addWindowKind(QStringLiteral("KIT_Manage"), QStringLiteral("Kit Sample"),
                   [] { return new KitSampleMainWin; });
+    addWindowKind(QStringLiteral("KIT_Apply"), QStringLiteral("Kit Apply"), [] { return new KitApprovalWin(false); });
+    addWindowKind(QStringLiteral("KIT_Approve"), QStringLiteral("Kit Approve"), [] { return new KitApprovalWin(true); });
     addLendable(QStringLiteral("YVKIT_NewPartList"), QStringLiteral("YVKIT_DelPartList"),
                 [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &arg) {
                     auto *list = new KitPartList(owner, parent);
