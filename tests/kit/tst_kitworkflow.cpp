@@ -138,20 +138,20 @@ bool TstKitWorkflow::approvalRefused(YVQAppMainWin *win, const QString &applyNo,
 {
     const QVariantMap before = record(applyNo);
     const int steps = history(applyNo).size();
-    auto *dialog = new YVQTransitionDialog(win, win, approving(), applyNo, workItem);
+    QPointer<YVQTransitionDialog> dialog = new YVQTransitionDialog(win, win, approving(), applyNo, workItem);
     win->addChildWin(dialog);
-    if (!QTest::qWaitFor([&] { return state(dialog) == YVQTransitionDialog::StateReady; }, YVTestWaitMs))
+    if (!QTest::qWaitFor([&] { return dialog && state(dialog) == YVQTransitionDialog::StateReady; }, YVTestWaitMs))
         return false;
     save(dialog);
     const bool refused = QTest::qWaitFor(
         [&] {
-            return YVQDialogSeam::lastShown().detail.contains(QLatin1String(code)) &&
+            return dialog && YVQDialogSeam::lastShown().detail.contains(QLatin1String(code)) &&
                    state(dialog) == YVQTransitionDialog::StateReady;
         },
         YVTestWaitMs);
     // Refused: the dialog stays open as it was, and nothing changed on the server.
-    const bool kept = value(dialog, QStringLiteral("comment")) == QLatin1String("Pass");
-    delete dialog;
+    const bool kept = dialog && value(dialog, QStringLiteral("comment")) == QLatin1String("Pass");
+    delete dialog.data();
     return refused && kept && record(applyNo) == before && history(applyNo).size() == steps;
 }
 
