@@ -24,7 +24,7 @@ YVQStatusLegend::YVQStatusLegend(const QList<YVQStatusSpec> &statuses, QWidget *
             new YVQLabel(QCoreApplication::translate(context, status.caption.toUtf8().constData()), this);
         caption->setAlignment(Qt::AlignCenter);
         caption->setObjectName(QStringLiteral("legend_") + status.code);
-        // Wide enough for the translated text, never narrower than a swatch's caption needs.
+        // Wide enough for the translated text, and never narrower than 30 pixels.
         caption->setMinimumSize(30, 18);
         caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         row->addWidget(swatch);

@@ -57,14 +57,15 @@ YVQRecordFamily YVQTransitionDialog::commentFamily(const YVQTransition &transiti
 namespace {
 QString startingComment(const YVQTransition &transition, const QString &given)
 {
-    return given.isEmpty()
-               ? QCoreApplication::translate("YVQTransitionDialog", transition.comment.initial.toUtf8().constData())
-               : given;
+    return given.isEmpty() ? QCoreApplication::translate("YVQTransitionDialog",
+                                                         transition.comment.initial.toUtf8().constData())
+                           : given;
 }
 } // namespace
 
-YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition,
-                                         const QString &key, const QString &workItem, const QString &initialComment)
+YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent,
+                                         const YVQTransition &transition, const QString &key,
+                                         const QString &workItem, const QString &initialComment)
     : YVQRecordDialog(owner, parent, EditMode, key,
                       commentFamily(transition, startingComment(transition, initialComment)))
     , m_transition(transition)
@@ -80,8 +81,7 @@ YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent, 
     : YVQRecordDialog(owner, parent, EditMode, key, formFamily(transition, form), context)
     , m_transition(transition)
     , m_workItem(workItem)
-{
-}
+{}
 
 const YVQTransition &YVQTransitionDialog::transition() const
 {
@@ -114,7 +114,8 @@ bool YVQTransitionDialog::validate()
 QMap<QString, QString> YVQTransitionDialog::saveParams() const
 {
     QMap<QString, QString> params = YVQRecordDialog::saveParams();
-    if (m_transition.input == YVQTransition::Comment && m_transition.comment.param != QLatin1String("comment"))
+    if (m_transition.input == YVQTransition::Comment &&
+        m_transition.comment.param != QLatin1String("comment"))
         params.insert(m_transition.comment.param, params.take(QStringLiteral("comment")));
     for (auto it = m_transition.params.cbegin(); it != m_transition.params.cend(); ++it)
         params.insert(it.key(), it.value());

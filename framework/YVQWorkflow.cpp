@@ -34,16 +34,6 @@ const YVQTransition *YVQWorkflow::transition(const QString &name) const
     return const_cast<YVQWorkflow *>(this)->transition(name);
 }
 
-QList<YVQStatusSpec> YVQWorkflow::statusesOf(bool open) const
-{
-    QList<YVQStatusSpec> out;
-    for (const YVQStatusSpec &s : statuses) {
-        if (s.open == open)
-            out.append(s);
-    }
-    return out;
-}
-
 void YVQWorkflow::paintRows(QAbstractItemModel *model) const
 {
     if (!model)

@@ -46,13 +46,13 @@ struct YVQStatusSpec
 // The comment (or reason) a transition asks for in a small dialog of its own.
 struct YVQCommentSpec
 {
-    QString caption;   // the label, marked required
-    QString initial;   // the text the comment starts with, and a reset brings back
+    QString caption; // the label, marked required
+    QString initial; // the text the comment starts with, and a reset brings back
     QString statusTip;
-    QString missing;   // the warning when the comment is empty
-    QString title;     // the dialog's title
+    QString missing; // the warning when the comment is empty
+    QString title;   // the dialog's title
     QString param = QStringLiteral("comment");
-    int byteLimit = 0; // UTF-8 bytes; 0: none
+    int byteLimit = 0;    // UTF-8 bytes; 0: none
     bool trimmed = false; // blanks alone count as empty
     QSize size = QSize(400, 200);
 };
@@ -87,9 +87,9 @@ struct YVQTransition
     QString keyParam; // the parameter of the row's key (empty: the workflow's key property)
     QMap<QString, QString> params;
     QString workItemParam; // the parameter the row's work item goes with (approvals); empty: none
-    QString question;           // asked before sending (Direct: by the strip; else by the dialog)
-    QString done;               // the information shown after success
-    QString title;              // the dialog's title (Form: empty keeps the form's)
+    QString question;      // asked before sending (Direct: by the strip; else by the dialog)
+    QString done;          // the information shown after success
+    QString title;         // the dialog's title (Form: empty keeps the form's)
 
     Input input = Direct;
     YVQCommentSpec comment;
@@ -116,8 +116,6 @@ struct YVQTCORE_EXPORT YVQWorkflow
     QColor colour(const QString &code) const;
     YVQTransition *transition(const QString &name);
     const YVQTransition *transition(const QString &name) const;
-    // The statuses that are open (or closed), in order.
-    QList<YVQStatusSpec> statusesOf(bool open) const;
     // Gives every cell of a list model's rows its status's colour (the status read from the row's
     // bound values); rows of a status not listed stay as they are.
     void paintRows(QAbstractItemModel *model) const;

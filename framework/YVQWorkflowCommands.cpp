@@ -27,7 +27,6 @@ public:
     // The direct transition whose answer is awaited, and the record it moves.
     QString pending;
     QString pendingKey;
-    QPointer<YVQRecordDialog> lastDialog;
 
     // The transition with its request's module and key parameter filled in.
     YVQTransition resolved(const YVQTransition &t) const
@@ -40,8 +39,8 @@ public:
     }
 };
 
-YVQWorkflowCommands::YVQWorkflowCommands(const YVQWorkflow &workflow, YVQAppWinBase *owner, YVQToolBar *toolBar,
-                                         QWidget *host)
+YVQWorkflowCommands::YVQWorkflowCommands(const YVQWorkflow &workflow, YVQAppWinBase *owner,
+                                         YVQToolBar *toolBar, QWidget *host)
     : QObject(host)
     , d(new Private)
 {
@@ -90,11 +89,6 @@ const YVQWorkflow &YVQWorkflowCommands::workflow() const
 QVariantMap YVQWorkflowCommands::row() const
 {
     return d->row;
-}
-
-YVQRecordDialog *YVQWorkflowCommands::lastDialog() const
-{
-    return d->lastDialog;
 }
 
 void YVQWorkflowCommands::follow(YVQRecordListPane *list)
@@ -191,13 +185,11 @@ void YVQWorkflowCommands::showDialog(YVQRecordDialog *dialog, const QString &to)
 {
     if (!dialog)
         return;
-    d->lastDialog = dialog;
     d->owner->addChildWin(dialog);
     // Not modal: several may be open while the list stays usable.
     dialog->setWindowModality(Qt::NonModal);
-    connect(dialog, &YVQRecordDialog::updatedSignal, this, [this, to](const QString &key) {
-        emit transitionDone(key, to);
-    });
+    connect(dialog, &YVQRecordDialog::updatedSignal, this,
+            [this, to](const QString &key) { emit transitionDone(key, to); });
     dialog->show();
 }
 
@@ -209,8 +201,8 @@ void YVQWorkflowCommands::reply(QString requestId, YVQReply *reply)
     d->pending.clear();
     if (reply->rtnStatus() != YVQReplySuccess) {
         YVQDtoRtn empty;
-        YVQMessageBox::show(d->host, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
-                            QMessageBox::Ok);
+        YVQMessageBox::show(d->host, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning,
+                            QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     if (!t->done.isEmpty()) {

@@ -33,14 +33,13 @@ class YVQTCORE_EXPORT YVQWorkflowCommands : public QObject
 {
     Q_OBJECT
 public:
-    YVQWorkflowCommands(const YVQWorkflow &workflow, YVQAppWinBase *owner, YVQToolBar *toolBar, QWidget *host);
+    YVQWorkflowCommands(const YVQWorkflow &workflow, YVQAppWinBase *owner, YVQToolBar *toolBar,
+                        QWidget *host);
     ~YVQWorkflowCommands() override;
 
     const YVQWorkflow &workflow() const;
     // The row the commands follow (empty before the first and after an empty one).
     QVariantMap row() const;
-    // The dialog a command opened last (null once it has gone).
-    YVQRecordDialog *lastDialog() const;
     // Follows the list's current row, and reads the list again after a transition, the moved
     // record's row chosen again where the list still holds it.
     void follow(YVQRecordListPane *list);

@@ -3,8 +3,8 @@
 #include <QtGlobal>
 
 YVQRecordFamily YVQWorkflowHistory::family(const QString &module, const YVQRequestSpec &get,
-                                           std::function<YVQDtoObject *()> record, const QString &rightsWindow,
-                                           const QString &rightsPane)
+                                           std::function<YVQDtoObject *()> record,
+                                           const QString &rightsWindow, const QString &rightsPane)
 {
     YVQRecordFamily f;
     f.module = module;
@@ -13,10 +13,14 @@ YVQRecordFamily YVQWorkflowHistory::family(const QString &module, const YVQReque
     f.record = std::move(record);
     f.keyProperty = QStringLiteral("applyHistNo");
     f.bound = {QStringLiteral("workItemId")};
-    f.columns = {{QStringLiteral("applyTime"), QStringLiteral(QT_TRANSLATE_NOOP("YVQWorkflowHistory", "Apply Time")), 160},
-                 {QStringLiteral("applyComment"), QStringLiteral(QT_TRANSLATE_NOOP("YVQWorkflowHistory", "Comment")), 300},
-                 {QStringLiteral("empName"), QStringLiteral(QT_TRANSLATE_NOOP("YVQWorkflowHistory", "Operater")), 100}};
-    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.columns = {{QStringLiteral("applyTime"),
+                  QStringLiteral(QT_TRANSLATE_NOOP("YVQWorkflowHistory", "Apply Time")), 160},
+                 {QStringLiteral("applyComment"),
+                  QStringLiteral(QT_TRANSLATE_NOOP("YVQWorkflowHistory", "Comment")), 300},
+                 {QStringLiteral("empName"),
+                  QStringLiteral(QT_TRANSLATE_NOOP("YVQWorkflowHistory", "Operater")), 100}};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = get;
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     return f;
@@ -26,8 +30,7 @@ YVQWorkflowHistory::YVQWorkflowHistory(const QString &keyParam, YVQAppWinBase *o
                                        const YVQRecordFamily &family)
     : YVQRecordListPane(QStringLiteral("history"), owner, parent, family)
     , m_keyParam(keyParam)
-{
-}
+{}
 
 void YVQWorkflowHistory::changeByKey(QString key)
 {

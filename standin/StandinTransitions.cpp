@@ -17,7 +17,7 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
-template <class T> std::shared_ptr<const T> failed(QString *error, const QString &text)
+template<class T> std::shared_ptr<const T> failed(QString *error, const QString &text)
 {
     fail(error, text);
     return nullptr;
@@ -64,12 +64,16 @@ bool knownKeys(const QJsonObject &o, const QStringList &known, const QString &wh
 
 bool parseSource(const QString &text, StandinSource *source)
 {
-    static const QMap<QString, StandinSource::Kind> words = {
-        {"now", StandinSource::Now},         {"today", StandinSource::Today},
-        {"userNo", StandinSource::UserNo},   {"userName", StandinSource::UserName},
-        {"loginName", StandinSource::LoginName}, {"companyNo", StandinSource::CompanyNo},
-        {"key", StandinSource::Key},         {"from", StandinSource::From},
-        {"to", StandinSource::To},           {"workItem", StandinSource::WorkItem}};
+    static const QMap<QString, StandinSource::Kind> words = {{"now", StandinSource::Now},
+                                                             {"today", StandinSource::Today},
+                                                             {"userNo", StandinSource::UserNo},
+                                                             {"userName", StandinSource::UserName},
+                                                             {"loginName", StandinSource::LoginName},
+                                                             {"companyNo", StandinSource::CompanyNo},
+                                                             {"key", StandinSource::Key},
+                                                             {"from", StandinSource::From},
+                                                             {"to", StandinSource::To},
+                                                             {"workItem", StandinSource::WorkItem}};
     const int colon = text.indexOf(QLatin1Char(':'));
     if (colon < 0) {
         if (!words.contains(text))
@@ -100,7 +104,8 @@ bool parseSources(const QJsonValue &v, QMap<QString, QList<StandinSource>> *out,
         for (const QString &text : strings(it.value())) {
             StandinSource s;
             if (!parseSource(text, &s))
-                return fail(error, QStringLiteral("%1: unknown source \"%2\" for %3").arg(where, text, it.key()));
+                return fail(error,
+                            QStringLiteral("%1: unknown source \"%2\" for %3").arg(where, text, it.key()));
             sources << s;
         }
         if (sources.isEmpty())
@@ -124,7 +129,8 @@ struct Move
 
 QString userName(StandinContext &ctx)
 {
-    return ctx.services.store->selectOne(QStringLiteral("auth_user"), QStringLiteral("userNo"), ctx.session.userNo)
+    return ctx.services.store
+        ->selectOne(QStringLiteral("auth_user"), QStringLiteral("userNo"), ctx.session.userNo)
         .value(QStringLiteral("empName"))
         .toString();
 }
@@ -183,9 +189,10 @@ QString statusName(const Move &m, const QString &code)
     const StandinWorkflow &w = m.workflow;
     if (w.namesTable.isEmpty() || code.isEmpty())
         return code;
-    const QString name = m.ctx.services.store->selectOne(w.namesTable, m.ctx.services.store->table(w.namesTable)->key, code)
-                             .value(w.namesValue)
-                             .toString();
+    const QString name =
+        m.ctx.services.store->selectOne(w.namesTable, m.ctx.services.store->table(w.namesTable)->key, code)
+            .value(w.namesValue)
+            .toString();
     return name.isEmpty() ? code : name;
 }
 
@@ -212,13 +219,15 @@ StandinResult chooseMove(Move &m, const StandinTransitionSpec &spec, const Stand
     }
     if (candidates.isEmpty()) {
         values.removeAll(QString());
-        return refuse(QStringLiteral("badChoice"),
-                      QStringLiteral("\"%1\" must be one of %2.").arg(spec.choose, values.join(QStringLiteral(", "))));
+        return refuse(
+            QStringLiteral("badChoice"),
+            QStringLiteral("\"%1\" must be one of %2.").arg(spec.choose, values.join(QStringLiteral(", "))));
     }
     // A move of a further right is not open to a user without it, whatever the record's status.
     const StandinMove *refusedRight = nullptr;
     for (const StandinMove *move : std::as_const(candidates)) {
-        if (!move->right.isEmpty() && !StandinAuth::holds(m.ctx.services, m.ctx.session.userNo, move->right)) {
+        if (!move->right.isEmpty() &&
+            !StandinAuth::holds(m.ctx.services, m.ctx.session.userNo, move->right)) {
             refusedRight = refusedRight ? refusedRight : move;
             continue;
         }
@@ -228,8 +237,9 @@ StandinResult chooseMove(Move &m, const StandinTransitionSpec &spec, const Stand
         }
     }
     if (refusedRight && candidates.size() == 1)
-        return StandinResult::failure(QStringLiteral("tiv-standin-right-missing"),
-                                      QStringLiteral("You may not do this: it needs the right %1.").arg(refusedRight->right));
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-right-missing"),
+            QStringLiteral("You may not do this: it needs the right %1.").arg(refusedRight->right));
     return wrongStatus(m, candidates.first());
 }
 
@@ -239,7 +249,9 @@ QString assignee(const Move &m, const StandinTransitionSpec &spec)
     QString user = evaluate(m, spec.assign);
     if (spec.assignByLookup) {
         const StandinLookup &l = spec.assignLookup;
-        user = user.isEmpty() ? QString() : m.ctx.services.store->selectOne(l.table, l.key, user).value(l.value).toString();
+        user = user.isEmpty()
+                   ? QString()
+                   : m.ctx.services.store->selectOne(l.table, l.key, user).value(l.value).toString();
     }
     if (user.isEmpty())
         return QString();
@@ -252,7 +264,8 @@ QString assignee(const Move &m, const StandinTransitionSpec &spec)
 
 } // namespace
 
-std::shared_ptr<const StandinWorkflow> StandinTransitions::parseWorkflow(const QString &name, const QJsonObject &o,
+std::shared_ptr<const StandinWorkflow> StandinTransitions::parseWorkflow(const QString &name,
+                                                                         const QJsonObject &o,
                                                                          const QString &where, QString *error)
 {
     if (!knownKeys(o,
@@ -291,28 +304,33 @@ std::shared_ptr<const StandinWorkflow> StandinTransitions::parseWorkflow(const Q
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         w->history.insert(it.key(), it.value().first());
     if (w->table.isEmpty() || w->key.isEmpty() || w->status.isEmpty())
-        return failed<StandinWorkflow>(error, where + QStringLiteral(" needs a table, a key and a status column"));
+        return failed<StandinWorkflow>(error,
+                                       where + QStringLiteral(" needs a table, a key and a status column"));
     if (w->workItem.isEmpty() != w->holder.isEmpty())
-        return failed<StandinWorkflow>(error, where + QStringLiteral(": a work item needs its id and its holder"));
+        return failed<StandinWorkflow>(error,
+                                       where + QStringLiteral(": a work item needs its id and its holder"));
     if (w->historyTable.isEmpty() != w->history.isEmpty())
-        return failed<StandinWorkflow>(error, where + QStringLiteral(": a history needs its table and its values"));
+        return failed<StandinWorkflow>(error,
+                                       where + QStringLiteral(": a history needs its table and its values"));
     return w;
 }
 
 std::shared_ptr<const StandinTransitionSpec> StandinTransitions::parseRoute(const QJsonObject &o,
-                                                                          const Workflows &workflows,
-                                                                          const QString &where, QString *error)
+                                                                            const Workflows &workflows,
+                                                                            const QString &where,
+                                                                            QString *error)
 {
     if (!knownKeys(o,
-                   {"workflow", "choose", "moves", "params", "given", "required", "stamp", "fill", "holder", "assign",
-                    "check", "comment"},
+                   {"workflow", "choose", "moves", "params", "given", "required", "stamp", "fill", "holder",
+                    "assign", "check", "comment"},
                    where, error))
         return nullptr;
     auto spec = std::make_shared<StandinTransitionSpec>();
     spec->workflow = workflows.value(o.value("workflow").toString());
     if (!spec->workflow)
         return failed<StandinTransitionSpec>(
-            error, where + QStringLiteral(" names unknown workflow \"%1\"").arg(o.value("workflow").toString()));
+            error,
+            where + QStringLiteral(" names unknown workflow \"%1\"").arg(o.value("workflow").toString()));
     spec->choose = o.value("choose").toString();
     spec->params = strings(o.value("params"));
     spec->given = strings(o.value("given"));
@@ -331,12 +349,13 @@ std::shared_ptr<const StandinTransitionSpec> StandinTransitions::parseRoute(cons
             if (!knownKeys(a, {"table", "key", "from", "value"}, where + QStringLiteral(": assign"), error))
                 return nullptr;
             spec->assignByLookup = true;
-            spec->assignLookup = {QString(), a.value("table").toString(), a.value("key").toString(), QString(),
-                                  a.value("value").toString()};
+            spec->assignLookup = {QString(), a.value("table").toString(), a.value("key").toString(),
+                                  QString(), a.value("value").toString()};
             from = a.value("from").toString();
         }
         if (!parseSource(from, &spec->assign))
-            return failed<StandinTransitionSpec>(error, where + QStringLiteral(": unknown assignment \"%1\"").arg(from));
+            return failed<StandinTransitionSpec>(
+                error, where + QStringLiteral(": unknown assignment \"%1\"").arg(from));
     }
     const QJsonArray moves = o.value("moves").toArray();
     for (const QJsonValue &v : moves) {
@@ -357,22 +376,25 @@ std::shared_ptr<const StandinTransitionSpec> StandinTransitions::parseRoute(cons
                                     ro.value("message").toString()});
         }
         if (move.from.isEmpty())
-            return failed<StandinTransitionSpec>(error, where + QStringLiteral(": a move names no status it leaves from"));
+            return failed<StandinTransitionSpec>(
+                error, where + QStringLiteral(": a move names no status it leaves from"));
         if (spec->choose.isEmpty() != move.when.isEmpty())
-            return failed<StandinTransitionSpec>(error, where + QStringLiteral(": a move's \"when\" goes with the route's \"choose\""));
+            return failed<StandinTransitionSpec>(
+                error, where + QStringLiteral(": a move's \"when\" goes with the route's \"choose\""));
         spec->moves.append(move);
     }
     if (spec->moves.isEmpty())
         return failed<StandinTransitionSpec>(error, where + QStringLiteral(" makes no move"));
     if ((spec->holder || spec->assigns) && spec->workflow->workItem.isEmpty())
-        return failed<StandinTransitionSpec>(error, where + QStringLiteral(": its workflow has no work item"));
+        return failed<StandinTransitionSpec>(error,
+                                             where + QStringLiteral(": its workflow has no work item"));
     return spec;
 }
 
 bool StandinTransitions::validate(const StandinTransitionSpec &spec,
                                   const std::function<bool(const QString &, const QString &)> &hasColumn,
-                                  const std::function<bool(const QString &)> &knownRight, const QString &where,
-                                  QString *error)
+                                  const std::function<bool(const QString &)> &knownRight,
+                                  const QString &where, QString *error)
 {
     const StandinWorkflow &w = *spec.workflow;
     QStringList columns{w.key, w.status};
@@ -393,14 +415,17 @@ bool StandinTransitions::validate(const StandinTransitionSpec &spec,
     }
     for (auto it = w.history.cbegin(); it != w.history.cend(); ++it) {
         if (!hasColumn(w.historyTable, it.key()))
-            return fail(error, where + QStringLiteral(" writes unknown history column %1 of %2").arg(it.key(), w.historyTable));
+            return fail(
+                error,
+                where +
+                    QStringLiteral(" writes unknown history column %1 of %2").arg(it.key(), w.historyTable));
     }
     if (!w.namesTable.isEmpty() && !hasColumn(w.namesTable, w.namesValue))
         return fail(error, where + QStringLiteral(" reads status names from unknown column %1 of %2")
-                                   .arg(w.namesValue, w.namesTable));
+                                       .arg(w.namesValue, w.namesTable));
     if (spec.assignByLookup && !hasColumn(spec.assignLookup.table, spec.assignLookup.value))
         return fail(error, where + QStringLiteral(" assigns from unknown column %1 of %2")
-                                   .arg(spec.assignLookup.value, spec.assignLookup.table));
+                                       .arg(spec.assignLookup.value, spec.assignLookup.table));
     return true;
 }
 
@@ -440,7 +465,8 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
         const QString held = m.row.value(w.workItem).toString();
         if (held.isEmpty() || m.row.value(w.holder).toString() != ctx.session.userNo ||
             ctx.param(w.workItem).trimmed() != held)
-            return refuse(QStringLiteral("notHolder"), QStringLiteral("This waits for another user's decision."));
+            return refuse(QStringLiteral("notHolder"),
+                          QStringLiteral("This waits for another user's decision."));
         m.workItem = held;
     }
     for (auto it = spec.required.cbegin(); it != spec.required.cend(); ++it) {
@@ -479,8 +505,8 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
     if (spec.assigns) {
         const QString user = assignee(m, spec);
         if (user.isEmpty())
-            return refuse(QStringLiteral("noHolder"), QStringLiteral("Nobody is named to decide on %1 %2.")
-                                                          .arg(w.noun.toLower(), m.key));
+            return refuse(QStringLiteral("noHolder"),
+                          QStringLiteral("Nobody is named to decide on %1 %2.").arg(w.noun.toLower(), m.key));
         m.workItem = store.nextNumber(QStringLiteral("WI"));
         m.values.insert(w.workItem, m.workItem);
         m.values.insert(w.holder, user);

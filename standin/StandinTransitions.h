@@ -13,7 +13,21 @@
 // as it was, the transition itself, or a fixed text.
 struct StandinSource
 {
-    enum Kind { Now, Today, UserNo, UserName, LoginName, CompanyNo, Key, From, To, WorkItem, Param, Row, Text };
+    enum Kind {
+        Now,
+        Today,
+        UserNo,
+        UserName,
+        LoginName,
+        CompanyNo,
+        Key,
+        From,
+        To,
+        WorkItem,
+        Param,
+        Row,
+        Text
+    };
     Kind kind = Text;
     QString argument; // Param, Row: the name; Text: the text
 };
@@ -30,8 +44,8 @@ struct StandinWorkflow
     QString status;
     QString initial;
     QMap<QString, QString> session;
-    QString noun;     // how refusals name a record ("The work order")
-    QString code;     // the column refusals show (empty: the key)
+    QString noun;       // how refusals name a record ("The work order")
+    QString code;       // the column refusals show (empty: the key)
     QString nameColumn; // written with each new status: its name from namesTable
     QString namesTable;
     QString namesValue;
@@ -67,17 +81,17 @@ struct StandinTransitionSpec
     std::shared_ptr<const StandinWorkflow> workflow;
     QString choose;
     QList<StandinMove> moves;
-    QStringList params;             // written as sent, when sent
-    QStringList given;              // written when not blank (blank keeps the stored value)
-    QMap<QString, QString> required; // refused with the message when blank
+    QStringList params;                        // written as sent, when sent
+    QStringList given;                         // written when not blank (blank keeps the stored value)
+    QMap<QString, QString> required;           // refused with the message when blank
     QMap<QString, QList<StandinSource>> stamp; // written always: the first source with a value
     QMap<QString, QList<StandinSource>> fill;  // written only where the record holds none yet
-    bool holder = false;            // only the holder of the record's work item may move it
-    bool assigns = false;           // opens a work item for the user the assignment names
+    bool holder = false;                       // only the holder of the record's work item may move it
+    bool assigns = false;                      // opens a work item for the user the assignment names
     StandinSource assign;
-    StandinLookup assignLookup;     // assign through a table: its value where its key is the source
+    StandinLookup assignLookup; // assign through a table: its value where its key is the source
     bool assignByLookup = false;
-    QString check;                  // a registered check with logic of its own
+    QString check; // a registered check with logic of its own
 };
 
 // The route kind "transition": the declared status changes of a module's records (see
@@ -93,7 +107,8 @@ std::shared_ptr<const StandinWorkflow> parseWorkflow(const QString &name, const 
 std::shared_ptr<const StandinTransitionSpec> parseRoute(const QJsonObject &o, const Workflows &workflows,
                                                         const QString &where, QString *error);
 // Checks the columns and rights a transition names once every module file is read.
-bool validate(const StandinTransitionSpec &spec, const std::function<bool(const QString &, const QString &)> &hasColumn,
+bool validate(const StandinTransitionSpec &spec,
+              const std::function<bool(const QString &, const QString &)> &hasColumn,
               const std::function<bool(const QString &)> &knownRight, const QString &where, QString *error);
 
 StandinResult run(StandinContext &ctx);

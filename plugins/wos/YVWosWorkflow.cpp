@@ -7,7 +7,8 @@
 #include "YVWosInfoAdd.h"
 
 namespace {
-const QStringList kNotStarted = {QStringLiteral("100001"), QStringLiteral("100002"), QStringLiteral("100003")};
+const QStringList kNotStarted = {QStringLiteral("100001"), QStringLiteral("100002"),
+                                 QStringLiteral("100003")};
 const QStringList kArranged = {QStringLiteral("100004"), QStringLiteral("200004")};
 
 QString of(const QVariantMap &row, const char *property)
@@ -49,69 +50,82 @@ YVQTransition plain(const char *name, const char *icon, const char *right, bool 
 // The texts are the dialogs' own: each dialog shows them in its class's context.
 QList<YVQTransition> openCommands()
 {
-    YVQTransition arrange = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Arrange"), "../res/images/arrange.png",
-                                   "WOS_COMMANSELECT_ARRANGE", "YVWosCommandSelect_ChangeToArrange", "", "0");
+    YVQTransition arrange =
+        change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Arrange"), "../res/images/arrange.png",
+               "WOS_COMMANSELECT_ARRANGE", "YVWosCommandSelect_ChangeToArrange", "", "0");
     arrange.from = kNotStarted;
     arrange.to = QStringLiteral("100004");
-    arrange.question = QStringLiteral(QT_TRANSLATE_NOOP("YVWosArrange", "Are you sure to change the wos's status to arrange?"));
+    arrange.question = QStringLiteral(
+        QT_TRANSLATE_NOOP("YVWosArrange", "Are you sure to change the wos's status to arrange?"));
     arrange.title = QStringLiteral(QT_TRANSLATE_NOOP("YVWosArrange", "Wos Arrange Edit"));
-    arrange.done = QStringLiteral(QT_TRANSLATE_NOOP("YVWosArrange", "A work order has been arranged successfully."));
+    arrange.done =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVWosArrange", "A work order has been arranged successfully."));
     arrange.dialog = [](YVQAppWinBase *owner, const QVariantMap &row) {
         return new YVWosArrange(owner, owner, of(row, "woNo"), true, of(row, "shipNo"));
     };
 
-    YVQTransition defect = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Defect"), "../res/images/defect.png",
-                                  "WOS_COMMANSELECT_DEFECT", "YVWosDefectEdit_SaveInfo",
-                                  "YVWosCommandSelect_ChangeToDefect", "0");
+    YVQTransition defect = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Defect"),
+                                  "../res/images/defect.png", "WOS_COMMANSELECT_DEFECT",
+                                  "YVWosDefectEdit_SaveInfo", "YVWosCommandSelect_ChangeToDefect", "0");
     defect.from = kArranged;
     defect.to = QStringLiteral("200004");
-    defect.question = QStringLiteral(QT_TRANSLATE_NOOP("YVWosDefectEdit", "Are you sure to change the wos's status to defect?"));
+    defect.question = QStringLiteral(
+        QT_TRANSLATE_NOOP("YVWosDefectEdit", "Are you sure to change the wos's status to defect?"));
     defect.title = QStringLiteral(QT_TRANSLATE_NOOP("YVWosDefectEdit", "Defect Edit"));
-    defect.done = QStringLiteral(QT_TRANSLATE_NOOP("YVWosDefectEdit", "A defect has been edited successfully."));
+    defect.done =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVWosDefectEdit", "A defect has been edited successfully."));
     defect.dialog = [](YVQAppWinBase *owner, const QVariantMap &row) {
         return new YVWosDefectEdit(owner, owner, of(row, "woNo"), true);
     };
 
-    YVQTransition finish = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Finish"), "../res/images/complete.png",
-                                  "WOS_COMMANSELECT_FINISH", "YVWosCompleteEdit_SaveInfo",
-                                  "YVWosCommandSelect_ChangeToComlpete", "0");
+    YVQTransition finish = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Finish"),
+                                  "../res/images/complete.png", "WOS_COMMANSELECT_FINISH",
+                                  "YVWosCompleteEdit_SaveInfo", "YVWosCommandSelect_ChangeToComlpete", "0");
     finish.from = kArranged;
     // A work order left with a defect is not finished but improved.
-    finish.textByStatus = {{QStringLiteral("200004"), QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Improve"))}};
-    finish.question = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCompleteEdit", "Are you sure to change the wos's status to complete?"));
+    finish.textByStatus = {
+        {QStringLiteral("200004"), QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Improve"))}};
+    finish.question = QStringLiteral(
+        QT_TRANSLATE_NOOP("YVWosCompleteEdit", "Are you sure to change the wos's status to complete?"));
     finish.title = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCompleteEdit", "Complete Edit"));
-    finish.done = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCompleteEdit", "A complete has been edited successfully."));
+    finish.done =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVWosCompleteEdit", "A complete has been edited successfully."));
     finish.dialog = [](YVQAppWinBase *owner, const QVariantMap &row) {
         return new YVWosCompleteEdit(owner, owner, of(row, "woNo"), of(row, "woStatusCd"));
     };
 
     // Leaving a work order out is a right of its own, not the defect's.
-    YVQTransition legacy = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Legacy"), "../res/images/leaveOut.png",
-                                  "WOS_COMMANSELECT_LEGACY", "YVWosCancelEdit_SaveLeaveInfo",
-                                  "YVWosCommandSelect_ChangeToLeave", "0");
+    YVQTransition legacy = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Legacy"),
+                                  "../res/images/leaveOut.png", "WOS_COMMANSELECT_LEGACY",
+                                  "YVWosCancelEdit_SaveLeaveInfo", "YVWosCommandSelect_ChangeToLeave", "0");
     legacy.from = kNotStarted;
     legacy.to = QStringLiteral("100005");
-    legacy.question = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCancelEdit", "Are you sure to change the wos's status to leave?"));
+    legacy.question = QStringLiteral(
+        QT_TRANSLATE_NOOP("YVWosCancelEdit", "Are you sure to change the wos's status to leave?"));
     legacy.title = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCancelEdit", "Leave Edit"));
-    legacy.done = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCancelEdit", "A leaveout has been edited successfully."));
+    legacy.done =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVWosCancelEdit", "A leaveout has been edited successfully."));
     legacy.dialog = [](YVQAppWinBase *owner, const QVariantMap &row) {
         return new YVWosCancelEdit(owner, owner, 1, of(row, "woNo"));
     };
 
-    YVQTransition cancel = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Cancel"), "../res/images/cancel.png",
-                                  "WOS_COMMANSELECT_CANCLE", "YVWosCancelEdit_SaveCancelInfo",
-                                  "YVWosCommandSelect_ChangeToCancel", "0");
+    YVQTransition cancel = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Cancel"),
+                                  "../res/images/cancel.png", "WOS_COMMANSELECT_CANCLE",
+                                  "YVWosCancelEdit_SaveCancelInfo", "YVWosCommandSelect_ChangeToCancel", "0");
     cancel.from = kNotStarted;
     cancel.to = QStringLiteral("100006");
-    cancel.question = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCancelEdit", "Are you sure to change the wos's status to cancel?"));
+    cancel.question = QStringLiteral(
+        QT_TRANSLATE_NOOP("YVWosCancelEdit", "Are you sure to change the wos's status to cancel?"));
     cancel.title = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCancelEdit", "Cancel Edit"));
-    cancel.done = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCancelEdit", "A cancel has been edited successfully."));
+    cancel.done =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVWosCancelEdit", "A cancel has been edited successfully."));
     cancel.dialog = [](YVQAppWinBase *owner, const QVariantMap &row) {
         return new YVWosCancelEdit(owner, owner, 0, of(row, "woNo"));
     };
 
-    YVQTransition edit = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Edit CurWos"), "../res/images/edit.png",
-                                "WOS_COMMANSELECT_EDITCURWOS", "YVWosInfoAdd_EditWos", "", "0");
+    YVQTransition edit =
+        change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Edit CurWos"), "../res/images/edit.png",
+               "WOS_COMMANSELECT_EDITCURWOS", "YVWosInfoAdd_EditWos", "", "0");
     edit.from = kNotStarted;
     edit.selectFirst = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Please select edited wos"));
     edit.title = QStringLiteral(QT_TRANSLATE_NOOP("YVWosInfoAdd", "Edit Wos"));
@@ -121,7 +135,11 @@ QList<YVQTransition> openCommands()
                                 of(row, "shipNo"));
     };
 
-    return {arrange, defect, finish, legacy, cancel,
+    return {arrange,
+            defect,
+            finish,
+            legacy,
+            cancel,
             plain(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Add CurWos"), "../res/images/addTempWos.png",
                   "WOS_COMMANSELECT_ADDCURWOS", true),
             edit};
@@ -129,25 +147,30 @@ QList<YVQTransition> openCommands()
 
 QList<YVQTransition> closedCommands()
 {
-    YVQTransition again = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Arrange Again"), "../res/images/arrange.png",
-                                 "WOS_COMMANSELECT_ARRANGEAGAIN", "YVWosCommandSelect_ChangeToArrange", "", "1");
+    YVQTransition again =
+        change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Arrange Again"), "../res/images/arrange.png",
+               "WOS_COMMANSELECT_ARRANGEAGAIN", "YVWosCommandSelect_ChangeToArrange", "", "1");
     again.to = QStringLiteral("100004");
-    again.question = QStringLiteral(QT_TRANSLATE_NOOP("YVWosArrange", "Are you sure to change the wos's status to arrange?"));
+    again.question = QStringLiteral(
+        QT_TRANSLATE_NOOP("YVWosArrange", "Are you sure to change the wos's status to arrange?"));
     again.title = QStringLiteral(QT_TRANSLATE_NOOP("YVWosArrange", "Wos Arrange Again Edit"));
-    again.done = QStringLiteral(QT_TRANSLATE_NOOP("YVWosArrange", "A work order has been arranged successfully."));
+    again.done =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVWosArrange", "A work order has been arranged successfully."));
     again.dialog = [](YVQAppWinBase *owner, const QVariantMap &row) {
         return new YVWosArrange(owner, owner, of(row, "woNo"), false, of(row, "shipNo"));
     };
 
-    YVQTransition append = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Defect Add"), "../res/images/defect.png",
-                                  "WOS_COMMANSELECT_DEFECTADD", "YVWosDefectEdit_SaveInfo",
-                                  "YVWosCommandSelect_ChangeToDefect", "1");
+    YVQTransition append = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Defect Add"),
+                                  "../res/images/defect.png", "WOS_COMMANSELECT_DEFECTADD",
+                                  "YVWosDefectEdit_SaveInfo", "YVWosCommandSelect_ChangeToDefect", "1");
     // A work order that was never done has nothing to add a defect to.
     append.except = {QStringLiteral("100005"), QStringLiteral("100006")};
     append.to = QStringLiteral("200004");
-    append.question = QStringLiteral(QT_TRANSLATE_NOOP("YVWosDefectEdit", "Are you sure to change the wos's status to defect?"));
+    append.question = QStringLiteral(
+        QT_TRANSLATE_NOOP("YVWosDefectEdit", "Are you sure to change the wos's status to defect?"));
     append.title = QStringLiteral(QT_TRANSLATE_NOOP("YVWosDefectEdit", "Defect Append Edit"));
-    append.done = QStringLiteral(QT_TRANSLATE_NOOP("YVWosDefectEdit", "A defect has been edited successfully."));
+    append.done =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVWosDefectEdit", "A defect has been edited successfully."));
     append.dialog = [](YVQAppWinBase *owner, const QVariantMap &row) {
         return new YVWosDefectEdit(owner, owner, of(row, "woNo"), false);
     };
@@ -155,11 +178,16 @@ QList<YVQTransition> closedCommands()
     // Filing asks and is sent at once; only a work order not filed yet can be filed.
     YVQTransition file = command(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Filed"), "../res/images/filed.png",
                                  "WOS_COMMANSELECT_FILED", true);
-    file.selectFirst = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Please select a wos. to file."));
-    file.when = [](const QVariantMap &row) { return of(row, "woIsarchive") == QLatin1String("0"); };
+    file.selectFirst =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Please select a wos. to file."));
+    file.when = [](const QVariantMap &row) {
+        return of(row, "woIsarchive") == QLatin1String("0");
+    };
     file.request = {QStringLiteral("YVWosCommandSelect_WosFile")};
-    file.question = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Are you sure to file the work order?"));
-    file.done = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "A work order has been filed successfully."));
+    file.question =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Are you sure to file the work order?"));
+    file.done =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "A work order has been filed successfully."));
 
     return {again, append, file,
             plain(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Add RepWorkOrder"), "../res/images/repairAdd.png",
@@ -191,8 +219,8 @@ YVQWorkflow YVWosWorkflow::workflow(bool openView)
             w.statuses.append(s);
     }
     w.transitions = openView ? openCommands() : closedCommands();
-    w.transitions.append(plain(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Refresh"), "../res/images/refresh.png",
-                               "WOS_COMMANSELECT_REFRESH", true));
+    w.transitions.append(plain(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Refresh"),
+                               "../res/images/refresh.png", "WOS_COMMANSELECT_REFRESH", true));
     YVQTransition print = plain("Print", "", "WOS_COMMANSELECT_PRINT", true);
     print.sysAction = QStringLiteral("YVQSYSACTION_PRINT");
     w.transitions.append(print);

@@ -46,9 +46,9 @@ void TstKitMetaData::missingLenderSaidOnceAtStart()
     env.open(QStringLiteral("KIT_Borrow"));
     QVERIFY(env.window(QStringLiteral("Kit Borrower")));
     qInstallMessageHandler(g_previous);
-    const QString said = QStringLiteral(
-        "YVQWorkbench: Yorvan.TivApp.KitBorrow borrows YVKIT_NewPartList from Yorvan.TivApp.KitSample, which is "
-        "not installed.");
+    const QString said = QStringLiteral("YVQWorkbench: Yorvan.TivApp.KitBorrow borrows YVKIT_NewPartList "
+                                        "from Yorvan.TivApp.KitSample, which is "
+                                        "not installed.");
     QCOMPARE(g_log.count(said), 1);
     env.stop();
 }
@@ -64,8 +64,9 @@ void TstKitMetaData::lendingGaps_data()
     const YVQPluginMetaData greedy = plugin(R"({"key": "B", "borrows": {"L": ["YVL_NewList"]}})");
     QTest::newRow("lent") << QList<YVQPluginMetaData>{borrower, lender} << QStringList();
     QTest::newRow("lender missing") << QList<YVQPluginMetaData>{borrower}
-                                    << QStringList{"B borrows YVL_NewTree, YVQCORE_OpenAppWin from L, which is not "
-                                                   "installed."};
+                                    << QStringList{
+                                           "B borrows YVL_NewTree, YVQCORE_OpenAppWin from L, which is not "
+                                           "installed."};
     QTest::newRow("not lent") << QList<YVQPluginMetaData>{greedy, lender}
                               << QStringList{"B borrows YVL_NewList from L, which does not lend it."};
     // A lender that declares nothing is taken at its word for what it lends.

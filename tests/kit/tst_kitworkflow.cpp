@@ -77,7 +77,8 @@ private:
     QList<QVariantMap> history(const QString &applyNo) const;
     // Sends the approval of the record with the work item through a comment dialog of the window,
     // and waits for the server's refusal; false when the server did not refuse.
-    bool approvalRefused(YVQAppMainWin *win, const QString &applyNo, const QString &workItem, const char *code);
+    bool approvalRefused(YVQAppMainWin *win, const QString &applyNo, const QString &workItem,
+                         const char *code);
 
     YVTestEnv m_env{QStringLiteral(YV_KIT_SAMPLE), QStringLiteral("Yorvan.TivApp.KitSample")};
     QPointer<YVQAppMainWin> m_win;
@@ -106,15 +107,16 @@ YVQAppMainWin *TstKitWorkflow::openWindow(const char *function, const char *titl
 {
     m_env.open(QLatin1String(function));
     m_win = qobject_cast<YVQAppMainWin *>(m_env.window(QLatin1String(title)));
-    if (m_win && !QTest::qWaitFor([&] { return m_win->rightsState() == YVQAppMainWin::RightsGranted; },
-                                  YVTestWaitMs))
+    if (m_win &&
+        !QTest::qWaitFor([&] { return m_win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
         return nullptr;
     return m_win;
 }
 
 bool TstKitWorkflow::closeAll()
 {
-    for (QWidget *w : {m_env.window(QStringLiteral("Kit Apply")), m_env.window(QStringLiteral("Kit Approve"))}) {
+    for (QWidget *w :
+         {m_env.window(QStringLiteral("Kit Apply")), m_env.window(QStringLiteral("Kit Approve"))}) {
         if (auto *win = qobject_cast<YVQAppWinBase *>(w)) {
             for (YVQAppWinBase *child : win->childWins())
                 delete child;
@@ -140,7 +142,8 @@ bool TstKitWorkflow::approvalRefused(YVQAppMainWin *win, const QString &applyNo,
     const int steps = history(applyNo).size();
     QPointer<YVQTransitionDialog> dialog = new YVQTransitionDialog(win, win, approving(), applyNo, workItem);
     win->addChildWin(dialog);
-    if (!QTest::qWaitFor([&] { return dialog && state(dialog) == YVQTransitionDialog::StateReady; }, YVTestWaitMs))
+    if (!QTest::qWaitFor([&] { return dialog && state(dialog) == YVQTransitionDialog::StateReady; },
+                         YVTestWaitMs))
         return false;
     save(dialog);
     const bool refused = QTest::qWaitFor(
@@ -183,7 +186,8 @@ void TstKitWorkflow::submitFollowsStatus()
              QStringLiteral("System Administrator"));
     // The list is read again with the application chosen again, in its new status and colour:
     // no second submit; its history shows the step.
-    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == QLatin1String("KA001") && !submit->isEnabled(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == QLatin1String("KA001") && !submit->isEnabled(),
+                             YVTestWaitMs);
     const int row = rowOf(list, QStringLiteral("APP-001"));
     QCOMPARE(cell(list, row, 2), QStringLiteral("Submitted"));
     QCOMPARE(list->getTableView()->model()->index(row, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
@@ -194,20 +198,22 @@ void TstKitWorkflow::submitFollowsStatus()
     const QVariantMap before = record(QStringLiteral("KA001"));
     YVQDialogSeam::reset();
     list->commands()->start(QStringLiteral("SUBMIT"));
-    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("wrongStatus")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("wrongStatus")),
+                             YVTestWaitMs);
     QCOMPARE(record(QStringLiteral("KA001")), before);
     QCOMPARE(history(QStringLiteral("KA001")).size(), 1);
     QVERIFY(selectRow(list, QStringLiteral("APP-004")));
     submit->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("noHolder")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("noHolder")),
+                             YVTestWaitMs);
     QCOMPARE(record(QStringLiteral("KA004")).value("applyStatCd").toString(), QStringLiteral("100001"));
     QVERIFY(history(QStringLiteral("KA004")).isEmpty());
 
     // A second application for the approver.
     QVERIFY(selectRow(list, QStringLiteral("APP-002")));
     submit->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(record(QStringLiteral("KA002")).value("applyStatCd").toString(), QStringLiteral("100002"),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(record(QStringLiteral("KA002")).value("applyStatCd").toString(),
+                              QStringLiteral("100002"), YVTestWaitMs);
 }
 
 void TstKitWorkflow::decisionRefusedToOthers()
@@ -283,9 +289,10 @@ void TstKitWorkflow::inboxApproveAndReject()
     QCOMPARE(value(dialog, QStringLiteral("comment")), QStringLiteral("Fail"));
     fill(dialog, QStringLiteral("comment"), QStringLiteral("  Missing quote"));
     save(dialog);
-    QTRY_COMPARE_WITH_TIMEOUT(record(QStringLiteral("KA002")).value("applyStatCd").toString(), QStringLiteral("100004"),
-                              YVTestWaitMs);
-    QCOMPARE(history(QStringLiteral("KA002")).last().value("applyComment").toString(), QStringLiteral("  Missing quote"));
+    QTRY_COMPARE_WITH_TIMEOUT(record(QStringLiteral("KA002")).value("applyStatCd").toString(),
+                              QStringLiteral("100004"), YVTestWaitMs);
+    QCOMPARE(history(QStringLiteral("KA002")).last().value("applyComment").toString(),
+             QStringLiteral("  Missing quote"));
     // Nothing waits any more: the commands have no row to act on, the history is empty.
     QVERIFY(waitForRows(inbox, 0));
     QVERIFY(!action(inbox, "APPROVE")->isEnabled() && !action(inbox, "REJECT")->isEnabled());
@@ -312,8 +319,8 @@ void TstKitWorkflow::rightsHideAndRefuse()
     QVERIFY(selectRow(list, QStringLiteral("APP-003")));
     const QVariantMap before = record(QStringLiteral("KA003"));
     list->commands()->start(QStringLiteral("SUBMIT"));
-    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")), YVTestWaitMs);
     QCOMPARE(record(QStringLiteral("KA003")), before);
 }
 

@@ -78,29 +78,30 @@ YVQRecordFamily KitApproval::listFamily(const QString &window, const QString &li
 }
 
 KitApplyList::KitApplyList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("applications"), owner, parent,
-                      KitApproval::listFamily(QStringLiteral("KIT_APPLY"), QStringLiteral("YVKitApplyList_GetList")),
-                      KitApproval::workflow({QStringLiteral("SUBMIT")}))
+    : YVQWorkflowList(
+          QStringLiteral("applications"), owner, parent,
+          KitApproval::listFamily(QStringLiteral("KIT_APPLY"), QStringLiteral("YVKitApplyList_GetList")),
+          KitApproval::workflow({QStringLiteral("SUBMIT")}))
 {
     setObjectName(QStringLiteral("kitApplyList"));
 }
 
 KitApproveList::KitApproveList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("inbox"), owner, parent,
-                      KitApproval::listFamily(QStringLiteral("KIT_APPROVE"),
-                                              QStringLiteral("YVKitApproveList_GetList")),
-                      KitApproval::workflow({QStringLiteral("APPROVE"), QStringLiteral("REJECT")}))
+    : YVQWorkflowList(
+          QStringLiteral("inbox"), owner, parent,
+          KitApproval::listFamily(QStringLiteral("KIT_APPROVE"), QStringLiteral("YVKitApproveList_GetList")),
+          KitApproval::workflow({QStringLiteral("APPROVE"), QStringLiteral("REJECT")}))
 {
     setObjectName(QStringLiteral("kitApproveList"));
 }
 
 KitApplyHistory::KitApplyHistory(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowHistory(QStringLiteral("applyNo"), owner, parent,
-                         YVQWorkflowHistory::family(
-                             kKitModule,
-                             {QStringLiteral("YVKitApplyHistory_GetList"), QStringLiteral("bpmBizApplyHistDetailList")},
-                             [] { return new KitApplyStep; }, QStringLiteral("KIT_APPLY"),
-                             QStringLiteral("APPROVEHISTORY")))
+    : YVQWorkflowHistory(
+          QStringLiteral("applyNo"), owner, parent,
+          YVQWorkflowHistory::family(
+              kKitModule,
+              {QStringLiteral("YVKitApplyHistory_GetList"), QStringLiteral("bpmBizApplyHistDetailList")},
+              [] { return new KitApplyStep; }, QStringLiteral("KIT_APPLY"), QStringLiteral("APPROVEHISTORY")))
 {
     setObjectName(QStringLiteral("kitApplyHistory"));
 }
@@ -108,8 +109,8 @@ KitApplyHistory::KitApplyHistory(YVQAppWinBase *owner, QWidget *parent)
 KitApprovalWin::KitApprovalWin(bool inbox)
     : YVQAppMainWin(nullptr, Qt::WindowFlags())
 {
-    YVQWorkflowList *list = inbox ? static_cast<YVQWorkflowList *>(new KitApproveList(this, this))
-                                  : new KitApplyList(this, this);
+    YVQWorkflowList *list =
+        inbox ? static_cast<YVQWorkflowList *>(new KitApproveList(this, this)) : new KitApplyList(this, this);
     auto *history = new KitApplyHistory(this, this);
     addAppWidget(QStringLiteral("Applications"), YVQAppMainWinRightTop, list);
     addAppWidget(QStringLiteral("Approval History"), YVQAppMainWinRightBottom, history);
