@@ -5,14 +5,16 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 
-YVQStatusLegend::YVQStatusLegend(const QList<YVQStatusSpec> &statuses, QWidget *parent)
+YVQStatusLegend::YVQStatusLegend(const YVQWorkflow &workflow, QWidget *parent)
     : QWidget(parent)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    const char *context = parent ? parent->metaObject()->className() : metaObject()->className();
-    for (const YVQStatusSpec &status : statuses) {
+    const QByteArray context = !workflow.textContext.isEmpty() ? workflow.textContext
+                               : parent                        ? QByteArray(parent->metaObject()->className())
+                                                               : QByteArray(metaObject()->className());
+    for (const YVQStatusSpec &status : workflow.statuses) {
         YVQLabel *swatch = new YVQLabel(this);
         swatch->setFixedSize(15, 15);
         QPalette palette = swatch->palette();
@@ -20,8 +22,8 @@ YVQStatusLegend::YVQStatusLegend(const QList<YVQStatusSpec> &statuses, QWidget *
         palette.setColor(QPalette::Inactive, QPalette::Window, status.colour);
         swatch->setPalette(palette);
         swatch->setAutoFillBackground(true);
-        YVQLabel *caption =
-            new YVQLabel(QCoreApplication::translate(context, status.caption.toUtf8().constData()), this);
+        YVQLabel *caption = new YVQLabel(
+            QCoreApplication::translate(context.constData(), status.caption.toUtf8().constData()), this);
         caption->setAlignment(Qt::AlignCenter);
         caption->setObjectName(QStringLiteral("legend_") + status.code);
         // Wide enough for the translated text, and never narrower than 30 pixels.

@@ -23,8 +23,8 @@ class YVQRecordDialog;
 // commands that fit the row's status and sends what the user decided.
 //
 // Texts are source texts, translated where they are shown: a command's texts in the context of
-// the class of the widget that carries the commands (the strip, the list), a dialog's texts in the
-// context of the dialog's class.
+// the class of the widget that carries the commands (the strip, the list) unless the workflow names
+// a context, a dialog's texts in the context of the dialog's class.
 
 // One status: its code (as the server stores it), caption (the legend's), colour (of its rows and
 // its legend swatch) and whether a record in it is still open.
@@ -104,6 +104,9 @@ struct YVQTCORE_EXPORT YVQWorkflow
 {
     // Module of the requests that name none of their own.
     QString module;
+    // The translation context of the commands' and statuses' texts; empty: the class of the widget
+    // that shows them.
+    QByteArray textContext;
     // Properties of a row: its key, status and work item (a list binds them).
     QString keyProperty;
     QString statusProperty;

@@ -100,9 +100,12 @@ void YVQWorkflowCommands::follow(YVQRecordListPane *list)
 
 QString YVQWorkflowCommands::text(const QString &source) const
 {
-    return source.isEmpty()
-               ? QString()
-               : QCoreApplication::translate(d->host->metaObject()->className(), source.toUtf8().constData());
+    if (source.isEmpty())
+        return QString();
+    const QByteArray context = d->workflow.textContext.isEmpty()
+                                   ? QByteArray(d->host->metaObject()->className())
+                                   : d->workflow.textContext;
+    return QCoreApplication::translate(context.constData(), source.toUtf8().constData());
 }
 
 bool YVQWorkflowCommands::eventFilter(QObject *watched, QEvent *event)

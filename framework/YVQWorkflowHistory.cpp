@@ -8,6 +8,8 @@ YVQRecordFamily YVQWorkflowHistory::family(const QString &module, const YVQReque
 {
     YVQRecordFamily f;
     f.module = module;
+    // The history's own texts, whatever class shows them.
+    f.textContext = "YVQWorkflowHistory";
     f.rightsWindow = rightsWindow;
     f.rightsPane = rightsPane;
     f.record = std::move(record);

@@ -87,7 +87,7 @@ YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bo
 
     // The colour legend of the mode's statuses, then the commands.
     YVQWorkflow workflow = YVWosWorkflow::workflow(m_management);
-    row->addWidget(new YVQStatusLegend(workflow.statuses, this));
+    row->addWidget(new YVQStatusLegend(workflow, this));
     m_optType = m_management ? QStringLiteral("1") : QStringLiteral("0");
 
     m_toolBar = new YVQToolBar(this);
