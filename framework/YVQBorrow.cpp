@@ -28,8 +28,9 @@ YVQApp *YVQBorrow::lender(const QString &appKey)
         return nullptr;
     }
     YVQApp *app = workbench->findAppByKey(appKey);
+    // The workbench has said once, at start-up, which lender a plug-in borrows from is missing.
     if (!app)
-        qWarning("YVQBorrow: the application %s is not loaded", qPrintable(appKey));
+        qDebug("YVQBorrow: the application %s is not loaded", qPrintable(appKey));
     return app;
 }
 

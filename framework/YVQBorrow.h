@@ -19,8 +19,9 @@ class YVQSelectionSource;
 // application key and New command and handed back with its Del command (the command strings are
 // the wire). The New command carries the borrowing window under "parentWin" and "pParentAppWin"
 // and the parent widget under "parent", besides the extra values the lender reads. When the lender
-// is not loaded, or lends nothing, the borrower goes on without the pane; the warning names which
-// plug-in is missing.
+// is not loaded, or lends nothing, the borrower goes on without the pane (a lender that is not
+// loaded is said once, by the workbench at start-up, from the plug-ins' metadata; one that lends
+// nothing is warned of here).
 //
 // What the borrower does with the pane goes through the kit's small interfaces, connected with
 // function pointers: its YVQSelectionSource (what it selects), YVQFollower (what it follows) or,
@@ -53,7 +54,7 @@ public:
     // Sends "YVQCORE_OpenAppWin" with the function key (and "param" when valid) to the plug-in;
     // false when it is not loaded.
     static bool open(const QString &appKey, const QString &function, const QVariant &param = QVariant());
-    // The application of the key; null, with a warning naming it, when it is not loaded.
+    // The application of the key; null when it is not loaded.
     static YVQApp *lender(const QString &appKey);
 
 private:

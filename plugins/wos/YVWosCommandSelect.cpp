@@ -3,11 +3,10 @@
 #include "YVWosCurInfoAdd.h"
 #include "YVWosWorkflow.h"
 
-#include "YVQApp.h"
 #include "YVQAppWinBase.h"
+#include "YVQBorrow.h"
 #include "YVQShipSelect.h"
 #include "YVQStatusLegend.h"
-#include "YVQWorkbench.h"
 #include "YVQWorkflowCommands.h"
 
 #include "YVQDateEdit.h"
@@ -249,12 +248,7 @@ void YVWosCommandSelect::changeFileStatus()
 
 void YVWosCommandSelect::openRepProjectWin()
 {
-    YVQWorkbench *workbench = YVQWorkbench::instance();
-    YVQApp *repair = workbench ? workbench->findAppByKey(QStringLiteral("Yorvan.TivApp.Rep")) : nullptr;
-    if (!repair)
-        return;
-    repair->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
-                         QVariantMap{{QStringLiteral("function"), QStringLiteral("REP_ProjectInfo")}});
+    YVQBorrow::open(QStringLiteral("Yorvan.TivApp.Rep"), QStringLiteral("REP_ProjectInfo"));
 }
 
 void YVWosCommandSelect::openSelfPrintDlg()
