@@ -43,7 +43,10 @@ YVQRecordFamily YVQTransitionDialog::commentFamily(const YVQTransition &transiti
         note->setProperty("comment", initial);
         return note;
     };
-    f.inputs = {YVQFieldSpec::memo(QStringLiteral("comment"), c.caption).required().bytes(c.byteLimit).tip(c.statusTip)};
+    f.inputs = {YVQFieldSpec::memo(QStringLiteral("comment"), c.caption)
+                    .required()
+                    .bytes(c.byteLimit)
+                    .tip(c.statusTip)};
     YVQCheckSpec missing = YVQCheckSpec::notEmpty(QStringLiteral("comment"), c.missing);
     if (!c.trimmed)
         missing.asTyped();
@@ -75,8 +78,9 @@ YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent,
     m_transition.input = YVQTransition::Comment;
 }
 
-YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition,
-                                         const QString &key, const QString &workItem, const YVQRecordFamily &form,
+YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent,
+                                         const YVQTransition &transition, const QString &key,
+                                         const QString &workItem, const YVQRecordFamily &form,
                                          const QMap<QString, QString> &context)
     : YVQRecordDialog(owner, parent, EditMode, key, formFamily(transition, form), context)
     , m_transition(transition)

@@ -5,9 +5,9 @@
 #include "YVQApp.h"
 #include "YVQAppMainWinBase.h"
 #include "YVQAppPlugin.h"
-#include "YVQPluginMetaData.h"
 #include "YVQConfigCipher.h"
 #include "YVQMainWindow.h"
+#include "YVQPluginMetaData.h"
 #include "YVQRequestMappingParser.h"
 #include "YVQTimings.h"
 

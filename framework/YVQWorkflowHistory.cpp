@@ -15,12 +15,9 @@ YVQRecordFamily YVQWorkflowHistory::family(const QString &module, const YVQReque
     f.record = std::move(record);
     f.keyProperty = QStringLiteral("applyHistNo");
     f.bound = {QStringLiteral("workItemId")};
-    f.columns = {{QStringLiteral("applyTime"),
-                  QStringLiteral(QT_TRANSLATE_NOOP("YVQWorkflowHistory", "Apply Time")), 160},
-                 {QStringLiteral("applyComment"),
-                  QStringLiteral(QT_TRANSLATE_NOOP("YVQWorkflowHistory", "Comment")), 300},
-                 {QStringLiteral("empName"),
-                  QStringLiteral(QT_TRANSLATE_NOOP("YVQWorkflowHistory", "Operater")), 100}};
+    f.columns = {YVQColumnSpec("applyTime", QT_TRANSLATE_NOOP("YVQWorkflowHistory", "Apply Time")).wide(160),
+                 YVQColumnSpec("applyComment", QT_TRANSLATE_NOOP("YVQWorkflowHistory", "Comment")).wide(300),
+                 YVQColumnSpec("empName", QT_TRANSLATE_NOOP("YVQWorkflowHistory", "Operater")).wide(100)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = get;
@@ -28,9 +25,18 @@ YVQRecordFamily YVQWorkflowHistory::family(const QString &module, const YVQReque
     return f;
 }
 
+namespace {
+// Without a record there is no history: the list stays empty until a key comes.
+YVQRecordFamily keyedBy(YVQRecordFamily family, const QString &keyParam)
+{
+    family.upstreamParams.append(keyParam);
+    return family;
+}
+} // namespace
+
 YVQWorkflowHistory::YVQWorkflowHistory(const QString &keyParam, YVQAppWinBase *owner, QWidget *parent,
                                        const YVQRecordFamily &family)
-    : YVQRecordListPane(QStringLiteral("history"), owner, parent, family)
+    : YVQRecordListPane(QStringLiteral("history"), owner, parent, keyedBy(family, keyParam))
     , m_keyParam(keyParam)
 {}
 
@@ -38,9 +44,4 @@ void YVQWorkflowHistory::changeByKey(QString key)
 {
     setListParam(m_keyParam, key);
     refreshList();
-}
-
-bool YVQWorkflowHistory::readyToLoad() const
-{
-    return !listParams().value(m_keyParam).isEmpty();
 }

@@ -23,9 +23,6 @@ public:
 public slots:
     void changeByKey(QString key);
 
-protected:
-    bool readyToLoad() const override;
-
 private:
     QString m_keyParam;
 };

@@ -103,7 +103,8 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
         const QString where = QStringLiteral("%1: workflow %2").arg(origin, it.key());
         if (m_workflows.contains(it.key()))
             return fail(error, where + QStringLiteral(" is declared twice"));
-        const auto workflow = StandinTransitions::parseWorkflow(it.key(), it.value().toObject(), where, error);
+        const auto workflow =
+            StandinTransitions::parseWorkflow(it.key(), it.value().toObject(), where, error);
         if (!workflow)
             return false;
         m_workflows.insert(it.key(), workflow);
@@ -334,7 +335,8 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
         return fail(error, where + QStringLiteral(" names no operation"));
     if (r.kind == QLatin1String("transition")) {
         // The workflow names the table, the key parameter and the session's scope.
-        r.transition = StandinTransitions::parseRoute(o.value("transition").toObject(), m_workflows, where, error);
+        r.transition =
+            StandinTransitions::parseRoute(o.value("transition").toObject(), m_workflows, where, error);
         if (!r.transition)
             return false;
         r.table = r.transition->workflow->table;
@@ -460,8 +462,9 @@ bool StandinModules::validate(QString *error) const
         return m_windows.contains(right) || m_actionWindows.contains(right);
     };
     for (const StandinRoute &r : m_routes) {
-        if (r.transition && !StandinTransitions::validate(*r.transition, hasColumn, knownRight,
-                                                          QStringLiteral("route %1/%2").arg(r.group, r.service), error))
+        if (r.transition &&
+            !StandinTransitions::validate(*r.transition, hasColumn, knownRight,
+                                          QStringLiteral("route %1/%2").arg(r.group, r.service), error))
             return false;
     }
     for (const QString &name : m_systemRights) {

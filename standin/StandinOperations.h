@@ -33,7 +33,10 @@ public:
     QStringList names() const { return m_operations.keys(); }
 
     // Checks with logic that a "transition" route names in "check".
-    void addCheck(const QString &name, StandinTransitions::Check check) { m_checks.insert(name, std::move(check)); }
+    void addCheck(const QString &name, StandinTransitions::Check check)
+    {
+        m_checks.insert(name, std::move(check));
+    }
     const StandinTransitions::Check *findCheck(const QString &name) const
     {
         auto it = m_checks.constFind(name);

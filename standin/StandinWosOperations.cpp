@@ -411,7 +411,8 @@ StandinResult checkComplete(StandinContext &ctx, const QVariantMap &order, QVari
                       QStringLiteral("Finish date should be later than start date."));
     if (statusOf(order) == kArranged) {
         const QDate plan = dateOf(text(order, "woPlanDate"));
-        values.insert("woStatusCd", !plan.isValid() || finish == plan ? kOnTime : (finish < plan ? kEarly : kLate));
+        values.insert("woStatusCd",
+                      !plan.isValid() || finish == plan ? kOnTime : (finish < plan ? kEarly : kLate));
     }
     values.insert("woExecDate", begin.toString(kDateFormat));
     values.insert("woCompleteDate", finish.toString(kDateFormat));
@@ -566,7 +567,8 @@ StandinResult orderTakesParts(StandinContext &ctx, const QString &woNo)
         return refuse(QStringLiteral("notFound"),
                       QStringLiteral("The work order %1 does not exist.").arg(woNo));
     if (filed(order))
-        return refuse(QStringLiteral("filed"), QStringLiteral("The work order %1 is filed.").arg(text(order, "woCd")));
+        return refuse(QStringLiteral("filed"),
+                      QStringLiteral("The work order %1 is filed.").arg(text(order, "woCd")));
     return {};
 }
 

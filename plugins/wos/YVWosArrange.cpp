@@ -57,11 +57,11 @@ YVQRecordFamily YVWosArrange::family()
 
 YVWosArrange::YVWosArrange(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, bool arrange,
                            const QString &shipNo)
-    : YVWosOrderDialog(owner, parent, woNo.toString(),
-                       YVWosWorkflow::transition(arrange ? QStringLiteral("Arrange") : QStringLiteral("Arrange Again")),
-                       family(), shipNo)
-{
-}
+    : YVWosOrderDialog(
+          owner, parent, woNo.toString(),
+          YVWosWorkflow::transition(arrange ? QStringLiteral("Arrange") : QStringLiteral("Arrange Again")),
+          family(), shipNo)
+{}
 
 void YVWosArrange::exchangeData(bool toRecord)
 {

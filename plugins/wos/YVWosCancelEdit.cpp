@@ -15,8 +15,8 @@ YVQRecordFamily YVWosCancelEdit::family()
 }
 
 YVWosCancelEdit::YVWosCancelEdit(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &woNo)
-    : YVWosOrderDialog(owner, parent, woNo.toString(),
-                       YVWosWorkflow::transition(mode == 0 ? QStringLiteral("Cancel") : QStringLiteral("Legacy")),
-                       family())
-{
-}
+    : YVWosOrderDialog(
+          owner, parent, woNo.toString(),
+          YVWosWorkflow::transition(mode == 0 ? QStringLiteral("Cancel") : QStringLiteral("Legacy")),
+          family())
+{}

@@ -164,9 +164,12 @@ void YVWosCommandSelect::setWosID(QString woNo, QString woStatusCd, QString woDe
     // Nothing chosen: no command may act on a work order that is no longer listed.
     m_row.clear();
     if (!woNo.isEmpty())
-        m_row = {{QStringLiteral("woNo"), woNo},           {QStringLiteral("woStatusCd"), woStatusCd},
-                 {QStringLiteral("woDept"), woDept},       {QStringLiteral("stdName"), stdName},
-                 {QStringLiteral("woIsarchive"), woIsarchive}, {QStringLiteral("shipNo"), m_shipNo}};
+        m_row = {{QStringLiteral("woNo"), woNo},
+                 {QStringLiteral("woStatusCd"), woStatusCd},
+                 {QStringLiteral("woDept"), woDept},
+                 {QStringLiteral("stdName"), stdName},
+                 {QStringLiteral("woIsarchive"), woIsarchive},
+                 {QStringLiteral("shipNo"), m_shipNo}};
     m_commands->setRow(m_row);
 }
 

@@ -22,7 +22,8 @@ YVQTransition finishing(const QString &statusCd)
     YVQTransition t = YVWosWorkflow::transition(QStringLiteral("Finish"));
     if (statusCd == QLatin1String("200004")) {
         t.title = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCompleteEdit", "Improve Edit"));
-        t.done = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCompleteEdit", "An improve has been edited successfully."));
+        t.done = QStringLiteral(
+            QT_TRANSLATE_NOOP("YVWosCompleteEdit", "An improve has been edited successfully."));
     }
     return t;
 }

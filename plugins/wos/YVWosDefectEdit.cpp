@@ -22,8 +22,8 @@ YVQRecordFamily YVWosDefectEdit::family()
 }
 
 YVWosDefectEdit::YVWosDefectEdit(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, bool defect)
-    : YVWosOrderDialog(owner, parent, woNo.toString(),
-                       YVWosWorkflow::transition(defect ? QStringLiteral("Defect") : QStringLiteral("Defect Add")),
-                       family())
-{
-}
+    : YVWosOrderDialog(
+          owner, parent, woNo.toString(),
+          YVWosWorkflow::transition(defect ? QStringLiteral("Defect") : QStringLiteral("Defect Add")),
+          family())
+{}

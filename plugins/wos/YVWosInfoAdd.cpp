@@ -52,8 +52,7 @@ YVQTransition editing(bool update)
 YVWosInfoAdd::YVWosInfoAdd(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, const QString &,
                            const QString &, bool update, const QString &shipNo)
     : YVWosOrderDialog(owner, parent, woNo.toString(), editing(update), family(), shipNo)
-{
-}
+{}
 
 void YVWosInfoAdd::resetInput()
 {

@@ -37,7 +37,8 @@ YVQFieldPicker YVWosOrderDialog::shipDuty()
 YVWosOrderDialog::YVWosOrderDialog(YVQAppWinBase *owner, QWidget *parent, const QString &woNo,
                                    const YVQTransition &transition, const YVQRecordFamily &form,
                                    const QString &shipNo)
-    : YVQTransitionDialog(owner, parent, transition, woNo, QString(), form, {{QStringLiteral("shipNo"), shipNo}})
+    : YVQTransitionDialog(owner, parent, transition, woNo, QString(), form,
+                          {{QStringLiteral("shipNo"), shipNo}})
 {}
 
 QMap<QString, QString> YVWosOrderDialog::saveParams() const

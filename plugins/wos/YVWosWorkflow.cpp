@@ -33,7 +33,8 @@ YVQTransition change(const char *name, const char *icon, const char *right, cons
                      const char *service, const char *updateType)
 {
     YVQTransition t = command(name, icon, right);
-    t.selectFirst = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Please select a wos. to change status."));
+    t.selectFirst =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Please select a wos. to change status."));
     t.request = YVQRequestSpec(QLatin1String(requestId)).mappedTo(QLatin1String(service));
     t.params = {{QStringLiteral("updateType"), QLatin1String(updateType)}};
     t.input = YVQTransition::Form;

@@ -42,7 +42,7 @@ YVQTransition approving()
 {
     YVQTransition t;
     t.name = QStringLiteral("APPROVE");
-    t.request = {QStringLiteral("YVKitApproveAdd_Approve"), QString(), QStringLiteral("kit")};
+    t.request = YVQRequestSpec(QStringLiteral("YVKitApproveAdd_Approve")).inModule(QStringLiteral("kit"));
     t.keyParam = QStringLiteral("applyNo");
     t.params = {{QStringLiteral("approveFlag"), QStringLiteral("true")}};
     t.workItemParam = QStringLiteral("workItemId");

@@ -870,17 +870,20 @@ void TestStandin::brokenModuleFileStopsStart_data()
     QTest::newRow("transition of unknown workflow")
         << QByteArray(R"({"module": "bad", )" + workflow +
                       R"(, "routes": [{"group": "b", "service": "S", "kind": "transition", "right": "B_GO",)"
-                      R"( "transition": {"workflow": "v", )" + move + R"(}}]})")
+                      R"( "transition": {"workflow": "v", )" +
+                      move + R"(}}]})")
         << "names unknown workflow \"v\"";
     QTest::newRow("transition with unknown source")
         << QByteArray(R"({"module": "bad", )" + workflow +
                       R"(, "routes": [{"group": "b", "service": "S", "kind": "transition", "right": "B_GO",)"
-                      R"( "transition": {"workflow": "w", "stamp": {"st": "yesterday"}, )" + move + R"(}}]})")
+                      R"( "transition": {"workflow": "w", "stamp": {"st": "yesterday"}, )" +
+                      move + R"(}}]})")
         << "unknown source \"yesterday\"";
     QTest::newRow("transition writing unknown column")
         << QByteArray(R"({"module": "bad", )" + workflow +
                       R"(, "routes": [{"group": "b", "service": "S", "kind": "transition", "right": "B_GO",)"
-                      R"( "transition": {"workflow": "w", "params": ["memo"], )" + move + R"(}}]})")
+                      R"( "transition": {"workflow": "w", "params": ["memo"], )" +
+                      move + R"(}}]})")
         << "names unknown column memo of bad_t";
     QTest::newRow("transition move of unknown right")
         << QByteArray(R"({"module": "bad", )" + workflow +
@@ -890,7 +893,8 @@ void TestStandin::brokenModuleFileStopsStart_data()
     QTest::newRow("approval without work item")
         << QByteArray(R"({"module": "bad", )" + workflow +
                       R"(, "routes": [{"group": "b", "service": "S", "kind": "transition", "right": "B_GO",)"
-                      R"( "transition": {"workflow": "w", "holder": true, )" + move + R"(}}]})")
+                      R"( "transition": {"workflow": "w", "holder": true, )" +
+                      move + R"(}}]})")
         << "its workflow has no work item";
     QTest::newRow("not JSON") << QByteArray("{\"module\": ") << "bad.json";
 }

@@ -69,9 +69,9 @@ YVQRecordFamily KitApproval::listFamily(const QString &window, const QString &li
         return new KitApply;
     };
     f.keyProperty = QStringLiteral("applyNo");
-    f.columns = {{QStringLiteral("applyCd"), QStringLiteral("Code"), 120},
-                 {QStringLiteral("applyName"), QStringLiteral("Application"), 200},
-                 {QStringLiteral("applyStatName"), QStringLiteral("Status"), 100}};
+    f.columns = {YVQColumnSpec("applyCd", "Code").wide(120),
+                 YVQColumnSpec("applyName", "Application").wide(200),
+                 YVQColumnSpec("applyStatName", "Status").wide(100)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH")};
     f.listGet = {listGet, QStringLiteral("kitApplyList")};
     return f;

@@ -168,8 +168,10 @@ KitSampleApp::KitSampleApp(QObject *parent, YVQWorkbench *workbench)
 {
     addWindowKind(QStringLiteral("KIT_Manage"), QStringLiteral("Kit Sample"),
                   [] { return new KitSampleMainWin; });
-    addWindowKind(QStringLiteral("KIT_Apply"), QStringLiteral("Kit Apply"), [] { return new KitApprovalWin(false); });
-    addWindowKind(QStringLiteral("KIT_Approve"), QStringLiteral("Kit Approve"), [] { return new KitApprovalWin(true); });
+    addWindowKind(QStringLiteral("KIT_Apply"), QStringLiteral("Kit Apply"),
+                  [] { return new KitApprovalWin(false); });
+    addWindowKind(QStringLiteral("KIT_Approve"), QStringLiteral("Kit Approve"),
+                  [] { return new KitApprovalWin(true); });
     addLendable(QStringLiteral("YVKIT_NewPartList"), QStringLiteral("YVKIT_DelPartList"),
                 [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &arg) {
                     auto *list = new KitPartList(owner, parent);
