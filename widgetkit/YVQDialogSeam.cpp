@@ -83,10 +83,11 @@ int YVQDialogSeam::execDialog(QDialog *dialog)
 }
 
 QStringList YVQDialogSeam::runFileDialog(YVQShownDialog::Kind kind, QWidget *parent, const QString &caption,
-                                         const QString &dir, const QString &filter)
+                                         const QString &dir, const QString &filter, QFileDialog::Options options)
 {
     YVQShownDialog shown;
     shown.kind = kind;
+    shown.options = int(options);
     shown.title = caption;
     shown.text = dir;
     shown.detail = filter;
@@ -98,7 +99,7 @@ QStringList YVQDialogSeam::runFileDialog(YVQShownDialog::Kind kind, QWidget *par
         QString name;
         switch (kind) {
         case YVQShownDialog::SaveFile:
-            name = QFileDialog::getSaveFileName(parent, caption, dir, filter);
+            name = QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, options);
             break;
         case YVQShownDialog::OpenFile:
             name = QFileDialog::getOpenFileName(parent, caption, dir, filter);
@@ -119,9 +120,9 @@ QStringList YVQDialogSeam::runFileDialog(YVQShownDialog::Kind kind, QWidget *par
 }
 
 QString YVQDialogSeam::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                       const QString &filter)
+                                       const QString &filter, QFileDialog::Options options)
 {
-    return runFileDialog(YVQShownDialog::SaveFile, parent, caption, dir, filter).value(0);
+    return runFileDialog(YVQShownDialog::SaveFile, parent, caption, dir, filter, options).value(0);
 }
 
 QString YVQDialogSeam::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,

@@ -3,6 +3,7 @@
 
 #include "yvqtgui_global.h"
 
+#include <QFileDialog>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -26,6 +27,7 @@ struct YVQTGUI_EXPORT YVQShownDialog
     int buttons = 0; // QMessageBox::StandardButtons
     int defaultButton = 0;
     int answer = 0;    // the button pressed or the dialog's result
+    int options = 0;   // QFileDialog::Options of a file dialog
     QStringList files; // the chosen file or folder names (empty when cancelled)
 };
 
@@ -41,8 +43,11 @@ public:
     // For the system's code.
     static int execMessageBox(QMessageBox *box);
     static int execDialog(QDialog *dialog);
+    // The file dialog asks before an existing file is chosen unless the options say
+    // DontConfirmOverwrite (for a caller that asks the user itself, through this seam).
     static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
-                                   const QString &filter = QString());
+                                   const QString &filter = QString(),
+                                   QFileDialog::Options options = QFileDialog::Options());
     static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir = QString(),
                                    const QString &filter = QString());
     static QStringList getOpenFileNames(QWidget *parent, const QString &caption,
@@ -76,7 +81,8 @@ private:
     YVQDialogSeam();
     static void record(const YVQShownDialog &shown);
     static QStringList runFileDialog(YVQShownDialog::Kind kind, QWidget *parent, const QString &caption,
-                                     const QString &dir, const QString &filter);
+                                     const QString &dir, const QString &filter,
+                                     QFileDialog::Options options = QFileDialog::Options());
 
     class Private;
     Private *d;

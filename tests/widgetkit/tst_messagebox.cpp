@@ -108,6 +108,12 @@ void TestMessageBox::seamScriptsFilesAndDialogs()
              QStringLiteral("/tmp/a.pdf"));
     QCOMPARE(YVQDialogSeam::lastShown().kind, YVQShownDialog::SaveFile);
     QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Export PDF"));
+    QCOMPARE(YVQDialogSeam::lastShown().options, 0);
+    // A caller that asks about an existing file itself keeps the dialog from asking too.
+    YVQDialogSeam::pushFile(QStringLiteral("/tmp/b.pdf"));
+    YVQDialogSeam::getSaveFileName(nullptr, QStringLiteral("Export PDF"), QStringLiteral("/tmp"),
+                                   QStringLiteral("*.pdf"), QFileDialog::DontConfirmOverwrite);
+    QCOMPARE(YVQDialogSeam::lastShown().options, int(QFileDialog::DontConfirmOverwrite));
     QCOMPARE(YVQDialogSeam::getOpenFileName(nullptr, QStringLiteral("Open")),
              QString()); // nothing queued: cancel
     YVQDialogSeam::pushFiles({QStringLiteral("/a"), QStringLiteral("/b")});
@@ -122,7 +128,7 @@ void TestMessageBox::seamScriptsFilesAndDialogs()
         [](QDialog *d) { return d->windowTitle() == QLatin1String("Edit") ? 7 : 0; });
     QCOMPARE(YVQDialogSeam::execDialog(&dialog), 7);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("QDialog"));
-    QCOMPARE(YVQDialogSeam::shownCount(), 6);
+    QCOMPARE(YVQDialogSeam::shownCount(), 7);
     YVQDialogSeam::reset();
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
