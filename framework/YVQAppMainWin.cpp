@@ -1,7 +1,7 @@
 #include "YVQAppMainWin.h"
 
-#include "YVQReply.h"
 #include "YVQShipSelect.h"
+#include "YVQWindowRights.h"
 #include "YVQWorkbench.h"
 
 #include "YVQAction.h"
@@ -12,10 +12,6 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
-
-namespace {
-const char *const kRightsKey = "YVQAppMainWin_GetActionList";
-}
 
 YVQAppMainWin::YVQAppMainWin(QWidget *parent, Qt::WindowFlags flags)
     : YVQAppMainWinBase(parent, flags)
@@ -36,6 +32,8 @@ YVQAppMainWin::~YVQAppMainWin() = default;
 
 void YVQAppMainWin::initUI()
 {
+    m_rights = new YVQWindowRights(this);
+    connect(m_rights, &YVQWindowRights::answered, this, &YVQAppMainWin::rightsAnswered);
     m_mainLayout = new QVBoxLayout(this);
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
 
@@ -203,12 +201,22 @@ void YVQAppMainWin::shipChangedSlot(const QString &shipNo, const QString &shipNa
 
 YVQAppMainWin::RightsState YVQAppMainWin::rightsState() const
 {
-    return m_rights;
+    switch (m_rights->state()) {
+    case YVQWindowRights::Pending:
+        return RightsPending;
+    case YVQWindowRights::Granted:
+        return RightsGranted;
+    case YVQWindowRights::Refused:
+        return RightsRefused;
+    case YVQWindowRights::Unasked:
+        break;
+    }
+    return RightsUnasked;
 }
 
 bool YVQAppMainWin::isGranted(const YVQAction *action) const
 {
-    return m_rights == RightsGranted && m_granted.contains(action->objectName());
+    return m_rights->isGranted(action->objectName());
 }
 
 void YVQAppMainWin::hideNamedActions(bool gate)
@@ -224,68 +232,35 @@ void YVQAppMainWin::hideNamedActions(bool gate)
 
 void YVQAppMainWin::applyRights(QWidget *scope)
 {
-    if (!scope || m_rights == RightsUnasked)
+    if (!scope || rightsState() == RightsUnasked)
         return;
     for (YVQAction *action : scope->findChildren<YVQAction *>()) {
         if (!action->isVisible() || isGranted(action))
             continue;
         action->setVisible(false);
         // Hidden until the answer; the granted ones come back then.
-        if (m_rights == RightsPending)
+        if (rightsState() == RightsPending)
             m_gated.append(action);
     }
 }
 
 void YVQAppMainWin::setMainWinName(const QString &code)
 {
-    connect(this, &YVQAppWinBase::requestEnd, this, &YVQAppMainWin::requestReply, Qt::UniqueConnection);
-    m_rights = RightsPending;
-    m_granted.clear();
     hideNamedActions(true);
-    QMap<QString, QString> params;
-    params.insert(QStringLiteral("uiResourceName"), code);
-    const bool sent = request(QLatin1String(kRightsKey), QStringLiteral("auth"), QLatin1String(kRightsKey),
-                              QStringLiteral("authUiResourceList"), params);
-    qDebug("YVQAppMainWin: YVQAppMainWin_GetActionList request has been sent");
-    if (sent)
-        return;
-    qWarning("YVQAppMainWin: YVQAppMainWin_GetActionList could not be sent for %s; its actions stay hidden.",
-             qUtf8Printable(code));
-    // An earlier question still out answers for this one; without it no answer will come.
-    if (!isPending(QLatin1String(kRightsKey))) {
-        m_rights = RightsRefused;
+    // Nothing went out and nothing will answer: the gated actions stay hidden for good.
+    if (!m_rights->ask(code) && rightsState() == RightsRefused)
         m_gated.clear();
-    }
 }
 
-void YVQAppMainWin::requestReply(const QString &key, YVQReply *reply)
+void YVQAppMainWin::rightsAnswered(bool granted)
 {
-    if (!reply || key != QLatin1String(kRightsKey))
-        return;
-    qDebug("YVQAppMainWin: YVQAppMainWin_GetActionList request got reply.");
-    m_granted.clear();
     const QList<QPointer<YVQAction>> gated = m_gated;
     m_gated.clear();
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        qWarning("YVQAppMainWin: YVQAppMainWin_getAuth rtnStatus is not successful.");
-        m_rights = RightsRefused;
+    if (!granted) {
         hideNamedActions(false);
         emit rightsApplied(false);
         return;
     }
-
-    // The body is the list of granted resources (a single record may come as a bare map). A record
-    // without a name grants nothing: an unnamed action is never granted.
-    const QVariant body = reply->bodyData();
-    const QVariantList records =
-        body.typeId() == QMetaType::QVariantList ? body.toList() : QVariantList{body};
-    for (const QVariant &record : records) {
-        if (record.typeId() == QMetaType::QVariantMap)
-            m_granted.insert(record.toMap().value(QStringLiteral("uiResourceName")).toString());
-    }
-    m_granted.remove(QString());
-    m_rights = RightsGranted;
-
     for (const QPointer<YVQAction> &action : gated) {
         if (action && isGranted(action))
             action->setVisible(true);

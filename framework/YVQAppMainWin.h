@@ -5,16 +5,15 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 
 class QLabel;
 class QSplitter;
 class QVBoxLayout;
 class YVQAction;
-class YVQReply;
 class YVQShipSelect;
 class YVQTabWidget;
+class YVQWindowRights;
 
 enum YVQAppMainWinPos { YVQAppMainWinLeft = 0, YVQAppMainWinRightTop = 1, YVQAppMainWinRightBottom = 2 };
 
@@ -72,7 +71,7 @@ protected:
     bool event(QEvent *event) override;
 
 private slots:
-    void requestReply(const QString &key, YVQReply *reply);
+    void rightsAnswered(bool granted);
     void shipChangedSlot(const QString &shipNo, const QString &shipName);
 
 private:
@@ -90,9 +89,8 @@ private:
     QLabel *m_statusLabel = nullptr;
     bool m_withShipPicker = false;
     YVQShipSelect *m_shipSelect = nullptr;
-    RightsState m_rights = RightsUnasked;
-    // The granted right names; filled by a successful answer only.
-    QSet<QString> m_granted;
+    // The question to the server and its answer.
+    YVQWindowRights *m_rights = nullptr;
     // The actions the rights gate hid while it waits for the answer.
     QList<QPointer<YVQAction>> m_gated;
 };

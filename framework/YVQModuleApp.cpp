@@ -62,6 +62,8 @@ YVQAppWinBase *YVQModuleApp::openWindow(const QString &function, const QVariant 
     for (const WindowKind &kind : std::as_const(m_windows)) {
         if (kind.function != function)
             continue;
+        if (kind.dialog)
+            return openDialog(kind);
         const QString title = text(kind.title);
         YVQAppWinBase *open = workbench() ? workbench()->findAppWinByName(title) : findWindowByName(title);
         if (open) {
@@ -83,6 +85,22 @@ YVQAppWinBase *YVQModuleApp::openWindow(const QString &function, const QVariant 
         return window;
     }
     return nullptr;
+}
+
+YVQAppWinBase *YVQModuleApp::openDialog(const WindowKind &kind)
+{
+    YVQAppWinBase *window = kind.make ? kind.make() : nullptr;
+    if (!window)
+        return nullptr;
+    window->setName(text(kind.title));
+    window->setApp(this);
+    // Nobody keeps the dialog: it goes when it has closed.
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    YVQWorkbench::showDialogWin(window);
+    // Without a main window to sit on it is shown on its own.
+    if (!window->isVisible())
+        window->show();
+    return window;
 }
 
 void YVQModuleApp::showTab(const WindowKind &kind, YVQAppWinBase *window, const QVariant &param) const

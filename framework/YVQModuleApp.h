@@ -21,7 +21,10 @@ class YVQAppWinBase;
 //   context of the application's class) and how to make the window. "YVQCORE_OpenAppWin" with that
 //   function key, or the window's menu entry, opens the window, or brings forward the one of that
 //   title already open anywhere in the workbench, so each title exists once. Several function keys
-//   may open one window on different tabs: a fixed tab, or the one "param" names.
+//   may open one window on different tabs: a fixed tab, or the one "param" names. A dialog kind
+//   instead makes a new window at every open, shown as a window-modal dialog over the main window,
+//   bound to the application but not kept in its window table (so never found by its title) and
+//   deleted once it has closed.
 // - lendables: the pair of commands by which another plug-in borrows a pane ("YVEQU_NewEquList",
 //   "YVEQU_DelEquList"). The New command reads the owner window under "parentWin" (or
 //   "pParentAppWin") and the parent widget under "parent", each a QVariant holding a QObject*;
@@ -57,6 +60,7 @@ public:
         // one of Tab. An index the pane does not have leaves its current tab.
         YVQAppMainWinPos tabPane = YVQAppMainWinRightBottom;
         int tab = NoTab;
+        bool dialog = false; // a new window-modal dialog at every open (see the class comment)
     };
 
     YVQModuleApp(QObject *parent, YVQWorkbench *workbench, const QString &menuTitle);
@@ -72,7 +76,7 @@ public:
                      const QVariant &arg);
 
     // Opens the window of the function key, or brings its open namesake forward, on the tab the
-    // key names; the window.
+    // key names (a dialog kind: a new dialog); the window.
     YVQAppWinBase *openWindow(const QString &function, const QVariant &param = QVariant());
     // The panes lent and not handed back yet (those still alive).
     QList<QWidget *> lentPanes() const;
@@ -105,6 +109,7 @@ private:
     };
     QVariant lend(const Lendable &lendable, const QVariant &arg);
     void showTab(const WindowKind &kind, YVQAppWinBase *window, const QVariant &param) const;
+    YVQAppWinBase *openDialog(const WindowKind &kind);
     bool takeBack(const QVariant &arg);
 
     QString m_menuTitle;

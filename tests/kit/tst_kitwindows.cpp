@@ -15,11 +15,14 @@
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
 #include "YVQSelectionSource.h"
+#include "YVQMainWindow.h"
+#include "YVQWindowRights.h"
 #include "YVQWorkbench.h"
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
 #include "YVQListToolBar.h"
+#include "YVQPushButton.h"
 #include "YVQTabWidget.h"
 
 #include "YVStandinServer.h"
@@ -148,6 +151,7 @@ private slots:
     void pickerHandsBackThePick();
     void pickerWithoutItsParameter();
     void linkEditorSavesIndexedRequests();
+    void dialogKindOpensANewDialogEachTime();
 
 private:
     YVQPaneWindow *openWindow(const QString &function, const QVariant &param = QVariant());
@@ -419,6 +423,46 @@ void TstKitWindows::linkEditorSavesIndexedRequests()
     // The last answer was the add's: its text, and the editor closes.
     QVERIFY(shownWith(QStringLiteral("Units saved.")));
     QTRY_VERIFY_WITH_TIMEOUT(!editor, YVTestWaitMs);
+}
+
+void TstKitWindows::dialogKindOpensANewDialogEachTime()
+{
+    const QVariantMap arg{{QStringLiteral("function"), QStringLiteral("KITW_Dialog")},
+                          {QStringLiteral("param"), QStringLiteral("1")}};
+    QCOMPARE(m_env.app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), arg), QVariant(false));
+    QCOMPARE(m_env.app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), arg), QVariant(false));
+    QList<QPointer<YVQAppWinBase>> dialogs;
+    for (YVQAppWinBase *w : YVQWorkbench::instance()->mainWin()->findChildren<YVQAppWinBase *>()) {
+        if (w->name() == QLatin1String("Kit Dialog"))
+            dialogs.append(w);
+    }
+    // Two dialogs, each window-modal over the main window and bound to the application, and none
+    // kept in the window table where a title is looked up.
+    QCOMPARE(dialogs.size(), 2);
+    QVERIFY(!m_env.window(QStringLiteral("Kit Dialog")));
+    for (const QPointer<YVQAppWinBase> &dialog : std::as_const(dialogs)) {
+        QCOMPARE(dialog->findChild<YVQWindowRights *>()->state(), YVQWindowRights::Pending);
+        QVERIFY(!dialog->findChild<YVQPushButton *>(QStringLiteral("run"))->isVisible());
+    }
+    for (const QPointer<YVQAppWinBase> &dialog : std::as_const(dialogs)) {
+        QVERIFY(dialog->isVisible() && dialog->isWindow());
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Kit Dialog"));
+        QCOMPARE(dialog->app(), m_env.app());
+        // Once the rights have answered, only the granted button shows.
+        auto *rights = dialog->findChild<YVQWindowRights *>();
+        auto *run = dialog->findChild<YVQPushButton *>(QStringLiteral("run"));
+        auto *other = dialog->findChild<YVQPushButton *>(QStringLiteral("other"));
+        QTRY_COMPARE_WITH_TIMEOUT(rights->state(), YVQWindowRights::Granted, YVTestWaitMs);
+        QVERIFY(run->isVisible());
+        QVERIFY(!other->isVisible());
+    }
+    // Closed, a dialog goes.
+    QVERIFY(dialogs.first()->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogs.first(), YVTestWaitMs);
+    QVERIFY(dialogs.last());
+    dialogs.last()->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogs.last(), YVTestWaitMs);
 }
 
 QTEST_MAIN(TstKitWindows)

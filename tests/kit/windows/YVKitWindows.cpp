@@ -6,6 +6,11 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
+#include "YVQWindowRights.h"
+
+#include "YVQPushButton.h"
+
+#include <QHBoxLayout>
 
 namespace {
 const QString kModule = QStringLiteral("kit");
@@ -100,6 +105,23 @@ KitWindowsWin::KitWindowsWin()
     build(description());
 }
 
+KitWindowsDialog::KitWindowsDialog()
+{
+    auto *row = new QHBoxLayout(this);
+    auto *run = new YVQPushButton(this);
+    run->setObjectName(QStringLiteral("run"));
+    run->setText(QStringLiteral("Run"));
+    auto *other = new YVQPushButton(this);
+    other->setObjectName(QStringLiteral("other"));
+    other->setText(QStringLiteral("Other"));
+    row->addWidget(run);
+    row->addWidget(other);
+    auto *rights = new YVQWindowRights(this);
+    rights->gate(run, QStringLiteral("KITW_DIALOG_FORM_RUN"));
+    rights->gate(other, QStringLiteral("KITW_DIALOG_FORM_OTHER"));
+    rights->ask(QStringLiteral("KITW_DIALOG"));
+}
+
 KitWindowsApp::KitWindowsApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QStringLiteral("Kit Windows"))
 {
@@ -120,6 +142,15 @@ KitWindowsApp::KitWindowsApp(QObject *parent, YVQWorkbench *workbench)
     kind.tab = TabFromParam;
     kind.inMenu = false;
     addWindowKind(kind);
+    WindowKind dialog;
+    dialog.function = QStringLiteral("KITW_Dialog");
+    dialog.title = QStringLiteral("Kit Dialog");
+    dialog.make = [] {
+        return new KitWindowsDialog;
+    };
+    dialog.inMenu = false;
+    dialog.dialog = true;
+    addWindowKind(dialog);
     addHandOver(QStringLiteral("Kit Sample"), QStringLiteral("Yorvan.TivApp.KitSample"),
                 QStringLiteral("YVQCORE_OpenAppWin"),
                 QVariantMap{{QStringLiteral("function"), QStringLiteral("KIT_Manage")}});

@@ -8,13 +8,21 @@
 // A test-only plug-in made of the kit's window shapes: a window described by its panes and links
 // (a tree of part groups, the chosen group's parts, the chosen part's detail, the units, a part
 // list lent by the sample plug-in and a pane of a plug-in that is never loaded), reached by three
-// function keys that choose its lower tab, and two hand-over menu entries.
+// function keys that choose its lower tab, and two hand-over menu entries; and a dialog of its
+// own, made anew at every open, whose two buttons stand under its window code's rights.
 class KitWindowsWin : public YVQPaneWindow
 {
     Q_OBJECT
 public:
     KitWindowsWin();
     static YVQWindowSpec description();
+};
+
+class KitWindowsDialog : public YVQAppWinBase
+{
+    Q_OBJECT
+public:
+    KitWindowsDialog();
 };
 
 class KitWindowsApp : public YVQModuleApp
