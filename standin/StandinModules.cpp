@@ -270,7 +270,8 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     QStringList known = {"group",    "service",   "kind",   "table",     "listKey",    "prefix",
                          "keyParam", "filters",   "search", "fixed",     "session",    "set",
                          "sort",     "paged",     "public", "operation", "nameColumn", "pathColumn",
-                         "lookups",  "clientKey", "unique", "right",     "transition", "comment"};
+                         "lookups",  "clientKey", "unique", "right",     "transition", "comment",
+                         "upload"};
     if (pane)
         known << QStringLiteral("action");
     if (!knownKeys(o, known, origin + ": route " + o.value("service").toString(), error))
@@ -300,6 +301,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     r.unique = stringList(o.value("unique"));
     r.isPublic = o.value("public").toBool(false);
     r.operation = o.value("operation").toString();
+    r.upload = o.value("upload").toBool(false);
     r.nameColumn = o.value("nameColumn").toString();
     r.pathColumn = o.value("pathColumn").toString();
     r.rights = names(o.value("right"));
@@ -311,6 +313,8 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
                           lo.value("value").toString()});
     }
     const QString where = QStringLiteral("%1: route %2/%3").arg(origin, r.group, r.service);
+    if (r.upload && r.kind != QLatin1String("custom"))
+        return fail(error, where + QStringLiteral(" takes an upload but is not a custom route"));
     if (pane) {
         // A pane's route needs its window when it names no action: the reads the window opens with.
         // Several actions: any of them (Add and Copy send the same save).

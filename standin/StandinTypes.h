@@ -130,6 +130,7 @@ struct StandinRoute
     bool clientKey = false; // add: the client's key parameter is the new record's key (no numbering)
     bool isPublic = false;  // answered without a session (log-in only)
     QString operation;      // custom: the registered operation's name
+    bool upload = false;    // custom: takes the multipart file of an upload (and its size limit)
     QString nameColumn;     // upload: column receiving the client's file name
     QString pathColumn;     // upload: column receiving the stored file's name
     QList<StandinLookup> lookups;

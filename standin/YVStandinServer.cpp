@@ -207,7 +207,7 @@ StandinHttp::BodyPolicy YVStandinServer::Private::bodyPolicy(const StandinReques
     policy.limit = settings.formBodyLimit;
     const StandinRoute *route = modules.route(head.group, head.service);
     const QString user = sessions.liveUser(head.sessionId, services.now());
-    if (!route || route->kind != QLatin1String("upload") || user.isEmpty())
+    if (!route || (route->kind != QLatin1String("upload") && !route->upload) || user.isEmpty())
         return policy;
     if (uploads->count.value(user) >= settings.uploadsPerUser) {
         policy.refuse = 429;
