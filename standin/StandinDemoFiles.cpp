@@ -18,6 +18,12 @@ quint32 crc32(const QByteArray &data)
     return ~crc;
 }
 
+void appendLittleEndian(QByteArray &out, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+}
+
 void appendBigEndian(QByteArray &out, quint32 value)
 {
     char bytes[4];
@@ -48,7 +54,63 @@ const DemoFile kFiles[] = {
     {"0000000000000000000d0003/injection-valve.png", 48, 48, 0x2e7d32},
 };
 
+// The ship's package the demo log of sync.json names.
+const char *const kPackage = "0000000000000000000e0001/S001_ship_5.zip";
+
 } // namespace
+
+QByteArray StandinDemoFiles::zip(const QList<QPair<QString, QByteArray>> &entries)
+{
+    QByteArray out;
+    QByteArray directory;
+    for (const auto &entry : entries) {
+        const QByteArray name = entry.first.toUtf8();
+        const QByteArray &data = entry.second;
+        const quint32 crc = crc32(data);
+        const quint32 offset = quint32(out.size());
+        // Local header: version 2.0, UTF-8 names, stored, no time, sizes known.
+        appendLittleEndian(out, 0x04034b50u, 4);
+        appendLittleEndian(out, 20, 2);
+        appendLittleEndian(out, 0x0800, 2);
+        appendLittleEndian(out, 0, 2);
+        appendLittleEndian(out, 0, 4);
+        appendLittleEndian(out, crc, 4);
+        appendLittleEndian(out, quint32(data.size()), 4);
+        appendLittleEndian(out, quint32(data.size()), 4);
+        appendLittleEndian(out, quint32(name.size()), 2);
+        appendLittleEndian(out, 0, 2);
+        out += name;
+        out += data;
+        appendLittleEndian(directory, 0x02014b50u, 4);
+        appendLittleEndian(directory, 20, 2);
+        appendLittleEndian(directory, 20, 2);
+        appendLittleEndian(directory, 0x0800, 2);
+        appendLittleEndian(directory, 0, 2);
+        appendLittleEndian(directory, 0, 4);
+        appendLittleEndian(directory, crc, 4);
+        appendLittleEndian(directory, quint32(data.size()), 4);
+        appendLittleEndian(directory, quint32(data.size()), 4);
+        appendLittleEndian(directory, quint32(name.size()), 2);
+        appendLittleEndian(directory, 0, 2); // extra
+        appendLittleEndian(directory, 0, 2); // comment
+        appendLittleEndian(directory, 0, 2); // disk
+        appendLittleEndian(directory, 0, 2); // internal attributes
+        appendLittleEndian(directory, 0, 4); // external attributes
+        appendLittleEndian(directory, offset, 4);
+        directory += name;
+    }
+    const quint32 directoryOffset = quint32(out.size());
+    out += directory;
+    appendLittleEndian(out, 0x06054b50u, 4);
+    appendLittleEndian(out, 0, 2);
+    appendLittleEndian(out, 0, 2);
+    appendLittleEndian(out, quint32(entries.size()), 2);
+    appendLittleEndian(out, quint32(entries.size()), 2);
+    appendLittleEndian(out, quint32(directory.size()), 4);
+    appendLittleEndian(out, directoryOffset, 4);
+    appendLittleEndian(out, 0, 2);
+    return out;
+}
 
 QByteArray StandinDemoFiles::png(int width, int height, quint32 rgb)
 {
@@ -75,19 +137,31 @@ QByteArray StandinDemoFiles::png(int width, int height, quint32 rgb)
     return out;
 }
 
+namespace {
+
+bool writeOnce(const QString &filesDir, const char *path, const QByteArray &data, QString *error)
+{
+    const QString target = QDir(filesDir).filePath(QString::fromLatin1(path));
+    if (QFileInfo::exists(target))
+        return true;
+    QSaveFile file(target);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
+        file.write(data) < 0 || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("cannot write the demo file %1").arg(target);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool StandinDemoFiles::write(const QString &filesDir, QString *error)
 {
     for (const DemoFile &f : kFiles) {
-        const QString target = QDir(filesDir).filePath(QString::fromLatin1(f.path));
-        if (QFileInfo::exists(target))
-            continue;
-        QSaveFile file(target);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
-            file.write(png(f.width, f.height, f.rgb)) < 0 || !file.commit()) {
-            if (error)
-                *error = QStringLiteral("cannot write the demo file %1").arg(target);
+        if (!writeOnce(filesDir, f.path, png(f.width, f.height, f.rgb), error))
             return false;
-        }
     }
-    return true;
+    const QByteArray manifest = "{\"shipNo\": \"S001\", \"logNo\": \"5\", \"from\": \"ship\"}\n";
+    return writeOnce(filesDir, kPackage, zip({{QStringLiteral("manifest.json"), manifest}}), error);
 }

@@ -7,6 +7,7 @@
 #include "StandinEquCounterOperations.h"
 #include "StandinEquOperations.h"
 #include "StandinEquRecordOperations.h"
+#include "StandinSyncOperations.h"
 #include "StandinSysOperations.h"
 #include "StandinTreeOperations.h"
 #include "StandinWosOperations.h"
@@ -23,4 +24,5 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinEquCounterOperations::registerOperations(operations);
     StandinTreeOperations::registerOperations(operations);
     StandinWosOperations::registerOperations(operations);
+    StandinSyncOperations::registerOperations(operations);
 }
