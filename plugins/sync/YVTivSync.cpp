@@ -1,0 +1,10 @@
+#include "YVTivSync.h"
+
+YVTivSync::YVTivSync() = default;
+
+YVTivSync::~YVTivSync() = default;
+
+YVTivSync &YVTivSync::operator=(const YVTivSync &)
+{
+    return *this;
+}
