@@ -74,6 +74,15 @@ const Message kMessages[] = {
     {"%1 names a record that is not your company's.", "%1 指向的记录不属于您的公司。"},
     {"No file was sent.", "未发送文件。"},
     {"The file could not be stored.", "无法保存文件。"},
+    {"Please select ship.", "请选择船舶。"},
+    {"The ship %1 is not a ship of your company.", "船舶 %1 不是贵公司的船舶。"},
+    {"The synchronisation of this ship stands at another step (log %1); open the window again to see it.",
+     "该船舶的同步已处于另一步骤（日志 %1）；请重新打开窗口查看。"},
+    {"The request is no step of the synchronisation.", "该请求不是同步的步骤。"},
+    {"The package could not be made.", "无法生成数据包。"},
+    {"The file is not a synchronisation package.", "该文件不是同步数据包。"},
+    {"The synchronisation log could not be written.", "无法写入同步日志。"},
+    {"A ship can be separated only by its own company.", "船舶只能由其所属公司分离。"},
 };
 
 QRegularExpression patternOf(const QString &english)

@@ -284,7 +284,7 @@ StandinResult importPackage(StandinContext &ctx)
 
 void StandinSyncOperations::registerOperations(StandinOperations &operations)
 {
-    operations.add("sync.latestLog", latestLog);
+    operations.addReader("sync.latestLog", latestLog);
     operations.add("sync.step", step);
     operations.add("sync.extract", extract);
     operations.add("sync.isolate", isolate);

@@ -735,6 +735,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"keyParam", r.keyParam},
                     {"clientKey", r.clientKey},
                     {"operation", r.operation},
+                    {"upload", r.upload},
                     {"session", session}});
     }
     return out;

@@ -79,6 +79,24 @@ const QMap<QString, QMap<QString, QString>> kWosParams = {
     {"YVWosInitHistoryDetail_GetInfo", {{"wihNo", "WIH001"}}},
 };
 
+// Synchronisation names a ship of the demo company; each step of the cycle a ship of the test
+// module standing where that step is accepted.
+const QMap<QString, QMap<QString, QString>> kSyncParams = {
+    {"YVSyncImmediateWin_GetSyncLoginInfo", {{"shipId", "S001"}}},
+    {"YVSyncImmediateWin_shipExportAndCommit", {{"shipId", "T900"}}},
+    {"YVSyncImmediateWin_shipExportAndSaveZip", {{"shipId", "T901"}}},
+    {"YVSyncImmediateWin_shipCommit", {{"shipId", "T911"}}},
+    {"YVSyncImmediateWin_shipUpdateShoreData", {{"shipId", "T912"}}},
+    {"YVSyncImmediateWin_shipImportShoreZip", {{"shipId", "T913"}}},
+    {"YVSyncImmediateWin_shoreImportShipZip", {{"shipId", "T914"}}},
+    {"YVSyncImmediateWin_shoreUpdateShipData", {{"shipId", "T915"}}},
+    {"YVSyncImmediateWin_shoreExportAndCommit", {{"shipId", "T922"}}},
+    {"YVSyncImmediateWin_shoreExportAndSaveZip", {{"shipId", "T923"}}},
+    {"YVSyncExtractWin_Extract", {{"shipId", "S001"}}},
+    {"YVSyncImportWin_Import", {{"shipId", "S001"}}},
+    {"YVSyncShipIsolateWin_ShipIsolate", {{"shipId", "S001"}, {"companyId", "C001"}}},
+};
+
 // User administration names the demo company's users it acts on.
 const QMap<QString, QMap<QString, QString>> kAuthUserParams = {
     {"YVAuthUserDetail_GetUserInfo", {{"loginName", "C001-jchen"}}},
@@ -173,7 +191,9 @@ private:
     // Whether a user holding exactly `action` passes the route's rights.
     bool passes(const QVariantMap &route, const QString &action) const;
     Answer post(const QString &group, const QString &service, const QString &listKey, const Params &params);
-    Answer upload(const QString &group, const QString &service, const QString &listKey);
+    // A multipart upload: a small text file, or for a route that takes a package an empty zip archive.
+    Answer upload(const QString &group, const QString &service, const QString &listKey, const Params &params = {},
+                  bool package = false);
     Answer finish(YVQSignalObject *object, QNetworkReply *reply);
     // Logs in and keeps the session cookie; as() makes it the data engine's again.
     bool login(const QString &user, const QString &password);
@@ -290,17 +310,18 @@ Answer TestStandinRights::post(const QString &group, const QString &service, con
                   engine->send(object, m_server->baseUrl() + "/" + group + "/" + service, listKey, params));
 }
 
-Answer TestStandinRights::upload(const QString &group, const QString &service, const QString &listKey)
+Answer TestStandinRights::upload(const QString &group, const QString &service, const QString &listKey,
+                                 const Params &params, bool package)
 {
-    const QString path = m_dir.filePath("note.txt");
+    const QString path = m_dir.filePath(package ? "package.zip" : "note.txt");
     QFile f(path);
     if (!f.exists() && f.open(QIODevice::WriteOnly))
-        f.write("a note");
+        f.write(package ? QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0') : QByteArray("a note"));
     f.close();
     YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
     YVQSignalObject *object = engine->getSignalObject();
-    return finish(object,
-                  engine->upload(object, m_server->baseUrl() + "/" + group + "/" + service, listKey, path));
+    return finish(object, engine->upload(object, m_server->baseUrl() + "/" + group + "/" + service, listKey, path,
+                                         params));
 }
 
 bool TestStandinRights::login(const QString &user, const QString &password)
@@ -402,6 +423,8 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
         params = kWosParams.value(service);
     } else if (kAuthUserParams.contains(service)) {
         params = kAuthUserParams.value(service);
+    } else if (kSyncParams.contains(service)) {
+        params = kSyncParams.value(service);
     } else if (operation == "sys.initCompany") {
         params = {{"TDto.companyNo", "C3" + tag},
                   {"TDto.companyName", "Third Shipping"},
@@ -409,6 +432,8 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
                   {"loginName", "C3" + tag + "-chief"},
                   {"password", "Ch1ef-secret"}};
     }
+    if (route.value("upload").toBool())
+        return upload(group, service, listKey, params, true);
     return kind == "upload" ? upload(group, service, listKey) : post(group, service, listKey, params);
 }
 
@@ -481,7 +506,7 @@ void TestStandinRights::routesNeedTheirRights()
     if (demoKey.isEmpty() && (kind == "get" || kind == "edit" || kind == "delete" || kind == "set"))
         return; // nothing of the demo company left to read or change in this table
     QVERIFY2(done.status == QLatin1String("success"), qPrintable(done.errorCode));
-    if (changes || kind == "upload" || operation == "sys.initCompany" || operation == "auth.changePassword")
+    if (changes || kind == "upload" || route.value("upload").toBool() || operation == "sys.initCompany" || operation == "auth.changePassword")
         QVERIFY(snapshot() != beforeAdmin);
 }
 
