@@ -99,11 +99,19 @@ bool TstSyncWizard::toChoices(YVQAppWinBase *win)
 
 void TstSyncWizard::choose(QWidget *win, const QString &request, const QString &path)
 {
-    win->findChild<YVQRadioButton *>(request)->click();
+    // Several stages offer the same request: the choice is the one of the group shown.
+    QGroupBox *shown = nullptr;
+    for (QGroupBox *group : win->findChildren<QGroupBox *>()) {
+        if (group->isVisible())
+            shown = group;
+    }
+    QVERIFY(shown);
+    QVERIFY(shown->findChild<YVQRadioButton *>(request));
+    shown->findChild<YVQRadioButton *>(request)->click();
     if (path.isEmpty())
         return;
     YVQDialogSeam::pushFile(path);
-    win->findChild<YVQPushButton *>(request + QStringLiteral("_browse"))->click();
+    shown->findChild<YVQPushButton *>(request + QStringLiteral("_browse"))->click();
 }
 
 bool TstSyncWizard::step(QPointer<YVQAppWinBase> win)
