@@ -20,6 +20,7 @@
 
 namespace {
 const QString kImportRequest = QStringLiteral("YVSyncImportWin_Import");
+const QSize kLeast(300, 200);
 }
 
 YVSyncImportWin::YVSyncImportWin(QWidget *parent)
@@ -68,9 +69,11 @@ YVSyncImportWin::YVSyncImportWin(QWidget *parent)
     connect(m_scan, &QPushButton::pressed, this, &YVSyncImportWin::scanImportFile);
     connect(this, &YVQAppWinBase::requestEnd, this, &YVSyncImportWin::reply);
     m_rights = new YVQWindowRights(this);
+    // The button shows only once the rights have answered: the window then makes room for it.
+    connect(m_rights, &YVQWindowRights::answered, this, [this] { YVSyncWindow::fitToContent(this, kLeast); });
     m_rights->gate(m_import, QStringLiteral("SYNC_IMPORT_FORM_IMPORT"));
     m_rights->ask(QStringLiteral("SYNC_IMPORT"));
-    YVSyncWindow::fitToContent(this, QSize(300, 200));
+    YVSyncWindow::fitToContent(this, kLeast);
 }
 
 int YVSyncImportWin::workState() const

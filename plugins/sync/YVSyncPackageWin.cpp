@@ -37,7 +37,8 @@ YVSyncPackageWin::YVSyncPackageWin(const Kind &kind, QWidget *parent)
     m_groupLayout = new QVBoxLayout(m_groupBox);
     m_hint = new YVQLabel(m_groupBox);
     m_hint->setWordWrap(true);
-    m_hint->setText(kind.hint);
+    // A closing line break would be drawn as an empty line the layout does not count.
+    m_hint->setText(kind.hint.trimmed());
     m_groupLayout->addWidget(m_hint, 0, Qt::AlignVCenter);
     m_layout->addWidget(m_groupBox, 1, 0, 1, 5);
 
@@ -53,6 +54,8 @@ YVSyncPackageWin::YVSyncPackageWin(const Kind &kind, QWidget *parent)
     connect(m_button, &QPushButton::pressed, this, &YVSyncPackageWin::ectractSync);
     connect(this, &YVQAppWinBase::requestEnd, this, &YVSyncPackageWin::reply);
     m_rights = new YVQWindowRights(this);
+    // The button shows only once the rights have answered: the window then makes room for it.
+    connect(m_rights, &YVQWindowRights::answered, this, [this] { YVSyncWindow::fitToContent(this, m_kind.least); });
     m_rights->gate(m_button, kind.action);
     m_rights->ask(kind.code);
     YVSyncWindow::fitToContent(this, kind.least);

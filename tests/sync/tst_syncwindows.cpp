@@ -195,6 +195,11 @@ void TstSyncWindows::eachOpenMakesANewDialog()
     QCOMPARE(first->windowTitle(), title);
     QCOMPARE(first->windowModality(), Qt::WindowModal);
     QCOMPARE(first->parentWidget(), static_cast<QWidget *>(YVQWorkbench::instance()->mainWin()));
+    // Once the rights have shown what the user may press, everything still fits.
+    QVERIFY(rightsAnswered(first));
+    QVERIFY(first->layout()->hasHeightForWidth()
+                ? first->height() >= first->layout()->totalHeightForWidth(first->width())
+                : first->height() >= first->minimumSizeHint().height());
     // Another while the first is open, also with a "param"; neither answer is true.
     const QVariant answer = m_env.app()->externalCall(
         QStringLiteral("YVQCORE_OpenAppWin"),
