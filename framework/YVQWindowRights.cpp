@@ -82,7 +82,8 @@ void YVQWindowRights::reply(const QString &key, YVQReply *reply)
     // The body is the list of granted resources (a single record may come as a bare map). A record
     // without a name grants nothing.
     const QVariant body = reply->bodyData();
-    const QVariantList records = body.typeId() == QMetaType::QVariantList ? body.toList() : QVariantList{body};
+    const QVariantList records =
+        body.typeId() == QMetaType::QVariantList ? body.toList() : QVariantList{body};
     for (const QVariant &record : records) {
         if (record.typeId() == QMetaType::QVariantMap)
             m_granted.insert(record.toMap().value(QStringLiteral("uiResourceName")).toString());

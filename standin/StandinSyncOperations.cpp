@@ -52,11 +52,13 @@ StandinResult findShip(StandinContext &ctx, QVariantMap *ship)
 {
     const QString shipNo = ctx.param(QStringLiteral("shipId")).trimmed();
     if (shipNo.isEmpty())
-        return StandinResult::failure(QStringLiteral("tiv-sync-ship-missing"), QStringLiteral("Please select ship."));
+        return StandinResult::failure(QStringLiteral("tiv-sync-ship-missing"),
+                                      QStringLiteral("Please select ship."));
     *ship = ctx.services.store->selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"), shipNo);
     if (ship->isEmpty() || ship->value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
-        return StandinResult::failure(QStringLiteral("tiv-sync-ship-unknown"),
-                                      QStringLiteral("The ship %1 is not a ship of your company.").arg(shipNo));
+        return StandinResult::failure(
+            QStringLiteral("tiv-sync-ship-unknown"),
+            QStringLiteral("The ship %1 is not a ship of your company.").arg(shipNo));
     return StandinResult();
 }
 
@@ -90,7 +92,8 @@ StandinResult entryResult(StandinContext &ctx, const QVariantMap &entry)
 
 bool isPackage(const QByteArray &data)
 {
-    return data.startsWith(QByteArrayLiteral("PK\x03\x04")) || data.startsWith(QByteArrayLiteral("PK\x05\x06"));
+    return data.startsWith(QByteArrayLiteral("PK\x03\x04")) ||
+           data.startsWith(QByteArrayLiteral("PK\x05\x06"));
 }
 
 // Builds a package of the ship's data and stores it; records it. The stored path, or empty.
@@ -109,15 +112,16 @@ QString buildPackage(StandinContext &ctx, const QString &shipNo, const QString &
     const QString stored = ctx.services.files->save(name, data);
     if (stored.isEmpty())
         return QString();
-    ctx.services.store->insert(kPackages, {{QStringLiteral("packageNo"), ctx.services.store->nextKey(kPackages)},
-                                           {QStringLiteral("shipNo"), shipNo},
-                                           {QStringLiteral("companyNo"), ctx.session.companyNo},
-                                           {QStringLiteral("userNo"), ctx.session.userNo},
-                                           {QStringLiteral("packageType"), kind},
-                                           {QStringLiteral("fileName"), name},
-                                           {QStringLiteral("filePath"), stored},
-                                           {QStringLiteral("createTime"), timeText(ctx)},
-                                           {QStringLiteral("logNo"), logNo}});
+    ctx.services.store->insert(kPackages,
+                               {{QStringLiteral("packageNo"), ctx.services.store->nextKey(kPackages)},
+                                {QStringLiteral("shipNo"), shipNo},
+                                {QStringLiteral("companyNo"), ctx.session.companyNo},
+                                {QStringLiteral("userNo"), ctx.session.userNo},
+                                {QStringLiteral("packageType"), kind},
+                                {QStringLiteral("fileName"), name},
+                                {QStringLiteral("filePath"), stored},
+                                {QStringLiteral("createTime"), timeText(ctx)},
+                                {QStringLiteral("logNo"), logNo}});
     return stored;
 }
 
@@ -141,15 +145,16 @@ QString receivePackage(StandinContext &ctx, const QString &shipNo, const QString
                                           QStringLiteral("The file could not be stored."));
         return QString();
     }
-    ctx.services.store->insert(kPackages, {{QStringLiteral("packageNo"), ctx.services.store->nextKey(kPackages)},
-                                           {QStringLiteral("shipNo"), shipNo},
-                                           {QStringLiteral("companyNo"), ctx.session.companyNo},
-                                           {QStringLiteral("userNo"), ctx.session.userNo},
-                                           {QStringLiteral("packageType"), kind},
-                                           {QStringLiteral("fileName"), StandinFiles::safeName(ctx.request.uploadName)},
-                                           {QStringLiteral("filePath"), stored},
-                                           {QStringLiteral("createTime"), timeText(ctx)},
-                                           {QStringLiteral("logNo"), logNo}});
+    ctx.services.store->insert(kPackages,
+                               {{QStringLiteral("packageNo"), ctx.services.store->nextKey(kPackages)},
+                                {QStringLiteral("shipNo"), shipNo},
+                                {QStringLiteral("companyNo"), ctx.session.companyNo},
+                                {QStringLiteral("userNo"), ctx.session.userNo},
+                                {QStringLiteral("packageType"), kind},
+                                {QStringLiteral("fileName"), StandinFiles::safeName(ctx.request.uploadName)},
+                                {QStringLiteral("filePath"), stored},
+                                {QStringLiteral("createTime"), timeText(ctx)},
+                                {QStringLiteral("logNo"), logNo}});
     return stored;
 }
 
@@ -186,8 +191,9 @@ StandinResult step(StandinContext &ctx)
     if (!found->from.contains(stage))
         return StandinResult::failure(
             QStringLiteral("tiv-sync-stage"),
-            QStringLiteral("The synchronisation of this ship stands at another step (log %1); open the window "
-                           "again to see it.")
+            QStringLiteral(
+                "The synchronisation of this ship stands at another step (log %1); open the window "
+                "again to see it.")
                 .arg(current));
     if (found->to < 0)
         return entryResult(ctx, latest);
@@ -207,10 +213,10 @@ StandinResult step(StandinContext &ctx)
                       {QStringLiteral("syncStatus"), QStringLiteral("1")},
                       {QStringLiteral("fileType"), QString::fromLatin1(found->fileType)},
                       {QStringLiteral("fileStatus"), QStringLiteral("1")},
-                      {QStringLiteral("fileCount"), found->package == NoPackage ? QStringLiteral("0")
-                                                                                : QStringLiteral("1")}};
-    const QString kind = QString::fromLatin1(found->point) + QString::fromLatin1(
-                                                                 found->fileType[0] == 'e' ? "Export" : "Import");
+                      {QStringLiteral("fileCount"),
+                       found->package == NoPackage ? QStringLiteral("0") : QStringLiteral("1")}};
+    const QString kind = QString::fromLatin1(found->point) +
+                         QString::fromLatin1(found->fileType[0] == 'e' ? "Export" : "Import");
     if (found->package == BuildsPackage) {
         const QString stored = buildPackage(ctx, shipNo, kind, logNo);
         if (stored.isEmpty())
@@ -273,8 +279,8 @@ StandinResult importPackage(StandinContext &ctx)
     if (!refused.ok)
         return refused;
     StandinResult failure;
-    if (receivePackage(ctx, ship.value(QStringLiteral("shipNo")).toString(), QStringLiteral("import"), QString(),
-                       &failure)
+    if (receivePackage(ctx, ship.value(QStringLiteral("shipNo")).toString(), QStringLiteral("import"),
+                       QString(), &failure)
             .isEmpty())
         return failure;
     return StandinResult();

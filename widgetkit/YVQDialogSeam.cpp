@@ -83,7 +83,8 @@ int YVQDialogSeam::execDialog(QDialog *dialog)
 }
 
 QStringList YVQDialogSeam::runFileDialog(YVQShownDialog::Kind kind, QWidget *parent, const QString &caption,
-                                         const QString &dir, const QString &filter, QFileDialog::Options options)
+                                         const QString &dir, const QString &filter,
+                                         QFileDialog::Options options)
 {
     YVQShownDialog shown;
     shown.kind = kind;

@@ -24,14 +24,14 @@ YVQModuleApp::WindowKind dialogKind(const QString &function, const QString &titl
 YVSyncApp::YVSyncApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QStringLiteral(QT_TR_NOOP("Sync")))
 {
-    addWindowKind(dialogKind(QStringLiteral("SYNC_ImmediateSync"), QStringLiteral(QT_TR_NOOP("Sync. Immediate")),
-                             QStringLiteral(QT_TR_NOOP("Sync.Immediate")),
-                             [] { return new YVSyncDataSynchronizationWin; }));
+    addWindowKind(dialogKind(
+        QStringLiteral("SYNC_ImmediateSync"), QStringLiteral(QT_TR_NOOP("Sync. Immediate")),
+        QStringLiteral(QT_TR_NOOP("Sync.Immediate")), [] { return new YVSyncDataSynchronizationWin; }));
     addWindowKind(dialogKind(QStringLiteral("SYNC_Export"), QStringLiteral(QT_TR_NOOP("Data Extract")),
                              QString(), [] { return new YVSyncExtractWin; }));
     addWindowKind(dialogKind(QStringLiteral("SYNC_Import"), QStringLiteral(QT_TR_NOOP("Data Import")),
                              QString(), [] { return new YVSyncImportWin; }));
-    addWindowKind(dialogKind(QStringLiteral("SYNC_Separate"), QStringLiteral(QT_TR_NOOP("Sync. Ship Isolate")),
-                             QStringLiteral(QT_TR_NOOP("Ship Seperate")),
-                             [] { return new YVSyncShipIsolateWin; }));
+    addWindowKind(
+        dialogKind(QStringLiteral("SYNC_Separate"), QStringLiteral(QT_TR_NOOP("Sync. Ship Isolate")),
+                   QStringLiteral(QT_TR_NOOP("Ship Seperate")), [] { return new YVSyncShipIsolateWin; }));
 }

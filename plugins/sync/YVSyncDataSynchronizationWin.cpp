@@ -27,7 +27,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-
 namespace {
 
 const QString kLogRequest = QStringLiteral("YVSyncImmediateWin_GetSyncLoginInfo");
@@ -62,34 +61,53 @@ const char *const kDown = "YVSyncImmediateWin_Down";
 // The ship's stages 0 to 3, then the office's.
 const StageSpec kStages[8] = {
     {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "to export ship data"),
-     {{QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "By Internet"), 0, 1, "YVSyncImmediateWin_shipExportAndCommit", 0, 0, nullptr},
-      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Save Package..."), 1, 1, "YVSyncImmediateWin_shipExportAndSaveZip", 1, 2,
+     {{QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "By Internet"), 0, 1,
+       "YVSyncImmediateWin_shipExportAndCommit", 0, 0, nullptr},
+      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Save Package..."), 1, 1,
+       "YVSyncImmediateWin_shipExportAndSaveZip", 1, 2,
        QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "SetectPath")}}},
-    {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Ship data has been exported successfully, you want to"),
-     {{QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Re-submission of data through the network"), 0, 3, "YVSyncImmediateWin_shipCommit", 0, 0, nullptr},
-      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Download the data packets of ship"), 1, 2, kDown, 1, 2, QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "SelectPath")},
-      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import data packet of company"), 3, 2, kShipImport, 2, 4, QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Scan")},
-      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Get corporate data through the network"), 5, 2, kShipUpdate, 0, 0, nullptr}}},
-    {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Company has imported the data of the ship, you want to"),
-     {{QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Get corporate data through the network"), 0, 2, kShipUpdate, 0, 0, nullptr},
-      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import data packet of company"), 1, 2, kShipImport, 2, 2, QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Scan")}}},
-    {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Company has exported the data of the ship, you want to"),
-     {{QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Get corporate data through the network"), 0, 2, kShipUpdate, 0, 0, nullptr},
-      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import data packet of company"), 1, 2, kShipImport, 2, 2, QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Scan")}}},
+    {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin",
+                       "Ship data has been exported successfully, you want to"),
+     {{QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Re-submission of data through the network"), 0, 3,
+       "YVSyncImmediateWin_shipCommit", 0, 0, nullptr},
+      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Download the data packets of ship"), 1, 2, kDown, 1,
+       2, QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "SelectPath")},
+      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import data packet of company"), 3, 2, kShipImport,
+       2, 4, QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Scan")},
+      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Get corporate data through the network"), 5, 2,
+       kShipUpdate, 0, 0, nullptr}}},
+    {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin",
+                       "Company has imported the data of the ship, you want to"),
+     {{QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Get corporate data through the network"), 0, 2,
+       kShipUpdate, 0, 0, nullptr},
+      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import data packet of company"), 1, 2, kShipImport,
+       2, 2, QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Scan")}}},
+    {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin",
+                       "Company has exported the data of the ship, you want to"),
+     {{QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Get corporate data through the network"), 0, 2,
+       kShipUpdate, 0, 0, nullptr},
+      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import data packet of company"), 1, 2, kShipImport,
+       2, 2, QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Scan")}}},
     {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Ship has imported the date of company, you want to"),
      {{QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "By Internet"), 0, 2, kShoreUpdate, 0, 0, nullptr},
-      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import the data of ship"), 1, 2, kShoreImport, 2, 2, QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Scan")}}},
+      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import the data of ship"), 1, 2, kShoreImport, 2, 2,
+       QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Scan")}}},
     {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Ship has exported the date, you want to"),
      {{QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "By Internet"), 0, 2, kShoreUpdate, 0, 0, nullptr},
-      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import the data of ship"), 1, 2, kShoreImport, 2, 2, QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Scan")}}},
+      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import the data of ship"), 1, 2, kShoreImport, 2, 2,
+       QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Scan")}}},
     {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Ship data has been imported,you want to"),
-     {{QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "By Internet"), 0, 2, "YVSyncImmediateWin_shoreExportAndCommit", 0, 0, nullptr},
-      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Export the data of ship to ship"), 1, 2, "YVSyncImmediateWin_shoreExportAndSaveZip", 1, 2,
+     {{QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "By Internet"), 0, 2,
+       "YVSyncImmediateWin_shoreExportAndCommit", 0, 0, nullptr},
+      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Export the data of ship to ship"), 1, 2,
+       "YVSyncImmediateWin_shoreExportAndSaveZip", 1, 2,
        QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Select Path")}}},
     {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Export the data of ship successful,you want to"),
      {{QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "By Internet"), 0, 2, kShoreUpdate, 0, 0, nullptr},
-      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import the data of ship"), 1, 2, kShoreImport, 2, 2, QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Scan")},
-      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Down the data of ship"), 3, 2, kDown, 1, 4, QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Select Path")}}},
+      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import the data of ship"), 1, 2, kShoreImport, 2, 2,
+       QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Scan")},
+      {QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Down the data of ship"), 3, 2, kDown, 1, 4,
+       QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Select Path")}}},
 };
 
 // The sync state of each stage, on board and ashore.
@@ -100,13 +118,20 @@ const int kShoreStates[4] = {7, 8, 9, 10};
 const char *resultOf(const QString &request)
 {
     static const QMap<QString, const char *> results{
-        {QStringLiteral("YVSyncImmediateWin_shipExportAndCommit"), QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Successful submission of the ship data")},
-        {QStringLiteral("YVSyncImmediateWin_shipCommit"), QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Successful submission of the ship data")},
-        {QString::fromLatin1(kShipImport), QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import Successfully.")},
-        {QString::fromLatin1(kShipUpdate), QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Get the date of company successful")},
-        {QString::fromLatin1(kShoreImport), QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import Successfully.")},
-        {QString::fromLatin1(kShoreUpdate), QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Synchronization by net successful.")},
-        {QStringLiteral("YVSyncImmediateWin_shoreExportAndCommit"), QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Synchronization by net successful.")}};
+        {QStringLiteral("YVSyncImmediateWin_shipExportAndCommit"),
+         QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Successful submission of the ship data")},
+        {QStringLiteral("YVSyncImmediateWin_shipCommit"),
+         QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Successful submission of the ship data")},
+        {QString::fromLatin1(kShipImport),
+         QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import Successfully.")},
+        {QString::fromLatin1(kShipUpdate),
+         QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Get the date of company successful")},
+        {QString::fromLatin1(kShoreImport),
+         QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Import Successfully.")},
+        {QString::fromLatin1(kShoreUpdate),
+         QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Synchronization by net successful.")},
+        {QStringLiteral("YVSyncImmediateWin_shoreExportAndCommit"),
+         QT_TRANSLATE_NOOP("YVSyncDataSynchronizationWin", "Synchronization by net successful.")}};
     return results.value(request, nullptr);
 }
 
@@ -154,11 +179,11 @@ void YVSyncDataSynchronizationWin::buildPages()
     QGridLayout *firstGrid = new QGridLayout(first);
     m_welcome = new YVQLabel(first);
     m_welcome->setWordWrap(true);
-    m_welcome->setText(
-        tr("Welcome to data synchronization, the next ship will be the current data synchronization at the "
-           "beginning, make sure that the ship needs to be done on the business operations have been completed; "
-           "if you want to synchronize data directly through the network, make sure the network has been "
-           "connected."));
+    m_welcome->setText(tr(
+        "Welcome to data synchronization, the next ship will be the current data synchronization at the "
+        "beginning, make sure that the ship needs to be done on the business operations have been completed; "
+        "if you want to synchronize data directly through the network, make sure the network has been "
+        "connected."));
     firstGrid->addWidget(m_welcome, 0, 0);
     m_ship = new YVQShipSelect(this, this, QVariant());
     m_ship->setObjectName(QStringLiteral("shipSelect"));
@@ -291,8 +316,8 @@ void YVSyncDataSynchronizationWin::idleWith(const QString &message)
 
 QString YVSyncDataSynchronizationWin::scanFolder()
 {
-    const QString folder =
-        QDir::toNativeSeparators(YVQDialogSeam::getExistingDirectory(this, tr("Choose Folder"), QDir::homePath()));
+    const QString folder = QDir::toNativeSeparators(
+        YVQDialogSeam::getExistingDirectory(this, tr("Choose Folder"), QDir::homePath()));
     m_saveFolder = folder;
     return folder;
 }
@@ -467,8 +492,8 @@ void YVSyncDataSynchronizationWin::saveZip(const QString &localPath)
         QDir(m_saveFolder).filePath(YVSyncPackage::fileName(m_ship->getShipName(), YVQClock::today()));
     bool replace = false;
     if (QFileInfo::exists(target)) {
-        replace = YVSyncWindow::confirm(
-            this, tr("The file %1 exists already.\nDo you want to replace it?").arg(QDir::toNativeSeparators(target)));
+        replace = YVSyncWindow::confirm(this, tr("The file %1 exists already.\nDo you want to replace it?")
+                                                  .arg(QDir::toNativeSeparators(target)));
         if (!replace) {
             YVSyncPackage::discard(localPath, "YVSyncDataSynchronizationWin");
             idleWith(tr("The package was not saved."));

@@ -8,7 +8,8 @@ YVSyncExtractWin::YVSyncExtractWin(QWidget *parent)
               kind.action = QStringLiteral("SYNC_EXTRACT_FORM_EXTRACT");
               kind.request = QStringLiteral("YVSyncExtractWin_Extract");
               kind.downRequest = QStringLiteral("YVSyncExtractWin_Down");
-              kind.hint = tr("Click pushbutton,immediately extract.In this progress,please do not do anything.");
+              kind.hint =
+                  tr("Click pushbutton,immediately extract.In this progress,please do not do anything.");
               kind.button = tr("Extract");
               kind.busy = tr("extract,please waitting!");
               kind.done = tr("Successed to extract");

@@ -21,7 +21,7 @@
 namespace {
 const QString kImportRequest = QStringLiteral("YVSyncImportWin_Import");
 const QSize kLeast(300, 200);
-}
+} // namespace
 
 YVSyncImportWin::YVSyncImportWin(QWidget *parent)
     : YVQAppWinBase(parent)
@@ -115,7 +115,8 @@ bool YVSyncImportWin::execRequest(const QString &name, const QMap<QString, QStri
 {
     if (name != kImportRequest)
         return false;
-    if (!upload(name, QStringLiteral("sync"), name, QString(), QDir::fromNativeSeparators(m_file->text()), params)) {
+    if (!upload(name, QStringLiteral("sync"), name, QString(), QDir::fromNativeSeparators(m_file->text()),
+                params)) {
         YVSyncWindow::warn(this, tr("The file could not be sent."));
         return false;
     }

@@ -29,7 +29,8 @@ QString YVSyncPackage::fileName(const QString &shipName, const QDate &date)
 
 QString YVSyncPackage::downloadSuffix(const QString &serverPath)
 {
-    if (serverPath.isEmpty() || serverPath.startsWith(QLatin1Char('/')) || serverPath.contains(QLatin1Char('\\')))
+    if (serverPath.isEmpty() || serverPath.startsWith(QLatin1Char('/')) ||
+        serverPath.contains(QLatin1Char('\\')))
         return QString();
     QStringList parts = serverPath.split(QLatin1Char('/'));
     for (QString &part : parts) {

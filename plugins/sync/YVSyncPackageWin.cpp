@@ -55,7 +55,8 @@ YVSyncPackageWin::YVSyncPackageWin(const Kind &kind, QWidget *parent)
     connect(this, &YVQAppWinBase::requestEnd, this, &YVSyncPackageWin::reply);
     m_rights = new YVQWindowRights(this);
     // The button shows only once the rights have answered: the window then makes room for it.
-    connect(m_rights, &YVQWindowRights::answered, this, [this] { YVSyncWindow::fitToContent(this, m_kind.least); });
+    connect(m_rights, &YVQWindowRights::answered, this,
+            [this] { YVSyncWindow::fitToContent(this, m_kind.least); });
     m_rights->gate(m_button, kind.action);
     m_rights->ask(kind.code);
     YVSyncWindow::fitToContent(this, kind.least);
@@ -76,7 +77,8 @@ void YVSyncPackageWin::ectractSync()
         YVSyncWindow::warn(this, tr("Please select ship."));
         return;
     }
-    if (!m_kind.question.isEmpty() && !YVSyncWindow::confirm(this, m_kind.question.arg(m_ship->getShipName())))
+    if (!m_kind.question.isEmpty() &&
+        !YVSyncWindow::confirm(this, m_kind.question.arg(m_ship->getShipName())))
         return;
     m_shipNo = shipNo;
     QMap<QString, QString> params{{QStringLiteral("shipId"), m_shipNo}};
@@ -154,17 +156,17 @@ void YVSyncPackageWin::downPath(const QString &localPath)
     const QString proposed =
         QDir::home().filePath(YVSyncPackage::fileName(m_ship->getShipName(), YVQClock::today()));
     // Whether an existing file is replaced is asked below, through the seam.
-    const QString chosen =
-        YVQDialogSeam::getSaveFileName(this, tr("Save File"), proposed, QStringLiteral("All files(*.zip);;zip(*.zip)"),
-                                       QFileDialog::DontConfirmOverwrite);
+    const QString chosen = YVQDialogSeam::getSaveFileName(this, tr("Save File"), proposed,
+                                                          QStringLiteral("All files(*.zip);;zip(*.zip)"),
+                                                          QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) {
         fail(tr("Fail to save as."), localPath);
         return;
     }
     bool replace = false;
     if (QFileInfo::exists(chosen)) {
-        replace = YVSyncWindow::confirm(
-            this, tr("The file %1 exists already.\nDo you want to replace it?").arg(QDir::toNativeSeparators(chosen)));
+        replace = YVSyncWindow::confirm(this, tr("The file %1 exists already.\nDo you want to replace it?")
+                                                  .arg(QDir::toNativeSeparators(chosen)));
         if (!replace) {
             fail(tr("The package was not saved."), localPath);
             return;

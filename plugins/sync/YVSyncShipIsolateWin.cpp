@@ -13,7 +13,8 @@ YVSyncShipIsolateWin::YVSyncShipIsolateWin(QWidget *parent)
               kind.button = tr("Ship Isolate");
               kind.busy = tr("ship isloate,please waitting!");
               kind.done = tr("Successed to ship isolate");
-              kind.question = tr("Separate the ship %1 now?\nThe server prepares the separation package of its data.");
+              kind.question =
+                  tr("Separate the ship %1 now?\nThe server prepares the separation package of its data.");
               kind.sendsCompany = true;
               kind.least = QSize(400, 150);
               return kind;

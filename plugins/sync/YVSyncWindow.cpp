@@ -45,13 +45,13 @@ void YVSyncWindow::warn(QWidget *parent, YVQReply *reply)
 
 void YVSyncWindow::inform(QWidget *parent, const QString &message)
 {
-    YVQMessageBox::show(parent, windowText(QT_TRANSLATE_NOOP("YVSyncWindow", "Information")), message, message,
-                        QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
+    YVQMessageBox::show(parent, windowText(QT_TRANSLATE_NOOP("YVSyncWindow", "Information")), message,
+                        message, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool YVSyncWindow::confirm(QWidget *parent, const QString &message)
 {
-    return YVQMessageBox::show(parent, windowText(QT_TRANSLATE_NOOP("YVSyncWindow", "Confirm")), message, message,
-                               QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+    return YVQMessageBox::show(parent, windowText(QT_TRANSLATE_NOOP("YVSyncWindow", "Confirm")), message,
+                               message, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Yes) == QMessageBox::Yes;
 }

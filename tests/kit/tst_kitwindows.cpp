@@ -8,6 +8,7 @@
 
 #include "YVQAppMainWin.h"
 #include "YVQLinkEditor.h"
+#include "YVQMainWindow.h"
 #include "YVQModuleApp.h"
 #include "YVQPaneWindow.h"
 #include "YVQPickerWin.h"
@@ -15,7 +16,6 @@
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
 #include "YVQSelectionSource.h"
-#include "YVQMainWindow.h"
 #include "YVQWindowRights.h"
 #include "YVQWorkbench.h"
 

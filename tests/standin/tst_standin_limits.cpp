@@ -256,8 +256,8 @@ void TestStandinLimits::oversizedRequestIsRefusedBeforeItsBody_data()
     QTest::newRow("upload at its limit") << upload << kUploadLimit << true << false;
     QTest::newRow("upload over its limit") << upload << kUploadLimit + 1 << true << true;
     // A route with logic of its own that takes a package file is an upload too.
-    QTest::newRow("custom upload at the upload limit") << QByteArray("/sync/YVSyncImportWin_Import") << kUploadLimit
-                                                       << true << false;
+    QTest::newRow("custom upload at the upload limit")
+        << QByteArray("/sync/YVSyncImportWin_Import") << kUploadLimit << true << false;
 }
 
 void TestStandinLimits::oversizedRequestIsRefusedBeforeItsBody()
@@ -274,7 +274,7 @@ void TestStandinLimits::oversizedRequestIsRefusedBeforeItsBody()
     QVERIFY(socket);
     const QByteArray type = path.endsWith("Upload") || path.endsWith("Import")
                                 ? "Content-Type: multipart/form-data; boundary=xyz\r\n"
-                                                    : "Content-Type: application/x-www-form-urlencoded\r\n";
+                                : "Content-Type: application/x-www-form-urlencoded\r\n";
     socket->write(head(path, length, type + (withSession ? sessionCookie() : QByteArray())));
     QByteArray reply;
     if (refused) {

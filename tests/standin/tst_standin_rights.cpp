@@ -192,8 +192,8 @@ private:
     bool passes(const QVariantMap &route, const QString &action) const;
     Answer post(const QString &group, const QString &service, const QString &listKey, const Params &params);
     // A multipart upload: a small text file, or for a route that takes a package an empty zip archive.
-    Answer upload(const QString &group, const QString &service, const QString &listKey, const Params &params = {},
-                  bool package = false);
+    Answer upload(const QString &group, const QString &service, const QString &listKey,
+                  const Params &params = {}, bool package = false);
     Answer finish(YVQSignalObject *object, QNetworkReply *reply);
     // Logs in and keeps the session cookie; as() makes it the data engine's again.
     bool login(const QString &user, const QString &password);
@@ -320,8 +320,8 @@ Answer TestStandinRights::upload(const QString &group, const QString &service, c
     f.close();
     YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
     YVQSignalObject *object = engine->getSignalObject();
-    return finish(object, engine->upload(object, m_server->baseUrl() + "/" + group + "/" + service, listKey, path,
-                                         params));
+    return finish(object, engine->upload(object, m_server->baseUrl() + "/" + group + "/" + service, listKey,
+                                         path, params));
 }
 
 bool TestStandinRights::login(const QString &user, const QString &password)
@@ -506,7 +506,8 @@ void TestStandinRights::routesNeedTheirRights()
     if (demoKey.isEmpty() && (kind == "get" || kind == "edit" || kind == "delete" || kind == "set"))
         return; // nothing of the demo company left to read or change in this table
     QVERIFY2(done.status == QLatin1String("success"), qPrintable(done.errorCode));
-    if (changes || kind == "upload" || route.value("upload").toBool() || operation == "sys.initCompany" || operation == "auth.changePassword")
+    if (changes || kind == "upload" || route.value("upload").toBool() || operation == "sys.initCompany" ||
+        operation == "auth.changePassword")
         QVERIFY(snapshot() != beforeAdmin);
 }
 

@@ -44,7 +44,8 @@ inline QList<YVQAppWinBase *> dialogs(const char *className)
 inline YVQAppWinBase *open(YVQApp *app, const QString &function, const char *className)
 {
     const QList<YVQAppWinBase *> before = dialogs(className);
-    app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), QVariantMap{{QStringLiteral("function"), function}});
+    app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
+                      QVariantMap{{QStringLiteral("function"), function}});
     for (YVQAppWinBase *w : dialogs(className)) {
         if (!before.contains(w))
             return w;
@@ -69,7 +70,8 @@ inline bool shown(const QString &text)
 inline bool shownContaining(const QString &part)
 {
     const QList<YVQShownDialog> all = YVQDialogSeam::shown();
-    return std::any_of(all.cbegin(), all.cend(), [&part](const YVQShownDialog &s) { return s.text.contains(part); });
+    return std::any_of(all.cbegin(), all.cend(),
+                       [&part](const YVQShownDialog &s) { return s.text.contains(part); });
 }
 
 // The smallest zip archive there is: an empty one.

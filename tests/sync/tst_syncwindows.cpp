@@ -136,11 +136,16 @@ void TstSyncWindows::packageFileNames_data()
 {
     QTest::addColumn<QString>("shipName");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("blanks kept, date right after") << "Northern Star" << "Northern Star20270315.zip";
-    QTest::newRow("separators and dots of a way out") << "../North/..Star\\x" << "NorthStarx20270315.zip";
-    QTest::newRow("three dots") << "A...B" << "A.B20270315.zip";
-    QTest::newRow("characters no file name holds") << "Sea:Fox*?<>|\"\n" << "SeaFox20270315.zip";
-    QTest::newRow("nothing left") << "/.." << "20270315.zip";
+    QTest::newRow("blanks kept, date right after") << "Northern Star"
+                                                   << "Northern Star20270315.zip";
+    QTest::newRow("separators and dots of a way out") << "../North/..Star\\x"
+                                                      << "NorthStarx20270315.zip";
+    QTest::newRow("three dots") << "A...B"
+                                << "A.B20270315.zip";
+    QTest::newRow("characters no file name holds") << "Sea:Fox*?<>|\"\n"
+                                                   << "SeaFox20270315.zip";
+    QTest::newRow("nothing left") << "/.."
+                                  << "20270315.zip";
 }
 
 void TstSyncWindows::packageFileNames()
@@ -149,7 +154,8 @@ void TstSyncWindows::packageFileNames()
     QFETCH(QString, fileName);
     QCOMPARE(YVSyncPackage::fileName(shipName, QDate(2027, 3, 15)), fileName);
     // Whatever the name, the file lies in the folder chosen.
-    const QString inFolder = QDir(m_folder.path()).filePath(YVSyncPackage::fileName(shipName, QDate(2027, 3, 15)));
+    const QString inFolder =
+        QDir(m_folder.path()).filePath(YVSyncPackage::fileName(shipName, QDate(2027, 3, 15)));
     QCOMPARE(QFileInfo(inFolder).absolutePath(), QFileInfo(m_folder.path()).absoluteFilePath());
 }
 
@@ -157,8 +163,10 @@ void TstSyncWindows::downloadSuffixes_data()
 {
     QTest::addColumn<QString>("serverPath");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("stored path") << "0a1b/S001_ship_5.zip" << "0a1b/S001_ship_5.zip";
-    QTest::newRow("blank and query characters encoded") << "0a1b/Sea Fox?x=1#y.zip" << "0a1b/Sea%20Fox%3Fx%3D1%23y.zip";
+    QTest::newRow("stored path") << "0a1b/S001_ship_5.zip"
+                                 << "0a1b/S001_ship_5.zip";
+    QTest::newRow("blank and query characters encoded") << "0a1b/Sea Fox?x=1#y.zip"
+                                                        << "0a1b/Sea%20Fox%3Fx%3D1%23y.zip";
     QTest::newRow("parent segment") << "0a1b/../../etc/passwd" << QString();
     QTest::newRow("absolute") << "/etc/passwd" << QString();
     QTest::newRow("backslash") << "0a1b\\..\\x.zip" << QString();
@@ -178,7 +186,9 @@ void TstSyncWindows::eachOpenMakesANewDialog_data()
     QTest::addColumn<QString>("function");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("title");
-    QTest::newRow("immediate") << "SYNC_ImmediateSync" << "YVSyncDataSynchronizationWin" << "Sync. Immediate";
+    QTest::newRow("immediate") << "SYNC_ImmediateSync"
+                               << "YVSyncDataSynchronizationWin"
+                               << "Sync. Immediate";
     QTest::newRow("extract") << "SYNC_Export" << kExtract << "Data Extract";
     QTest::newRow("import") << "SYNC_Import" << kImport << "Data Import";
     QTest::newRow("separate") << "SYNC_Separate" << kIsolate << "Sync. Ship Isolate";
@@ -226,8 +236,9 @@ void TstSyncWindows::menuOfTheApplication()
     actions.at(3)->trigger();
     QCOMPARE(dialogs(kIsolate).size(), 1);
     // Anything else opens nothing.
-    for (const QVariant &arg : {QVariant(QVariantMap{{QStringLiteral("function"), QStringLiteral("SYNC_Other")}}),
-                                QVariant(QStringLiteral("SYNC_Export"))})
+    for (const QVariant &arg :
+         {QVariant(QVariantMap{{QStringLiteral("function"), QStringLiteral("SYNC_Other")}}),
+          QVariant(QStringLiteral("SYNC_Export"))})
         QCOMPARE(m_env.app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), arg), QVariant(false));
     QCOMPARE(m_env.app()->externalCall(QStringLiteral("YVSYNC_Other"), QVariant()), QVariant(false));
     QCOMPARE(dialogs(kExtract).size() + dialogs(kImport).size() + dialogs(kIsolate).size(), 1);
@@ -371,7 +382,8 @@ void TstSyncWindows::importUploadsTheChosenPackage()
     QVERIFY(shown(QStringLiteral("Import Successfully.")));
     const QList<QVariantMap> imports = importsOf(QStringLiteral("S002"));
     QCOMPARE(imports.size(), 1);
-    QCOMPARE(imports.first().value(QStringLiteral("fileName")).toString(), QStringLiteral("Southern Cross20270314.zip"));
+    QCOMPARE(imports.first().value(QStringLiteral("fileName")).toString(),
+             QStringLiteral("Southern Cross20270314.zip"));
 }
 
 void TstSyncWindows::officerHoldsOnlyTheExtract()
@@ -383,8 +395,8 @@ void TstSyncWindows::officerHoldsOnlyTheExtract()
     QObject::connect(&probe, &YVQAppWinBase::requestEnd, &probe, [&menu](const QString &, YVQReply *reply) {
         menu = reply->bodyData().toMap().value(QStringLiteral("configString")).toString();
     });
-    QVERIFY(probe.request(QStringLiteral("menu"), QStringLiteral("auth"), QStringLiteral("YVQMainMenu_GetMenu"),
-                          QStringLiteral("menu"), {}));
+    QVERIFY(probe.request(QStringLiteral("menu"), QStringLiteral("auth"),
+                          QStringLiteral("YVQMainMenu_GetMenu"), QStringLiteral("menu"), {}));
     QVERIFY(QTest::qWaitFor([&menu] { return !menu.isEmpty(); }, YVTestWaitMs));
     QVERIFY2(menu.contains(QLatin1String("action=\"SYNC_Export\"")), qPrintable(menu));
     for (const char *hidden : {"SYNC_Import", "SYNC_ImmediateSync", "SYNC_Separate"})
@@ -417,7 +429,8 @@ void TstSyncWindows::officerHoldsOnlyTheExtract()
     QVERIFY(closeAndWait(isolate));
 
     YVQDialogSeam::reset();
-    QPointer<YVQAppWinBase> wizard = openWin(QStringLiteral("SYNC_ImmediateSync"), "YVSyncDataSynchronizationWin");
+    QPointer<YVQAppWinBase> wizard =
+        openWin(QStringLiteral("SYNC_ImmediateSync"), "YVSyncDataSynchronizationWin");
     button(wizard, "next")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, YVTestWaitMs);
     QVERIFY(shown(QStringLiteral("Get sync login information fail.")));

@@ -47,7 +47,10 @@ private slots:
 
 private:
     YVQAppWinBase *openWizard() { return open(m_env.app(), QStringLiteral("SYNC_ImmediateSync"), kWizard); }
-    static int page(QWidget *win) { return win->findChild<QTabWidget *>(QStringLiteral("pages"))->currentIndex(); }
+    static int page(QWidget *win)
+    {
+        return win->findChild<QTabWidget *>(QStringLiteral("pages"))->currentIndex();
+    }
     static YVQPushButton *button(QWidget *win, const char *name)
     {
         return win->findChild<YVQPushButton *>(QLatin1String(name));
@@ -201,7 +204,8 @@ void TstSyncWizard::packageSavedUnderShipNameAndDate()
     QVERIFY(win->isPending(kSaveZip));
     QVERIFY(!button(win, "next")->isEnabled() && !button(win, "cancel")->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(page(win), 2, YVTestWaitMs);
-    QCOMPARE(win->findChild<YVQLabel *>(QStringLiteral("result"))->text(), QStringLiteral("CongratulationSuccessed to extract"));
+    QCOMPARE(win->findChild<YVQLabel *>(QStringLiteral("result"))->text(),
+             QStringLiteral("CongratulationSuccessed to extract"));
     QVERIFY(button(win, "finish")->isVisible() && !button(win, "next")->isVisible());
 
     const QString saved = QDir(folder).filePath(QStringLiteral("NorthStar20270315.zip"));
@@ -266,7 +270,8 @@ void TstSyncWizard::officeImportsAChosenPackage()
     const QList<QVariantMap> packages = packagesOf(m_env.server(), QStringLiteral("T200"));
     QCOMPARE(packages.size(), 1);
     QCOMPARE(packages.first().value(QStringLiteral("packageType")).toString(), QStringLiteral("shoreImport"));
-    QCOMPARE(packages.first().value(QStringLiteral("fileName")).toString(), QStringLiteral("Quay Runner20270314.zip"));
+    QCOMPARE(packages.first().value(QStringLiteral("fileName")).toString(),
+             QStringLiteral("Quay Runner20270314.zip"));
 }
 
 void TstSyncWizard::refusedStepAndUnusablePackages()
