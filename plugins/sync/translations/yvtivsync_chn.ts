@@ -349,7 +349,7 @@ Do you want to replace it?</source>
     <message>
         <source>.In this progress,please do not do anything.
 </source>
-        <translation>。分离过程中请勿进行其他操作。
+        <translation>分离过程中请勿进行其他操作。
 </translation>
     </message>
     <message>
