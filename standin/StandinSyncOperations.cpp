@@ -7,6 +7,7 @@
 #include "StandinStore.h"
 
 #include <QDateTime>
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -90,10 +91,14 @@ StandinResult entryResult(StandinContext &ctx, const QVariantMap &entry)
     return result;
 }
 
-bool isPackage(const QByteArray &data)
+// Whether the uploaded file begins as a zip archive does (a first entry, or an empty archive).
+bool isPackage(const StandinRequest &request)
 {
-    return data.startsWith(QByteArrayLiteral("PK\x03\x04")) ||
-           data.startsWith(QByteArrayLiteral("PK\x05\x06"));
+    QIODevice *body = request.uploadBody.get();
+    if (!body || request.uploadSize < 4 || !body->seek(request.uploadOffset))
+        return false;
+    const QByteArray head = body->read(4);
+    return head == QByteArrayLiteral("PK\x03\x04") || head == QByteArrayLiteral("PK\x05\x06");
 }
 
 // Builds a package of the ship's data and stores it; records it. The stored path, or empty.
@@ -134,17 +139,20 @@ QString receivePackage(StandinContext &ctx, const QString &shipNo, const QString
                                           QStringLiteral("No file was sent."));
         return QString();
     }
-    if (!isPackage(ctx.request.uploadData)) {
+    if (!isPackage(ctx.request)) {
         *failure = StandinResult::failure(QStringLiteral("tiv-sync-not-a-package"),
                                           QStringLiteral("The file is not a synchronisation package."));
         return QString();
     }
-    const QString stored = ctx.services.files->save(ctx.request.uploadName, ctx.request.uploadData);
+    const QString stored = ctx.services.files->save(ctx.request.uploadName, ctx.request.uploadBody.get(),
+                                                    ctx.request.uploadOffset, ctx.request.uploadSize);
     if (stored.isEmpty()) {
         *failure = StandinResult::failure(QStringLiteral("tiv-standin-upload-failed"),
                                           QStringLiteral("The file could not be stored."));
         return QString();
     }
+    // The package counts against its sender's upload quota, as every stored upload does.
+    ctx.services.store->recordFile(stored, ctx.session.userNo, ctx.request.uploadSize);
     ctx.services.store->insert(kPackages,
                                {{QStringLiteral("packageNo"), ctx.services.store->nextKey(kPackages)},
                                 {QStringLiteral("shipNo"), shipNo},
