@@ -431,6 +431,7 @@ void YVQWorkbench::notifyLogin()
         d->mainWin->showTray();
     }
     readInstanceSettings();
+    emit loggedIn();
 }
 
 void YVQWorkbench::notifyLocked()
@@ -483,6 +484,11 @@ void YVQWorkbench::timedOut(YVQSignalObject *object)
     if (!object)
         return;
     object->setReplyStatus(YVQSignalObject::StatusResend);
+    sessionExpired();
+}
+
+void YVQWorkbench::sessionExpired()
+{
     if (!d->loginWin) {
         qWarning("YVQWorkbench: session timed out, but there is no login window.");
         return;

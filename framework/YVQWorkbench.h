@@ -54,6 +54,9 @@ public slots:
     // A request met an expired server session: it is marked for re-sending and, unless a
     // re-login is already under way, the user is asked to log in again.
     void timedOut(YVQSignalObject *object);
+    // Something that reaches the server outside the windows' requests (a web page) met an
+    // expired session: unless a re-login is already under way, the user is asked to log in again.
+    void sessionExpired();
     void setLanguage(const QString &language);
     void createHelpMenu();
     // Starts the instance program when it is installed and not already running.
@@ -72,6 +75,11 @@ public slots:
 
     void setAppSession(const QString &key, const QVariant &value);
     QVariant getAppSession(const QString &key) const;
+
+signals:
+    // A log-in succeeded, the first or one after the session expired: the data engine's cookie jar
+    // holds the new session.
+    void loggedIn();
 
 private:
     YVQWorkbench(QObject *parent, QAction *helpAction);

@@ -71,6 +71,7 @@ private slots:
     void showDialogWinNeedsAnApplication();
     void instanceProgramStartsAfterLogin();
     void lockAndUnlock();
+    void expiredPageSessionAsksOnceAndLogInIsAnnounced();
     void translationsOfTheChosenLanguage();
     void declinedReloginAfterChangeOfUserEndsSession();
 
@@ -292,6 +293,25 @@ void TstWorkbench::lockAndUnlock()
     QVERIFY(!wb->mainWin()->isVisible());
     QVERIFY(wb->loginWin()->isVisible());
     wb->loginWin()->completeUnlock();
+    QVERIFY(wb->mainWin()->isVisible());
+    QVERIFY(!wb->loginWin()->isVisible());
+}
+
+void TstWorkbench::expiredPageSessionAsksOnceAndLogInIsAnnounced()
+{
+    YVQWorkbench *wb = YVQWorkbench::instance();
+    QSignalSpy loggedIn(wb, &YVQWorkbench::loggedIn);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    wb->sessionExpired();
+    // A second expiry while the user is asked, or logging in again, asks nothing more.
+    wb->sessionExpired();
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().title, QString("Off Line"));
+    QVERIFY(wb->loginWin()->isVisible());
+    QCOMPARE(wb->loginWin()->loginMode(), int(YVLoginWin::ReloginMode));
+    QCOMPARE(loggedIn.count(), 0);
+    wb->loginWin()->completeLogin();
+    QCOMPARE(loggedIn.count(), 1);
     QVERIFY(wb->mainWin()->isVisible());
     QVERIFY(!wb->loginWin()->isVisible());
 }
