@@ -13,7 +13,8 @@
 
 namespace {
 
-const QStringList kKinds = {"list", "get", "add", "edit", "delete", "set", "upload", "custom", "transition"};
+const QStringList kKinds = {"list", "get", "add", "edit", "delete", "set", "upload", "custom", "transition",
+                                   "page"};
 
 QStringList stringList(const QJsonValue &v)
 {
@@ -335,7 +336,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
         return fail(error, where + QStringLiteral(" needs a group and a service"));
     if (!kKinds.contains(r.kind))
         return fail(error, where + QStringLiteral(" has unknown kind \"%1\"").arg(r.kind));
-    if (r.kind == QLatin1String("custom") && r.operation.isEmpty())
+    if ((r.kind == QLatin1String("custom") || r.kind == QLatin1String("page")) && r.operation.isEmpty())
         return fail(error, where + QStringLiteral(" names no operation"));
     if (r.kind == QLatin1String("transition")) {
         // The workflow names the table, the key parameter and the session's scope.
@@ -402,7 +403,8 @@ bool StandinModules::loadPane(const QJsonObject &pane, const QString &module, co
 
 bool StandinModules::reads(const StandinRoute &route) const
 {
-    if (route.kind == QLatin1String("list") || route.kind == QLatin1String("get"))
+    if (route.kind == QLatin1String("list") || route.kind == QLatin1String("get") ||
+        route.kind == QLatin1String("page"))
         return true;
     return route.kind == QLatin1String("custom") && m_readers.contains(route.operation);
 }
@@ -413,8 +415,8 @@ bool StandinModules::validate(QString *error) const
     for (const StandinTable &t : m_tables)
         tables.insert(t.name);
     for (const StandinRoute &r : m_routes) {
-        if (r.kind != QLatin1String("custom") && !(r.kind == QLatin1String("upload") && r.table.isEmpty()) &&
-            !tables.contains(r.table))
+        if (r.kind != QLatin1String("custom") && r.kind != QLatin1String("page") &&
+            !(r.kind == QLatin1String("upload") && r.table.isEmpty()) && !tables.contains(r.table))
             return fail(
                 error,
                 QStringLiteral("route %1/%2 names unknown table \"%3\"").arg(r.group, r.service, r.table));

@@ -65,7 +65,7 @@ public:
     void setReadingOperations(const QSet<QString> &operations) { m_readers = operations; }
     // Checks what can only be checked once every file is read (routes naming tables and rights).
     bool validate(QString *error) const;
-    // A route that changes nothing: a list, a get, or a custom operation that only reads.
+    // A route that changes nothing: a list, a get, a page, or a custom operation that only reads.
     bool reads(const StandinRoute &route) const;
     // Names each table's company column (the one routes keep to the session's company, else a
     // column "companyNo"; none for a table all companies share) and whether its key is a code each

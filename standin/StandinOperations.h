@@ -7,10 +7,16 @@
 #include <QMap>
 #include <QSet>
 
+// What a "page" route answers: a whole HTTP answer (a page, a script, a file) instead of the
+// JSON envelope.
+using StandinPageOperation = std::function<StandinResponse(StandinContext &)>;
+
 // Operations with logic of their own, registered in C++ under the name that a module file's
 // "custom" route gives in "operation" (and the checks its "transition" routes name). An
 // operation changes data unless it is registered as one that only reads: only those may be
 // reached with a window code, and they run on a store that refuses every write.
+// A "page" route names a page operation: it only reads, runs on that store too, and answers a
+// whole HTTP answer.
 class StandinOperations
 {
 public:
@@ -31,6 +37,15 @@ public:
         return it == m_operations.constEnd() ? nullptr : &it.value();
     }
     QStringList names() const { return m_operations.keys(); }
+    void addPage(const QString &name, StandinPageOperation operation)
+    {
+        m_pages.insert(name, std::move(operation));
+    }
+    const StandinPageOperation *findPage(const QString &name) const
+    {
+        auto it = m_pages.constFind(name);
+        return it == m_pages.constEnd() ? nullptr : &it.value();
+    }
 
     // Checks with logic that a "transition" route names in "check".
     void addCheck(const QString &name, StandinTransitions::Check check)
@@ -51,6 +66,7 @@ private:
     QMap<QString, StandinOperation> m_operations;
     QSet<QString> m_readers;
     QMap<QString, StandinTransitions::Check> m_checks;
+    QMap<QString, StandinPageOperation> m_pages;
 };
 
 #endif

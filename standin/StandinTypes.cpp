@@ -56,3 +56,15 @@ QJsonObject StandinResult::envelope(const QString &listKey) const
         env.insert(listKey, data);
     return env;
 }
+
+StandinResponse StandinResponse::page(int status, const QString &title, const QString &text)
+{
+    StandinResponse r;
+    r.status = status;
+    r.contentType = "text/html; charset=utf-8";
+    r.body = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                            "<body><h1>%1</h1><p>%2</p></body></html>")
+                 .arg(title.toHtmlEscaped(), text.toHtmlEscaped())
+                 .toUtf8();
+    return r;
+}

@@ -51,6 +51,9 @@ struct StandinResponse
     QByteArray contentType = "application/json; charset=utf-8";
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
+
+    // A small HTML page of a heading and a sentence (both shown as text, never as markup).
+    static StandinResponse page(int status, const QString &title, const QString &text);
 };
 
 // The logged-in user a request runs for.

@@ -75,6 +75,7 @@ public:
     StandinResponse answer(StandinContext &ctx, const StandinResult &result);
     StandinHttp::BodyPolicy bodyPolicy(const StandinRequest &head, qint64 length);
     StandinResponse download(const StandinRequest &request);
+    StandinResponse page(const StandinRequest &request, const StandinRoute &route);
     bool isPublicFile(const QString &stored);
     bool seed(QString *error);
     bool seedRow(const QString &table, const QString &key, const QVariantMap &values, QString *error);
@@ -235,10 +236,43 @@ StandinHttp::BodyPolicy YVStandinServer::Private::bodyPolicy(const StandinReques
     return policy;
 }
 
+// A page route answers a browser's GET (a web view of the client): it only reads, so it needs the
+// session cookie and the route's right but not the client's own header.
+StandinResponse YVStandinServer::Private::page(const StandinRequest &request, const StandinRoute &route)
+{
+    StandinContext ctx(services, request, route);
+    StandinResponse response;
+    if (!route.isPublic &&
+        sessions.touch(request.sessionId, services.now(), &ctx.session) != StandinSessions::Live) {
+        response = StandinResponse::page(401, QStringLiteral("Session ended"),
+                                          QStringLiteral("Your session has ended. Log in again to see this page."));
+    } else if (!route.isPublic && !StandinAuth::holds(services, ctx.session.userNo, route.rights)) {
+        response = StandinResponse::page(403, QStringLiteral("Not allowed"),
+                                          QStringLiteral("You may not see this page: it needs the right %1.")
+                                              .arg(route.rights.join(QStringLiteral(" or "))));
+    } else {
+        ctx.hasSession = !ctx.session.userNo.isEmpty();
+        const StandinPageOperation *op = operations.findPage(route.operation);
+        // A page only reads, whatever its code does.
+        store.setReadOnly(true);
+        response = op ? (*op)(ctx)
+                      : StandinResponse::page(500, QStringLiteral("Not available"),
+                                              QStringLiteral("The page's operation is not available."));
+        store.setReadOnly(false);
+    }
+    qInfo("standin: GET %s/%s -> %d", qPrintable(request.group), qPrintable(request.service), response.status);
+    return response;
+}
+
 void YVStandinServer::Private::handle(const StandinRequest &request, const StandinHttp::Respond &respond)
 {
     if (request.method == "GET" && request.path.startsWith(QLatin1String("/files/")))
         return respond(download(request));
+    if (request.method == "GET") {
+        const StandinRoute *route = modules.route(request.group, request.service);
+        if (route && route->kind == QLatin1String("page"))
+            return respond(page(request, *route));
+    }
     if (request.method == "GET" && (request.path == QLatin1String("/") || request.path.isEmpty())) {
         StandinResponse r = plain(200, "<html><body><h1>Yorvan application-server stand-in</h1>"
                                        "<p>Serving the fleet technical-management client.</p></body></html>");
@@ -299,6 +333,8 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
     } else if (sessions.touch(request.sessionId, services.now(), &ctx.session) == StandinSessions::Live) {
         ctx.hasSession = true;
     }
+    if (route->kind == QLatin1String("page"))
+        return respond(plain(405, "This page is answered to GET requests only.\n"));
 
     StandinResult result;
     // What only reads cannot write, whatever its code does; what writes, writes for its company.
@@ -562,6 +598,9 @@ bool YVStandinServer::prepare(QString *error)
         if (r.transition && !r.transition->check.isEmpty() && !d->operations.findCheck(r.transition->check))
             return fail(QStringLiteral("route %1/%2 names unknown check %3")
                             .arg(r.group, r.service, r.transition->check));
+        if (r.kind == QLatin1String("page") && !d->operations.findPage(r.operation))
+            return fail(QStringLiteral("route %1/%2 names unknown page operation %3")
+                            .arg(r.group, r.service, r.operation));
     }
     // One transaction: a new store's tables are made in one write.
     d->store.transaction();
