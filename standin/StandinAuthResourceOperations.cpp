@@ -21,10 +21,21 @@ const QStringList kRoots{QStringLiteral("100000"), QStringLiteral("200000"), QSt
 
 struct Node
 {
+    Node(const QString &code, const QString &parentCode, const QString &name, bool leaf,
+         const QString &number = QString())
+        : code(code)
+        , parentCode(parentCode)
+        , name(name)
+        , leaf(leaf)
+        , number(number)
+    {}
     QString code;
     QString parentCode;
     QString name;
     bool leaf = true;
+    // A number the node must have (a report's, by which the client finds its address); empty: the
+    // next free one.
+    QString number;
 };
 
 // The nodes each root should hold, parents before their children.
@@ -46,6 +57,14 @@ QList<Node> wantedNodes(const StandinModules &modules, const QString &root)
                     nodes.append({a.name, menuCode, a.caption, true});
             }
         }
+        if (reports) {
+            QHash<QString, QString> folderCode;
+            for (const StandinReport &r : modules.reports()) {
+                if (r.folder)
+                    folderCode.insert(r.number, r.name);
+                nodes.append({r.name, r.folder ? rootCode : folderCode.value(r.parent), r.caption, !r.folder, r.number});
+            }
+        }
     } else {
         nodes.append({rootCode, QString(), QStringLiteral("Actions"), false});
         for (auto it = modules.windows().cbegin(); it != modules.windows().cend(); ++it) {
@@ -60,7 +79,24 @@ QList<Node> wantedNodes(const StandinModules &modules, const QString &root)
     return nodes;
 }
 
-// Gives every wanted node of the root a row, numbered after the root's highest number.
+// Gives a node another number; its children, and the companies' grants of it, follow.
+bool moveNode(StandinStore &store, const QVariantMap &node, const QString &number, QHash<QString, QString> *numberOf)
+{
+    const QString old = node.value("stdNo").toString();
+    if (store.update(kNodes, {{QStringLiteral("stdNo"), old}}, {{QStringLiteral("stdNo"), number}}) != 1 ||
+        store.update(kNodes, {{QStringLiteral("stdParent"), old}}, {{QStringLiteral("stdParent"), number}}) < 0)
+        return false;
+    const QString companyGrants = QStringLiteral("auth_company_ui_resource");
+    if (store.table(companyGrants) &&
+        store.update(companyGrants, {{QStringLiteral("stdNo"), old}}, {{QStringLiteral("stdNo"), number}}) < 0)
+        return false;
+    const QString code = node.value("stdCode").toString();
+    if (numberOf->value(code) == old)
+        numberOf->insert(code, number);
+    return true;
+}
+
+// Gives every wanted node of the root a row, numbered as declared or after the root's highest number.
 bool syncRoot(StandinServices &services, const QString &root)
 {
     StandinStore &store = *services.store;
@@ -77,8 +113,11 @@ bool syncRoot(StandinServices &services, const QString &root)
         numberOf.insert(row.value("stdCode").toString(), row.value("stdNo").toString());
         highest = qMax(highest, row.value("stdNo").toString().toLongLong());
     }
+    const QList<Node> wanted = wantedNodes(*services.modules, root);
+    for (const Node &n : wanted)
+        highest = qMax(highest, n.number.toLongLong());
     int index = 0;
-    for (const Node &n : wantedNodes(*services.modules, root)) {
+    for (const Node &n : wanted) {
         ++index;
         // A node's place is its parent's code and its own: the same action under two windows is
         // two nodes.
@@ -86,7 +125,11 @@ bool syncRoot(StandinServices &services, const QString &root)
         if (places.contains(place))
             continue;
         const bool isRoot = n.parentCode.isEmpty();
-        const QString number = isRoot ? root : QString::number(++highest);
+        const QString number = isRoot ? root : (n.number.isEmpty() ? QString::number(++highest) : n.number);
+        // A node numbered before its number was declared for another gives way to it.
+        const QVariantMap holder = store.selectOne(kNodes, QStringLiteral("stdNo"), number);
+        if (!isRoot && !holder.isEmpty() && !moveNode(store, holder, QString::number(++highest), &numberOf))
+            return false;
         QVariantMap row{{QStringLiteral("stdNo"), number},
                         {QStringLiteral("stdCode"), n.code},
                         {QStringLiteral("stdType"), n.leaf ? QStringLiteral("leaf") : QStringLiteral("group")},

@@ -89,7 +89,7 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
         return fail(error, QStringLiteral("%1: no \"module\" name").arg(origin));
     if (!knownKeys(root,
                    {"module", "tables", "workflows", "routes", "panes", "rows", "menu", "windows", "grants",
-                    "systemRights", "comment"},
+                    "systemRights", "reports", "comment"},
                    origin, error))
         return false;
 
@@ -177,7 +177,72 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
         m_grants.append({module, it.key(), stringList(it.value())});
     for (const QString &name : stringList(root.value("systemRights")))
         m_systemRights.insert(name);
+    return loadReports(root.value("reports").toArray(), origin, error);
+}
+
+// Folders of reports, each with its reports under "items".
+bool StandinModules::loadReports(const QJsonArray &folders, const QString &origin, QString *error)
+{
+    const QStringList nodeKeys{"number", "name", "caption", "comment"};
+    auto node = [&](const QJsonObject &o, const QStringList &more, StandinReport *r) {
+        if (!knownKeys(o, nodeKeys + more, origin + ": report " + o.value("name").toString(), error))
+            return false;
+        r->number = o.value("number").toString();
+        r->name = o.value("name").toString();
+        r->caption = o.value("caption").toString(r->name);
+        bool numeric = false;
+        r->number.toLongLong(&numeric);
+        if (!numeric || r->name.isEmpty())
+            return fail(error, QStringLiteral("%1: a report needs a number and a name").arg(origin));
+        for (const StandinReport &other : std::as_const(m_reports)) {
+            if (other.number == r->number || other.name == r->name)
+                return fail(error, QStringLiteral("%1: report %2 (%3) is declared twice").arg(origin, r->name, r->number));
+        }
+        return true;
+    };
+    for (const QJsonValue &fv : folders) {
+        const QJsonObject fo = fv.toObject();
+        StandinReport folder;
+        folder.folder = true;
+        if (!node(fo, {"items"}, &folder))
+            return false;
+        m_reports.append(folder);
+        const QJsonArray items = fo.value("items").toArray();
+        for (const QJsonValue &rv : items) {
+            const QJsonObject ro = rv.toObject();
+            StandinReport report;
+            if (!node(ro, {"service", "scope", "table", "sort", "columns"}, &report))
+                return false;
+            report.parent = folder.number;
+            report.service = ro.value("service").toString();
+            report.scope = ro.value("scope").toString();
+            report.table = ro.value("table").toString();
+            report.sort = ro.value("sort").toString();
+            const QJsonArray columns = ro.value("columns").toArray();
+            for (const QJsonValue &cv : columns) {
+                const QJsonObject co = cv.toObject();
+                if (!knownKeys(co, {"name", "caption"}, origin + ": report " + report.name, error))
+                    return false;
+                report.columns.append({co.value("name").toString(), co.value("caption").toString()});
+            }
+            if (report.service.isEmpty() || report.table.isEmpty() || report.columns.isEmpty() ||
+                !QStringList{"", "ship", "company"}.contains(report.scope))
+                return fail(error, QStringLiteral("%1: report %2 needs a service, a table, columns and a known "
+                                                  "scope")
+                                       .arg(origin, report.name));
+            m_reports.append(report);
+        }
+    }
     return true;
+}
+
+const StandinReport *StandinModules::reportOfService(const QString &service) const
+{
+    for (const StandinReport &r : m_reports) {
+        if (!r.folder && r.service == service)
+            return &r;
+    }
+    return nullptr;
 }
 
 void StandinModules::addWindowActions(const QString &code, const QStringList &actions)
@@ -488,6 +553,31 @@ bool StandinModules::validate(QString *error) const
                 return fail(error, QStringLiteral("table %1 refers with unknown column %2 to table %3")
                                        .arg(t.name, it.key(), it.value()));
         }
+    }
+    // A report lists columns of a table within the session's company (and ship), under a page route.
+    for (const StandinReport &report : m_reports) {
+        if (report.folder)
+            continue;
+        const QString where = QStringLiteral("report %1").arg(report.name);
+        const StandinRoute *page = route(QStringLiteral("rpt"), report.service);
+        if (!page || page->kind != QLatin1String("page"))
+            return fail(error, where + QStringLiteral(" names no page route rpt/%1").arg(report.service));
+        QStringList needed{QStringLiteral("companyNo")};
+        if (report.scope == QLatin1String("ship"))
+            needed << QStringLiteral("shipNo");
+        for (const StandinReportColumn &c : report.columns)
+            needed << c.name;
+        if (!report.sort.isEmpty())
+            needed << report.sort;
+        for (const QString &column : std::as_const(needed)) {
+            const bool declared = std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &t) {
+                return t.name == report.table && t.hasColumn(column);
+            });
+            if (!declared)
+                return fail(error, where + QStringLiteral(" lists unknown column %1 of %2").arg(column, report.table));
+        }
+        if (action(report.name) || m_windows.contains(report.name) || m_actionWindows.contains(report.name))
+            return fail(error, where + QStringLiteral(" has the name of a menu entry or a window right"));
     }
     for (const StandinSeedRows &rows : m_rows) {
         if (!tables.contains(rows.table))

@@ -42,6 +42,30 @@ struct StandinGrant
     QStringList names;
 };
 
+// A report of the report server, or a folder of them: a node of the reports' resource tree under
+// its fixed number (the client finds a report's address by that number). A report's page is served
+// under its service (a "page" route of group "rpt"); it needs a ship or the company ("scope") and
+// lists the rows of its table in that scope under the columns' captions.
+struct StandinReportColumn
+{
+    QString name;
+    QString caption;
+};
+
+struct StandinReport
+{
+    QString number;
+    QString name; // the resource name a grant gives
+    QString caption;
+    QString parent; // the folder's number; empty for a folder (it stands under the root)
+    bool folder = false;
+    QString service;
+    QString scope; // "ship", "company", or empty: the session's company
+    QString table;
+    QString sort;
+    QList<StandinReportColumn> columns;
+};
+
 struct StandinSeedRows
 {
     QString module;
@@ -78,6 +102,9 @@ public:
     QList<StandinMenu> menus() const;
     const QMap<QString, QStringList> &windows() const { return m_windows; }
     const QList<StandinGrant> &grants() const { return m_grants; }
+    // Folders first, each followed by its reports.
+    const QList<StandinReport> &reports() const { return m_reports; }
+    const StandinReport *reportOfService(const QString &service) const;
     // Rights that "every right" and a grant of their window or menu do not imply: only a grant of
     // the name itself gives them (creating companies, publishing updates).
     bool isSystemRight(const QString &name) const { return m_systemRights.contains(name); }
@@ -93,6 +120,7 @@ private:
     bool loadRoute(const QJsonObject &o, const QString &module, const QString &origin,
                    const QJsonObject *pane, QString *error);
     bool loadPane(const QJsonObject &pane, const QString &module, const QString &origin, QString *error);
+    bool loadReports(const QJsonArray &folders, const QString &origin, QString *error);
     void addWindowActions(const QString &code, const QStringList &actions);
 
     const StandinRecords *m_records = nullptr;
@@ -102,6 +130,7 @@ private:
     QMap<QString, StandinMenu> m_menus;
     QMap<QString, QStringList> m_windows;
     QList<StandinGrant> m_grants;
+    QList<StandinReport> m_reports;
     QSet<QString> m_systemRights;
     QMap<QString, QStringList> m_actionWindows;
     QSet<QString> m_readers;
