@@ -7,6 +7,7 @@
 #include "StandinEquCounterOperations.h"
 #include "StandinEquOperations.h"
 #include "StandinEquRecordOperations.h"
+#include "StandinRptOperations.h"
 #include "StandinSyncOperations.h"
 #include "StandinSysOperations.h"
 #include "StandinTreeOperations.h"
@@ -25,4 +26,5 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinTreeOperations::registerOperations(operations);
     StandinWosOperations::registerOperations(operations);
     StandinSyncOperations::registerOperations(operations);
+    StandinRptOperations::registerOperations(operations);
 }

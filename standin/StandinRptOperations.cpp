@@ -1,0 +1,306 @@
+#include "StandinRptOperations.h"
+
+#include "StandinAuth.h"
+#include "StandinModules.h"
+#include "StandinOperations.h"
+#include "StandinStore.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUrlQuery>
+
+namespace {
+
+const QString kNodes = QStringLiteral("auth_ui_resource");
+const QString kReportRoot = QStringLiteral("300000");
+const QString kExportPath = QStringLiteral("/rpt/YVSysGetRptTree_Export");
+const QString kScriptPath = QStringLiteral("/rpt/YVSysGetRptTree_Script");
+// A report lists at most this many rows.
+constexpr int kMaxRows = 1000;
+
+bool holdsName(StandinContext &ctx, const QString &name)
+{
+    const StandinAuth::Grants g = StandinAuth::grants(*ctx.services.store, ctx.session.userNo);
+    return StandinAuth::holdsAction(*ctx.services.modules, g, name);
+}
+
+// The reports the user holds, with the folders above them and the root: a tree the client can
+// build (one node of level 0).
+StandinResult tree(StandinContext &ctx)
+{
+    QSet<QString> shown;
+    QHash<QString, QString> folderName;
+    for (const StandinReport &r : ctx.services.modules->reports()) {
+        if (r.folder)
+            folderName.insert(r.number, r.name);
+    }
+    for (const StandinReport &r : ctx.services.modules->reports()) {
+        if (!r.folder && holdsName(ctx, r.name)) {
+            shown.insert(r.name);
+            shown.insert(folderName.value(r.parent));
+        }
+    }
+    StandinStore::Query query;
+    query.table = kNodes;
+    query.equals = {{QStringLiteral("stdRootNo"), kReportRoot}};
+    QList<QVariantMap> rows = ctx.services.store->select(query);
+    std::sort(rows.begin(), rows.end(), [](const QVariantMap &a, const QVariantMap &b) {
+        return a.value("stdNo").toString().toLongLong() < b.value("stdNo").toString().toLongLong();
+    });
+    QJsonArray out;
+    for (const QVariantMap &row : std::as_const(rows)) {
+        const bool root = row.value("stdLevel").toString() == QLatin1String("0");
+        if (!root && !shown.contains(row.value("stdCode").toString()))
+            continue;
+        QJsonObject node;
+        for (const char *field : {"stdNo", "stdCode", "stdType", "stdParent", "stdRootNo", "stdName", "stdNameEn",
+                                  "stdLeaf", "stdLevel", "stdIndex"})
+            node.insert(QLatin1String(field), row.value(QLatin1String(field)).toString());
+        out.append(node);
+    }
+    StandinResult result;
+    result.data = out;
+    return result;
+}
+
+// What a report shows for one request: the rows' scope, a line saying which it is, and the
+// parameters that name it again (for the export link).
+struct Scope
+{
+    QList<QPair<QString, QString>> equals;
+    QString label;
+    QString tag;
+    QList<QPair<QString, QString>> params;
+};
+
+// The scope the request asks for, which must be the session's company or one of its ships; else
+// the refusal to answer.
+bool scopeOf(StandinContext &ctx, const StandinReport &report, Scope *scope, StandinResponse *refusal)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString company = ctx.session.companyNo;
+    scope->equals = {{QStringLiteral("companyNo"), company}};
+    if (report.scope == QLatin1String("ship")) {
+        const QString shipNo = ctx.param(QStringLiteral("shipNo")).trimmed();
+        const QVariantMap ship =
+            shipNo.isEmpty() ? QVariantMap() : store.selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"), shipNo);
+        if (ship.isEmpty() || ship.value("companyNo").toString() != company) {
+            *refusal = StandinResponse::page(404, QStringLiteral("No such ship"),
+                                             QStringLiteral("This report needs one of your company's ships."));
+            return false;
+        }
+        scope->equals.append({QStringLiteral("shipNo"), shipNo});
+        scope->label = QStringLiteral("Ship %1 %2").arg(shipNo, ship.value("shipNameEn").toString());
+        scope->tag = shipNo;
+        scope->params = {{QStringLiteral("shipNo"), shipNo}};
+        return true;
+    }
+    if (report.scope == QLatin1String("company")) {
+        if (ctx.param(QStringLiteral("companyNo")).trimmed() != company) {
+            *refusal = StandinResponse::page(403, QStringLiteral("Not allowed"),
+                                             QStringLiteral("This report shows your own company's data only."));
+            return false;
+        }
+        scope->params = {{QStringLiteral("companyNo"), company}};
+    }
+    const QVariantMap c = store.selectOne(QStringLiteral("org_company"), QStringLiteral("companyNo"), company);
+    scope->label = QStringLiteral("Company %1 %2").arg(company, c.value("companyNameEn").toString());
+    scope->tag = company;
+    return true;
+}
+
+QList<QVariantMap> rowsOf(StandinContext &ctx, const StandinReport &report, const Scope &scope)
+{
+    StandinStore::Query query;
+    query.table = report.table;
+    query.equals = scope.equals;
+    if (!report.sort.isEmpty())
+        query.sort = {{report.sort, false}};
+    query.limit = kMaxRows;
+    return ctx.services.store->select(query);
+}
+
+// The report the request names and its scope, or the refusal: a report the user does not hold is
+// refused like one that does not exist.
+const StandinReport *reportFor(StandinContext &ctx, const StandinReport *report, Scope *scope, StandinResponse *refusal)
+{
+    if (!report || !holdsName(ctx, report->name)) {
+        *refusal = StandinResponse::page(404, QStringLiteral("No such report"),
+                                         QStringLiteral("There is no such report for you."));
+        return nullptr;
+    }
+    return scopeOf(ctx, *report, scope, refusal) ? report : nullptr;
+}
+
+void secure(StandinResponse *response)
+{
+    // The page loads nothing from elsewhere, and the browser takes every answer for what it says.
+    const auto header = [response](const char *name, const char *value) {
+        response->headers.append(qMakePair(QByteArray(name), QByteArray(value)));
+    };
+    header("Content-Security-Policy",
+           "default-src 'self'; style-src 'self' 'unsafe-inline'; object-src 'none'; frame-ancestors 'none'");
+    header("X-Content-Type-Options", "nosniff");
+    header("Cache-Control", "no-store");
+}
+
+// A report's page: its rows as a table, and its export link for a user who may export.
+StandinResponse reportPage(StandinContext &ctx)
+{
+    Scope scope;
+    StandinResponse response;
+    const StandinReport *report =
+        reportFor(ctx, ctx.services.modules->reportOfService(ctx.route.service), &scope, &response);
+    if (!report)
+        return response;
+    if (ctx.param(QStringLiteral("__format")).compare(QLatin1String("HTML"), Qt::CaseInsensitive) != 0)
+        return StandinResponse::page(400, QStringLiteral("Unknown format"),
+                                     QStringLiteral("Report pages are answered as HTML only."));
+    const QList<QVariantMap> rows = rowsOf(ctx, *report, scope);
+    const QString prepared = QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    QString html = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
+                                  "<style>body{font-family:sans-serif;margin:1.5em}table{border-collapse:collapse}"
+                                  "th,td{border:1px solid #999;padding:3px 8px;text-align:left}th{background:#dde}"
+                                  "tr.odd td{background:#f4f4f8}.export a{margin-right:1em}</style>"
+                                  "<script src=\"%2\"></script></head><body>")
+                       .arg(report->caption.toHtmlEscaped(), kScriptPath);
+    html += QStringLiteral("<h1>%1</h1><p id=\"scope\">%2</p><p id=\"prepared\">Prepared for %3 on %4</p>")
+                .arg(report->caption.toHtmlEscaped(), scope.label.toHtmlEscaped(),
+                     ctx.session.loginName.toHtmlEscaped(), prepared);
+    html += QStringLiteral("<table id=\"report\"><thead><tr>");
+    for (const StandinReportColumn &c : report->columns)
+        html += QStringLiteral("<th>%1</th>").arg(c.caption.toHtmlEscaped());
+    html += QStringLiteral("</tr></thead><tbody>");
+    for (const QVariantMap &row : rows) {
+        html += QStringLiteral("<tr>");
+        for (const StandinReportColumn &c : report->columns)
+            html += QStringLiteral("<td>%1</td>").arg(row.value(c.name).toString().toHtmlEscaped());
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</tbody></table><p id=\"count\">%1 rows</p>").arg(rows.size());
+    if (holdsName(ctx, QStringLiteral("RPT_SYSTEM_REPORT_EXPORT"))) {
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("report"), report->number);
+        query.addQueryItem(QStringLiteral("format"), QStringLiteral("pdf"));
+        for (const auto &p : std::as_const(scope.params))
+            query.addQueryItem(p.first, p.second);
+        const QString link = kExportPath + QLatin1Char('?') + query.toString(QUrl::FullyEncoded);
+        html += QStringLiteral("<p class=\"export\"><a id=\"exportPdf\" href=\"%1\">Export as PDF</a></p>")
+                    .arg(link.toHtmlEscaped());
+    }
+    html += QStringLiteral("</body></html>");
+    response.contentType = "text/html; charset=utf-8";
+    response.body = html.toUtf8();
+    secure(&response);
+    return response;
+}
+
+// The page's script: stripes the table and marks the page as ready.
+StandinResponse reportScript(StandinContext &)
+{
+    StandinResponse response;
+    response.contentType = "application/javascript; charset=utf-8";
+    response.body = "document.addEventListener('DOMContentLoaded', function () {\n"
+                    "  var rows = document.querySelectorAll('#report tbody tr');\n"
+                    "  for (var i = 1; i < rows.length; i += 2)\n"
+                    "    rows[i].className = 'odd';\n"
+                    "  document.body.setAttribute('data-ready', '1');\n"
+                    "});\n";
+    secure(&response);
+    return response;
+}
+
+// Text as a PDF string: printable ASCII only, with its delimiters escaped.
+QByteArray pdfText(const QString &text)
+{
+    QByteArray out;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        const char c = (u >= 0x20 && u < 0x7f) ? char(u) : '?';
+        if (c == '(' || c == ')' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+// A one-page PDF document of the lines, in Helvetica.
+QByteArray pdfOf(const QStringList &lines)
+{
+    QByteArray content = "BT /F1 10 Tf 14 TL 50 800 Td\n";
+    for (int i = 0; i < lines.size() && i < 54; ++i)
+        content += '(' + pdfText(lines.at(i)) + ") Tj T*\n";
+    content += "ET\n";
+    const QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> "
+        "/Contents 5 0 R >>",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream"};
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype offset : std::as_const(offsets))
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// A report as a PDF file to save, named after the report and its scope.
+StandinResponse reportExport(StandinContext &ctx)
+{
+    const StandinReport *named = nullptr;
+    for (const StandinReport &r : ctx.services.modules->reports()) {
+        if (!r.folder && r.number == ctx.param(QStringLiteral("report")))
+            named = &r;
+    }
+    Scope scope;
+    StandinResponse response;
+    const StandinReport *report = reportFor(ctx, named, &scope, &response);
+    if (!report)
+        return response;
+    if (ctx.param(QStringLiteral("format")) != QLatin1String("pdf"))
+        return StandinResponse::page(400, QStringLiteral("Unknown format"),
+                                     QStringLiteral("Reports are exported as PDF files only."));
+    QStringList lines{report->caption, scope.label, QStringLiteral("Prepared for %1").arg(ctx.session.loginName),
+                      QString()};
+    QStringList heads;
+    for (const StandinReportColumn &c : report->columns)
+        heads << c.caption;
+    lines << heads.join(QStringLiteral(" | "));
+    for (const QVariantMap &row : rowsOf(ctx, *report, scope)) {
+        QStringList cells;
+        for (const StandinReportColumn &c : report->columns)
+            cells << row.value(c.name).toString();
+        lines << cells.join(QStringLiteral(" | "));
+    }
+    QString tag = scope.tag;
+    tag.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")));
+    response.contentType = "application/pdf";
+    response.body = pdfOf(lines);
+    response.headers.append(qMakePair(QByteArray("Content-Disposition"), "attachment; filename=\"" +
+                                                                           report->name.toLatin1() + '_' +
+                                                                           tag.toLatin1() + ".pdf\""));
+    secure(&response);
+    return response;
+}
+
+} // namespace
+
+void StandinRptOperations::registerOperations(StandinOperations &operations)
+{
+    operations.add("rpt.tree", tree);
+    operations.addPage("rpt.report", reportPage);
+    operations.addPage("rpt.script", reportScript);
+    operations.addPage("rpt.export", reportExport);
+}
