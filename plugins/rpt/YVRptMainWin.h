@@ -1,0 +1,17 @@
+#ifndef YVRPTMAINWIN_H
+#define YVRPTMAINWIN_H
+
+#include "YVQPaneWindow.h"
+
+// "Report system" (window code "RPT_SYSTEM"): the tree of the user's reports on the left, under
+// the ship picker, and the picked report's page on the right. The report follows the tree's pick
+// and the ship.
+class YVRptMainWin : public YVQPaneWindow
+{
+    Q_OBJECT
+public:
+    explicit YVRptMainWin(QWidget *parent = nullptr);
+    static YVQWindowSpec description();
+};
+
+#endif
