@@ -38,6 +38,12 @@ struct Node
     QString number;
 };
 
+// The number of a company's grant of a node.
+QString companyGrantNo(const QString &companyNo, const QString &stdNo)
+{
+    return QStringLiteral("CU") + companyNo + QLatin1Char('.') + stdNo;
+}
+
 // The nodes each root should hold, parents before their children.
 QList<Node> wantedNodes(const StandinModules &modules, const QString &root)
 {
@@ -79,7 +85,8 @@ QList<Node> wantedNodes(const StandinModules &modules, const QString &root)
     return nodes;
 }
 
-// Gives a node another number; its children, and the companies' grants of it, follow.
+// Gives a node another number; its children, and the companies' grants of it (with the marks of
+// the demo companies' grants given once), follow.
 bool moveNode(StandinStore &store, const QVariantMap &node, const QString &number, QHash<QString, QString> *numberOf)
 {
     const QString old = node.value("stdNo").toString();
@@ -87,9 +94,23 @@ bool moveNode(StandinStore &store, const QVariantMap &node, const QString &numbe
         store.update(kNodes, {{QStringLiteral("stdParent"), old}}, {{QStringLiteral("stdParent"), number}}) < 0)
         return false;
     const QString companyGrants = QStringLiteral("auth_company_ui_resource");
-    if (store.table(companyGrants) &&
-        store.update(companyGrants, {{QStringLiteral("stdNo"), old}}, {{QStringLiteral("stdNo"), number}}) < 0)
-        return false;
+    if (store.table(companyGrants)) {
+        StandinStore::Query query;
+        query.table = companyGrants;
+        query.equals = {{QStringLiteral("stdNo"), old}};
+        for (const QVariantMap &grant : store.select(query)) {
+            const QString companyNo = grant.value("companyNo").toString();
+            if (store.update(companyGrants, {{QStringLiteral("companyUiNo"), grant.value("companyUiNo").toString()}},
+                             {{QStringLiteral("companyUiNo"), companyGrantNo(companyNo, number)},
+                              {QStringLiteral("stdNo"), number}}) != 1)
+                return false;
+        }
+        const QString oldTail = QLatin1Char('\t') + old;
+        for (const QString &key : store.seededKeys(companyGrants)) {
+            if (key.endsWith(oldTail))
+                store.moveSeeded(companyGrants, key, key.chopped(old.size()) + number);
+        }
+    }
     const QString code = node.value("stdCode").toString();
     if (numberOf->value(code) == old)
         numberOf->insert(code, number);
@@ -312,11 +333,6 @@ StandinResult roleResourceDelete(StandinContext &ctx)
 const QString kCompanyGrants = QStringLiteral("auth_company_ui_resource");
 
 // A company's grant of a node has one number: the company and the node.
-QString companyGrantNo(const QString &companyNo, const QString &stdNo)
-{
-    return QStringLiteral("CU") + companyNo + QLatin1Char('.') + stdNo;
-}
-
 StandinResult companyResources(StandinContext &ctx)
 {
     const QString root = rootOf(ctx);

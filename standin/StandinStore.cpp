@@ -492,6 +492,12 @@ void StandinStore::markSeeded(const QString &table, const QString &key)
          {table, key});
 }
 
+void StandinStore::moveSeeded(const QString &table, const QString &from, const QString &to)
+{
+    exec(QStringLiteral("UPDATE OR REPLACE standin_seeded_rows SET rowKey = ? WHERE tbl = ? AND rowKey = ?"),
+         {to, table, from});
+}
+
 bool StandinStore::transaction()
 {
     return m_db.transaction();

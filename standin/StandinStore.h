@@ -65,6 +65,8 @@ public:
     // A demo row (of a table, by key) is written once per store; these remember which were.
     bool wasSeeded(const QString &table, const QString &key);
     void markSeeded(const QString &table, const QString &key);
+    // The mark of one key passes to another (a row that was renumbered).
+    void moveSeeded(const QString &table, const QString &from, const QString &to);
     // Every key of the table marked seeded.
     QSet<QString> seededKeys(const QString &table);
 

@@ -32,6 +32,14 @@ struct Http
     QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
 };
 
+// Each request carries the cookie of the user it names, never one the manager kept from another
+// user's log-in.
+void manualCookies(QNetworkRequest *request)
+{
+    request->setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request->setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+}
+
 } // namespace
 
 class TstRptServer : public QObject
@@ -132,6 +140,7 @@ void TstRptServer::cleanupTestCase()
 Http TstRptServer::get(const QString &path, const QString &user)
 {
     QNetworkRequest request(QUrl(m_server->baseUrl() + path));
+    manualCookies(&request);
     if (m_cookies.contains(user))
         request.setRawHeader("Cookie", m_cookies.value(user));
     QNetworkReply *reply = m_manager.get(request);
@@ -152,6 +161,7 @@ Http TstRptServer::post(const QString &service, const QString &user, const QMap<
     QNetworkRequest request(QUrl(m_server->baseUrl() + QLatin1Char('/') + group + QLatin1Char('/') + service));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     request.setRawHeader("X-Yorvan-Client", "1");
+    manualCookies(&request);
     if (m_cookies.contains(user))
         request.setRawHeader("Cookie", m_cookies.value(user));
     QUrlQuery form;
@@ -217,10 +227,18 @@ void TstRptServer::reportsHaveTheirNumbers()
     QVERIFY(menu.value("stdNo").toLongLong() > 300039 && entry.value("stdNo").toLongLong() > 300039);
     QCOMPARE(entry.value("stdParent"), menu.value("stdNo"));
     QStringList given;
-    for (const QVariantMap &grant : m_server->records(QStringLiteral("auth_company_ui_resource")))
+    for (const QVariantMap &grant : m_server->records(QStringLiteral("auth_company_ui_resource"))) {
+        if (grant.value("companyNo") != QLatin1String("C001"))
+            continue;
         given << grant.value("stdNo").toString();
+        // The moved grant is numbered after its node's new number, so the old one is free again.
+        if (grant.value("stdNo") == entry.value("stdNo"))
+            QCOMPARE(grant.value("companyUiNo").toString(), "CUC001." + entry.value("stdNo").toString());
+    }
     QVERIFY(given.contains(entry.value("stdNo").toString()));
-    QVERIFY(!given.contains(QStringLiteral("300002")));
+    // The report now under the entry's old number was never given to the demo company: it is now.
+    QVERIFY(given.contains(QStringLiteral("300002")));
+    QCOMPARE(given.count(QStringLiteral("300002")), 1);
 }
 
 void TstRptServer::treeHoldsGrantedReports()
