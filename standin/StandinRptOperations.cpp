@@ -1,8 +1,8 @@
 #include "StandinRptOperations.h"
 
-#include "StandinAuth.h"
 #include "StandinModules.h"
 #include "StandinOperations.h"
+#include "StandinRights.h"
 #include "StandinStore.h"
 
 #include <QDateTime>
@@ -21,10 +21,12 @@ const QString kScriptPath = QStringLiteral("/rpt/YVSysGetRptTree_Script");
 // A report lists at most this many rows.
 constexpr int kMaxRows = 1000;
 
+// A report is held, like an action, through a grant of its name, an authority or every right, and
+// only while the user's company may use it.
 bool holdsName(StandinContext &ctx, const QString &name)
 {
-    const StandinAuth::Grants g = StandinAuth::grants(*ctx.services.store, ctx.session.userNo);
-    return StandinAuth::holdsAction(*ctx.services.modules, g, name);
+    StandinRights &rights = *ctx.services.rights;
+    return rights.holdsAction(rights.of(ctx.session.userNo), name);
 }
 
 // The reports the user holds, with the folders above them and the root: a tree the client can
@@ -299,7 +301,7 @@ StandinResponse reportExport(StandinContext &ctx)
 
 void StandinRptOperations::registerOperations(StandinOperations &operations)
 {
-    operations.add("rpt.tree", tree);
+    operations.addReader("rpt.tree", tree);
     operations.addPage("rpt.report", reportPage);
     operations.addPage("rpt.script", reportScript);
     operations.addPage("rpt.export", reportExport);
