@@ -145,7 +145,8 @@ void YVRptReportPane::showReport()
     loadPage(m_address);
 }
 
-void YVRptReportPane::loadPage(const QUrl &url)
+// By value: the address may be m_refused itself, which this clears.
+void YVRptReportPane::loadPage(QUrl url)
 {
     m_refused.clear();
     m_page->setReportOrigin(url);

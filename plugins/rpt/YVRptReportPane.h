@@ -53,7 +53,7 @@ private slots:
 
 private:
     void showReport();
-    void loadPage(const QUrl &url);
+    void loadPage(QUrl url);
     void showNote(const QString &text);
     void copySessionCookies(const QUrl &url);
     // Copies the downloaded file over the chosen one in one step; false with the reason.

@@ -25,7 +25,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
@@ -90,7 +94,9 @@ void TstRpt::initTestCase()
     // Logged in through the login window, as a user is: the session's company and the menus.
     YVLoginWin *login = YVQWorkbench::instance()->loginWin();
     QTRY_VERIFY_WITH_TIMEOUT(login->isVisible(), YVTestWaitMs);
-    QTest::keyClicks(login->findChild<QLineEdit *>("userNameEdit"), QStringLiteral("admin"));
+    QLineEdit *user = login->findChild<QLineEdit *>("userNameEdit");
+    user->clear();
+    QTest::keyClicks(user, QStringLiteral("admin")); // the company comes from the installation
     QTest::keyClicks(login->findChild<QLineEdit *>("passwordEdit"), YVTestEnv::adminPassword());
     YVQDialogSeam::pushAnswer(QMessageBox::No); // no password change at the first log-in
     QSignalSpy menus(YVQWorkbench::instance()->mainWin(), &YVQMainWindow::loadMenuFinished);
@@ -190,9 +196,11 @@ void TstRpt::logInAgain(const QString &password)
 void TstRpt::opensOnceFromMenuAndFunctionKey()
 {
     QAction *entry = nullptr;
-    for (QAction *a : YVQWorkbench::instance()->mainWin()->menuBar()->findChildren<QAction *>()) {
-        if (a->text() == QLatin1String("Report system"))
-            entry = a;
+    for (QAction *top : YVQWorkbench::instance()->mainWin()->menuBar()->actions()) {
+        for (QAction *a : top->menu() ? top->menu()->actions() : QList<QAction *>()) {
+            if (a->text() == QLatin1String("Report system"))
+                entry = a;
+        }
     }
     QVERIFY(entry);
     entry->trigger();
@@ -211,8 +219,10 @@ void TstRpt::opensOnceFromMenuAndFunctionKey()
     QCOMPARE(m_env.app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), QVariantMap{{"function", "RPT_Other"}}),
              QVariant(false));
     int windows = 0;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        windows += qobject_cast<YVQAppWinBase *>(w) && static_cast<YVQAppWinBase *>(w)->name() == "Report system";
+    for (QMdiSubWindow *sub : YVQWorkbench::instance()->mainWin()->getWorkspace()->subWindowList()) {
+        auto *w = qobject_cast<YVQAppWinBase *>(sub->widget());
+        windows += w && w->name() == QLatin1String("Report system");
+    }
     QCOMPARE(windows, 1);
     QCOMPARE(m_env.window(QStringLiteral("Report system")), win.data());
     QTRY_COMPARE_WITH_TIMEOUT(int(main->rightsState()), int(YVQAppMainWin::RightsGranted), YVTestWaitMs);
@@ -238,7 +248,7 @@ void TstRpt::reportsWithoutAShip_data()
     QTest::newRow("voyage history needs a ship too") << "300039" << "Please select a ship" << "" << "";
     QTest::newRow("a folder") << "300001" << "" << "" << "";
     QTest::newRow("not a number") << "abc" << "" << "" << "";
-    QTest::newRow("not in this installation") << "300004" << "" << ""
+    QTest::newRow("not in this installation") << "300016" << "" << ""
                                               << "This report is not available in this installation.";
     QTest::newRow("nothing") << "300013" << ""
                              << "/rpt/YVSysGetRptTree_GetRptCwbt10?__format=HTML" << "";
