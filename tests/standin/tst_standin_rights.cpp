@@ -503,6 +503,12 @@ void TestStandinRights::routesNeedTheirRights()
     as("C001-admin");
     const Snapshot beforeAdmin = snapshot();
     const Answer done = send("admin");
+    if (kind == QLatin1String("page")) {
+        // A page answers a browser's GET (tests/rpt reads them so); the client's post gets nothing.
+        QVERIFY(done.status != QLatin1String("success"));
+        QVERIFY(snapshot() == beforeAdmin);
+        return;
+    }
     if (demoKey.isEmpty() && (kind == "get" || kind == "edit" || kind == "delete" || kind == "set"))
         return; // nothing of the demo company left to read or change in this table
     QVERIFY2(done.status == QLatin1String("success"), qPrintable(done.errorCode));
