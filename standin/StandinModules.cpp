@@ -183,13 +183,14 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
 // Folders of reports, each with its reports under "items".
 bool StandinModules::loadReports(const QJsonArray &folders, const QString &origin, QString *error)
 {
-    const QStringList nodeKeys{"number", "name", "caption", "comment"};
+    const QStringList nodeKeys{"number", "name", "caption", "captionChn", "comment"};
     auto node = [&](const QJsonObject &o, const QStringList &more, StandinReport *r) {
         if (!knownKeys(o, nodeKeys + more, origin + ": report " + o.value("name").toString(), error))
             return false;
         r->number = o.value("number").toString();
         r->name = o.value("name").toString();
         r->caption = o.value("caption").toString(r->name);
+        r->captionChn = o.value("captionChn").toString();
         bool numeric = false;
         r->number.toLongLong(&numeric);
         if (!numeric || r->name.isEmpty())
@@ -221,9 +222,10 @@ bool StandinModules::loadReports(const QJsonArray &folders, const QString &origi
             const QJsonArray columns = ro.value("columns").toArray();
             for (const QJsonValue &cv : columns) {
                 const QJsonObject co = cv.toObject();
-                if (!knownKeys(co, {"name", "caption"}, origin + ": report " + report.name, error))
+                if (!knownKeys(co, {"name", "caption", "captionChn"}, origin + ": report " + report.name, error))
                     return false;
-                report.columns.append({co.value("name").toString(), co.value("caption").toString()});
+                report.columns.append({co.value("name").toString(), co.value("caption").toString(),
+                                       co.value("captionChn").toString()});
             }
             if (report.service.isEmpty() || report.table.isEmpty() || report.columns.isEmpty() ||
                 !QStringList{"", "ship", "company"}.contains(report.scope))

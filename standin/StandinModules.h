@@ -50,6 +50,7 @@ struct StandinReportColumn
 {
     QString name;
     QString caption;
+    QString captionChn; // empty: the caption
 };
 
 struct StandinReport
@@ -57,6 +58,7 @@ struct StandinReport
     QString number;
     QString name; // the resource name a grant gives
     QString caption;
+    QString captionChn; // for a client in Chinese; empty: the caption
     QString parent; // the folder's number; empty for a folder (it stands under the root)
     bool folder = false;
     QString service;

@@ -29,15 +29,23 @@ bool holdsName(StandinContext &ctx, const QString &name)
     return rights.holdsAction(rights.of(ctx.session.userNo), name);
 }
 
+// The text for the client's language: the Chinese one where there is one.
+QString inLanguage(const StandinContext &ctx, const QString &english, const QString &chinese)
+{
+    return ctx.chinese() && !chinese.isEmpty() ? chinese : english;
+}
+
 // The reports the user holds, with the folders above them and the root: a tree the client can
-// build (one node of level 0).
+// build (one node of level 0), named in the client's language.
 StandinResult tree(StandinContext &ctx)
 {
     QSet<QString> shown;
     QHash<QString, QString> folderName;
+    QHash<QString, QString> chineseName{{QStringLiteral("ROOT:") + kReportRoot, QStringLiteral("报表")}};
     for (const StandinReport &r : ctx.services.modules->reports()) {
         if (r.folder)
             folderName.insert(r.number, r.name);
+        chineseName.insert(r.name, r.captionChn);
     }
     for (const StandinReport &r : ctx.services.modules->reports()) {
         if (!r.folder && holdsName(ctx, r.name)) {
@@ -61,6 +69,8 @@ StandinResult tree(StandinContext &ctx)
         for (const char *field : {"stdNo", "stdCode", "stdType", "stdParent", "stdRootNo", "stdName", "stdNameEn",
                                   "stdLeaf", "stdLevel", "stdIndex"})
             node.insert(QLatin1String(field), row.value(QLatin1String(field)).toString());
+        node.insert(QStringLiteral("stdName"), inLanguage(ctx, row.value("stdName").toString(),
+                                                          chineseName.value(row.value("stdCode").toString())));
         out.append(node);
     }
     StandinResult result;
@@ -74,6 +84,7 @@ struct Scope
 {
     QList<QPair<QString, QString>> equals;
     QString label;
+    QString labelChn;
     QString tag;
     QList<QPair<QString, QString>> params;
 };
@@ -96,6 +107,7 @@ bool scopeOf(StandinContext &ctx, const StandinReport &report, Scope *scope, Sta
         }
         scope->equals.append({QStringLiteral("shipNo"), shipNo});
         scope->label = QStringLiteral("Ship %1 %2").arg(shipNo, ship.value("shipNameEn").toString());
+        scope->labelChn = QStringLiteral("船舶 %1 %2").arg(shipNo, ship.value("shipNameCn").toString());
         scope->tag = shipNo;
         scope->params = {{QStringLiteral("shipNo"), shipNo}};
         return true;
@@ -110,6 +122,7 @@ bool scopeOf(StandinContext &ctx, const StandinReport &report, Scope *scope, Sta
     }
     const QVariantMap c = store.selectOne(QStringLiteral("org_company"), QStringLiteral("companyNo"), company);
     scope->label = QStringLiteral("Company %1 %2").arg(company, c.value("companyNameEn").toString());
+    scope->labelChn = QStringLiteral("公司 %1 %2").arg(company, c.value("companyName").toString());
     scope->tag = company;
     return true;
 }
@@ -163,18 +176,21 @@ StandinResponse reportPage(StandinContext &ctx)
                                      QStringLiteral("Report pages are answered as HTML only."));
     const QList<QVariantMap> rows = rowsOf(ctx, *report, scope);
     const QString prepared = QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    const QString caption = inLanguage(ctx, report->caption, report->captionChn);
     QString html = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
                                   "<style>body{font-family:sans-serif;margin:1.5em}table{border-collapse:collapse}"
                                   "th,td{border:1px solid #999;padding:3px 8px;text-align:left}th{background:#dde}"
                                   "tr.odd td{background:#f4f4f8}.export a{margin-right:1em}</style>"
                                   "<script src=\"%2\"></script></head><body>")
-                       .arg(report->caption.toHtmlEscaped(), kScriptPath);
-    html += QStringLiteral("<h1>%1</h1><p id=\"scope\">%2</p><p id=\"prepared\">Prepared for %3 on %4</p>")
-                .arg(report->caption.toHtmlEscaped(), scope.label.toHtmlEscaped(),
-                     ctx.session.loginName.toHtmlEscaped(), prepared);
+                       .arg(caption.toHtmlEscaped(), kScriptPath);
+    html += QStringLiteral("<h1>%1</h1><p id=\"scope\">%2</p><p id=\"prepared\">%3</p>")
+                .arg(caption.toHtmlEscaped(), inLanguage(ctx, scope.label, scope.labelChn).toHtmlEscaped(),
+                     inLanguage(ctx, QStringLiteral("Prepared for %1 on %2"), QStringLiteral("%1 于 %2 生成"))
+                         .arg(ctx.session.loginName, prepared)
+                         .toHtmlEscaped());
     html += QStringLiteral("<table id=\"report\"><thead><tr>");
     for (const StandinReportColumn &c : report->columns)
-        html += QStringLiteral("<th>%1</th>").arg(c.caption.toHtmlEscaped());
+        html += QStringLiteral("<th>%1</th>").arg(inLanguage(ctx, c.caption, c.captionChn).toHtmlEscaped());
     html += QStringLiteral("</tr></thead><tbody>");
     for (const QVariantMap &row : rows) {
         html += QStringLiteral("<tr>");
@@ -182,7 +198,8 @@ StandinResponse reportPage(StandinContext &ctx)
             html += QStringLiteral("<td>%1</td>").arg(row.value(c.name).toString().toHtmlEscaped());
         html += QStringLiteral("</tr>");
     }
-    html += QStringLiteral("</tbody></table><p id=\"count\">%1 rows</p>").arg(rows.size());
+    html += QStringLiteral("</tbody></table><p id=\"count\">%1</p>")
+                .arg(inLanguage(ctx, QStringLiteral("%1 rows"), QStringLiteral("共 %1 行")).arg(rows.size()));
     if (holdsName(ctx, QStringLiteral("RPT_SYSTEM_REPORT_EXPORT"))) {
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("report"), report->number);
@@ -190,8 +207,9 @@ StandinResponse reportPage(StandinContext &ctx)
         for (const auto &p : std::as_const(scope.params))
             query.addQueryItem(p.first, p.second);
         const QString link = kExportPath + QLatin1Char('?') + query.toString(QUrl::FullyEncoded);
-        html += QStringLiteral("<p class=\"export\"><a id=\"exportPdf\" href=\"%1\">Export as PDF</a></p>")
-                    .arg(link.toHtmlEscaped());
+        html += QStringLiteral("<p class=\"export\"><a id=\"exportPdf\" href=\"%1\">%2</a></p>")
+                    .arg(link.toHtmlEscaped(), inLanguage(ctx, QStringLiteral("Export as PDF"),
+                                                          QStringLiteral("导出为 PDF")));
     }
     html += QStringLiteral("</body></html>");
     response.contentType = "text/html; charset=utf-8";

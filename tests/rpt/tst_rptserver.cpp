@@ -54,10 +54,11 @@ private slots:
     void pages();
     void exportNeedsItsRight();
     void postToPageIsRefused();
+    void inTheClientsLanguage();
 
 private:
     bool start(const QString &modules, QString *error);
-    Http get(const QString &path, const QString &user);
+    Http get(const QString &path, const QString &user, const QByteArray &language = QByteArray());
     Http post(const QString &service, const QString &user, const QMap<QString, QString> &params,
               const QString &group = QStringLiteral("rpt"));
     bool login(const QString &user, const QString &password);
@@ -137,10 +138,12 @@ void TstRptServer::cleanupTestCase()
     m_server.reset();
 }
 
-Http TstRptServer::get(const QString &path, const QString &user)
+Http TstRptServer::get(const QString &path, const QString &user, const QByteArray &language)
 {
     QNetworkRequest request(QUrl(m_server->baseUrl() + path));
     manualCookies(&request);
+    if (!language.isEmpty())
+        request.setRawHeader("Accept-Language", language);
     if (m_cookies.contains(user))
         request.setRawHeader("Cookie", m_cookies.value(user));
     QNetworkReply *reply = m_manager.get(request);
@@ -341,6 +344,26 @@ void TstRptServer::postToPageIsRefused()
                  .value("errorCode")
                  .toString(),
              QStringLiteral("tiv-standin-right-missing"));
+}
+
+void TstRptServer::inTheClientsLanguage()
+{
+    const QJsonArray nodes = post(QStringLiteral("YVSysGetRptTree_GetRptTree"), QStringLiteral("C001-officer"),
+                                  {{"language", "chn"}})
+                                 .json()
+                                 .value("authUiResourceList")
+                                 .toArray();
+    QStringList names;
+    for (const QJsonValue &v : nodes)
+        names << v.toObject().value("stdName").toString();
+    QCOMPARE(names.mid(0, 3), QStringList({"报表", "维护报表", "船舶工单"}));
+
+    const QString page = QString::fromUtf8(
+        get(QStringLiteral("/rpt/YVSysGetRptTree_GetRptCwbt01?__format=HTML&shipNo=S001"), QStringLiteral("C001-admin"),
+            "zh-CN")
+            .body);
+    for (const char *text : {"<h1>船舶工单</h1>", "<th>计划日期</th>", "C001-admin 于 ", "导出为 PDF"})
+        QVERIFY2(page.contains(QString::fromUtf8(text)), qPrintable(page));
 }
 
 QTEST_GUILESS_MAIN(TstRptServer)
