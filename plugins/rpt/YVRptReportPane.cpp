@@ -151,6 +151,9 @@ void YVRptReportPane::loadPage(QUrl url)
     m_refused.clear();
     m_page->setReportOrigin(url);
     copySessionCookies(url);
+    // The report server answers in the client's language, as it does the data engine's requests.
+    if (YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine(); engine && !engine->acceptLanguage().isEmpty())
+        m_profile->setHttpAcceptLanguage(QString::fromLatin1(engine->acceptLanguage()));
     m_stack->setCurrentWidget(m_view);
     m_view->load(url);
 }
@@ -258,8 +261,10 @@ void YVRptReportPane::downloadFinished(QWebEngineDownloadRequest *download)
         if (filters.at(i).contains(pattern))
             filters.move(i, 0);
     }
-    const QString start =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(documents).exists())
+        documents = QDir::homePath();
+    const QString start = QDir(documents).filePath(name);
     const QString target =
         YVQDialogSeam::getSaveFileName(this, tr("Save As"), start, filters.join(QStringLiteral(";;")));
     if (target.isEmpty())
