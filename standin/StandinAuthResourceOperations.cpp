@@ -68,7 +68,8 @@ QList<Node> wantedNodes(const StandinModules &modules, const QString &root)
             for (const StandinReport &r : modules.reports()) {
                 if (r.folder)
                     folderCode.insert(r.number, r.name);
-                nodes.append({r.name, r.folder ? rootCode : folderCode.value(r.parent), r.caption, !r.folder, r.number});
+                nodes.append({r.name, r.folder ? rootCode : folderCode.value(r.parent), r.caption, !r.folder,
+                              r.number});
             }
         }
     } else {
@@ -87,11 +88,13 @@ QList<Node> wantedNodes(const StandinModules &modules, const QString &root)
 
 // Gives a node another number; its children, and the companies' grants of it (with the marks of
 // the demo companies' grants given once), follow.
-bool moveNode(StandinStore &store, const QVariantMap &node, const QString &number, QHash<QString, QString> *numberOf)
+bool moveNode(StandinStore &store, const QVariantMap &node, const QString &number,
+              QHash<QString, QString> *numberOf)
 {
     const QString old = node.value("stdNo").toString();
     if (store.update(kNodes, {{QStringLiteral("stdNo"), old}}, {{QStringLiteral("stdNo"), number}}) != 1 ||
-        store.update(kNodes, {{QStringLiteral("stdParent"), old}}, {{QStringLiteral("stdParent"), number}}) < 0)
+        store.update(kNodes, {{QStringLiteral("stdParent"), old}}, {{QStringLiteral("stdParent"), number}}) <
+            0)
         return false;
     const QString companyGrants = QStringLiteral("auth_company_ui_resource");
     if (store.table(companyGrants)) {
@@ -100,7 +103,8 @@ bool moveNode(StandinStore &store, const QVariantMap &node, const QString &numbe
         query.equals = {{QStringLiteral("stdNo"), old}};
         for (const QVariantMap &grant : store.select(query)) {
             const QString companyNo = grant.value("companyNo").toString();
-            if (store.update(companyGrants, {{QStringLiteral("companyUiNo"), grant.value("companyUiNo").toString()}},
+            if (store.update(companyGrants,
+                             {{QStringLiteral("companyUiNo"), grant.value("companyUiNo").toString()}},
                              {{QStringLiteral("companyUiNo"), companyGrantNo(companyNo, number)},
                               {QStringLiteral("stdNo"), number}}) != 1)
                 return false;

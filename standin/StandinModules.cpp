@@ -197,7 +197,9 @@ bool StandinModules::loadReports(const QJsonArray &folders, const QString &origi
             return fail(error, QStringLiteral("%1: a report needs a number and a name").arg(origin));
         for (const StandinReport &other : std::as_const(m_reports)) {
             if (other.number == r->number || other.name == r->name)
-                return fail(error, QStringLiteral("%1: report %2 (%3) is declared twice").arg(origin, r->name, r->number));
+                return fail(
+                    error,
+                    QStringLiteral("%1: report %2 (%3) is declared twice").arg(origin, r->name, r->number));
         }
         return true;
     };
@@ -222,16 +224,18 @@ bool StandinModules::loadReports(const QJsonArray &folders, const QString &origi
             const QJsonArray columns = ro.value("columns").toArray();
             for (const QJsonValue &cv : columns) {
                 const QJsonObject co = cv.toObject();
-                if (!knownKeys(co, {"name", "caption", "captionChn"}, origin + ": report " + report.name, error))
+                if (!knownKeys(co, {"name", "caption", "captionChn"}, origin + ": report " + report.name,
+                               error))
                     return false;
                 report.columns.append({co.value("name").toString(), co.value("caption").toString(),
                                        co.value("captionChn").toString()});
             }
             if (report.service.isEmpty() || report.table.isEmpty() || report.columns.isEmpty() ||
                 !QStringList{"", "ship", "company"}.contains(report.scope))
-                return fail(error, QStringLiteral("%1: report %2 needs a service, a table, columns and a known "
-                                                  "scope")
-                                       .arg(origin, report.name));
+                return fail(error,
+                            QStringLiteral("%1: report %2 needs a service, a table, columns and a known "
+                                           "scope")
+                                .arg(origin, report.name));
             m_reports.append(report);
         }
     }
@@ -576,7 +580,9 @@ bool StandinModules::validate(QString *error) const
                 return t.name == report.table && t.hasColumn(column);
             });
             if (!declared)
-                return fail(error, where + QStringLiteral(" lists unknown column %1 of %2").arg(column, report.table));
+                return fail(error,
+                            where +
+                                QStringLiteral(" lists unknown column %1 of %2").arg(column, report.table));
         }
         if (action(report.name) || m_windows.contains(report.name) || m_actionWindows.contains(report.name))
             return fail(error, where + QStringLiteral(" has the name of a menu entry or a window right"));

@@ -59,7 +59,7 @@ struct StandinReport
     QString name; // the resource name a grant gives
     QString caption;
     QString captionChn; // for a client in Chinese; empty: the caption
-    QString parent; // the folder's number; empty for a folder (it stands under the root)
+    QString parent;     // the folder's number; empty for a folder (it stands under the root)
     bool folder = false;
     QString service;
     QString scope; // "ship", "company", or empty: the session's company

@@ -66,11 +66,12 @@ StandinResult tree(StandinContext &ctx)
         if (!root && !shown.contains(row.value("stdCode").toString()))
             continue;
         QJsonObject node;
-        for (const char *field : {"stdNo", "stdCode", "stdType", "stdParent", "stdRootNo", "stdName", "stdNameEn",
-                                  "stdLeaf", "stdLevel", "stdIndex"})
+        for (const char *field : {"stdNo", "stdCode", "stdType", "stdParent", "stdRootNo", "stdName",
+                                  "stdNameEn", "stdLeaf", "stdLevel", "stdIndex"})
             node.insert(QLatin1String(field), row.value(QLatin1String(field)).toString());
-        node.insert(QStringLiteral("stdName"), inLanguage(ctx, row.value("stdName").toString(),
-                                                          chineseName.value(row.value("stdCode").toString())));
+        node.insert(QStringLiteral("stdName"),
+                    inLanguage(ctx, row.value("stdName").toString(),
+                               chineseName.value(row.value("stdCode").toString())));
         out.append(node);
     }
     StandinResult result;
@@ -99,10 +100,12 @@ bool scopeOf(StandinContext &ctx, const StandinReport &report, Scope *scope, Sta
     if (report.scope == QLatin1String("ship")) {
         const QString shipNo = ctx.param(QStringLiteral("shipNo")).trimmed();
         const QVariantMap ship =
-            shipNo.isEmpty() ? QVariantMap() : store.selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"), shipNo);
+            shipNo.isEmpty() ? QVariantMap()
+                             : store.selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"), shipNo);
         if (ship.isEmpty() || ship.value("companyNo").toString() != company) {
-            *refusal = StandinResponse::page(404, QStringLiteral("No such ship"),
-                                             QStringLiteral("This report needs one of your company's ships."));
+            *refusal =
+                StandinResponse::page(404, QStringLiteral("No such ship"),
+                                      QStringLiteral("This report needs one of your company's ships."));
             return false;
         }
         scope->equals.append({QStringLiteral("shipNo"), shipNo});
@@ -114,13 +117,15 @@ bool scopeOf(StandinContext &ctx, const StandinReport &report, Scope *scope, Sta
     }
     if (report.scope == QLatin1String("company")) {
         if (ctx.param(QStringLiteral("companyNo")).trimmed() != company) {
-            *refusal = StandinResponse::page(403, QStringLiteral("Not allowed"),
-                                             QStringLiteral("This report shows your own company's data only."));
+            *refusal =
+                StandinResponse::page(403, QStringLiteral("Not allowed"),
+                                      QStringLiteral("This report shows your own company's data only."));
             return false;
         }
         scope->params = {{QStringLiteral("companyNo"), company}};
     }
-    const QVariantMap c = store.selectOne(QStringLiteral("org_company"), QStringLiteral("companyNo"), company);
+    const QVariantMap c =
+        store.selectOne(QStringLiteral("org_company"), QStringLiteral("companyNo"), company);
     scope->label = QStringLiteral("Company %1 %2").arg(company, c.value("companyNameEn").toString());
     scope->labelChn = QStringLiteral("公司 %1 %2").arg(company, c.value("companyName").toString());
     scope->tag = company;
@@ -140,7 +145,8 @@ QList<QVariantMap> rowsOf(StandinContext &ctx, const StandinReport &report, cons
 
 // The report the request names and its scope, or the refusal: a report the user does not hold is
 // refused like one that does not exist.
-const StandinReport *reportFor(StandinContext &ctx, const StandinReport *report, Scope *scope, StandinResponse *refusal)
+const StandinReport *reportFor(StandinContext &ctx, const StandinReport *report, Scope *scope,
+                               StandinResponse *refusal)
 {
     if (!report || !holdsName(ctx, report->name)) {
         *refusal = StandinResponse::page(404, QStringLiteral("No such report"),
@@ -175,14 +181,16 @@ StandinResponse reportPage(StandinContext &ctx)
         return StandinResponse::page(400, QStringLiteral("Unknown format"),
                                      QStringLiteral("Report pages are answered as HTML only."));
     const QList<QVariantMap> rows = rowsOf(ctx, *report, scope);
-    const QString prepared = QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    const QString prepared =
+        QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
     const QString caption = inLanguage(ctx, report->caption, report->captionChn);
-    QString html = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
-                                  "<style>body{font-family:sans-serif;margin:1.5em}table{border-collapse:collapse}"
-                                  "th,td{border:1px solid #999;padding:3px 8px;text-align:left}th{background:#dde}"
-                                  "tr.odd td{background:#f4f4f8}.export a{margin-right:1em}</style>"
-                                  "<script src=\"%2\"></script></head><body>")
-                       .arg(caption.toHtmlEscaped(), kScriptPath);
+    QString html =
+        QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
+                       "<style>body{font-family:sans-serif;margin:1.5em}table{border-collapse:collapse}"
+                       "th,td{border:1px solid #999;padding:3px 8px;text-align:left}th{background:#dde}"
+                       "tr.odd td{background:#f4f4f8}.export a{margin-right:1em}</style>"
+                       "<script src=\"%2\"></script></head><body>")
+            .arg(caption.toHtmlEscaped(), kScriptPath);
     html += QStringLiteral("<h1>%1</h1><p id=\"scope\">%2</p><p id=\"prepared\">%3</p>")
                 .arg(caption.toHtmlEscaped(), inLanguage(ctx, scope.label, scope.labelChn).toHtmlEscaped(),
                      inLanguage(ctx, QStringLiteral("Prepared for %1 on %2"), QStringLiteral("%1 于 %2 生成"))
@@ -208,8 +216,8 @@ StandinResponse reportPage(StandinContext &ctx)
             query.addQueryItem(p.first, p.second);
         const QString link = kExportPath + QLatin1Char('?') + query.toString(QUrl::FullyEncoded);
         html += QStringLiteral("<p class=\"export\"><a id=\"exportPdf\" href=\"%1\">%2</a></p>")
-                    .arg(link.toHtmlEscaped(), inLanguage(ctx, QStringLiteral("Export as PDF"),
-                                                          QStringLiteral("导出为 PDF")));
+                    .arg(link.toHtmlEscaped(),
+                         inLanguage(ctx, QStringLiteral("Export as PDF"), QStringLiteral("导出为 PDF")));
     }
     html += QStringLiteral("</body></html>");
     response.contentType = "text/html; charset=utf-8";
@@ -255,8 +263,7 @@ QByteArray pdfOf(const QStringList &lines)
         content += '(' + pdfText(lines.at(i)) + ") Tj T*\n";
     content += "ET\n";
     const QList<QByteArray> objects{
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> "
         "/Contents 5 0 R >>",
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
@@ -292,8 +299,8 @@ StandinResponse reportExport(StandinContext &ctx)
     if (ctx.param(QStringLiteral("format")) != QLatin1String("pdf"))
         return StandinResponse::page(400, QStringLiteral("Unknown format"),
                                      QStringLiteral("Reports are exported as PDF files only."));
-    QStringList lines{report->caption, scope.label, QStringLiteral("Prepared for %1").arg(ctx.session.loginName),
-                      QString()};
+    QStringList lines{report->caption, scope.label,
+                      QStringLiteral("Prepared for %1").arg(ctx.session.loginName), QString()};
     QStringList heads;
     for (const StandinReportColumn &c : report->columns)
         heads << c.caption;
@@ -308,9 +315,9 @@ StandinResponse reportExport(StandinContext &ctx)
     tag.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")));
     response.contentType = "application/pdf";
     response.body = pdfOf(lines);
-    response.headers.append(qMakePair(QByteArray("Content-Disposition"), "attachment; filename=\"" +
-                                                                           report->name.toLatin1() + '_' +
-                                                                           tag.toLatin1() + ".pdf\""));
+    response.headers.append(
+        qMakePair(QByteArray("Content-Disposition"),
+                  "attachment; filename=\"" + report->name.toLatin1() + '_' + tag.toLatin1() + ".pdf\""));
     secure(&response);
     return response;
 }

@@ -244,12 +244,13 @@ StandinResponse YVStandinServer::Private::page(const StandinRequest &request, co
     StandinResponse response;
     if (!route.isPublic &&
         sessions.touch(request.sessionId, services.now(), &ctx.session) != StandinSessions::Live) {
-        response = StandinResponse::page(401, QStringLiteral("Session ended"),
-                                          QStringLiteral("Your session has ended. Log in again to see this page."));
+        response =
+            StandinResponse::page(401, QStringLiteral("Session ended"),
+                                  QStringLiteral("Your session has ended. Log in again to see this page."));
     } else if (!route.isPublic && !StandinAuth::holds(services, ctx.session.userNo, route.rights)) {
         response = StandinResponse::page(403, QStringLiteral("Not allowed"),
-                                          QStringLiteral("You may not see this page: it needs the right %1.")
-                                              .arg(route.rights.join(QStringLiteral(" or "))));
+                                         QStringLiteral("You may not see this page: it needs the right %1.")
+                                             .arg(route.rights.join(QStringLiteral(" or "))));
     } else {
         ctx.hasSession = !ctx.session.userNo.isEmpty();
         const StandinPageOperation *op = operations.findPage(route.operation);
@@ -260,7 +261,8 @@ StandinResponse YVStandinServer::Private::page(const StandinRequest &request, co
                                               QStringLiteral("The page's operation is not available."));
         store.setReadOnly(false);
     }
-    qInfo("standin: GET %s/%s -> %d", qPrintable(request.group), qPrintable(request.service), response.status);
+    qInfo("standin: GET %s/%s -> %d", qPrintable(request.group), qPrintable(request.service),
+          response.status);
     return response;
 }
 

@@ -6,12 +6,15 @@ YVRptPage::YVRptPage(QWebEngineProfile *profile, QObject *parent)
 
 void YVRptPage::setReportOrigin(const QUrl &url)
 {
-    m_origin = url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+    m_origin =
+        url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
 }
 
 bool YVRptPage::isReportOrigin(const QUrl &url) const
 {
-    const auto port = [](const QUrl &u) { return u.port(u.scheme() == QLatin1String("https") ? 443 : 80); };
+    const auto port = [](const QUrl &u) {
+        return u.port(u.scheme() == QLatin1String("https") ? 443 : 80);
+    };
     return m_origin.isValid() && !m_origin.isEmpty() &&
            url.scheme().compare(m_origin.scheme(), Qt::CaseInsensitive) == 0 &&
            url.host().compare(m_origin.host(), Qt::CaseInsensitive) == 0 && port(url) == port(m_origin);

@@ -134,10 +134,12 @@ void YVRptReportPane::showReport()
                             QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    const QUrl base(workbench ? workbench->getRequestUrl(QStringLiteral("rpt"), QLatin1String(report->service))
-                              : QString());
+    const QUrl base(workbench
+                        ? workbench->getRequestUrl(QStringLiteral("rpt"), QLatin1String(report->service))
+                        : QString());
     if (!base.isValid() || !YVQWebLink::isWebAddress(base)) {
-        qWarning("YVRptReportPane: report %d has no web address under rpt/%s.", report->number, report->service);
+        qWarning("YVRptReportPane: report %d has no web address under rpt/%s.", report->number,
+                 report->service);
         showNote(tr("This report is not available in this installation."));
         return;
     }
@@ -152,7 +154,8 @@ void YVRptReportPane::loadPage(QUrl url)
     m_page->setReportOrigin(url);
     copySessionCookies(url);
     // The report server answers in the client's language, as it does the data engine's requests.
-    if (YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine(); engine && !engine->acceptLanguage().isEmpty())
+    if (YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+        engine && !engine->acceptLanguage().isEmpty())
         m_profile->setHttpAcceptLanguage(QString::fromLatin1(engine->acceptLanguage()));
     m_stack->setCurrentWidget(m_view);
     m_view->load(url);
@@ -221,7 +224,8 @@ void YVRptReportPane::downloadRequested(QWebEngineDownloadRequest *download)
         return;
     }
     QDir().mkpath(YVQDataEngine::downloadFolder());
-    auto folder = std::make_unique<QTemporaryDir>(YVQDataEngine::downloadFolder() + QStringLiteral("/report-XXXXXX"));
+    auto folder =
+        std::make_unique<QTemporaryDir>(YVQDataEngine::downloadFolder() + QStringLiteral("/report-XXXXXX"));
     if (!folder->isValid()) {
         download->cancel();
         YVQMessageBox::show(this, tr("Warning"), tr("The report file could not be downloaded."),
@@ -236,8 +240,9 @@ void YVRptReportPane::downloadRequested(QWebEngineDownloadRequest *download)
     m_download = download;
     m_downloadDir = std::move(folder);
     // The save dialog opens once the web engine has let go of its signal.
-    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this,
-            [this, download] { downloadFinished(download); }, Qt::QueuedConnection);
+    connect(
+        download, &QWebEngineDownloadRequest::isFinishedChanged, this,
+        [this, download] { downloadFinished(download); }, Qt::QueuedConnection);
     download->accept();
 }
 
@@ -251,11 +256,13 @@ void YVRptReportPane::downloadFinished(QWebEngineDownloadRequest *download)
     const QString name = download->downloadFileName();
     if (download->state() != QWebEngineDownloadRequest::DownloadCompleted) {
         YVQMessageBox::show(this, tr("Warning"), tr("The report file could not be downloaded."),
-                            download->interruptReasonString(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+                            download->interruptReasonString(), QMessageBox::Warning, QMessageBox::Ok,
+                            QMessageBox::Ok);
         return;
     }
     // The filter of the file's kind comes first; the filter changes nothing in the file.
-    QStringList filters = tr("Excel(*.xls);;PDF(*.pdf);;Word(*.doc);;PowerPoint(*.ppt)").split(QStringLiteral(";;"));
+    QStringList filters =
+        tr("Excel(*.xls);;PDF(*.pdf);;Word(*.doc);;PowerPoint(*.ppt)").split(QStringLiteral(";;"));
     const QString pattern = QStringLiteral("*.") + QFileInfo(name).suffix().toLower();
     for (int i = 0; i < filters.size(); ++i) {
         if (filters.at(i).contains(pattern))
@@ -271,8 +278,8 @@ void YVRptReportPane::downloadFinished(QWebEngineDownloadRequest *download)
         return;
     QString error;
     if (!copyFile(QDir(folder->path()).filePath(name), target, &error))
-        YVQMessageBox::show(this, tr("Warning"), tr("The report file could not be saved as %1.").arg(target), error,
-                            QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+        YVQMessageBox::show(this, tr("Warning"), tr("The report file could not be saved as %1.").arg(target),
+                            error, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool YVRptReportPane::copyFile(const QString &from, const QString &to, QString *error)

@@ -66,7 +66,9 @@ QUrl address(const QUrl &base, const Report &report, const QString &shipNo, cons
     QUrlQuery query(url);
     query.addQueryItem(QStringLiteral("__format"), QStringLiteral("HTML"));
     // Values go encoded: "&", "=" or "#" in a number stay part of it.
-    auto encoded = [](const QString &value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); };
+    auto encoded = [](const QString &value) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(value));
+    };
     if (report.needs == NeedsShip)
         query.addQueryItem(QStringLiteral("shipNo"), encoded(shipNo));
     else if (report.needs == NeedsCompany)

@@ -68,10 +68,16 @@ private:
     YVQAppMainWin *reportWindow();
     QWidget *reportPane() { return find(reportWindow(), "YVRptReportPane"); }
     QWebEngineView *view() { return reportPane()->findChild<QWebEngineView *>(); }
-    QString note() { return reportPane()->findChild<QLabel *>("reportNote")->isVisible()
-                                ? reportPane()->findChild<QLabel *>("reportNote")->text()
-                                : QString(); }
-    void pick(const QString &node) { QMetaObject::invokeMethod(reportPane(), "changeByRptID", Q_ARG(QString, node)); }
+    QString note()
+    {
+        return reportPane()->findChild<QLabel *>("reportNote")->isVisible()
+                   ? reportPane()->findChild<QLabel *>("reportNote")->text()
+                   : QString();
+    }
+    void pick(const QString &node)
+    {
+        QMetaObject::invokeMethod(reportPane(), "changeByRptID", Q_ARG(QString, node));
+    }
     void chooseShip(const QString &shipNo) { reportWindow()->shipSelect()->changeByKey(shipNo, shipNo); }
     // The page's script result (text), once it has answered.
     QString script(const QString &code);
@@ -102,8 +108,8 @@ void TstRpt::initTestCase()
     QSignalSpy menus(YVQWorkbench::instance()->mainWin(), &YVQMainWindow::loadMenuFinished);
     QTest::mouseClick(login->findChild<QPushButton *>("loginButton"), Qt::LeftButton);
     QVERIFY(menus.wait(YVTestWaitMs));
-    QTRY_COMPARE_WITH_TIMEOUT(YVQWorkbench::instance()->getAppSession("COMPANY_NO").toString(), QStringLiteral("C001"),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQWorkbench::instance()->getAppSession("COMPANY_NO").toString(),
+                              QStringLiteral("C001"), YVTestWaitMs);
     // mlee's role holds the report menu, but none of the window's rights.
     QVERIFY(post(QStringLiteral("YVAuthUserResetPsw_ResetPassword"),
                  {{"loginName", "C001-mlee"}, {"password", "Mlee-pass-1"}}));
@@ -123,7 +129,8 @@ bool TstRpt::post(const QString &service, const QMap<QString, QString> &params)
 {
     YVQAppWinBase win;
     int status = -1;
-    connect(&win, &YVQAppWinBase::requestEnd, &win, [&status](const QString &, YVQReply *r) { status = r->rtnStatus(); });
+    connect(&win, &YVQAppWinBase::requestEnd, &win,
+            [&status](const QString &, YVQReply *r) { status = r->rtnStatus(); });
     if (!win.request(service, QStringLiteral("auth"), service, QString(), params))
         return false;
     return QTest::qWaitFor([&status] { return status >= 0; }, YVTestWaitMs) && status == YVQReplySuccess;
@@ -142,7 +149,8 @@ YVQAppMainWin *TstRpt::reportWindow()
 QString TstRpt::script(const QString &code)
 {
     auto answer = std::make_shared<QVariant>();
-    view()->page()->runJavaScript(code, [answer](const QVariant &v) { *answer = v.isValid() ? v : QVariant(QString()); });
+    view()->page()->runJavaScript(
+        code, [answer](const QVariant &v) { *answer = v.isValid() ? v : QVariant(QString()); });
     (void)QTest::qWaitFor([answer] { return answer->isValid(); }, YVTestWaitMs);
     return answer->toString();
 }
@@ -216,7 +224,8 @@ void TstRpt::opensOnceFromMenuAndFunctionKey()
     QCOMPARE(m_env.app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
                                        QVariantMap{{"function", "RPT_System"}, {"param", "300002"}}),
              QVariant(false));
-    QCOMPARE(m_env.app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), QVariantMap{{"function", "RPT_Other"}}),
+    QCOMPARE(m_env.app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
+                                       QVariantMap{{"function", "RPT_Other"}}),
              QVariant(false));
     int windows = 0;
     for (QMdiSubWindow *sub : YVQWorkbench::instance()->mainWin()->getWorkspace()->subWindowList()) {
@@ -231,9 +240,10 @@ void TstRpt::opensOnceFromMenuAndFunctionKey()
 void TstRpt::treeListsTheUsersReports()
 {
     QTRY_VERIFY_WITH_TIMEOUT(treeNames().size() == 9, YVTestWaitMs);
-    QCOMPARE(treeNames(), QStringList({"Reports", "Maintenance reports", "Work orders of the ship",
-                                       "Equipment of the ship", "Ships of the company", "Spare part reports",
-                                       "Spare part applications", "History reports", "Voyage history of the ship"}));
+    QCOMPARE(treeNames(),
+             QStringList({"Reports", "Maintenance reports", "Work orders of the ship",
+                          "Equipment of the ship", "Ships of the company", "Spare part reports",
+                          "Spare part applications", "History reports", "Voyage history of the ship"}));
     // The first node, the root, is made current: it is no report and shows none.
     QCOMPARE(note(), QStringLiteral("Choose a report in the tree."));
 }
@@ -244,16 +254,34 @@ void TstRpt::reportsWithoutAShip_data()
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QString>("address"); // path and query of the page loaded; empty: none
     QTest::addColumn<QString>("shownNote");
-    QTest::newRow("needs a ship") << "300002" << "Please select a ship" << "" << "";
-    QTest::newRow("voyage history needs a ship too") << "300039" << "Please select a ship" << "" << "";
-    QTest::newRow("a folder") << "300001" << "" << "" << "";
-    QTest::newRow("not a number") << "abc" << "" << "" << "";
-    QTest::newRow("not in this installation") << "300016" << "" << ""
+    QTest::newRow("needs a ship") << "300002"
+                                  << "Please select a ship"
+                                  << ""
+                                  << "";
+    QTest::newRow("voyage history needs a ship too") << "300039"
+                                                     << "Please select a ship"
+                                                     << ""
+                                                     << "";
+    QTest::newRow("a folder") << "300001"
+                              << ""
+                              << ""
+                              << "";
+    QTest::newRow("not a number") << "abc"
+                                  << ""
+                                  << ""
+                                  << "";
+    QTest::newRow("not in this installation") << "300016"
+                                              << ""
+                                              << ""
                                               << "This report is not available in this installation.";
-    QTest::newRow("nothing") << "300013" << ""
-                             << "/rpt/YVSysGetRptTree_GetRptCwbt10?__format=HTML" << "";
-    QTest::newRow("the company") << "300025" << ""
-                                 << "/rpt/YVSysGetRptTree_GetPrtApplySheet?__format=HTML&companyNo=C001" << "";
+    QTest::newRow("nothing") << "300013"
+                             << ""
+                             << "/rpt/YVSysGetRptTree_GetRptCwbt10?__format=HTML"
+                             << "";
+    QTest::newRow("the company") << "300025"
+                                 << ""
+                                 << "/rpt/YVSysGetRptTree_GetPrtApplySheet?__format=HTML&companyNo=C001"
+                                 << "";
 }
 
 void TstRpt::reportsWithoutAShip()
@@ -289,18 +317,20 @@ void TstRpt::pageCarriesTheSessionAndFollowsTheShip()
     QVERIFY(clickTreeNode(reportWindow(), 300002));
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
     chooseShip(QStringLiteral("S001"));
-    QTRY_COMPARE_WITH_TIMEOUT(QUrlQuery(view()->url()).queryItemValue("shipNo"), QStringLiteral("S001"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QUrlQuery(view()->url()).queryItemValue("shipNo"), QStringLiteral("S001"),
+                              YVTestWaitMs);
     QCOMPARE(view()->url().path(), QStringLiteral("/rpt/YVSysGetRptTree_GetRptCwbt01"));
     // Served only to the logged-in session: the page names its user.
     QVERIFY(pageShows(QStringLiteral("Prepared for C001-admin")));
     QVERIFY(pageShows(QStringLiteral("WO-2026-001")));
     // The page's script has run; it is never offered for saving.
-    QTRY_COMPARE_WITH_TIMEOUT(script(QStringLiteral("document.body.getAttribute('data-ready')")), QStringLiteral("1"),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(script(QStringLiteral("document.body.getAttribute('data-ready')")),
+                              QStringLiteral("1"), YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
 
     chooseShip(QStringLiteral("S002"));
-    QTRY_COMPARE_WITH_TIMEOUT(QUrlQuery(view()->url()).queryItemValue("shipNo"), QStringLiteral("S002"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QUrlQuery(view()->url()).queryItemValue("shipNo"), QStringLiteral("S002"),
+                              YVTestWaitMs);
     QVERIFY(pageShows(QStringLiteral("Ship S002")));
     QVERIFY(!script(QStringLiteral("document.body.innerText")).contains(QLatin1String("WO-2026-001")));
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
@@ -332,8 +362,8 @@ void TstRpt::exportIsSavedWhereChosen()
     QCOMPARE(saved.readAll(), sent);
     // The page stays, and the download leaves nothing behind.
     QCOMPARE(view()->url().path(), QStringLiteral("/rpt/YVSysGetRptTree_GetRptCwbt01"));
-    QTRY_VERIFY_WITH_TIMEOUT(QDir(YVQDataEngine::downloadFolder()).entryList({"report-*"}, QDir::Dirs).isEmpty(),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QDir(YVQDataEngine::downloadFolder()).entryList({"report-*"}, QDir::Dirs).isEmpty(), YVTestWaitMs);
 }
 
 void TstRpt::exportNotSaved()
@@ -342,8 +372,8 @@ void TstRpt::exportNotSaved()
     YVQDialogSeam::pushFile(QString());
     script(QStringLiteral("document.getElementById('exportPdf').click(); 'clicked'"));
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(QDir(YVQDataEngine::downloadFolder()).entryList({"report-*"}, QDir::Dirs).isEmpty(),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QDir(YVQDataEngine::downloadFolder()).entryList({"report-*"}, QDir::Dirs).isEmpty(), YVTestWaitMs);
     QCOMPARE(QDir(m_out.path()).entryList(QDir::Files), QStringList({"week.pdf"}));
 
     // A place that cannot be written: the user is told so.
@@ -351,8 +381,9 @@ void TstRpt::exportNotSaved()
     script(QStringLiteral("document.getElementById('exportPdf').click(); 'clicked'"));
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 3, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Warning"));
-    QVERIFY2(YVQDialogSeam::lastShown().text.startsWith(QLatin1String("The report file could not be saved as ")),
-             qPrintable(YVQDialogSeam::lastShown().text));
+    QVERIFY2(
+        YVQDialogSeam::lastShown().text.startsWith(QLatin1String("The report file could not be saved as ")),
+        qPrintable(YVQDialogSeam::lastShown().text));
     QVERIFY(!QFile::exists(m_out.filePath(QStringLiteral("no-such-folder/week.pdf"))));
 }
 
@@ -398,8 +429,8 @@ void TstRpt::someRightsOnly()
     YVQToolBar *treeTools = find(win, "YVRptTree")->findChild<YVQToolBar *>();
     QVERIFY(treeTools->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH"))->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(treeNames().size() == 4, YVTestWaitMs);
-    QCOMPARE(treeNames(),
-             QStringList({"Reports", "Maintenance reports", "Work orders of the ship", "Ships of the company"}));
+    QCOMPARE(treeNames(), QStringList({"Reports", "Maintenance reports", "Work orders of the ship",
+                                       "Ships of the company"}));
     chooseShip(QStringLiteral("S001"));
     QVERIFY(clickTreeNode(win, 300002));
     QVERIFY(pageShows(QStringLiteral("Prepared for C001-officer")));
@@ -421,7 +452,8 @@ void TstRpt::someRightsOnly()
     QVERIFY(!treeTools->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH"))->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(answers.cbegin(), answers.cend(),
                                          [](const QList<QVariant> &a) {
-                                             return a.value(0).toString() == QLatin1String("YVSysGetRptTree_GetRptTree");
+                                             return a.value(0).toString() ==
+                                                    QLatin1String("YVSysGetRptTree_GetRptTree");
                                          }),
                              YVTestWaitMs);
     QVERIFY(treeNames().isEmpty());

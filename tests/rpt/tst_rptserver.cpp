@@ -161,7 +161,8 @@ Http TstRptServer::get(const QString &path, const QString &user, const QByteArra
 Http TstRptServer::post(const QString &service, const QString &user, const QMap<QString, QString> &params,
                         const QString &group)
 {
-    QNetworkRequest request(QUrl(m_server->baseUrl() + QLatin1Char('/') + group + QLatin1Char('/') + service));
+    QNetworkRequest request(
+        QUrl(m_server->baseUrl() + QLatin1Char('/') + group + QLatin1Char('/') + service));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     request.setRawHeader("X-Yorvan-Client", "1");
     manualCookies(&request);
@@ -197,7 +198,8 @@ QStringList TstRptServer::tree(const QString &user)
     const QJsonObject answer = post(QStringLiteral("YVSysGetRptTree_GetRptTree"), user, {}).json();
     QStringList codes;
     for (const QJsonValue &v : answer.value("authUiResourceList").toArray())
-        codes << v.toObject().value("stdNo").toString() + QLatin1Char(':') + v.toObject().value("stdCode").toString();
+        codes << v.toObject().value("stdNo").toString() + QLatin1Char(':') +
+                     v.toObject().value("stdCode").toString();
     if (answer.value("rtn").toObject().value("status").toString() != QLatin1String("success"))
         codes << answer.value("rtn").toObject().value("errorCode").toString();
     return codes;
@@ -248,16 +250,17 @@ void TstRptServer::treeHoldsGrantedReports()
 {
     QCOMPARE(tree(QStringLiteral("C001-admin")),
              QStringList({"300000:ROOT:300000", "300001:RPT_GROUP_MAINTENANCE", "300002:RPT_CWBT01",
-                          "300003:RPT_CWBT02", "300013:RPT_CWBT10", "300021:RPT_GROUP_PARTS", "300025:RPT_PRT_APPLY",
-                          "300036:RPT_GROUP_HISTORY", "300039:RPT_VOYAGE_HISTORY"}));
+                          "300003:RPT_CWBT02", "300013:RPT_CWBT10", "300021:RPT_GROUP_PARTS",
+                          "300025:RPT_PRT_APPLY", "300036:RPT_GROUP_HISTORY", "300039:RPT_VOYAGE_HISTORY"}));
     QCOMPARE(tree(QStringLiteral("C001-officer")),
              QStringList({"300000:ROOT:300000", "300001:RPT_GROUP_MAINTENANCE", "300002:RPT_CWBT01",
                           "300013:RPT_CWBT10"}));
     QCOMPARE(tree(QStringLiteral("C001-mlee")), QStringList({"tiv-standin-right-missing"}));
 
     // A report the administrator gives the officer's role in "Role Report Win" is the officer's.
-    const Http granted = post(QStringLiteral("YVAuthReportConfigAdd_AddAuthReport"), QStringLiteral("C001-admin"),
-                              {{"TDto.roleNo", "R_OFFICER"}, {"TDto.stdNo", "300025"}}, QStringLiteral("auth"));
+    const Http granted =
+        post(QStringLiteral("YVAuthReportConfigAdd_AddAuthReport"), QStringLiteral("C001-admin"),
+             {{"TDto.roleNo", "R_OFFICER"}, {"TDto.stdNo", "300025"}}, QStringLiteral("auth"));
     QCOMPARE(granted.json().value("rtn").toObject().value("status").toString(), QStringLiteral("success"));
     QVERIFY(tree(QStringLiteral("C001-officer")).contains("300025:RPT_PRT_APPLY"));
     QVERIFY(tree(QStringLiteral("C001-officer")).contains("300021:RPT_GROUP_PARTS"));
@@ -271,26 +274,43 @@ void TstRptServer::pages_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("absent");
     const QString cwbt01 = QStringLiteral("/rpt/YVSysGetRptTree_GetRptCwbt01?__format=HTML&shipNo=");
-    QTest::newRow("admin, ship") << "C001-admin" << cwbt01 + "S001" << 200 << "Prepared for C001-admin" << "";
-    QTest::newRow("the ship's rows") << "C001-admin" << cwbt01 + "S001" << 200 << "WO-2026-001" << "";
-    QTest::newRow("the ship's rows only") << "C001-admin" << cwbt01 + "S002" << 200 << "Ship S002" << "WO-2026-001";
-    QTest::newRow("officer, granted") << "C001-officer" << cwbt01 + "S001" << 200 << "Prepared for C001-officer" << "exportPdf";
-    QTest::newRow("no session") << "" << cwbt01 + "S001" << 401 << "Log in again" << "";
-    QTest::newRow("no right of the window") << "C001-mlee" << cwbt01 + "S001" << 403 << "RPT_SYSTEM" << "";
-    QTest::newRow("report not granted") << "C001-officer"
-                                        << "/rpt/YVSysGetRptTree_GetRptCwbt02?__format=HTML&shipNo=S001" << 404
-                                        << "no such report" << "";
-    QTest::newRow("no ship") << "C001-admin" << cwbt01 << 404 << "ships" << "";
-    QTest::newRow("unknown ship") << "C001-admin" << cwbt01 + "S999" << 404 << "ships" << "";
-    QTest::newRow("company") << "C001-admin" << "/rpt/YVSysGetRptTree_GetPrtApplySheet?__format=HTML&companyNo=C001"
-                             << 200 << "PA-2026-001" << "";
+    QTest::newRow("admin, ship") << "C001-admin" << cwbt01 + "S001" << 200 << "Prepared for C001-admin"
+                                 << "";
+    QTest::newRow("the ship's rows") << "C001-admin" << cwbt01 + "S001" << 200 << "WO-2026-001"
+                                     << "";
+    QTest::newRow("the ship's rows only") << "C001-admin" << cwbt01 + "S002" << 200 << "Ship S002"
+                                          << "WO-2026-001";
+    QTest::newRow("officer, granted")
+        << "C001-officer" << cwbt01 + "S001" << 200 << "Prepared for C001-officer"
+        << "exportPdf";
+    QTest::newRow("no session") << "" << cwbt01 + "S001" << 401 << "Log in again"
+                                << "";
+    QTest::newRow("no right of the window") << "C001-mlee" << cwbt01 + "S001" << 403 << "RPT_SYSTEM"
+                                            << "";
+    QTest::newRow("report not granted")
+        << "C001-officer"
+        << "/rpt/YVSysGetRptTree_GetRptCwbt02?__format=HTML&shipNo=S001" << 404 << "no such report"
+        << "";
+    QTest::newRow("no ship") << "C001-admin" << cwbt01 << 404 << "ships"
+                             << "";
+    QTest::newRow("unknown ship") << "C001-admin" << cwbt01 + "S999" << 404 << "ships"
+                                  << "";
+    QTest::newRow("company") << "C001-admin"
+                             << "/rpt/YVSysGetRptTree_GetPrtApplySheet?__format=HTML&companyNo=C001" << 200
+                             << "PA-2026-001"
+                             << "";
     QTest::newRow("another company") << "C001-admin"
-                                     << "/rpt/YVSysGetRptTree_GetPrtApplySheet?__format=HTML&companyNo=C002" << 403
-                                     << "own company" << "";
-    QTest::newRow("no scope") << "C001-admin" << "/rpt/YVSysGetRptTree_GetRptCwbt10?__format=HTML" << 200
-                              << "SOUTHERN CROSS" << "";
-    QTest::newRow("not HTML") << "C001-admin" << cwbt01 + "S001&__format=PDF" << 400 << "HTML only" << "";
-    QTest::newRow("script") << "C001-officer" << "/rpt/YVSysGetRptTree_Script" << 200 << "data-ready" << "";
+                                     << "/rpt/YVSysGetRptTree_GetPrtApplySheet?__format=HTML&companyNo=C002"
+                                     << 403 << "own company"
+                                     << "";
+    QTest::newRow("no scope") << "C001-admin"
+                              << "/rpt/YVSysGetRptTree_GetRptCwbt10?__format=HTML" << 200 << "SOUTHERN CROSS"
+                              << "";
+    QTest::newRow("not HTML") << "C001-admin" << cwbt01 + "S001&__format=PDF" << 400 << "HTML only"
+                              << "";
+    QTest::newRow("script") << "C001-officer"
+                            << "/rpt/YVSysGetRptTree_Script" << 200 << "data-ready"
+                            << "";
 }
 
 void TstRptServer::pages()
@@ -316,8 +336,9 @@ void TstRptServer::exportNeedsItsRight()
 
     const Http page = get(QStringLiteral("/rpt/YVSysGetRptTree_GetRptCwbt01?__format=HTML&shipNo=S001"),
                           QStringLiteral("C001-admin"));
-    QVERIFY(page.body.contains("id=\"exportPdf\" href=\"/rpt/YVSysGetRptTree_Export?report=300002&amp;format=pdf&amp;"
-                               "shipNo=S001\""));
+    QVERIFY(page.body.contains(
+        "id=\"exportPdf\" href=\"/rpt/YVSysGetRptTree_Export?report=300002&amp;format=pdf&amp;"
+        "shipNo=S001\""));
     const Http file = get(path, QStringLiteral("C001-admin"));
     QCOMPARE(file.status, 200);
     QCOMPARE(file.type, QByteArray("application/pdf"));
@@ -325,7 +346,8 @@ void TstRptServer::exportNeedsItsRight()
     QVERIFY(file.body.startsWith("%PDF-1.4\n"));
     QVERIFY(file.body.endsWith("%%EOF\n"));
     QVERIFY(file.body.contains("(Work orders of the ship) Tj"));
-    QCOMPARE(get(QStringLiteral("/rpt/YVSysGetRptTree_Export?report=300015&format=pdf"), QStringLiteral("C001-admin"))
+    QCOMPARE(get(QStringLiteral("/rpt/YVSysGetRptTree_Export?report=300015&format=pdf"),
+                 QStringLiteral("C001-admin"))
                  .status,
              404);
 }
@@ -348,8 +370,8 @@ void TstRptServer::postToPageIsRefused()
 
 void TstRptServer::inTheClientsLanguage()
 {
-    const QJsonArray nodes = post(QStringLiteral("YVSysGetRptTree_GetRptTree"), QStringLiteral("C001-officer"),
-                                  {{"language", "chn"}})
+    const QJsonArray nodes = post(QStringLiteral("YVSysGetRptTree_GetRptTree"),
+                                  QStringLiteral("C001-officer"), {{"language", "chn"}})
                                  .json()
                                  .value("authUiResourceList")
                                  .toArray();
@@ -358,10 +380,10 @@ void TstRptServer::inTheClientsLanguage()
         names << v.toObject().value("stdName").toString();
     QCOMPARE(names.mid(0, 3), QStringList({"报表", "维护报表", "船舶工单"}));
 
-    const QString page = QString::fromUtf8(
-        get(QStringLiteral("/rpt/YVSysGetRptTree_GetRptCwbt01?__format=HTML&shipNo=S001"), QStringLiteral("C001-admin"),
-            "zh-CN")
-            .body);
+    const QString page =
+        QString::fromUtf8(get(QStringLiteral("/rpt/YVSysGetRptTree_GetRptCwbt01?__format=HTML&shipNo=S001"),
+                              QStringLiteral("C001-admin"), "zh-CN")
+                              .body);
     for (const char *text : {"<h1>船舶工单</h1>", "<th>计划日期</th>", "C001-admin 于 ", "导出为 PDF"})
         QVERIFY2(page.contains(QString::fromUtf8(text)), qPrintable(page));
 }
