@@ -5,11 +5,12 @@
 
 #include <QObject>
 
-// The entry of the report viewer plug-in: makes the module's application object.
+// The entry of the report viewer plug-in: the plug-in loader's root object (its metadata lends and
+// borrows nothing), which makes the module's application object.
 class YVRptAppPlugin : public QObject, public YVQAppPlugin
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID YVQAppPlugin_iid)
+    Q_PLUGIN_METADATA(IID YVQAppPlugin_iid FILE "YVRptAppPlugin.json")
     Q_INTERFACES(YVQAppPlugin)
 public:
     YVQApp *createApp(YVQWorkbench *workbench) override;
