@@ -3,12 +3,12 @@
 // menu and rights answers.
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
+#include "YVTestStandin.h"
 #include "YVTestWait.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppWinBase.h"
-#include "YVQReply.h"
 #include "YVQWorkbench.h"
 
 #include "YVQAction.h"
@@ -164,19 +164,9 @@ bool TstAuthResources::setGrant(const QString &function, const QString &title, c
 
 QVariant TstAuthResources::call(const QString &service, const QString &listKey, const QMap<QString, QString> &params)
 {
-    YVQAppWinBase win;
-    QVariant body;
-    bool done = false;
-    QObject::connect(&win, &YVQAppWinBase::requestEnd, &win, [&](const QString &, YVQReply *reply) {
-        body = reply->rtnStatus() == YVQReplySuccess ? reply->bodyData() : QVariant();
-        done = true;
-    });
-    if (!win.request(service, QStringLiteral("auth"), service, listKey, params))
-        return {};
-    // Without an answer in time the body stays empty, which the caller sees.
-    if (!QTest::qWaitFor([&done] { return done; }, YVTestWaitMs))
-        return {};
-    return body;
+    const YVTestAnswer a =
+        YVTestStandin::send(YVQWorkbench::instance()->getRequestUrl(QStringLiteral("auth"), service), listKey, params);
+    return a.ok() ? a.data : QVariant();
 }
 
 void TstAuthResources::windowsFollowTheRole_data()

@@ -3,12 +3,12 @@
 // stand-in's store and, for rights, at the user's next log-in.
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
+#include "YVTestStandin.h"
 #include "YVTestWait.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppWinBase.h"
-#include "YVQReply.h"
 #include "YVQWorkbench.h"
 
 #include "YVQAction.h"
@@ -141,20 +141,16 @@ QList<QVariantMap> TstAuthRoles::rows(const QString &table, const QString &colum
 
 bool TstAuthRoles::send(const QString &service, const QMap<QString, QString> &params)
 {
-    YVQAppWinBase win;
-    int status = -1;
-    QObject::connect(&win, &YVQAppWinBase::requestEnd, &win,
-                     [&status](const QString &, YVQReply *reply) { status = reply->rtnStatus(); });
-    if (!win.request(service, QStringLiteral("auth"), service, QString(), params))
-        return false;
-    return QTest::qWaitFor([&status] { return status >= 0; }, YVTestWaitMs) && status == YVQReplySuccess;
+    return YVTestStandin::send(YVQWorkbench::instance()->getRequestUrl(QStringLiteral("auth"), service), QString(),
+                               params)
+        .ok();
 }
 
 void TstAuthRoles::chooseUser(YVQAppMainWin *win, const QString &deptNo, const QString &empNo)
 {
     QWidget *tree = find(win, "AuthTestOrgTree");
     QVERIFY(tree);
-    QMetaObject::invokeMethod(tree, "choose", Q_ARG(QString, deptNo), Q_ARG(QString, QStringLiteral("0")));
+    QVERIFY(announce(tree, {{"stdNo", deptNo}, {"includeFlag", "0"}, {"stdName", QString()}, {"stdRootNo", "1"}}));
     QVERIFY(QTest::qWaitFor([&] { return rowOf(list(win, "YVAuthUserList"), empNo) >= 0; }, YVTestWaitMs));
     QVERIFY(selectRow(list(win, "YVAuthUserList"), empNo));
 }

@@ -131,7 +131,7 @@ void TstAuthUser::choose(const QString &deptNo, const QString &withChildren)
 {
     QWidget *tree = find(window(), "AuthTestOrgTree");
     QVERIFY(tree);
-    QMetaObject::invokeMethod(tree, "choose", Q_ARG(QString, deptNo), Q_ARG(QString, withChildren));
+    QVERIFY(announce(tree, {{"stdNo", deptNo}, {"includeFlag", withChildren}, {"stdName", QString()}, {"stdRootNo", "1"}}));
 }
 
 YVQDataListView *TstAuthUser::users()
@@ -203,9 +203,8 @@ void TstAuthUser::opensOnceWithBorrowedTree()
     QCOMPARE(m_env.window(kTitle), win);
     QWidget *tree = find(win, "AuthTestOrgTree");
     QVERIFY(tree);
-    QString caption;
-    QMetaObject::invokeMethod(tree, "caption", Q_RETURN_ARG(QString, caption));
-    QCOMPARE(caption, QStringLiteral("Include Child Department User"));
+    QCOMPARE(tree->property("arg").toMap().value("checkBoxShow").toString(),
+             QStringLiteral("Include Child Department User"));
     // Nothing is listed, and nothing can be done, before a department is chosen.
     QCOMPARE(rows(users()), -1);
     QVERIFY(!users()->getToolbar()->isEnabled());

@@ -179,3 +179,11 @@ int YVTestPanes::state(QWidget *dialog)
 {
     return dialog ? dialog->property("winState").toInt() : -1;
 }
+
+bool YVTestPanes::announce(QObject *lent, const QVariantMap &values)
+{
+    bool announced = false;
+    return lent &&
+           QMetaObject::invokeMethod(lent, "announce", Q_RETURN_ARG(bool, announced), Q_ARG(QVariantMap, values)) &&
+           announced;
+}

@@ -57,6 +57,10 @@ YVQAppWinBase *openDialog(YVQAppWinBase *owner, YVQDataListView *list, const cha
 // The dialog's window state (0 new, 1 busy, 2 ready, 3 done).
 int state(QWidget *dialog);
 
+// Makes a pane a test peer lent (see peer/YVTestPeer.h) announce these values as its selection, or
+// a picker it lent hand them back, as the lender's own would; false when it is no such object.
+bool announce(QObject *lent, const QVariantMap &values);
+
 } // namespace YVTestPanes
 
 #endif

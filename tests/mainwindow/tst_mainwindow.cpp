@@ -3,6 +3,7 @@
 // work station's lists, help, skins, online support, change of user, a failed refresh and the
 // exit with its log-out.
 #include "YVTestEnv.h"
+#include "YVTestStandin.h"
 #include "YVTestWait.h"
 #include "fwtestutil.h"
 
@@ -12,10 +13,7 @@
 #include "YVQMainWindow.h"
 #include "YVQWorkbench.h"
 
-#include "YVQDataEngine.h"
 #include "YVQDialogSeam.h"
-#include "YVQDtoRtn.h"
-#include "YVQSignalObject.h"
 #include "YVStandinServer.h"
 
 #include <QApplication>
@@ -30,7 +28,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QNetworkCookieJar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -69,12 +66,7 @@ int loggedCount(const QByteArray &part)
     return n;
 }
 
-struct Answer
-{
-    QString status;
-    QString errorCode;
-    QVariant data;
-};
+using Answer = YVTestAnswer;
 
 // One menu of the server's menu text: its caption and its entries (caption, action).
 struct ServerMenu
@@ -239,18 +231,7 @@ QVariantList TstMainWindow::recorderCalls() const
 Answer TstMainWindow::post(const QString &service, const QString &listKey,
                            const QMap<QString, QString> &params, const QString &group)
 {
-    Answer a;
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    YVQSignalObject *object = engine->getSignalObject();
-    QSignalSpy spy(object, &YVQSignalObject::notify);
-    if (engine->send(object, YVQWorkbench::instance()->getRequestUrl(group, service), listKey, params) &&
-        spy.wait(YVTestWaitMs)) {
-        a.status = object->getRtn() ? object->getRtn()->status() : QString();
-        a.errorCode = object->getRtn() ? object->getRtn()->errorCode() : QString();
-        a.data = object->getReplyData();
-    }
-    engine->releaseSignalObject(object);
-    return a;
+    return YVTestStandin::send(YVQWorkbench::instance()->getRequestUrl(group, service), listKey, params);
 }
 
 void TstMainWindow::logInThroughWindow(const QString &user, const QString &password, bool firstLogin)
@@ -614,9 +595,7 @@ void TstMainWindow::expiredSessionAtMenuLoadAsksToLogInAgain()
 {
     YVQMainWindow *main = mainWin();
     // The server has forgotten the session (the client's cookie is gone).
-    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
-    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(m_env.server()->baseUrl())))
-        jar->deleteCookie(c);
+    YVTestStandin::clearCookies();
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     QVERIFY(QMetaObject::invokeMethod(main, "setLanguage", Q_ARG(QString, "eng")));
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);

@@ -1,5 +1,6 @@
 // The pick fields and the money field in a sample dialog, against the stand-in with its demo data.
 #include "YVTestEnv.h"
+#include "YVTestStandin.h"
 #include "YVTestWait.h"
 
 #include "YVQAppSubWin.h"
@@ -19,11 +20,8 @@
 #include "YVQToolBar.h"
 #include "YVQToolButton.h"
 
-#include <YVQDataEngine.h>
 #include <YVQDtoModel.h>
 #include <YVQDtoObject.h>
-#include <YVQDtoRtn.h>
-#include <YVQSignalObject.h>
 
 #include <QGridLayout>
 #include <QPointer>
@@ -293,14 +291,9 @@ void TstPickers::selectFailedListKeepsRowsAndSaysSo()
     QCOMPARE(cell(table, 0, 1), QString("Litre"));
 
     // The record goes; the service now answers "failed".
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    YVQSignalObject *object = engine->getSignalObject();
-    QSignalSpy done(object, &YVQSignalObject::notify);
-    engine->send(object, YVQWorkbench::instance()->getRequestUrl("tst", "YVTstUnitSelect_DelUnit"), QString(),
-                 {{"unitNo", "U003"}});
-    QVERIFY(done.wait(YVTestWaitMs));
-    QCOMPARE(object->getRtn()->status(), QString("success"));
-    engine->releaseSignalObject(object);
+    QVERIFY(YVTestStandin::send(YVQWorkbench::instance()->getRequestUrl("tst", "YVTstUnitSelect_DelUnit"),
+                                QString(), {{"unitNo", "U003"}})
+                .ok());
 
     YVQDialogSeam::reset();
     listToolBar(win)->findActionByName("YVQSYSACTION_REFRESH")->trigger();

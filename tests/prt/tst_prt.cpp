@@ -228,14 +228,14 @@ void TstPrt::openOnceMenuAndUnknownKeys()
                                  ->property("calls")
                                  .toList();
     QCOMPARE(whs.size(), 1);
-    QCOMPARE(whs.first().toList().first().toString(), QStringLiteral("YVWHS_OpenIOWin"));
+    QCOMPARE(whs.first().toMap().value("command").toString(), QStringLiteral("YVWHS_OpenIOWin"));
     const QVariantList fin = YVQWorkbench::instance()
                                  ->findAppByKey(QStringLiteral("Yorvan.TivApp.Fin"))
                                  ->property("calls")
                                  .toList();
     QCOMPARE(fin.size(), 1);
-    QCOMPARE(fin.first().toList().first().toString(), QStringLiteral("YVQCORE_OpenAppWin"));
-    QCOMPARE(fin.first().toList().last().toMap().value(QStringLiteral("function")).toString(),
+    QCOMPARE(fin.first().toMap().value("command").toString(), QStringLiteral("YVQCORE_OpenAppWin"));
+    QCOMPARE(fin.first().toMap().value("arg").toMap().value(QStringLiteral("function")).toString(),
              QStringLiteral("FIN_Expense"));
     // The menu entry of the window brings the open one forward.
     bar.actions().first()->menu()->actions().at(0)->trigger();

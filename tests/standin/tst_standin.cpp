@@ -1,10 +1,10 @@
 // The application-server stand-in, run in-process on port 0 with a fresh store and spoken to
 // through the client's own data engine.
 #include "YVQDataEngine.h"
-#include "YVQDtoPage.h"
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
+#include "YVTestStandin.h"
 #include "YVTestWait.h"
 
 #include <QCryptographicHash>
@@ -22,31 +22,11 @@
 
 namespace {
 
-const QString kAdminPassword = QStringLiteral("Adm1n-secret");
-const QString kOfficerPassword = QStringLiteral("0fficer-pass");
+const QString kAdminPassword = YVTestStandin::adminPassword();
+const QString kOfficerPassword = YVTestStandin::officerPassword();
 const qint64 kLifetime = 600;
-using Params = QMap<QString, QString>;
-
-// What one request brought back.
-struct Answer
-{
-    int replyStatus = -1;
-    QString status;
-    QString errorCode;
-    QString message;
-    QString recordCount;
-    QString pageCnt, curPage, pageSize, totalCnt;
-    QVariant data;
-
-    QVariantList list() const { return data.toList(); }
-    QStringList column(const QString &name) const
-    {
-        QStringList out;
-        for (const QVariant &row : data.toList())
-            out << row.toMap().value(name).toString();
-        return out;
-    }
-};
+using Params = YVTestStandin::Params;
+using Answer = YVTestAnswer;
 
 } // namespace
 
@@ -97,25 +77,26 @@ private slots:
     void tableColumnsComeFromTheRecord();
 
 private:
-    QString url(const QString &group, const QString &service) const
-    {
-        return m_server->baseUrl() + QLatin1Char('/') + group + QLatin1Char('/') + service;
-    }
+    // (Re)starts the stand-in on the store of this test with these module folders.
+    bool startServer(const QString &modulesDir);
+    QString url(const QString &group, const QString &service) const { return m_standin->url(group, service); }
     Answer post(const QString &group, const QString &service, const QString &listKey,
-                const QMap<QString, QString> &params = {});
-    Answer finish(YVQSignalObject *object, QNetworkReply *reply);
-    Answer login(const QString &user, const QString &password);
+                const Params &params = {})
+    {
+        return m_standin->post(group, service, listKey, params);
+    }
+    Answer login(const QString &user, const QString &password) { return m_standin->login(user, password); }
     // A log-in attempt that must wait its turn: the server's clock is moved on while it waits.
     QString attemptLater(const QString &user, const QString &password, int seconds);
-    void clearCookies();
+    void clearCookies() { m_standin->clearCookies(); }
     // A plain GET with the data engine's cookies (none after clearCookies()): HTTP status and body.
-    int get(const QString &path, QByteArray *body);
+    int get(const QString &path, QByteArray *body) { return m_standin->get(path, body); }
     // Every table's rows by key, the login history left out (log-ins write it).
-    QMap<QString, QMap<QString, QVariantMap>> snapshot() const;
+    YVTestStandin::Snapshot snapshot() const { return m_standin->snapshot(); }
 
     QTemporaryDir m_root;
-    std::unique_ptr<QTemporaryDir> m_storeDir;
-    std::unique_ptr<YVStandinServer> m_server;
+    std::unique_ptr<YVTestStandin> m_standin;
+    YVStandinServer *m_server = nullptr;
     QDateTime m_now;
 };
 
@@ -129,77 +110,31 @@ void TestStandin::initTestCase()
 
 void TestStandin::init()
 {
-    m_storeDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_storeDir->isValid());
-    YVStandinSettings settings;
-    settings.port = 0;
-    settings.storePath = m_storeDir->filePath("store.sqlite");
-    settings.modulesDir =
-        QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() + QStringLiteral(YV_STANDIN_TEST_MODULES);
-    settings.sessionLifetime = kLifetime;
-    settings.adminPassword = kAdminPassword;
-    settings.officerPassword = kOfficerPassword;
-    m_server = std::make_unique<YVStandinServer>(settings);
+    m_standin = std::make_unique<YVTestStandin>();
     m_now = QDateTime(QDate(2026, 6, 1), QTime(8, 0), Qt::UTC);
-    m_server->setClock([this] { return m_now; });
-    QString error;
-    QVERIFY2(m_server->start(&error), qPrintable(error));
+    QVERIFY(startServer(YVTestStandin::moduleFiles() + QDir::listSeparator() +
+                        QStringLiteral(YV_STANDIN_TEST_MODULES)));
     QVERIFY(m_server->port() != 0);
-    clearCookies();
 }
 
 void TestStandin::cleanup()
 {
-    m_server.reset();
-    m_storeDir.reset();
+    m_server = nullptr;
+    m_standin.reset();
 }
 
-void TestStandin::clearCookies()
+bool TestStandin::startServer(const QString &modulesDir)
 {
-    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
-    const QUrl base(QStringLiteral("http://127.0.0.1/"));
-    for (const QNetworkCookie &c : jar->cookiesForUrl(base))
-        jar->deleteCookie(c);
-}
-
-Answer TestStandin::finish(YVQSignalObject *object, QNetworkReply *reply)
-{
-    Answer a;
-    if (!reply) {
-        YVQDataEngine::getYVQDataEngine()->releaseSignalObject(object);
-        return a;
-    }
-    QSignalSpy spy(object, &YVQSignalObject::notify);
-    if (!spy.wait(YVTestWaitMs)) {
-        YVQDataEngine::getYVQDataEngine()->releaseSignalObject(object);
-        return a;
-    }
-    a.replyStatus = object->getReplyStatus();
-    a.status = object->getRtn()->status();
-    a.errorCode = object->getRtn()->errorCode();
-    a.message = object->getRtn()->message();
-    a.recordCount = object->getRtn()->recordCount();
-    a.pageCnt = object->getPage()->pageCnt();
-    a.curPage = object->getPage()->curPage();
-    a.pageSize = object->getPage()->pageSize();
-    a.totalCnt = object->getPage()->totalCnt();
-    a.data = object->getReplyData();
-    YVQDataEngine::getYVQDataEngine()->releaseSignalObject(object);
-    return a;
-}
-
-Answer TestStandin::post(const QString &group, const QString &service, const QString &listKey,
-                         const QMap<QString, QString> &params)
-{
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    YVQSignalObject *object = engine->getSignalObject();
-    object->setObjectName(service);
-    return finish(object, engine->send(object, url(group, service), listKey, params));
-}
-
-Answer TestStandin::login(const QString &user, const QString &password)
-{
-    return post("auth", "YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}});
+    m_standin->stop();
+    m_standin->settings().modulesDir = modulesDir;
+    m_standin->settings().sessionLifetime = kLifetime;
+    m_standin->setClock([this] { return m_now; });
+    QString error;
+    const bool started = m_standin->start(&error);
+    if (!started)
+        qWarning("%s", qPrintable(error));
+    m_server = m_standin->server();
+    return started;
 }
 
 void TestStandin::loginSucceeds()
@@ -390,10 +325,8 @@ void TestStandin::uploadAndDownload()
         f.write(content);
     }
 
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    YVQSignalObject *up = engine->getSignalObject();
     const Answer uploaded =
-        finish(up, engine->upload(up, url("sys", "YVFileUpload"), "sysFile", path, {{"fileDesc", "survey"}}));
+        m_standin->upload("sys", "YVFileUpload", "sysFile", path, {{"fileDesc", "survey"}});
     QCOMPARE(uploaded.status, QStringLiteral("success"));
     const QVariantMap file = uploaded.data.toMap();
     QCOMPARE(file.value("fileName").toString(), QStringLiteral("survey report.txt"));
@@ -402,9 +335,7 @@ void TestStandin::uploadAndDownload()
     const QVariantMap row = m_server->record("sys_file", file.value("fileNo").toString());
     QCOMPARE(row.value("fileDesc").toString(), QStringLiteral("survey"));
 
-    YVQSignalObject *down = engine->getSignalObject();
-    const Answer downloaded =
-        finish(down, engine->download(down, QUrl(m_server->baseUrl() + "/files/" + stored)));
+    const Answer downloaded = m_standin->download(stored);
     QCOMPARE(downloaded.replyStatus, 0);
     const QString saved = downloaded.data.toString();
     QCOMPARE(QFileInfo(saved).fileName(), QStringLiteral("survey report.txt"));
@@ -413,24 +344,6 @@ void TestStandin::uploadAndDownload()
     QCOMPARE(f.readAll(), content);
     f.close();
     QFile::remove(saved);
-}
-
-int TestStandin::get(const QString &path, QByteArray *body)
-{
-    // Taken as written, so encoded separators reach the server as they are.
-    const QUrl target(m_server->baseUrl() + path);
-    QNetworkRequest request(target);
-    const QList<QNetworkCookie> cookies =
-        YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar()->cookiesForUrl(target);
-    if (!cookies.isEmpty())
-        request.setHeader(QNetworkRequest::CookieHeader, QVariant::fromValue(cookies));
-    QNetworkAccessManager manager;
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    QSignalSpy done(reply.get(), &QNetworkReply::finished);
-    if (!reply->isFinished() && !done.wait(YVTestWaitMs))
-        return -1;
-    *body = reply->readAll();
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
 void TestStandin::downloadNeedsSessionUnlessPublishedUpdate_data()
@@ -461,9 +374,7 @@ void TestStandin::downloadNeedsSessionUnlessPublishedUpdate()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("ordinary content");
     }
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    YVQSignalObject *up = engine->getSignalObject();
-    const Answer uploaded = finish(up, engine->upload(up, url("sys", "YVFileUpload"), "sysFile", local));
+    const Answer uploaded = m_standin->upload("sys", "YVFileUpload", "sysFile", local);
     QCOMPARE(uploaded.status, QStringLiteral("success"));
     const QString ordinary = uploaded.data.toMap().value("filePath").toString();
 
@@ -918,25 +829,6 @@ void TestStandin::brokenModuleFileStopsStart()
     QVERIFY2(error.contains(message), qPrintable(error));
 }
 
-QMap<QString, QMap<QString, QVariantMap>> snapshotOf(const YVStandinServer &server)
-{
-    QMap<QString, QMap<QString, QVariantMap>> out;
-    for (const QString &table : server.tables()) {
-        if (table == QLatin1String("auth_login_log"))
-            continue;
-        const QString key = server.tableKey(table);
-        QMap<QString, QVariantMap> &rows = out[table];
-        for (const QVariantMap &row : server.records(table))
-            rows.insert(row.value(key).toString(), row);
-    }
-    return out;
-}
-
-QMap<QString, QMap<QString, QVariantMap>> TestStandin::snapshot() const
-{
-    return snapshotOf(*m_server);
-}
-
 // What belongs to the demo company: its rows of company tables, and every row of the tables that
 // belong to no company.
 void TestStandin::systemRightsAreNamedGrantsOnly()
@@ -1020,10 +912,8 @@ void TestStandin::updateFilesArePublicOnlyOncePublished()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("#!/bin/sh\necho replaced\n");
     }
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
     auto uploadAndList = [&](const QString &version) {
-        YVQSignalObject *up = engine->getSignalObject();
-        const QString stored = finish(up, engine->upload(up, url("sys", "YVFileUpload"), "sysFile", local))
+        const QString stored = m_standin->upload("sys", "YVFileUpload", "sysFile", local)
                                    .data.toMap()
                                    .value("filePath")
                                    .toString();
@@ -1169,22 +1059,9 @@ void TestStandin::demoRowsReachAnExistingStore()
         QFile f(dir.filePath("seedtest.json"));
         return f.open(QIODevice::WriteOnly) && f.write(json) == json.size();
     };
-    auto startServer = [this, &dir]() {
-        m_server.reset();
-        YVStandinSettings settings;
-        settings.port = 0;
-        settings.storePath = m_storeDir->filePath("store.sqlite");
-        settings.modulesDir = QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() +
-                              QStringLiteral(YV_STANDIN_TEST_MODULES) + QDir::listSeparator() + dir.path();
-        settings.adminPassword = kAdminPassword;
-        settings.officerPassword = kOfficerPassword;
-        m_server = std::make_unique<YVStandinServer>(settings);
-        m_server->setClock([this] { return m_now; });
-        QString error;
-        const bool started = m_server->start(&error);
-        if (!started)
-            qWarning("%s", qPrintable(error));
-        return started;
+    auto restart = [this, &dir]() {
+        return startServer(YVTestStandin::moduleFiles() + QDir::listSeparator() +
+                           QStringLiteral(YV_STANDIN_TEST_MODULES) + QDir::listSeparator() + dir.path());
     };
     auto officerActions = [this]() {
         login("C001-officer", kOfficerPassword);
@@ -1194,7 +1071,7 @@ void TestStandin::demoRowsReachAnExistingStore()
     };
 
     QVERIFY(writeModule(false));
-    QVERIFY(startServer());
+    QVERIFY(restart());
     QCOMPARE(officerActions(), QStringList{"TST_SEED_LIST_EDIT"});
     // The users change the demo rows: one edited, one deleted.
     QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
@@ -1204,7 +1081,7 @@ void TestStandin::demoRowsReachAnExistingStore()
     const auto before = snapshot();
 
     QVERIFY(writeModule(true));
-    QVERIFY(startServer());
+    QVERIFY(restart());
     auto after = snapshot();
     QCOMPARE(after.value("tst_seed").value("SD3").value("seedName").toString(), QStringLiteral("Three"));
     QCOMPARE(after.value("tst_seed").value("SD1").value("seedName").toString(), QStringLiteral("Edited"));

@@ -8,11 +8,11 @@
 #include "YVQRequestMappingParser.h"
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
+#include "YVTestStandin.h"
 #include "YVTestWait.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QNetworkCookieJar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kAdminPassword = QStringLiteral("Adm1n-secret");
+const QString kAdminPassword = YVTestStandin::adminPassword();
 const qint64 kLifetime = 300;
 
 struct Delivered
@@ -54,7 +54,8 @@ private:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<YVStandinServer> m_server;
+    YVTestStandin m_standin;
+    YVStandinServer *m_server = nullptr;
     QMap<QString, QString> m_mapping;
     QDateTime m_now;
 };
@@ -64,18 +65,13 @@ void TestStandinClient::initTestCase()
     QVERIFY(m_dir.isValid());
     qputenv("YV_INSTALL_ROOT", m_dir.filePath("tree").toLocal8Bit());
     QVERIFY(QDir().mkpath(m_dir.filePath("tree/data/tmp")));
-    YVStandinSettings settings;
-    settings.port = 0;
-    settings.storePath = m_dir.filePath("store.sqlite");
-    settings.modulesDir =
-        QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() + QStringLiteral(YV_STANDIN_TEST_MODULES);
-    settings.sessionLifetime = kLifetime;
-    settings.adminPassword = kAdminPassword;
-    m_server = std::make_unique<YVStandinServer>(settings);
+    m_standin.addModuleDir(QStringLiteral(YV_STANDIN_TEST_MODULES));
+    m_standin.settings().sessionLifetime = kLifetime;
     m_now = QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
-    m_server->setClock([this] { return m_now; });
+    m_standin.setClock([this] { return m_now; });
     QString error;
-    QVERIFY2(m_server->start(&error), qPrintable(error));
+    QVERIFY2(m_standin.start(&error), qPrintable(error));
+    m_server = m_standin.server();
     QVERIFY2(m_server->writeClientConfig(m_dir.filePath("tree"), QString(), &error), qPrintable(error));
     m_mapping = YVQRequestMappingParser().parse(m_dir.filePath("tree/config/request_mapping.xml"));
     QVERIFY(!m_mapping.isEmpty());
@@ -83,7 +79,8 @@ void TestStandinClient::initTestCase()
 
 void TestStandinClient::cleanupTestCase()
 {
-    m_server.reset();
+    m_server = nullptr;
+    m_standin.stop();
 }
 
 void TestStandinClient::configurationReadsBack()
@@ -165,9 +162,7 @@ void TestStandinClient::languageReachesTheLoginSettings()
 
 void TestStandinClient::windowRequestsAndReLogin()
 {
-    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
-    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(m_server->baseUrl())))
-        jar->deleteCookie(c);
+    m_standin.clearCookies();
 
     YVQAppWinBase win;
     QList<Delivered> delivered;

@@ -2,12 +2,10 @@
 // engine: records added, read, listed, edited and deleted; lists under a tree node with and
 // without the nodes below; trees with one root; counter time sums totalled by the server;
 // drawings uploaded, downloaded and linked; and the rights every route names.
-#include "YVQDataEngine.h"
 #include "YVQDtoHirarchy.h"
 #include "YVQDtoModel.h"
-#include "YVQDtoRtn.h"
-#include "YVQSignalObject.h"
 #include "YVStandinServer.h"
+#include "YVTestStandin.h"
 #include "YVTestWait.h"
 
 #include <QDir>
@@ -16,9 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,43 +21,10 @@
 
 namespace {
 
-const QString kAdminPassword = QStringLiteral("Adm1n-secret");
-const QString kOfficerPassword = QStringLiteral("0fficer-pass");
-using Params = QMap<QString, QString>;
-
-struct Answer
-{
-    int replyStatus = -1;
-    QString status;
-    QString message;
-    QVariant data;
-
-    bool ok() const { return status == QLatin1String("success"); }
-    QVariantList list() const { return data.toList(); }
-    QVariantMap record() const
-    {
-        return data.typeId() == QMetaType::QVariantList ? data.toList().value(0).toMap() : data.toMap();
-    }
-    QStringList column(const QString &name) const
-    {
-        QStringList out;
-        for (const QVariant &row : data.toList())
-            out << row.toMap().value(name).toString();
-        return out;
-    }
-};
-
-Params pairs(const char *text)
-{
-    Params out;
-    if (!text)
-        return out;
-    for (const QString &item : QString::fromUtf8(text).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const int eq = item.indexOf(QLatin1Char('='));
-        out.insert(item.left(eq), item.mid(eq + 1));
-    }
-    return out;
-}
+const QString kAdminPassword = YVTestStandin::adminPassword();
+const QString kOfficerPassword = YVTestStandin::officerPassword();
+using Params = YVTestStandin::Params;
+using Answer = YVTestAnswer;
 
 // One kind of record as its window and dialog speak to the server. "group/service" pairs.
 struct Kind
@@ -145,14 +107,19 @@ private slots:
     void officerReadsButDoesNotChange();
 
 private:
-    Answer post(const QString &route, const QString &listKey, const Params &params = {});
-    Answer finish(YVQSignalObject *object, QNetworkReply *reply);
-    QByteArray download(const QString &storedPath);
-    bool login(const QString &user, const QString &password);
+    // route: "group/service".
+    Answer post(const QString &route, const QString &listKey, const Params &params = {})
+    {
+        return m_standin->post(route.section(QLatin1Char('/'), 0, 0), route.section(QLatin1Char('/'), 1),
+                               listKey, params);
+    }
+    // The bytes of a stored file, fetched as the client's download does.
+    QByteArray download(const QString &storedPath) { return m_standin->downloadBytes(storedPath); }
+    bool login(const QString &user, const QString &password) { return m_standin->login(user, password).ok(); }
 
     QTemporaryDir m_root;
-    std::unique_ptr<QTemporaryDir> m_storeDir;
-    std::unique_ptr<YVStandinServer> m_server;
+    std::unique_ptr<YVTestStandin> m_standin;
+    YVStandinServer *m_server = nullptr;
 };
 
 void TestStandinEquPrt::initTestCase()
@@ -164,74 +131,17 @@ void TestStandinEquPrt::initTestCase()
 
 void TestStandinEquPrt::init()
 {
-    m_storeDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_storeDir->isValid());
-    YVStandinSettings settings;
-    settings.port = 0;
-    settings.storePath = m_storeDir->filePath("store.sqlite");
-    settings.modulesDir = QStringLiteral(YV_STANDIN_MODULES);
-    settings.adminPassword = kAdminPassword;
-    settings.officerPassword = kOfficerPassword;
-    m_server = std::make_unique<YVStandinServer>(settings);
+    m_standin = std::make_unique<YVTestStandin>();
     QString error;
-    QVERIFY2(m_server->start(&error), qPrintable(error));
-    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
-    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(QStringLiteral("http://127.0.0.1/"))))
-        jar->deleteCookie(c);
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    m_server = m_standin->server();
     QVERIFY(login("C001-admin", kAdminPassword));
 }
 
 void TestStandinEquPrt::cleanup()
 {
-    m_server.reset();
-    m_storeDir.reset();
-}
-
-Answer TestStandinEquPrt::finish(YVQSignalObject *object, QNetworkReply *reply)
-{
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    Answer a;
-    QSignalSpy spy(object, &YVQSignalObject::notify);
-    if (reply && spy.wait(YVTestWaitMs)) {
-        a.replyStatus = object->getReplyStatus();
-        a.status = object->getRtn()->status();
-        a.message = object->getRtn()->message();
-        a.data = object->getReplyData();
-    }
-    engine->releaseSignalObject(object);
-    return a;
-}
-
-// route: "group/service".
-Answer TestStandinEquPrt::post(const QString &route, const QString &listKey, const Params &params)
-{
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    YVQSignalObject *object = engine->getSignalObject();
-    object->setObjectName(route);
-    return finish(object, engine->send(object, m_server->baseUrl() + QLatin1Char('/') + route, listKey, params));
-}
-
-// The bytes of a stored file, fetched as the client's download does: the address the request
-// mapping gives "cmn"/"YVCmnFile_FileDownloadBase" followed by the stored path.
-QByteArray TestStandinEquPrt::download(const QString &storedPath)
-{
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    YVQSignalObject *object = engine->getSignalObject();
-    const Answer a = finish(object, engine->download(object, QUrl(m_server->baseUrl() + "/files/" + storedPath)));
-    if (a.replyStatus != 0)
-        return {};
-    QFile f(a.data.toString());
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = f.readAll();
-    f.close();
-    f.remove();
-    return bytes;
-}
-
-bool TestStandinEquPrt::login(const QString &user, const QString &password)
-{
-    return post("auth/YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}}).ok();
+    m_server = nullptr;
+    m_standin.reset();
 }
 
 void TestStandinEquPrt::recordRoundTrip_data()
@@ -246,7 +156,7 @@ void TestStandinEquPrt::recordRoundTrip()
     QFETCH(const Kind *, kind);
     const Kind &k = *kind;
     const QString key = QString::fromUtf8(k.key);
-    const Params fields = pairs(k.fields);
+    const Params fields = YVTestStandin::pairs(k.fields);
     Params add;
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         add.insert("TDto." + it.key(), it.value());
@@ -262,10 +172,10 @@ void TestStandinEquPrt::recordRoundTrip()
 
     const Answer loaded = post(k.get, k.getKey, {{key, newKey}});
     QVERIFY(loaded.ok());
-    const Params joined = pairs(k.joined);
+    const Params joined = YVTestStandin::pairs(k.joined);
     for (auto it = joined.cbegin(); it != joined.cend(); ++it)
         QCOMPARE(loaded.record().value(it.key()).toString(), it.value());
-    QVERIFY(post(k.list, k.listKey, pairs(k.listParams)).column(key).contains(newKey));
+    QVERIFY(post(k.list, k.listKey, YVTestStandin::pairs(k.listParams)).column(key).contains(newKey));
 
     QVERIFY(post(k.edit, QString(), {{key, newKey}, {k.editField, k.editValue}}).ok());
     QCOMPARE(m_server->record(k.table, newKey).value(k.editField).toString(), QString::fromUtf8(k.editValue));
@@ -504,10 +414,8 @@ void TestStandinEquPrt::drawingUploadedDownloadedAndLinked()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    YVQSignalObject *up = engine->getSignalObject();
-    const Answer uploaded = finish(up, engine->upload(up, m_server->baseUrl() + "/cmn/YVCmnFile_FileUpload",
-                                                      "cmnAttachment", path, {{"shipCode", "S001"}}));
+    const Answer uploaded =
+        m_standin->upload("cmn", "YVCmnFile_FileUpload", "cmnAttachment", path, {{"shipCode", "S001"}});
     QVERIFY2(uploaded.ok(), qPrintable(uploaded.message));
     const QString attachPath = uploaded.record().value("attachPath").toString();
     QVERIFY(attachPath.endsWith("/pump section.png"));

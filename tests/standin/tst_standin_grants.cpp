@@ -4,14 +4,11 @@
 // company's records name only its own; a restart leaves chosen passwords alone; the messages come
 // in the client's language.
 #include "YVQDataEngine.h"
-#include "YVQDtoRtn.h"
-#include "YVQSignalObject.h"
 #include "YVStandinServer.h"
+#include "YVTestStandin.h"
 #include "YVTestWait.h"
 
 #include <QDir>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,26 +16,11 @@
 
 namespace {
 
-const QString kAdminPassword = QStringLiteral("Adm1n-secret");
-const QString kOfficerPassword = QStringLiteral("0fficer-pass");
-using Params = QMap<QString, QString>;
+const QString kAdminPassword = YVTestStandin::adminPassword();
+const QString kOfficerPassword = YVTestStandin::officerPassword();
+using Params = YVTestStandin::Params;
 using Snapshot = QMap<QString, QList<QVariantMap>>;
-
-struct Answer
-{
-    QString status;
-    QString errorCode;
-    QString message;
-    QVariant data;
-
-    QStringList column(const QString &name) const
-    {
-        QStringList out;
-        for (const QVariant &row : data.toList())
-            out << row.toMap().value(name).toString();
-        return out;
-    }
-};
+using Answer = YVTestAnswer;
 
 } // namespace
 
@@ -65,25 +47,33 @@ private slots:
 private:
     void startServer(const QString &adminPassword);
     Answer post(const QString &group, const QString &service, const QString &listKey = QString(),
-                const Params &params = {});
-    bool login(const QString &user, const QString &password);
-    void as(const QString &user);
+                const Params &params = {})
+    {
+        return m_standin.post(group, service, listKey, params);
+    }
+    // Logs in and keeps the session cookie; as() makes it the data engine's again.
+    bool login(const QString &user, const QString &password)
+    {
+        as(QString());
+        return m_standin.login(user, password).ok();
+    }
+    void as(const QString &user) { m_standin.as(user); }
     Snapshot snapshot() const;
     // The node of the resource tree for a code under a parent code ("WINDOW:EQU_MANAGE", "MENU:M_EQU").
     QString node(const QString &root, const QString &parent, const QString &code);
     QString menuOf(const QString &user);
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<YVStandinServer> m_server;
-    QMap<QString, QNetworkCookie> m_sessions;
+    YVTestStandin m_standin;
+    YVStandinServer *m_server = nullptr;
     QMap<QString, QString> m_passwords;
 };
 
 void TestStandinGrants::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    qputenv("YV_INSTALL_ROOT", m_dir.filePath("tree").toLocal8Bit());
-    QVERIFY(QDir().mkpath(m_dir.filePath("tree/data/tmp")));
+    const QString tree = m_standin.folder() + QStringLiteral("/tree");
+    qputenv("YV_INSTALL_ROOT", tree.toLocal8Bit());
+    QVERIFY(QDir().mkpath(tree + QStringLiteral("/data/tmp")));
+    m_standin.addModuleDir(QStringLiteral(YV_STANDIN_GRANTS_MODULES));
     startServer(kAdminPassword);
     for (const auto &p : m_server->newPasswords())
         m_passwords.insert(p.first, p.second);
@@ -97,64 +87,18 @@ void TestStandinGrants::initTestCase()
 void TestStandinGrants::cleanupTestCase()
 {
     YVQDataEngine::getYVQDataEngine()->setLanguage(QString());
-    m_server.reset();
+    m_server = nullptr;
+    m_standin.stop();
 }
 
 void TestStandinGrants::startServer(const QString &adminPassword)
 {
-    YVStandinSettings settings;
-    settings.port = 0;
-    settings.storePath = m_dir.filePath("store.sqlite");
-    settings.modulesDir = QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() +
-                          QStringLiteral(YV_STANDIN_GRANTS_MODULES);
-    settings.adminPassword = adminPassword;
-    settings.officerPassword = kOfficerPassword;
-    m_server.reset();
-    m_sessions.clear();
-    m_server = std::make_unique<YVStandinServer>(settings);
+    // The same store again: starting forgets the sessions.
+    m_standin.stop();
+    m_standin.settings().adminPassword = adminPassword;
     QString error;
-    QVERIFY2(m_server->start(&error), qPrintable(error));
-}
-
-Answer TestStandinGrants::post(const QString &group, const QString &service, const QString &listKey,
-                               const Params &params)
-{
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    YVQSignalObject *object = engine->getSignalObject();
-    QSignalSpy spy(object, &YVQSignalObject::notify);
-    Answer a;
-    if (engine->send(object, m_server->baseUrl() + "/" + group + "/" + service, listKey, params) &&
-        spy.wait(YVTestWaitMs)) {
-        a.status = object->getRtn()->status();
-        a.errorCode = object->getRtn()->errorCode();
-        a.message = object->getRtn()->message();
-        a.data = object->getReplyData();
-    }
-    engine->releaseSignalObject(object);
-    return a;
-}
-
-bool TestStandinGrants::login(const QString &user, const QString &password)
-{
-    as(QString());
-    if (post("auth", "YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}})
-            .status != QLatin1String("success"))
-        return false;
-    for (const QNetworkCookie &c :
-         YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar()->cookiesForUrl(QUrl(m_server->baseUrl()))) {
-        if (c.name() == "YVSESSION")
-            m_sessions.insert(user, c);
-    }
-    return m_sessions.contains(user);
-}
-
-void TestStandinGrants::as(const QString &user)
-{
-    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
-    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(m_server->baseUrl())))
-        jar->deleteCookie(c);
-    if (m_sessions.contains(user))
-        jar->insertCookie(m_sessions.value(user));
+    QVERIFY2(m_standin.start(&error), qPrintable(error));
+    m_server = m_standin.server();
 }
 
 Snapshot TestStandinGrants::snapshot() const

@@ -5,13 +5,13 @@
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
+#include "YVTestStandin.h"
 #include "YVTestWait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkCookie>
-#include <QNetworkCookieJar>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -22,8 +22,8 @@
 
 namespace {
 
-const QString kAdminPassword = QStringLiteral("Adm1n-secret");
-const QString kOfficerPassword = QStringLiteral("0fficer-pass");
+const QString kAdminPassword = YVTestStandin::adminPassword();
+const QString kOfficerPassword = YVTestStandin::officerPassword();
 const qint64 kFormLimit = 4096;
 const qint64 kUploadLimit = 64 * 1024;
 const int kIdleMs = 300;
@@ -146,8 +146,8 @@ private:
     QByteArray sessionCookie() const;
 
     QTemporaryDir m_root;
-    std::unique_ptr<QTemporaryDir> m_storeDir;
-    std::unique_ptr<YVStandinServer> m_server;
+    std::unique_ptr<YVTestStandin> m_standin;
+    YVStandinServer *m_server = nullptr;
 };
 
 void TestStandinLimits::initTestCase()
@@ -163,24 +163,18 @@ void TestStandinLimits::init()
 
 void TestStandinLimits::cleanup()
 {
-    m_server.reset();
-    m_storeDir.reset();
-    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
-    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(QStringLiteral("http://127.0.0.1/"))))
-        jar->deleteCookie(c);
+    m_server = nullptr;
+    if (m_standin)
+        m_standin->clearCookies();
+    m_standin.reset();
 }
 
 bool TestStandinLimits::startServer(int maxConnections, int idleMs,
                                     const std::function<void(YVStandinSettings &)> &adjust)
 {
-    m_server.reset();
-    m_storeDir = std::make_unique<QTemporaryDir>();
-    YVStandinSettings settings;
-    settings.port = 0;
-    settings.storePath = m_storeDir->filePath("store.sqlite");
-    settings.modulesDir = QStringLiteral(YV_STANDIN_MODULES);
-    settings.adminPassword = kAdminPassword;
-    settings.officerPassword = kOfficerPassword;
+    m_server = nullptr;
+    m_standin = std::make_unique<YVTestStandin>();
+    YVStandinSettings &settings = m_standin->settings();
     settings.formBodyLimit = kFormLimit;
     settings.uploadBodyLimit = kUploadLimit;
     settings.requestIdleTimeoutMs = idleMs;
@@ -188,12 +182,12 @@ bool TestStandinLimits::startServer(int maxConnections, int idleMs,
     settings.maxConnections = maxConnections;
     if (adjust)
         adjust(settings);
-    m_server = std::make_unique<YVStandinServer>(settings);
     QString error;
-    if (!m_server->start(&error)) {
+    if (!m_standin->start(&error)) {
         qWarning("%s", qPrintable(error));
         return false;
     }
+    m_server = m_standin->server();
     return true;
 }
 
@@ -215,30 +209,17 @@ std::unique_ptr<QTcpSocket> TestStandinLimits::connectRaw()
 QString TestStandinLimits::post(const QString &service, const QString &listKey,
                                 const QMap<QString, QString> &params, int *rows)
 {
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    YVQSignalObject *object = engine->getSignalObject();
     const QString group = service.startsWith("YVTIV") ? "auth" : "sys";
-    QSignalSpy spy(object, &YVQSignalObject::notify);
-    QString status;
-    if (engine->send(object, m_server->baseUrl() + "/" + group + "/" + service, listKey, params) &&
-        spy.wait(YVTestWaitMs)) {
-        status = object->getRtn()->status();
-        if (rows)
-            *rows = object->getReplyData().toList().size();
-    }
-    engine->releaseSignalObject(object);
-    return status;
+    const YVTestAnswer a = m_standin->post(group, service, listKey, params);
+    if (rows && a.replyStatus >= 0)
+        *rows = a.list().size();
+    return a.status;
 }
 
 QByteArray TestStandinLimits::sessionCookie() const
 {
-    const QList<QNetworkCookie> cookies =
-        YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar()->cookiesForUrl(QUrl(m_server->baseUrl()));
-    for (const QNetworkCookie &c : cookies) {
-        if (c.name() == "YVSESSION")
-            return "Cookie: YVSESSION=" + c.value() + "\r\n";
-    }
-    return {};
+    const QNetworkCookie c = m_standin->sessionCookie();
+    return c.name().isEmpty() ? QByteArray() : "Cookie: YVSESSION=" + c.value() + "\r\n";
 }
 
 void TestStandinLimits::oversizedRequestIsRefusedBeforeItsBody_data()

@@ -3,17 +3,13 @@
 // company, made by the company wizard). Only the demo administrator gets through, and nobody else
 // reads or changes anything of the demo company. And every window code of every module file, with
 // a user holding exactly one of its actions: every route that needs another is refused.
-#include "YVQDataEngine.h"
-#include "YVQDtoRtn.h"
-#include "YVQSignalObject.h"
 #include "YVStandinServer.h"
+#include "YVTestStandin.h"
 #include "YVTestWait.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -146,26 +142,10 @@ const QMap<QString, QMap<QString, QString>> kAuthUserParams = {
     {"YVAuthReportConfigAdd_DelAuthReport", {{"roleUiNo", "G902"}}},
 };
 
-const QString kAdminPassword = QStringLiteral("Adm1n-secret");
-using Params = QMap<QString, QString>;
-using Snapshot = QMap<QString, QMap<QString, QVariantMap>>;
-
-struct Answer
-{
-    QString status;
-    QString errorCode;
-    QVariant data;
-
-    QStringList column(const QString &name) const
-    {
-        QStringList out;
-        for (const QVariant &row : data.toList())
-            out << row.toMap().value(name).toString();
-        if (data.typeId() == QMetaType::QVariantMap)
-            out << data.toMap().value(name).toString();
-        return out;
-    }
-};
+const QString kAdminPassword = YVTestStandin::adminPassword();
+using Params = YVTestStandin::Params;
+using Snapshot = YVTestStandin::Snapshot;
+using Answer = YVTestAnswer;
 
 } // namespace
 
@@ -190,20 +170,29 @@ private:
     bool grantProbe(const QString &window, const QString &action);
     // Whether a user holding exactly `action` passes the route's rights.
     bool passes(const QVariantMap &route, const QString &action) const;
-    Answer post(const QString &group, const QString &service, const QString &listKey, const Params &params);
+    Answer post(const QString &group, const QString &service, const QString &listKey, const Params &params)
+    {
+        return m_standin.post(group, service, listKey, params);
+    }
     // A multipart upload: a small text file, or for a route that takes a package an empty zip archive.
     Answer upload(const QString &group, const QString &service, const QString &listKey,
                   const Params &params = {}, bool package = false);
-    Answer finish(YVQSignalObject *object, QNetworkReply *reply);
     // Logs in and keeps the session cookie; as() makes it the data engine's again.
-    bool login(const QString &user, const QString &password);
-    void as(const QString &user);
-    Snapshot snapshot() const;
+    bool login(const QString &user, const QString &password)
+    {
+        as(QString());
+        return m_standin.login(user, password).ok();
+    }
+    void as(const QString &user) { m_standin.as(user); }
+    // The login history grows with every log-in; the resource trees are written at start only.
+    Snapshot snapshot() const
+    {
+        return m_standin.snapshot({QStringLiteral("auth_login_log"), QStringLiteral("auth_ui_resource")});
+    }
     Snapshot demoCompanyView(Snapshot all) const;
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<YVStandinServer> m_server;
-    QMap<QString, QNetworkCookie> m_sessions;
+    YVTestStandin m_standin;
+    YVStandinServer *m_server = nullptr;
     QMap<QString, QStringList> m_companyColumns; // table -> columns naming the company a row is of
     QMap<QString, QString> m_actionNodes;        // "<window>\t<action>" -> its node of the action tree
     QMap<QString, QStringList> m_windows;        // window code -> its actions
@@ -212,20 +201,15 @@ private:
 
 void TestStandinRights::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    qputenv("YV_INSTALL_ROOT", m_dir.filePath("tree").toLocal8Bit());
-    QVERIFY(QDir().mkpath(m_dir.filePath("tree/data/tmp")));
-    YVStandinSettings settings;
-    settings.port = 0;
-    settings.storePath = m_dir.filePath("store.sqlite");
-    settings.modulesDir =
-        QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() + QStringLiteral(YV_STANDIN_TEST_MODULES);
-    settings.adminPassword = kAdminPassword;
-    m_server = std::make_unique<YVStandinServer>(settings);
+    const QString tree = m_standin.folder() + QStringLiteral("/tree");
+    qputenv("YV_INSTALL_ROOT", tree.toLocal8Bit());
+    QVERIFY(QDir().mkpath(tree + QStringLiteral("/data/tmp")));
+    m_standin.addModuleDir(QStringLiteral(YV_STANDIN_TEST_MODULES));
     const QDateTime now(QDate(2026, 6, 1), QTime(8, 0), Qt::UTC);
-    m_server->setClock([now] { return now; });
+    m_standin.setClock([now] { return now; });
     QString error;
-    QVERIFY2(m_server->start(&error), qPrintable(error));
+    QVERIFY2(m_standin.start(&error), qPrintable(error));
+    m_server = m_standin.server();
     m_windows = m_server->windows();
     for (const QVariantMap &route : m_server->routes()) {
         const QVariantMap session = route.value("session").toMap();
@@ -285,80 +269,19 @@ void TestStandinRights::cleanupTestCase()
     // What the window test covered, for the record.
     qInfo("window codes probed: %d, actions held alone: %d, routes refused to them: %d",
           int(m_probedWindows.size()), int(m_probedActions.size()), int(m_refusedRoutes.size()));
-    m_server.reset();
-}
-
-Answer TestStandinRights::finish(YVQSignalObject *object, QNetworkReply *reply)
-{
-    Answer a;
-    QSignalSpy spy(object, &YVQSignalObject::notify);
-    if (reply && spy.wait(YVTestWaitMs)) {
-        a.status = object->getRtn()->status();
-        a.errorCode = object->getRtn()->errorCode();
-        a.data = object->getReplyData();
-    }
-    YVQDataEngine::getYVQDataEngine()->releaseSignalObject(object);
-    return a;
-}
-
-Answer TestStandinRights::post(const QString &group, const QString &service, const QString &listKey,
-                               const Params &params)
-{
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    YVQSignalObject *object = engine->getSignalObject();
-    return finish(object,
-                  engine->send(object, m_server->baseUrl() + "/" + group + "/" + service, listKey, params));
+    m_server = nullptr;
+    m_standin.stop();
 }
 
 Answer TestStandinRights::upload(const QString &group, const QString &service, const QString &listKey,
                                  const Params &params, bool package)
 {
-    const QString path = m_dir.filePath(package ? "package.zip" : "note.txt");
+    const QString path = m_standin.folder() + (package ? QStringLiteral("/package.zip") : QStringLiteral("/note.txt"));
     QFile f(path);
     if (!f.exists() && f.open(QIODevice::WriteOnly))
         f.write(package ? QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0') : QByteArray("a note"));
     f.close();
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    YVQSignalObject *object = engine->getSignalObject();
-    return finish(object, engine->upload(object, m_server->baseUrl() + "/" + group + "/" + service, listKey,
-                                         path, params));
-}
-
-bool TestStandinRights::login(const QString &user, const QString &password)
-{
-    as(QString());
-    if (post("auth", "YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}})
-            .status != QLatin1String("success"))
-        return false;
-    for (const QNetworkCookie &c :
-         YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar()->cookiesForUrl(QUrl(m_server->baseUrl()))) {
-        if (c.name() == "YVSESSION")
-            m_sessions.insert(user, c);
-    }
-    return m_sessions.contains(user);
-}
-
-void TestStandinRights::as(const QString &user)
-{
-    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
-    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(m_server->baseUrl())))
-        jar->deleteCookie(c);
-    if (m_sessions.contains(user))
-        jar->insertCookie(m_sessions.value(user));
-}
-
-Snapshot TestStandinRights::snapshot() const
-{
-    Snapshot out;
-    for (const QString &table : m_server->tables()) {
-        // The login history grows with every log-in; the resource trees are written at start only.
-        if (table == QLatin1String("auth_login_log") || table == QLatin1String("auth_ui_resource"))
-            continue;
-        const QString key = m_server->tableKey(table);
-        for (const QVariantMap &row : m_server->records(table))
-            out[table].insert(row.value(key).toString(), row);
-    }
-    return out;
+    return m_standin.upload(group, service, listKey, path, params);
 }
 
 // What belongs to the demo company: its rows of the tables that routes keep to a company, and

@@ -2,10 +2,8 @@
 // by the server where the user types no code), edits and deletes through the client's own data
 // engine; taken codes are refused; vendors and the company form keep to the session's company;
 // the borrowed unit lookups bind every value they are given.
-#include "YVQDataEngine.h"
-#include "YVQDtoRtn.h"
-#include "YVQSignalObject.h"
 #include "YVStandinServer.h"
+#include "YVTestStandin.h"
 #include "YVTestWait.h"
 
 #include <QDir>
@@ -13,9 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,30 +18,10 @@
 
 namespace {
 
-const QString kAdminPassword = QStringLiteral("Adm1n-secret");
-const QString kOfficerPassword = QStringLiteral("0fficer-pass");
-using Params = QMap<QString, QString>;
-
-struct Answer
-{
-    QString status;
-    QString message;
-    QVariant data;
-
-    QVariantList list() const { return data.toList(); }
-    // The one record of a get or an add, whether answered as a list or as an object.
-    QVariantMap record() const
-    {
-        return data.typeId() == QMetaType::QVariantList ? data.toList().value(0).toMap() : data.toMap();
-    }
-    QStringList column(const QString &name) const
-    {
-        QStringList out;
-        for (const QVariant &row : data.toList())
-            out << row.toMap().value(name).toString();
-        return out;
-    }
-};
+const QString kAdminPassword = YVTestStandin::adminPassword();
+const QString kOfficerPassword = YVTestStandin::officerPassword();
+using Params = YVTestStandin::Params;
+using Answer = YVTestAnswer;
 
 // One dictionary family as the client's panes speak to it. Field lists are "name=value;...".
 struct Family
@@ -260,18 +235,6 @@ const Family kFamilies[] = {
 };
 // clang-format on
 
-Params pairs(const char *text)
-{
-    Params out;
-    if (!text)
-        return out;
-    for (const QString &item : QString::fromUtf8(text).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const int eq = item.indexOf(QLatin1Char('='));
-        out.insert(item.left(eq), item.mid(eq + 1));
-    }
-    return out;
-}
-
 QString str(const char *text)
 {
     return QString::fromUtf8(text);
@@ -307,12 +270,15 @@ private slots:
 
 private:
     Answer post(const QString &group, const QString &service, const QString &listKey,
-                const Params &params = {});
-    bool login(const QString &user, const QString &password);
+                const Params &params = {})
+    {
+        return m_standin->post(group, service, listKey, params);
+    }
+    bool login(const QString &user, const QString &password) { return m_standin->login(user, password).ok(); }
 
     QTemporaryDir m_root;
-    std::unique_ptr<QTemporaryDir> m_storeDir;
-    std::unique_ptr<YVStandinServer> m_server;
+    std::unique_ptr<YVTestStandin> m_standin;
+    YVStandinServer *m_server = nullptr;
 };
 
 void TestStandinSettings::initTestCase()
@@ -324,52 +290,17 @@ void TestStandinSettings::initTestCase()
 
 void TestStandinSettings::init()
 {
-    m_storeDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_storeDir->isValid());
-    YVStandinSettings settings;
-    settings.port = 0;
-    settings.storePath = m_storeDir->filePath("store.sqlite");
-    settings.modulesDir = QStringLiteral(YV_STANDIN_MODULES);
-    settings.adminPassword = kAdminPassword;
-    settings.officerPassword = kOfficerPassword;
-    m_server = std::make_unique<YVStandinServer>(settings);
+    m_standin = std::make_unique<YVTestStandin>();
     QString error;
-    QVERIFY2(m_server->start(&error), qPrintable(error));
-    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
-    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(QStringLiteral("http://127.0.0.1/"))))
-        jar->deleteCookie(c);
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    m_server = m_standin->server();
     QVERIFY(login("C001-admin", kAdminPassword));
 }
 
 void TestStandinSettings::cleanup()
 {
-    m_server.reset();
-    m_storeDir.reset();
-}
-
-Answer TestStandinSettings::post(const QString &group, const QString &service, const QString &listKey,
-                                 const Params &params)
-{
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    YVQSignalObject *object = engine->getSignalObject();
-    object->setObjectName(service);
-    const QString url = m_server->baseUrl() + QLatin1Char('/') + group + QLatin1Char('/') + service;
-    Answer a;
-    QNetworkReply *reply = engine->send(object, url, listKey, params);
-    QSignalSpy spy(object, &YVQSignalObject::notify);
-    if (reply && spy.wait(YVTestWaitMs)) {
-        a.status = object->getRtn()->status();
-        a.message = object->getRtn()->message();
-        a.data = object->getReplyData();
-    }
-    engine->releaseSignalObject(object);
-    return a;
-}
-
-bool TestStandinSettings::login(const QString &user, const QString &password)
-{
-    return post("auth", "YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}})
-               .status == QLatin1String("success");
+    m_server = nullptr;
+    m_standin.reset();
 }
 
 void TestStandinSettings::familyRoundTrip_data()
@@ -384,7 +315,7 @@ void TestStandinSettings::familyRoundTrip()
     QFETCH(const Family *, family);
     const Family &f = *family;
     const QString key = str(f.key);
-    const Params listParams = pairs(f.listParams);
+    const Params listParams = YVTestStandin::pairs(f.listParams);
 
     const Answer demo = post("sys", f.listService, f.listKey, listParams);
     QCOMPARE(demo.status, QStringLiteral("success"));
@@ -393,7 +324,7 @@ void TestStandinSettings::familyRoundTrip()
     const int storedBefore = m_server->records(f.table).size();
 
     // The add: prefixed fields; a key the client sends counts only where the user types it.
-    const Params fields = pairs(f.fields);
+    const Params fields = YVTestStandin::pairs(f.fields);
     Params add;
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         add.insert(str(f.prefix) + it.key(), it.value());
@@ -425,7 +356,7 @@ void TestStandinSettings::familyRoundTrip()
         const Answer detail = post("sys", f.detailService, f.detailKey, {{key, newKey}});
         QCOMPARE(detail.status, QStringLiteral("success"));
         QCOMPARE(detail.record().value(key).toString(), newKey);
-        const Params joined = pairs(f.joined);
+        const Params joined = YVTestStandin::pairs(f.joined);
         for (auto it = joined.cbegin(); it != joined.cend(); ++it)
             QCOMPARE(detail.record().value(it.key()).toString(), it.value());
     }

@@ -2,10 +2,8 @@
 // order, the others are refused and change nothing), the list's ship, open flag and period, the
 // edit and the temporary work order, planned and consumed parts, and the generation of work orders
 // from a ship's jobs with its options and its recorded runs.
-#include "YVQDataEngine.h"
-#include "YVQDtoRtn.h"
-#include "YVQSignalObject.h"
 #include "YVStandinServer.h"
+#include "YVTestStandin.h"
 #include "YVTestWait.h"
 
 #include <QDir>
@@ -13,9 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
-#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,29 +18,10 @@
 
 namespace {
 
-const QString kAdminPassword = QStringLiteral("Adm1n-secret");
-const QString kOfficerPassword = QStringLiteral("0fficer-pass");
-using Params = QMap<QString, QString>;
-
-struct Answer
-{
-    QString status;
-    QString message;
-    QVariant data;
-
-    QVariantList list() const { return data.toList(); }
-    QVariantMap record() const
-    {
-        return data.typeId() == QMetaType::QVariantList ? data.toList().value(0).toMap() : data.toMap();
-    }
-    QStringList column(const QString &name) const
-    {
-        QStringList out;
-        for (const QVariant &row : data.toList())
-            out << row.toMap().value(name).toString();
-        return out;
-    }
-};
+const QString kAdminPassword = YVTestStandin::adminPassword();
+const QString kOfficerPassword = YVTestStandin::officerPassword();
+using Params = YVTestStandin::Params;
+using Answer = YVTestAnswer;
 
 // The demo work orders of ship S002, one in each status.
 const QList<QPair<QString, QString>> kDemoOrders = {
@@ -80,16 +56,22 @@ private slots:
     void everyRouteNamesADeclaredRight();
 
 private:
-    Answer post(const QString &service, const QString &listKey, const Params &params = {});
-    bool login(const QString &user, const QString &password);
+    // The work-order services, and the log-in.
+    Answer post(const QString &service, const QString &listKey, const Params &params = {})
+    {
+        const QString group =
+            service.startsWith(QLatin1String("YVTIV")) ? QStringLiteral("auth") : QStringLiteral("wos");
+        return m_standin->post(group, service, listKey, params);
+    }
+    bool login(const QString &user, const QString &password) { return m_standin->login(user, password).ok(); }
     QString statusOf(const QString &woNo) const
     {
         return m_server->record("wos_work_order", woNo).value("woStatusCd").toString();
     }
 
     QTemporaryDir m_root;
-    std::unique_ptr<QTemporaryDir> m_storeDir;
-    std::unique_ptr<YVStandinServer> m_server;
+    std::unique_ptr<YVTestStandin> m_standin;
+    YVStandinServer *m_server = nullptr;
 };
 
 void TestStandinWos::initTestCase()
@@ -101,56 +83,20 @@ void TestStandinWos::initTestCase()
 
 void TestStandinWos::init()
 {
-    m_storeDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_storeDir->isValid());
-    YVStandinSettings settings;
-    settings.port = 0;
-    settings.storePath = m_storeDir->filePath("store.sqlite");
-    settings.modulesDir =
-        QStringLiteral(YV_STANDIN_MODULES) + QDir::listSeparator() + QStringLiteral(YV_WOS_TEST_MODULES);
-    settings.adminPassword = kAdminPassword;
-    settings.officerPassword = kOfficerPassword;
-    m_server = std::make_unique<YVStandinServer>(settings);
+    m_standin = std::make_unique<YVTestStandin>();
+    m_standin->addModuleDir(QStringLiteral(YV_WOS_TEST_MODULES));
     // "Today" is fixed, so that periods and date checks do not depend on the day the test runs.
-    m_server->setClock([] { return QDateTime(QDate(2026, 12, 13), QTime(12, 0)); });
+    m_standin->setClock([] { return QDateTime(QDate(2026, 12, 13), QTime(12, 0)); });
     QString error;
-    QVERIFY2(m_server->start(&error), qPrintable(error));
-    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
-    for (const QNetworkCookie &c : jar->cookiesForUrl(QUrl(QStringLiteral("http://127.0.0.1/"))))
-        jar->deleteCookie(c);
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    m_server = m_standin->server();
     QVERIFY(login("C001-admin", kAdminPassword));
 }
 
 void TestStandinWos::cleanup()
 {
-    m_server.reset();
-    m_storeDir.reset();
-}
-
-Answer TestStandinWos::post(const QString &service, const QString &listKey, const Params &params)
-{
-    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
-    YVQSignalObject *object = engine->getSignalObject();
-    object->setObjectName(service);
-    const QString group =
-        service.startsWith(QLatin1String("YVTIV")) ? QStringLiteral("auth") : QStringLiteral("wos");
-    const QString url = m_server->baseUrl() + QLatin1Char('/') + group + QLatin1Char('/') + service;
-    Answer a;
-    QNetworkReply *reply = engine->send(object, url, listKey, params);
-    QSignalSpy spy(object, &YVQSignalObject::notify);
-    if (reply && spy.wait(YVTestWaitMs)) {
-        a.status = object->getRtn()->status();
-        a.message = object->getRtn()->message();
-        a.data = object->getReplyData();
-    }
-    engine->releaseSignalObject(object);
-    return a;
-}
-
-bool TestStandinWos::login(const QString &user, const QString &password)
-{
-    return post("YVTIVlogin_Login", QString(), {{"j_username", user}, {"j_password", password}}).status ==
-           QLatin1String("success");
+    m_server = nullptr;
+    m_standin.reset();
 }
 
 void TestStandinWos::transitions_data()

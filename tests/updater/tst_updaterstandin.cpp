@@ -4,16 +4,14 @@
 #include "UpdateSettings.h"
 #include "UpdateSignature.h"
 #include "UpdateTestTree.h"
-#include "YVQDataEngine.h"
 #include "YVQDialogSeam.h"
 #include "YVStandinServer.h"
+#include "YVTestStandin.h"
 #include "YVTestWait.h"
 #include "YorvanUpdate.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -25,12 +23,6 @@
 #include <memory>
 #include <thread>
 #include <unistd.h>
-
-namespace {
-
-const QString kAdminPassword = QStringLiteral("Update-Test-Admin-1");
-
-} // namespace
 
 class TestUpdaterStandin : public QObject
 {
@@ -55,8 +47,8 @@ private:
     void runUpdate();
 
     std::unique_ptr<UpdateTestTree> m_tree;
-    std::unique_ptr<QTemporaryDir> m_storeDir;
-    std::unique_ptr<YVStandinServer> m_server;
+    std::unique_ptr<YVTestStandin> m_standin;
+    YVStandinServer *m_server = nullptr;
     std::unique_ptr<YorvanUpdate> m_window;
 };
 
@@ -73,22 +65,11 @@ void TestUpdaterStandin::init()
     QVERIFY(m_tree->isValid());
     qputenv("YV_INSTALL_ROOT", m_tree->root().toUtf8());
 
-    m_storeDir = std::make_unique<QTemporaryDir>();
-    YVStandinSettings settings;
-    settings.port = 0;
-    settings.storePath = m_storeDir->filePath("store.sqlite");
-    settings.filesDir = m_storeDir->filePath("files");
-    settings.modulesDir = QStringLiteral(YV_STANDIN_MODULES);
-    settings.adminPassword = kAdminPassword;
-    settings.officerPassword = kAdminPassword + QLatin1Char('o');
-    m_server = std::make_unique<YVStandinServer>(settings);
+    // Starting forgets the cookies: no session of any earlier test may help the updater along.
+    m_standin = std::make_unique<YVTestStandin>();
     QString error;
-    QVERIFY2(m_server->start(&error), qPrintable(error));
-
-    // No session of any earlier test may help the updater along.
-    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
-    for (const QNetworkCookie &cookie : jar->cookiesForUrl(QUrl(m_server->baseUrl() + "/")))
-        jar->deleteCookie(cookie);
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    m_server = m_standin->server();
     m_tree->writeSettings(m_server->baseUrl() + "/sys/YVUpdate_ChangeLogList", "7", "1.7",
                           m_server->updatePublicKey());
 }
@@ -96,8 +77,8 @@ void TestUpdaterStandin::init()
 void TestUpdaterStandin::cleanup()
 {
     m_window.reset();
-    m_server.reset();
-    m_storeDir.reset();
+    m_server = nullptr;
+    m_standin.reset();
     m_tree.reset();
 }
 
@@ -116,7 +97,7 @@ void TestUpdaterStandin::damageStoredFile(const QString &fileName)
             continue;
         const QString path = QUrl(row.value("downLoadPath").toString()).path(QUrl::FullyDecoded);
         QVERIFY(path.startsWith("/files/"));
-        QFile stored(m_storeDir->filePath("files/" + path.mid(int(qstrlen("/files/")))));
+        QFile stored(QDir(m_standin->folder()).filePath("files/" + path.mid(int(qstrlen("/files/")))));
         QVERIFY(stored.exists());
         QVERIFY(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
         stored.write("not what was published");
@@ -203,7 +184,7 @@ void TestUpdaterStandin::installationConfigurationTrustsTheStandinKey()
 void TestUpdaterStandin::signingKeyIsKeptPrivately()
 {
     publish("8", "1.8", {{"readme.txt", "readme 1.8"}});
-    const QString keyPath = m_storeDir->filePath("update-signing-key.pem");
+    const QString keyPath = QDir(m_standin->folder()).filePath("update-signing-key.pem");
     QVERIFY(QFileInfo::exists(keyPath));
     const QFileDevice::Permissions owner =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
@@ -227,16 +208,9 @@ void TestUpdaterStandin::signingKeyIsKeptPrivately()
 
     // The key made on first use stays the key: a restart signs with it again.
     const QString before = m_server->updatePublicKey();
-    YVStandinSettings settings;
-    settings.port = 0;
-    settings.storePath = m_storeDir->filePath("store.sqlite");
-    settings.filesDir = m_storeDir->filePath("files");
-    settings.modulesDir = QStringLiteral(YV_STANDIN_MODULES);
-    settings.adminPassword = kAdminPassword;
-    settings.officerPassword = kAdminPassword + QLatin1Char('o');
-    m_server.reset();
-    m_server = std::make_unique<YVStandinServer>(settings);
-    QVERIFY(m_server->start());
+    m_standin->stop();
+    QVERIFY(m_standin->start());
+    m_server = m_standin->server();
     QCOMPARE(m_server->updatePublicKey(), before);
     QVERIFY(keyFile.seek(0));
     QCOMPARE(keyFile.readAll(), pem);

@@ -553,8 +553,7 @@ bool TstWosManage::pickFromCatalogue(YVQRecordDialog *dialog, const QString &prt
         return false;
     part->trigger();
     QObject *picker = find(dialog, "testPrtPicker");
-    return picker && QMetaObject::invokeMethod(picker, "choose", Q_ARG(QString, prtNo), Q_ARG(QString, prtName),
-                                               Q_ARG(QString, QStringLiteral("100005")));
+    return announce(picker, {{"prtNo", prtNo}, {"prtName", prtName}, {"unitNo", "100005"}});
 }
 
 void TstWosManage::partTabs()
@@ -629,7 +628,7 @@ void TstWosManage::historyAndJobWindows()
     QVERIFY(history);
     QObject *equList = find(history, "testEquList");
     QVERIFY(equList && find(history, "testCwbtTree") && find(history, "testEquDetail"));
-    QMetaObject::invokeMethod(equList, "announce", Q_ARG(QString, QStringLiteral("100002")));
+    QVERIFY(announce(equList, {{"compNo", "100002"}, {"compName", "100002"}, {"jobNo", "100002"}}));
     auto *orders = find<YVQRecordListPane>(history, "wosHistoryInfoList");
     QTRY_VERIFY_WITH_TIMEOUT(rows(orders) > 0, YVTestWaitMs);
     QCOMPARE(find(history, "testEquDetail")->property("key").toString(), QStringLiteral("100002"));
@@ -645,12 +644,12 @@ void TstWosManage::historyAndJobWindows()
     QPointer<YVQAppMainWin> jobs = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Wos. Job Management")));
     QVERIFY(jobs);
     QTRY_VERIFY_WITH_TIMEOUT(jobs->rightsState() == YVQAppMainWin::RightsGranted, YVTestWaitMs);
-    QMetaObject::invokeMethod(find(jobs, "testJobList"), "announce", Q_ARG(QString, QStringLiteral("JOB102")));
+    QVERIFY(announce(find(jobs, "testJobList"), {{"compNo", "JOB102"}, {"compName", "JOB102"}, {"jobNo", "JOB102"}}));
     auto *parts = find<YVQRecordListPane>(jobs, "wosScheduledPrtList");
     QVERIFY(waitForRows(parts, 1));
     QCOMPARE(cell(parts, 0, 1), QStringLiteral("Lube oil filter element"));
     // A job of the equipment module's store.
-    QMetaObject::invokeMethod(find(jobs, "testJobList"), "announce", Q_ARG(QString, QStringLiteral("100002")));
+    QVERIFY(announce(find(jobs, "testJobList"), {{"compNo", "100002"}, {"compName", "100002"}, {"jobNo", "100002"}}));
     QVERIFY(waitForRows(parts, 0));
     YVQRecordDialog *dialog = openPartDialog(jobs, parts, "YVQSYSACTION_ADD");
     QVERIFY(dialog);

@@ -1,0 +1,254 @@
+#include "YVTestStandin.h"
+
+#include "YVQDataEngine.h"
+#include "YVQDtoPage.h"
+#include "YVQDtoRtn.h"
+#include "YVQSignalObject.h"
+#include "YVStandinServer.h"
+#include "YVTestWait.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QSignalSpy>
+
+namespace {
+
+// Cookies ignore ports: every stand-in of the process shares the one host.
+const QUrl kHost(QStringLiteral("http://127.0.0.1/"));
+
+// Waits for the signal object's answer and reads it; the object goes back to the engine.
+YVTestAnswer finish(YVQSignalObject *object, QNetworkReply *reply)
+{
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVTestAnswer a;
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    if (reply && spy.wait(YVTestWaitMs)) {
+        a.replyStatus = object->getReplyStatus();
+        if (const YVQDtoRtn *rtn = object->getRtn()) {
+            a.status = rtn->status();
+            a.errorCode = rtn->errorCode();
+            a.message = rtn->message();
+            a.recordCount = rtn->recordCount();
+        }
+        if (const YVQDtoPage *page = object->getPage()) {
+            a.pageCnt = page->pageCnt();
+            a.curPage = page->curPage();
+            a.pageSize = page->pageSize();
+            a.totalCnt = page->totalCnt();
+        }
+        a.data = object->getReplyData();
+    }
+    engine->releaseSignalObject(object);
+    return a;
+}
+
+} // namespace
+
+QVariantMap YVTestAnswer::record() const
+{
+    return data.typeId() == QMetaType::QVariantList ? data.toList().value(0).toMap() : data.toMap();
+}
+
+QStringList YVTestAnswer::column(const QString &name) const
+{
+    QStringList out;
+    for (const QVariant &row : data.toList())
+        out << row.toMap().value(name).toString();
+    if (data.typeId() == QMetaType::QVariantMap)
+        out << data.toMap().value(name).toString();
+    return out;
+}
+
+QString YVTestStandin::moduleFiles()
+{
+    return QStringLiteral(YV_STANDIN_MODULES);
+}
+
+YVTestStandin::YVTestStandin()
+{
+    m_settings.port = 0;
+    m_settings.storePath = m_dir.filePath(QStringLiteral("store.sqlite"));
+    m_settings.filesDir = m_dir.filePath(QStringLiteral("files"));
+    m_settings.modulesDir = moduleFiles();
+    m_settings.adminPassword = adminPassword();
+    m_settings.officerPassword = officerPassword();
+}
+
+YVTestStandin::~YVTestStandin() = default;
+
+YVStandinSettings &YVTestStandin::settings()
+{
+    return m_settings;
+}
+
+void YVTestStandin::addModuleDir(const QString &dir)
+{
+    m_settings.modulesDir += QDir::listSeparator() + dir;
+}
+
+void YVTestStandin::setClock(std::function<QDateTime()> clock)
+{
+    m_clock = std::move(clock);
+    if (m_server && m_clock)
+        m_server->setClock(m_clock);
+}
+
+bool YVTestStandin::start(QString *error)
+{
+    if (!m_dir.isValid()) {
+        if (error)
+            *error = QStringLiteral("no temporary folder for the store");
+        return false;
+    }
+    m_server = std::make_unique<YVStandinServer>(m_settings);
+    if (m_clock)
+        m_server->setClock(m_clock);
+    clearCookies();
+    m_sessions.clear();
+    return m_server->start(error);
+}
+
+void YVTestStandin::stop()
+{
+    m_server.reset();
+}
+
+YVStandinServer *YVTestStandin::server() const
+{
+    return m_server.get();
+}
+
+QString YVTestStandin::folder() const
+{
+    return m_dir.path();
+}
+
+QString YVTestStandin::url(const QString &group, const QString &service) const
+{
+    return m_server->baseUrl() + QLatin1Char('/') + group + QLatin1Char('/') + service;
+}
+
+YVTestAnswer YVTestStandin::send(const QString &url, const QString &listKey, const Params &params)
+{
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *object = engine->getSignalObject();
+    object->setObjectName(url.section(QLatin1Char('/'), -1));
+    return finish(object, engine->send(object, url, listKey, params));
+}
+
+YVTestAnswer YVTestStandin::post(const QString &group, const QString &service, const QString &listKey,
+                                 const Params &params) const
+{
+    return send(url(group, service), listKey, params);
+}
+
+YVTestAnswer YVTestStandin::upload(const QString &group, const QString &service, const QString &listKey,
+                                   const QString &filePath, const Params &params) const
+{
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *object = engine->getSignalObject();
+    return finish(object, engine->upload(object, url(group, service), listKey, filePath, params));
+}
+
+YVTestAnswer YVTestStandin::download(const QString &storedPath) const
+{
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *object = engine->getSignalObject();
+    return finish(
+        object, engine->download(object, QUrl(m_server->baseUrl() + QStringLiteral("/files/") + storedPath)));
+}
+
+QByteArray YVTestStandin::downloadBytes(const QString &storedPath) const
+{
+    const YVTestAnswer a = download(storedPath);
+    if (a.replyStatus != 0)
+        return {};
+    QFile f(a.data.toString());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    f.close();
+    f.remove();
+    return bytes;
+}
+
+int YVTestStandin::get(const QString &path, QByteArray *body) const
+{
+    // Taken as written, so encoded separators reach the server as they are.
+    const QUrl target(m_server->baseUrl() + path);
+    QNetworkRequest request(target);
+    const QList<QNetworkCookie> cookies =
+        YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar()->cookiesForUrl(target);
+    if (!cookies.isEmpty())
+        request.setHeader(QNetworkRequest::CookieHeader, QVariant::fromValue(cookies));
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    QSignalSpy done(reply.get(), &QNetworkReply::finished);
+    if (!reply->isFinished() && !done.wait(YVTestWaitMs))
+        return -1;
+    *body = reply->readAll();
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+YVTestAnswer YVTestStandin::login(const QString &loginName, const QString &password)
+{
+    const YVTestAnswer a =
+        post(QStringLiteral("auth"), QStringLiteral("YVTIVlogin_Login"), QString(),
+             {{QStringLiteral("j_username"), loginName}, {QStringLiteral("j_password"), password}});
+    if (a.ok())
+        m_sessions.insert(loginName, sessionCookie());
+    return a;
+}
+
+void YVTestStandin::as(const QString &loginName)
+{
+    clearCookies();
+    if (m_sessions.contains(loginName))
+        YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar()->insertCookie(m_sessions.value(loginName));
+}
+
+void YVTestStandin::clearCookies()
+{
+    QNetworkCookieJar *jar = YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar();
+    for (const QNetworkCookie &c : jar->cookiesForUrl(kHost))
+        jar->deleteCookie(c);
+}
+
+QNetworkCookie YVTestStandin::sessionCookie()
+{
+    for (const QNetworkCookie &c :
+         YVQDataEngine::getYVQDataEngine()->getNetWorkCookieJar()->cookiesForUrl(kHost)) {
+        if (c.name() == "YVSESSION")
+            return c;
+    }
+    return QNetworkCookie();
+}
+
+YVTestStandin::Snapshot YVTestStandin::snapshot(const QStringList &leftOut) const
+{
+    Snapshot out;
+    for (const QString &table : m_server->tables()) {
+        if (leftOut.contains(table))
+            continue;
+        const QString key = m_server->tableKey(table);
+        QMap<QString, QVariantMap> &rows = out[table];
+        for (const QVariantMap &row : m_server->records(table))
+            rows.insert(row.value(key).toString(), row);
+    }
+    return out;
+}
+
+YVTestStandin::Params YVTestStandin::pairs(const char *text)
+{
+    Params out;
+    if (!text)
+        return out;
+    for (const QString &item : QString::fromUtf8(text).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int eq = item.indexOf(QLatin1Char('='));
+        out.insert(item.left(eq), item.mid(eq + 1));
+    }
+    return out;
+}
