@@ -150,6 +150,8 @@ function(yv_plugin name)
   if(NOT A_OUTPUT_DIR)
     set(A_OUTPUT_DIR "${YV_TREE}/plugins")
     install(TARGETS ${name} LIBRARY DESTINATION plugins)
+    # The module plug-ins of the installation, for the tests that hold all of them.
+    set_property(GLOBAL APPEND PROPERTY YV_MODULE_PLUGINS ${name})
   endif()
   set_target_properties(${name} PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY "${A_OUTPUT_DIR}"

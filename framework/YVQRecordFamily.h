@@ -561,6 +561,29 @@ struct YVQRecordFamily
     int options = 0;
     bool has(Option option) const { return options & option; }
 
+    // The list's toolbar: the family's own layout, or add, edit | delete | refresh.
+    QStringList toolbarLayout() const
+    {
+        if (!toolbar.isEmpty())
+            return toolbar;
+        return {QStringLiteral("YVQSYSACTION_ADD"),
+                QStringLiteral("YVQSYSACTION_EDIT"),
+                QStringLiteral("|"),
+                QStringLiteral("YVQSYSACTION_DEL"),
+                QStringLiteral("|"),
+                QStringLiteral("YVQSYSACTION_REFRESH")};
+    }
+    // Right name of a toolbar action: window code, pane and action joined by underscores
+    // ("SYS_SETTINGS_CURRENCY_LIST_ADD"); empty while the family names no pane.
+    QString rightName(const QString &actionName) const
+    {
+        if (rightsPane.isEmpty() || rightsWindow.isEmpty())
+            return QString();
+        const QString prefix = QStringLiteral("YVQSYSACTION_");
+        const QString action = actionName.startsWith(prefix) ? actionName.mid(prefix.size()) : actionName;
+        return rightsWindow + QLatin1Char('_') + rightsPane + QLatin1Char('_') + action;
+    }
+
     // The request's module, the family's when it names none.
     QString moduleOf(const YVQRequestSpec &request) const
     {

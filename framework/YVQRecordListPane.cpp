@@ -119,11 +119,7 @@ QString YVQRecordListPane::text(const QString &source) const
 
 QString YVQRecordListPane::rightName(const QString &actionName) const
 {
-    if (d->family.rightsPane.isEmpty() || d->family.rightsWindow.isEmpty())
-        return QString();
-    const QString prefix = QStringLiteral("YVQSYSACTION_");
-    const QString action = actionName.startsWith(prefix) ? actionName.mid(prefix.size()) : actionName;
-    return d->family.rightsWindow + QLatin1Char('_') + d->family.rightsPane + QLatin1Char('_') + action;
+    return d->family.rightName(actionName);
 }
 
 void YVQRecordListPane::setListParam(const QString &name, const QString &value)
@@ -177,20 +173,26 @@ bool YVQRecordListPane::readyToLoad() const
 
 YVQDtoObject *YVQRecordListPane::createPrototype() const
 {
-    if (!d->family.record)
+    return prototypeOf(d->family, [this](const QString &source) { return text(source); });
+}
+
+YVQDtoObject *YVQRecordListPane::prototypeOf(const YVQRecordFamily &family,
+                                             const std::function<QString(const QString &)> &title)
+{
+    if (!family.record)
         return nullptr;
-    YVQDtoObject *prototype = d->family.record();
+    YVQDtoObject *prototype = family.record();
     if (!prototype)
         return nullptr;
-    if (!d->family.keyProperty.isEmpty())
-        prototype->setKeyProperty(d->family.keyProperty);
-    if (!d->family.columns.isEmpty()) {
+    if (!family.keyProperty.isEmpty())
+        prototype->setKeyProperty(family.keyProperty);
+    if (!family.columns.isEmpty()) {
         QStringList shown;
         QMap<QString, QString> titles = prototype->getPropertyAlias();
-        for (const YVQColumnSpec &column : d->family.columns) {
+        for (const YVQColumnSpec &column : family.columns) {
             shown.append(column.property);
             if (!column.title.isEmpty())
-                titles.insert(column.property, text(column.title));
+                titles.insert(column.property, title(column.title));
         }
         prototype->setShowProperties(shown);
         prototype->setPropertyAlias(titles);
@@ -198,11 +200,11 @@ YVQDtoObject *YVQRecordListPane::createPrototype() const
         // The record's own column titles, translated like the family's.
         QMap<QString, QString> titles = prototype->getPropertyAlias();
         for (auto it = titles.begin(); it != titles.end(); ++it)
-            it.value() = text(it.value());
+            it.value() = title(it.value());
         prototype->setPropertyAlias(titles);
     }
     QStringList bound{prototype->getKeyProperty()};
-    for (const QString &property : d->family.bound) {
+    for (const QString &property : family.bound) {
         if (!bound.contains(property))
             bound.append(property);
     }
@@ -218,12 +220,8 @@ YVQRecordDialog *YVQRecordListPane::createDialog(int mode, const QString &key)
 void YVQRecordListPane::initActions()
 {
     clearAllActions();
-    QStringList layout = d->family.toolbar;
-    if (layout.isEmpty())
-        layout = QStringList{QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_EDIT"),
-                             QLatin1String(Separator),           QStringLiteral("YVQSYSACTION_DEL"),
-                             QLatin1String(Separator),           QStringLiteral("YVQSYSACTION_REFRESH")};
-    for (const QString &entry : std::as_const(layout)) {
+    const QStringList layout = d->family.toolbarLayout();
+    for (const QString &entry : layout) {
         if (entry == QLatin1String(Separator)) {
             getToolbar()->addSeparator();
             continue;

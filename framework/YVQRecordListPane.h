@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class YVQAppWinBase;
 class YVQDtoObject;
 class YVQPaneRequest;
@@ -57,9 +59,12 @@ public:
     // The dialog this list opened last (null once it has gone).
     YVQRecordDialog *lastDialog() const;
 
-    // Right name of a toolbar action: window code, pane and action joined by underscores
-    // ("SYS_SETTINGS_CURRENCY_LIST_ADD"); empty while the family names no pane.
+    // Right name of a toolbar action (YVQRecordFamily::rightName).
     QString rightName(const QString &actionName) const;
+    // A new prototype of the family's list as the pane makes it: the family's record with its
+    // columns, their titles (through title()), key and bound properties; null without a record.
+    static YVQDtoObject *prototypeOf(const YVQRecordFamily &family,
+                                     const std::function<QString(const QString &)> &title);
     // A parameter every list Get carries from now on (an empty value removes it).
     void setListParam(const QString &name, const QString &value);
     // The value of a list Get parameter (empty when it has none).

@@ -1,4 +1,5 @@
 #include "YVAuthDeptDataAccessList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVAuthDeptUpdateList.h"
 
@@ -65,3 +66,10 @@ void YVAuthDeptDataAccessList::openEditWin()
     connect(editor, &YVAuthDeptUpdateList::userRoleUpdatedSignal, this, [this] { refresh(); });
     editor->show();
 }
+
+namespace {
+
+const YVQFamilyJoin<YVAuthDeptDataAccessList>
+    joinDataAccessDepartments(&YVAuthDeptDataAccessList::listFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVAuthInfoAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "AuthAuthority.h"
 
@@ -47,5 +48,10 @@ YVQRecordFamily YVAuthInfoAdd::dialogFamily()
 
 YVAuthInfoAdd::YVAuthInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
     : YVQRecordDialog(owner, parent, mode, key, dialogFamily())
-{
-}
+{}
+
+namespace {
+
+const YVQFamilyJoin<YVAuthInfoAdd> joinAuthorityDialog(&YVAuthInfoAdd::dialogFamily);
+
+} // namespace

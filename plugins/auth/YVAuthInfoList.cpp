@@ -1,4 +1,5 @@
 #include "YVAuthInfoList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVAuthInfoAdd.h"
 
@@ -47,3 +48,9 @@ void YVAuthInfoList::announce(const QVariantMap &row)
     emit selectItemSignals(row.value(QStringLiteral("authNo")).toString(),
                            row.value(QStringLiteral("authName")).toString());
 }
+
+namespace {
+
+const YVQFamilyJoin<YVAuthInfoList> joinAuthorities(&YVAuthInfoList::authorityFamily);
+
+} // namespace

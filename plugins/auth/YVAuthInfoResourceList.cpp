@@ -1,4 +1,5 @@
 #include "YVAuthInfoResourceList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVAuthResourceUpdateList.h"
 
@@ -70,3 +71,9 @@ void YVAuthInfoResourceList::openEditWin()
     connect(editor, &YVAuthResourceUpdateList::authResUpdatedSignal, this, [this] { refresh(); });
     editor->show();
 }
+
+namespace {
+
+const YVQFamilyJoin<YVAuthInfoResourceList> joinAuthorityResources(&YVAuthInfoResourceList::listFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVAuthLoginHisList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVAuthLoginName.h"
 
@@ -52,3 +53,9 @@ void YVAuthLoginHisList::changeModelList(QAbstractItemModel *model)
 {
     YVAuthLoginName::showColumnWithoutPrefix(model, 0);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVAuthLoginHisList> joinLoginHistory(&YVAuthLoginHisList::historyFamily);
+
+} // namespace

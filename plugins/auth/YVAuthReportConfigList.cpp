@@ -1,4 +1,5 @@
 #include "YVAuthReportConfigList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVAuthReportConfigAdd.h"
 
@@ -67,3 +68,9 @@ void YVAuthReportConfigList::openEditWin()
     connect(editor, &YVAuthReportConfigAdd::authReportConfigSignal, this, [this] { refresh(); });
     editor->show();
 }
+
+namespace {
+
+const YVQFamilyJoin<YVAuthReportConfigList> joinRoleReports(&YVAuthReportConfigList::listFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVAuthResourceList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVAuthResourceEdit.h"
 
@@ -67,3 +68,9 @@ void YVAuthResourceList::openEditWin()
     connect(editor, &YVAuthResourceEdit::authResourceEditSignal, this, [this] { refresh(); });
     editor->show();
 }
+
+namespace {
+
+const YVQFamilyJoin<YVAuthResourceList> joinRoleActions(&YVAuthResourceList::listFamily);
+
+} // namespace

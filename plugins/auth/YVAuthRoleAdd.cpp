@@ -1,4 +1,5 @@
 #include "YVAuthRoleAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "AuthRole.h"
 
@@ -47,5 +48,10 @@ YVQRecordFamily YVAuthRoleAdd::dialogFamily()
 
 YVAuthRoleAdd::YVAuthRoleAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
     : YVQRecordDialog(owner, parent, mode, key, dialogFamily())
-{
-}
+{}
+
+namespace {
+
+const YVQFamilyJoin<YVAuthRoleAdd> joinRoleDialog(&YVAuthRoleAdd::dialogFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVAuthRoleAuthList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVAuthRoleAuthUpdateList.h"
 
@@ -66,3 +67,9 @@ void YVAuthRoleAuthList::openEditWin()
     connect(editor, &YVAuthRoleAuthUpdateList::roleAuthUpdatedSignal, this, [this] { refresh(); });
     editor->show();
 }
+
+namespace {
+
+const YVQFamilyJoin<YVAuthRoleAuthList> joinRoleAuthorities(&YVAuthRoleAuthList::listFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVAuthRoleList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVAuthRoleAdd.h"
 
@@ -47,3 +48,9 @@ void YVAuthRoleList::announce(const QVariantMap &row)
     emit selectItemSignals(row.value(QStringLiteral("roleNo")).toString(),
                            row.value(QStringLiteral("roleName")).toString());
 }
+
+namespace {
+
+const YVQFamilyJoin<YVAuthRoleList> joinRoles(&YVAuthRoleList::roleFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVAuthRoleMenuList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVAuthRoleMenuEdit.h"
 
@@ -67,3 +68,9 @@ void YVAuthRoleMenuList::openEditWin()
     connect(editor, &YVAuthRoleMenuEdit::authRoleMenuEditSignal, this, [this] { refresh(); });
     editor->show();
 }
+
+namespace {
+
+const YVQFamilyJoin<YVAuthRoleMenuList> joinRoleMenus(&YVAuthRoleMenuList::listFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVAuthUserAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVAuthLoginName.h"
 #include "YVAuthSelectEmployeeWin.h"
@@ -255,3 +256,11 @@ void YVAuthUserAdd::getEmployee(QString empNo, QString empName)
     if (m_empNameEdit)
         m_empNameEdit->setText(empName);
 }
+
+namespace {
+
+// Adding a user, and editing one.
+const YVQFamilyJoin<YVAuthUserAdd> joinUserAdd(&YVAuthUserAdd::addFamily);
+const YVQFamilyJoin<YVAuthUserAdd> joinUserEdit(&YVAuthUserAdd::editFamily, QStringLiteral("edit"));
+
+} // namespace

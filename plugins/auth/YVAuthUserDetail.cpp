@@ -1,4 +1,5 @@
 #include "YVAuthUserDetail.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVAuthLoginName.h"
 
@@ -38,3 +39,9 @@ void YVAuthUserDetail::fillFields(const YVQDtoObject &record)
     if (QLineEdit *name = qobject_cast<QLineEdit *>(field(QStringLiteral("loginName"))))
         name->setText(YVAuthLoginName::shown(name->text()));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVAuthUserDetail> joinUserDetail(&YVAuthUserDetail::detailFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVAuthUserList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVAuthLoginName.h"
 #include "YVAuthUserAdd.h"
@@ -215,3 +216,9 @@ void YVAuthUserList::otherReply(const QString &requestId, YVQReply *reply)
                         QMessageBox::Ok);
     refresh();
 }
+
+namespace {
+
+const YVQFamilyJoin<YVAuthUserList> joinUsers(&YVAuthUserList::userFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVAuthUserRoleList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVAuthUserRoleUpdateList.h"
 
@@ -65,3 +66,9 @@ void YVAuthUserRoleList::openEditWin()
     connect(editor, &YVAuthUserRoleUpdateList::userRoleUpdatedSignal, this, [this] { refresh(); });
     editor->show();
 }
+
+namespace {
+
+const YVQFamilyJoin<YVAuthUserRoleList> joinUserRoles(&YVAuthUserRoleList::listFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVCompanyList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVCompanyActionConfig.h"
 #include "YVCompanyMenuConfig.h"
@@ -101,3 +102,9 @@ void YVCompanyList::openReportWin()
     connect(editor, &YVCompanyReportConfig::comReportUpdatedSignal, this, [this] { refresh(); });
     showEditor(editor);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCompanyList> joinCompanies(&YVCompanyList::companyFamily);
+
+} // namespace

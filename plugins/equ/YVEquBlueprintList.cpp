@@ -1,4 +1,5 @@
 #include "YVEquBlueprintList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQClock.h"
@@ -438,7 +439,10 @@ void YVEquBlueprintAdd::resetInput()
     m_picked = false;
 }
 
-YVQPickerSpec YVEquBlueprintSelectList::pickerSpec()
+namespace {
+
+// The stored drawings to link.
+YVQRecordFamily blueprintSelectFamily()
 {
     YVQRecordFamily f;
     f.module = QStringLiteral("equ");
@@ -456,12 +460,18 @@ YVQPickerSpec YVEquBlueprintSelectList::pickerSpec()
             .wide(160)};
     f.toolbar = {QStringLiteral("OK"), QStringLiteral("YVQSYSACTION_REFRESH")};
     f.listGet = {QStringLiteral("YvEquBlueprintSelectList_GetBlueList"), QStringLiteral("cmnBlueprintList")};
+    return f;
+}
 
+} // namespace
+
+YVQPickerSpec YVEquBlueprintSelectList::pickerSpec()
+{
     YVQPickerSpec s;
     s.textContext = "YVEquBlueprintSelectList";
     s.title = QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Select Blueprint");
     s.size = QSize(540, 300);
-    s.list = YVQPickerSpec::familyList(f, QStringLiteral("blueprintSelectList"));
+    s.list = YVQPickerSpec::familyList(blueprintSelectFamily(), QStringLiteral("blueprintSelectList"));
     s.handBack = {QStringLiteral("blueprintNo")};
     s.closeOnMissing = true;
     s.okInList = true;
@@ -591,3 +601,11 @@ void YVEquBlueprintPreview::reply(QString requestId, YVQReply *reply)
     m_downloading = download(QLatin1String(DownloadRequest), QStringLiteral("cmn"),
                              QStringLiteral("YVCmnFile_FileDownloadBase"), encodedPath(path), QString());
 }
+
+namespace {
+
+const YVQFamilyJoin<YVEquBlueprintList> joinDrawings(&YVEquBlueprintList::drawingFamily);
+const YVQFamilyJoin<YVEquBlueprintAdd> joinDrawingDialog(&YVEquBlueprintAdd::dialogFamily);
+const YVQFamilyJoin<YVQRecordListPane> joinBlueprintSelect(&blueprintSelectFamily, QStringLiteral("blueprints"));
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVEquCounterList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVEquCounterTimeSumList.h"
 
@@ -168,3 +169,10 @@ YVEquCounterAdd::YVEquCounterAdd(YVQAppWinBase *owner, QWidget *parent, int mode
     grid()->addWidget(note, 0, 0, 1, 2);
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVEquCounterAdd::counterUpdatedSignal);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVEquCounterList> joinCounters(&YVEquCounterList::counterFamily);
+const YVQFamilyJoin<YVEquCounterAdd> joinCounterBinding(&YVEquCounterAdd::bindFamily);
+
+} // namespace

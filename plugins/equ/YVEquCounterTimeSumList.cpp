@@ -1,4 +1,5 @@
 #include "YVEquCounterTimeSumList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQFieldBinding.h"
 #include "YVQReply.h"
@@ -312,3 +313,10 @@ void YVEquCounterTimeSumAdd::resetInput()
     YVQFieldBinding::setValue(input(QStringLiteral("wclSumValue")), m_previousTotal);
     input(QStringLiteral("wclStartDate"))->setFocus();
 }
+
+namespace {
+
+const YVQFamilyJoin<YVEquTimeSumPane> joinTimeSums(&YVEquTimeSumPane::timeSumFamily);
+const YVQFamilyJoin<YVEquCounterTimeSumAdd> joinTimeSumDialog(&YVEquCounterTimeSumAdd::addFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVEquInfoAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQPickers.h"
 
@@ -190,3 +191,9 @@ QMap<QString, QString> YVEquInfoAdd::saveParams() const
                   nodeNo.isEmpty() ? params.value(QStringLiteral("compCd")) : nodeNo);
     return params;
 }
+
+namespace {
+
+const YVQFamilyJoin<YVEquInfoAdd> joinEquipmentDialog(&YVEquInfoAdd::equipmentFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVEquInfoDetail.h"
+#include "YVQFamilyRegistry.h"
 
 #include "EquDetailInfoFind.h"
 
@@ -98,3 +99,9 @@ void YVEquInfoDetail::showUnits()
     if (m_sumUnit)
         m_sumUnit->setVisible(!fieldText(QStringLiteral("cntrSum")).isEmpty());
 }
+
+namespace {
+
+const YVQFamilyJoin<YVEquInfoDetail> joinEquipmentDetail(&YVEquInfoDetail::detailFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVEquInfoList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVEquInfoAdd.h"
 
@@ -142,3 +143,12 @@ YVQRecordDialog *YVEquInfoList::createDialog(int mode, const QString &key)
                                 m_stdCode);
     }
 }
+
+namespace {
+
+// The equipment window's list, and the one lent to other modules.
+const YVQFamilyJoin<YVEquInfoList> joinEquipment([] { return YVEquInfoList::equipmentFamily(true); });
+const YVQFamilyJoin<YVEquInfoList> joinLentEquipment([] { return YVEquInfoList::equipmentFamily(false); },
+                                                     QStringLiteral("lent"));
+
+} // namespace

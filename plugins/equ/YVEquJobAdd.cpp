@@ -1,4 +1,5 @@
 #include "YVEquJobAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVEquJobSelectWin.h"
 
@@ -493,3 +494,9 @@ void YVEquJobAdd::getJobByKey(QString pmsCd)
                          YVQPaneRequest::Once))
         setWinState(StateBusy);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVEquJobAdd> joinJobDialog(&YVEquJobAdd::jobFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVEquJobList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVEquJobAdd.h"
 
@@ -89,3 +90,9 @@ YVQRecordDialog *YVEquJobList::createDialog(int mode, const QString &key)
     return new YVEquJobAdd(owningWindow(), this, mode, mode == YVQRecordDialog::AddMode ? QString() : key,
                            m_equID, m_equName);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVEquJobList> joinJobs(&YVEquJobList::jobFamily);
+
+} // namespace

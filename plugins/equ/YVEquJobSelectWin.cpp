@@ -1,4 +1,5 @@
 #include "YVEquJobSelectWin.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQListToolBar.h"
 
@@ -134,3 +135,9 @@ YVEquJobSelectWin::YVEquJobSelectWin(YVQAppWinBase *owner, QWidget *parent, cons
         emit sendJobSignal(job.value(QStringLiteral("pmsCd")).toString());
     });
 }
+
+namespace {
+
+const YVQFamilyJoin<YVEquPmsList, YVEquPmsDetail> joinJobTemplates(&YVEquPmsList::pmsFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVEquPartAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQFieldBinding.h"
 
@@ -95,3 +96,9 @@ void YVEquPartAdd::exchangeData(bool toRecord)
         used.chop(2);
     YVQFieldBinding::setValue(input(QStringLiteral("ecpUsedNum")), used);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVEquPartAdd> joinFittedPartDialog(&YVEquPartAdd::partFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVEquPartList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVEquPartAdd.h"
 
@@ -62,3 +63,9 @@ YVQRecordDialog *YVEquPartList::createDialog(int mode, const QString &key)
     return new YVEquPartAdd(owningWindow(), this, mode, key,
                             getCurrentRowData().value(QStringLiteral("prtName")).toString());
 }
+
+namespace {
+
+const YVQFamilyJoin<YVEquPartList> joinFittedParts(&YVEquPartList::partFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVEquShipSelect.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQPaneRequest.h"
 #include "YVQRecordListPane.h"
@@ -149,3 +150,9 @@ void YVEquShipSelect::reply(QString requestId, YVQReply *reply)
         m_edit->setText(ship.getShipNameCn());
     emit shipSelectIDSignal(m_shipNo);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVQRecordListPane> joinShips(&shipFamily, QStringLiteral("ships"));
+
+} // namespace

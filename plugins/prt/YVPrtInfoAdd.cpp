@@ -1,4 +1,5 @@
 #include "YVPrtInfoAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPrtPartFamily.h"
 
@@ -9,3 +10,9 @@ YVPrtInfoAdd::YVPrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
 {
     setObjectName(QStringLiteral("prtInfoAdd"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPrtInfoAdd> joinPartDialog(&YVPrtPartFamily::dialog);
+
+} // namespace

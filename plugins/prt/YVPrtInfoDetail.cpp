@@ -1,4 +1,5 @@
 #include "YVPrtInfoDetail.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPrtDrawingCache.h"
 #include "YVPrtPartFamily.h"
@@ -71,3 +72,9 @@ void YVPrtInfoDetail::reply(QString requestId, YVQReply *reply)
     m_drawingFile = reply->bodyData().toString();
     emit drawingReady(m_drawingFile);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPrtInfoDetail> joinPartDetail(&YVPrtPartFamily::detail);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVPrtInfoList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
@@ -68,3 +69,9 @@ void YVPrtInfoList::announcePart(const QVariantMap &values)
                          values.value(QStringLiteral("prtName")).toString(),
                          values.value(QStringLiteral("unitNo")).toString());
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPrtInfoList> joinParts(&YVPrtPartFamily::list);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVPrtStatusTraceList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQListToolBar.h"
 
@@ -53,3 +54,9 @@ void YVPrtStatusTraceList::openPrintWin()
 {
     openPrintDlg(tr("Part Status Trace List"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPrtStatusTraceList> joinStatusTrace(&statusTraceFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVPrtTypeList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQListToolBar.h"
 
@@ -27,3 +28,9 @@ YVPrtTypeList::YVPrtTypeList(YVQAppWinBase *owner, QWidget *parent)
     getToolbar()->hide();
     connect(this, &YVQRecordListPane::selectedItemChangedSignal, this, &YVPrtTypeList::selectItemSignals);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPrtTypeList> joinPartTypes(&prtTypeListFamily);
+
+} // namespace

@@ -97,3 +97,10 @@ YVQRecordFamily YVSysCityCombine::cityFamily()
     f.resetFocus = QStringLiteral("cityName");
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysCityList, YVSysCmnCityAdd> joinCities(&YVSysCityCombine::cityFamily);
+const YVSysFamilyJoin<YVSysCmnCityDetail> joinCityDetails(&YVSysCityCombine::cityDetailFamily);
+
+} // namespace

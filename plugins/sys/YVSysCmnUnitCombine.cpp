@@ -10,14 +10,22 @@ YVSysCmnUnitCombine::YVSysCmnUnitCombine(YVQAppWinBase *owner, QWidget *parent)
     assemble(new YVSysCmnUnitList(QStringLiteral("unit"), owner, this), new YVSysCmnUnitDetail(owner, this));
 }
 
+namespace {
+
+// The detail reads the record with its joined names.
+YVQRecordFamily unitDetailFamily()
+{
+    YVQRecordFamily f = YVSysCmnUnitCombine::unitFamily();
+    f.record = [] {
+        return new CmnUnitDetailInfo;
+    };
+    return f;
+}
+
+} // namespace
+
 YVSysCmnUnitDetail::YVSysCmnUnitDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVSysDetailBase(owner, parent, [] {
-        YVQRecordFamily f = YVSysCmnUnitCombine::unitFamily();
-        f.record = [] {
-            return new CmnUnitDetailInfo;
-        };
-        return f;
-    }())
+    : YVSysDetailBase(owner, parent, unitDetailFamily())
 {}
 
 YVQRecordFamily YVSysCmnUnitCombine::unitFamily()
@@ -121,3 +129,10 @@ YVQRecordFamily YVSysCmnUnitCombine::unitFamily()
     f.resetFocus = QStringLiteral("unitName");
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysCmnUnitList, YVSysCmnUnitAdd> joinUnits(&YVSysCmnUnitCombine::unitFamily);
+const YVSysFamilyJoin<YVSysCmnUnitDetail> joinUnitDetails(&unitDetailFamily);
+
+} // namespace

@@ -152,3 +152,9 @@ void YVSysCompany::resetInput()
     if (QWidget *name = input(QStringLiteral("companyName")))
         name->setFocus();
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysCompany> joinCompany(&YVSysCompanyCombine::companyFamily);
+
+} // namespace

@@ -142,14 +142,22 @@ YVQRecordDialog *YVSysCounterList::createDialog(int mode, const QString &key)
     return new YVSysCounterAdd(owningWindow(), owningWindow(), mode, key, m_shipNo);
 }
 
+namespace {
+
+// The detail reads the record with its joined names.
+YVQRecordFamily counterDetailFamily()
+{
+    YVQRecordFamily f = YVSysCounterCombine::counterFamily();
+    f.record = [] {
+        return new EquCounterGroupInfo;
+    };
+    return f;
+}
+
+} // namespace
+
 YVSysCounterDetail::YVSysCounterDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVSysDetailBase(owner, parent, [] {
-        YVQRecordFamily f = YVSysCounterCombine::counterFamily();
-        f.record = [] {
-            return new EquCounterGroupInfo;
-        };
-        return f;
-    }())
+    : YVSysDetailBase(owner, parent, counterDetailFamily())
 {}
 
 YVSysCounterAdd::YVSysCounterAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key,
@@ -159,3 +167,11 @@ YVSysCounterAdd::YVSysCounterAdd(YVQAppWinBase *owner, QWidget *parent, int mode
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCounterAdd::counterUpdatedSignal);
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysCounterList, YVSysCounterAdd>
+    joinCounterGroups(&YVSysCounterCombine::counterFamily);
+const YVSysFamilyJoin<YVSysCounterDetail> joinCounterGroupDetails(&counterDetailFamily);
+
+} // namespace

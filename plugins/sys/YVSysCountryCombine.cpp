@@ -138,3 +138,10 @@ YVQRecordFamily YVSysCountryCombine::countryFamily()
     f.dialogSize = QSize(400, 300);
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysCountryList, YVSysCmnCountryDetail, YVSysCmnCountryAdd>
+    joinCountries(&YVSysCountryCombine::countryFamily);
+
+} // namespace

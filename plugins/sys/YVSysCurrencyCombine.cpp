@@ -97,3 +97,10 @@ YVQRecordFamily YVSysCurrencyCombine::currencyFamily()
                 YVQRecordFamily::DetailFailureOneLine | YVQRecordFamily::NoResetFocus;
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysCmnCurrencyList, YVSysCmnCurrencyDetail, YVSysCmnCurrencyAdd>
+    joinCurrencies(&YVSysCurrencyCombine::currencyFamily);
+
+} // namespace

@@ -93,3 +93,10 @@ YVQRecordFamily YVSysDictBpTypeCombine::blueprintTypeFamily()
     f.options = YVQRecordFamily::DetailFailureOneLine;
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysDictCmnBpTypeList, YVSysDictCmnBpTypeDetail, YVSysDictCmnBpTypeAdd>
+    joinBlueprintTypes(&YVSysDictBpTypeCombine::blueprintTypeFamily);
+
+} // namespace

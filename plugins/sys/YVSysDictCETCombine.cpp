@@ -83,3 +83,10 @@ YVQRecordFamily YVSysDictCETCombine::cetFamily()
     f.options = YVQRecordFamily::EditSendsKey;
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysCETCList, YVSysDictCETDetail, YVSysDictCETAdd>
+    joinCounterEntityTypes(&YVSysDictCETCombine::cetFamily);
+
+} // namespace

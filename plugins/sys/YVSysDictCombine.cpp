@@ -76,3 +76,10 @@ YVQRecordFamily YVSysDictCombine::dictFamily()
     f.options = YVQRecordFamily::AddWithoutBaseline | YVQRecordFamily::EditSendsKey;
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysDictList, YVSysDictDetail, YVSysDictAdd>
+    joinDictionaries(&YVSysDictCombine::dictFamily);
+
+} // namespace

@@ -88,3 +88,10 @@ YVQRecordFamily YVSysDictCounterStatusCombine::counterStatusFamily()
     f.options = YVQRecordFamily::EditSendsKey;
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysDictCounterStatusList, YVSysDictCounterStatusAdd>
+    joinCounterStatuses(&YVSysDictCounterStatusCombine::counterStatusFamily);
+
+} // namespace

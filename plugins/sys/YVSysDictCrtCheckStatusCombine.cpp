@@ -65,3 +65,10 @@ YVQRecordFamily YVSysDictCrtCheckStatusCombine::checkStatusFamily()
     f.dialogSize = QSize(400, 160);
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysDictCrtCheckStatusList, YVSysDictCrtCheckStatusAdd>
+    joinCheckStatuses(&YVSysDictCrtCheckStatusCombine::checkStatusFamily);
+
+} // namespace

@@ -52,3 +52,10 @@ YVQRecordFamily YVSysDictCrtCheckTypeCombine::checkTypeFamily()
     f.dialogSize = QSize(300, 100);
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysDictCrtCheckTypeList, YVSysDictCrtCheckTypeAdd>
+    joinCheckTypes(&YVSysDictCrtCheckTypeCombine::checkTypeFamily);
+
+} // namespace

@@ -66,3 +66,10 @@ YVQRecordFamily YVSysDictCrtStatusCombine::crtStatusFamily()
     f.options = YVQRecordFamily::DetailFailureOneLine;
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysDictCrtStatusList, YVSysDictCrtStatusDetail, YVSysDictCrtStatusAdd>
+    joinCertificateStatuses(&YVSysDictCrtStatusCombine::crtStatusFamily);
+
+} // namespace

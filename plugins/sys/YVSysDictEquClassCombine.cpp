@@ -95,3 +95,10 @@ YVQRecordFamily YVSysDictEquClassCombine::equClassFamily()
     f.options = YVQRecordFamily::EditSendsKey;
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysDictEquClassList, YVSysDictEquClassDetail, YVSysDictEquClassAdd>
+    joinEquipmentClasses(&YVSysDictEquClassCombine::equClassFamily);
+
+} // namespace

@@ -91,3 +91,10 @@ YVQRecordFamily YVSysDictEquJobTypeCombine::jobTypeFamily()
     f.options = YVQRecordFamily::DetailFailureOneLine;
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysDictEquJobTypeList, YVSysDictEquJobTypeDetail, YVSysDictEquJobTypeAdd>
+    joinJobTypes(&YVSysDictEquJobTypeCombine::jobTypeFamily);
+
+} // namespace

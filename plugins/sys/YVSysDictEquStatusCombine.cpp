@@ -84,3 +84,10 @@ YVQRecordFamily YVSysDictEquStatusCombine::equStatusFamily()
     f.options = YVQRecordFamily::DetailFailureOneLine;
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysDictEquStatusList, YVSysDictEquStatusDetail, YVSysDictEquStatusAdd>
+    joinEquipmentStatuses(&YVSysDictEquStatusCombine::equStatusFamily);
+
+} // namespace

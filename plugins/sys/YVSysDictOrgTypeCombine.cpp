@@ -79,3 +79,10 @@ YVQRecordFamily YVSysDictOrgTypeCombine::orgTypeFamily()
     f.dialogSize = QSize(400, 270);
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysDictOrgTypeList, YVSysDictOrgTypeAdd>
+    joinOrganisationTypes(&YVSysDictOrgTypeCombine::orgTypeFamily);
+
+} // namespace

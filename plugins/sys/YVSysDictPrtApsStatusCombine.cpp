@@ -110,3 +110,10 @@ YVQRecordFamily YVSysDictPrtApsStatusCombine::applicationStatusFamily()
     f.resetFocus = QStringLiteral("apsStatName");
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysPrtApsStatusList, YVSysDictPrtApsStatusDetail, YVSysDictPrtApsStatusAdd>
+    joinApplicationStatuses(&YVSysDictPrtApsStatusCombine::applicationStatusFamily);
+
+} // namespace

@@ -102,3 +102,10 @@ YVQRecordFamily YVSysDictPrtSdsStatusCombine::sendStatusFamily()
     f.resetFocus = QStringLiteral("sdsStatusCd");
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysDictPrtSdsStatusList, YVSysDictPrtSdsStatusDetail, YVSysDictPrtSdsStatusAdd>
+    joinSendStatuses(&YVSysDictPrtSdsStatusCombine::sendStatusFamily);
+
+} // namespace

@@ -90,3 +90,10 @@ YVQRecordFamily YVSysDictPrtStatusCombine::partStatusFamily()
     f.options = YVQRecordFamily::DetailFailureOneLine;
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysDictPrtStatusList, YVSysDictPrtStatusDetail, YVSysDictPrtStatusAdd>
+    joinPartStatuses(&YVSysDictPrtStatusCombine::partStatusFamily);
+
+} // namespace

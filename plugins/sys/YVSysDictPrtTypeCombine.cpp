@@ -87,3 +87,10 @@ YVQRecordFamily YVSysDictPrtTypeCombine::partTypeFamily()
     f.options = YVQRecordFamily::DetailFailureOneLine;
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysDictPrtTypeList, YVSysDictPrtTypeDetail, YVSysDictPrtTypeAdd>
+    joinPartTypes(&YVSysDictPrtTypeCombine::partTypeFamily);
+
+} // namespace

@@ -81,3 +81,10 @@ YVQRecordFamily YVSysDictRpTypeCombine::rpTypeFamily()
     f.options = YVQRecordFamily::AddWithoutBaseline;
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysRpTypeList, YVSysDictRpTypeDetail, YVSysDictRpTypeAdd>
+    joinRewardTypes(&YVSysDictRpTypeCombine::rpTypeFamily);
+
+} // namespace

@@ -105,3 +105,11 @@ YVQRecordFamily YVSysDictSupplierTypeCombine::vendorTypeFamily()
     f.options = YVQRecordFamily::EditSendsKey;
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysDictCmnSupplierTypeList, YVSysDictCmnSupplierTypeDetail,
+                      YVSysDictCmnSupplierTypeAdd>
+    joinVendorTypes(&YVSysDictSupplierTypeCombine::vendorTypeFamily);
+
+} // namespace

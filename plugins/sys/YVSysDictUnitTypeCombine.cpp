@@ -90,3 +90,10 @@ YVQRecordFamily YVSysDictUnitTypeCombine::unitTypeFamily()
     f.resetFocus = QStringLiteral("unitTypeCd");
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysUnitTypeList, YVSysDictCmnUnitTypeDetail, YVSysDictUnitTypeAdd>
+    joinUnitTypes(&YVSysDictUnitTypeCombine::unitTypeFamily);
+
+} // namespace

@@ -22,14 +22,22 @@ YVSysDutyCombine::YVSysDutyCombine(YVQAppWinBase *owner, QWidget *parent)
              new YVSysCmnShipDutyDetail(owner, this));
 }
 
+namespace {
+
+// The detail reads the record with its joined names.
+YVQRecordFamily dutyDetailFamily()
+{
+    YVQRecordFamily f = YVSysDutyCombine::dutyFamily();
+    f.record = [] {
+        return new CmnShipDutiesSupervisor;
+    };
+    return f;
+}
+
+} // namespace
+
 YVSysCmnShipDutyDetail::YVSysCmnShipDutyDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVSysDetailBase(owner, parent, [] {
-        YVQRecordFamily f = YVSysDutyCombine::dutyFamily();
-        f.record = [] {
-            return new CmnShipDutiesSupervisor;
-        };
-        return f;
-    }())
+    : YVSysDetailBase(owner, parent, dutyDetailFamily())
 {}
 
 YVQRecordFamily YVSysDutyCombine::dutyFamily()
@@ -210,3 +218,10 @@ void YVSysCmnShipDutyAdd::exchangeData(bool toRecord)
     }
     YVSysDialogBase::exchangeData(toRecord);
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysDutyList, YVSysCmnShipDutyAdd> joinShipDuties(&YVSysDutyCombine::dutyFamily);
+const YVSysFamilyJoin<YVSysCmnShipDutyDetail> joinShipDutyDetails(&dutyDetailFamily);
+
+} // namespace

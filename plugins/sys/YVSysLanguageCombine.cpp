@@ -108,3 +108,12 @@ YVQRecordFamily YVSysLanguageCombine::languageFamily()
     f.resetFocus = QStringLiteral("lngCode");
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysCmnLanguageList, YVSysCmnLanguageAdd>
+    joinLanguages(&YVSysLanguageCombine::languageFamily);
+const YVSysFamilyJoin<YVSysCmnLanguageDetail>
+    joinLanguageDetails(&YVSysLanguageCombine::languageDetailFamily);
+
+} // namespace

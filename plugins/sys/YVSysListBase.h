@@ -1,6 +1,7 @@
 #ifndef YVSYSLISTBASE_H
 #define YVSYSLISTBASE_H
 
+#include "YVQFamilyRegistry.h"
 #include "YVQRecordListPane.h"
 #include "YVSysMainWin.h"
 
@@ -35,6 +36,16 @@ public:
         family.rightsWindow = YVSysMainWin::windowCode();
         return family;
     }
+};
+
+// Joins a family of the settings window to the kit's registry as its panes get it (the settings
+// window's module and rights window applied), with the classes of those panes.
+template<class... Panes> class YVSysFamilyJoin : public YVQFamilyJoin<Panes...>
+{
+public:
+    explicit YVSysFamilyJoin(YVQRecordFamily (*family)())
+        : YVQFamilyJoin<Panes...>([family] { return YVSysListBase::settingsFamily(family()); })
+    {}
 };
 
 #endif

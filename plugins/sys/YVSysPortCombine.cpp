@@ -92,3 +92,10 @@ YVQRecordFamily YVSysPortCombine::portFamily()
     f.resetFocus = QStringLiteral("portName");
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysCmnPortList, YVSysCmnPortAdd> joinPorts(&YVSysPortCombine::portFamily);
+const YVSysFamilyJoin<YVSysCmnPortDetail> joinPortDetails(&YVSysPortCombine::portDetailFamily);
+
+} // namespace

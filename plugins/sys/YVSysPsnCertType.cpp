@@ -206,3 +206,10 @@ void YVSysPsnCertTypeAdd::exchangeData(bool toRecord)
     }
     YVSysDialogBase::exchangeData(toRecord);
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysPsnCertTypeList, YVSysPsnCertTypeDetail, YVSysPsnCertTypeAdd>
+    joinCrewCertificateTypes(&YVSysPsnCertType::certTypeFamily);
+
+} // namespace

@@ -94,3 +94,10 @@ YVQRecordFamily YVSysSpecCrtOrgCombine::crtOrgFamily()
     f.dialogSize = QSize(400, 270);
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysSpecCrtOrgList, YVSysSpecCrtOrgDetail, YVSysSpecCrtOrgAdd>
+    joinIssuingOrganisations(&YVSysSpecCrtOrgCombine::crtOrgFamily);
+
+} // namespace

@@ -50,3 +50,10 @@ YVQRecordFamily YVSysSpecCrtOwnerCombine::crtOwnerFamily()
     f.dialogSize = QSize(300, 100);
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysSpecCrtOwnerList, YVSysSpecCrtOwnerAdd>
+    joinCertificateOwners(&YVSysSpecCrtOwnerCombine::crtOwnerFamily);
+
+} // namespace

@@ -96,3 +96,10 @@ YVQRecordFamily YVSysSpecEntityCombine::entityFamily()
     f.options = YVQRecordFamily::DetailFailureOneLine;
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysSpecWhsEntityList, YVSysSpecWhsEntityDetail, YVSysSpecWhsEntityAdd>
+    joinWarehouseEntities(&YVSysSpecEntityCombine::entityFamily);
+
+} // namespace

@@ -99,3 +99,10 @@ void YVSysSpecEquCWBTAdd::resetInput()
     if (mode() == AddMode)
         YVQFieldBinding::setValue(input(QStringLiteral("isenabled")), QStringLiteral("1"));
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysEquCwbtList, YVSysSpecEquCWBTDetail, YVSysSpecEquCWBTAdd>
+    joinCwbtCodes(&YVSysSpecEquCWBTCombine::cwbtFamily);
+
+} // namespace

@@ -346,3 +346,11 @@ void YVSysSpecEquJobClassAdd::exchangeData(bool toRecord)
     }
     YVSysDialogBase::exchangeData(toRecord);
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysSpecEquJobClassList, YVSysSpecEquJobClassAdd>
+    joinJobClasses(&YVSysSpecEquJobClassCombine::jobClassFamily);
+const YVSysFamilyJoin<YVSysSpecEquJobClassDetail> joinJobClassDetails(&jobClassDetailFamily);
+
+} // namespace

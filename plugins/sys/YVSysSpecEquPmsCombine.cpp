@@ -174,3 +174,11 @@ void YVSysSpecEquPmsAdd::resetInput()
     if (mode() == AddMode)
         YVQFieldBinding::setValue(input(QStringLiteral("isenabled")), QStringLiteral("1"));
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysEquPmsList, YVSysSpecEquPmsDetail>
+    joinPmsItems(&YVSysSpecEquPmsCombine::pmsFamily);
+const YVSysFamilyJoin<YVSysSpecEquPmsAdd> joinPmsItemDialog(&pmsDialogFamily);
+
+} // namespace

@@ -207,3 +207,10 @@ YVQRecordFamily YVSysVendorCombine::vendorFamily()
     f.options = YVQRecordFamily::DetailFailureOneLine;
     return f;
 }
+
+namespace {
+
+const YVSysFamilyJoin<YVSysVendorList, YVSysCmnVendorDetail> joinVendors(&YVSysVendorCombine::vendorFamily);
+const YVSysFamilyJoin<YVSysCmnVendorAdd> joinVendorDialog(&YVSysVendorCombine::vendorDialogFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVWosArrange.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVWosWorkflow.h"
 
@@ -70,3 +71,12 @@ void YVWosArrange::exchangeData(bool toRecord)
     if (!toRecord)
         setToday(QStringLiteral("woArrangeDate"));
 }
+
+namespace {
+
+// Arranging a work order, and arranging a closed one again.
+const YVQFamilyJoin<YVWosArrange> joinArrange([] { return YVWosArrange::family(true); });
+const YVQFamilyJoin<YVWosArrange> joinArrangeAgain([] { return YVWosArrange::family(false); },
+                                                   QStringLiteral("again"));
+
+} // namespace

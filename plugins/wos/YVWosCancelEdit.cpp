@@ -1,4 +1,5 @@
 #include "YVWosCancelEdit.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVWosWorkflow.h"
 
@@ -20,3 +21,10 @@ YVWosCancelEdit::YVWosCancelEdit(YVQAppWinBase *owner, QWidget *parent, int mode
           YVWosWorkflow::transition(mode == 0 ? QStringLiteral("Cancel") : QStringLiteral("Legacy")),
           family())
 {}
+
+namespace {
+
+// Cancelling a work order, and leaving it out, share one form.
+const YVQFamilyJoin<YVWosCancelEdit> joinCancel([] { return YVWosCancelEdit::family(); });
+
+} // namespace

@@ -1,8 +1,12 @@
 #include "YVWosCmnPrtWin.h"
+#include "YVQFamilyRegistry.h"
 
 #include "EquCompPartInfo.h"
 
-YVQPickerSpec YVWosCmnPrtWin::pickerSpec(const QString &compNo)
+namespace {
+
+// The parts fitted to the component, to use in common.
+YVQRecordFamily commonPartFamily()
 {
     YVQRecordFamily f;
     f.module = QStringLiteral("equ");
@@ -22,13 +26,19 @@ YVQPickerSpec YVWosCmnPrtWin::pickerSpec(const QString &compNo)
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVEquPartList_GetPartList"), QStringLiteral("equCompPartListList")};
     f.options = YVQRecordFamily::NoFirstLoad;
+    return f;
+}
 
+} // namespace
+
+YVQPickerSpec YVWosCmnPrtWin::pickerSpec(const QString &compNo)
+{
     YVQPickerSpec s;
     s.textContext = "YVWosCmnPrtWin";
     s.title = QT_TRANSLATE_NOOP("YVWosCmnPrtWin", "Wos. Common use Part");
     s.size = QSize(360, 300);
     s.margin = 0;
-    s.list = YVQPickerSpec::familyList(f, QStringLiteral("YVWosPickList"));
+    s.list = YVQPickerSpec::familyList(commonPartFamily(), QStringLiteral("YVWosPickList"));
     // Without a component nothing is asked and the list stays empty.
     s.params = {{QStringLiteral("compNo"), compNo}};
     s.handBack = {QStringLiteral("ecpPartNo"), QStringLiteral("prtName"), QStringLiteral("ecpUnit")};
@@ -54,3 +64,9 @@ void YVWosCmnPrtWin::saveInfo()
 {
     confirm();
 }
+
+namespace {
+
+const YVQFamilyJoin<YVQRecordListPane> joinCommonParts(&commonPartFamily, QStringLiteral("common parts"));
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVWosCompleteEdit.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVWosWorkflow.h"
 
@@ -77,3 +78,15 @@ void YVWosCompleteEdit::exchangeData(bool toRecord)
                               record()->getPropertyValue(QStringLiteral("woArrangeDate")).toString());
     setToday(QStringLiteral("woCompleteDate"));
 }
+
+namespace {
+
+// Completing an arranged work order, and one with a defect.
+const YVQFamilyJoin<YVWosCompleteEdit> joinComplete([] {
+    return YVWosCompleteEdit::family(QStringLiteral("100004"));
+});
+const YVQFamilyJoin<YVWosCompleteEdit>
+    joinCompleteDefect([] { return YVWosCompleteEdit::family(QStringLiteral("200004")); },
+                       QStringLiteral("defect"));
+
+} // namespace

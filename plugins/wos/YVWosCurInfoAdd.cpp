@@ -1,4 +1,5 @@
 #include "YVWosCurInfoAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVWosTempJobList.h"
 
@@ -42,3 +43,9 @@ YVWosCurInfoAdd::YVWosCurInfoAdd(YVQAppWinBase *owner, QWidget *parent, const QS
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVWosCurInfoAdd::wosCurUpdateSignal);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVWosCurInfoAdd> joinTemporaryOrder(&YVWosCurInfoAdd::family);
+
+} // namespace

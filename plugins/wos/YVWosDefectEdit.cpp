@@ -1,4 +1,5 @@
 #include "YVWosDefectEdit.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVWosWorkflow.h"
 
@@ -27,3 +28,10 @@ YVWosDefectEdit::YVWosDefectEdit(YVQAppWinBase *owner, QWidget *parent, const QV
           YVWosWorkflow::transition(defect ? QStringLiteral("Defect") : QStringLiteral("Defect Add")),
           family())
 {}
+
+namespace {
+
+// A defect, and a defect appended to a closed work order, share one form.
+const YVQFamilyJoin<YVWosDefectEdit> joinDefect([] { return YVWosDefectEdit::family(); });
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVWosHistoryInfoList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "WosWoHistoryByEqu.h"
 
@@ -41,3 +42,9 @@ void YVWosHistoryInfoList::changeByEqu(QString compNo)
     m_compNo = compNo;
     follow({{QStringLiteral("compNo"), compNo}});
 }
+
+namespace {
+
+const YVQFamilyJoin<YVWosHistoryInfoList> joinHistory(&YVWosHistoryInfoList::family);
+
+} // namespace

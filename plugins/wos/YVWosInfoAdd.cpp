@@ -1,4 +1,5 @@
 #include "YVWosInfoAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVWosWorkflow.h"
 
@@ -74,3 +75,9 @@ bool YVWosInfoAdd::checkMore()
     input(QStringLiteral("shipDutiesNo"))->setFocus();
     return false;
 }
+
+namespace {
+
+const YVQFamilyJoin<YVWosInfoAdd> joinOrderEdit(&YVWosInfoAdd::family);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVWosInfoDetail.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQBorrow.h"
 
@@ -78,3 +79,9 @@ void YVWosInfoDetail::openPrintWin()
 {
     YVQBorrow::open(QStringLiteral("Yorvan.TivApp.Rpt"), QStringLiteral("RPT_System"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVWosInfoDetail> joinOrderDetail(&YVWosInfoDetail::family);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVWosInfoList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVWosCommandSelect.h"
 #include "YVWosWorkflow.h"
@@ -130,3 +131,12 @@ void YVWosInfoList::openSelfPrintDlg(QString title)
 {
     openPrintDlg(title);
 }
+
+namespace {
+
+// The open work orders, and the closed ones of the trace window.
+const YVQFamilyJoin<YVWosInfoList> joinOpenOrders([] { return YVWosInfoList::family(true); });
+const YVQFamilyJoin<YVWosInfoList> joinClosedOrders([] { return YVWosInfoList::family(false); },
+                                                    QStringLiteral("closed"));
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVWosInitHistoryList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVWosInfoDetail.h"
 
@@ -55,35 +56,43 @@ YVWosInitHistoryList::YVWosInitHistoryList(YVQAppWinBase *owner, QWidget *parent
         print->setObjectName(QStringLiteral("WOS_COMMANSELECT_PRINT"));
 }
 
+namespace {
+
+// A run's detail: the run's record with every setting it was made with.
+YVQRecordFamily runDetailFamily()
+{
+    YVQRecordFamily f = runFamily();
+    f.detailGet = {QStringLiteral("YVWosInitHistoryDetail_GetInfo"), QStringLiteral("wosWoInitHistoryListList")};
+    f.detailFailure = QStringLiteral(QT_TRANSLATE_NOOP("YVWosInitHistoryDetail",
+                                                       "Failed to get the wos init history detail ."));
+    const char *const labels[][2] = {{"oprNo", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Operator No.")},
+                                     {"empName", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Operator Name")},
+                                     {"oprTime", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Operate Time")},
+                                     {"wihTimerNum", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Time Number")},
+                                     {"wihDateNum", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Date Number")},
+                                     {"wihIsRegular", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "IsRegular")},
+                                     {"wihIsResetAll", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Reset All")},
+                                     {"wihIsClearHistory",
+                                      QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Clear History")},
+                                     {"wihStartDate", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Start Date")},
+                                     {"wihEndDate", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "End Date")},
+                                     {"jobTypeRule1", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Time Generate")},
+                                     {"jobTypeRule2", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Date Generate")}};
+    for (int i = 0; i < 12; ++i)
+        f.detailFields.append(YVQFieldSpec::line(QLatin1String(labels[i][0]), QLatin1String(labels[i][1]))
+                                  .at(i / 2, (i % 2) * 2));
+    f.detailFields.append(
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Remark"))
+            .at(6, 0)
+            .span(3));
+    f.detailMargin = 6;
+    return f;
+}
+
+} // namespace
+
 YVWosInitHistoryDetail::YVWosInitHistoryDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, [] {
-        YVQRecordFamily f = runFamily();
-        f.detailGet = {QStringLiteral("YVWosInitHistoryDetail_GetInfo"), QStringLiteral("wosWoInitHistoryListList")};
-        f.detailFailure = QStringLiteral(QT_TRANSLATE_NOOP("YVWosInitHistoryDetail",
-                                                           "Failed to get the wos init history detail ."));
-        const char *const labels[][2] = {{"oprNo", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Operator No.")},
-                                         {"empName", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Operator Name")},
-                                         {"oprTime", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Operate Time")},
-                                         {"wihTimerNum", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Time Number")},
-                                         {"wihDateNum", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Date Number")},
-                                         {"wihIsRegular", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "IsRegular")},
-                                         {"wihIsResetAll", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Reset All")},
-                                         {"wihIsClearHistory",
-                                          QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Clear History")},
-                                         {"wihStartDate", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Start Date")},
-                                         {"wihEndDate", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "End Date")},
-                                         {"jobTypeRule1", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Time Generate")},
-                                         {"jobTypeRule2", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Date Generate")}};
-        for (int i = 0; i < 12; ++i)
-            f.detailFields.append(YVQFieldSpec::line(QLatin1String(labels[i][0]), QLatin1String(labels[i][1]))
-                                      .at(i / 2, (i % 2) * 2));
-        f.detailFields.append(
-            YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Remark"))
-                .at(6, 0)
-                .span(3));
-        f.detailMargin = 6;
-        return f;
-    }())
+    : YVQRecordDetailPane(owner, parent, runDetailFamily())
 {
     setObjectName(QStringLiteral("wosInitHistoryDetail"));
 }
@@ -179,3 +188,11 @@ void YVWosHistoryList::openDetailWin()
     window->resize(740, 500);
     window->show();
 }
+
+namespace {
+
+const YVQFamilyJoin<YVWosInitHistoryList> joinRuns(&YVWosInitHistoryList::family);
+const YVQFamilyJoin<YVWosInitHistoryDetail> joinRunDetail(&runDetailFamily);
+const YVQFamilyJoin<YVWosHistoryList> joinRunOrders(&YVWosHistoryList::family);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVWosPartDialog.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVWosCmnPrtWin.h"
 
@@ -124,3 +125,14 @@ QMap<QString, QString> YVWosPartDialog::saveParams() const
         params.insert(m_forJob ? QStringLiteral("jobNo") : QStringLiteral("TDto.woNo"), key());
     return params;
 }
+
+namespace {
+
+const YVQFamilyJoin<YVWosPartDialog> joinScheduledPart([] {
+    return YVWosPartDialog::family(YVWosPartVariant::scheduled());
+});
+const YVQFamilyJoin<YVWosPartDialog>
+    joinConsumedPart([] { return YVWosPartDialog::family(YVWosPartVariant::consumed()); },
+                     QStringLiteral("consumed"));
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVWosPartList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVWosPartDialog.h"
 
@@ -103,3 +104,14 @@ YVQRecordDialog *YVWosPartList::createDialog(int mode, const QString &key)
                                    m_forJob);
     return new YVWosPartDialog(owningWindow(), owningWindow(), m_variant, mode, key, row, m_compNo, m_forJob);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVWosPartList> joinScheduledParts([] {
+    return YVWosPartList::family(YVWosPartVariant::scheduled(), QStringLiteral("WOS_WOSMANAGE"));
+});
+const YVQFamilyJoin<YVWosPartList> joinConsumedParts(
+    [] { return YVWosPartList::family(YVWosPartVariant::consumed(), QStringLiteral("WOS_WOSMANAGE")); },
+    QStringLiteral("consumed"));
+
+} // namespace

@@ -1,8 +1,12 @@
 #include "YVWosTempJobList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "WosTempJobList.h"
 
-YVQPickerSpec YVWosTempJobList::pickerSpec(const QString &shipNo)
+namespace {
+
+// The jobs a temporary work order may be raised for.
+YVQRecordFamily temporaryJobFamily()
 {
     YVQRecordFamily f;
     f.module = QStringLiteral("wos");
@@ -26,13 +30,19 @@ YVQPickerSpec YVWosTempJobList::pickerSpec(const QString &shipNo)
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVWosTempJobList_GetWosTempJobList"), QStringLiteral("wosTempJobListList")};
     f.options = YVQRecordFamily::NoFirstLoad;
+    return f;
+}
 
+} // namespace
+
+YVQPickerSpec YVWosTempJobList::pickerSpec(const QString &shipNo)
+{
     YVQPickerSpec s;
     s.textContext = "YVWosTempJobList";
     s.title = QT_TRANSLATE_NOOP("YVWosTempJobList", "Temp Job List");
     s.size = QSize(800, 300);
     s.margin = 0;
-    s.list = YVQPickerSpec::familyList(f, QStringLiteral("YVWosPickList"));
+    s.list = YVQPickerSpec::familyList(temporaryJobFamily(), QStringLiteral("YVWosPickList"));
     // Without a ship nothing is asked and the list stays empty.
     s.params = {{QStringLiteral("shipNo"), shipNo}};
     s.handBack = {QStringLiteral("jobNo"), QStringLiteral("jobName")};
@@ -57,3 +67,9 @@ void YVWosTempJobList::saveInfo()
 {
     confirm();
 }
+
+namespace {
+
+const YVQFamilyJoin<YVQRecordListPane> joinTemporaryJobs(&temporaryJobFamily, QStringLiteral("temporary jobs"));
+
+} // namespace

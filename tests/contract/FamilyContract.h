@@ -1,0 +1,72 @@
+#ifndef FAMILYCONTRACT_H
+#define FAMILYCONTRACT_H
+
+#include "YVQFamilyRegistry.h"
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTranslator;
+
+// What a family of record panes relies on, held against what the installation offers:
+//
+// - requests: each is a route of the server (group = the request's module, service = its mapping
+//   key) that answers under the list key the family reads;
+// - rights: each toolbar action's right is declared under the family's window code (or, where the
+//   right names begin with a prefix that is no window code, under some window);
+// - texts: each text a pane of the family shows has a Chinese translation in that pane's context;
+// - fill: the record's sample reply fills the list's model (every column a property of the record)
+//   and the model passes QAbstractItemModelTester.
+//
+// Each check answers one line per mismatch, naming the family, so that a test lists them all.
+class FamilyContract
+{
+public:
+    struct Route
+    {
+        QString listKey;
+    };
+
+    // routes: "group/service" -> what it answers; windows: window code -> its declared actions;
+    // samples: record class -> one sample object as the server sends it.
+    FamilyContract(const QHash<QString, Route> &routes, const QMap<QString, QStringList> &windows,
+                   const QHash<QString, QJsonObject> &samples);
+    ~FamilyContract();
+
+    // Chinese translation files (*.qm) the panes' texts are looked up in.
+    bool loadTranslations(const QStringList &files, QString *error);
+
+    QStringList requestProblems(const YVQFamilyRegistry::Entry &entry);
+    QStringList rightProblems(const YVQFamilyRegistry::Entry &entry);
+    QStringList textProblems(const YVQFamilyRegistry::Entry &entry);
+    QStringList fillProblems(const YVQFamilyRegistry::Entry &entry);
+    // Complaints of QAbstractItemModelTester about a model, one line each.
+    static QStringList modelProblems(QAbstractItemModel *model);
+
+    // What has been held so far: the distinct requests ("group/service"), rights, and texts in
+    // their contexts.
+    int requestsChecked() const { return int(m_requests.size()); }
+    int rightsChecked() const { return int(m_rights.size()); }
+    int textsChecked() const { return int(m_texts.size()); }
+
+private:
+    bool translated(const char *context, const QString &source) const;
+
+    QHash<QString, Route> m_routes;
+    QMap<QString, QStringList> m_windows;
+    QHash<QString, QJsonObject> m_samples;
+    QList<std::shared_ptr<QTranslator>> m_translators;
+    QSet<QString> m_requests;
+    QSet<QString> m_rights;
+    QSet<QString> m_texts;
+};
+
+#endif
