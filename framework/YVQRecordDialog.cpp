@@ -473,9 +473,8 @@ QString YVQRecordDialog::text(const QString &source) const
 {
     if (source.isEmpty())
         return QString();
-    const QByteArray context =
-        d->family.textContext.isEmpty() ? QByteArray(metaObject()->className()) : d->family.textContext;
-    return QCoreApplication::translate(context.constData(), source.toUtf8().constData());
+    return QCoreApplication::translate(d->family.textContextIn(metaObject()->className()).constData(),
+                                       source.toUtf8().constData());
 }
 
 QVariant YVQRecordDialog::lookupAnswer(const QString &requestId) const

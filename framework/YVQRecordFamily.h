@@ -561,6 +561,11 @@ struct YVQRecordFamily
     int options = 0;
     bool has(Option option) const { return options & option; }
 
+    // The context a pane of the class translates the family's texts in.
+    QByteArray textContextIn(const char *paneClass) const
+    {
+        return textContext.isEmpty() ? QByteArray(paneClass) : textContext;
+    }
     // The list's toolbar: the family's own layout, or add, edit | delete | refresh.
     QStringList toolbarLayout() const
     {

@@ -202,11 +202,12 @@ QStringList FamilyContract::textProblems(const YVQFamilyRegistry::Entry &entry)
     QStringList problems;
     const YVQRecordFamily f = entry.family();
     for (const QMetaObject *pane : entry.panes) {
+        const QByteArray context = f.textContextIn(pane->className());
         for (const QString &text : textsOf(f, roleOf(pane))) {
-            m_texts.insert(QLatin1String(pane->className()) + QLatin1Char('|') + text);
-            if (!translated(pane->className(), text))
+            m_texts.insert(QString::fromLatin1(context) + QLatin1Char('|') + text);
+            if (!translated(context.constData(), text))
                 problems << QStringLiteral("%1: %2 has no Chinese translation in the context %3")
-                                .arg(entry.name, quoted(text), QLatin1String(pane->className()));
+                                .arg(entry.name, quoted(text), QString::fromLatin1(context));
         }
     }
     return problems;
