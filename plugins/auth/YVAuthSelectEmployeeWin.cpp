@@ -1,11 +1,15 @@
 #include "YVAuthSelectEmployeeWin.h"
+#include "YVQFamilyRegistry.h"
 
 #include "PsnEmployeeDetailInfo.h"
 
 #include "YVQListToolBar.h"
 #include "YVQRecordListPane.h"
 
-YVQPickerSpec YVAuthSelectEmployeeWin::pickerSpec(const QString &deptNo)
+namespace {
+
+// The employees of a department.
+YVQRecordFamily employeeFamily()
 {
     YVQRecordFamily f;
     f.module = QStringLiteral("psn");
@@ -15,22 +19,30 @@ YVQPickerSpec YVAuthSelectEmployeeWin::pickerSpec(const QString &deptNo)
     };
     f.keyProperty = QStringLiteral("empNo");
     f.bound = {QStringLiteral("empName")};
+    // The record has no sex, so the list shows no such column; the widths stay those of the
+    // columns' places.
     f.columns = {
         YVQColumnSpec("empCd", QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Employee Code")).wide(120),
         YVQColumnSpec("empName", QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Employee Name")).wide(90),
-        YVQColumnSpec("empSex", QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Sex")).wide(150),
-        YVQColumnSpec("deptName", QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Department")).wide(100),
-        YVQColumnSpec("dutiesName", QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Duties")).wide(90),
-        YVQColumnSpec("empStatName", QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Status")).wide(120)};
+        YVQColumnSpec("deptName", QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Department")).wide(150),
+        YVQColumnSpec("dutiesName", QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Duties")).wide(100),
+        YVQColumnSpec("empStatName", QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Status")).wide(90)};
     f.listGet = {QStringLiteral("YVPsnInfoList_GetPsnInfoList"), QStringLiteral("psnEmployeeInfoList")};
     f.options = YVQRecordFamily::NoFirstLoad;
+    return f;
+}
 
+} // namespace
+
+YVQPickerSpec YVAuthSelectEmployeeWin::pickerSpec(const QString &deptNo)
+{
     YVQPickerSpec s;
     s.textContext = "YVAuthSelectEmployeeWin";
     s.title = QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Select Employee");
     s.size = QSize(600, 400);
-    s.list = [f](YVQAppWinBase *owner, QWidget *parent) {
-        YVQRecordListPane *list = YVQPickerSpec::familyList(f, QStringLiteral("employees"))(owner, parent);
+    s.list = [](YVQAppWinBase *owner, QWidget *parent) {
+        YVQRecordListPane *list =
+            YVQPickerSpec::familyList(employeeFamily(), QStringLiteral("employees"))(owner, parent);
         list->getToolbar()->hide();
         return list;
     };
@@ -62,3 +74,9 @@ void YVAuthSelectEmployeeWin::sendEmployeeInfo()
 {
     confirm();
 }
+
+namespace {
+
+const YVQFamilyJoin<YVQRecordListPane> joinEmployees(&employeeFamily, QStringLiteral("employees"));
+
+} // namespace

@@ -606,6 +606,7 @@ namespace {
 
 const YVQFamilyJoin<YVEquBlueprintList> joinDrawings(&YVEquBlueprintList::drawingFamily);
 const YVQFamilyJoin<YVEquBlueprintAdd> joinDrawingDialog(&YVEquBlueprintAdd::dialogFamily);
-const YVQFamilyJoin<YVQRecordListPane> joinBlueprintSelect(&blueprintSelectFamily, QStringLiteral("blueprints"));
+const YVQFamilyJoin<YVQRecordListPane> joinBlueprintSelect(&blueprintSelectFamily,
+                                                           QStringLiteral("blueprints"));
 
 } // namespace

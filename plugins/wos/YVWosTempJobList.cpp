@@ -1,5 +1,6 @@
 #include "YVWosTempJobList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordListPane.h"
 
 #include "WosTempJobList.h"
 
@@ -70,6 +71,7 @@ void YVWosTempJobList::saveInfo()
 
 namespace {
 
-const YVQFamilyJoin<YVQRecordListPane> joinTemporaryJobs(&temporaryJobFamily, QStringLiteral("temporary jobs"));
+const YVQFamilyJoin<YVQRecordListPane> joinTemporaryJobs(&temporaryJobFamily,
+                                                         QStringLiteral("temporary jobs"));
 
 } // namespace

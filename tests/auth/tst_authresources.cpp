@@ -164,8 +164,8 @@ bool TstAuthResources::setGrant(const QString &function, const QString &title, c
 
 QVariant TstAuthResources::call(const QString &service, const QString &listKey, const QMap<QString, QString> &params)
 {
-    const YVTestAnswer a =
-        YVTestStandin::send(YVQWorkbench::instance()->getRequestUrl(QStringLiteral("auth"), service), listKey, params);
+    const YVTestAnswer a = YVTestStandin::send(
+        YVQWorkbench::instance()->getRequestUrl(QStringLiteral("auth"), service), listKey, params);
     return a.ok() ? a.data : QVariant();
 }
 

@@ -141,8 +141,8 @@ QList<QVariantMap> TstAuthRoles::rows(const QString &table, const QString &colum
 
 bool TstAuthRoles::send(const QString &service, const QMap<QString, QString> &params)
 {
-    return YVTestStandin::send(YVQWorkbench::instance()->getRequestUrl(QStringLiteral("auth"), service), QString(),
-                               params)
+    return YVTestStandin::send(YVQWorkbench::instance()->getRequestUrl(QStringLiteral("auth"), service),
+                               QString(), params)
         .ok();
 }
 
@@ -150,7 +150,8 @@ void TstAuthRoles::chooseUser(YVQAppMainWin *win, const QString &deptNo, const Q
 {
     QWidget *tree = find(win, "AuthTestOrgTree");
     QVERIFY(tree);
-    QVERIFY(announce(tree, {{"stdNo", deptNo}, {"includeFlag", "0"}, {"stdName", QString()}, {"stdRootNo", "1"}}));
+    QVERIFY(announce(tree,
+                     {{"stdNo", deptNo}, {"includeFlag", "0"}, {"stdName", QString()}, {"stdRootNo", "1"}}));
     QVERIFY(QTest::qWaitFor([&] { return rowOf(list(win, "YVAuthUserList"), empNo) >= 0; }, YVTestWaitMs));
     QVERIFY(selectRow(list(win, "YVAuthUserList"), empNo));
 }

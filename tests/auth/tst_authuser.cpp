@@ -131,7 +131,9 @@ void TstAuthUser::choose(const QString &deptNo, const QString &withChildren)
 {
     QWidget *tree = find(window(), "AuthTestOrgTree");
     QVERIFY(tree);
-    QVERIFY(announce(tree, {{"stdNo", deptNo}, {"includeFlag", withChildren}, {"stdName", QString()}, {"stdRootNo", "1"}}));
+    QVERIFY(announce(
+        tree,
+        {{"stdNo", deptNo}, {"includeFlag", withChildren}, {"stdName", QString()}, {"stdRootNo", "1"}}));
 }
 
 YVQDataListView *TstAuthUser::users()

@@ -184,6 +184,7 @@ bool YVTestPanes::announce(QObject *lent, const QVariantMap &values)
 {
     bool announced = false;
     return lent &&
-           QMetaObject::invokeMethod(lent, "announce", Q_RETURN_ARG(bool, announced), Q_ARG(QVariantMap, values)) &&
+           QMetaObject::invokeMethod(lent, "announce", Q_RETURN_ARG(bool, announced),
+                                     Q_ARG(QVariantMap, values)) &&
            announced;
 }

@@ -816,7 +816,8 @@ void TstEqu::fittedPartsFromThePartPicker()
     QObject *pickerOwner = nullptr;
     QVERIFY(QMetaObject::invokeMethod(picker, "owner", Q_RETURN_ARG(QObject *, pickerOwner)));
     QCOMPARE(pickerOwner, dialog.data());
-    QVERIFY(announce(picker, {{"prtNo", "100002"}, {"prtName", "Crosshead bearing shell"}, {"unitNo", "100005"}}));
+    QVERIFY(announce(picker,
+                     {{"prtNo", "100002"}, {"prtName", "Crosshead bearing shell"}, {"unitNo", "100005"}}));
     QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("partName"))->text(),
              QStringLiteral("Crosshead bearing shell"));
     QCOMPARE(value(dialog, QStringLiteral("ecpUnit")), QStringLiteral("100005"));

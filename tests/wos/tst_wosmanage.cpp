@@ -644,12 +644,14 @@ void TstWosManage::historyAndJobWindows()
     QPointer<YVQAppMainWin> jobs = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Wos. Job Management")));
     QVERIFY(jobs);
     QTRY_VERIFY_WITH_TIMEOUT(jobs->rightsState() == YVQAppMainWin::RightsGranted, YVTestWaitMs);
-    QVERIFY(announce(find(jobs, "testJobList"), {{"compNo", "JOB102"}, {"compName", "JOB102"}, {"jobNo", "JOB102"}}));
+    QVERIFY(announce(find(jobs, "testJobList"),
+                     {{"compNo", "JOB102"}, {"compName", "JOB102"}, {"jobNo", "JOB102"}}));
     auto *parts = find<YVQRecordListPane>(jobs, "wosScheduledPrtList");
     QVERIFY(waitForRows(parts, 1));
     QCOMPARE(cell(parts, 0, 1), QStringLiteral("Lube oil filter element"));
     // A job of the equipment module's store.
-    QVERIFY(announce(find(jobs, "testJobList"), {{"compNo", "100002"}, {"compName", "100002"}, {"jobNo", "100002"}}));
+    QVERIFY(announce(find(jobs, "testJobList"),
+                     {{"compNo", "100002"}, {"compName", "100002"}, {"jobNo", "100002"}}));
     QVERIFY(waitForRows(parts, 0));
     YVQRecordDialog *dialog = openPartDialog(jobs, parts, "YVQSYSACTION_ADD");
     QVERIFY(dialog);

@@ -581,10 +581,6 @@
         <translation>员工姓名</translation>
     </message>
     <message>
-        <source>Sex</source>
-        <translation>性别</translation>
-    </message>
-    <message>
         <source>Department</source>
         <translation>部门</translation>
     </message>

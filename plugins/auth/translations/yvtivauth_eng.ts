@@ -581,10 +581,6 @@
         <translation>Employee Name</translation>
     </message>
     <message>
-        <source>Sex</source>
-        <translation>Sex</translation>
-    </message>
-    <message>
         <source>Department</source>
         <translation>Department</translation>
     </message>
