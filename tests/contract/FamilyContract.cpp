@@ -11,6 +11,8 @@
 #include <QMetaObject>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 enum class Role { List, Detail, Dialog, Other };
@@ -39,6 +41,9 @@ QList<YVQRequestSpec> requestsOf(const YVQRecordFamily &f, Role role)
         break;
     case Role::Dialog:
         all = {f.dialogGet, f.dialogAdd, f.dialogEdit};
+        // The lookups it sends before it loads, and the pick lists of its pick fields.
+        for (const YVQFieldSpec &field : f.inputs)
+            all << field.lookup.request << field.pick.request;
         break;
     case Role::Other:
         break;
@@ -47,9 +52,17 @@ QList<YVQRequestSpec> requestsOf(const YVQRecordFamily &f, Role role)
     return all;
 }
 
-// The texts a pane of the role shows from the family (source texts, as the family holds them).
-QStringList textsOf(const YVQRecordFamily &f, Role role)
+// A text and the context it is translated in (empty: the pane's).
+struct Text
 {
+    QByteArray context;
+    QString source;
+};
+
+// The texts a pane of the role shows from the family (source texts, as the family holds them).
+QList<Text> textsOf(const YVQRecordFamily &f, Role role)
+{
+    QList<Text> own;
     QStringList texts;
     switch (role) {
     case Role::List: {
@@ -80,13 +93,38 @@ QStringList textsOf(const YVQRecordFamily &f, Role role)
             texts << field.caption << field.statusTip;
         for (const YVQCheckSpec &check : f.checks)
             texts << check.text << check.detail;
+        // A pick list's column titles, in the picker's context when it names one.
+        for (const YVQFieldSpec &field : f.inputs) {
+            for (const YVQColumnSpec &column : field.pick.columns)
+                own.append({field.pick.textContext, column.title});
+        }
         break;
     case Role::Other:
         break;
     }
-    texts.removeAll(QString());
-    texts.removeDuplicates();
-    return texts;
+    for (const QString &text : std::as_const(texts))
+        own.append({QByteArray(), text});
+    QList<Text> out;
+    for (const Text &text : std::as_const(own)) {
+        const bool seen = std::any_of(out.cbegin(), out.cend(), [&](const Text &t) {
+            return t.context == text.context && t.source == text.source;
+        });
+        if (!text.source.isEmpty() && !seen)
+            out.append(text);
+    }
+    return out;
+}
+
+// The properties a record made by the function lacks, of those named.
+QStringList missingProperties(const std::function<YVQDtoObject *()> &record, const QStringList &properties)
+{
+    const std::unique_ptr<YVQDtoObject> made(record());
+    QStringList missing;
+    for (const QString &property : properties) {
+        if (!property.isEmpty() && made->metaObject()->indexOfProperty(property.toLatin1().constData()) < 0)
+            missing << property;
+    }
+    return missing;
 }
 
 QString quoted(const QString &text)
@@ -202,12 +240,13 @@ QStringList FamilyContract::textProblems(const YVQFamilyRegistry::Entry &entry)
     QStringList problems;
     const YVQRecordFamily f = entry.family();
     for (const QMetaObject *pane : entry.panes) {
-        const QByteArray context = f.textContextIn(pane->className());
-        for (const QString &text : textsOf(f, roleOf(pane))) {
-            m_texts.insert(QString::fromLatin1(context) + QLatin1Char('|') + text);
-            if (!translated(context.constData(), text))
+        for (const Text &text : textsOf(f, roleOf(pane))) {
+            const QByteArray context =
+                text.context.isEmpty() ? f.textContextIn(pane->className()) : text.context;
+            m_texts.insert(QString::fromLatin1(context) + QLatin1Char('|') + text.source);
+            if (!translated(context.constData(), text.source))
                 problems << QStringLiteral("%1: %2 has no Chinese translation in the context %3")
-                                .arg(entry.name, quoted(text), QString::fromLatin1(context));
+                                .arg(entry.name, quoted(text.source), QString::fromLatin1(context));
         }
     }
     return problems;
@@ -216,21 +255,24 @@ QStringList FamilyContract::textProblems(const YVQFamilyRegistry::Entry &entry)
 QStringList FamilyContract::fillProblems(const YVQFamilyRegistry::Entry &entry)
 {
     const YVQRecordFamily f = entry.family();
+    QStringList problems;
     bool listed = false;
-    for (const QMetaObject *pane : entry.panes)
+    for (const QMetaObject *pane : entry.panes) {
         listed = listed || roleOf(pane) == Role::List;
+        if (roleOf(pane) == Role::Dialog)
+            problems << choiceProblems(entry.name, f);
+    }
     if (!listed)
-        return {};
+        return problems;
     const std::unique_ptr<YVQDtoObject> prototype(
         YVQRecordListPane::prototypeOf(f, [](const QString &source) { return source; }));
     if (!prototype)
-        return {QStringLiteral("%1: the family makes no record").arg(entry.name)};
+        return problems << QStringLiteral("%1: the family makes no record").arg(entry.name);
     const QString className = QLatin1String(prototype->metaObject()->className());
     if (!m_samples.contains(className))
-        return {QStringLiteral("%1: the record %2 has no sample reply").arg(entry.name, className)};
+        return problems << QStringLiteral("%1: the record %2 has no sample reply").arg(entry.name, className);
 
     // The record drops a shown property it lacks: its column would silently go missing.
-    QStringList problems;
     QStringList properties;
     for (const YVQColumnSpec &column : f.columns)
         properties << column.property;
@@ -264,6 +306,33 @@ QStringList FamilyContract::fillProblems(const YVQFamilyRegistry::Entry &entry)
                         .arg(prototype->getShowProperties().size());
     for (const QString &complaint : modelProblems(&model))
         problems << entry.name + QStringLiteral(": ") + complaint;
+    return problems;
+}
+
+QStringList FamilyContract::choiceProblems(const QString &name, const YVQRecordFamily &f)
+{
+    // A combo filled from records that lack its key or name property stays empty or saves nothing;
+    // a pick list loses the columns its record lacks.
+    QStringList problems;
+    for (const YVQFieldSpec &field : f.inputs) {
+        if (field.lookup.record) {
+            const QStringList missing =
+                missingProperties(field.lookup.record, {field.lookup.keyProperty, field.lookup.nameProperty,
+                                                        field.lookup.filterProperty});
+            for (const QString &property : missing)
+                problems << QStringLiteral("%1: the choices of %2 name %3, no property of their record")
+                                .arg(name, quoted(field.property), quoted(property));
+        }
+        if (field.pick.isPickField() && field.pick.record) {
+            QStringList named = {field.pick.keyProperty, field.pick.nameProperty};
+            for (const YVQColumnSpec &column : field.pick.columns)
+                named << column.property;
+            named.removeDuplicates();
+            for (const QString &property : missingProperties(field.pick.record, named))
+                problems << QStringLiteral("%1: the picker of %2 names %3, no property of its record")
+                                .arg(name, quoted(field.property), quoted(property));
+        }
+    }
     return problems;
 }
 

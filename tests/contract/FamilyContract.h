@@ -19,12 +19,14 @@ class QTranslator;
 // What a family of record panes relies on, held against what the installation offers:
 //
 // - requests: each is a route of the server (group = the request's module, service = its mapping
-//   key) that answers under the list key the family reads;
+//   key) that answers under the list key the family reads; a dialog's lookups and pick lists too;
 // - rights: each toolbar action's right is declared under the family's window code (or, where the
 //   right names begin with a prefix that is no window code, under some window);
-// - texts: each text a pane of the family shows has a Chinese translation in that pane's context;
+// - texts: each text a pane of the family shows has a Chinese translation in that pane's context
+//   (or the family's; a pick list's column titles in the picker's where it names one);
 // - fill: the record's sample reply fills the list's model (every column a property of the record)
-//   and the model passes QAbstractItemModelTester.
+//   and the model passes QAbstractItemModelTester; the records of a dialog's lookups and pick lists
+//   have the properties they are keyed, named and shown by.
 //
 // Each check answers one line per mismatch, naming the family, so that a test lists them all.
 class FamilyContract
@@ -48,6 +50,8 @@ public:
     QStringList rightProblems(const YVQFamilyRegistry::Entry &entry);
     QStringList textProblems(const YVQFamilyRegistry::Entry &entry);
     QStringList fillProblems(const YVQFamilyRegistry::Entry &entry);
+    // The properties a dialog's lookups and pick fields name that their records lack.
+    static QStringList choiceProblems(const QString &name, const YVQRecordFamily &f);
     // Complaints of QAbstractItemModelTester about a model, one line each.
     static QStringList modelProblems(QAbstractItemModel *model);
 

@@ -87,6 +87,26 @@ const QList<Plant> &plants()
          [](YVQRecordFamily &f) {
              f.selectToEdit = f.addTitle;
          }},
+        {"lookup that is no route", Check::Requests, "YVSysDictCmnBpTypeAdd_GetKinds (sys/",
+         [](YVQRecordFamily &f) {
+             f.inputs.append(
+                 YVQFieldSpec::combo("bluetypeKind")
+                     .choices(YVQLookupSpec({"YVSysDictCmnBpTypeAdd_GetKinds", "cmnBpKindList"})));
+         }},
+        {"pick list title nobody translated", Check::Texts,
+         "\"Kind of blueprint\" has no Chinese translation in the context YVSysDictCmnBpTypeAdd",
+         [](YVQRecordFamily &f) {
+             f.inputs.append(YVQFieldSpec::picker(
+                 "bluetypeKind", QString(),
+                 YVQFieldPicker::byRequest(f.listGet).column("bluetypeCd", "Kind of blueprint", 80)));
+         }},
+        {"choices named by no property", Check::Fill,
+         "the choices of \"bluetypeKind\" name \"bluetypeName\", no property",
+         [](YVQRecordFamily &f) {
+             f.inputs.append(
+                 YVQFieldSpec::combo("bluetypeKind")
+                     .choices(YVQLookupSpec(f.listGet).of<TstUnsampledRecord>("bluetypeCd", "bluetypeName")));
+         }},
         {"column of no property", Check::Fill, "\"bluetypeColour\" is no property",
          [](YVQRecordFamily &f) {
              f.columns.append(YVQColumnSpec(QStringLiteral("bluetypeColour"), f.columns.first().title));
