@@ -62,29 +62,28 @@ namespace {
 YVQRecordFamily runDetailFamily()
 {
     YVQRecordFamily f = runFamily();
-    f.detailGet = {QStringLiteral("YVWosInitHistoryDetail_GetInfo"), QStringLiteral("wosWoInitHistoryListList")};
-    f.detailFailure = QStringLiteral(QT_TRANSLATE_NOOP("YVWosInitHistoryDetail",
-                                                       "Failed to get the wos init history detail ."));
-    const char *const labels[][2] = {{"oprNo", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Operator No.")},
-                                     {"empName", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Operator Name")},
-                                     {"oprTime", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Operate Time")},
-                                     {"wihTimerNum", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Time Number")},
-                                     {"wihDateNum", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Date Number")},
-                                     {"wihIsRegular", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "IsRegular")},
-                                     {"wihIsResetAll", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Reset All")},
-                                     {"wihIsClearHistory",
-                                      QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Clear History")},
-                                     {"wihStartDate", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Start Date")},
-                                     {"wihEndDate", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "End Date")},
-                                     {"jobTypeRule1", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Time Generate")},
-                                     {"jobTypeRule2", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Date Generate")}};
+    f.detailGet = {QStringLiteral("YVWosInitHistoryDetail_GetInfo"),
+                   QStringLiteral("wosWoInitHistoryListList")};
+    f.detailFailure = QStringLiteral(
+        QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Failed to get the wos init history detail ."));
+    const char *const labels[][2] = {
+        {"oprNo", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Operator No.")},
+        {"empName", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Operator Name")},
+        {"oprTime", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Operate Time")},
+        {"wihTimerNum", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Time Number")},
+        {"wihDateNum", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Date Number")},
+        {"wihIsRegular", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "IsRegular")},
+        {"wihIsResetAll", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Reset All")},
+        {"wihIsClearHistory", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Clear History")},
+        {"wihStartDate", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Start Date")},
+        {"wihEndDate", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "End Date")},
+        {"jobTypeRule1", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Time Generate")},
+        {"jobTypeRule2", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Is Date Generate")}};
     for (int i = 0; i < 12; ++i)
         f.detailFields.append(YVQFieldSpec::line(QLatin1String(labels[i][0]), QLatin1String(labels[i][1]))
                                   .at(i / 2, (i % 2) * 2));
     f.detailFields.append(
-        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Remark"))
-            .at(6, 0)
-            .span(3));
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVWosInitHistoryDetail", "Remark")).at(6, 0).span(3));
     f.detailMargin = 6;
     return f;
 }
