@@ -74,9 +74,7 @@ void YVWosArrange::exchangeData(bool toRecord)
 
 namespace {
 
-// Arranging a work order, and arranging a closed one again.
-const YVQFamilyJoin<YVWosArrange> joinArrange([] { return YVWosArrange::family(true); });
-const YVQFamilyJoin<YVWosArrange> joinArrangeAgain([] { return YVWosArrange::family(false); },
-                                                   QStringLiteral("again"));
+// Arranging a work order, and arranging a closed one again, share one form.
+const YVQFamilyJoin<YVWosArrange> joinArrange([] { return YVWosArrange::family(); });
 
 } // namespace

@@ -81,12 +81,7 @@ void YVWosCompleteEdit::exchangeData(bool toRecord)
 
 namespace {
 
-// Completing an arranged work order, and one with a defect.
-const YVQFamilyJoin<YVWosCompleteEdit> joinComplete([] {
-    return YVWosCompleteEdit::family(QStringLiteral("100004"));
-});
-const YVQFamilyJoin<YVWosCompleteEdit>
-    joinCompleteDefect([] { return YVWosCompleteEdit::family(QStringLiteral("200004")); },
-                       QStringLiteral("defect"));
+// Completing an arranged work order, and one with a defect, share one form.
+const YVQFamilyJoin<YVWosCompleteEdit> joinComplete([] { return YVWosCompleteEdit::family(); });
 
 } // namespace
