@@ -15,7 +15,7 @@ public:
 
     QAction *winAction() const;
     // Names the window, its title and its window-menu entry.
-    void setName(const QString &name);
+    void setName(const QString &name) override;
 
 private:
     QAction *m_winAction = nullptr;

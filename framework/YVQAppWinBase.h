@@ -36,8 +36,9 @@ public:
     // Pending requests are released: their answers, should they still come, go nowhere.
     ~YVQAppWinBase() override;
 
-    // The name is the window title too; windows are found again by it.
-    void setName(const QString &name);
+    // The name is the window title too; windows are found again by it. Virtual: a main window
+    // names its window-menu entry with it, whoever names the window.
+    virtual void setName(const QString &name);
     QString name() const;
     void setType(YVQAppWinType type);
     YVQAppWinType type() const;

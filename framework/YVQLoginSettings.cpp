@@ -84,6 +84,12 @@ QString YVQLoginSettings::readLanguageCode()
     return QString::number(languageIndex(language.text()));
 }
 
+int YVQLoginSettings::installationLanguage()
+{
+    const QString code = readLanguageCode();
+    return code.isEmpty() ? 1 : languageIndex(code);
+}
+
 QByteArray YVQLoginSettings::loginText(const Login &login)
 {
     const QString crlf = QStringLiteral("\r\n");

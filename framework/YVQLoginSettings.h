@@ -36,6 +36,9 @@ public:
     static bool readLogin(Login *out);
     // The login window's language code: "0", "1", or empty when the file gives none.
     static QString readLanguageCode();
+    // The installation's interface language as an index of the language box: the stored code,
+    // English (1) when the file gives none.
+    static int installationLanguage();
     // Replaces the file as a whole; false when it could not be written (the old file then stays).
     static bool writeLogin(const Login &login);
     // False (and out untouched) when the file gives no <ship_info> document.

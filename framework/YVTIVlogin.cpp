@@ -115,8 +115,11 @@ void YVTIVlogin::readSettings()
     if (YVQLoginSettings::readLogin(&login)) {
         m_userEdit->setText(login.userName);
         m_rememberBox->setChecked(login.rememberPassword);
-        m_languageBox->setCurrentIndex(login.language);
     }
+    // The language is the installation's, English where it names none; the user cannot see the
+    // box, so nothing here may choose another.
+    m_installedLanguage = YVQLoginSettings::installationLanguage();
+    m_languageBox->setCurrentIndex(m_installedLanguage);
     YVQLoginSettings::Installation installation;
     if (YVQLoginSettings::readInstallation(&installation)) {
         m_companyNo = installation.companyNo;
@@ -199,7 +202,7 @@ void YVTIVlogin::resetLogin()
 {
     m_userEdit->clear();
     m_passwordEdit->clear();
-    m_languageBox->setCurrentIndex(0);
+    m_languageBox->setCurrentIndex(m_installedLanguage);
     m_rememberBox->setChecked(false);
 }
 

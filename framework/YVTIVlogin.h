@@ -77,6 +77,8 @@ private:
     QCheckBox *m_rememberBox = nullptr;
     QPalette m_palette;
     int m_mode = LoginMode;
+    // The installation's language (an index of the box): the hidden box always shows it.
+    int m_installedLanguage = 1;
     QPointer<YVChangePwdWin> m_changePwdWin;
 };
 

@@ -72,6 +72,7 @@ const Message kMessages[] = {
     {"No record key was given.", "未给出记录编号。"},
     {"No record was named.", "未指定记录。"},
     {"%1 names a record that is not your company's.", "%1 指向的记录不属于您的公司。"},
+    {"The record is still used by %1: it cannot be deleted.", "该记录仍被%1使用，无法删除。"},
     {"No file was sent.", "未发送文件。"},
     {"The file could not be stored.", "无法保存文件。"},
     {"Please select ship.", "请选择船舶。"},

@@ -268,7 +268,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
 {
     if (!knownKeys(t,
                    {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile",
-                    "references", "comment"},
+                    "references", "title", "titleChn", "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -278,6 +278,8 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     table.hidden = stringList(t.value("hidden"));
     table.publicFiles = t.value("publicFiles").toString();
     table.references = stringMap(t.value("references"));
+    table.title = t.value("title").toString();
+    table.titleChn = t.value("titleChn").toString();
     const QJsonObject publicWhile = t.value("publicWhile").toObject();
     table.publicWhileTable = publicWhile.value("table").toString();
     table.publicWhileColumn = publicWhile.value("column").toString();

@@ -245,6 +245,30 @@ StandinResult edit(StandinContext &ctx, const StandinTable &table)
     return changeResult(ctx, changed, QStringLiteral("The record could not be saved."));
 }
 
+// A row another row still names stays: deleting it would leave that row pointing at nothing.
+StandinResult stillUsed(StandinContext &ctx, const StandinTable &table, const QList<QPair<QString, QString>> &where)
+{
+    StandinStore::Query query;
+    query.table = table.name;
+    query.equals = where;
+    QStringList users;
+    for (const QVariantMap &row : ctx.services.store->select(query)) {
+        for (const StandinTable *user : ctx.services.store->referrers(table.name, row)) {
+            const QString title = ctx.chinese() && !user->titleChn.isEmpty() ? user->titleChn
+                                  : user->title.isEmpty()                   ? user->name
+                                                                            : user->title;
+            if (!users.contains(title))
+                users.append(title);
+        }
+    }
+    if (users.isEmpty())
+        return {};
+    return StandinResult::failure(
+        QStringLiteral("tiv-standin-record-inUse"),
+        QStringLiteral("The record is still used by %1: it cannot be deleted.")
+            .arg(users.join(ctx.chinese() ? QStringLiteral("、") : QStringLiteral(", "))));
+}
+
 StandinResult removeOrSet(StandinContext &ctx, const StandinTable &table, bool remove)
 {
     const QString key = ctx.param(keyParam(ctx, table));
@@ -256,6 +280,11 @@ StandinResult removeOrSet(StandinContext &ctx, const StandinTable &table, bool r
     QVariantMap values;
     for (auto it = ctx.route.set.cbegin(); it != ctx.route.set.cend(); ++it)
         values.insert(it.key(), it.value());
+    if (remove) {
+        const StandinResult used = stillUsed(ctx, table, where);
+        if (!used.ok)
+            return used;
+    }
     const int changed = remove ? ctx.services.store->remove(table.name, where)
                                : ctx.services.store->update(table.name, where, values);
     return changeResult(ctx, changed, QStringLiteral("The record could not be changed."));

@@ -118,6 +118,10 @@ bool StandinStore::declare(const StandinTable &table)
         }
         for (auto it = table.references.cbegin(); it != table.references.cend(); ++it)
             merged.references.insert(it.key(), it.value());
+        if (merged.title.isEmpty()) {
+            merged.title = table.title;
+            merged.titleChn = table.titleChn;
+        }
         if (merged.companyColumn.isEmpty())
             merged.companyColumn = table.companyColumn;
         merged.keyPerCompany = merged.keyPerCompany || table.keyPerCompany;
@@ -237,6 +241,35 @@ bool StandinStore::ownReferences(const StandinTable &t, const QVariantMap &value
         }
     }
     return true;
+}
+
+QList<const StandinTable *> StandinStore::referrers(const QString &table, const QVariantMap &row)
+{
+    QList<const StandinTable *> found;
+    const StandinTable *referred = this->table(table);
+    if (!referred)
+        return found;
+    const QString key = row.value(referred->key).toString();
+    if (key.isEmpty())
+        return found;
+    for (const StandinTable &t : std::as_const(m_tables)) {
+        for (auto it = t.references.cbegin(); it != t.references.cend(); ++it) {
+            if (it.value() != table)
+                continue;
+            Query naming;
+            naming.table = t.name;
+            naming.equals = {{it.key(), key}};
+            // A code each company types names the row of the company's own only.
+            if (referred->keyPerCompany && !referred->companyColumn.isEmpty() && !t.companyColumn.isEmpty())
+                naming.equals.append({t.companyColumn, row.value(referred->companyColumn).toString()});
+            naming.limit = 1;
+            if (!select(naming).isEmpty()) {
+                found.append(&t);
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 const StandinTable *StandinStore::table(const QString &name) const

@@ -48,6 +48,9 @@ public:
     // The reference column a write was refused for, since setCompany.
     QString foreignReference() const { return m_foreignReference; }
     QStringList tableNames() const { return m_tables.keys(); }
+    // The tables (each once, in name order) whose rows still name this row of the table in a
+    // column their declaration says refers to it.
+    QList<const StandinTable *> referrers(const QString &table, const QVariantMap &row);
 
     QList<QVariantMap> select(const Query &query, int *total = nullptr);
     QVariantMap selectOne(const QString &table, const QString &column, const QString &value);

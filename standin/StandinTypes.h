@@ -98,6 +98,9 @@ struct StandinTable
     // Columns that hold the key of another table's row (a vendor, a part, a ship): a row of a
     // company names only rows of that company there.
     QMap<QString, QString> references;
+    // What its rows are, for messages naming it ("ports"), in English and in Chinese.
+    QString title;
+    QString titleChn;
 
     bool hasColumn(const QString &c) const;
     bool isNumber(const QString &c) const;

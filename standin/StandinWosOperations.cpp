@@ -16,7 +16,7 @@ namespace {
 const QString kOrders = QStringLiteral("wos_work_order");
 const QString kStatus = QStringLiteral("wos_status");
 const QString kSource = QStringLiteral("wos_source");
-const QString kShipDepts = QStringLiteral("wos_ship_dept");
+const QString kShipDepts = QStringLiteral("org_ship_dept");
 const QString kTempJobs = QStringLiteral("wos_temp_job");
 const QString kPlanned = QStringLiteral("wos_wo_part_order");
 const QString kUsed = QStringLiteral("wos_wo_part_use");

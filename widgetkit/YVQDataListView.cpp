@@ -465,7 +465,8 @@ void YVQDataListView::openPrintDlg(QString title)
     if (!title.isEmpty())
         preview->setHeaderText(title);
     preview->setGridMode(ZQPreviewDialog::NoGrid);
-    YVQDialogSeam::execDialog(preview);
+    // The preview's own exec() builds its form and pages before it runs modally.
+    preview->exec();
     delete preview;
     delete d->printer;
     d->printer = nullptr;

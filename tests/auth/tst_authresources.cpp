@@ -135,7 +135,9 @@ bool TstAuthResources::tick(YVQAppWinBase *editor, const QString &key, bool on)
     QStandardItem *item = walk(model->invisibleRootItem());
     if (!item)
         return false;
+    // As a click does: the tick, then what it carries to the item's ancestors and descendants.
     item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    emit view->clicked(item->index());
     return true;
 }
 
@@ -158,8 +160,11 @@ bool TstAuthResources::setGrant(const QString &function, const QString &title, c
         return false;
     if (!tick(editor, stdNo, on))
         return false;
+    YVQDialogSeam::reset();
     save(editor);
-    return QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }, YVTestWaitMs);
+    // Saved whole: the editor closes after its success message, never after a failure's.
+    return QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }, YVTestWaitMs) &&
+           YVQDialogSeam::shownCount() == 1 && YVQDialogSeam::lastShown().icon == QMessageBox::Information;
 }
 
 QVariant TstAuthResources::call(const QString &service, const QString &listKey, const QMap<QString, QString> &params)

@@ -642,7 +642,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
              QStringLiteral("Main engine"));
     fill(dialog, {{"jobName", "Turbocharger wash"},
                   {"jobTypeCd", "100001"},
-                  {"jobDept", "600102"},
+                  {"jobDept", "D101"},
                   {"shipDutiesNo", "100003"},
                   {"jobDesc", "Water wash of the turbine side"},
                   {"jobClassCd", "B"}});
@@ -671,7 +671,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     fill(dialog, {{"jobName", "Safety valve test"},
                   {"jobClassCd", "B"},
                   {"jobTypeCd", "100002"},
-                  {"jobDept", "600102"},
+                  {"jobDept", "D101"},
                   {"shipDutiesNo", "100003"},
                   {"jobDesc", "Lift test"}});
     QTRY_COMPARE_WITH_TIMEOUT(value(dialog, QStringLiteral("jobCycle")), QStringLiteral("1"), YVTestWaitMs);
@@ -756,7 +756,7 @@ void TstEqu::templateFillsNewJobKeepingTypedFields()
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, jobs, "YVQSYSACTION_ADD", "YVEquJobAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    fill(dialog, {{"jobCd", "FV-01"}, {"jobDept", "600102"}, {"jobClassCd", "B"}, {"jobName", "typed"}});
+    fill(dialog, {{"jobCd", "FV-01"}, {"jobDept", "D101"}, {"jobClassCd", "B"}, {"jobName", "typed"}});
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
 
     // "Select" opens the template picker; with the children the root lists every template.
@@ -786,7 +786,7 @@ void TstEqu::templateFillsNewJobKeepingTypedFields()
     QCOMPARE(value(dialog, QStringLiteral("jobTypeCd")), QStringLiteral("100002"));
     QCOMPARE(value(dialog, QStringLiteral("jobStatus")), QStringLiteral("110001"));
     QCOMPARE(value(dialog, QStringLiteral("jobCd")), QStringLiteral("FV-01"));
-    QCOMPARE(value(dialog, QStringLiteral("jobDept")), QStringLiteral("600102"));
+    QCOMPARE(value(dialog, QStringLiteral("jobDept")), QStringLiteral("D101"));
     QCOMPARE(value(dialog, QStringLiteral("jobClassCd")), QStringLiteral("B"));
     QCOMPARE(value(dialog, QStringLiteral("jobDesc")), QStringLiteral("Dismantle, clean, pressure test"));
     QCOMPARE(value(dialog, QStringLiteral("jobCycle")), QStringLiteral("4000"));

@@ -282,6 +282,8 @@ void TstKitWindows::tabChosenByFunctionKey()
     QFETCH(int, after);
     QPointer<YVQPaneWindow> win = openWindow(QStringLiteral("KITW_Manage"));
     QVERIFY(win);
+    // Its entry in the Window menu bears the window's name.
+    QCOMPARE(win->winAction()->text(), kTitle);
     YVQTabWidget *tabs = win->getTabWidget(YVQAppMainWinRightBottom);
     tabs->setCurrentIndex(before);
     // The same window, brought forward with the key's tab.

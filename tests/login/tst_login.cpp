@@ -16,7 +16,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -72,6 +75,8 @@ private slots:
     void refusedLogins();
     void closingAtStartUpEndsNothing();
     void resetEmptiesTheForm();
+    void installationDecidesTheLanguage_data();
+    void installationDecidesTheLanguage();
     void loginFillsSessionAndSettings();
     void passwordChange_data();
     void passwordChange();
@@ -182,12 +187,52 @@ void TstLogin::resetEmptiesTheForm()
     typeInto(edit(&win, "userNameEdit"), "someone");
     typeInto(edit(&win, "passwordEdit"), "secret");
     win.findChild<QCheckBox *>("rememberBox")->setChecked(true);
-    win.findChild<YVQComboBox *>("languageBox")->setCurrentIndex(1);
     win.findChild<YVQPushButton *>("resetButton")->click();
     QVERIFY(edit(&win, "userNameEdit")->text().isEmpty());
     QVERIFY(edit(&win, "passwordEdit")->text().isEmpty());
     QVERIFY(!win.findChild<QCheckBox *>("rememberBox")->isChecked());
-    QCOMPARE(win.findChild<YVQComboBox *>("languageBox")->currentIndex(), 0);
+}
+
+void TstLogin::installationDecidesTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // empty: no settings file
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no settings file") << QByteArray() << 1 << "eng";
+    QTest::newRow("no language named") << QByteArray("<login_info><username>x</username></login_info>") << 1
+                                       << "eng";
+    QTest::newRow("English") << QByteArray("<login_info><language>1</language></login_info>") << 1 << "eng";
+    QTest::newRow("Chinese") << QByteArray("<login_info><language>0</language></login_info>") << 0 << "chn";
+}
+
+// The hidden language box shows the installation's language; neither Reset nor a log-in changes it.
+void TstLogin::installationDecidesTheLanguage()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, index);
+    QFETCH(QString, shown);
+    const QString file = QDir(m_fixture.root()).filePath("config/login.dat");
+    const QByteArray original = m_fixture.readConfig("login.dat");
+    // The tests after this one read the installation's file as it was.
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(file);
+        if (!original.isEmpty())
+            m_fixture.writeConfig("login.dat", original);
+    });
+    QFile::remove(file);
+    if (!settings.isEmpty())
+        QVERIFY(m_fixture.writeConfig("login.dat", settings));
+    YVLoginWin win;
+    YVQComboBox *box = win.findChild<YVQComboBox *>("languageBox");
+    QVERIFY(box->isHidden());
+    QCOMPARE(box->currentIndex(), index);
+    win.findChild<YVQPushButton *>("resetButton")->click();
+    QCOMPARE(box->currentIndex(), index);
+    QSignalSpy language(&win, &YVLoginWin::showLanguageSignal);
+    win.completeLogin();
+    QCOMPARE(language.count(), 1);
+    QCOMPARE(language.first().first().toString(), shown);
+    QVERIFY(m_fixture.readConfig("login.dat").contains("<language>" + QByteArray::number(index) + "</language>"));
 }
 
 void TstLogin::loginFillsSessionAndSettings()

@@ -58,9 +58,9 @@ const Kind kKinds[] = {
      "equ/YVEquInfoAdd_EditEqu", "compName", "Ballast pump No. 2", "equ/YVEquInfoList_DelInfoList"},
     {"job", "equ_job", "jobNo", "equ/YVEquJobAdd_AddJob", "equJob",
      "compNo=100003;shipNo=S001;jobClassCd=A;jobTypeCd=100002;jobCd=DG-009;jobName=Air filter check;"
-     "jobStartDate=2026-12-01;jobCycle=3;jobCycleUnit=100009;jobStatus=110001;jobDept=600102;shipDutiesNo=100004",
+     "jobStartDate=2026-12-01;jobCycle=3;jobCycleUnit=100009;jobStatus=110001;jobDept=D101;shipDutiesNo=100004",
      "equ/YVEquJobAdd_GetJobInfo", "equJobList",
-     "jobClassName=Daily;jobTypeName=Dated;jobDeptName=Engine department;shipDutiesName=Second Engineer;jobStatusName=Not started",
+     "jobClassName=Daily;jobTypeName=Dated;jobDeptName=Engine Department;shipDutiesName=Second Engineer;jobStatusName=Not started",
      "equ/YVEquJobList_GetJobList", "equJobDetailInfoList", "compNo=100003",
      "equ/YVEquJobAdd_EditJob", "jobCycle", "6", "equ/YVEquJobList_DelJob"},
     {"fitted part", "equ_comp_part", "ecpNo", "equ/YVEquPartAdd_AddPart", "equCompPart",

@@ -255,6 +255,8 @@ private slots:
 
     void familyRoundTrip_data();
     void familyRoundTrip();
+    void recordStillUsedIsNotDeleted_data();
+    void recordStillUsedIsNotDeleted();
     void vendorsKeepToTheCompany();
     void companyFormEditsOnlyTheOwnCompany();
     void counterGroupsFollowTheShip();
@@ -374,6 +376,62 @@ void TestStandinSettings::familyRoundTrip()
         QCOMPARE(post("sys", f.deleteService, QString(), {{key, newKey}}).status, QStringLiteral("failed"));
         QCOMPARE(post("sys", f.getService, f.getKey, {{key, newKey}}).status, QStringLiteral("failed"));
     }
+}
+
+void TestStandinSettings::recordStillUsedIsNotDeleted_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("keyName");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("message"); // empty: deleted
+    const QString city = "YVSysCityList_DeleteCityInfo";
+    QTest::newRow("city of a port") << city << "cmn_city"
+                                    << "cityNo"
+                                    << "100002" << false << "The record is still used by ports: it cannot be deleted.";
+    QTest::newRow("city of a port, in Chinese") << city << "cmn_city"
+                                                << "cityNo"
+                                                << "100002" << true << "该记录仍被港口使用，无法删除。";
+    QTest::newRow("country of cities and a language")
+        << "YVSysCountryList_DeleteCountryInfo"
+        << "cmn_country"
+        << "countryCode"
+        << "GBR001" << false << "The record is still used by cities, languages: it cannot be deleted.";
+    QTest::newRow("unit of parts") << "YVSysCmnUnitList_DeleteUnitInfo"
+                                   << "cmn_unit"
+                                   << "unitNo"
+                                   << "100005" << false
+                                   << "The record is still used by fitted spare parts, spare parts, planned parts, "
+                                      "consumed parts: it cannot be deleted.";
+    QTest::newRow("maker of equipment") << "YVSysVendorList_DeleteVendorInfo"
+                                        << "cmn_vendor"
+                                        << "vendorNo"
+                                        << "100002" << false
+                                        << "The record is still used by equipment, spare parts: it cannot be deleted.";
+    QTest::newRow("city nobody uses") << city << "cmn_city"
+                                      << "cityNo"
+                                      << "100006" << false << QString();
+}
+
+// A row another row still names stays, and the answer says what names it.
+void TestStandinSettings::recordStillUsedIsNotDeleted()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, table);
+    QFETCH(QString, keyName);
+    QFETCH(QString, key);
+    QFETCH(bool, chinese);
+    QFETCH(QString, message);
+    QVERIFY(!m_server->record(table, key).isEmpty());
+    Params params{{keyName, key}};
+    if (chinese)
+        params.insert("language", "chn");
+    const Answer answer = post("sys", service, QString(), params);
+    QCOMPARE(answer.status, message.isEmpty() ? QStringLiteral("success") : QStringLiteral("failed"));
+    if (!message.isEmpty())
+        QCOMPARE(answer.message, message);
+    QCOMPARE(m_server->record(table, key).isEmpty(), message.isEmpty());
 }
 
 void TestStandinSettings::vendorsKeepToTheCompany()

@@ -19,6 +19,7 @@
 #include <YVTestHttpServer.h>
 
 #include <QCheckBox>
+#include <QGraphicsView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -121,6 +122,8 @@ private slots:
     void ownsInstalledModels();
     void contextMenuOffersToolbarActions();
     void printsThroughPreview();
+    void printOpensRealPreview_data();
+    void printOpensRealPreview();
     void viewWithoutPaging();
 
 private:
@@ -517,6 +520,54 @@ void TestDataListView::printsThroughPreview()
     pane.getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT"))->trigger();
     QCOMPARE(header, QString());
     QCOMPARE(YVQDialogSeam::lastShown().kind, YVQShownDialog::Dialog);
+}
+
+void TestDataListView::printOpensRealPreview_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("Cancel button") << false;
+}
+
+// The preview really runs (nothing scripted): it opens modally with its page and buttons, and
+// Escape or Cancel closes it.
+void TestDataListView::printOpensRealPreview()
+{
+    QFETCH(bool, byEscape);
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    QVERIFY(refreshAndWait(pane));
+    YVQDialogSeam::setScripted(false);
+    QStringList buttons;
+    bool pageShown = false;
+    QString modalClass;
+    bool closed = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        modalClass = QString::fromLatin1(modal->metaObject()->className());
+        for (QPushButton *button : modal->findChildren<QPushButton *>()) {
+            if (button->isVisible())
+                buttons << button->objectName();
+        }
+        auto *view = modal->findChild<QGraphicsView *>(QStringLiteral("graphicsView"));
+        pageShown = view && view->isVisible() && view->scene() && !view->scene()->items().isEmpty();
+        auto *cancel = modal->findChild<QPushButton *>(QStringLiteral("cancelPushButton"));
+        if (byEscape || !cancel)
+            QTest::keyClick(modal, Qt::Key_Escape);
+        else
+            cancel->click();
+        closed = !modal->isVisible();
+        if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && !closed)
+            dialog->reject(); // never leave the test hanging on a dialog that failed to close
+    });
+    pane.getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT"))->trigger();
+    YVQDialogSeam::setScripted(true);
+    QCOMPARE(modalClass, QStringLiteral("ZQPreviewDialog"));
+    QVERIFY(pageShown);
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({QStringLiteral("cancelPushButton"), QStringLiteral("okPushButton")}));
+    QVERIFY(closed);
 }
 
 void TestDataListView::viewWithoutPaging()

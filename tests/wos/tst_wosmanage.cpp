@@ -668,13 +668,14 @@ void TstWosManage::historyAndJobWindows()
 
 void TstWosManage::lendCommonPartPicker()
 {
-    // Another plug-in borrows the common-use part picker for an equipment and hands it back.
+    // Another plug-in borrows the common-use part picker for an equipment (the second ship's main
+    // engine, fitted with two parts) and hands it back.
     YVQApp *wos = m_env.app();
     const QVariant lent = wos->externalCall(
         QStringLiteral("YVPRT_NewWosCmnWin"),
         QVariantMap{{"pParentAppWin", QVariant::fromValue<QObject *>(m_win.data())},
                     {"parent", QVariant::fromValue<QObject *>(m_win.data())},
-                    {"param", QStringLiteral("EQ101")}});
+                    {"param", QStringLiteral("100005")}});
     QPointer<QObject> picker = lent.value<QObject *>();
     QVERIFY(picker);
     QVERIFY(waitForRows(find<YVQRecordListPane>(picker, "YVWosPickList"), 2));
