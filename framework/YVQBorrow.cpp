@@ -7,6 +7,9 @@
 #include "YVQSelectionSource.h"
 #include "YVQWorkbench.h"
 
+#include "YVQMessageBox.h"
+
+#include <QCoreApplication>
 #include <QWidget>
 
 YVQBorrow::YVQBorrow(const QString &appKey, const QString &newCommand, const QString &deleteCommand)
@@ -112,6 +115,25 @@ YVQPickerWin *YVQBorrow::borrowPicker(const QString &appKey, const QString &newC
         delete object;
     }
     return picker;
+}
+
+bool YVQBorrow::openOrTell(QWidget *from, const QString &caption, const QString &appKey, const QString &function,
+                           const QVariant &param)
+{
+    if (open(appKey, function, param))
+        return true;
+    tellNotInstalled(from, caption);
+    return false;
+}
+
+void YVQBorrow::tellNotInstalled(QWidget *from, const QString &caption)
+{
+    QString name = caption;
+    name.remove(QLatin1Char('&'));
+    YVQMessageBox::information(
+        from, QCoreApplication::translate("YVQBorrow", "Not Installed"),
+        QCoreApplication::translate("YVQBorrow", "\"%1\" cannot be opened: its module is not installed.").arg(name),
+        QMessageBox::Ok);
 }
 
 bool YVQBorrow::open(const QString &appKey, const QString &function, const QVariant &param)

@@ -54,6 +54,12 @@ public:
     // Sends "YVQCORE_OpenAppWin" with the function key (and "param" when valid) to the plug-in;
     // false when it is not loaded.
     static bool open(const QString &appKey, const QString &function, const QVariant &param = QVariant());
+    // As open(); when the plug-in is not loaded, the user is told that the entry named caption (a
+    // text already translated) cannot open for want of its module.
+    static bool openOrTell(QWidget *from, const QString &caption, const QString &appKey, const QString &function,
+                           const QVariant &param = QVariant());
+    // Tells the user that the entry named caption cannot open: its module is not installed.
+    static void tellNotInstalled(QWidget *from, const QString &caption);
     // The application of the key; null when it is not loaded.
     static YVQApp *lender(const QString &appKey);
 

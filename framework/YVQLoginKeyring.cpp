@@ -89,25 +89,37 @@ void YVQLoginKeyring::readPassword(const QString &account, QObject *context,
     job->start();
 }
 
-void YVQLoginKeyring::writePassword(const QString &account, const QString &password)
+void YVQLoginKeyring::writePassword(const QString &account, const QString &password, QObject *context,
+                                    const std::function<void(bool)> &stored)
 {
     if (account.isEmpty())
         return;
+    QPointer<QObject> guard(context);
+    auto tell = [guard, stored](bool ok) {
+        if (guard && stored)
+            stored(ok);
+    };
     switch (currentBackend()) {
     case NoKeyring:
+        if (context)
+            QTimer::singleShot(0, context, [tell] { tell(false); });
         return;
     case MemoryKeyring:
         memoryStore().insert(account, password);
+        if (context)
+            QTimer::singleShot(0, context, [tell] { tell(true); });
         return;
     case SystemKeyring:
         break;
     }
     auto *job = newJob<QKeychain::WritePasswordJob>(account);
     job->setTextData(password);
-    QObject::connect(job, &QKeychain::Job::finished, [](QKeychain::Job *finished) {
-        if (finished->error() != QKeychain::NoError)
+    QObject::connect(job, &QKeychain::Job::finished, [tell](QKeychain::Job *finished) {
+        const bool ok = finished->error() == QKeychain::NoError;
+        if (!ok)
             qWarning("YVQLoginKeyring: the password could not be remembered (%s).",
                      qUtf8Printable(finished->errorString()));
+        tell(ok);
     });
     job->start();
 }

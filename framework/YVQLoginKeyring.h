@@ -26,7 +26,9 @@ public:
     // it when there is none or no keyring answered.
     static void readPassword(const QString &account, QObject *context,
                              const std::function<void(const QString &)> &done);
-    static void writePassword(const QString &account, const QString &password);
+    // Calls stored (while context lives) with whether a keyring took the password.
+    static void writePassword(const QString &account, const QString &password, QObject *context = nullptr,
+                              const std::function<void(bool)> &stored = {});
     static void removePassword(const QString &account);
 };
 

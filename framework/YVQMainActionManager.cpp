@@ -2,6 +2,7 @@
 #include "YVQInputLimits.h"
 
 #include "YVQApp.h"
+#include "YVQBorrow.h"
 #include "YVQConfigCipher.h"
 #include "YVQMainAction.h"
 #include "YVQMainMenuText_p.h"
@@ -122,11 +123,7 @@ void YVQMainActionManager::executeAction(YVQMainAction *action)
         // A module this installation does not have: say so rather than do nothing.
         qWarning("YVQMainActionManager: %s is not loaded; %s not opened.",
                  qUtf8Printable(action->getModule()), qUtf8Printable(action->getFunc()));
-        QString caption = action->text();
-        caption.remove(QLatin1Char('&'));
-        YVQMessageBox::information(wb->mainWin(), tr("Not Installed"),
-                                   tr("\"%1\" cannot be opened: its module is not installed.").arg(caption),
-                                   QMessageBox::Ok);
+        YVQBorrow::tellNotInstalled(wb->mainWin(), action->text());
         return;
     }
     QVariantMap arg;

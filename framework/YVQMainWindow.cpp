@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -432,11 +433,21 @@ void YVQMainWindow::removeWindow(YVQAppWinBase *window)
         return;
     const QList<QMdiSubWindow *> subs = d->workspace->subWindowList();
     for (QMdiSubWindow *sub : subs) {
-        if (sub->widget() == window) {
-            sub->hide();
-            sub->deleteLater();
-            return;
+        if (sub->widget() != window)
+            continue;
+        sub->hide();
+        sub->deleteLater();
+        // The tab used before takes the work area whole again; hidden alone, the closed window
+        // would leave the others as small frames.
+        const QList<QMdiSubWindow *> history = d->workspace->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = history.crbegin(); it != history.crend(); ++it) {
+            if (*it != sub && (*it)->isVisible()) {
+                d->workspace->setActiveSubWindow(*it);
+                (*it)->showMaximized();
+                break;
+            }
         }
+        return;
     }
 }
 
@@ -666,6 +677,11 @@ void YVQMainWindow::timedOut()
 
 void YVQMainWindow::openInstanceWin()
 {
+    // Asked for by the user: an installation without the program says so rather than nothing.
+    if (!QFileInfo(YVQWorkbench::instanceProgram()).isExecutable())
+        YVQMessageBox::information(this, tr("Instance"),
+                                   tr("The instance program is not installed, so there is nothing to show."),
+                                   QMessageBox::Ok);
     emit instanceOpenSignal();
 }
 
@@ -756,9 +772,16 @@ void YVQMainWindow::changeSkin(const QString &name)
     YVQSkin::apply(name);
 }
 
+void YVQMainWindow::refreshWorkStation(const QString &appKey)
+{
+    d->workStation->refreshOf(appKey);
+}
+
 void YVQMainWindow::onlineSupport()
 {
-    YVQOnlineSupport::open(this);
+    if (YVQOnlineSupport::open(this) == YVQOnlineSupport::NoFile)
+        YVQMessageBox::information(this, tr("Online Support"),
+                                   tr("No online support is set up for this installation."), QMessageBox::Ok);
 }
 
 void YVQMainWindow::update()

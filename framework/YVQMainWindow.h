@@ -65,6 +65,8 @@ public:
     // Asks every module window, whether shown or not, to close; false at the first refusal.
     bool closeAllWindows();
     QString language() const;
+    // Asks the work station again for the lists of that application.
+    void refreshWorkStation(const QString &appKey);
     // The user's menu text of the last menu answer.
     QString menuText() const;
 

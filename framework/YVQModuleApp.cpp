@@ -5,6 +5,9 @@
 #include "YVQTabWidget.h"
 #include "YVQWorkbench.h"
 
+#include "YVQMainWindow.h"
+#include "YVQMessageBox.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
@@ -75,7 +78,13 @@ YVQAppWinBase *YVQModuleApp::openWindow(const QString &function, const QVariant 
             emit windowBroughtForward(function, open);
             return open;
         }
-        YVQAppWinBase *window = kind.make ? kind.make() : nullptr;
+        if (!kind.make) {
+            YVQMessageBox::information(
+                workbench() ? workbench()->mainWin() : nullptr, tr("Not Built Yet"),
+                tr("\"%1\" cannot be opened: its window is not built yet.").arg(title), QMessageBox::Ok);
+            return nullptr;
+        }
+        YVQAppWinBase *window = kind.make();
         if (!window)
             return nullptr;
         window->setName(title);

@@ -53,6 +53,7 @@ public:
     {
         QString function;
         QString title; // the window's title; a source text
+        // Without a maker the key and its menu entry say that the window is not built yet.
         WindowMaker make;
         QString menuText; // its menu entry (a source text; empty: the title)
         bool inMenu = true;

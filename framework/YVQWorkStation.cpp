@@ -572,8 +572,13 @@ QStringList YVQWorkStation::shownRequests() const
 
 void YVQWorkStation::refresh()
 {
+    refreshOf(QString());
+}
+
+void YVQWorkStation::refreshOf(const QString &appKey)
+{
     for (int i = 0; i < kLists; ++i) {
-        if (!d->shown[i])
+        if (!d->shown[i] || (!appKey.isEmpty() && appKey != QLatin1String(listDef(i).appKey)))
             continue;
         QMap<QString, QString> params;
         if (i == kCrtOutOfDateAlarm)

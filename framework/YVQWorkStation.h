@@ -41,6 +41,9 @@ public:
 signals:
     void trayMessageSignal(const QString &title, const QString &message);
 
+    // Asks again for the shown lists whose items the application of the key handles.
+    void refreshOf(const QString &appKey);
+
 public slots:
     void refresh();
     void reply(const QString &name, YVQReply *reply);

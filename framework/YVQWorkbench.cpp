@@ -450,6 +450,12 @@ void YVQWorkbench::notifyUnlocked()
         d->mainWin->show();
 }
 
+void YVQWorkbench::notifyRecordsChanged(const QString &appKey)
+{
+    if (d->mainWin)
+        d->mainWin->refreshWorkStation(appKey);
+}
+
 void YVQWorkbench::notifyExitApp()
 {
     // The user has chosen to leave already (declined to log in again, or closed the lock screen).
@@ -553,11 +559,16 @@ void YVQWorkbench::createHelpMenu()
         d->mainWin->createHelpMenu(d->helpAction);
 }
 
+QString YVQWorkbench::instanceProgram()
+{
+    return QDir(programFolder()).filePath(QLatin1String(kInstanceProgram));
+}
+
 void YVQWorkbench::instanceOpen()
 {
     if (!d->instanceProcess || d->instanceProcess->state() != QProcess::NotRunning)
         return;
-    const QString program = QDir(programFolder()).filePath(QLatin1String(kInstanceProgram));
+    const QString program = instanceProgram();
     if (!QFileInfo(program).isExecutable()) {
         qWarning("YVQWorkbench: the instance program %s is not installed.", qUtf8Printable(program));
         return;

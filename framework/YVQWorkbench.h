@@ -36,6 +36,8 @@ public:
 
     // The folder of the programs: <installation root>/bin.
     static QString programFolder();
+    // Where the instance program is looked for.
+    static QString instanceProgram();
 
     YVLoginWin *loginWin() const;
     // The applications in load order.
@@ -51,6 +53,9 @@ public slots:
     void notifyChangeUser();
     void notifyUnlocked();
     void notifyExitApp();
+    // A plug-in changed records its work-station lists show (work orders, applications ...): the
+    // lists of that application are asked for again.
+    void notifyRecordsChanged(const QString &appKey);
     // A request met an expired server session: it is marked for re-sending and, unless a
     // re-login is already under way, the user is asked to log in again.
     void timedOut(YVQSignalObject *object);

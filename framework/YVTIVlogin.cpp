@@ -251,7 +251,14 @@ void YVTIVlogin::completeLogin()
     login.language = m_languageBox->currentIndex() == 1 ? 1 : 0;
     YVQLoginSettings::writeLogin(login);
     if (login.rememberPassword)
-        YVQLoginKeyring::writePassword(keyringAccount(), password);
+        YVQLoginKeyring::writePassword(keyringAccount(), password, this, [this](bool stored) {
+            // Ticked but not kept: the user would otherwise expect it filled in next time.
+            if (!stored)
+                YVQMessageBox::information(
+                    this, tr("Remember Password"),
+                    tr("No keyring is available to keep the password: only the user name is remembered."),
+                    QMessageBox::Ok);
+        });
     else
         YVQLoginKeyring::removePassword(keyringAccount());
 

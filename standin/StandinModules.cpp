@@ -345,7 +345,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
                          "keyParam", "filters",   "search", "fixed",     "session",    "set",
                          "sort",     "paged",     "public", "operation", "nameColumn", "pathColumn",
                          "lookups",  "clientKey", "unique", "right",     "transition", "comment",
-                         "upload"};
+                         "upload",   "among"};
     if (pane)
         known << QStringLiteral("action");
     if (!knownKeys(o, known, origin + ": route " + o.value("service").toString(), error))
@@ -365,6 +365,9 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     r.filters = stringList(o.value("filters"));
     r.search = stringList(o.value("search"));
     r.fixed = stringMap(o.value("fixed"));
+    const QJsonObject among = o.value("among").toObject();
+    for (auto it = among.begin(); it != among.end(); ++it)
+        r.among.insert(it.key(), stringList(it.value()));
     r.session = stringMap(o.value("session"));
     if (pane && !o.contains("session"))
         r.session = stringMap(pane->value("session"));

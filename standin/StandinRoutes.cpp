@@ -56,6 +56,8 @@ StandinResult list(StandinContext &ctx, const StandinTable &table)
     query.table = table.name;
     for (auto it = ctx.route.fixed.cbegin(); it != ctx.route.fixed.cend(); ++it)
         query.equals.append({it.key(), it.value()});
+    for (auto it = ctx.route.among.cbegin(); it != ctx.route.among.cend(); ++it)
+        query.among.append({it.key(), it.value()});
     query.equals.append(scope(ctx));
     for (const QString &f : ctx.route.filters) {
         const QString v = ctx.param(f);

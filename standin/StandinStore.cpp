@@ -328,6 +328,17 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total)
         conditions << col + QStringLiteral(" LIKE ? ESCAPE '\\'");
         binds << QString(QLatin1Char('%') + pattern + QLatin1Char('%'));
     }
+    for (const auto &w : query.among) {
+        const QString col = quoted(query.table, w.first);
+        if (col.isEmpty())
+            return rows;
+        QStringList marks;
+        for (const QString &value : w.second) {
+            marks << QStringLiteral("?");
+            binds << value;
+        }
+        conditions << (marks.isEmpty() ? QStringLiteral("0") : col + QStringLiteral(" IN (%1)").arg(marks.join(", ")));
+    }
     const QString where = whereSql(conditions);
 
     if (total) {

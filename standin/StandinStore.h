@@ -23,6 +23,7 @@ public:
         QList<QPair<QString, bool>> sort; // column, descending
         int offset = 0;
         int limit = -1;
+        QList<QPair<QString, QStringList>> among; // the column holds one of the values
     };
 
     StandinStore();

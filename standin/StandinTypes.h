@@ -129,6 +129,7 @@ struct StandinRoute
     QStringList filters;            // equality filters taken from parameters of the same name
     QStringList search;             // contains-filters taken from parameters of the same name
     QMap<QString, QString> fixed;   // column -> constant filter (list) or constant value (add)
+    QMap<QString, QStringList> among; // column -> the values a listed row may hold there (list)
     QMap<QString, QString> session; // column -> session field (companyNo, userNo, loginName)
     QMap<QString, QString> set;     // column -> value written by a "set" route
     QString defaultSort;            // column, optionally followed by " DESC"

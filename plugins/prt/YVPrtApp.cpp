@@ -9,6 +9,16 @@ YVPrtApp::YVPrtApp(QObject *parent, YVQWorkbench *workbench)
 {
     addWindowKind(QStringLiteral("PRT_BasicInfo"), QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Information")),
                   [] { return new YVPrtInfoWin; });
+    // The module's other windows are still to come: their entries say so.
+    const QList<QPair<const char *, const char *>> later = {
+        {"PRT_ShipPartInfo", QT_TRANSLATE_NOOP("YVPrtApp", "Ship Part Information")},
+        {"PRT_PrtShipSetting", QT_TRANSLATE_NOOP("YVPrtApp", "Part Ship Setting")},
+        {"PRT_PrtApply", QT_TRANSLATE_NOOP("YVPrtApp", "Part Apply")},
+        {"PRT_PrtApprove", QT_TRANSLATE_NOOP("YVPrtApp", "Part Approve")},
+        {"PRT_PrtSendSheet", QT_TRANSLATE_NOOP("YVPrtApp", "Part Send Detail Sheet")},
+        {"PRT_StockAlarm", QT_TRANSLATE_NOOP("YVPrtApp", "Part Stock Alarm")}};
+    for (const auto &entry : later)
+        addWindowKind(QLatin1String(entry.first), QLatin1String(entry.second), WindowMaker());
     addLendable(QStringLiteral("YVPRT_NewPrtCmnWin"), QStringLiteral("YVEQU_DelPrtCmnWin"),
                 [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &) -> QWidget * {
                     return new YVPrtCmnWin(owner, parent);

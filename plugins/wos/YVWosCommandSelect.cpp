@@ -191,6 +191,10 @@ void YVWosCommandSelect::setShipID(QString shipNo)
 
 void YVWosCommandSelect::confirmToSearch(QString woNo, int mode)
 {
+    // After a change of a work order the work station's pending work follows it too.
+    if (!woNo.isEmpty())
+        if (YVQWorkbench *workbench = YVQWorkbench::instance())
+            workbench->notifyRecordsChanged(QStringLiteral("Yorvan.TivApp.Wos"));
     if (m_shipNo.isEmpty())
         return;
     QString range;
@@ -251,7 +255,8 @@ void YVWosCommandSelect::changeFileStatus()
 
 void YVWosCommandSelect::openRepProjectWin()
 {
-    YVQBorrow::open(QStringLiteral("Yorvan.TivApp.Rep"), QStringLiteral("REP_ProjectInfo"));
+    YVQBorrow::openOrTell(this, tr("Add RepWorkOrder"), QStringLiteral("Yorvan.TivApp.Rep"),
+                          QStringLiteral("REP_ProjectInfo"));
 }
 
 void YVWosCommandSelect::openSelfPrintDlg()

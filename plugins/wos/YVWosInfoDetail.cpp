@@ -77,7 +77,7 @@ void YVWosInfoDetail::refresh()
 
 void YVWosInfoDetail::openPrintWin()
 {
-    YVQBorrow::open(QStringLiteral("Yorvan.TivApp.Rpt"), QStringLiteral("RPT_System"));
+    YVQBorrow::openOrTell(this, tr("Print Wos Order"), QStringLiteral("Yorvan.TivApp.Rpt"), QStringLiteral("RPT_System"));
 }
 
 namespace {

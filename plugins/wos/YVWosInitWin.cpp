@@ -4,6 +4,7 @@
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
 #include "YVQShipSelect.h"
+#include "YVQWorkbench.h"
 
 #include "YVQAction.h"
 #include "YVQCheckBox.h"
@@ -212,6 +213,8 @@ void YVWosInitWidget::reply(QString requestId, YVQReply *reply)
         setFormState(2);
         return;
     }
+    if (YVQWorkbench *workbench = YVQWorkbench::instance())
+        workbench->notifyRecordsChanged(QStringLiteral("Yorvan.TivApp.Wos"));
     const QString done = tr("Init wos has been added successfully");
     YVQMessageBox::show(this, tr("Information"), done, done, QMessageBox::Information, QMessageBox::Ok,
                         QMessageBox::Ok);

@@ -300,16 +300,25 @@ void TstKitWindows::handOverEntries()
     for (QAction *a : actions)
         entries.append(a->text());
     // The windows' entries (a key kept out of the menu is not listed), then the hand-overs.
-    QCOMPARE(entries, (QStringList{kTitle, QStringLiteral("Kit Units"), QStringLiteral("Kit Sample"),
-                                   QStringLiteral("Kit Absent")}));
+    QCOMPARE(entries, (QStringList{kTitle, QStringLiteral("Kit Units"), QStringLiteral("Kit Later"),
+                                   QStringLiteral("Kit Sample"), QStringLiteral("Kit Absent")}));
     QVERIFY(m_env.closeWindows({QStringLiteral("Kit Sample")}));
     // A hand-over to a plug-in that is not loaded does nothing; one to a loaded plug-in opens its
     // window.
-    actions.at(3)->trigger();
+    actions.at(4)->trigger();
     QVERIFY(!m_env.window(QStringLiteral("Kit Sample")));
-    actions.at(2)->trigger();
+    actions.at(3)->trigger();
     QVERIFY(m_env.window(QStringLiteral("Kit Sample")));
     QVERIFY(m_env.closeWindows({QStringLiteral("Kit Sample")}));
+
+    // A window still to come opens nothing and says so, from its entry and from its key.
+    YVQDialogSeam::reset();
+    actions.at(2)->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("\"Kit Later\" cannot be opened: its window is not built yet."));
+    m_env.app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
+                              QVariantMap{{QStringLiteral("function"), QStringLiteral("KITW_Later")}});
+    QCOMPARE(YVQDialogSeam::shownCount(), 2);
+    QVERIFY(!m_env.window(QStringLiteral("Kit Later")));
 }
 
 void TstKitWindows::pickerHandsBackThePick()

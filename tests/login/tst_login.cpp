@@ -439,6 +439,11 @@ void TstLogin::withoutKeyringOnlyTheNameIsRemembered()
     QVERIFY(!win.findChild<QCheckBox *>("rememberBox")->isChecked());
     win.findChild<QCheckBox *>("rememberBox")->setChecked(true);
     win.completeLogin();
+    // The user is told the password was not kept.
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QString("No keyring is available to keep the password: only the user name is "
+                                      "remembered."),
+                              YVTestWaitMs);
     QVERIFY(m_fixture.readConfig("login.dat").contains("<password></password>"));
     QVERIFY(m_fixture.readConfig("login.dat").contains("<isRememberPsw>Y</isRememberPsw>"));
     YVLoginWin next;

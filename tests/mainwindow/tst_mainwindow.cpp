@@ -151,6 +151,7 @@ private slots:
     void workStationShowsGrantedListsWithCounts();
     void workStationDoubleClickOpensModule();
     void windowsMenuFollowsOpenWindows();
+    void closedWindowLeavesTheOthersWhole();
     void helpShowsPageOfCurrentWindow();
     void helpLinksLeaveOnlyForWebAddresses();
     void onlineSupportOpensOnlyWebAddresses();
@@ -161,6 +162,7 @@ private slots:
     void exitFromLockScreenAsksHiddenWindows();
     void changeOfUserRebuildsMenusAndLists();
     void grownListGivesNotice();
+    void workStationFollowsPendingWork();
     void failedRefreshKeepsWhatWasShown();
     void logoutWaitIsBounded();
     void exitSendsLogout();
@@ -455,6 +457,34 @@ void TstMainWindow::workStationDoubleClickOpensModule()
     outer->setCurrentIndex(1);
 }
 
+void TstMainWindow::closedWindowLeavesTheOthersWhole()
+{
+    YVQMainWindow *main = mainWin();
+    QMdiArea *area = main->getWorkspace();
+    auto subOf = [area](QWidget *window) -> QMdiSubWindow * {
+        for (QMdiSubWindow *sub : area->subWindowList()) {
+            if (sub->widget() == window)
+                return sub;
+        }
+        return nullptr;
+    };
+    YVQAppWinBase *sample = YVQWorkbench::instance()->findAppWinByName("Sample Window");
+    QVERIFY(sample && subOf(sample));
+    area->setActiveSubWindow(subOf(sample));
+    // A small window of a fixed size comes to the front, then closes.
+    auto *small = new YVQAppWinBase;
+    small->setName("Small Window");
+    small->resize(450, 300);
+    main->addWindow(small);
+    small->show();
+    QMdiSubWindow *smallSub = subOf(small);
+    area->setActiveSubWindow(smallSub);
+    QCOMPARE(area->activeSubWindow(), smallSub);
+    main->removeWindow(small);
+    QTRY_COMPARE_WITH_TIMEOUT(area->activeSubWindow(), subOf(sample), YVTestWaitMs);
+    QVERIFY(subOf(sample)->isMaximized());
+}
+
 void TstMainWindow::windowsMenuFollowsOpenWindows()
 {
     YVQMainWindow *main = mainWin();
@@ -555,9 +585,21 @@ void TstMainWindow::onlineSupportOpensOnlyWebAddresses()
     support->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QString("Failed to get the website of the online support."));
     QVERIFY(QFile::remove(root + "/config/onlineSupport.dat"));
-    support->trigger(); // no file: nothing
-    QCOMPARE(YVQDialogSeam::shownCount(), 2);
+    support->trigger(); // no file: nothing opens, and the user is told why
+    QCOMPARE(YVQDialogSeam::shownCount(), 3);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QString("No online support is set up for this installation."));
     QCOMPARE(m_opened.size(), 1);
+
+    // The instance program is not installed here: its entry says so.
+    QAction *instance = nullptr;
+    for (QAction *a : mainWin()->findChildren<QAction *>()) {
+        if (a->text() == "&Instance")
+            instance = a;
+    }
+    QVERIFY(instance);
+    instance->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QString("The instance program is not installed, so there is nothing to show."));
 }
 
 void TstMainWindow::skinsAndAbout()
@@ -745,7 +787,8 @@ void TstMainWindow::grownListGivesNotice()
     QCOMPARE(post("YVTestWos_Add", "wosWorkOrderList",
                   {{"TDto.woCd", "WO-TEST-1"},
                    {"TDto.woName", "Added by the test"},
-                   {"TDto.woPlanDate", "2027-02-01"}},
+                   {"TDto.woPlanDate", "2027-02-01"},
+                   {"TDto.woStatusCd", "100001"}},
                   "test")
                  .status,
              QString("success"));
@@ -753,6 +796,33 @@ void TstMainWindow::grownListGivesNotice()
     QTRY_COMPARE_WITH_TIMEOUT(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows + 1), YVTestWaitMs);
     // Without a system tray (as here) the notice goes to the status bar.
     QCOMPARE(main->statusBar()->currentMessage(), QString("Work Order Sheet: You have new wos information."));
+}
+
+// The work-order list holds pending work only, and follows a plug-in's change without a refresh
+// asked for by the user.
+void TstMainWindow::workStationFollowsPendingWork()
+{
+    YVQMainWindow *main = mainWin();
+    QTableView *wos = main->findChild<QTableView *>("YVTivGetMyWos_GetWos");
+    QToolBox *box = toolBox("Work Order Sheet");
+    const int rows = wos->model()->rowCount();
+    QTRY_COMPARE_WITH_TIMEOUT(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows), YVTestWaitMs);
+    const QList<QPair<QString, QString>> added = {{"WO-CLOSED", "200001"}, {"WO-CANCELLED", "100006"},
+                                                  {"WO-ARRANGED", "100004"}, {"WO-DEFECT", "200004"}};
+    for (const auto &order : added) {
+        QCOMPARE(post("YVTestWos_Add", "wosWorkOrderList",
+                      {{"TDto.woCd", order.first}, {"TDto.woName", order.first}, {"TDto.woStatusCd", order.second}},
+                      "test")
+                     .status,
+                 QString("success"));
+    }
+    YVQWorkbench::instance()->notifyRecordsChanged("Yorvan.TivApp.Wos");
+    QTRY_COMPARE_WITH_TIMEOUT(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows + 2), YVTestWaitMs);
+    QStringList codes;
+    for (int row = 0; row < wos->model()->rowCount(); ++row)
+        codes << wos->model()->index(row, 0).data().toString();
+    QVERIFY(codes.contains("WO-ARRANGED") && codes.contains("WO-DEFECT"));
+    QVERIFY(!codes.contains("WO-CLOSED") && !codes.contains("WO-CANCELLED"));
 }
 
 void TstMainWindow::failedRefreshKeepsWhatWasShown()

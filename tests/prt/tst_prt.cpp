@@ -219,10 +219,22 @@ void TstPrt::openOnceMenuAndUnknownKeys()
     QStringList entries;
     for (QAction *a : bar.actions().first()->menu()->actions())
         entries.append(a->text());
-    QCOMPARE(entries, (QStringList{kTitle, QStringLiteral("Part Warehouse"), QStringLiteral("Part Finance")}));
+    const QStringList later = {"Ship Part Information", "Part Ship Setting",      "Part Apply",
+                               "Part Approve",          "Part Send Detail Sheet", "Part Stock Alarm"};
+    QCOMPARE(entries, QStringList{kTitle} + later + QStringList{"Part Warehouse", "Part Finance"});
+    // The windows still to come say so, by their keys as by their entries.
+    const QStringList laterKeys = {"PRT_ShipPartInfo", "PRT_PrtShipSetting", "PRT_PrtApply",
+                                   "PRT_PrtApprove",   "PRT_PrtSendSheet",   "PRT_StockAlarm"};
+    for (int i = 0; i < laterKeys.size(); ++i) {
+        YVQDialogSeam::reset();
+        lender()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
+                               QVariantMap{{QStringLiteral("function"), laterKeys.at(i)}});
+        QCOMPARE(YVQDialogSeam::lastShown().text,
+                 QStringLiteral("\"%1\" cannot be opened: its window is not built yet.").arg(later.at(i)));
+    }
     // The hand-overs: the warehouse's stock-in and stock-out window, the finance's expenses.
-    bar.actions().first()->menu()->actions().at(1)->trigger();
-    bar.actions().first()->menu()->actions().at(2)->trigger();
+    bar.actions().first()->menu()->actions().at(7)->trigger();
+    bar.actions().first()->menu()->actions().at(8)->trigger();
     const QVariantList whs = YVQWorkbench::instance()
                                  ->findAppByKey(QStringLiteral("Yorvan.TivApp.Whs"))
                                  ->property("calls")

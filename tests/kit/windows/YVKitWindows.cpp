@@ -151,6 +151,8 @@ KitWindowsApp::KitWindowsApp(QObject *parent, YVQWorkbench *workbench)
     dialog.inMenu = false;
     dialog.dialog = true;
     addWindowKind(dialog);
+    // A window still to come.
+    addWindowKind(QStringLiteral("KITW_Later"), QStringLiteral("Kit Later"), WindowMaker());
     addHandOver(QStringLiteral("Kit Sample"), QStringLiteral("Yorvan.TivApp.KitSample"),
                 QStringLiteral("YVQCORE_OpenAppWin"),
                 QVariantMap{{QStringLiteral("function"), QStringLiteral("KIT_Manage")}});
