@@ -769,7 +769,10 @@ void TstEqu::templateFillsNewJobKeepingTypedFields()
     QPointer<YVQAppWinBase> picker = m_win->childWins().last();
     QCOMPARE(picker->windowTitle(), QStringLiteral("Select Job"));
     auto *templates = find<YVQRecordListPane>(picker, "pmsList");
-    QTRY_VERIFY_WITH_TIMEOUT(rows(templates) >= 0, YVTestWaitMs);
+    // Without the children the root lists the templates filed under no node (the enabled ones) alone.
+    QTRY_COMPARE_WITH_TIMEOUT(rows(templates), 3, YVTestWaitMs);
+    QVERIFY(rowOf(templates, QStringLiteral("PMS001")) >= 0);
+    QVERIFY(rowOf(templates, QStringLiteral("PMS101")) < 0);
     picker->findChild<QCheckBox *>(QStringLiteral("displayChildJob"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(templates, QStringLiteral("PMS101")) >= 0, YVTestWaitMs);
     QVERIFY(selectRow(templates, QStringLiteral("PMS101")));
