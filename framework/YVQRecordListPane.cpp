@@ -228,7 +228,7 @@ void YVQRecordListPane::initActions()
         // The pane's own actions (not one of the system's) show their name, translated.
         YVQAction *action = entry.startsWith(QLatin1String("YVQSYSACTION_"))
                                 ? YVQAction::createSysAction(entry, this)
-                                : new YVQAction(text(entry), this);
+                                : YVQAction::createOwnAction(entry, text(entry), this);
         const QString right = rightName(entry);
         if (right.isEmpty())
             getToolbar()->addActionByName(entry, action);

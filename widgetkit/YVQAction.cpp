@@ -16,6 +16,31 @@ YVQAction::YVQAction(const QIcon &icon, const QString &text, QObject *parent)
     : QAction(icon, text, parent)
 {}
 
+QString YVQAction::ownActionIcon(const QString &name)
+{
+    // The words panes use for their own actions, each with the icon of the set in res/images.
+    static const QList<QPair<const char *, const char *>> icons = {
+        {"COPY", "copy.png"},         {"OK", "ok.png"},           {"CONFIRM", "ok.png"},
+        {"CONFIG", "config.png"},     {"CONFIGMENU", "config.png"}, {"CONFIGACTION", "config.png"},
+        {"CONFIGREPORT", "config.png"}, {"ENABLED", "enabled.png"}, {"DISABLED", "disabled.png"},
+        {"RESETPWD", "resetPwd.png"}, {"PSNDETAIL", "detail.png"}, {"DETAIL", "detail.png"},
+        {"PREVIEW", "preview.png"},   {"TOTALTIME", "sumtime.png"}, {"SUBMIT", "submit.png"},
+        {"APPROVE", "approved.png"},  {"REJECT", "reject.png"},   {"FILED", "filed.png"}};
+    const QString word = name.toUpper();
+    for (const auto &icon : icons) {
+        if (word == QLatin1String(icon.first))
+            return QStringLiteral("../res/images/") + QLatin1String(icon.second);
+    }
+    return QString();
+}
+
+YVQAction *YVQAction::createOwnAction(const QString &name, const QString &text, QObject *parent)
+{
+    const QString icon = ownActionIcon(name);
+    return icon.isEmpty() ? new YVQAction(text, parent)
+                          : new YVQAction(QIcon(yvqProgramFile(icon)), text, parent);
+}
+
 YVQAction *YVQAction::createSysAction(const QString &name, QObject *parent)
 {
     struct SysAction

@@ -18,6 +18,11 @@ public:
 
     // Never null; an unknown name gives an action without icon or text.
     static YVQAction *createSysAction(const QString &name, QObject *parent);
+    // An action a pane names itself, with the text given and the icon of the name where the kit
+    // knows one ("COPY", "CONFIG", "ENABLED", "PREVIEW" ...; letter case aside).
+    static YVQAction *createOwnAction(const QString &name, const QString &text, QObject *parent);
+    // The icon file (relative to the program folder) of such a name; empty when none.
+    static QString ownActionIcon(const QString &name);
 };
 
 #endif

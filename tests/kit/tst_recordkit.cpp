@@ -287,7 +287,8 @@ void TstRecordKit::addEditCopyDelete()
              QStringLiteral("Valve five"));
     QTRY_COMPARE_WITH_TIMEOUT(list()->currentKey(), QStringLiteral("P105"), YVTestWaitMs);
 
-    // Copy: the current part's values under a new number.
+    // Copy, an action of the kit's own with its icon: the current part's values under a new number.
+    QVERIFY(!action(list(), "COPY")->icon().isNull());
     dialog = openDialog(m_win, list(), "COPY", kDialog);
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
