@@ -263,7 +263,8 @@ void YVQLinkEditor::saveInfo()
     const QStringList shown = candidateKeys();
     QStringList adds;
     for (const QString &key : selected) {
-        if (!m_linkedKeys.contains(key) && !adds.contains(key))
+        // An item without a key (a heading of the tree) is nothing one can hold.
+        if (!key.isEmpty() && !m_linkedKeys.contains(key) && !adds.contains(key))
             adds.append(key);
     }
     // Only a link whose item is on show can have lost its tick; the others are not this editor's.

@@ -79,8 +79,9 @@ YVTIVChangePwd::~YVTIVChangePwd() = default;
 
 void YVTIVChangePwd::showError(const QString &detail)
 {
-    YVQMessageBox::show(this, tr("Error"), tr("failed to change password"), detail, QMessageBox::Critical,
-                        QMessageBox::Ok, QMessageBox::Ok);
+    // The reason is in the box itself, not only behind its details.
+    YVQMessageBox::show(this, tr("Error"), tr("failed to change password: %1").arg(detail), detail,
+                        QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void YVTIVChangePwd::changePassword()

@@ -109,6 +109,18 @@ static QAction *pagingAction(QObject *parent, const char *icon, const QString &t
     return action;
 }
 
+QSize YVQDataListView::minimumSizeHint() const
+{
+    QSize size = YVQWidget::minimumSizeHint();
+    int wanted = d->toolBar ? d->toolBar->sizeHint().width() : 0;
+    if (d->pagingToolBar)
+        wanted = qMax(wanted, d->pagingToolBar->sizeHint().width());
+    // The frame and the two layouts around the rows.
+    const int frame = d->frame ? 2 * d->frame->frameWidth() : 0;
+    size.setWidth(qMax(size.width(), wanted + frame + 4));
+    return size;
+}
+
 void YVQDataListView::build(bool paging)
 {
     d->paging = paging;

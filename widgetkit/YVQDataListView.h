@@ -29,6 +29,9 @@ public:
 
     YVQListToolBar *getToolbar() const;
     QTableView *getTableView() const;
+    // Never narrower than the toolbar and the paging row want: a splitter or layout that squeezed
+    // the pane would fold actions such as Print behind the toolbar's extension button.
+    QSize minimumSizeHint() const override;
     YVQSearch *getSearchBar() const;
 
     // Receives either a new data model or the view's own filter model (never delete that one).

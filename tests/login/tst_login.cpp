@@ -315,7 +315,7 @@ void TstLogin::passwordChange()
     QTest::keyClick(edit(win, "confirmPasswordEdit"), Qt::Key_Enter);
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
     if (!detail.isEmpty()) {
-        QCOMPARE(YVQDialogSeam::lastShown().text, QString("failed to change password"));
+        QCOMPARE(YVQDialogSeam::lastShown().text, "failed to change password: " + detail);
         QVERIFY(YVQDialogSeam::lastShown().detail.endsWith(detail));
     }
     if (!changed) {

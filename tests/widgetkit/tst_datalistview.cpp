@@ -25,6 +25,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QSplitter>
+#include <QToolButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QUrlQuery>
@@ -124,6 +126,7 @@ private slots:
     void printsThroughPreview();
     void printOpensRealPreview_data();
     void printOpensRealPreview();
+    void squeezedPaneKeepsItsRows();
     void viewWithoutPaging();
 
 private:
@@ -568,6 +571,30 @@ void TestDataListView::printOpensRealPreview()
     buttons.sort();
     QCOMPARE(buttons, QStringList({QStringLiteral("cancelPushButton"), QStringLiteral("okPushButton")}));
     QVERIFY(closed);
+}
+
+// In a splitter that gives it little room the pane keeps the width its toolbar and paging row
+// want: no action folds behind an extension button.
+void TestDataListView::squeezedPaneKeepsItsRows()
+{
+    QSplitter splitter;
+    auto *pane = new ShipListPane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    for (const char *name : {"ENABLED", "DISABLED", "RESETPWD", "PSNDETAIL"})
+        pane->getToolbar()->addActionByName(QLatin1String(name), QStringLiteral("Long action %1").arg(name),
+                                            QString());
+    splitter.addWidget(pane);
+    splitter.addWidget(new QWidget);
+    splitter.setStretchFactor(0, 1);
+    splitter.setStretchFactor(1, 4);
+    splitter.resize(700, 400);
+    splitter.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splitter));
+    QVERIFY(pane->width() >= pane->getToolbar()->sizeHint().width());
+    const QList<QToolButton *> buttons = pane->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(!buttons.isEmpty());
+    for (QToolButton *extension : buttons)
+        QVERIFY(!extension->isVisible());
+    QVERIFY(pane->findChild<QLabel *>(QStringLiteral("pageLabel"))->isVisible());
 }
 
 void TestDataListView::viewWithoutPaging()
