@@ -209,6 +209,12 @@ void TstWosManage::listColoursAndFollowers()
         QVERIFY2(colours.contains(code), qPrintable(code));
         QCOMPARE(model->index(row, 8).data(Qt::BackgroundRole).value<QBrush>().color(), colours.value(code));
     }
+    // Rows grow to their wrapped text: a long name takes more height than a short one.
+    QTableView *table = list()->getTableView();
+    const int longName = rowOf(list(), QStringLiteral("WO102"));
+    const int shortName = rowOf(list(), QStringLiteral("WO103"));
+    QVERIFY(longName >= 0 && shortName >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(table->rowHeight(longName) > table->rowHeight(shortName), YVTestWaitMs);
     // The detail and the equipment detail follow the current row.
     QVERIFY(choose(QStringLiteral("WO103")));
     QTRY_COMPARE_WITH_TIMEOUT(detail()->fieldText(QStringLiteral("woCd")), woCd(QStringLiteral("WO103")),
