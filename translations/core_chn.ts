@@ -134,6 +134,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>YVQBorrow</name>
+    <message>
+        <source>Not Installed</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: its module is not installed.</source>
+        <translation>无法打开“%1”：其模块未安装。</translation>
+    </message>
+</context>
+<context>
     <name>YVQDataList</name>
     <message>
         <source>Search</source>
@@ -315,14 +326,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Current version not support.</source>
         <translation>当前版本不支持此功能。</translation>
-    </message>
-    <message>
-        <source>Not Installed</source>
-        <translation>未安装</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be opened: its module is not installed.</source>
-        <translation>无法打开“%1”：其模块未安装。</translation>
     </message>
 </context>
 <context>
@@ -570,6 +573,22 @@ Do you want to save your changes?</source>
         <source>Do you want to exit?</source>
         <translation>确定要退出系统吗？</translation>
     </message>
+    <message>
+        <source>Instance</source>
+        <translation>实例</translation>
+    </message>
+    <message>
+        <source>The instance program is not installed, so there is nothing to show.</source>
+        <translation>未安装实例程序，因此没有可显示的内容。</translation>
+    </message>
+    <message>
+        <source>Online Support</source>
+        <translation>在线支持</translation>
+    </message>
+    <message>
+        <source>No online support is set up for this installation.</source>
+        <translation>本安装未设置在线支持。</translation>
+    </message>
 </context>
 <context>
     <name>YVQMessageBox</name>
@@ -592,6 +611,17 @@ Do you want to save your changes?</source>
     <message>
         <source>Status:</source>
         <translation>状态：</translation>
+    </message>
+</context>
+<context>
+    <name>YVQModuleApp</name>
+    <message>
+        <source>Not Built Yet</source>
+        <translation>尚未建成</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: its window is not built yet.</source>
+        <translation>无法打开“%1”：其窗口尚未建成。</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1307,6 @@ Do you want to login again or not?</source>
         <translation>错误</translation>
     </message>
     <message>
-        <source>failed to change password</source>
-        <translation>修改密码失败</translation>
-    </message>
-    <message>
         <source>old password and new password can not be same.</source>
         <translation>新密码不能与原密码相同。</translation>
     </message>
@@ -1295,6 +1321,10 @@ Do you want to login again or not?</source>
     <message>
         <source>password changed successfully</source>
         <translation>密码修改成功</translation>
+    </message>
+    <message>
+        <source>failed to change password: %1</source>
+        <translation>修改密码失败：%1</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1390,10 @@ change your password.Do you change it now?</source>
     <message>
         <source>Change User Password</source>
         <translation>修改用户密码</translation>
+    </message>
+    <message>
+        <source>No keyring is available to keep the password: only the user name is remembered.</source>
+        <translation>没有可保存密码的密钥环：只记住了用户名。</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,17 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>YVQBorrow</name>
+    <message>
+        <source>Not Installed</source>
+        <translation>Not Installed</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: its module is not installed.</source>
+        <translation>&quot;%1&quot; cannot be opened: its module is not installed.</translation>
+    </message>
+</context>
+<context>
     <name>YVQDataList</name>
     <message>
         <source>Search</source>
@@ -315,14 +326,6 @@ Do you want to save your changes?</translation>
     <message>
         <source>Current version not support.</source>
         <translation>Current version not support.</translation>
-    </message>
-    <message>
-        <source>Not Installed</source>
-        <translation>Not Installed</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be opened: its module is not installed.</source>
-        <translation>&quot;%1&quot; cannot be opened: its module is not installed.</translation>
     </message>
 </context>
 <context>
@@ -570,6 +573,22 @@ Do you want to save your changes?</translation>
         <source>Do you want to exit?</source>
         <translation>Do you want to exit?</translation>
     </message>
+    <message>
+        <source>Instance</source>
+        <translation>Instance</translation>
+    </message>
+    <message>
+        <source>The instance program is not installed, so there is nothing to show.</source>
+        <translation>The instance program is not installed, so there is nothing to show.</translation>
+    </message>
+    <message>
+        <source>Online Support</source>
+        <translation>Online Support</translation>
+    </message>
+    <message>
+        <source>No online support is set up for this installation.</source>
+        <translation>No online support is set up for this installation.</translation>
+    </message>
 </context>
 <context>
     <name>YVQMessageBox</name>
@@ -592,6 +611,17 @@ Do you want to save your changes?</translation>
     <message>
         <source>Status:</source>
         <translation>Status:</translation>
+    </message>
+</context>
+<context>
+    <name>YVQModuleApp</name>
+    <message>
+        <source>Not Built Yet</source>
+        <translation>Not Built Yet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: its window is not built yet.</source>
+        <translation>&quot;%1&quot; cannot be opened: its window is not built yet.</translation>
     </message>
 </context>
 <context>
@@ -1277,10 +1307,6 @@ Do you want to login again or not?</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>failed to change password</source>
-        <translation>failed to change password</translation>
-    </message>
-    <message>
         <source>old password and new password can not be same.</source>
         <translation>old password and new password can not be same.</translation>
     </message>
@@ -1295,6 +1321,10 @@ Do you want to login again or not?</translation>
     <message>
         <source>password changed successfully</source>
         <translation>password changed successfully</translation>
+    </message>
+    <message>
+        <source>failed to change password: %1</source>
+        <translation>failed to change password: %1</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1390,10 @@ change your password.Do you change it now?</translation>
     <message>
         <source>Change User Password</source>
         <translation>Change User Password</translation>
+    </message>
+    <message>
+        <source>No keyring is available to keep the password: only the user name is remembered.</source>
+        <translation>No keyring is available to keep the password: only the user name is remembered.</translation>
     </message>
 </context>
 <context>

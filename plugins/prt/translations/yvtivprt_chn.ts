@@ -19,6 +19,30 @@
         <source>Part Finance</source>
         <translation>备件财务</translation>
     </message>
+    <message>
+        <source>Ship Part Information</source>
+        <translation>船舶备件信息</translation>
+    </message>
+    <message>
+        <source>Part Ship Setting</source>
+        <translation>备件船舶设置</translation>
+    </message>
+    <message>
+        <source>Part Apply</source>
+        <translation>备件申请</translation>
+    </message>
+    <message>
+        <source>Part Approve</source>
+        <translation>备件审批</translation>
+    </message>
+    <message>
+        <source>Part Send Detail Sheet</source>
+        <translation>备件发送明细单</translation>
+    </message>
+    <message>
+        <source>Part Stock Alarm</source>
+        <translation>备件库存提醒</translation>
+    </message>
 </context>
 <context>
     <name>YVPrtCmnWin</name>

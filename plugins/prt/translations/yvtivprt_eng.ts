@@ -19,6 +19,30 @@
         <source>Part Finance</source>
         <translation>Part Finance</translation>
     </message>
+    <message>
+        <source>Ship Part Information</source>
+        <translation>Ship Part Information</translation>
+    </message>
+    <message>
+        <source>Part Ship Setting</source>
+        <translation>Part Ship Setting</translation>
+    </message>
+    <message>
+        <source>Part Apply</source>
+        <translation>Part Apply</translation>
+    </message>
+    <message>
+        <source>Part Approve</source>
+        <translation>Part Approve</translation>
+    </message>
+    <message>
+        <source>Part Send Detail Sheet</source>
+        <translation>Part Send Detail Sheet</translation>
+    </message>
+    <message>
+        <source>Part Stock Alarm</source>
+        <translation>Part Stock Alarm</translation>
+    </message>
 </context>
 <context>
     <name>YVPrtCmnWin</name>
