@@ -53,6 +53,9 @@ struct Family
     QVariantMap scope{};    // column values of the stored rows the list shows (empty: all)
     QString editProperty{}; // the input an edit changes (empty: nameProperty)
     QString memoProperty{}; // the memo input (empty: "memo")
+    // Set when every demo row is in use: deleting deleteCode is refused with this message, and the
+    // row the test added is deleted instead.
+    QString inUse{};
 };
 
 QList<Family> familyCases()
@@ -78,7 +81,8 @@ QList<Family> familyCases()
          QStringLiteral("FRA01"), QStringLiteral("Please update a country code set 6 characters."),
          QStringLiteral("FRA001"), QStringLiteral("JPN001"), QStringLiteral("DEU001"),
          QStringLiteral("A country has been added successly."), QStringLiteral("A country has been edited successfully."),
-         QStringLiteral("A country has been deleted successfully.")},
+         QStringLiteral("A country has been deleted successfully."), QString(), false, {}, {}, QString(), QString(),
+         QStringLiteral("The record is still used by cities, languages: it cannot be deleted.")},
         {52, "YVSysCityCombine", "YVSysCityList", "YVSysCmnCityDetail", "YVSysCmnCityAdd", QStringLiteral("cmn_city"),
          QStringLiteral("cityNo"), QStringLiteral("cityName"), QString(), QString(), QString(),
          QStringLiteral("100002"), QStringLiteral("100006"), QStringLiteral("A city has been added successfully."),
@@ -103,7 +107,8 @@ QList<Family> familyCases()
          QStringLiteral("A vendor has been added successfully."), QStringLiteral("A vendor has been edited successfully."),
          QStringLiteral("A vendor has been deleted successfully."), QStringLiteral("vendorCd"), true,
          {{QStringLiteral("cityNo"), QStringLiteral("100001")}, {QStringLiteral("vendorTpCd"), QStringLiteral("VT0002")}},
-         {{QStringLiteral("companyNo"), QStringLiteral("C001")}}},
+         {{QStringLiteral("companyNo"), QStringLiteral("C001")}}, QString(), QString(),
+         QStringLiteral("The record is still used by equipment, spare parts: it cannot be deleted.")},
         {12, "YVSysDictEquJobTypeCombine", "YVSysDictEquJobTypeList", "YVSysDictEquJobTypeDetail",
          "YVSysDictEquJobTypeAdd", QStringLiteral("equ_job_type"), QStringLiteral("jobTypeCd"),
          QStringLiteral("jobTypeName"), QStringLiteral("10001"),
@@ -142,7 +147,8 @@ QList<Family> familyCases()
          QStringLiteral("VT0002"), QStringLiteral("VT0003"),
          QStringLiteral("A vendor type has been added successfully."),
          QStringLiteral("A vendor type has been edited successfully."),
-         QStringLiteral("A vendor type has been deleted successfully.")},
+         QStringLiteral("A vendor type has been deleted successfully."), QString(), false, {}, {}, QString(),
+         QString(), QStringLiteral("The record is still used by vendors: it cannot be deleted.")},
         // An edit of a duty changes its memo only.
         {29,
          "YVSysDutyCombine",
@@ -794,12 +800,22 @@ void TstSysDict::addEditDelete()
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     action(list(f), "YVQSYSACTION_DEL")->trigger();
     QVERIFY(!stored(f, f.deleteCode).isEmpty());
+    QString deleted = f.deleteCode;
+    if (!f.inUse.isEmpty()) {
+        // A row others still name stays, and the user is told what uses it.
+        YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+        action(list(f), "YVQSYSACTION_DEL")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(shownWith(f.inUse), YVTestWaitMs);
+        QVERIFY(!stored(f, f.deleteCode).isEmpty());
+        deleted = addedCode;
+        QVERIFY(selectRow(list(f), deleted));
+    }
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list(f), "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(stored(f, f.deleteCode).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(stored(f, deleted).isEmpty(), YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(shownWith(f.deleted), YVTestWaitMs);
     QVERIFY(waitForRows(list(f), before));
-    QCOMPARE(rowOf(list(f), f.deleteCode), -1);
+    QCOMPARE(rowOf(list(f), deleted), -1);
 }
 
 void TstSysDict::codeCheckAndReadOnlyKey()
