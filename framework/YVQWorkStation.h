@@ -37,12 +37,11 @@ public:
 
     // The request names of the lists shown now, in list order.
     QStringList shownRequests() const;
+    // Asks again for the shown lists whose items the application of the key handles.
+    void refreshOf(const QString &appKey);
 
 signals:
     void trayMessageSignal(const QString &title, const QString &message);
-
-    // Asks again for the shown lists whose items the application of the key handles.
-    void refreshOf(const QString &appKey);
 
 public slots:
     void refresh();

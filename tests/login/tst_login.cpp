@@ -232,7 +232,7 @@ void TstLogin::installationDecidesTheLanguage()
     win.completeLogin();
     QCOMPARE(language.count(), 1);
     QCOMPARE(language.first().first().toString(), shown);
-    QVERIFY(m_fixture.readConfig("login.dat").contains("<language>" + QByteArray::number(index) + "</language>"));
+    QVERIFY(m_fixture.readConfig("login.dat").contains(QByteArray("<language>" + QByteArray::number(index) + "</language>")));
 }
 
 void TstLogin::loginFillsSessionAndSettings()

@@ -221,7 +221,7 @@ void TstPrt::openOnceMenuAndUnknownKeys()
         entries.append(a->text());
     const QStringList later = {"Ship Part Information", "Part Ship Setting",      "Part Apply",
                                "Part Approve",          "Part Send Detail Sheet", "Part Stock Alarm"};
-    QCOMPARE(entries, QStringList{kTitle} + later + QStringList{"Part Warehouse", "Part Finance"});
+    QCOMPARE(entries, (QStringList{kTitle} + later + QStringList{"Part Warehouse", "Part Finance"}));
     // The windows still to come say so, by their keys as by their entries.
     const QStringList laterKeys = {"PRT_ShipPartInfo", "PRT_PrtShipSetting", "PRT_PrtApply",
                                    "PRT_PrtApprove",   "PRT_PrtSendSheet",   "PRT_StockAlarm"};
