@@ -171,8 +171,13 @@ void TestStandinWos::transitions()
             QVERIFY(!after.value("woStatusName").toString().isEmpty());
             if (service.endsWith("WosFile"))
                 QCOMPARE(after.value("woIsarchive").toString(), QStringLiteral("1"));
-            if (p.contains("woDefect"))
+            if (p.contains("woDefect")) {
                 QCOMPARE(after.value("woDefect").toString(), p.value("woDefect")); // as typed, not trimmed
+                // Never complete before it was executed (WO115 was arranged for after today).
+                QVERIFY2(after.value("woExecDate").toString() <= after.value("woCompleteDate").toString(),
+                         qPrintable(woNo + ": " + after.value("woExecDate").toString() + " > " +
+                                    after.value("woCompleteDate").toString()));
+            }
         } else {
             QVERIFY2(a.status == QLatin1String("failed"), qPrintable(woNo + " from " + from));
             QVERIFY(!a.message.isEmpty());
