@@ -218,8 +218,8 @@ void TstAuthResources::grantsReachMenuAndRights()
                      userMenu, true));
     QVERIFY(grants("R_CREW").contains("AUTH_UserInfo") && grants("R_CREW").contains("SYS_USER_LIST_ADD"));
     YVQDataListView *menus = find<YVQDataListView>(open("AUTH_RoleMenu", "Role Menu Management"), "YVAuthRoleMenuList");
-    QVERIFY(waitForRows(menus, 2));
-    QVERIFY(rowOf(menus, "User Management") >= 0);
+    // The entry, with the menu nodes above it that its tick carried along.
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(menus, "User Management") >= 0, YVTestWaitMs);
 
     call("YVAuthUserResetPsw_ResetPassword", QString(), {{"loginName", "C001-mlee"}, {"password", "Mlee-pass-1"}});
     auto menuOfMlee = [this]() {
@@ -350,7 +350,8 @@ void TstAuthResources::companyWindowKeepsCompanyResources()
     }
     const QStringList after = companyGrants();
     QVERIFY(!after.contains("100001") && !after.contains("200002"));
-    QCOMPARE(after.size(), before.size() - 2);
+    // Unticking a node unticks what lies below it too.
+    QVERIFY(after.size() <= before.size() - 2);
 }
 
 QTEST_MAIN(TstAuthResources)

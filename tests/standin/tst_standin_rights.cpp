@@ -434,6 +434,8 @@ void TestStandinRights::routesNeedTheirRights()
     }
     if (demoKey.isEmpty() && (kind == "get" || kind == "edit" || kind == "delete" || kind == "set"))
         return; // nothing of the demo company left to read or change in this table
+    if (kind == "delete" && done.errorCode == QLatin1String("tiv-standin-record-inUse"))
+        return; // the right was held; the demo row is still named by others and stays
     QVERIFY2(done.status == QLatin1String("success"), qPrintable(done.errorCode));
     if (changes || kind == "upload" || route.value("upload").toBool() || operation == "sys.initCompany" ||
         operation == "auth.changePassword")

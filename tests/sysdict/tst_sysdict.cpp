@@ -193,7 +193,8 @@ QList<Family> familyCases()
          {},
          {},
          QString(),
-         QStringLiteral("unitTypeMemo")},
+         QStringLiteral("unitTypeMemo"),
+         QStringLiteral("The record is still used by units: it cannot be deleted.")},
         // Units are listed by name over symbol; the server numbers them.
         {54,
          "YVSysCmnUnitCombine",
