@@ -495,7 +495,6 @@ struct YVQRecordFamily
         AddWithoutBaseline = 0x0020,   // an add dialog does not start watching its inputs
         Paged = 0x0040,                // the list has the paging bar and sends the paging keys
         EditSendsKey = 0x0080,         // the edit sends the dialog's key even when the inputs hold it
-        WrapRows = 0x0100,             // long texts wrap within their column and each row grows to them
     };
 
     // Module of every request that names none of its own, and the rights of the list's actions:

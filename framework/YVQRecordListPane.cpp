@@ -68,10 +68,6 @@ YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, 
         if (YVQAction *action = getToolbar()->findActionByName(QLatin1String(slot.first)))
             connect(action, &QAction::triggered, this, slot.second);
     }
-    if (family.has(YVQRecordFamily::WrapRows)) {
-        getTableView()->setWordWrap(true);
-        getTableView()->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    }
     // Loaded once the family's class is whole, so its hooks take part in the first load.
     if (!family.has(YVQRecordFamily::NoFirstLoad))
         QMetaObject::invokeMethod(this, &YVQRecordListPane::refreshList, Qt::QueuedConnection);

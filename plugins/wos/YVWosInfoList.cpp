@@ -38,7 +38,7 @@ YVQRecordFamily YVWosInfoList::family(bool openMode)
     f.columns.append(YVQColumnSpec("woStatusName", QT_TR_NOOP("Wos. Status")).wide(90));
     f.listGet = {QStringLiteral("YVWosInfoList_GetInfoList"), QStringLiteral("wosWorkOrderListList")};
     // The command strip starts the first search once it knows a ship.
-    f.options = YVQRecordFamily::NoFirstLoad | YVQRecordFamily::WrapRows;
+    f.options = YVQRecordFamily::NoFirstLoad;
     return f;
 }
 
