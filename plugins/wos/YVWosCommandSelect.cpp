@@ -14,6 +14,7 @@
 #include "YVQMessageBox.h"
 #include "YVQRadioButton.h"
 #include "YVQToolBar.h"
+#include "YVQWorkbench.h"
 
 #include <QDate>
 #include <QGroupBox>
