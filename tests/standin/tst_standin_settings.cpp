@@ -694,13 +694,32 @@ void TestStandinSettings::everySettingsRouteNamesADeclaredRight()
         QFile f(QDir(QStringLiteral(YV_STANDIN_MODULES)).filePath(name));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QJsonObject module = QJsonDocument::fromJson(f.readAll()).object();
-        QStringList actions;
+        // Panes in the short form name their actions <window>_<pane>_<action>; their routes need
+        // the action they name, or else the window.
+        QStringList actions, admin, officer;
+        QList<QPair<QJsonObject, QString>> declared; // route, the right it needs
+        for (const QJsonValue &p : module.value("panes").toArray()) {
+            const QJsonObject pane = p.toObject();
+            const QString prefix = pane.value("window").toString() + '_' + pane.value("pane").toString() + '_';
+            for (const QJsonValue &a : pane.value("actions").toArray())
+                actions << prefix + a.toString();
+            for (const QJsonValue &a : pane.value("grants").toObject().value("R_OFFICER").toArray())
+                officer << prefix + a.toString();
+            for (const QJsonValue &v : pane.value("routes").toArray()) {
+                const QJsonObject route = v.toObject();
+                const QString action = route.value("action").toString();
+                declared.append({route, route.contains("right") ? route.value("right").toString()
+                                        : action.isEmpty()      ? pane.value("window").toString()
+                                                                : prefix + action});
+            }
+        }
+        admin = actions;
         for (const QJsonValue &v : module.value("windows").toObject().value("SYS_SETTINGS").toArray())
             actions << v.toString();
         QVERIFY(!actions.isEmpty());
-        for (const QJsonValue &v : module.value("routes").toArray()) {
-            const QJsonObject route = v.toObject();
-            const QString right = route.value("right").toString();
+        for (const QJsonValue &v : module.value("routes").toArray())
+            declared.append({v.toObject(), v.toObject().value("right").toString()});
+        for (const auto &[route, right] : declared) {
             const QString where = name + " " + route.value("service").toString();
             QVERIFY2(right == "SYS_SETTINGS" || right == "session" || actions.contains(right),
                      qPrintable(where));
@@ -709,7 +728,6 @@ void TestStandinSettings::everySettingsRouteNamesADeclaredRight()
                 QVERIFY2(actions.contains(right), qPrintable(where));
             ++routes;
         }
-        QStringList admin, officer;
         for (const QJsonValue &v : module.value("grants").toObject().value("R_ADMIN").toArray())
             admin << v.toString();
         for (const QJsonValue &v : module.value("grants").toObject().value("R_OFFICER").toArray())
