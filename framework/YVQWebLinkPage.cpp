@@ -51,6 +51,21 @@ YVQWebLinkPage::YVQWebLinkPage(QWebEngineProfile *profile, QObject *parent)
     init();
 }
 
+void YVQWebLinkPage::allowOwnScriptOnly()
+{
+    QWebEngineSettings *s = settings();
+    s->setAttribute(QWebEngineSettings::AutoLoadImages, true);
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    s->setAttribute(QWebEngineSettings::LinksIncludedInFocusChain, true);
+    s->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
+    s->setDefaultTextEncoding(QStringLiteral("UTF-8"));
+}
+
 void YVQWebLinkPage::init()
 {
     // Emitted before createWindow() is asked for the page of the new window.

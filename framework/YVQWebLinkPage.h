@@ -31,6 +31,9 @@ public:
     // for what is no web address; else once the user has agreed (asked later, outside the engine's
     // call).
     void handOn(const QUrl &url);
+    // For a page that runs script of its own: script on, and nothing else a page might ask for
+    // (new windows, the clipboard, plug-ins, local files, remote addresses from local content).
+    void allowOwnScriptOnly();
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;

@@ -53,20 +53,11 @@ YVRptReportPane::YVRptReportPane(YVQAppMainWin *window, QWidget *parent)
     m_view->setContentsMargins(0, 0, 0, 0);
     m_view->setPage(m_page);
     m_stack->addWidget(m_view);
-    // Report pages may run their own script (paging, menus); nothing else a page could ask for.
-    QWebEngineSettings *settings = m_page->settings();
-    settings->setAttribute(QWebEngineSettings::AutoLoadImages, true);
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    settings->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
-    settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
-    settings->setAttribute(QWebEngineSettings::LinksIncludedInFocusChain, true);
-    settings->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
-    settings->setDefaultTextEncoding(QStringLiteral("UTF-8"));
+    // Report pages may run their own script (paging, menus); nothing else a page could ask for,
+    // and they keep nothing in the browser's storage.
+    m_page->allowOwnScriptOnly();
+    m_page->settings()->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
+    m_page->settings()->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
     showNote(tr("Choose a report in the tree."));
 
     connect(m_page, &YVQWebLinkPage::linkClicked, this, &YVRptReportPane::linkClicked);

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
-#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 YVSysNavigationMonitorWin::YVSysNavigationMonitorWin(QWidget *parent)
@@ -56,17 +55,7 @@ void YVSysNavigationMonitorWin::initUI()
     m_webView->setPage(m_page);
 
     // The monitor page runs script of its own; nothing else that a page might ask for is allowed.
-    QWebEngineSettings *settings = m_page->settings();
-    settings->setAttribute(QWebEngineSettings::AutoLoadImages, true);
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    settings->setAttribute(QWebEngineSettings::LinksIncludedInFocusChain, true);
-    settings->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
-    settings->setDefaultTextEncoding(QStringLiteral("UTF-8"));
+    m_page->allowOwnScriptOnly();
 
     m_paneLayout->addWidget(m_webView);
     addAppWidget(tr("Navigation Monitor"), YVQAppMainWinRightTop, m_pane);
