@@ -17,6 +17,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QUrl>
 
 namespace {
@@ -177,7 +178,16 @@ QList<YVQAppWinBase *> YVQAppWinBase::childWins() const
 
 void YVQAppWinBase::resize(int width, int height)
 {
-    setFixedSize(width, height);
+    // Never larger than the screen leaves free, so no title bar or toolbar opens out of reach.
+    QSize size(width, height);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // Before it is first shown a window knows no frame: room is left for a title bar.
+        QSize frame = frameGeometry().size() - geometry().size();
+        if (frame.isNull())
+            frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+        size = size.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    setFixedSize(size);
     centerOnDesktop(this);
 }
 
@@ -186,8 +196,9 @@ void YVQAppWinBase::centerOnDesktop(QWidget *window)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!window || !screen)
         return;
-    const QRect g = screen->geometry();
-    window->move(g.x() + (g.width() - window->width()) / 2, g.y() + (g.height() - window->height()) / 2);
+    const QRect g = screen->availableGeometry();
+    window->move(g.x() + qMax(0, (g.width() - window->width()) / 2),
+                 g.y() + qMax(0, (g.height() - window->height()) / 2));
 }
 
 void YVQAppWinBase::setWinSession(const QString &key, const QVariant &value)

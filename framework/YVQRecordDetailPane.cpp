@@ -189,4 +189,6 @@ void YVQRecordDetailPane::showFailure()
     else
         YVQMessageBox::show(this, tr("Warning"), failure, failure, QMessageBox::Warning, QMessageBox::Ok,
                             QMessageBox::Ok);
+    if (QWidget *widget = field(d->family.detailFailureFocus))
+        widget->setFocus();
 }

@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -40,6 +41,27 @@ namespace {
 // Declared lookups take load bits from here up, clear of the bits a dialog class uses itself.
 constexpr int kFirstDeclaredBit = 1 << 16;
 const char *const kTipSource = "yvTipSource";
+// Lines of text a memo box asks room for; it grows with the dialog beyond that.
+constexpr int kMemoLines = 3;
+
+// A frameless scroll area that asks for its whole form, so a dialog opens as large as its inputs
+// need, yet may be made smaller (by the screen) and then scrolls.
+class FormScroll : public QScrollArea
+{
+public:
+    explicit FormScroll(QWidget *parent)
+        : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+    }
+    QSize sizeHint() const override
+    {
+        const QSize form = widget() ? widget()->sizeHint() : QSize();
+        return form + QSize(2 * frameWidth(), 2 * frameWidth());
+    }
+    QSize minimumSizeHint() const override { return QSize(80, 40); }
+};
 } // namespace
 
 class YVQRecordDialog::Private
@@ -111,9 +133,19 @@ YVQRecordDialog::YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode
     d->toolBarRow->addWidget(d->toolBar);
     d->layout->addLayout(d->toolBarRow);
     d->grid = new QGridLayout;
-    d->layout->addLayout(d->grid);
-    if (mode == Embedded)
+    if (mode == Embedded) {
+        d->layout->addLayout(d->grid);
         d->layout->addStretch(1);
+    } else {
+        // The form scrolls where the screen is too small for it; the toolbar stays in view.
+        auto *form = new QWidget;
+        form->setLayout(d->grid);
+        d->grid->setContentsMargins(0, 0, 0, 0);
+        auto *scroll = new FormScroll(this);
+        scroll->setObjectName(QStringLiteral("yvFormScroll"));
+        scroll->setWidget(form);
+        d->layout->addWidget(scroll, 1);
+    }
 }
 
 YVQRecordDialog::~YVQRecordDialog()
@@ -170,8 +202,12 @@ void YVQRecordDialog::buildForm()
             break;
         }
         case YVQFieldSpec::Memo:
-            widget = field.byteLimit > 0 ? new YVQTextEdit(this, field.byteLimit) : new YVQTextEdit(this);
+        {
+            auto *memo = field.byteLimit > 0 ? new YVQTextEdit(this, field.byteLimit) : new YVQTextEdit(this);
+            memo->setHintLines(kMemoLines);
+            widget = memo;
             break;
+        }
         case YVQFieldSpec::Combo:
             widget = new YVQComboBox(this);
             break;
@@ -207,6 +243,8 @@ void YVQRecordDialog::buildForm()
         d->inputs.insert(field.property, widget);
         if (field.alwaysReadOnly)
             YVQFieldBinding::setReadOnly(widget, true);
+        if (field.maxHeight > 0)
+            widget->setMaximumHeight(field.maxHeight);
         // The shown name of a window's or a lent pick is not the record's; what a pick hands back is.
         QStringList saved;
         if (field.kind != YVQFieldSpec::Picker || field.pick.isPickField())
@@ -847,6 +885,8 @@ void YVQRecordDialog::saveInfo()
     // One save at a time; a dialog that is done saves nothing more.
     if (d->winState == StateBusy || d->winState == StateDone || !d->record)
         return;
+    if (d->family.has(YVQRecordFamily::CopyBeforeChecks))
+        exchangeData(true);
     if (!validate())
         return;
     exchangeData(true);
@@ -876,8 +916,10 @@ void YVQRecordDialog::resetInput()
         exchangeData(false);
         applyDefaults();
     } else {
-        for (QWidget *widget : std::as_const(d->inputs))
-            YVQFieldBinding::clear(widget);
+        for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
+            if (!field.keptByReset)
+                YVQFieldBinding::clear(input(field.property));
+        }
         // What a pick handed back into the record goes with the pick.
         if (d->record) {
             for (const QString &property : std::as_const(d->saved)) {
@@ -895,7 +937,9 @@ void YVQRecordDialog::resetInput()
     }
     if (d->family.has(YVQRecordFamily::NoResetFocus))
         return;
-    if (QWidget *widget = input(d->family.resetFocus)) {
+    const QString focus =
+        d->mode != AddMode && !d->family.resetFocusEdit.isEmpty() ? d->family.resetFocusEdit : d->family.resetFocus;
+    if (QWidget *widget = input(focus)) {
         widget->setFocus();
         return;
     }

@@ -368,6 +368,18 @@ struct YVQFieldSpec
         lookup = lookupSpec;
         return *this;
     }
+    // A reset of a new record leaves what the input holds.
+    YVQFieldSpec &keptOnReset()
+    {
+        keptByReset = true;
+        return *this;
+    }
+    // The input is never taller than so many pixels (a memo's, say).
+    YVQFieldSpec &atMostHigh(int pixels)
+    {
+        maxHeight = pixels;
+        return *this;
+    }
     // The value of a new record (AddMode, and again after a reset); alsoForCopies: a copy starts
     // with it too instead of the copied record's value.
     YVQFieldSpec &defaultsTo(const YVQValueSpec &value, bool alsoForCopies = false)
@@ -394,6 +406,8 @@ struct YVQFieldSpec
     YVQFieldPicker pick;
     YVQValueSpec defaultValue;
     bool defaultForCopies = false;
+    bool keptByReset = false;
+    int maxHeight = 0;
 
 private:
     YVQFieldSpec(const QString &property, const QString &caption, Kind kind)
@@ -495,6 +509,12 @@ struct YVQRecordFamily
         AddWithoutBaseline = 0x0020,   // an add dialog does not start watching its inputs
         Paged = 0x0040,                // the list has the paging bar and sends the paging keys
         EditSendsKey = 0x0080,         // the edit sends the dialog's key even when the inputs hold it
+        // A save copies the inputs into the record before its checks, so a reset after a refused
+        // attempt shows that attempt, not the last load.
+        CopyBeforeChecks = 0x0100,
+        // Once the list has loaded, its toolbar stays enabled when the upstream selection empties;
+        // its actions then say what to select.
+        ToolbarStaysEnabled = 0x0200,
     };
 
     // Module of every request that names none of its own, and the rights of the list's actions:
@@ -544,6 +564,8 @@ struct YVQRecordFamily
     QString deleted;
     // Detail texts and fields.
     QString detailFailure;
+    // The detail field that gets the focus once the failure box is closed (empty: none moves).
+    QString detailFailureFocus;
     QList<YVQFieldSpec> detailFields;
     int detailMargin = 0;
     // Dialog texts, inputs and checks.
@@ -554,8 +576,10 @@ struct YVQRecordFamily
     QString edited;
     QList<YVQFieldSpec> inputs;
     QList<YVQCheckSpec> checks;
-    // The input that gets the focus after a reset (empty: the first one that takes typing).
+    // The input that gets the focus after a reset (empty: the first one that takes typing), and
+    // the one of an edit or copy where it differs (empty: resetFocus).
     QString resetFocus;
+    QString resetFocusEdit;
     QSize dialogSize = QSize(400, 200);
 
     int options = 0;

@@ -37,6 +37,7 @@ public:
     QMap<QString, QString> listParams;
     // Parameters followed from another pane that came empty: no load until they have a value.
     QSet<QString> missing;
+    bool loadedOnce = false;
     YVQSelectionSource *selection = nullptr;
     // The key a dialog has just saved: the next load makes its row current instead of row 0.
     QString savedKey;
@@ -257,9 +258,11 @@ void YVQRecordListPane::refreshList()
 {
     if (!d->missing.isEmpty() || !readyToLoad()) {
         clearRows();
-        getToolbar()->setEnabled(false);
+        if (!d->loadedOnce || !d->family.has(YVQRecordFamily::ToolbarStaysEnabled))
+            getToolbar()->setEnabled(false);
         return;
     }
+    d->loadedOnce = true;
     getToolbar()->setEnabled(true);
     QMap<QString, QString> params = listParams();
     if (d->family.has(YVQRecordFamily::Paged)) {

@@ -161,7 +161,11 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
     QVariant body = reply->bodyData();
     if (!model->fillDataToTree(&body)) {
         delete model;
-        d->requests->warning(QStringLiteral("Could not do fillDataToTree of new data model."));
+        // An empty answer is a tree without nodes; either way, the tree on show belongs to an
+        // earlier request (another ship's, say) and must not stay.
+        if (!body.toList().isEmpty())
+            d->requests->warning(QStringLiteral("Could not do fillDataToTree of new data model."));
+        clearTree();
         return;
     }
     YVQDtoModel *old = d->model;
@@ -214,6 +218,11 @@ void YVQRecordTreePane::follow(const QVariantMap &params)
     }
     // Nothing to show for: no nodes, and no node chosen.
     d->requests->forgetAll();
+    clearTree();
+}
+
+void YVQRecordTreePane::clearTree()
+{
     d->view->setModel(nullptr);
     delete d->model;
     d->model = nullptr;

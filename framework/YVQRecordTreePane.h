@@ -71,6 +71,8 @@ protected:
     virtual QVariantMap selectionOf(const QVariant &node) const;
     // Announces the node once more (a subclass whose announcement depends on more than the node).
     void announceNode(const QVariant &node);
+    // No nodes and no node chosen.
+    void clearTree();
 
 private slots:
     void nodeClicked(const QModelIndex &index);

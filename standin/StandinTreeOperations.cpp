@@ -36,7 +36,8 @@ StandinResult brokenRoute()
 
 // Rows of the route's table filed under node "stdNo"; with "queryType" "1" also those under the
 // nodes below it (a node met twice on the way down is not followed again). Rows filed under no
-// node count as the root's. Every filter the route declares must be given: an equipment list
+// node count as the root's. Under a node of the standard tree, a ship's rows filed under its own
+// nodes of the same codes. Every filter the route declares must be given: an equipment list
 // without its ship lists nothing rather than every ship's equipment.
 StandinResult rowsUnderNode(StandinContext &ctx)
 {
@@ -61,14 +62,18 @@ StandinResult rowsUnderNode(StandinContext &ctx)
     treeQuery.table = treeName;
     const QList<QVariantMap> nodes = store.select(treeQuery);
     QMultiHash<QString, QString> children;
+    QHash<QString, QString> codes;
     bool nodeIsRoot = false;
     bool nodeExists = false;
+    bool nodeIsStandard = false;
     for (const QVariantMap &n : nodes) {
         const QString no = n.value(QStringLiteral("stdNo")).toString();
         children.insert(n.value(QStringLiteral("stdParent")).toString(), no);
+        codes.insert(no, n.value(QStringLiteral("stdCode")).toString());
         if (no == node) {
             nodeExists = true;
             nodeIsRoot = isRoot(n);
+            nodeIsStandard = n.value(QStringLiteral("stdType")).toString() == QLatin1String("STD");
         }
     }
     if (!nodeExists)
@@ -86,10 +91,20 @@ StandinResult rowsUnderNode(StandinContext &ctx)
             }
         }
     }
+    // A ship's rows are filed under the ship's own nodes; under a node of the standard tree they
+    // are found by the codes the two trees share (the standard root's own code names no ship node).
+    QSet<QString> standardCodes;
+    if (nodeIsStandard) {
+        for (const QString &no : std::as_const(under)) {
+            if (no != node || !nodeIsRoot)
+                standardCodes.insert(codes.value(no));
+        }
+    }
     QList<QVariantMap> rows;
     for (const QVariantMap &row : scopedRows(ctx, equals)) {
         const QString filed = row.value(QStringLiteral("stdNo")).toString();
-        if (under.contains(filed) || (filed.isEmpty() && nodeIsRoot))
+        if (under.contains(filed) || (filed.isEmpty() && nodeIsRoot) ||
+            (!filed.isEmpty() && standardCodes.contains(codes.value(filed))))
             rows.append(row);
     }
     return answerList(ctx, *table, rows);

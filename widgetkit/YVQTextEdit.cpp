@@ -3,6 +3,7 @@
 #include "YVQUtf8Limit.h"
 
 #include <QTextCursor>
+#include <QTextDocument>
 
 YVQTextEdit::YVQTextEdit(QWidget *parent)
     : QTextEdit(parent)
@@ -26,6 +27,22 @@ bool YVQTextEdit::isModify() const
 int YVQTextEdit::byteLimit() const
 {
     return m_byteLimit;
+}
+
+void YVQTextEdit::setHintLines(int lines)
+{
+    m_hintLines = lines;
+    updateGeometry();
+}
+
+QSize YVQTextEdit::sizeHint() const
+{
+    QSize hint = QTextEdit::sizeHint();
+    if (m_hintLines > 0) {
+        const int margins = 2 * frameWidth() + 2 * int(document()->documentMargin());
+        hint.setHeight(m_hintLines * fontMetrics().lineSpacing() + margins);
+    }
+    return hint;
 }
 
 void YVQTextEdit::textChangedSlot()

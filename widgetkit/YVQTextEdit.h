@@ -16,6 +16,10 @@ public:
 
     bool isModify() const;
     int byteLimit() const;
+    // The height the edit asks for, in lines of text (0: the size QTextEdit asks for, which is
+    // tall enough that a form of several memos outgrows the screen). It may still grow.
+    void setHintLines(int lines);
+    QSize sizeHint() const override;
 
 public slots:
     void textChangedSlot();
@@ -26,6 +30,7 @@ private slots:
 private:
     int m_modify = 0;
     int m_byteLimit = -1;
+    int m_hintLines = 0;
     bool m_cutting = false;
 };
 

@@ -28,7 +28,7 @@ YVQRecordFamily YVAuthDeptDataAccessList::listFamily()
     f.toolbar = {QStringLiteral("CONFIG"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVAuthDeptDataAccessList_GetDeptList"), QStringLiteral("authUserDeptDetailList")};
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
     return f;
 }
 

@@ -20,7 +20,7 @@ YVQRecordFamily YVAuthInfoAdd::dialogFamily()
     f.editTitle = QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Edit Auth");
     f.added = QT_TRANSLATE_NOOP("YVAuthInfoAdd", "A piece of auth information has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVAuthInfoAdd", "A piece of auth information has been edited successfully.");
-    f.inputs = {YVQFieldSpec::line("authName", QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Auth Name"))
+    f.inputs = {YVQFieldSpec::line("authName", QT_TRANSLATE_NOOP("YVAuthInfoAdd", "Name"))
                     .at(0, 0)
                     .required()
                     .bytes(100)

@@ -31,7 +31,7 @@ YVQRecordFamily YVAuthInfoResourceList::listFamily()
     f.toolbar = {QStringLiteral("CONFIG"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVAuthInfoResourceList_GetResInfoList"), QStringLiteral("authResourceDetailList")};
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
     return f;
 }
 

@@ -28,7 +28,7 @@ YVQRecordFamily YVAuthRoleAuthList::listFamily()
     f.toolbar = {QStringLiteral("CONFIG"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVAuthRoleAuthList_GetAuthInfoList"), QStringLiteral("authAuthorityList")};
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
     return f;
 }
 

@@ -28,7 +28,7 @@ YVQRecordFamily YVAuthUserRoleList::listFamily()
     f.toolbar = {QStringLiteral("CONFIG"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVAuthUserRoleList_GetRoleList"), QStringLiteral("authUserRoleDetailList")};
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
     return f;
 }
 

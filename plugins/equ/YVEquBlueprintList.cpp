@@ -453,11 +453,11 @@ YVQRecordFamily blueprintSelectFamily()
     f.keyProperty = QStringLiteral("blueprintNo");
     f.columns = {
         YVQColumnSpec("blueprintNo", QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Blueprint Number"))
-            .wide(120),
+            .wide(80),
         YVQColumnSpec("blueprintName", QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Blueprint Name"))
-            .wide(220),
-        YVQColumnSpec("blueprintCd", QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Blueprint Cd"))
-            .wide(160)};
+            .wide(180),
+        YVQColumnSpec("blueprintPath", QT_TRANSLATE_NOOP("YVEquBlueprintSelectList", "Blueprint Path"))
+            .wide(120)};
     f.toolbar = {QStringLiteral("OK"), QStringLiteral("YVQSYSACTION_REFRESH")};
     f.listGet = {QStringLiteral("YvEquBlueprintSelectList_GetBlueList"), QStringLiteral("cmnBlueprintList")};
     return f;
@@ -479,8 +479,9 @@ YVQPickerSpec YVEquBlueprintSelectList::pickerSpec()
     return s;
 }
 
-YVEquBlueprintSelectList::YVEquBlueprintSelectList(YVQAppWinBase *owner, QWidget *parent, const QString &)
+YVEquBlueprintSelectList::YVEquBlueprintSelectList(YVQAppWinBase *owner, QWidget *parent, const QString &type)
     : YVQPickerWin(owner, parent, pickerSpec())
+    , m_type(type)
 {
     connect(this, &YVQPickerWin::picked, this, [this](const QVariantMap &drawing) {
         emit blueprintSelected(drawing.value(QStringLiteral("blueprintNo")).toString());
@@ -490,6 +491,18 @@ YVEquBlueprintSelectList::YVEquBlueprintSelectList(YVQAppWinBase *owner, QWidget
 void YVEquBlueprintSelectList::confirmBlueprint()
 {
     confirm();
+}
+
+void YVEquBlueprintSelectList::changeByType(QString type)
+{
+    // The type narrows nothing the server is asked: the drawings are read again.
+    m_type = type;
+    refresh();
+}
+
+QString YVEquBlueprintSelectList::type() const
+{
+    return m_type;
 }
 
 YVEquBlueprintPreview::YVEquBlueprintPreview(YVQAppWinBase *owner, QWidget *parent,

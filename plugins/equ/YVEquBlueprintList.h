@@ -94,12 +94,17 @@ class YVEquBlueprintSelectList : public YVQPickerWin
 public:
     YVEquBlueprintSelectList(YVQAppWinBase *owner, QWidget *parent, const QString &type);
     static YVQPickerSpec pickerSpec();
+    QString type() const;
 
 signals:
     void blueprintSelected(QString blueprintNo);
 
 public slots:
     void confirmBlueprint();
+    void changeByType(QString type);
+
+private:
+    QString m_type;
 };
 
 // One drawing: its data and its picture, downloaded from the file store, with zoom and Save As.

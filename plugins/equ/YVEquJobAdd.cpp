@@ -269,13 +269,12 @@ void YVEquJobAdd::otherReply(const QString &requestId, YVQReply *reply)
             job->setProperty("jobPmsCd", pms.getPmsCd());
             job->setProperty("jobDesc", pms.getPmsWork());
             job->setProperty("memo", pms.getMemo());
-            const bool withCycle = pms.getPmsWorkCycle() != 0.0f;
-            if (withCycle)
+            if (pms.getPmsWorkCycle() != 0.0f)
                 job->setProperty("jobCycle", plainNumber(double(pms.getPmsWorkCycle())));
             if (!pms.getPmsWorkCycleUnit().isEmpty())
                 job->setProperty("jobCycleUnit", pms.getPmsWorkCycleUnit());
-            // A template's own cycle stands; without one the class's dated cycle fills in.
-            m_loadKeepsCycle = withCycle;
+            // The job is dated now: a chosen class's dated cycle replaces the template's.
+            m_loadKeepsCycle = false;
             exchangeData(false);
             m_loadKeepsCycle = true;
         }

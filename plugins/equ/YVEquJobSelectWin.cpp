@@ -69,6 +69,10 @@ YVQRecordFamily YVEquPmsList::pmsFamily()
         YVQFieldSpec::line("pmsWorkCycleUnitName",
                            QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. work cycle unit"))
             .at(3, 2),
+        // The unit of both tolerances, by its name.
+        YVQFieldSpec::line("pmsWorkCycleErrUnitName",
+                           QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. work cycle err. unit"))
+            .at(2, 4),
         YVQFieldSpec::memo("pmsWork", QT_TRANSLATE_NOOP("YVEquPmsDetail", "Pms. work")).at(4, 0).span(3),
         YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVEquPmsDetail", "Memo")).at(5, 0).span(3)};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;

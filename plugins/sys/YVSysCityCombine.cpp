@@ -56,6 +56,7 @@ YVQRecordFamily YVSysCityCombine::cityFamily()
     f.deleted = QT_TRANSLATE_NOOP("YVSysCityList", "A city has been deleted successfully.");
 
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "Failed to get the city detail.");
+    f.detailFailureFocus = QStringLiteral("cityNo");
     f.detailMargin = 6;
     f.detailFields = {
         YVQFieldSpec::line("cityName", QT_TRANSLATE_NOOP("YVSysCmnCityDetail", "City Name")).at(0, 0),

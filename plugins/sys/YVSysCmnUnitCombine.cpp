@@ -127,6 +127,7 @@ YVQRecordFamily YVSysCmnUnitCombine::unitFamily()
                                QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Exchange can not be null"))
             .asTyped()};
     f.resetFocus = QStringLiteral("unitName");
+    f.options = YVQRecordFamily::CopyBeforeChecks;
     return f;
 }
 

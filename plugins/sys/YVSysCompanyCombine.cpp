@@ -64,15 +64,18 @@ YVQRecordFamily YVSysCompanyCombine::companyFamily()
         YVQFieldSpec::memo("companyLocation", QT_TRANSLATE_NOOP("YVSysCompany", "Location"))
             .at(2, 0)
             .span(3)
-            .tip(QT_TRANSLATE_NOOP("YVSysCompany", "Please input company location.")),
+            .tip(QT_TRANSLATE_NOOP("YVSysCompany", "Please input company location."))
+            .atMostHigh(60),
         YVQFieldSpec::memo("companyTel", QT_TRANSLATE_NOOP("YVSysCompany", "Telephone"))
             .at(3, 0)
             .span(3)
-            .tip(QT_TRANSLATE_NOOP("YVSysCompany", "Please input the telephone number of company.")),
+            .tip(QT_TRANSLATE_NOOP("YVSysCompany", "Please input the telephone number of company."))
+            .atMostHigh(60),
         YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCompany", "Memo"))
             .at(4, 0)
             .span(3)
-            .tip(QT_TRANSLATE_NOOP("YVSysCompany", "Please input the memo."))};
+            .tip(QT_TRANSLATE_NOOP("YVSysCompany", "Please input the memo."))
+            .atMostHigh(60)};
     f.checks = {YVQCheckSpec::notEmpty("companyName",
                                        QT_TRANSLATE_NOOP("YVSysCompany", "Please input the company name."))};
     f.resetFocus = QStringLiteral("companyName");
@@ -128,6 +131,9 @@ void YVSysCompany::exchangeData(bool toRecord)
     } else {
         m_stored = inputValues();
         m_loaded = true;
+        // The record is in: the user starts at its first field.
+        if (QWidget *name = input(QStringLiteral("companyName")))
+            name->setFocus();
     }
 }
 

@@ -38,6 +38,7 @@ YVQRecordFamily YVSysDictCETCombine::cetFamily()
 
     // The detail shows what the list does not: the code stays in the list.
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictCETDetail", "Failed to get the cet. detail.");
+    f.detailFailureFocus = QStringLiteral("cetName");
     f.detailFields = {
         YVQFieldSpec::line("cetName", QT_TRANSLATE_NOOP("YVSysDictCETDetail", "crt Name")).at(0, 0),
         YVQFieldSpec::line("cetNameEn", QT_TRANSLATE_NOOP("YVSysDictCETDetail", "crt Name En")).at(0, 2),
@@ -80,7 +81,9 @@ YVQRecordFamily YVSysDictCETCombine::cetFamily()
             "cetCd", 6, QT_TRANSLATE_NOOP("YVSysDictCETAdd", "Please update a cet. code set 6 characters."))
             .detailed(QT_TRANSLATE_NOOP("YVSysDictCETAdd", "A cet. code is 6 characters long.")),
         name};
-    f.options = YVQRecordFamily::EditSendsKey;
+    f.options = YVQRecordFamily::EditSendsKey | YVQRecordFamily::CopyBeforeChecks;
+    f.resetFocus = QStringLiteral("cetName");
+    f.resetFocusEdit = QStringLiteral("cetCd");
     return f;
 }
 

@@ -39,6 +39,7 @@ YVQRecordFamily YVSysDictCombine::dictFamily()
     f.deleted = QT_TRANSLATE_NOOP("YVSysDictList", "A dict has been deleted successfully.");
 
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictDetail", "Failed to get the dict detail.");
+    f.detailFailureFocus = QStringLiteral("dictId");
     f.detailMargin = 6;
     f.detailFields = {
         YVQFieldSpec::line("dictId", QT_TRANSLATE_NOOP("YVSysDictDetail", "Dict ID")).at(0, 0),
@@ -74,6 +75,8 @@ YVQRecordFamily YVSysDictCombine::dictFamily()
             .detailed(QT_TRANSLATE_NOOP("YVSysDictAdd",
                                         "A dict name can't be null,length limited in 100 characters."))};
     f.options = YVQRecordFamily::AddWithoutBaseline | YVQRecordFamily::EditSendsKey;
+    f.resetFocus = QStringLiteral("dictName");
+    f.resetFocusEdit = QStringLiteral("dictId");
     return f;
 }
 

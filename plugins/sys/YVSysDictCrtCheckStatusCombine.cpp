@@ -62,6 +62,7 @@ YVQRecordFamily YVSysDictCrtCheckStatusCombine::checkStatusFamily()
             .asTyped();
     f.checks = {name, memo};
     f.resetFocus = QStringLiteral("crtChkStatusName");
+    f.options = YVQRecordFamily::CopyBeforeChecks;
     f.dialogSize = QSize(400, 160);
     return f;
 }

@@ -49,6 +49,7 @@ YVQRecordFamily YVSysDictCrtCheckTypeCombine::checkTypeFamily()
             .asTyped();
     f.checks = {name};
     f.resetFocus = QStringLiteral("crtChkTypeName");
+    f.options = YVQRecordFamily::CopyBeforeChecks;
     f.dialogSize = QSize(300, 100);
     return f;
 }

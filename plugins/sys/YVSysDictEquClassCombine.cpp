@@ -42,6 +42,7 @@ YVQRecordFamily YVSysDictEquClassCombine::equClassFamily()
 
     f.detailFailure =
         QT_TRANSLATE_NOOP("YVSysDictEquClassDetail", "Failed to get the equipment class detail.");
+    f.detailFailureFocus = QStringLiteral("compClassCd");
     f.detailMargin = 6;
     f.detailFields = {
         YVQFieldSpec::line("compClassCd", QT_TRANSLATE_NOOP("YVSysDictEquClassDetail", "equ. class code"))

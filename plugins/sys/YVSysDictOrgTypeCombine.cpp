@@ -76,6 +76,7 @@ YVQRecordFamily YVSysDictOrgTypeCombine::orgTypeFamily()
             QT_TRANSLATE_NOOP("YVSysDictOrgTypeAdd", "Please update an OrgType code set 6 characters.")),
         name};
     f.resetFocus = QStringLiteral("orgTypeCd");
+    f.options = YVQRecordFamily::CopyBeforeChecks;
     f.dialogSize = QSize(400, 270);
     return f;
 }

@@ -48,6 +48,7 @@ YVQRecordFamily YVSysDictPrtApsStatusCombine::applicationStatusFamily()
 
     f.detailFailure =
         QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusDetail", "Failed to get the part application status detail.");
+    f.detailFailureFocus = QStringLiteral("apsStatName");
     f.detailMargin = 6;
     f.detailFields = {
         YVQFieldSpec::line("apsStatName", QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusDetail", "ApsStatus Name"))
@@ -107,7 +108,8 @@ YVQRecordFamily YVSysDictPrtApsStatusCombine::applicationStatusFamily()
                                                                 "Please input part application status name."))
             .asTyped()
             .keepingFocus()};
-    f.resetFocus = QStringLiteral("apsStatName");
+    f.resetFocus = QStringLiteral("apsStatCd");
+    f.resetFocusEdit = QStringLiteral("apsStatName");
     return f;
 }
 

@@ -44,6 +44,7 @@ YVQRecordFamily YVSysDictPrtSdsStatusCombine::sendStatusFamily()
 
     f.detailFailure =
         QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusDetail", "Failed to get the send status detail.");
+    f.detailFailureFocus = QStringLiteral("sdsStatusCd");
     f.detailMargin = 6;
     f.detailFields = {YVQFieldSpec::line("sdsStatusCd",
                                          QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusDetail", "Send status code"))

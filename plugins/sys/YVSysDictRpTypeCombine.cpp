@@ -35,6 +35,7 @@ YVQRecordFamily YVSysDictRpTypeCombine::rpTypeFamily()
     f.deleted = QT_TRANSLATE_NOOP("YVSysRpTypeList", "A Rp type has been deleted successfully.");
 
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictRpTypeDetail", "Failed to get the Rp type detail.");
+    f.detailFailureFocus = QStringLiteral("rpTypeCd");
     f.detailFields = {
         YVQFieldSpec::line("rpTypeCd", QT_TRANSLATE_NOOP("YVSysDictRpTypeDetail", "Rp Type Code")).at(0, 0),
         YVQFieldSpec::line("rpTypeName", QT_TRANSLATE_NOOP("YVSysDictRpTypeDetail", "Rp Type Name")).at(0, 2),

@@ -38,6 +38,7 @@ YVQRecordFamily YVSysDictUnitTypeCombine::unitTypeFamily()
     f.deleted = QT_TRANSLATE_NOOP("YVSysUnitTypeList", "A unit type has been deleted successfully.");
 
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysDictCmnUnitTypeDetail", "Failed to get the unit type detail.");
+    f.detailFailureFocus = QStringLiteral("unitTypeCd");
     f.detailMargin = 6;
     f.detailFields = {
         YVQFieldSpec::line("unitTypeCd", QT_TRANSLATE_NOOP("YVSysDictCmnUnitTypeDetail", "Unit Type Code"))
@@ -88,6 +89,7 @@ YVQRecordFamily YVSysDictUnitTypeCombine::unitTypeFamily()
             .detailed(QT_TRANSLATE_NOOP("YVSysDictUnitTypeAdd",
                                         "A unit type name can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("unitTypeCd");
+    f.options = YVQRecordFamily::AddWithoutBaseline;
     return f;
 }
 

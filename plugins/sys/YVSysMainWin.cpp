@@ -57,8 +57,11 @@ void YVSysMainWin::changeBySysID(const QString &nodeId)
     const int id = nodeId.toInt();
     if (!YVSysCombineFactory::contains(id))
         return;
-    if (m_centre && !m_centre->mayLeave())
+    if (m_centre && !m_centre->mayLeave()) {
+        // The pane stays, and so does its node in the tree.
+        m_tree->showNode(m_centreNode);
         return;
+    }
 
     if (!m_centreTitle.isEmpty())
         removeAppWidget(m_centreTitle);
@@ -76,5 +79,6 @@ void YVSysMainWin::changeBySysID(const QString &nodeId)
 
     m_centre = YVSysCombineFactory::create(id, this);
     m_centreTitle = YVSysCombineFactory::title(id);
+    m_centreNode = nodeId;
     addAppWidget(m_centreTitle, YVQAppMainWinRightBottom, m_centre);
 }

@@ -34,6 +34,7 @@ private:
     YVSysTree *m_tree = nullptr;
     YVSysCombineSettingsBase *m_centre = nullptr;
     QString m_centreTitle;
+    QString m_centreNode;
 };
 
 #endif

@@ -56,6 +56,7 @@ YVQRecordFamily YVSysPsnCertType::certTypeFamily()
     f.deleted = QT_TRANSLATE_NOOP("YVSysPsnCertTypeList", "A crew certificate type has been deleted successfully.");
 
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "Failed to get the PsnCertTypeInfo detail.");
+    f.detailFailureFocus = QStringLiteral("certTypeCd");
     f.detailMargin = 6;
     f.detailFields = {
         YVQFieldSpec::line("certTypeCd", QT_TRANSLATE_NOOP("YVSysPsnCertTypeDetail", "cert Type Cd"))

@@ -38,6 +38,7 @@ YVQRecordFamily YVSysSpecCrtOrgCombine::crtOrgFamily()
     f.deleted = QT_TRANSLATE_NOOP("YVSysSpecCrtOrgList", "A crt. org. has been deleted successfully.");
 
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "Failed to get the certificate org. detail.");
+    f.detailFailureFocus = QStringLiteral("crtOrgNo");
     f.detailFields = {
         YVQFieldSpec::line("crtOrgNo", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "org. number")).at(0, 0),
         YVQFieldSpec::line("crtOrgName", QT_TRANSLATE_NOOP("YVSysSpecCrtOrgDetail", "org. name")).at(0, 2),
@@ -91,6 +92,7 @@ YVQRecordFamily YVSysSpecCrtOrgCombine::crtOrgFamily()
             .asTyped();
     f.checks = {name, sign};
     f.resetFocus = QStringLiteral("crtOrgName");
+    f.options = YVQRecordFamily::CopyBeforeChecks;
     f.dialogSize = QSize(400, 270);
     return f;
 }

@@ -86,11 +86,13 @@ YVQRecordFamily YVSysSpecEntityCombine::entityFamily()
                 YVQFieldSpec::line("entityType", QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "EntityType"))
                     .at(2, 0)
                     .span(3)
-                    .tip(QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Please input the EntityType")),
+                    .tip(QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Please input the EntityType"))
+                    .keptOnReset(),
                 YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "EntityMemo"))
                     .at(3, 0)
                     .span(3)
-                    .tip(QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Please input the EntityMemo"))};
+                    .tip(QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Please input the EntityMemo"))
+                    .keptOnReset()};
     f.resetFocus = QStringLiteral("entityName");
     f.dialogSize = QSize(400, 150);
     f.options = YVQRecordFamily::DetailFailureOneLine;

@@ -43,6 +43,7 @@ YVQRecordFamily YVSysSpecEquCWBTCombine::cwbtFamily()
     f.deleted = QT_TRANSLATE_NOOP("YVSysEquCwbtList", "A cwbt has been deleted successfully.");
 
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Failed to get the cwbt detail.");
+    f.detailFailureFocus = QStringLiteral("cwbtNmCn");
     f.detailMargin = 6;
     f.detailFields = {
         YVQFieldSpec::line("cwbtNmCn", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Cwbt Name")).at(0, 0),

@@ -67,6 +67,7 @@ YVQRecordFamily YVSysSpecEquJobClassCombine::jobClassFamily()
 
     f.detailFailure =
         QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "Failed to get the EquJobClass  detail .");
+    f.detailFailureFocus = QStringLiteral("jobClassName");
     f.detailMargin = 6;
     f.detailFields = {
         YVQFieldSpec::line("jobClassCd", QT_TRANSLATE_NOOP("YVSysSpecEquJobClassDetail", "EquJob Class CD"))

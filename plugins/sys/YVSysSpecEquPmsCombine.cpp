@@ -21,7 +21,7 @@ YVQRecordFamily pmsDialogFamily()
 }
 } // namespace
 
-const char *const YVSysSpecEquPmsAdd::UnitTypes = "100006,100007";
+const char *const YVSysSpecEquPmsAdd::UnitTypes = "'100006','100007'";
 
 YVSysSpecEquPmsCombine::YVSysSpecEquPmsCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("equPms"), owner, parent)
@@ -60,6 +60,7 @@ YVQRecordFamily YVSysSpecEquPmsCombine::pmsFamily()
     f.selectToEdit = QT_TRANSLATE_NOOP("YVSysEquPmsList", "Please select an equ. pms to edit.");
 
     f.detailFailure = QT_TRANSLATE_NOOP("YVSysSpecEquPmsDetail", "Failed to get the pms detail.");
+    f.detailFailureFocus = QStringLiteral("pmsNmCn");
     f.detailMargin = 6;
     f.detailFields = {
         YVQFieldSpec::line("pmsNmCn", QT_TRANSLATE_NOOP("YVSysSpecEquPmsDetail", "Pms Name")).at(0, 0),

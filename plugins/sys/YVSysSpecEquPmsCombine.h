@@ -35,7 +35,8 @@ public:
     {}
 };
 
-// The two unit boxes share the units of the types "100006" and "100007", borrowed from the
+// The two unit boxes share the units of the types "100006" and "100007" (sent as one text of quoted
+// codes, which the server reads code by code), borrowed from the
 // equipment module's unit request; the dialog becomes ready once they are in (and, when editing,
 // the item after them).
 class YVSysSpecEquPmsAdd : public YVSysDialogBase

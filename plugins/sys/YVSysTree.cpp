@@ -214,6 +214,24 @@ void YVSysTree::updateTreeModel(YVQDtoModel *model)
     emit selectedItemChangedSignal(first.data(YVQDtoModel::KeyRole).toString());
 }
 
+void YVSysTree::showNode(const QString &nodeId)
+{
+    if (!m_model || nodeId.isEmpty())
+        return;
+    QList<QModelIndex> pending = {QModelIndex()};
+    while (!pending.isEmpty()) {
+        const QModelIndex parent = pending.takeFirst();
+        for (int row = 0; row < m_model->rowCount(parent); ++row) {
+            const QModelIndex index = m_model->index(row, 0, parent);
+            if (index.data(YVQDtoModel::KeyRole).toString() == nodeId) {
+                m_treeView->setCurrentIndex(index);
+                return;
+            }
+            pending.append(index);
+        }
+    }
+}
+
 void YVSysTree::nodeItemClicked(const QModelIndex &index)
 {
     if (!m_model) {

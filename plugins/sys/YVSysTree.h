@@ -35,6 +35,8 @@ public slots:
     void refreshTree() override;
     void reply(const QString &requestId, YVQReply *reply);
     void nodeItemClicked(const QModelIndex &index);
+    // Makes the node current again without announcing it (the pane on show stays its own).
+    void showNode(const QString &nodeId);
 
 private:
     void sendRequest(const QString &requestId, const QMap<QString, QString> &params);

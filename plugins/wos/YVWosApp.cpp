@@ -29,12 +29,15 @@ YVWosApp::YVWosApp(QObject *parent, YVQWorkbench *workbench)
                   [] { return new YVWosInitHistoryWin; });
     addWindowKind(QStringLiteral("WOS_TraceInfo"), QStringLiteral(QT_TR_NOOP("Wos. Trace")),
                   [] { return new YVWosTraceWin; });
-    addWindowKind(QStringLiteral("WOS_InitInfo"), QStringLiteral(QT_TR_NOOP("Wos. Init")), [] {
-        auto *window = new YVWosInitWin;
-        // A dialog over the application: nothing else is used while the options are chosen.
-        window->setWindowModality(Qt::ApplicationModal);
-        return window;
-    });
+    // The generation form is a dialog over the main window, a new one at every open.
+    WindowKind init;
+    init.function = QStringLiteral("WOS_InitInfo");
+    init.title = QStringLiteral(QT_TR_NOOP("Wos. Init"));
+    init.make = [] {
+        return new YVWosInitWin;
+    };
+    init.dialog = true;
+    addWindowKind(init);
     // The common-use part picker, for the repair plug-in's part dialogs.
     addLendable(QStringLiteral("YVPRT_NewWosCmnWin"), QStringLiteral("YVEQU_DelWosCmnWin"),
                 [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &arg) {

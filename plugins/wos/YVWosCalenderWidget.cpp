@@ -32,6 +32,13 @@ void YVWosCalendarBridge::setEvents(const QString &events)
     emit eventsChanged(events);
 }
 
+QString YVWosCalendarBridge::labels() const
+{
+    const QJsonArray weekdays = {tr("Sun"), tr("Mon"), tr("Tue"), tr("Wed"), tr("Thu"), tr("Fri"), tr("Sat")};
+    const QJsonObject labels{{QStringLiteral("today"), tr("Today")}, {QStringLiteral("weekdays"), weekdays}};
+    return QString::fromUtf8(QJsonDocument(labels).toJson(QJsonDocument::Compact));
+}
+
 QString YVWosCalendarBridge::shownTitles() const
 {
     return m_shown;

@@ -14,9 +14,12 @@ class YVWosCalendarBridge : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString events READ events NOTIFY eventsChanged)
+    Q_PROPERTY(QString labels READ labels CONSTANT)
 public:
     explicit YVWosCalendarBridge(QObject *parent);
     QString events() const;
+    // The page's own texts in the interface language (JSON: "today", and "weekdays" from Sunday).
+    QString labels() const;
     void setEvents(const QString &events);
     QString shownTitles() const;
 

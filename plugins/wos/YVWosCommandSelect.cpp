@@ -75,9 +75,6 @@ YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bo
     m_all = new YVQRadioButton(group);
     m_all->setObjectName(QStringLiteral("wosAll"));
     m_all->setText(tr("All"));
-    // The closed view opens on every closed work order, so it lists them at once.
-    if (!m_management)
-        m_all->setChecked(true);
     for (QWidget *w : {static_cast<QWidget *>(m_week), static_cast<QWidget *>(m_month),
                        static_cast<QWidget *>(m_onDate), static_cast<QWidget *>(m_date),
                        static_cast<QWidget *>(m_ago), static_cast<QWidget *>(m_all)})
@@ -209,6 +206,16 @@ void YVWosCommandSelect::confirmToSearch(QString woNo, int mode)
     else if (m_onDate->isChecked())
         date = m_date->date().toString(QStringLiteral("yyyy-MM-dd"));
     emit wosCommandSignal(woNo, mode, range, date, m_shipNo, m_optType);
+}
+
+void YVWosCommandSelect::firstSearch()
+{
+    // The closed view's first search names no period, so it lists every closed work order at once;
+    // the month chosen on the strip counts from the next search on.
+    if (m_management)
+        confirmToSearch(QString(), 1);
+    else if (!m_shipNo.isEmpty())
+        emit wosCommandSignal(QString(), 1, QString(), QString(), m_shipNo, m_optType);
 }
 
 void YVWosCommandSelect::refreshInfoList()

@@ -51,6 +51,8 @@ public slots:
     void setWosID(QString woNo, QString woStatusCd, QString woDept, QString stdName, QString woIsarchive);
     void changeByShip(QString shipNo);
     void setShipID(QString shipNo);
+    // The search the list makes when it is built.
+    void firstSearch();
     void confirmToSearch(QString woNo, int mode);
     void refreshInfoList();
     void reactToToggle(bool checked);

@@ -2,7 +2,8 @@
 
 #include "YVWosHistoryInfoList.h"
 #include "YVWosInfoDetail.h"
-#include "YVWosPartList.h"
+#include "YVWosPrtConsumption.h"
+#include "YVWosScheduledPrtList.h"
 
 #include "YVQDataListView.h"
 #include "YVQListToolBar.h"
@@ -46,11 +47,11 @@ YVQWindowSpec YVWosHistoryWin::description()
                }),
         P::own(QStringLiteral("scheduled"), QT_TR_NOOP("Wos. Part Scheduled"), YVQAppMainWinRightBottom,
                [](YVQAppMainWin *win, QWidget *parent) {
-                   return new YVWosPartList(win, parent, YVWosPartVariant::scheduled(), false);
+                   return new YVWosScheduledPrtList(win, parent, false);
                }),
         P::own(QStringLiteral("consumed"), QT_TR_NOOP("Part Consumption"), YVQAppMainWinRightBottom,
                [](YVQAppMainWin *win, QWidget *parent) {
-                   return new YVWosPartList(win, parent, YVWosPartVariant::consumed(), false);
+                   return new YVWosPrtConsumption(win, parent, false);
                }),
         P::lent(QStringLiteral("equDetail"), QT_TR_NOOP("Equ. Info Detail"), YVQAppMainWinRightBottom, kEqu,
                 QStringLiteral("YVEQU_NewEquInfoDetail"), QStringLiteral("YVEQU_DelEquInfoDetail"))};

@@ -53,12 +53,12 @@ YVWosInfoList::YVWosInfoList(YVQAppWinBase *owner, QWidget *parent, bool openMod
     m_command = new YVWosCommandSelect(owner, this, openMode);
     if (auto *box = qobject_cast<QBoxLayout *>(layout()))
         box->insertWidget(0, m_command);
-    connect(this, &YVWosInfoList::workOrderSelectedSignal, m_command, &YVWosCommandSelect::setWosID);
+    connect(this, &YVWosInfoList::selectedItemChangedSignal, m_command, &YVWosCommandSelect::setWosID);
     connect(m_command, &YVWosCommandSelect::wosCommandSignal, this, &YVWosInfoList::changeByKey);
     connect(m_command, &YVWosCommandSelect::sendPrintSignal, this, &YVWosInfoList::openSelfPrintDlg);
     connect(m_command, &YVWosCommandSelect::wosInfoListUpdateSignal, this, &YVWosInfoList::refreshList);
     connect(this, &YVQRecordListPane::rowSelected, this, &YVWosInfoList::announce);
-    m_command->confirmToSearch(QString(), 1);
+    m_command->firstSearch();
 }
 
 YVWosCommandSelect *YVWosInfoList::commandSelect() const
@@ -83,7 +83,8 @@ void YVWosInfoList::changeByKey(QString woNo, int mode, QString range, QString d
 
 bool YVWosInfoList::readyToLoad() const
 {
-    return !m_shipNo.isEmpty() && !m_optType.isEmpty() && !(m_range.isEmpty() && m_date.isEmpty());
+    // No period and no date: every work order of the view (the closed view's first search).
+    return !m_shipNo.isEmpty() && !m_optType.isEmpty();
 }
 
 QMap<QString, QString> YVWosInfoList::listParams() const
@@ -121,7 +122,7 @@ void YVWosInfoList::announce(const QVariantMap &row)
     const auto value = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
     const QString woNo = value("woNo");
     if (row.isEmpty() || !woNo.isEmpty())
-        emit workOrderSelectedSignal(woNo, value("woStatusCd"), value("woDept"), value("stdName"),
+        emit selectedItemChangedSignal(woNo, value("woStatusCd"), value("woDept"), value("stdName"),
                                      value("woIsarchive"));
     if (row.isEmpty() || !value("compNo").isEmpty())
         emit selectedItemChangedEquSignal(value("compNo"));

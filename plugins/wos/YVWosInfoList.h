@@ -22,8 +22,10 @@ public:
     bool isOpenMode() const;
 
 signals:
-    void workOrderSelectedSignal(QString woNo, QString woStatusCd, QString woDept, QString stdName,
-                                 QString woIsarchive);
+    // The current work order with its status, department, code node and archive flag; the kit's
+    // one-value signal of the same name (the number alone) is YVQRecordListPane's.
+    void selectedItemChangedSignal(QString woNo, QString woStatusCd, QString woDept, QString stdName,
+                                   QString woIsarchive);
     void selectedItemChangedEquSignal(QString compNo);
     void selectedItemChangedShipSignal(QString shipNo);
     // The loaded work orders (open view only; an empty list in the closed view).

@@ -57,6 +57,11 @@ YVWosInitWidget::YVWosInitWidget(YVQAppWinBase *owner, QWidget *parent)
     outer->addLayout(grid);
 
     m_ship = new YVQShipSelect(owner, this, QVariant());
+    // The ship is required: its mark follows the picker's caption.
+    YVQLabel *shipRequired = new YVQLabel(true, QString(), m_ship);
+    shipRequired->setObjectName(QStringLiteral("shipRequired"));
+    shipRequired->setFixedWidth(77);
+    m_ship->getHBoxLayout()->insertWidget(1, shipRequired);
     grid->addWidget(m_ship, 0, 0, 1, 5);
 
     grid->addWidget(new YVQLabel(tr("Init Option"), this), 1, 0);

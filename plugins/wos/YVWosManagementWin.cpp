@@ -3,7 +3,8 @@
 #include "YVWosCalenderWidget.h"
 #include "YVWosInfoDetail.h"
 #include "YVWosInfoList.h"
-#include "YVWosPartList.h"
+#include "YVWosPrtConsumption.h"
+#include "YVWosScheduledPrtList.h"
 
 #include "YVQTabWidget.h"
 
@@ -25,11 +26,11 @@ YVQWindowSpec YVWosManagementWin::description()
                }),
         P::own(QStringLiteral("scheduled"), QT_TR_NOOP("Wos. Part Scheduled "), YVQAppMainWinRightBottom,
                [](YVQAppMainWin *win, QWidget *parent) {
-                   return new YVWosPartList(win, parent, YVWosPartVariant::scheduled(), true);
+                   return new YVWosScheduledPrtList(win, parent, true);
                }),
         P::own(QStringLiteral("consumed"), QT_TR_NOOP("Wos. Part Consumption"), YVQAppMainWinRightBottom,
                [](YVQAppMainWin *win, QWidget *parent) {
-                   return new YVWosPartList(win, parent, YVWosPartVariant::consumed(), true);
+                   return new YVWosPrtConsumption(win, parent, true);
                }),
         P::lent(QStringLiteral("equDetail"), QT_TR_NOOP("Wos. Equ. Detail"), YVQAppMainWinRightBottom, kEqu,
                 QStringLiteral("YVEQU_NewEquInfoDetail"), QStringLiteral("YVEQU_DelEquInfoDetail"))};

@@ -15,6 +15,8 @@
 YVQRecordFamily YVWosPartDialog::family(const YVWosPartVariant &variant)
 {
     YVQRecordFamily f;
+    // The texts are this class's, whichever of the two dialogs shows them.
+    f.textContext = "YVWosPartDialog";
     f.module = QStringLiteral("wos");
     if (variant.kind == YVWosPartVariant::Scheduled)
         f.record = [] {

@@ -1,7 +1,8 @@
 #include "YVWosPartList.h"
 #include "YVQFamilyRegistry.h"
 
-#include "YVWosPartDialog.h"
+#include "YVWosPrtConsumptionAdd.h"
+#include "YVWosScheduledPrtAdd.h"
 
 #include "YVQListToolBar.h"
 
@@ -13,6 +14,8 @@ YVQRecordFamily YVWosPartList::family(const YVWosPartVariant &variant, const QSt
 {
     YVQRecordFamily f;
     f.module = QStringLiteral("wos");
+    // The texts are this class's, whichever of the two lists shows them.
+    f.textContext = "YVWosPartList";
     f.rightsWindow = rightsWindow;
     f.rightsPane = variant.rightsPane;
     f.keyProperty = variant.keyProperty;
@@ -98,11 +101,12 @@ YVQRecordDialog *YVWosPartList::createDialog(int mode, const QString &key)
 {
     if (!owningWindow())
         return nullptr;
-    QVariantMap row = getCurrentRowData();
-    if (mode == YVQRecordDialog::AddMode)
-        return new YVWosPartDialog(owningWindow(), owningWindow(), m_variant, mode, m_key, QVariantMap(), m_compNo,
-                                   m_forJob);
-    return new YVWosPartDialog(owningWindow(), owningWindow(), m_variant, mode, key, row, m_compNo, m_forJob);
+    const bool add = mode == YVQRecordDialog::AddMode;
+    const QVariantMap row = add ? QVariantMap() : getCurrentRowData();
+    const QString dialogKey = add ? m_key : key;
+    if (m_variant.kind == YVWosPartVariant::Scheduled)
+        return new YVWosScheduledPrtAdd(owningWindow(), owningWindow(), mode, dialogKey, row, m_compNo, m_forJob);
+    return new YVWosPrtConsumptionAdd(owningWindow(), owningWindow(), mode, dialogKey, row, m_compNo, m_forJob);
 }
 
 namespace {

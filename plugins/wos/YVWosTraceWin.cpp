@@ -2,7 +2,8 @@
 
 #include "YVWosInfoDetail.h"
 #include "YVWosInfoList.h"
-#include "YVWosPartList.h"
+#include "YVWosPrtConsumption.h"
+#include "YVWosScheduledPrtList.h"
 
 YVQWindowSpec YVWosTraceWin::description()
 {
@@ -19,11 +20,11 @@ YVQWindowSpec YVWosTraceWin::description()
                }),
         P::own(QStringLiteral("scheduled"), QT_TR_NOOP("Wos. Part Scheduled "), YVQAppMainWinRightBottom,
                [](YVQAppMainWin *win, QWidget *parent) {
-                   return new YVWosPartList(win, parent, YVWosPartVariant::scheduled(), true);
+                   return new YVWosScheduledPrtList(win, parent, true);
                }),
         P::own(QStringLiteral("consumed"), QT_TR_NOOP("Wos. Part Consumption"), YVQAppMainWinRightBottom,
                [](YVQAppMainWin *win, QWidget *parent) {
-                   return new YVWosPartList(win, parent, YVWosPartVariant::consumed(), true);
+                   return new YVWosPrtConsumption(win, parent, true);
                }),
         P::lent(QStringLiteral("equDetail"), QT_TR_NOOP("Wos. Equ. Detail"), YVQAppMainWinRightBottom,
                 QStringLiteral("Yorvan.TivApp.Equ"), QStringLiteral("YVEQU_NewEquInfoDetail"),

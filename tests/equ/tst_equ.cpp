@@ -778,6 +778,9 @@ void TstEqu::templateFillsNewJobKeepingTypedFields()
     QVERIFY(selectRow(templates, QStringLiteral("PMS101")));
     QTRY_COMPARE_WITH_TIMEOUT(value(find(picker, "pmsDetail"), QStringLiteral("pmsCd")),
                               QStringLiteral("PMS101"), YVTestWaitMs);
+    // Both units: the cycle's and the tolerances'.
+    QCOMPARE(value(find(picker, "pmsDetail"), QStringLiteral("pmsWorkCycleUnitName")), QStringLiteral("Hour"));
+    QCOMPARE(value(find(picker, "pmsDetail"), QStringLiteral("pmsWorkCycleErrUnitName")), QStringLiteral("Hour"));
     picker->findChild<YVQToolBar *>()->findActionByName("YVQSYSACTION_RESET")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
 
@@ -792,8 +795,9 @@ void TstEqu::templateFillsNewJobKeepingTypedFields()
     QCOMPARE(value(dialog, QStringLiteral("jobDept")), QStringLiteral("D101"));
     QCOMPARE(value(dialog, QStringLiteral("jobClassCd")), QStringLiteral("B"));
     QCOMPARE(value(dialog, QStringLiteral("jobDesc")), QStringLiteral("Dismantle, clean, pressure test"));
-    QCOMPARE(value(dialog, QStringLiteral("jobCycle")), QStringLiteral("4000"));
-    QCOMPARE(value(dialog, QStringLiteral("jobCycleUnit")), QString());
+    // Dated now, the job takes the chosen class's dated cycle over the template's.
+    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, QStringLiteral("jobCycle")), QStringLiteral("1"), YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("jobCycleUnit")), QStringLiteral("100009"));
     delete dialog.data();
 }
 

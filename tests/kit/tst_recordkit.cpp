@@ -316,7 +316,8 @@ void TstRecordKit::faultCases_data()
 {
     QTest::addColumn<QString>("fault");
     for (const char *fault : {"list status 1", "list status 2", "refused dialog request", "failed save",
-                              "stale detail reply", "missing saved key", "empty model"})
+                              "stale detail reply", "missing saved key", "empty model", "failed detail",
+                              "empty tree answer"})
         QTest::newRow(fault) << QString::fromLatin1(fault);
 }
 
@@ -392,6 +393,34 @@ void TstRecordKit::faultCases()
         QCOMPARE(announced.last().at(0).toMap(), QVariantMap());
         QCOMPARE(value(detail(), QStringLiteral("partNo")), QString());
         QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    } else if (fault == QLatin1String("failed detail")) {
+        // The failure box empties the detail and hands the focus to the field the family names.
+        QVERIFY(selectRow(list(), QStringLiteral("P104")));
+        QVERIFY(m_win->isPending(kDetailGet));
+        list()->getTableView()->setFocus();
+        YVQReply refused;
+        refused.setRtnStatus(YVQReplyFailed);
+        m_win->requestFinished(kDetailGet, &refused);
+        QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The part could not be read."));
+        QCOMPARE(value(detail(), QStringLiteral("partNo")), QString());
+        QCOMPARE(m_win->focusWidget(), detail()->findChild<QWidget *>(QStringLiteral("partName")));
+    } else if (fault == QLatin1String("empty tree answer")) {
+        // A tree whose new answer holds no node shows none, and the panes below it follow.
+        auto *tree = find<YVQRecordTreePane>(m_win, "kitGroupTree");
+        tree->refreshTree();
+        const QString treeGet = QStringLiteral("YVKitGroupTree_GetTree");
+        QVERIFY(m_win->isPending(treeGet));
+        YVQReply empty;
+        empty.setRtnStatus(YVQReplySuccess);
+        empty.setBodyData(QVariantList());
+        m_win->requestFinished(treeGet, &empty);
+        const QTreeView *view = tree->findChild<QTreeView *>();
+        QVERIFY(!view->model() || view->model()->rowCount() == 0);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(list()), 0, YVTestWaitMs);
+        // The next answer with nodes shows them again.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(treeGet), YVTestWaitMs);
+        tree->refreshTree();
+        QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() > 0, YVTestWaitMs);
     }
 }
 

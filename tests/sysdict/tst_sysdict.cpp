@@ -611,6 +611,9 @@ private slots:
     void codeCheckAndReadOnlyKey();
     void validationChecks_data();
     void validationChecks();
+    void resetAfterSave_data();
+    void resetAfterSave();
+    void memoOnlyAddClosesWithoutQuestion();
     void twoDialogsOpenWhileListStaysUsable();
     void everyNodeOpensItsPane();
     void paneAddedAfterRightsAnswerShowsGrantedOnly();
@@ -881,6 +884,91 @@ void TstSysDict::validationChecks()
     QVERIFY(dialog->isVisible());
     QCOMPARE(state(dialog), ready);
     QCOMPARE(m_env.server()->records(f.table).size(), count);
+    delete dialog.data();
+}
+
+void TstSysDict::resetAfterSave_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("save"); // a save that the checks refuse comes before the reset
+    QTest::addColumn<QVariantMap>("input");
+    QTest::addColumn<QVariantMap>("afterReset");
+    QTest::addColumn<QString>("focus");
+    const QVariantMap none;
+    // Families that copy the inputs before their checks: Reset shows the refused attempt.
+    QTest::newRow("org type: edit refused") << 19 << true << true << QVariantMap{{"orgTypeName", ""}}
+                                            << QVariantMap{{"orgTypeName", ""}} << "orgTypeCd";
+    QTest::newRow("certificate organisation: edit refused")
+        << 37 << true << true << QVariantMap{{"crtOrgName", ""}} << QVariantMap{{"crtOrgName", ""}} << "crtOrgName";
+    QTest::newRow("unit: edit refused") << 54 << true << true << QVariantMap{{"unitName", ""}}
+                                        << QVariantMap{{"unitName", ""}} << "unitName";
+    QTest::newRow("counter entity type: edit refused")
+        << 11 << true << true << QVariantMap{{"cetName", ""}} << QVariantMap{{"cetName", ""}} << "cetCd";
+    // Where the focus goes differs between a new record and an edit.
+    QTest::newRow("counter entity type: add") << 11 << false << true << QVariantMap{{"cetName", "Pump"}}
+                                              << QVariantMap{{"cetName", ""}} << "cetName";
+    QTest::newRow("dictionary: add") << 1 << false << true << QVariantMap{{"dictName", "Sex"}}
+                                     << QVariantMap{{"dictName", ""}} << "dictName";
+    QTest::newRow("dictionary: edit") << 1 << true << true << QVariantMap{{"dictName", ""}} << none << "dictId";
+    QTest::newRow("application status: add") << 7 << false << true << QVariantMap{{"apsStatName", "Open"}}
+                                             << QVariantMap{{"apsStatName", ""}} << "apsStatCd";
+    QTest::newRow("application status: edit")
+        << 7 << true << true << QVariantMap{{"apsStatName", ""}} << none << "apsStatName";
+    // A new warehouse entity's reset keeps its type and memo.
+    QTest::newRow("warehouse entity: add")
+        << 31 << false << false
+        << QVariantMap{{"entityRealNo", "W9"}, {"entityName", "Bond store"}, {"entityType", "Store"}, {"memo", "Aft"}}
+        << QVariantMap{{"entityRealNo", ""}, {"entityName", ""}, {"entityType", "Store"}, {"memo", "Aft"}}
+        << "entityName";
+}
+
+void TstSysDict::resetAfterSave()
+{
+    QFETCH(int, node);
+    QFETCH(bool, edit);
+    QFETCH(bool, save);
+    QFETCH(QVariantMap, input);
+    QFETCH(QVariantMap, afterReset);
+    QFETCH(QString, focus);
+    Family f = familyCases().first();
+    for (const Family &candidate : familyCases()) {
+        if (candidate.node == node)
+            f = candidate;
+    }
+    QCOMPARE(f.node, node);
+    QVERIFY(openNode(f));
+    QPointer<YVQAppWinBase> dialog =
+        openDialog(m_win, list(f), edit ? "YVQSYSACTION_EDIT" : "YVQSYSACTION_ADD", f.dialog);
+    QVERIFY(dialog);
+    QVERIFY(settled(dialog));
+    fill(dialog, input);
+    if (save) {
+        YVTestPanes::save(dialog);
+        QCOMPARE(YVQDialogSeam::shownCount(), 1);
+        QVERIFY(dialog && dialog->isVisible());
+    }
+    press(dialog, "YVQSYSACTION_RESET");
+    for (auto it = afterReset.cbegin(); it != afterReset.cend(); ++it)
+        QCOMPARE(value(dialog, it.key()), it.value().toString());
+    QCOMPARE(dialog->focusWidget(), dialog->findChild<QWidget *>(focus));
+    delete dialog.data();
+}
+
+void TstSysDict::memoOnlyAddClosesWithoutQuestion()
+{
+    // A new unit type whose memo alone was typed in closes without asking; the memo is not watched.
+    Family f = familyCases().first();
+    for (const Family &candidate : familyCases()) {
+        if (candidate.node == 3)
+            f = candidate;
+    }
+    QVERIFY(openNode(f));
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(f), "YVQSYSACTION_ADD", f.dialog);
+    QVERIFY(dialog);
+    fill(dialog, QStringLiteral("unitTypeMemo"), QStringLiteral("Typed only here"));
+    QVERIFY(dialog->close());
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
     delete dialog.data();
 }
 

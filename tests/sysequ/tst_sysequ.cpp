@@ -9,6 +9,7 @@
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppWinBase.h"
+#include "YVQRecordDialog.h"
 
 #include "YVQAction.h"
 #include "YVQComboBox.h"
@@ -302,6 +303,13 @@ void TstSysEqu::pmsListDetailAddEditWithoutDelete()
     const QSet<QString> units = {"100008", "100009", "100010", "100011", "100012"};
     QCOMPARE(offered(dialog, "pmsWorkCycleUnit"), units);
     QCOMPARE(offered(dialog, "pmsWorkCycleErrUnit"), units);
+    // The unit types go out as one text of quoted codes; the server binds each code.
+    auto *form = qobject_cast<YVQRecordDialog *>(dialog.data());
+    for (const YVQFieldSpec &field : form->family().inputs) {
+        if (field.property == QLatin1String("pmsWorkCycleUnit"))
+            QCOMPARE(form->resolve(field.lookup.params.value(QStringLiteral("unitTypeCdAin"))),
+                     QStringLiteral("'100006','100007'"));
+    }
     fill(dialog, "pmsWorkCycleUnit", "100012");
     QCOMPARE(dialog->findChild<YVQComboBox *>("pmsWorkCycleUnit")->currentText(),
              QStringLiteral("Thousand hours"));

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTableView>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -228,12 +229,18 @@ void TstSysOrganisation::companyFormAsksBeforeLeaving()
     QVERIFY(openNode(28, "YVSysCompanyCombine"));
     form = find(m_win, "YVSysCompany");
     QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
+    // Once loaded, the first field has the focus; the memo boxes stay low.
+    QCOMPARE(m_win->focusWidget(), form->findChild<QWidget *>(QStringLiteral("companyName")));
+    for (const char *memo : {"companyLocation", "companyTel", "memo"})
+        QVERIFY(form->findChild<QWidget *>(QLatin1String(memo))->height() <= 60);
     fill(form, QStringLiteral("memo"), QStringLiteral("Typed, not saved"));
-    // No keeps the form with its input; Yes leaves it.
+    // No keeps the form with its input, and its node in the tree; Yes leaves it.
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     QVERIFY(clickTreeNode(find(m_win, "YVSysTree"), 1));
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QVERIFY(form);
+    QCOMPARE(find(m_win, "YVSysTree")->findChild<QTreeView *>()->currentIndex().data(33).toString(),
+             QStringLiteral("28"));
     QCOMPARE(value(form, QStringLiteral("memo")), QStringLiteral("Typed, not saved"));
     QVERIFY(!find(m_win, "YVSysDictCombine"));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);

@@ -18,11 +18,27 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
 
 using namespace YVTestPanes;
+
+namespace {
+// Marks the calendar's own texts as a translation would change them.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArray(context) == "YVWosCalendarBridge")
+            return QStringLiteral("<%1>").arg(QString::fromUtf8(source));
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
 
 class TstWosCalendar : public QObject
 {
@@ -34,8 +50,10 @@ private slots:
     void eventsAsData();
     void listOnCalendarAndClick();
     void namesStayText();
+    void pageTextsInTheInterfaceLanguage();
 
 private:
+    MarkingTranslator m_translator;
     QObject *calendar() const { return find(m_win, "QCalendar"); }
     QStringList shownTitles() const;
     bool show(const QVariantList &orders);
@@ -47,6 +65,7 @@ private:
 void TstWosCalendar::initTestCase()
 {
     QString error;
+    QCoreApplication::installTranslator(&m_translator);
     QVERIFY(QDir().mkpath(m_env.root() + QStringLiteral("/data/wos")));
     QVERIFY(QFile::copy(QStringLiteral(YV_WOS_CALENDAR_PAGE), m_env.root() + QStringLiteral("/data/wos/calendar.html")));
     QVERIFY2(m_env.start(&error), qPrintable(error));
@@ -153,6 +172,21 @@ void TstWosCalendar::namesStayText()
     QVERIFY(show({}));
     QTRY_VERIFY_WITH_TIMEOUT(shownTitles().isEmpty(), YVTestWaitMs);
     QCOMPARE(clicked.count(), 0);
+}
+
+void TstWosCalendar::pageTextsInTheInterfaceLanguage()
+{
+    auto *view = calendar()->findChild<QWebEngineView *>();
+    QString shown;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            view->page()->runJavaScript(
+                QStringLiteral("document.getElementById('today').textContent + '|' + "
+                               "document.getElementById('weekdays').children[1].textContent"),
+                [&shown](const QVariant &result) { shown = result.toString(); });
+            return shown == QLatin1String("<Today>|<Mon>");
+        }(),
+        YVTestWaitMs);
 }
 
 QTEST_MAIN(TstWosCalendar)

@@ -9,6 +9,7 @@
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQFieldBinding.h"
+#include "YVQMainWindow.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
@@ -27,8 +28,10 @@
 
 #include "YVStandinServer.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QDateEdit>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
@@ -431,10 +434,21 @@ void TstWosManage::generationAndHistory()
 {
     const int runsBefore = m_env.server()->records(QStringLiteral("wos_wo_init_history")).size();
     m_env.open(QStringLiteral("WOS_InitInfo"));
-    QPointer<YVQAppWinBase> init = m_env.window(QStringLiteral("Wos. Init"));
+    // A window-modal dialog over the main window, not a tab among the module windows.
+    QVERIFY(!m_env.window(QStringLiteral("Wos. Init")));
+    QPointer<YVQAppWinBase> init;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (widget->inherits("YVWosInitWin") && widget->isVisible())
+            init = qobject_cast<YVQAppWinBase *>(widget);
+    }
     QVERIFY(init);
+    QCOMPARE(init->windowModality(), Qt::WindowModal);
+    QCOMPARE(init->parentWidget(), static_cast<QWidget *>(YVQWorkbench::instance()->mainWin()));
+    QCOMPARE(init->windowTitle(), QStringLiteral("Wos. Init"));
     QWidget *form = find(init, "wosInitWidget");
     QVERIFY(form);
+    // The ship, which a run cannot lack, carries the required mark.
+    QVERIFY(form->findChild<QLabel *>(QStringLiteral("shipRequired"))->text().contains(QLatin1String("*")));
     form->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
     auto *begin = form->findChild<QDateEdit *>(QStringLiteral("beginDate"));
     auto *end = form->findChild<QDateEdit *>(QStringLiteral("endDate"));
@@ -564,8 +578,11 @@ void TstWosManage::partTabs()
     // Scheduled: a part of the work order's equipment, through the common-use part picker.
     QVERIFY(choose(QStringLiteral("WO105")));
     QVERIFY(waitForRows(scheduled, 0));
+    // Each list and its dialog are classes of their own, so each prints under its own name.
+    QVERIFY(scheduled->inherits("YVWosScheduledPrtList") && consumed->inherits("YVWosPrtConsumption"));
     YVQRecordDialog *dialog = openPartDialog(m_win, scheduled, "YVQSYSACTION_ADD");
     QVERIFY(dialog);
+    QVERIFY(dialog->inherits("YVWosScheduledPrtAdd"));
     find<QToolButton>(dialog, "commonPartButton")->click();
     QPointer<QWidget> picker = find(dialog, "YVWosCmnPrtWin");
     QVERIFY(picker);
@@ -701,6 +718,8 @@ void TstWosManage::traceModePanel()
     auto *traceList = find<YVQRecordListPane>(traceWin, "wosInfoList");
     QWidget *trace = find(traceWin, "wosCommandSelect");
     QTRY_VERIFY_WITH_TIMEOUT(rows(traceList) >= 6, YVTestWaitMs);
+    // It opens on the month, though its first search lists every closed work order.
+    QVERIFY(trace->findChild<YVQRadioButton *>(QStringLiteral("wosMonth"))->isChecked());
     QCOMPARE(traceList->getTableView()->model()->columnCount(), 10);
     QVERIFY(!commandOf(trace, "Arrange"));
     auto act = [&](const char *name) { return commandOf(trace, name); };

@@ -244,8 +244,8 @@
         <translation>图纸名称</translation>
     </message>
     <message>
-        <source>Blueprint Cd</source>
-        <translation>图纸编码</translation>
+        <source>Blueprint Path</source>
+        <translation>图纸路径</translation>
     </message>
     <message>
         <source>OK</source>

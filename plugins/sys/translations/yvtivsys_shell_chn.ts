@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <source>Vendor Bank Name</source>
-        <translation>供应商开户银行</translation>
+        <translation>供应商开户银行名称</translation>
     </message>
     <message>
         <source>Please input the vendor bank name.</source>
@@ -1067,7 +1067,7 @@
     </message>
     <message>
         <source>Vendor Bank</source>
-        <translation>供应商开户银行</translation>
+        <translation>供应商开户行</translation>
     </message>
     <message>
         <source>Please input the vendor bank.</source>
@@ -1198,11 +1198,11 @@
     </message>
     <message>
         <source>Vendor Bank Name</source>
-        <translation>供应商开户银行</translation>
+        <translation>供应商开户银行名称</translation>
     </message>
     <message>
         <source>Vendor Bank</source>
-        <translation>供应商开户银行</translation>
+        <translation>供应商开户行</translation>
     </message>
     <message>
         <source>Vendor Bank Account Number</source>
@@ -3463,7 +3463,7 @@
     </message>
     <message>
         <source>Please input the company Introduce.</source>
-        <translation>请输入公司简介。</translation>
+        <translation>请输入公司简称。</translation>
     </message>
     <message>
         <source>Please input the company Corporate.</source>
@@ -3491,7 +3491,7 @@
     </message>
     <message>
         <source>CompanyIntroduce</source>
-        <translation>公司简介</translation>
+        <translation>公司简称</translation>
     </message>
     <message>
         <source>CompanyCorporate</source>

@@ -535,7 +535,7 @@
         <name>YVWosHistoryWin</name>
         <message>
             <source>Include Child Equ.</source>
-            <translation>包含下级设备</translation>
+            <translation>包含子节点设备</translation>
         </message>
         <message>
             <source>Cwbt Tree</source>

@@ -45,6 +45,7 @@ YVQRecordFamily KitPartList::partFamily()
     f.deleteQuestion = QStringLiteral("Delete the part?");
     f.deleted = QStringLiteral("The part has been deleted.");
     f.detailFailure = QStringLiteral("The part could not be read.");
+    f.detailFailureFocus = QStringLiteral("partName");
     f.detailFields = {YVQFieldSpec::line("partNo", "Part No").at(0, 0),
                       YVQFieldSpec::line("partName", "Name").at(0, 2),
                       YVQFieldSpec::line("unitCd", "Unit").at(1, 0),

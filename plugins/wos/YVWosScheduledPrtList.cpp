@@ -1,0 +1,7 @@
+#include "YVWosScheduledPrtList.h"
+
+YVWosScheduledPrtList::YVWosScheduledPrtList(YVQAppWinBase *owner, QWidget *parent, bool editable,
+                                             const QString &rightsWindow, bool forJob)
+    : YVWosPartList(owner, parent, YVWosPartVariant::scheduled(), editable, rightsWindow, forJob)
+{
+}

@@ -1,0 +1,209 @@
+// Kit forms without a server: a dialog opens within the screen and its form scrolls where it must;
+// what a reset shows and where it puts the focus.
+#include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
+
+#include "YVQDialogSeam.h"
+#include "YVQEditToolBar.h"
+#include "YVQFieldBinding.h"
+#include "YVQListToolBar.h"
+#include "YVQTextEdit.h"
+
+#include "sample/KitRecords.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+YVQRecordFamily partFamily()
+{
+    YVQRecordFamily f;
+    f.record = [] {
+        return new KitPart;
+    };
+    f.keyProperty = QStringLiteral("partNo");
+    f.inputs = {YVQFieldSpec::line("partNo", "Part No").at(0, 0).keyInput(),
+                YVQFieldSpec::line("partName", "Name").at(1, 0),
+                YVQFieldSpec::line("unitCd", "Unit").at(2, 0),
+                YVQFieldSpec::memo("memo", "Memo").at(3, 0)};
+    f.checks = {YVQCheckSpec::notEmpty("partName", "Please input the name.")};
+    return f;
+}
+
+// As many inputs as the equipment's dialog: lines in two columns and four memos under them.
+YVQRecordFamily tallFamily()
+{
+    YVQRecordFamily f = partFamily();
+    f.inputs.clear();
+    const QStringList lines = {"partNo", "partName", "unitCd", "groupNo", "active", "dueDate", "storeGroup", "groupName"};
+    for (int i = 0; i < lines.size(); ++i)
+        f.inputs.append(YVQFieldSpec::line(lines.at(i), lines.at(i)).at(i / 2, (i % 2) * 2));
+    for (int i = 0; i < 4; ++i)
+        f.inputs.append(YVQFieldSpec::memo(i == 0 ? QStringLiteral("memo") : QStringLiteral("memo%1").arg(i),
+                                           "Memo")
+                            .at(4 + i, 0)
+                            .span(3));
+    f.dialogSize = QSize(600, 500);
+    return f;
+}
+
+bool insideScreen(const QWidget *window)
+{
+    return window->screen()->availableGeometry().contains(window->frameGeometry());
+}
+} // namespace
+
+class TstKitForms : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { YVQDialogSeam::setScripted(true); }
+    void init() { YVQDialogSeam::reset(); }
+
+    void dialogFitsTheScreen_data();
+    void dialogFitsTheScreen();
+    void resetAfterRefusedSave_data();
+    void resetAfterRefusedSave();
+    void resetFocusAndKeptInputs_data();
+    void resetFocusAndKeptInputs();
+    void toolbarWhenUpstreamEmpties_data();
+    void toolbarWhenUpstreamEmpties();
+};
+
+void TstKitForms::dialogFitsTheScreen_data()
+{
+    QTest::addColumn<bool>("tall");
+    QTest::newRow("small form keeps its size") << false;
+    QTest::newRow("tall form scrolls") << true;
+}
+
+void TstKitForms::dialogFitsTheScreen()
+{
+    QFETCH(bool, tall);
+    YVQRecordFamily family = tall ? tallFamily() : partFamily();
+    if (tall) {
+        // Taller than the screen even without the memos' own height.
+        for (int i = 0; i < 30; ++i)
+            family.inputs.append(YVQFieldSpec::line(QStringLiteral("extra%1").arg(i), "Extra").at(8 + i, 0));
+    }
+    YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), family);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect screen = dialog.screen()->availableGeometry();
+    QVERIFY2(insideScreen(&dialog), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                    .arg(dialog.frameGeometry().x())
+                                                    .arg(dialog.frameGeometry().y())
+                                                    .arg(dialog.frameGeometry().width())
+                                                    .arg(dialog.frameGeometry().height())));
+    // The Save button is where it can be clicked.
+    QWidget *toolBar = dialog.findChild<YVQEditToolBar *>();
+    QVERIFY(screen.contains(toolBar->mapToGlobal(toolBar->rect().center())));
+    // Memo boxes ask for a few lines, not a screen.
+    const auto memos = dialog.findChildren<YVQTextEdit *>();
+    for (const YVQTextEdit *memo : memos)
+        QVERIFY(memo->sizeHint().height() <= 6 * memo->fontMetrics().lineSpacing());
+    auto *scroll = dialog.findChild<QScrollArea *>(QStringLiteral("yvFormScroll"));
+    QVERIFY(scroll);
+    if (tall) {
+        // The inputs below the fold are reached by scrolling.
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    } else {
+        // A form that fits shows whole, without scrolling.
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    }
+}
+
+void TstKitForms::resetAfterRefusedSave_data()
+{
+    QTest::addColumn<bool>("copyBeforeChecks");
+    QTest::addColumn<QString>("afterReset");
+    QTest::newRow("checks first: the load again") << false << QStringLiteral("Loaded");
+    QTest::newRow("copy first: the attempt") << true << QStringLiteral("Tried");
+}
+
+void TstKitForms::resetAfterRefusedSave()
+{
+    QFETCH(bool, copyBeforeChecks);
+    QFETCH(QString, afterReset);
+    YVQRecordFamily family = partFamily();
+    family.checks = {YVQCheckSpec::notEmpty("unitCd", "Please input the unit.")};
+    if (copyBeforeChecks)
+        family.options |= YVQRecordFamily::CopyBeforeChecks;
+    // An edit of a family without a load shows the record as it was made: set it, then load.
+    YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::EditMode, QStringLiteral("P1"), family);
+    QCOMPARE(dialog.winState(), int(YVQRecordDialog::StateReady));
+    dialog.record()->setProperty("partName", QStringLiteral("Loaded"));
+    dialog.resetInput();
+    QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("partName"))), QStringLiteral("Loaded"));
+
+    YVQFieldBinding::setValue(dialog.input(QStringLiteral("partName")), QStringLiteral("Tried"));
+    dialog.saveInfo();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input the unit."));
+    dialog.resetInput();
+    QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("partName"))), afterReset);
+}
+
+void TstKitForms::resetFocusAndKeptInputs_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("unitAfterReset");
+    QTest::newRow("add") << int(YVQRecordDialog::AddMode) << QStringLiteral("partName") << QStringLiteral("KG");
+    QTest::newRow("edit") << int(YVQRecordDialog::EditMode) << QStringLiteral("partNo") << QString();
+}
+
+void TstKitForms::resetFocusAndKeptInputs()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, focus);
+    QFETCH(QString, unitAfterReset);
+    YVQRecordFamily family = partFamily();
+    family.resetFocus = QStringLiteral("partName");
+    // The edit's focus goes to its read-only key.
+    family.resetFocusEdit = QStringLiteral("partNo");
+    family.inputs[2].keptOnReset();
+    YVQRecordDialog dialog(nullptr, nullptr, mode, QStringLiteral("P1"), family);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.input(QStringLiteral("memo"))->setFocus();
+    YVQFieldBinding::setValue(dialog.input(QStringLiteral("partName")), QStringLiteral("Typed"));
+    YVQFieldBinding::setValue(dialog.input(QStringLiteral("unitCd")), QStringLiteral("KG"));
+    dialog.resetInput();
+    QCOMPARE(dialog.focusWidget(), dialog.input(focus));
+    // A new record's kept input holds what was typed; an edit shows its record again.
+    QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("unitCd"))), unitAfterReset);
+    QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("partName"))), QString());
+}
+
+void TstKitForms::toolbarWhenUpstreamEmpties_data()
+{
+    QTest::addColumn<bool>("staysEnabled");
+    QTest::newRow("disabled again") << false;
+    QTest::newRow("stays enabled once loaded") << true;
+}
+
+void TstKitForms::toolbarWhenUpstreamEmpties()
+{
+    QFETCH(bool, staysEnabled);
+    YVQRecordFamily family = partFamily();
+    family.listGet = {QStringLiteral("KitParts_Get"), QStringLiteral("kitPartList")};
+    family.upstreamParams = {QStringLiteral("groupNo")};
+    family.options = YVQRecordFamily::NoFirstLoad;
+    if (staysEnabled)
+        family.options |= YVQRecordFamily::ToolbarStaysEnabled;
+    YVQRecordListPane list(QStringLiteral("parts"), nullptr, nullptr, family);
+    // Nothing chosen upstream yet: nothing to act on.
+    list.follow({{QStringLiteral("groupNo"), QString()}});
+    QVERIFY(!list.getToolbar()->isEnabled());
+    list.follow({{QStringLiteral("groupNo"), QStringLiteral("101")}});
+    QVERIFY(list.getToolbar()->isEnabled());
+    list.follow({{QStringLiteral("groupNo"), QString()}});
+    QCOMPARE(list.getToolbar()->isEnabled(), staysEnabled);
+}
+
+QTEST_MAIN(TstKitForms)
+#include "tst_kitforms.moc"
