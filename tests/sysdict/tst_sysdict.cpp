@@ -20,7 +20,9 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTableView>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -614,6 +616,8 @@ private slots:
     void resetAfterSave_data();
     void resetAfterSave();
     void memoOnlyAddClosesWithoutQuestion();
+    void statusTipsInChinese_data() { families(); }
+    void statusTipsInChinese();
     void twoDialogsOpenWhileListStaysUsable();
     void everyNodeOpensItsPane();
     void paneAddedAfterRightsAnswerShowsGrantedOnly();
@@ -969,6 +973,34 @@ void TstSysDict::memoOnlyAddClosesWithoutQuestion()
     fill(dialog, QStringLiteral("unitTypeMemo"), QStringLiteral("Typed only here"));
     QVERIFY(dialog->close());
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    delete dialog.data();
+}
+
+void TstSysDict::statusTipsInChinese()
+{
+    // Under the Chinese set, every status tip of the family's dialog is Chinese (none is left in
+    // the English of its source).
+    QFETCH(int, index);
+    const Family f = familyCases().at(index);
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(YV_SYS_CHINESE)));
+    QCoreApplication::installTranslator(&chinese);
+    const auto restore = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
+    QVERIFY(openNode(f));
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(f), "YVQSYSACTION_ADD", f.dialog);
+    QVERIFY(dialog);
+    int tips = 0;
+    for (const QWidget *widget : dialog->findChildren<QWidget *>()) {
+        const QString tip = widget->statusTip();
+        if (tip.isEmpty())
+            continue;
+        ++tips;
+        bool chineseText = false;
+        for (const QChar c : tip)
+            chineseText = chineseText || c.unicode() >= 0x2E80;
+        QVERIFY2(chineseText, qPrintable(widget->objectName() + QStringLiteral(": ") + tip));
+    }
+    QVERIFY(tips > 0);
     delete dialog.data();
 }
 

@@ -19,6 +19,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTableView>
+#include <YVQDtoModel.h>
+
 #include <QTreeView>
 #include <QtTest>
 
@@ -239,7 +241,7 @@ void TstSysOrganisation::companyFormAsksBeforeLeaving()
     QVERIFY(clickTreeNode(find(m_win, "YVSysTree"), 1));
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QVERIFY(form);
-    QCOMPARE(find(m_win, "YVSysTree")->findChild<QTreeView *>()->currentIndex().data(33).toString(),
+    QCOMPARE(find(m_win, "YVSysTree")->findChild<QTreeView *>()->currentIndex().data(YVQDtoModel::KeyRole).toString(),
              QStringLiteral("28"));
     QCOMPARE(value(form, QStringLiteral("memo")), QStringLiteral("Typed, not saved"));
     QVERIFY(!find(m_win, "YVSysDictCombine"));

@@ -97,10 +97,6 @@
         <translation>权限已修改。</translation>
     </message>
     <message>
-        <source>Auth Name</source>
-        <translation>权限名称</translation>
-    </message>
-    <message>
         <source>Please input auth name.</source>
         <translation>请输入权限名称。</translation>
     </message>
@@ -127,6 +123,10 @@
     <message>
         <source>Auth. chinese name can&apos;t be null,length limited in 100 characters.</source>
         <translation>权限中文名称不能为空，长度不超过100个字符。</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
     </message>
 </context>
 <context>
@@ -727,12 +727,12 @@
         <translation>员工姓名</translation>
     </message>
     <message>
-        <source>IsLocked</source>
-        <translation>已锁定</translation>
-    </message>
-    <message>
         <source>Remark</source>
         <translation>备注</translation>
+    </message>
+    <message>
+        <source>Avalable&amp;Locked</source>
+        <translation>可用与锁定</translation>
     </message>
 </context>
 <context>

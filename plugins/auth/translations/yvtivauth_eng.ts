@@ -97,10 +97,6 @@
         <translation>A piece of auth information has been edited successfully.</translation>
     </message>
     <message>
-        <source>Auth Name</source>
-        <translation>Auth Name</translation>
-    </message>
-    <message>
         <source>Please input auth name.</source>
         <translation>Please input auth name.</translation>
     </message>
@@ -127,6 +123,10 @@
     <message>
         <source>Auth. chinese name can&apos;t be null,length limited in 100 characters.</source>
         <translation>Auth. chinese name can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -727,12 +727,12 @@
         <translation>Employee Name</translation>
     </message>
     <message>
-        <source>IsLocked</source>
-        <translation>IsLocked</translation>
-    </message>
-    <message>
         <source>Remark</source>
         <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Avalable&amp;Locked</source>
+        <translation>Avalable&amp;Locked</translation>
     </message>
 </context>
 <context>

@@ -1265,6 +1265,10 @@ all equipments which are operated in the same time are usually binded the same c
         <source>Memo</source>
         <translation>备注</translation>
     </message>
+    <message>
+        <source>Pms. work cycle err. unit</source>
+        <translation>误差单位</translation>
+    </message>
 </context>
 <context>
     <name>YVEquPmsList</name>

@@ -244,12 +244,12 @@
         <translation>Blueprint Name</translation>
     </message>
     <message>
-        <source>Blueprint Cd</source>
-        <translation>Blueprint Cd</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Blueprint Path</source>
+        <translation>Blueprint Path</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1264,10 @@ all equipments which are operated in the same time are usually binded the same c
     <message>
         <source>Memo</source>
         <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Pms. work cycle err. unit</source>
+        <translation>Pms. work cycle err. unit</translation>
     </message>
 </context>
 <context>
