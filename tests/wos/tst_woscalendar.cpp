@@ -23,6 +23,8 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <memory>
+
 using namespace YVTestPanes;
 
 namespace {
@@ -177,14 +179,15 @@ void TstWosCalendar::namesStayText()
 void TstWosCalendar::pageTextsInTheInterfaceLanguage()
 {
     auto *view = calendar()->findChild<QWebEngineView *>();
-    QString shown;
+    // Held by the callbacks too: an answer may come after the test has ended.
+    const auto shown = std::make_shared<QString>();
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             view->page()->runJavaScript(
                 QStringLiteral("document.getElementById('today').textContent + '|' + "
                                "document.getElementById('weekdays').children[1].textContent"),
-                [&shown](const QVariant &result) { shown = result.toString(); });
-            return shown == QLatin1String("<Today>|<Mon>");
+                [shown](const QVariant &result) { *shown = result.toString(); });
+            return *shown == QLatin1String("<Today>|<Mon>");
         }(),
         YVTestWaitMs);
 }
