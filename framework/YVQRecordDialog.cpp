@@ -201,8 +201,7 @@ void YVQRecordDialog::buildForm()
             widget = edit;
             break;
         }
-        case YVQFieldSpec::Memo:
-        {
+        case YVQFieldSpec::Memo: {
             auto *memo = field.byteLimit > 0 ? new YVQTextEdit(this, field.byteLimit) : new YVQTextEdit(this);
             memo->setHintLines(kMemoLines);
             widget = memo;
@@ -937,8 +936,8 @@ void YVQRecordDialog::resetInput()
     }
     if (d->family.has(YVQRecordFamily::NoResetFocus))
         return;
-    const QString focus =
-        d->mode != AddMode && !d->family.resetFocusEdit.isEmpty() ? d->family.resetFocusEdit : d->family.resetFocus;
+    const QString focus = d->mode != AddMode && !d->family.resetFocusEdit.isEmpty() ? d->family.resetFocusEdit
+                                                                                    : d->family.resetFocus;
     if (QWidget *widget = input(focus)) {
         widget->setFocus();
         return;

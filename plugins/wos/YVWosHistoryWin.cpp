@@ -49,10 +49,9 @@ YVQWindowSpec YVWosHistoryWin::description()
                [](YVQAppMainWin *win, QWidget *parent) {
                    return new YVWosScheduledPrtList(win, parent, false);
                }),
-        P::own(QStringLiteral("consumed"), QT_TR_NOOP("Part Consumption"), YVQAppMainWinRightBottom,
-               [](YVQAppMainWin *win, QWidget *parent) {
-                   return new YVWosPrtConsumption(win, parent, false);
-               }),
+        P::own(
+            QStringLiteral("consumed"), QT_TR_NOOP("Part Consumption"), YVQAppMainWinRightBottom,
+            [](YVQAppMainWin *win, QWidget *parent) { return new YVWosPrtConsumption(win, parent, false); }),
         P::lent(QStringLiteral("equDetail"), QT_TR_NOOP("Equ. Info Detail"), YVQAppMainWinRightBottom, kEqu,
                 QStringLiteral("YVEQU_NewEquInfoDetail"), QStringLiteral("YVEQU_DelEquInfoDetail"))};
     w.links = {L::follow(QStringLiteral("ship"), QStringLiteral("tree"), ship),

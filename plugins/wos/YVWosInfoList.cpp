@@ -123,7 +123,7 @@ void YVWosInfoList::announce(const QVariantMap &row)
     const QString woNo = value("woNo");
     if (row.isEmpty() || !woNo.isEmpty())
         emit selectedItemChangedSignal(woNo, value("woStatusCd"), value("woDept"), value("stdName"),
-                                     value("woIsarchive"));
+                                       value("woIsarchive"));
     if (row.isEmpty() || !value("compNo").isEmpty())
         emit selectedItemChangedEquSignal(value("compNo"));
 }

@@ -45,8 +45,7 @@ YVQWindowSpec YVWosJobManagementWin::description()
         // The parts hang on the chosen maintenance job, sent under its own parameter.
         P::own(QStringLiteral("scheduled"), QT_TR_NOOP("Scheduled Part List"), YVQAppMainWinRightBottom,
                [](YVQAppMainWin *win, QWidget *parent) {
-                   return new YVWosScheduledPrtList(win, parent, true,
-                                            QStringLiteral("WOS_WOSMANAGE"), true);
+                   return new YVWosScheduledPrtList(win, parent, true, QStringLiteral("WOS_WOSMANAGE"), true);
                }),
         P::lent(QStringLiteral("equDetail"), QT_TR_NOOP("Wos. Equ. Detail"), YVQAppMainWinRightBottom, kEqu,
                 QStringLiteral("YVEQU_NewEquInfoDetail"), QStringLiteral("YVEQU_DelEquInfoDetail"))};

@@ -24,14 +24,12 @@ YVQWindowSpec YVWosManagementWin::description()
                [](YVQAppMainWin *win, QWidget *parent) {
                    return new YVWosInfoDetail(win, parent, QString(), QStringLiteral("1"));
                }),
-        P::own(QStringLiteral("scheduled"), QT_TR_NOOP("Wos. Part Scheduled "), YVQAppMainWinRightBottom,
-               [](YVQAppMainWin *win, QWidget *parent) {
-                   return new YVWosScheduledPrtList(win, parent, true);
-               }),
-        P::own(QStringLiteral("consumed"), QT_TR_NOOP("Wos. Part Consumption"), YVQAppMainWinRightBottom,
-               [](YVQAppMainWin *win, QWidget *parent) {
-                   return new YVWosPrtConsumption(win, parent, true);
-               }),
+        P::own(
+            QStringLiteral("scheduled"), QT_TR_NOOP("Wos. Part Scheduled "), YVQAppMainWinRightBottom,
+            [](YVQAppMainWin *win, QWidget *parent) { return new YVWosScheduledPrtList(win, parent, true); }),
+        P::own(
+            QStringLiteral("consumed"), QT_TR_NOOP("Wos. Part Consumption"), YVQAppMainWinRightBottom,
+            [](YVQAppMainWin *win, QWidget *parent) { return new YVWosPrtConsumption(win, parent, true); }),
         P::lent(QStringLiteral("equDetail"), QT_TR_NOOP("Wos. Equ. Detail"), YVQAppMainWinRightBottom, kEqu,
                 QStringLiteral("YVEQU_NewEquInfoDetail"), QStringLiteral("YVEQU_DelEquInfoDetail"))};
     w.links = {L::signalTo(QStringLiteral("list"), &YVWosInfoList::selectedItemChangedEquSignal,

@@ -105,8 +105,10 @@ YVQRecordDialog *YVWosPartList::createDialog(int mode, const QString &key)
     const QVariantMap row = add ? QVariantMap() : getCurrentRowData();
     const QString dialogKey = add ? m_key : key;
     if (m_variant.kind == YVWosPartVariant::Scheduled)
-        return new YVWosScheduledPrtAdd(owningWindow(), owningWindow(), mode, dialogKey, row, m_compNo, m_forJob);
-    return new YVWosPrtConsumptionAdd(owningWindow(), owningWindow(), mode, dialogKey, row, m_compNo, m_forJob);
+        return new YVWosScheduledPrtAdd(owningWindow(), owningWindow(), mode, dialogKey, row, m_compNo,
+                                        m_forJob);
+    return new YVWosPrtConsumptionAdd(owningWindow(), owningWindow(), mode, dialogKey, row, m_compNo,
+                                      m_forJob);
 }
 
 namespace {

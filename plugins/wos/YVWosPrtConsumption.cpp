@@ -3,5 +3,4 @@
 YVWosPrtConsumption::YVWosPrtConsumption(YVQAppWinBase *owner, QWidget *parent, bool editable,
                                          const QString &rightsWindow)
     : YVWosPartList(owner, parent, YVWosPartVariant::consumed(), editable, rightsWindow)
-{
-}
+{}

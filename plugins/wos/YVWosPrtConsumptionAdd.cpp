@@ -1,8 +1,7 @@
 #include "YVWosPrtConsumptionAdd.h"
 
 YVWosPrtConsumptionAdd::YVWosPrtConsumptionAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
-                                               const QString &key, const QVariantMap &row, const QString &compNo,
-                                               bool forJob)
+                                               const QString &key, const QVariantMap &row,
+                                               const QString &compNo, bool forJob)
     : YVWosPartDialog(owner, parent, YVWosPartVariant::consumed(), mode, key, row, compNo, forJob)
-{
-}
+{}

@@ -1,7 +1,7 @@
 #include "YVWosScheduledPrtAdd.h"
 
-YVWosScheduledPrtAdd::YVWosScheduledPrtAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                                           const QVariantMap &row, const QString &compNo, bool forJob)
+YVWosScheduledPrtAdd::YVWosScheduledPrtAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
+                                           const QString &key, const QVariantMap &row, const QString &compNo,
+                                           bool forJob)
     : YVWosPartDialog(owner, parent, YVWosPartVariant::scheduled(), mode, key, row, compNo, forJob)
-{
-}
+{}

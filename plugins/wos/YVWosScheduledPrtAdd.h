@@ -8,8 +8,8 @@ class YVWosScheduledPrtAdd : public YVWosPartDialog
 {
     Q_OBJECT
 public:
-    YVWosScheduledPrtAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QVariantMap &row,
-                         const QString &compNo, bool forJob = false);
+    YVWosScheduledPrtAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                         const QVariantMap &row, const QString &compNo, bool forJob = false);
 };
 
 #endif

@@ -3,5 +3,4 @@
 YVWosScheduledPrtList::YVWosScheduledPrtList(YVQAppWinBase *owner, QWidget *parent, bool editable,
                                              const QString &rightsWindow, bool forJob)
     : YVWosPartList(owner, parent, YVWosPartVariant::scheduled(), editable, rightsWindow, forJob)
-{
-}
+{}

@@ -18,14 +18,12 @@ YVQWindowSpec YVWosTraceWin::description()
                [](YVQAppMainWin *win, QWidget *parent) {
                    return new YVWosInfoDetail(win, parent, QString(), QStringLiteral("2"));
                }),
-        P::own(QStringLiteral("scheduled"), QT_TR_NOOP("Wos. Part Scheduled "), YVQAppMainWinRightBottom,
-               [](YVQAppMainWin *win, QWidget *parent) {
-                   return new YVWosScheduledPrtList(win, parent, true);
-               }),
-        P::own(QStringLiteral("consumed"), QT_TR_NOOP("Wos. Part Consumption"), YVQAppMainWinRightBottom,
-               [](YVQAppMainWin *win, QWidget *parent) {
-                   return new YVWosPrtConsumption(win, parent, true);
-               }),
+        P::own(
+            QStringLiteral("scheduled"), QT_TR_NOOP("Wos. Part Scheduled "), YVQAppMainWinRightBottom,
+            [](YVQAppMainWin *win, QWidget *parent) { return new YVWosScheduledPrtList(win, parent, true); }),
+        P::own(
+            QStringLiteral("consumed"), QT_TR_NOOP("Wos. Part Consumption"), YVQAppMainWinRightBottom,
+            [](YVQAppMainWin *win, QWidget *parent) { return new YVWosPrtConsumption(win, parent, true); }),
         P::lent(QStringLiteral("equDetail"), QT_TR_NOOP("Wos. Equ. Detail"), YVQAppMainWinRightBottom,
                 QStringLiteral("Yorvan.TivApp.Equ"), QStringLiteral("YVEQU_NewEquInfoDetail"),
                 QStringLiteral("YVEQU_DelEquInfoDetail"))};

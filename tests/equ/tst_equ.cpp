@@ -779,8 +779,10 @@ void TstEqu::templateFillsNewJobKeepingTypedFields()
     QTRY_COMPARE_WITH_TIMEOUT(value(find(picker, "pmsDetail"), QStringLiteral("pmsCd")),
                               QStringLiteral("PMS101"), YVTestWaitMs);
     // Both units: the cycle's and the tolerances'.
-    QCOMPARE(value(find(picker, "pmsDetail"), QStringLiteral("pmsWorkCycleUnitName")), QStringLiteral("Hour"));
-    QCOMPARE(value(find(picker, "pmsDetail"), QStringLiteral("pmsWorkCycleErrUnitName")), QStringLiteral("Hour"));
+    QCOMPARE(value(find(picker, "pmsDetail"), QStringLiteral("pmsWorkCycleUnitName")),
+             QStringLiteral("Hour"));
+    QCOMPARE(value(find(picker, "pmsDetail"), QStringLiteral("pmsWorkCycleErrUnitName")),
+             QStringLiteral("Hour"));
     picker->findChild<YVQToolBar *>()->findActionByName("YVQSYSACTION_RESET")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
 

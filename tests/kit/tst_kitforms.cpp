@@ -27,8 +27,7 @@ YVQRecordFamily partFamily()
     f.keyProperty = QStringLiteral("partNo");
     f.inputs = {YVQFieldSpec::line("partNo", "Part No").at(0, 0).keyInput(),
                 YVQFieldSpec::line("partName", "Name").at(1, 0),
-                YVQFieldSpec::line("unitCd", "Unit").at(2, 0),
-                YVQFieldSpec::memo("memo", "Memo").at(3, 0)};
+                YVQFieldSpec::line("unitCd", "Unit").at(2, 0), YVQFieldSpec::memo("memo", "Memo").at(3, 0)};
     f.checks = {YVQCheckSpec::notEmpty("partName", "Please input the name.")};
     return f;
 }
@@ -38,14 +37,15 @@ YVQRecordFamily tallFamily()
 {
     YVQRecordFamily f = partFamily();
     f.inputs.clear();
-    const QStringList lines = {"partNo", "partName", "unitCd", "groupNo", "active", "dueDate", "storeGroup", "groupName"};
+    const QStringList lines = {"partNo", "partName", "unitCd",     "groupNo",
+                               "active", "dueDate",  "storeGroup", "groupName"};
     for (int i = 0; i < lines.size(); ++i)
         f.inputs.append(YVQFieldSpec::line(lines.at(i), lines.at(i)).at(i / 2, (i % 2) * 2));
     for (int i = 0; i < 4; ++i)
-        f.inputs.append(YVQFieldSpec::memo(i == 0 ? QStringLiteral("memo") : QStringLiteral("memo%1").arg(i),
-                                           "Memo")
-                            .at(4 + i, 0)
-                            .span(3));
+        f.inputs.append(
+            YVQFieldSpec::memo(i == 0 ? QStringLiteral("memo") : QStringLiteral("memo%1").arg(i), "Memo")
+                .at(4 + i, 0)
+                .span(3));
     f.dialogSize = QSize(600, 500);
     return f;
 }
@@ -94,10 +94,10 @@ void TstKitForms::dialogFitsTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QRect screen = dialog.screen()->availableGeometry();
     QVERIFY2(insideScreen(&dialog), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                    .arg(dialog.frameGeometry().x())
-                                                    .arg(dialog.frameGeometry().y())
-                                                    .arg(dialog.frameGeometry().width())
-                                                    .arg(dialog.frameGeometry().height())));
+                                                   .arg(dialog.frameGeometry().x())
+                                                   .arg(dialog.frameGeometry().y())
+                                                   .arg(dialog.frameGeometry().width())
+                                                   .arg(dialog.frameGeometry().height())));
     // The Save button is where it can be clicked.
     QWidget *toolBar = dialog.findChild<YVQEditToolBar *>();
     QVERIFY(screen.contains(toolBar->mapToGlobal(toolBar->rect().center())));
@@ -151,7 +151,8 @@ void TstKitForms::resetFocusAndKeptInputs_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("unitAfterReset");
-    QTest::newRow("add") << int(YVQRecordDialog::AddMode) << QStringLiteral("partName") << QStringLiteral("KG");
+    QTest::newRow("add") << int(YVQRecordDialog::AddMode) << QStringLiteral("partName")
+                         << QStringLiteral("KG");
     QTest::newRow("edit") << int(YVQRecordDialog::EditMode) << QStringLiteral("partNo") << QString();
 }
 

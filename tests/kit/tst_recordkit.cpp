@@ -315,9 +315,9 @@ void TstRecordKit::addEditCopyDelete()
 void TstRecordKit::faultCases_data()
 {
     QTest::addColumn<QString>("fault");
-    for (const char *fault : {"list status 1", "list status 2", "refused dialog request", "failed save",
-                              "stale detail reply", "missing saved key", "empty model", "failed detail",
-                              "empty tree answer"})
+    for (const char *fault :
+         {"list status 1", "list status 2", "refused dialog request", "failed save", "stale detail reply",
+          "missing saved key", "empty model", "failed detail", "empty tree answer"})
         QTest::newRow(fault) << QString::fromLatin1(fault);
 }
 

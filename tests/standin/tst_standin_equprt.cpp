@@ -262,14 +262,16 @@ void TestStandinEquPrt::listsUnderANode_data()
                                        << QStringList{};
     // Under the standard tree, each ship's equipment of the same codes.
     QTest::newRow("standard main engine alone")
-        << equ << "equListCwbtFindList" << "compNo"
-        << Params{{"shipNo", "S001"}, {"stdNo", "300210"}, {"queryType", "0"}} << QStringList{"100001"};
+        << equ << "equListCwbtFindList"
+        << "compNo" << Params{{"shipNo", "S001"}, {"stdNo", "300210"}, {"queryType", "0"}}
+        << QStringList{"100001"};
     QTest::newRow("standard machinery and below")
-        << equ << "equListCwbtFindList" << "compNo"
-        << Params{{"shipNo", "S002"}, {"stdNo", "300200"}, {"queryType", "1"}} << QStringList{"100005", "100006"};
+        << equ << "equListCwbtFindList"
+        << "compNo" << Params{{"shipNo", "S002"}, {"stdNo", "300200"}, {"queryType", "1"}}
+        << QStringList{"100005", "100006"};
     QTest::newRow("standard root and below")
-        << equ << "equListCwbtFindList" << "compNo"
-        << Params{{"shipNo", "S001"}, {"stdNo", "300000"}, {"queryType", "1"}}
+        << equ << "equListCwbtFindList"
+        << "compNo" << Params{{"shipNo", "S001"}, {"stdNo", "300000"}, {"queryType", "1"}}
         << QStringList{"100001", "100002", "100003", "100004"};
     const QString prt = "prt/YVPrtInfoList_GetPrtInfoList";
     QTest::newRow("mechanical and below") << prt << "prtFindPrtListList" << "prtNo"

@@ -904,9 +904,10 @@ void TstSysDict::resetAfterSave_data()
     QTest::newRow("org type: edit refused") << 19 << true << true << QVariantMap{{"orgTypeName", ""}}
                                             << QVariantMap{{"orgTypeName", ""}} << "orgTypeCd";
     QTest::newRow("certificate organisation: edit refused")
-        << 37 << true << true << QVariantMap{{"crtOrgName", ""}} << QVariantMap{{"crtOrgName", ""}} << "crtOrgName";
-    QTest::newRow("unit: edit refused") << 54 << true << true << QVariantMap{{"unitName", ""}}
-                                        << QVariantMap{{"unitName", ""}} << "unitName";
+        << 37 << true << true << QVariantMap{{"crtOrgName", ""}} << QVariantMap{{"crtOrgName", ""}}
+        << "crtOrgName";
+    QTest::newRow("unit: edit refused")
+        << 54 << true << true << QVariantMap{{"unitName", ""}} << QVariantMap{{"unitName", ""}} << "unitName";
     QTest::newRow("counter entity type: edit refused")
         << 11 << true << true << QVariantMap{{"cetName", ""}} << QVariantMap{{"cetName", ""}} << "cetCd";
     // Where the focus goes differs between a new record and an edit.
@@ -914,7 +915,8 @@ void TstSysDict::resetAfterSave_data()
                                               << QVariantMap{{"cetName", ""}} << "cetName";
     QTest::newRow("dictionary: add") << 1 << false << true << QVariantMap{{"dictName", "Sex"}}
                                      << QVariantMap{{"dictName", ""}} << "dictName";
-    QTest::newRow("dictionary: edit") << 1 << true << true << QVariantMap{{"dictName", ""}} << none << "dictId";
+    QTest::newRow("dictionary: edit")
+        << 1 << true << true << QVariantMap{{"dictName", ""}} << none << "dictId";
     QTest::newRow("application status: add") << 7 << false << true << QVariantMap{{"apsStatName", "Open"}}
                                              << QVariantMap{{"apsStatName", ""}} << "apsStatCd";
     QTest::newRow("application status: edit")
@@ -922,7 +924,10 @@ void TstSysDict::resetAfterSave_data()
     // A new warehouse entity's reset keeps its type and memo.
     QTest::newRow("warehouse entity: add")
         << 31 << false << false
-        << QVariantMap{{"entityRealNo", "W9"}, {"entityName", "Bond store"}, {"entityType", "Store"}, {"memo", "Aft"}}
+        << QVariantMap{{"entityRealNo", "W9"},
+                       {"entityName", "Bond store"},
+                       {"entityType", "Store"},
+                       {"memo", "Aft"}}
         << QVariantMap{{"entityRealNo", ""}, {"entityName", ""}, {"entityType", "Store"}, {"memo", "Aft"}}
         << "entityName";
 }

@@ -241,7 +241,11 @@ void TstSysOrganisation::companyFormAsksBeforeLeaving()
     QVERIFY(clickTreeNode(find(m_win, "YVSysTree"), 1));
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QVERIFY(form);
-    QCOMPARE(find(m_win, "YVSysTree")->findChild<QTreeView *>()->currentIndex().data(YVQDtoModel::KeyRole).toString(),
+    QCOMPARE(find(m_win, "YVSysTree")
+                 ->findChild<QTreeView *>()
+                 ->currentIndex()
+                 .data(YVQDtoModel::KeyRole)
+                 .toString(),
              QStringLiteral("28"));
     QCOMPARE(value(form, QStringLiteral("memo")), QStringLiteral("Typed, not saved"));
     QVERIFY(!find(m_win, "YVSysDictCombine"));
