@@ -1,5 +1,6 @@
 #include "YVQFieldBinding.h"
 
+#include "YVQDeptSelect.h"
 #include "YVQSelect.h"
 
 #include "YVQCheckBox.h"
@@ -29,6 +30,8 @@ QString YVQFieldBinding::value(const QWidget *input)
         return w->currentText();
     if (const auto *w = qobject_cast<const YVQSelect *>(input))
         return w->getItemNo();
+    if (const auto *w = qobject_cast<const YVQDeptSelect *>(input))
+        return w->getDeptNo();
     if (const auto *w = qobject_cast<const QCheckBox *>(input))
         return w->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     if (const auto *w = qobject_cast<const QDateEdit *>(input))
@@ -57,6 +60,12 @@ void YVQFieldBinding::setValue(QWidget *input, const QString &value)
             w->clear();
         else
             w->setItem(value, QString());
+    } else if (auto *w = qobject_cast<YVQDeptSelect *>(input)) {
+        // The field looks the department's name up itself.
+        if (value.isEmpty())
+            w->clear();
+        else
+            w->setDept(value, QString());
     } else if (auto *w = qobject_cast<QCheckBox *>(input)) {
         w->setChecked(value == QLatin1String("1"));
     } else if (auto *w = qobject_cast<QDateEdit *>(input)) {
@@ -107,6 +116,8 @@ bool YVQFieldBinding::isModified(const QWidget *input)
     if (const auto *w = qobject_cast<const YVQComboBox *>(input))
         return w->isModify();
     if (const auto *w = qobject_cast<const YVQSelect *>(input))
+        return w->isModify();
+    if (const auto *w = qobject_cast<const YVQDeptSelect *>(input))
         return w->isModify();
     if (const auto *w = qobject_cast<const YVQCheckBox *>(input))
         return w->isModify();

@@ -12,6 +12,7 @@
 #include "YVQFieldBinding.h"
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"
+#include "YVQDeptSelect.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
@@ -134,6 +135,7 @@ private slots:
     void embeddedForm();
     void listParamsFromSelection();
     void defaultsFromClockAndContext();
+    void departmentInput();
     void pickerByRequest();
     void pickWindows_data();
     void pickWindows();
@@ -630,6 +632,20 @@ void TstRecordKit::defaultsFromClockAndContext()
     QCOMPARE(value(dialog, QStringLiteral("dueDate")), QStringLiteral("2027-05-07"));
     QCOMPARE(value(dialog, QStringLiteral("storeGroup")), QStringLiteral("102"));
     YVQClock::setNow(QDateTime());
+}
+
+// A department field is bound like every input: its value is the department's number, and it
+// looks the name up itself.
+void TstRecordKit::departmentInput()
+{
+    YVQDeptSelect dept(m_win);
+    YVQFieldBinding::setValue(&dept, QStringLiteral("110"));
+    QCOMPARE(YVQFieldBinding::value(&dept), QStringLiteral("110"));
+    QTRY_COMPARE_WITH_TIMEOUT(dept.getDeptName(), QStringLiteral("Marine Engineering"), YVTestWaitMs);
+    QVERIFY(!YVQFieldBinding::isModified(&dept));
+    YVQFieldBinding::setValue(&dept, QString());
+    QVERIFY(YVQFieldBinding::value(&dept).isEmpty());
+    QVERIFY(dept.getDeptName().isEmpty());
 }
 
 void TstRecordKit::pickerByRequest()
