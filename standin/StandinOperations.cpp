@@ -7,6 +7,7 @@
 #include "StandinEquCounterOperations.h"
 #include "StandinEquOperations.h"
 #include "StandinEquRecordOperations.h"
+#include "StandinPrtOperations.h"
 #include "StandinRptOperations.h"
 #include "StandinSyncOperations.h"
 #include "StandinSysOperations.h"
@@ -22,6 +23,7 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinSysOperations::registerOperations(operations);
     StandinEquOperations::registerOperations(operations);
     StandinEquRecordOperations::registerOperations(operations);
+    StandinPrtOperations::registerOperations(operations);
     StandinEquCounterOperations::registerOperations(operations);
     StandinTreeOperations::registerOperations(operations);
     StandinWosOperations::registerOperations(operations);

@@ -12,14 +12,24 @@ namespace {
 
 using namespace StandinListing;
 
-// The tree each filed table hangs in; the rows name their node in "stdNo".
+// The tree each filed table hangs in; the rows name their node in "stdNo", or in the column
+// fileColumn() names.
 QString treeOf(const QString &table)
 {
     if (table == QLatin1String("prt_part_info"))
         return QStringLiteral("prt_type");
     if (table == QLatin1String("equ_component") || table == QLatin1String("equ_pms"))
         return QStringLiteral("equ_industry_std");
+    if (table == QLatin1String("prt_apply_sheet"))
+        return QStringLiteral("org_info");
     return {};
+}
+
+QString fileColumn(const QString &table)
+{
+    if (table == QLatin1String("prt_apply_sheet"))
+        return QStringLiteral("applyDepart");
+    return QStringLiteral("stdNo");
 }
 
 bool isRoot(const QVariantMap &node)
@@ -102,7 +112,7 @@ StandinResult rowsUnderNode(StandinContext &ctx)
     }
     QList<QVariantMap> rows;
     for (const QVariantMap &row : scopedRows(ctx, equals)) {
-        const QString filed = row.value(QStringLiteral("stdNo")).toString();
+        const QString filed = row.value(fileColumn(ctx.route.table)).toString();
         if (under.contains(filed) || (filed.isEmpty() && nodeIsRoot) ||
             (!filed.isEmpty() && standardCodes.contains(codes.value(filed))))
             rows.append(row);
