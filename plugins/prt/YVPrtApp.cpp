@@ -1,5 +1,7 @@
 #include "YVPrtApp.h"
 
+#include "YVPrtApplyWin.h"
+#include "YVPrtApproveWin.h"
 #include "YVPrtCmnWin.h"
 #include "YVPrtInfoWin.h"
 #include "YVPrtStdTree.h"
@@ -7,14 +9,19 @@
 YVPrtApp::YVPrtApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Management")))
 {
-    addWindowKind(QStringLiteral("PRT_BasicInfo"), QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Information")),
+    addWindowKind(QStringLiteral("PRT_BasicInfo"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Information")),
                   [] { return new YVPrtInfoWin; });
+    addWindowKind(QStringLiteral("PRT_PrtApply"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Apply")),
+                  [] { return new YVPrtApplyWin; });
+    addWindowKind(QStringLiteral("PRT_PrtApprove"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Approve")),
+                  [] { return new YVPrtApproveWin; });
     // The module's other windows are still to come: their entries say so.
     const QList<QPair<const char *, const char *>> later = {
         {"PRT_ShipPartInfo", QT_TRANSLATE_NOOP("YVPrtApp", "Ship Part Information")},
         {"PRT_PrtShipSetting", QT_TRANSLATE_NOOP("YVPrtApp", "Part Ship Setting")},
-        {"PRT_PrtApply", QT_TRANSLATE_NOOP("YVPrtApp", "Part Apply")},
-        {"PRT_PrtApprove", QT_TRANSLATE_NOOP("YVPrtApp", "Part Approve")},
         {"PRT_PrtSendSheet", QT_TRANSLATE_NOOP("YVPrtApp", "Part Send Detail Sheet")},
         {"PRT_StockAlarm", QT_TRANSLATE_NOOP("YVPrtApp", "Part Stock Alarm")}};
     for (const auto &entry : later)
@@ -37,4 +44,3 @@ YVPrtApp::YVPrtApp(QObject *parent, YVQWorkbench *workbench)
                 QVariantMap{{QStringLiteral("function"), QStringLiteral("FIN_Expense")},
                             {QStringLiteral("param"), QVariant()}});
 }
-

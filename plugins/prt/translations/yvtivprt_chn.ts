@@ -4,6 +4,22 @@
 <context>
     <name>YVPrtApp</name>
     <message>
+        <source>Ship Part Information</source>
+        <translation>船舶备件信息</translation>
+    </message>
+    <message>
+        <source>Part Ship Setting</source>
+        <translation>备件船舶设置</translation>
+    </message>
+    <message>
+        <source>Part Send Detail Sheet</source>
+        <translation>备件发送明细单</translation>
+    </message>
+    <message>
+        <source>Part Stock Alarm</source>
+        <translation>备件库存提醒</translation>
+    </message>
+    <message>
         <source>Part Management</source>
         <translation>备件管理</translation>
     </message>
@@ -20,14 +36,6 @@
         <translation>备件财务</translation>
     </message>
     <message>
-        <source>Ship Part Information</source>
-        <translation>船舶备件信息</translation>
-    </message>
-    <message>
-        <source>Part Ship Setting</source>
-        <translation>备件船舶设置</translation>
-    </message>
-    <message>
         <source>Part Apply</source>
         <translation>备件申请</translation>
     </message>
@@ -35,13 +43,438 @@
         <source>Part Approve</source>
         <translation>备件审批</translation>
     </message>
+</context>
+<context>
+    <name>YVPrtApplyAdd</name>
     <message>
-        <source>Part Send Detail Sheet</source>
-        <translation>备件发送明细单</translation>
+        <source>Aps. Code</source>
+        <translation>申请单号</translation>
     </message>
     <message>
-        <source>Part Stock Alarm</source>
-        <translation>备件库存提醒</translation>
+        <source>Please input aps. code of the part application.</source>
+        <translation>请输入备件申请单号。</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>申请人</translation>
+    </message>
+    <message>
+        <source>Please input applicant of the part applicant.</source>
+        <translation>请输入备件申请人。</translation>
+    </message>
+    <message>
+        <source>Apply Department</source>
+        <translation>申请部门</translation>
+    </message>
+    <message>
+        <source>Please select department of the part application.</source>
+        <translation>请选择备件申请部门。</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>申请日期</translation>
+    </message>
+    <message>
+        <source>Please select date of the part application.</source>
+        <translation>请选择备件申请日期。</translation>
+    </message>
+    <message>
+        <source>Wanted Date</source>
+        <translation>需求日期</translation>
+    </message>
+    <message>
+        <source>Please select wanted date of the part application.</source>
+        <translation>请选择备件需求日期。</translation>
+    </message>
+    <message>
+        <source>Wanted Place</source>
+        <translation>需求地点</translation>
+    </message>
+    <message>
+        <source>Please input wanted place of the part application.</source>
+        <translation>请输入备件需求地点。</translation>
+    </message>
+    <message>
+        <source>Apply Reason</source>
+        <translation>申请原因</translation>
+    </message>
+    <message>
+        <source>Please input apply reason of the part.</source>
+        <translation>请输入备件申请原因。</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input apply remark of the part.</source>
+        <translation>请输入备件申请备注。</translation>
+    </message>
+    <message>
+        <source>Please select a department of part.</source>
+        <translation>请选择备件申请部门。</translation>
+    </message>
+    <message>
+        <source>Please input applicant</source>
+        <translation>请输入申请人</translation>
+    </message>
+    <message>
+        <source>Applicant can&apos;t be null,length limited in 100 characters.</source>
+        <translation>申请人不能为空，长度不超过100个字符。</translation>
+    </message>
+    <message>
+        <source>Please ensure wanted date not earlier than apply date.</source>
+        <translation>需求日期不能早于申请日期。</translation>
+    </message>
+    <message>
+        <source>Add Part Apply</source>
+        <translation>新增备件申请</translation>
+    </message>
+    <message>
+        <source>Edit Part Apply</source>
+        <translation>编辑备件申请</translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been added successfully.</source>
+        <translation>备件申请已成功新增。</translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been edit successfully.</source>
+        <translation>备件申请已成功修改。</translation>
+    </message>
+    <message>
+        <source>Edit Prt. Apply Sheet</source>
+        <translation>编辑备件申请单</translation>
+    </message>
+    <message>
+        <source>A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.</source>
+        <translation>备件申请单已成功修改，申请明细请在备件申请界面中编辑。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtApplyDetailAdd</name>
+    <message>
+        <source>Add Application Detail</source>
+        <translation>新增申请明细</translation>
+    </message>
+    <message>
+        <source>Edit Application Detail</source>
+        <translation>编辑申请明细</translation>
+    </message>
+    <message>
+        <source>A part detail has been added successfully.</source>
+        <translation>申请明细已成功新增。</translation>
+    </message>
+    <message>
+        <source>A part detail has been edited successfully.</source>
+        <translation>申请明细已成功修改。</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>备件名称</translation>
+    </message>
+    <message>
+        <source>Please select a part.</source>
+        <translation>请选择备件。</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Please input quantity of the part.</source>
+        <translation>请输入备件数量。</translation>
+    </message>
+    <message>
+        <source>Quantity Unit</source>
+        <translation>数量单位</translation>
+    </message>
+    <message>
+        <source>Please select quantity unit of the part.</source>
+        <translation>请选择备件数量单位。</translation>
+    </message>
+    <message>
+        <source>Special Request</source>
+        <translation>特殊要求</translation>
+    </message>
+    <message>
+        <source>Please input special request of the part.</source>
+        <translation>请输入备件的特殊要求。</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input remark of the part.</source>
+        <translation>请输入备件备注。</translation>
+    </message>
+    <message>
+        <source>Please select a part</source>
+        <translation>请选择备件</translation>
+    </message>
+    <message>
+        <source>Please input quantity</source>
+        <translation>请输入数量</translation>
+    </message>
+    <message>
+        <source>The quantity of  material can not &lt;=0</source>
+        <translation>数量必须大于0</translation>
+    </message>
+    <message>
+        <source>Please select a quantity of unit</source>
+        <translation>请选择数量单位</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtApplyDetailList</name>
+    <message>
+        <source>Part Name</source>
+        <translation>备件名称</translation>
+    </message>
+    <message>
+        <source>Apply Part Quantity</source>
+        <translation>申请数量</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>特殊要求</translation>
+    </message>
+    <message>
+        <source>Please Select a apply detail.</source>
+        <translation>请选择一条申请明细。</translation>
+    </message>
+    <message>
+        <source>Please select an detail to delete.</source>
+        <translation>请选择要删除的明细。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete an detail?</source>
+        <translation>确定要删除该明细吗？</translation>
+    </message>
+    <message>
+        <source>An part detail has been deleted successfully.</source>
+        <translation>申请明细已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtApplyList</name>
+    <message>
+        <source>Please select a piece of part apply to edit.</source>
+        <translation>请选择要编辑的备件申请。</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>已提交</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>已审批</translation>
+    </message>
+    <message>
+        <source>submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to submit.</source>
+        <translation>请选择要提交的备件申请。</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit a piece of part application? </source>
+        <translation>确定要提交该备件申请吗？</translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been submitted successfully.</source>
+        <translation>备件申请已成功提交。</translation>
+    </message>
+    <message>
+        <source>Aps. Code</source>
+        <translation>申请单号</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>申请人</translation>
+    </message>
+    <message>
+        <source>Apply Department Name</source>
+        <translation>申请部门</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>申请日期</translation>
+    </message>
+    <message>
+        <source>Wanted Date</source>
+        <translation>需求日期</translation>
+    </message>
+    <message>
+        <source>Wanted Address</source>
+        <translation>需求地点</translation>
+    </message>
+    <message>
+        <source>Aps. Status</source>
+        <translation>申请状态</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to delete.</source>
+        <translation>请选择要删除的备件申请。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a piece of part application? You&apos;ll delete part detail application information if you are sure.</source>
+        <translation>确定要删除该备件申请吗？其备件申请明细也将一并删除。</translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been deleted successfully.</source>
+        <translation>备件申请已成功删除。</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>This application has no detail info,can not submit</source>
+        <translation>该申请没有明细，不能提交</translation>
+    </message>
+    <message>
+        <source>This application has been submitted,can&apos;t be submitted again.</source>
+        <translation>该申请已提交，不能编辑。</translation>
+    </message>
+    <message>
+        <source>This application has been approved, can&apos;t be edited again.</source>
+        <translation>该申请已审批，不能再编辑。</translation>
+    </message>
+    <message>
+        <source>This application has been submitted or approved.</source>
+        <translation>该申请已提交或已审批。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to copy.</source>
+        <translation>请选择要复制的备件申请。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>It will creat apply information after you click copy button,Are you sure to copy apply information?</source>
+        <translation>复制将生成一张新的申请单，确定要复制该申请吗？</translation>
+    </message>
+    <message>
+        <source>Part apply sheet has finished copying,now you will edit the Part apply sheet information.</source>
+        <translation>备件申请单已复制完成，现在请编辑新申请单的信息。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtApplyWin</name>
+    <message>
+        <source>Standard Tree</source>
+        <translation>组织机构树</translation>
+    </message>
+    <message>
+        <source>Include Child Department Apply Sheet</source>
+        <translation>包含下级部门申请单</translation>
+    </message>
+    <message>
+        <source>Part Apply List</source>
+        <translation>备件申请列表</translation>
+    </message>
+    <message>
+        <source>Part Sheet Detail</source>
+        <translation>备件申请单详情</translation>
+    </message>
+    <message>
+        <source>Part Apply Detail List</source>
+        <translation>备件申请明细列表</translation>
+    </message>
+    <message>
+        <source>Part Approve History</source>
+        <translation>备件审批历史</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtApproveList</name>
+    <message>
+        <source>Please select a piece of part apply to approve.</source>
+        <translation>请选择要审批的备件申请。</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>审批</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>驳回</translation>
+    </message>
+    <message>
+        <source>Aps. Code</source>
+        <translation>申请单号</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>申请人</translation>
+    </message>
+    <message>
+        <source>Apply Department Name</source>
+        <translation>申请部门</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>申请日期</translation>
+    </message>
+    <message>
+        <source>Wanted Date</source>
+        <translation>需求日期</translation>
+    </message>
+    <message>
+        <source>Wanted Address</source>
+        <translation>需求地点</translation>
+    </message>
+    <message>
+        <source>Aps. Status</source>
+        <translation>申请状态</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to edit.</source>
+        <translation>请选择要编辑的备件申请。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtApproveWin</name>
+    <message>
+        <source>Standard Tree</source>
+        <translation>组织机构树</translation>
+    </message>
+    <message>
+        <source>Part Apply List</source>
+        <translation>备件申请列表</translation>
+    </message>
+    <message>
+        <source>Part Sheet Detail</source>
+        <translation>备件申请单详情</translation>
+    </message>
+    <message>
+        <source>Part Apply Detail List</source>
+        <translation>备件申请明细列表</translation>
+    </message>
+    <message>
+        <source>Part Approve History</source>
+        <translation>备件审批历史</translation>
     </message>
 </context>
 <context>
@@ -319,6 +752,57 @@
     </message>
 </context>
 <context>
+    <name>YVPrtSheetDetail</name>
+    <message>
+        <source>Failed to get the part sheet detail.</source>
+        <translation>获取备件申请单详情失败。</translation>
+    </message>
+    <message>
+        <source>Aps. code</source>
+        <translation>申请单号</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>申请人</translation>
+    </message>
+    <message>
+        <source>Apply Department</source>
+        <translation>申请部门</translation>
+    </message>
+    <message>
+        <source>Apply Status</source>
+        <translation>申请状态</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>申请日期</translation>
+    </message>
+    <message>
+        <source>Wanted Date</source>
+        <translation>需求日期</translation>
+    </message>
+    <message>
+        <source>Wanted Place</source>
+        <translation>需求地点</translation>
+    </message>
+    <message>
+        <source>Founder</source>
+        <translation>创建人</translation>
+    </message>
+    <message>
+        <source>Create Time</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Apply Reason</source>
+        <translation>申请原因</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
     <name>YVPrtStatusTraceList</name>
     <message>
         <source>Entity Number</source>
@@ -370,6 +854,49 @@
     <message>
         <source>Type Name</source>
         <translation>类型名称</translation>
+    </message>
+</context>
+<context>
+    <name>YVQTransitionDialog</name>
+    <message>
+        <source>Are you sure to approve a piece of part application?</source>
+        <translation>确定要审批该备件申请吗？</translation>
+    </message>
+    <message>
+        <source>Approve Comments</source>
+        <translation>审批意见</translation>
+    </message>
+    <message>
+        <source>Input the comment of approve.</source>
+        <translation>请输入审批意见。</translation>
+    </message>
+    <message>
+        <source>Please input the comments of approve.</source>
+        <translation>请输入审批意见。</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>审批</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>驳回</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>通过</translation>
+    </message>
+    <message>
+        <source>A  part  has been approved successfully.</source>
+        <translation>备件申请已审批通过。</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>不通过</translation>
+    </message>
+    <message>
+        <source>A part apply has been rejected.</source>
+        <translation>备件申请已驳回。</translation>
     </message>
 </context>
 </TS>

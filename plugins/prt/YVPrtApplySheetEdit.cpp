@@ -1,0 +1,75 @@
+#include "YVPrtApplySheetEdit.h"
+
+#include "YVPrtApplyDetailList.h"
+#include "YVPrtApplyFamily.h"
+
+#include "YVQAppWinBase.h"
+#include "YVQFieldBinding.h"
+
+#include <YVQDtoObject.h>
+
+#include <QHash>
+#include <QLayout>
+
+namespace {
+// The editor open for each sheet.
+QHash<QString, QPointer<YVPrtApplySheetEdit>> &openEditors()
+{
+    static QHash<QString, QPointer<YVPrtApplySheetEdit>> editors;
+    return editors;
+}
+} // namespace
+
+YVPrtApplySheetEdit *YVPrtApplySheetEdit::open(YVQAppWinBase *owner, const QString &apsNo, Use use)
+{
+    if (!owner || apsNo.isEmpty())
+        return nullptr;
+    if (YVPrtApplySheetEdit *shown = openEditors().value(apsNo)) {
+        shown->raise();
+        shown->activateWindow();
+        return shown;
+    }
+    auto *editor = new YVPrtApplySheetEdit(owner, owner, apsNo, use);
+    owner->addChildWin(editor);
+    editor->setWindowModality(Qt::NonModal);
+    editor->show();
+    return editor;
+}
+
+YVPrtApplySheetEdit::YVPrtApplySheetEdit(YVQAppWinBase *owner, QWidget *parent, const QString &apsNo, Use use)
+    : YVQRecordDialog(owner, parent, EditMode, apsNo, YVPrtApplyFamily::editorForm(), Deferred)
+{
+    setObjectName(QStringLiteral("prtApplySheetEdit"));
+    openEditors().insert(apsNo, this);
+    setUp();
+    if (use == WithLines) {
+        // Its requests go through this window: its answers are never another editor's.
+        m_lines = new YVPrtApplyDetailList(this, this, QStringLiteral("PRT_APPLY"));
+        if (layout())
+            layout()->addWidget(m_lines);
+        resize(600, 500);
+    }
+}
+
+YVPrtApplySheetEdit::~YVPrtApplySheetEdit()
+{
+    if (openEditors().value(key()) == this)
+        openEditors().remove(key());
+}
+
+void YVPrtApplySheetEdit::exchangeData(bool toRecord)
+{
+    YVQRecordDialog::exchangeData(toRecord);
+    if (toRecord || !record())
+        return;
+    // A sheet stored without a department gets one here; a stored one stays.
+    QWidget *department = input(QStringLiteral("applyDepart"));
+    YVQFieldBinding::setReadOnly(department, !YVQFieldBinding::value(department).isEmpty());
+    if (m_lines)
+        m_lines->changeByKey(key(), record()->getPropertyValue(QStringLiteral("apsStatCd")).toString());
+}
+
+QWidget *YVPrtApplySheetEdit::createInput(const YVQFieldSpec &field)
+{
+    return field.property == QLatin1String("applyDepart") ? YVPrtApplyFamily::departmentInput(this) : nullptr;
+}

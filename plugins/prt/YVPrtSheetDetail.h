@@ -1,0 +1,14 @@
+#ifndef YVPRTSHEETDETAIL_H
+#define YVPRTSHEETDETAIL_H
+
+#include "YVQRecordDetailPane.h"
+
+// The header of the application sheet chosen in "Part Apply" or "Part Approve", read-only.
+class YVPrtSheetDetail : public YVQRecordDetailPane
+{
+    Q_OBJECT
+public:
+    YVPrtSheetDetail(YVQAppWinBase *owner, QWidget *parent);
+};
+
+#endif
