@@ -256,7 +256,8 @@ YVQRecordFamily headerForm()
                 auto *wanted = form ? qobject_cast<QDateEdit *>(form->input("wantedDate")) : nullptr;
                 return !apply || !wanted || apply->date() <= wanted->date();
             })};
-    f.dialogSize = QSize(500, 300);
+    // Wide enough for a whole proposed code and a department name.
+    f.dialogSize = QSize(700, 360);
     return f;
 }
 } // namespace
