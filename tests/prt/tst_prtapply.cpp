@@ -189,7 +189,7 @@ void TstPrtApply::addLinesSubmitAndCopy()
     // Nothing before a department is chosen.
     QVERIFY(!list->getToolbar()->isEnabled());
     QVERIFY(clickNode(find(win, "prtStdTree"), QStringLiteral("100")));
-    QVERIFY(waitForRows(list, 3));
+    QVERIFY(waitForRows(list, 4));
 
     // A new sheet proposes its code from the department and the clock, and the user as applicant.
     YVQClock::setNow(QDateTime(QDate(2027, 5, 6), QTime(7, 8, 9)));

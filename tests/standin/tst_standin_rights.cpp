@@ -77,6 +77,23 @@ const QMap<QString, QMap<QString, QString>> kWosParams = {
 
 // Synchronisation names a ship of the demo company; each step of the cycle a ship of the test
 // module standing where that step is accepted.
+// The spare-part application sheets: a new sheet of the demo company's department, the moves of
+// demo sheets in the statuses that allow them (the approvals by the holder of the work item), and
+// the lines of a new sheet.
+const QMap<QString, QMap<QString, QString>> kPrtParams = {
+    {"YVPrtApplyAdd_AddApply", {{"TDto.apsCd", "P-APS-100-1"}, {"TDto.applier", "A"}, {"TDto.applyDepart", "100"}}},
+    {"YVPrtApplyAdd_EditApply", {{"apsNo", "100001"}, {"memo", "edited"}}},
+    {"YVPrtApplySheetEdit_EditApply", {{"apsNo", "100002"}, {"memo", "edited"}}},
+    {"YVPrtApplyList_DelApplyList", {{"apsNo", "100006"}}},
+    {"YVPrtApplyList_SubmitApplyList", {{"apsNo", "100002"}}},
+    {"YVPrtApplyList_CopyApplySheetOrNot", {{"apsNo", "100001"}}},
+    {"YVPrtApproveAdd_Approve", {{"apsNo", "100003"}, {"workItemId", "100001"}, {"comment", "Pass"}}},
+    {"YVPrtApproveAdd_Reject", {{"apsNo", "100007"}, {"workItemId", "100004"}, {"comment", "Fail"}}},
+    {"YVPrtApplyDetailAdd_AddApplyDetail",
+     {{"TDto.apsNo", "100001"}, {"TDto.prtNo", "100001"}, {"TDto.asdPrtQty", "1"}, {"TDto.asdQtyUnit", "100005"}}},
+    {"YVPrtApplyDetailAdd_EditApplyDetail", {{"asdNo", "100001"}, {"asdPrtQty", "5"}}},
+    {"YVPrtApplyDetailList_DelDetail", {{"asdNo", "100002"}}}};
+
 const QMap<QString, QMap<QString, QString>> kSyncParams = {
     {"YVSyncImmediateWin_GetSyncLoginInfo", {{"shipId", "S001"}}},
     {"YVSyncImmediateWin_shipExportAndCommit", {{"shipId", "T900"}}},
@@ -346,6 +363,8 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
         params = kWosParams.value(service);
     } else if (kAuthUserParams.contains(service)) {
         params = kAuthUserParams.value(service);
+    } else if (kPrtParams.contains(service)) {
+        params = kPrtParams.value(service);
     } else if (kSyncParams.contains(service)) {
         params = kSyncParams.value(service);
     } else if (operation == "sys.initCompany") {
