@@ -5,9 +5,8 @@
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
-#include "YVPrtDrawingCache.h"
-
 #include "YVQApp.h"
+#include "YVQDrawingCache.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppSubWin.h"
 #include "YVQRecordDetailPane.h"
@@ -506,10 +505,10 @@ void TstPrt::drawingCache()
 {
     QFETCH(QString, path);
     QFETCH(QString, base);
-    QCOMPARE(YVPrtDrawingCache::baseName(path), base);
+    QCOMPARE(YVQDrawingCache::baseName(path), base);
 
     QTemporaryDir dir;
-    YVPrtDrawingCache cache(dir.path());
+    YVQDrawingCache cache(dir.path());
     QVERIFY(cache.localFile(path).isEmpty());
     if (base.isEmpty())
         return;

@@ -625,10 +625,6 @@
         <translation>获取备件图纸信息失败。</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
         <source>Failed to get the part detail info.</source>
         <translation>获取备件详细信息失败。</translation>
     </message>

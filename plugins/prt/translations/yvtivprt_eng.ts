@@ -625,10 +625,6 @@
             <translation>Failed to get the part blueprint information.</translation>
         </message>
         <message>
-            <source>Warning</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
             <source>Failed to get the part detail info.</source>
             <translation>Failed to get the part detail info.</translation>
         </message>

@@ -1,4 +1,4 @@
-#include "YVPrtDrawingCache.h"
+#include "YVQDrawingCache.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,22 +7,22 @@
 
 namespace {
 // Index keys: the percent-encoded server path, so a path's slashes make no settings groups.
-QString prtDrawingKey(const QString &serverPath)
+QString drawingKey(const QString &serverPath)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(serverPath));
 }
 } // namespace
 
-YVPrtDrawingCache::YVPrtDrawingCache(const QString &folder)
+YVQDrawingCache::YVQDrawingCache(const QString &folder)
     : m_folder(folder)
 {}
 
-QString YVPrtDrawingCache::indexPath() const
+QString YVQDrawingCache::indexPath() const
 {
-    return m_folder + QStringLiteral("/.prt-drawings.ini");
+    return m_folder + QStringLiteral("/.drawings.ini");
 }
 
-QString YVPrtDrawingCache::baseName(const QString &serverPath)
+QString YVQDrawingCache::baseName(const QString &serverPath)
 {
     QString name = serverPath;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -32,13 +32,13 @@ QString YVPrtDrawingCache::baseName(const QString &serverPath)
     return name;
 }
 
-QString YVPrtDrawingCache::localFile(const QString &serverPath) const
+QString YVQDrawingCache::localFile(const QString &serverPath) const
 {
     const QString name = baseName(serverPath);
     if (name.isEmpty())
         return QString();
     QSettings index(indexPath(), QSettings::IniFormat);
-    const QString known = index.value(prtDrawingKey(serverPath)).toString();
+    const QString known = index.value(drawingKey(serverPath)).toString();
     if (!known.isEmpty()) {
         const QString path = QDir(m_folder).filePath(known);
         if (QFileInfo(path).isFile())
@@ -50,17 +50,17 @@ QString YVPrtDrawingCache::localFile(const QString &serverPath) const
         return QString();
     const QStringList keys = index.allKeys();
     for (const QString &key : keys) {
-        if (key != prtDrawingKey(serverPath) && index.value(key).toString() == name)
+        if (key != drawingKey(serverPath) && index.value(key).toString() == name)
             return QString();
     }
     return plain;
 }
 
-void YVPrtDrawingCache::remember(const QString &serverPath, const QString &localFile)
+void YVQDrawingCache::remember(const QString &serverPath, const QString &localFile)
 {
     const QFileInfo file(localFile);
     if (baseName(serverPath).isEmpty() || !file.isFile())
         return;
     QSettings index(indexPath(), QSettings::IniFormat);
-    index.setValue(prtDrawingKey(serverPath), file.fileName());
+    index.setValue(drawingKey(serverPath), file.fileName());
 }

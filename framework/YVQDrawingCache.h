@@ -1,16 +1,18 @@
-#ifndef YVPRTDRAWINGCACHE_H
-#define YVPRTDRAWINGCACHE_H
+#ifndef YVQDRAWINGCACHE_H
+#define YVQDRAWINGCACHE_H
+
+#include "yvqtcore_global.h"
 
 #include <QString>
 
-// Which part drawings are already in the download folder. A drawing is fetched once per server
+// Which drawings are already in the download folder. A drawing is fetched once per server
 // path: the file saved for a path is remembered in an index beside the files, and a file of the
 // path's base name that no other path claims counts as that path's file. A path whose base name
 // is unusable (empty, "." or "..") has no local file.
-class YVPrtDrawingCache
+class YVQTCORE_EXPORT YVQDrawingCache
 {
 public:
-    explicit YVPrtDrawingCache(const QString &folder);
+    explicit YVQDrawingCache(const QString &folder);
 
     // The base name of a server path as it would be saved: the text after its last "/" or "\",
     // empty when that is no usable file name.
