@@ -1,0 +1,21 @@
+#ifndef YVMTRAPPPLUGIN_H
+#define YVMTRAPPPLUGIN_H
+
+#include "YVQAppPlugin.h"
+
+#include <QObject>
+
+// The entry of the materials plug-in: the plug-in loader's root object, which makes the module's
+// application object.
+class YVMtrAppPlugin : public QObject, public YVQAppPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID YVQAppPlugin_iid FILE "YVMtrAppPlugin.json")
+    Q_INTERFACES(YVQAppPlugin)
+public:
+    YVQApp *createApp(YVQWorkbench *workbench) override;
+    QString key() override;
+    QString version() override;
+};
+
+#endif

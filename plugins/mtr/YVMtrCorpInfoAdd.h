@@ -1,0 +1,42 @@
+#ifndef YVMTRCORPINFOADD_H
+#define YVMTRCORPINFOADD_H
+
+#include "YVQRecordDialog.h"
+
+#include <QStringList>
+
+// The company material dialog: adds a material under a tree node or edits one. It waits for the
+// quantity units before it loads a material or lets the user save; a new material's unit is the
+// first the server answers. "SELECTFROMMANUAL" opens the
+// standard material manual (YVMtrManualWin), whose pick fills names, models, IMPA code, unit and
+// remark.
+class YVMtrCorpInfoAdd : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    // stdNo: the tree node new materials go under (not read for an edit).
+    YVMtrCorpInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                     const QString &stdNo);
+
+signals:
+    void corpInfoUpdatedSignal(QString materialInfoNo, int flag);
+
+public slots:
+    // A new material's unit is the first the server answers again.
+    void resetInput() override;
+    // Opens a new manual picker.
+    void selectMtrWin();
+    // A manual entry in the manual picker's order (seven texts); any other count changes nothing.
+    void getMaterial(QStringList material);
+
+protected:
+    // The quantity units come first in both modes: an edit's record can only select its unit once
+    // they are in.
+    void loadInfo() override;
+    void otherReply(const QString &requestId, YVQReply *reply) override;
+
+private:
+    void chooseFirstUnit();
+};
+
+#endif

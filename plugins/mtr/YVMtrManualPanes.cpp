@@ -1,0 +1,82 @@
+#include "YVMtrManualPanes.h"
+
+#include "YVQListToolBar.h"
+#include "YVQToolBar.h"
+
+#include "MtrMaterialStd.h"
+#include "MtrMaterialStdInfo.h"
+
+namespace {
+
+YVQRecordFamily manualFamily()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("mtr");
+    f.record = [] {
+        return new MtrMaterialStdInfo;
+    };
+    f.keyProperty = QStringLiteral("msiCd");
+    f.bound = {QStringLiteral("msiName"),  QStringLiteral("msiNameEn"),
+               QStringLiteral("msiModel"), QStringLiteral("materialInfoModelEn"),
+               QStringLiteral("unitNo"),   QStringLiteral("memo")};
+    f.columns = {
+        YVQColumnSpec("msiCd", QT_TRANSLATE_NOOP("YVMtrManualInfoList", "msi Cd")).wide(80),
+        YVQColumnSpec("msiName", QT_TRANSLATE_NOOP("YVMtrManualInfoList", "Material Name")).wide(120),
+        YVQColumnSpec("msiNameEn", QT_TRANSLATE_NOOP("YVMtrManualInfoList", "Material English Name"))
+            .wide(120),
+        YVQColumnSpec("msiModel", QT_TRANSLATE_NOOP("YVMtrManualInfoList", "Material Model")).wide(100)};
+    f.listGet = {QStringLiteral("YVMtrManualInfoList_GetMtrInfoList"),
+                 QStringLiteral("mtrMaterialStdInfoList")};
+    f.upstreamParams = {QStringLiteral("stdNo")};
+    f.detailGet = {QStringLiteral("YVMtrManualInfoDetail_GetMtrInfoDetail"),
+                   QStringLiteral("mtrMaterialStdInfoList")};
+    f.detailFailure =
+        QT_TRANSLATE_NOOP("YVMtrManualInfoDetail", "Failed to get the material info detail info.");
+    f.detailFields = {
+        YVQFieldSpec::line("msiCd", QT_TRANSLATE_NOOP("YVMtrManualInfoDetail", "Material Info Number"))
+            .at(0, 0),
+        YVQFieldSpec::line("stdNo", QT_TRANSLATE_NOOP("YVMtrManualInfoDetail", "Std Number")).at(0, 2),
+        YVQFieldSpec::line("msiName", QT_TRANSLATE_NOOP("YVMtrManualInfoDetail", "Material Name"))
+            .at(1, 0)
+            .span(3),
+        YVQFieldSpec::line("msiNameEn", QT_TRANSLATE_NOOP("YVMtrManualInfoDetail", "Material English Name"))
+            .at(2, 0)
+            .span(3),
+        YVQFieldSpec::memo("msiModel", QT_TRANSLATE_NOOP("YVMtrManualInfoDetail", "Material Model"))
+            .at(3, 0)
+            .span(3),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVMtrManualInfoDetail", "Remark")).at(4, 0).span(3)};
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+} // namespace
+
+YVMtrManualTypeTree::YVMtrManualTypeTree(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordTreePane(
+          owner, parent,
+          {QStringLiteral("YVMtrManualTypeTree_GetMrtManualTreeList"), QStringLiteral("mtrMaterialStdList")},
+          QStringLiteral("mtr"), [] {
+              auto *node = new MtrMaterialStd;
+              node->setShowProperties({QStringLiteral("stdName")});
+              node->setBindProperties({QStringLiteral("stdNo")});
+              return node;
+          })
+{
+    setObjectName(QStringLiteral("mtrManualTypeTree"));
+    // The picker's Refresh reloads the tree.
+    toolBar()->hide();
+}
+
+YVMtrManualInfoList::YVMtrManualInfoList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("manual"), owner, parent, manualFamily())
+{
+    setObjectName(QStringLiteral("mtrManualInfoList"));
+    getToolbar()->hide();
+}
+
+YVMtrManualInfoDetail::YVMtrManualInfoDetail(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordDetailPane(owner, parent, manualFamily())
+{
+    setObjectName(QStringLiteral("mtrManualInfoDetail"));
+}

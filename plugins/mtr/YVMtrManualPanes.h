@@ -1,0 +1,36 @@
+#ifndef YVMTRMANUALPANES_H
+#define YVMTRMANUALPANES_H
+
+#include "YVQRecordDetailPane.h"
+#include "YVQRecordListPane.h"
+#include "YVQRecordTreePane.h"
+
+// The panes of the standard material manual, which is only read: its type tree, the paged
+// entries of the chosen type and the chosen entry's detail. The manual picker (YVMtrManualWin)
+// holds them.
+
+// The manual's type tree; announces {stdNo} of the chosen type.
+class YVMtrManualTypeTree : public YVQRecordTreePane
+{
+    Q_OBJECT
+public:
+    YVMtrManualTypeTree(YVQAppWinBase *owner, QWidget *parent);
+};
+
+// The entries of the chosen type, page by page, without a toolbar.
+class YVMtrManualInfoList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVMtrManualInfoList(YVQAppWinBase *owner, QWidget *parent);
+};
+
+// The chosen entry, read-only.
+class YVMtrManualInfoDetail : public YVQRecordDetailPane
+{
+    Q_OBJECT
+public:
+    YVMtrManualInfoDetail(YVQAppWinBase *owner, QWidget *parent);
+};
+
+#endif

@@ -1,0 +1,30 @@
+#ifndef YVMTRMANUALWIN_H
+#define YVMTRMANUALWIN_H
+
+#include "YVQPickerWin.h"
+
+#include <QStringList>
+
+// "Select Material": the standard material manual (type tree, entries of the chosen type over the
+// entry's detail) to take an entry over into a company material. OK, or a double click on a row,
+// hands back the entry on show and closes; without one it warns and closes.
+class YVMtrManualWin : public YVQPickerWin
+{
+    Q_OBJECT
+public:
+    YVMtrManualWin(YVQAppWinBase *callingWindow, QWidget *parent);
+    static YVQPickerSpec pickerSpec();
+    // The entry's properties in the order sendMtrInfoSignal carries them.
+    static QStringList materialOrder();
+
+signals:
+    void sendMtrSignal(QString msiCd);
+    // Name, English name, model, English model, IMPA code, unit, remark.
+    void sendMtrInfoSignal(QStringList material);
+
+public slots:
+    // OK: hands back the entry on show, or warns; the window closes either way.
+    void selected();
+};
+
+#endif
