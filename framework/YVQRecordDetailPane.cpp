@@ -2,6 +2,7 @@
 
 #include "YVQAppWinBase.h"
 #include "YVQFieldBinding.h"
+#include "YVQFormGroups.h"
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
 
@@ -29,6 +30,7 @@ public:
     YVQPaneRequest *requests = nullptr;
     QString key;
     QGridLayout *grid = nullptr;
+    YVQFormGroups *groups = nullptr;
     QStringList properties;
     QMap<QString, QWidget *> fields;
 };
@@ -47,6 +49,8 @@ YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, 
     layout->addLayout(d->grid);
     if (family.detailMargin == 0)
         d->grid->setContentsMargins(0, 0, 0, 0);
+    if (!family.groups.isEmpty())
+        d->groups = new YVQFormGroups(family.groups, this, layout);
     for (const YVQFieldSpec &spec : std::as_const(family.detailFields)) {
         QWidget *widget = nullptr;
         if (spec.kind == YVQFieldSpec::Memo) {
@@ -63,8 +67,12 @@ YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, 
             widget = edit;
         }
         widget->setObjectName(spec.property);
-        d->grid->addWidget(YVQFieldBinding::caption(text(spec.caption), false, this, spec.caption), spec.row, spec.column);
-        d->grid->addWidget(widget, spec.row, spec.column + 1, 1, spec.columnSpan);
+        QGridLayout *grid = d->grid;
+        if (d->groups && d->groups->grid(spec.group))
+            grid = d->groups->grid(spec.group);
+        grid->addWidget(YVQFieldBinding::caption(text(spec.caption), false, this, spec.caption), spec.row,
+                        spec.column);
+        grid->addWidget(widget, spec.row, spec.column + 1, 1, spec.columnSpan);
         d->properties.append(spec.property);
         d->fields.insert(spec.property, widget);
     }
@@ -117,8 +125,11 @@ QGridLayout *YVQRecordDetailPane::grid() const
 
 bool YVQRecordDetailPane::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish)
+    if (event->type() == QEvent::Polish) {
         YVQFieldBinding::retranslateCaptions(this, [this](const QString &source) { return text(source); });
+        if (d->groups)
+            d->groups->retranslate([this](const QString &source) { return text(source); });
+    }
     return YVQWidget::event(event);
 }
 

@@ -4,6 +4,7 @@
 #include "YVQBorrow.h"
 #include "YVQClock.h"
 #include "YVQFieldBinding.h"
+#include "YVQFormGroups.h"
 #include "YVQPaneRequest.h"
 #include "YVQPickerWin.h"
 #include "YVQReply.h"
@@ -93,6 +94,7 @@ public:
     QHBoxLayout *toolBarRow = nullptr;
     YVQEditToolBar *toolBar = nullptr;
     QGridLayout *grid = nullptr;
+    YVQFormGroups *groups = nullptr;
     bool built = false;
 
     const YVQFieldSpec *field(const QString &property) const
@@ -189,6 +191,8 @@ void YVQRecordDialog::setUp()
 void YVQRecordDialog::buildForm()
 {
     int nextBit = kFirstDeclaredBit;
+    if (!d->family.groups.isEmpty())
+        d->groups = new YVQFormGroups(d->family.groups, this, d->layout, d->layout->indexOf(d->grid) + 1);
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
         QWidget *widget = nullptr;
         QWidget *cell = nullptr;
@@ -217,6 +221,10 @@ void YVQRecordDialog::buildForm()
             YVQDateEdit *date = new YVQDateEdit(this);
             date->setCalendarPopup(true);
             date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+            // No date until one is chosen or given: the minimum stands for it and shows blank, so
+            // an empty date is never sent as a date nobody picked.
+            date->setSpecialValueText(QStringLiteral(" "));
+            date->setDate(date->minimumDate());
             widget = date;
             break;
         }
@@ -231,13 +239,15 @@ void YVQRecordDialog::buildForm()
         }
         if (!widget)
             continue;
-        d->grid->addWidget(
-            YVQFieldBinding::caption(text(field.caption), field.isRequired, this, field.caption), field.row,
-            field.column);
+        QGridLayout *grid = d->grid;
+        if (d->groups && d->groups->grid(field.group))
+            grid = d->groups->grid(field.group);
+        grid->addWidget(YVQFieldBinding::caption(text(field.caption), field.isRequired, this, field.caption),
+                        field.row, field.column);
         widget->setObjectName(field.property);
         widget->setProperty(kTipSource, field.statusTip);
         widget->setStatusTip(text(field.statusTip));
-        d->grid->addWidget(cell ? cell : widget, field.row, field.column + 1, 1, field.columnSpan);
+        grid->addWidget(cell ? cell : widget, field.row, field.column + 1, 1, field.columnSpan);
         d->properties.append(field.property);
         d->inputs.insert(field.property, widget);
         if (field.alwaysReadOnly)
@@ -481,6 +491,8 @@ void YVQRecordDialog::retranslate()
     // The form is built before the class it belongs to is whole; once it is (first polish), the
     // texts are put in the context of the dialog's own class (or the family's).
     YVQFieldBinding::retranslateCaptions(this, [this](const QString &source) { return text(source); });
+    if (d->groups)
+        d->groups->retranslate([this](const QString &source) { return text(source); });
     for (QWidget *widget : std::as_const(d->inputs)) {
         const QString tip = widget->property(kTipSource).toString();
         if (!tip.isEmpty())

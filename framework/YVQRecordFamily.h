@@ -264,6 +264,32 @@ struct YVQFieldPicker
     bool isPickField() const { return !request.isEmpty(); }
 };
 
+// A titled box of a form's inputs or a detail's values, with a grid of its own. Boxes stand in
+// columns side by side, each column top to bottom in the order of declaration; folded boxes stay
+// hidden until the ">>" button below the boxes unfolds them (a long form's seldom-used part).
+struct YVQFormGroup
+{
+    YVQFormGroup(const QString &id = QString(), const QString &title = QString())
+        : id(id)
+        , title(title)
+    {}
+    QString id;
+    QString title; // a source text, translated like the captions
+    int column = 0;
+    bool folded = false;
+
+    YVQFormGroup &inColumn(int index)
+    {
+        column = index;
+        return *this;
+    }
+    YVQFormGroup &foldedAway()
+    {
+        folded = true;
+        return *this;
+    }
+};
+
 // One input of a dialog or one value of a detail pane, in a grid with its caption on the left.
 struct YVQFieldSpec
 {
@@ -314,6 +340,12 @@ struct YVQFieldSpec
     {
         row = gridRow;
         column = gridColumn;
+        return *this;
+    }
+    // The box (YVQFormGroup id) whose grid holds the input; empty: the form's own grid.
+    YVQFieldSpec &in(const QString &groupId)
+    {
+        group = groupId;
         return *this;
     }
     // Grid columns the input spans.
@@ -394,6 +426,7 @@ struct YVQFieldSpec
     int row = 0;
     int column = 0;
     int columnSpan = 1;
+    QString group;
     Kind kind = Line;
     bool isRequired = false;
     int byteLimit = 0;
@@ -568,6 +601,8 @@ struct YVQRecordFamily
     QString detailFailureFocus;
     QList<YVQFieldSpec> detailFields;
     int detailMargin = 0;
+    // Titled boxes the inputs and detail fields may stand in (YVQFieldSpec::in).
+    QList<YVQFormGroup> groups;
     // Dialog texts, inputs and checks.
     QString addTitle;
     QString copyTitle; // the title in CopyMode; empty: addTitle

@@ -1,0 +1,104 @@
+#include "YVQFormGroups.h"
+
+#include "YVQPushButton.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QSpacerItem>
+#include <QTimer>
+#include <QVBoxLayout>
+
+YVQFormGroups::YVQFormGroups(const QList<YVQFormGroup> &groups, QWidget *form, QBoxLayout *into, int at)
+    : QObject(form)
+    , m_form(form)
+    , m_groups(groups)
+{
+    auto *columns = new QHBoxLayout;
+    QMap<int, QVBoxLayout *> columnLayouts;
+    bool anyFolded = false;
+    for (const YVQFormGroup &group : groups) {
+        QVBoxLayout *column = columnLayouts.value(group.column);
+        if (!column) {
+            column = new QVBoxLayout;
+            columnLayouts.insert(group.column, column);
+        }
+        auto *box = new QGroupBox(group.title, form);
+        box->setObjectName(group.id);
+        auto *grid = new QGridLayout(box);
+        m_boxes.insert(group.id, box);
+        m_grids.insert(group.id, grid);
+        column->addWidget(box);
+        if (group.folded) {
+            anyFolded = true;
+            box->hide();
+        }
+    }
+    for (QVBoxLayout *column : std::as_const(columnLayouts)) {
+        column->addStretch(1);
+        columns->addLayout(column);
+    }
+    into->insertLayout(at, columns);
+    if (!anyFolded)
+        return;
+    auto *row = new QHBoxLayout;
+    m_toggle = new YVQPushButton(form);
+    m_toggle->setObjectName(QStringLiteral("foldToggle"));
+    m_toggle->setCheckable(true);
+    m_toggle->setText(QStringLiteral(">>"));
+    m_toggle->setFixedSize(40, 25);
+    row->addWidget(m_toggle);
+    row->addItem(new QSpacerItem(5, 5, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    into->insertLayout(at < 0 ? -1 : at + 1, row);
+    connect(m_toggle, &QPushButton::toggled, this, &YVQFormGroups::unfold);
+}
+
+QGridLayout *YVQFormGroups::grid(const QString &id) const
+{
+    return m_grids.value(id);
+}
+
+QGroupBox *YVQFormGroups::box(const QString &id) const
+{
+    return m_boxes.value(id);
+}
+
+YVQPushButton *YVQFormGroups::toggle() const
+{
+    return m_toggle;
+}
+
+void YVQFormGroups::retranslate(const std::function<QString(const QString &)> &translate)
+{
+    for (const YVQFormGroup &group : std::as_const(m_groups)) {
+        if (QGroupBox *box = m_boxes.value(group.id))
+            box->setTitle(translate(group.title));
+    }
+}
+
+void YVQFormGroups::unfold(bool on)
+{
+    for (const YVQFormGroup &group : std::as_const(m_groups)) {
+        if (group.folded)
+            m_boxes.value(group.id)->setVisible(on);
+    }
+    m_toggle->setText(on ? QStringLiteral("<<") : QStringLiteral(">>"));
+    // A form of its own (a dialog) fits its content again: larger with the boxes, back to its
+    // folded size without them. A dialog of a fixed size keeps being one.
+    if (!m_form->isWindow())
+        return;
+    QTimer::singleShot(0, this, [this, on] {
+        if (m_form->layout())
+            m_form->layout()->activate();
+        if (on && !m_foldedSize.isValid())
+            m_foldedSize = m_form->size();
+        const QSize size = on ? m_foldedSize.expandedTo(m_form->sizeHint())
+                              : (m_foldedSize.isValid() ? m_foldedSize : m_form->sizeHint());
+        if (m_form->minimumSize() == m_form->maximumSize())
+            m_form->setFixedSize(size);
+        else
+            m_form->resize(size);
+    });
+}

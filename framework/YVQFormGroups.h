@@ -1,0 +1,50 @@
+#ifndef YVQFORMGROUPS_H
+#define YVQFORMGROUPS_H
+
+#include "YVQRecordFamily.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QBoxLayout;
+class QGridLayout;
+class QGroupBox;
+class QWidget;
+class YVQPushButton;
+
+// The titled boxes of a form or detail (YVQFormGroup): built into a layout of the form, each with
+// its grid; the boxes declared folded are hidden behind a checkable ">>" button ("foldToggle")
+// below them, which shows them as "<<" and hides them again. A form that is a window of its own
+// takes the size its content asks for whenever the folded boxes appear or go.
+class YVQFormGroups : public QObject
+{
+    Q_OBJECT
+public:
+    // The boxes go into the layout at the index (-1: at its end).
+    YVQFormGroups(const QList<YVQFormGroup> &groups, QWidget *form, QBoxLayout *into, int at = -1);
+
+    // The grid of a box; null for an id no box has.
+    QGridLayout *grid(const QString &id) const;
+    QGroupBox *box(const QString &id) const;
+    YVQPushButton *toggle() const;
+    // Puts the titles in the form's translation context (captions are translated late, the same).
+    void retranslate(const std::function<QString(const QString &)> &translate);
+
+private:
+    void unfold(bool on);
+
+    QWidget *m_form = nullptr;
+    QList<YVQFormGroup> m_groups;
+    QMap<QString, QGroupBox *> m_boxes;
+    QMap<QString, QGridLayout *> m_grids;
+    YVQPushButton *m_toggle = nullptr;
+    // The form's size before the folded boxes were first shown.
+    QSize m_foldedSize;
+};
+
+#endif

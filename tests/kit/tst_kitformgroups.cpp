@@ -1,0 +1,134 @@
+// A kit form's titled boxes (inputs and detail values placed in them, the folded ones unfolded by
+// the ">>" button) and its date inputs, which hold no date until one is given.
+#include "YVQFieldBinding.h"
+#include "YVQRecordDetailPane.h"
+#include "YVQRecordDialog.h"
+
+#include "YVQPushButton.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QByteArray(context) == "FormTexts" ? QStringLiteral("<%1>").arg(QString::fromUtf8(source))
+                                                  : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+YVQRecordFamily groupedFamily()
+{
+    YVQRecordFamily f;
+    f.textContext = "FormTexts";
+    f.groups = {YVQFormGroup("basic", "Basic"), YVQFormGroup("more", "More").inColumn(1).foldedAway()};
+    const QList<YVQFieldSpec> fields = {YVQFieldSpec::line("name", "Name").at(0, 0).in("basic"),
+                                        YVQFieldSpec::date("built", "Built").at(1, 0).in("basic"),
+                                        YVQFieldSpec::line("speed", "Speed").at(0, 0).in("more"),
+                                        YVQFieldSpec::line("memo", "Memo").at(9, 0)};
+    f.inputs = fields;
+    f.detailFields = fields;
+    f.addTitle = "Add";
+    return f;
+}
+
+QGroupBox *boxOf(QWidget *field)
+{
+    for (QWidget *w = field; w; w = w->parentWidget()) {
+        if (auto *box = qobject_cast<QGroupBox *>(w))
+            return box;
+    }
+    return nullptr;
+}
+} // namespace
+
+class TstKitFormGroups : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCoreApplication::installTranslator(&m_translator); }
+
+    void boxesHoldTheirFieldsAndUnfold_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("dialog") << true;
+        QTest::newRow("detail") << false;
+    }
+    void boxesHoldTheirFieldsAndUnfold()
+    {
+        QFETCH(bool, dialog);
+        std::unique_ptr<QWidget> form;
+        std::function<QWidget *(const QString &)> field;
+        if (dialog) {
+            auto *d =
+                new YVQRecordDialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), groupedFamily());
+            field = [d](const QString &p) {
+                return d->input(p);
+            };
+            form.reset(d);
+        } else {
+            auto *d = new YVQRecordDetailPane(nullptr, nullptr, groupedFamily());
+            field = [d](const QString &p) {
+                return d->field(p);
+            };
+            form.reset(d);
+        }
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(boxOf(field("name"))->objectName(), QStringLiteral("basic"));
+        QCOMPARE(boxOf(field("name"))->title(), QStringLiteral("<Basic>"));
+        QCOMPARE(boxOf(field("speed"))->objectName(), QStringLiteral("more"));
+        QVERIFY(!boxOf(field("memo"))); // no box named: the form's own grid
+        QVERIFY(!field("speed")->isVisible());
+        const QSize folded = form->size();
+
+        auto *toggle = form->findChild<YVQPushButton *>(QStringLiteral("foldToggle"));
+        QVERIFY(toggle);
+        QCOMPARE(toggle->text(), QStringLiteral(">>"));
+        toggle->click();
+        QVERIFY(field("speed")->isVisible());
+        QCOMPARE(toggle->text(), QStringLiteral("<<"));
+        if (dialog)
+            QTRY_VERIFY(form->width() > folded.width());
+        toggle->click();
+        QVERIFY(!field("speed")->isVisible());
+        QCOMPARE(toggle->text(), QStringLiteral(">>"));
+        if (dialog)
+            QTRY_COMPARE(form->width(), folded.width());
+    }
+
+    void formWithoutFoldedBoxesHasNoToggle()
+    {
+        YVQRecordFamily family = groupedFamily();
+        family.groups.last().folded = false;
+        YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), family);
+        QVERIFY(!dialog.findChild<YVQPushButton *>(QStringLiteral("foldToggle")));
+    }
+
+    void dateHoldsNoDateUntilGiven()
+    {
+        YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), groupedFamily());
+        auto *date = qobject_cast<QDateEdit *>(dialog.input(QStringLiteral("built")));
+        QVERIFY(date);
+        QCOMPARE(YVQFieldBinding::value(date), QString());
+        QCOMPARE(date->text().trimmed(), QString());
+        YVQFieldBinding::setValue(date, QStringLiteral("2024-05-06 00:00:00"));
+        QCOMPARE(YVQFieldBinding::value(date), QStringLiteral("2024-05-06"));
+        YVQFieldBinding::clear(date);
+        QCOMPARE(YVQFieldBinding::value(date), QString());
+        QCOMPARE(date->text().trimmed(), QString());
+    }
+
+private:
+    MarkingTranslator m_translator;
+};
+
+QTEST_MAIN(TstKitFormGroups)
+#include "tst_kitformgroups.moc"
