@@ -9,6 +9,7 @@
 #include "StandinEquRecordOperations.h"
 #include "StandinPrtOperations.h"
 #include "StandinRptOperations.h"
+#include "StandinPsnOperations.h"
 #include "StandinSyncOperations.h"
 #include "StandinSysOperations.h"
 #include "StandinTreeOperations.h"
@@ -29,4 +30,5 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinWosOperations::registerOperations(operations);
     StandinSyncOperations::registerOperations(operations);
     StandinRptOperations::registerOperations(operations);
+    StandinPsnOperations::registerOperations(operations);
 }

@@ -1,0 +1,53 @@
+#include "YVPsnApp.h"
+
+#include "YVPsnDeptWin.h"
+
+#include "YVQMessageBox.h"
+
+#include <QCoreApplication>
+
+YVPsnApp::YVPsnApp(QObject *parent, YVQWorkbench *workbench)
+    : YVQModuleApp(parent, workbench, QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Person Management")))
+{
+    // The module's windows in menu order; those still to come say so when asked for.
+    const WindowMaker notBuilt = []() -> YVQAppWinBase * {
+        YVQMessageBox::information(
+            nullptr, QCoreApplication::translate("YVPsnApp", "Information"),
+            QCoreApplication::translate("YVPsnApp", "This window of the crew module is not built yet."),
+            QMessageBox::Ok);
+        return nullptr;
+    };
+    const struct
+    {
+        const char *function;
+        const char *title;
+        const char *menuText;
+        bool inMenu;
+    } later[] = {{"PSN_BasicInfo", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Information"),
+                  QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Management Information"), true},
+                 {"PSN_Apply", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Apply"), nullptr, true},
+                 {"PSN_Approve", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Approve"), nullptr, true},
+                 {"PSN_ShipUp", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Sign On Off"), nullptr, true},
+                 {"PSN_ShipDown", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Sign On Off"), nullptr, false},
+                 {"PSN_ContractAlarm", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Contract Alarm"), nullptr, true},
+                 {"PSN_CrtAlarm", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Certificate Alarm"),
+                  QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Certificate ALarm"), true}};
+    for (const auto &kind : later) {
+        WindowKind w;
+        w.function = QString::fromLatin1(kind.function);
+        w.title = QString::fromLatin1(kind.title);
+        w.menuText = kind.menuText ? QString::fromLatin1(kind.menuText) : QString();
+        w.make = notBuilt;
+        w.inMenu = kind.inMenu;
+        addWindowKind(w);
+    }
+    addWindowKind(QStringLiteral("PSN_Department"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Department")),
+                  [] { return new YVPsnDeptWin; });
+    const PaneMaker notYet = [](YVQAppWinBase *, QWidget *, const QVariantMap &) -> QWidget * {
+        qWarning("YVPsnApp: the employee card and the person picker are not lent yet.");
+        return nullptr;
+    };
+    addLendable(QStringLiteral("YVPSN_NewPsnInfoDetail"), QStringLiteral("YVPSN_DelPsnInfoDetail"), notYet);
+    addLendable(QStringLiteral("YVPSN_NewPsnSelectWin"), QStringLiteral("YVPSN_DelPsnSelectWin"), notYet);
+}

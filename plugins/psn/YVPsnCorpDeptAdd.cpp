@@ -1,0 +1,9 @@
+#include "YVPsnCorpDeptAdd.h"
+
+#include "YVPsnOrgFamilies.h"
+
+YVPsnCorpDeptAdd::YVPsnCorpDeptAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                                   const QString &parentNo)
+    : YVQRecordDialog(owner, parent, mode, key, YVPsnOrgFamilies::corpDeptDialog(),
+                      YVPsnOrgFamilies::unitContext(parentNo))
+{}

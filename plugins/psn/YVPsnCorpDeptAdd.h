@@ -1,0 +1,17 @@
+#ifndef YVPSNCORPDEPTADD_H
+#define YVPSNCORPDEPTADD_H
+
+#include "YVQRecordDialog.h"
+
+// Adds a company department under a company or department node, or edits one.
+class YVPsnCorpDeptAdd : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    // parentNo: the organisation node a new unit goes under (empty for an edit); key: the unit's own
+    // record number (edit).
+    YVPsnCorpDeptAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                     const QString &parentNo);
+};
+
+#endif

@@ -1,0 +1,39 @@
+#ifndef YVPSNDEPTLIST_H
+#define YVPSNDEPTLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The organisation units under the node chosen in the organisation tree (with "queryType" "1" every
+// level below it), page by page. The node's organisation type decides which kinds of unit may be
+// added under it; edit opens the dialog of the row's kind with the unit's own record number;
+// companies are neither edited nor deleted here. Every save and every delete the server confirmed
+// asks the tree to reload (refreshDeptTree()).
+class YVPsnDeptList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVPsnDeptList(YVQAppWinBase *owner, QWidget *parent);
+
+signals:
+    void refreshDeptTree();
+
+public slots:
+    // A tree node: its number, the include flag, name and organisation type code.
+    void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString orgTypeCd);
+    void openCorpDeptWin();
+    void openFleetWin();
+    void openShipWin();
+    void openShipDeptWin();
+    void openEditWin() override;
+    void deleteBaseList() override;
+
+protected:
+    void deleteReply(YVQReply *reply) override;
+
+private:
+    void openUnitDialog(const QString &orgTypeCd, int mode, const QString &key, const QString &parentNo);
+
+    QString m_stdNo;
+};
+
+#endif

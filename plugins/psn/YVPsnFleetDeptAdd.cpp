@@ -1,0 +1,9 @@
+#include "YVPsnFleetDeptAdd.h"
+
+#include "YVPsnOrgFamilies.h"
+
+YVPsnFleetDeptAdd::YVPsnFleetDeptAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                                     const QString &parentNo)
+    : YVQRecordDialog(owner, parent, mode, key, YVPsnOrgFamilies::fleetDialog(),
+                      YVPsnOrgFamilies::unitContext(parentNo))
+{}

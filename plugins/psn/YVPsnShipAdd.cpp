@@ -1,0 +1,9 @@
+#include "YVPsnShipAdd.h"
+
+#include "YVPsnOrgFamilies.h"
+
+YVPsnShipAdd::YVPsnShipAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                           const QString &parentNo)
+    : YVQRecordDialog(owner, parent, mode, key, YVPsnOrgFamilies::shipDialog(),
+                      YVPsnOrgFamilies::unitContext(parentNo))
+{}

@@ -1,0 +1,593 @@
+// The crew plug-in's organisation window against the stand-in: the tree and its announcements, the
+// units under a node with the add actions its type allows, the detail of each kind of unit, adding,
+// editing and deleting company departments, fleets, ships and ship departments, the ship's
+// particulars, and the rights of the window's actions.
+#include "YVTestEnv.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
+
+#include "YVQApp.h"
+#include "YVQAppMainWin.h"
+#include "YVQModuleApp.h"
+#include "YVQRecordDetailPane.h"
+#include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
+#include "YVQReply.h"
+#include "YVQWorkbench.h"
+
+#include "YVQAction.h"
+#include "YVQComboBox.h"
+#include "YVQDataListView.h"
+#include "YVQDialogSeam.h"
+#include "YVQListToolBar.h"
+#include "YVQPushButton.h"
+
+#include "YVStandinServer.h"
+
+#include <YVQDtoModel.h>
+#include <YVQDtoRtn.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTreeView>
+#include <QtTest>
+
+using namespace YVTestPanes;
+
+namespace {
+const QString kTitle = QStringLiteral("Psn. Department");
+const QString kNodes = QStringLiteral("org_info");
+const QString kListGet = QStringLiteral("YVPsnDeptList_GetDeptList");
+const QString kTreeGet = QStringLiteral("YVPsnDeptTree_GetTreeList");
+
+QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
+            return index;
+        const QModelIndex found = nodeOf(model, index, stdNo);
+        if (found.isValid())
+            return found;
+    }
+    return {};
+}
+
+// Shown within its window, whether or not the window is on screen.
+bool onShow(const QWidget *widget)
+{
+    return widget && widget->isVisibleTo(widget->window());
+}
+
+bool shownWith(const QString &text)
+{
+    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
+        if (s.text == text || s.detail == text)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TstPsnDept : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void menuAndOpenOnce();
+    void treeAnnouncesItsRoot();
+    void addActionsFollowTheNode_data();
+    void addActionsFollowTheNode();
+    void detailFollowsTheUnitKind_data();
+    void detailFollowsTheUnitKind();
+    void addEditDeleteEachKind_data();
+    void addEditDeleteEachKind();
+    void shipFormDatesAndCompany();
+    void refusedDeletes_data();
+    void refusedDeletes();
+    void rightsShowOrHideActions_data();
+    void rightsShowOrHideActions();
+
+private:
+    YVQAppMainWin *openWindow();
+    YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "psnDeptList"); }
+    QWidget *tree() const { return find(m_win, "psnDeptTree"); }
+    QTreeView *treeView() const { return tree()->findChild<QTreeView *>(); }
+    bool settled() const
+    {
+        return !m_win->isPending(kListGet) && !m_win->isPending(kTreeGet) && rows(list()) >= 0;
+    }
+    // Clicks the tree node and waits for the units under it.
+    bool showNode(const QString &stdNo);
+    QStringList enabledAdds() const;
+    // Sends a request through the window and waits for its answer; the answer's status.
+    int send(const QString &service, const QMap<QString, QString> &params, QString *errorCode = nullptr);
+
+    YVTestEnv m_env{QStringLiteral(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
+    QPointer<YVQAppMainWin> m_win;
+};
+
+void TstPsnDept::initTestCase()
+{
+    qRegisterMetaType<YVQReply *>();
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    m_win = openWindow();
+    QVERIFY(m_win);
+}
+
+void TstPsnDept::cleanupTestCase()
+{
+    m_env.closeWindows({kTitle});
+    m_env.stop();
+}
+
+void TstPsnDept::init()
+{
+    YVQDialogSeam::reset();
+}
+
+void TstPsnDept::cleanup()
+{
+    if (m_win) {
+        for (YVQAppWinBase *child : m_win->childWins())
+            delete child;
+    }
+}
+
+YVQAppMainWin *TstPsnDept::openWindow()
+{
+    m_env.open(QStringLiteral("PSN_Department"));
+    return qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+}
+
+bool TstPsnDept::showNode(const QString &stdNo)
+{
+    QModelIndex node;
+    if (!QTest::qWaitFor(
+            [&] {
+                node = treeView() && treeView()->model() && settled()
+                           ? nodeOf(treeView()->model(), QModelIndex(), stdNo)
+                           : QModelIndex();
+                return node.isValid();
+            },
+            YVTestWaitMs))
+        return false;
+    treeView()->setCurrentIndex(node);
+    emit treeView()->clicked(node);
+    return QTest::qWaitFor([&] { return settled() && list()->listParam("stdNo") == stdNo; }, YVTestWaitMs);
+}
+
+QStringList TstPsnDept::enabledAdds() const
+{
+    QStringList on;
+    for (const char *name : {"CORPDEPT", "FLEET", "SHIP", "SHIPDEPT"}) {
+        if (list()->getToolbar()->findActionByName(QLatin1String(name))->isEnabled())
+            on << QLatin1String(name);
+    }
+    return on;
+}
+
+int TstPsnDept::send(const QString &service, const QMap<QString, QString> &params, QString *errorCode)
+{
+    QSignalSpy done(m_win.data(), &YVQAppWinBase::requestEnd);
+    int status = -1;
+    QString code;
+    QMetaObject::Connection c =
+        connect(m_win.data(), &YVQAppWinBase::requestEnd, this, [&](const QString &key, YVQReply *reply) {
+            if (key == service && reply) {
+                status = reply->rtnStatus();
+                code = reply->rtn() ? reply->rtn()->errorCode() : QString();
+            }
+        });
+    if (m_win->request(service, QStringLiteral("psn"), service, QString(), params))
+        (void)QTest::qWaitFor([&] { return status != -1; }, YVTestWaitMs);
+    disconnect(c);
+    if (errorCode)
+        *errorCode = code;
+    return status;
+}
+
+void TstPsnDept::menuAndOpenOnce()
+{
+    QMenuBar bar;
+    QVERIFY(m_env.app()->createMenus(&bar));
+    const QList<QAction *> menus = bar.actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus.first()->text(), QStringLiteral("Person Management"));
+    const QList<QAction *> entries = menus.first()->menu()->actions();
+    QCOMPARE(entries.size(), 7);
+    QCOMPARE(entries.first()->text(), QStringLiteral("Psn. Management Information"));
+    QCOMPARE(entries.last()->text(), QStringLiteral("Psn. Department"));
+    // A window still to come says so and opens nothing.
+    entries.first()->trigger();
+    QVERIFY(shownWith(QStringLiteral("This window of the crew module is not built yet.")));
+    QVERIFY(!m_env.window(QStringLiteral("Psn. Information")));
+    // A second open brings the window forward; no second one is made.
+    QSignalSpy forward(qobject_cast<YVQModuleApp *>(m_env.app()), &YVQModuleApp::windowBroughtForward);
+    m_env.open(QStringLiteral("PSN_Department"));
+    QCOMPARE(forward.count(), 1);
+    QCOMPARE(m_env.window(kTitle), m_win.data());
+    // The crew card and person picker are not lent yet: a borrower gets nothing.
+    const QVariant lent = m_env.app()->externalCall(
+        QStringLiteral("YVPSN_NewPsnInfoDetail"),
+        QVariantMap{{QStringLiteral("parentWin"), QVariant::fromValue<QObject *>(m_win.data())},
+                    {QStringLiteral("parent"), QVariant::fromValue<QObject *>(m_win.data())},
+                    {QStringLiteral("param"), QStringLiteral("E001")}});
+    QVERIFY(!lent.value<QObject *>());
+}
+
+void TstPsnDept::treeAnnouncesItsRoot()
+{
+    QSignalSpy announced(tree(), SIGNAL(showChildDeptSignal(QString, QString, QString, QString)));
+    QMetaObject::invokeMethod(tree(), "refreshTree");
+    QVERIFY(announced.wait(YVTestWaitMs));
+    QCOMPARE(announced.last().at(0).toString(), QStringLiteral("1"));
+    QCOMPARE(announced.last().at(1).toString(), QStringLiteral("0"));
+    QCOMPARE(announced.last().at(3).toString(), QStringLiteral("100001"));
+    QTRY_VERIFY_WITH_TIMEOUT(settled() && list()->listParam("stdNo") == QStringLiteral("1"), YVTestWaitMs);
+    QStringList units;
+    for (int row = 0; row < rows(list()); ++row)
+        units << cell(list(), row, 0);
+    units.sort();
+    QCOMPARE(units, QStringList({"100", "200", "300", "500"}));
+    QCOMPARE(cell(list(), rowOf(list(), "500"), 1), QStringLiteral("Fleet"));
+
+    // Ticking the box reads the tree again; the root comes with every level below it.
+    auto *box = tree()->findChild<QCheckBox *>(QStringLiteral("includeChildren"));
+    QVERIFY(onShow(box));
+    box->click();
+    QVERIFY(announced.wait(YVTestWaitMs));
+    QCOMPARE(announced.last().at(1).toString(), QStringLiteral("1"));
+    QTRY_VERIFY_WITH_TIMEOUT(settled() && rows(list()) >= 10, YVTestWaitMs);
+    QVERIFY(rowOf(list(), "521") >= 0);
+    box->click();
+    QVERIFY(announced.wait(YVTestWaitMs));
+}
+
+void TstPsnDept::addActionsFollowTheNode_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QStringList>("adds");
+    QTest::addColumn<QStringList>("units");
+    QTest::newRow("company") << "1" << QStringList{"CORPDEPT", "FLEET", "SHIP"}
+                             << QStringList{"100", "200", "300", "500"};
+    QTest::newRow("company department") << "100" << QStringList{"CORPDEPT"} << QStringList{"110"};
+    QTest::newRow("fleet") << "500" << QStringList{"SHIP"} << QStringList{"510", "520"};
+    QTest::newRow("ship") << "510" << QStringList{"SHIPDEPT"} << QStringList{"511", "512"};
+    QTest::newRow("ship department") << "511" << QStringList{} << QStringList{};
+}
+
+void TstPsnDept::addActionsFollowTheNode()
+{
+    QFETCH(QString, node);
+    QFETCH(QStringList, adds);
+    QFETCH(QStringList, units);
+    QVERIFY(showNode(node));
+    QCOMPARE(enabledAdds(), adds);
+    QStringList shown;
+    for (int row = 0; row < rows(list()); ++row)
+        shown << cell(list(), row, 0);
+    shown.sort();
+    QCOMPARE(shown, units);
+}
+
+void TstPsnDept::detailFollowsTheUnitKind_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QVariantMap>("values");
+    QTest::newRow("company department")
+        << "1"
+        << "100"
+        << "corpDeptDetail" << QVariantMap{{"deptName", "Technical Department"}, {"deptTel", "+00 100 2010"}};
+    QTest::newRow("fleet") << "1"
+                           << "500"
+                           << "fleetDetail"
+                           << QVariantMap{{"fleetName", "Bulk Carrier Fleet"},
+                                          {"companyName", "Yorvan Demo Shipping"}};
+    QTest::newRow("ship, names of what it names by code")
+        << "500"
+        << "510"
+        << "shipDetail"
+        << QVariantMap{{"shipNo", "S001"},
+                       {"shipNameCn", "Northern Star"},
+                       {"shipTypeName", "Bulk carrier"},
+                       {"manufactureName", "Straits Ship Repair"},
+                       {"vendorName", "Harbour Marine Supply"},
+                       {"portName", "Yangshan"},
+                       {"buildDate", "2011-03-15"},
+                       {"ltonnage", "66400"}};
+    QTest::newRow("ship department") << "510"
+                                     << "511"
+                                     << "shipDeptDetail"
+                                     << QVariantMap{{"deptName", "Deck Department"},
+                                                    {"companyName", "Yorvan Demo Shipping"}};
+}
+
+void TstPsnDept::detailFollowsTheUnitKind()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, unit);
+    QFETCH(QString, pane);
+    QFETCH(QVariantMap, values);
+    QVERIFY(showNode(node));
+    QVERIFY(selectRow(list(), unit));
+    QWidget *detail = find(m_win, qPrintable(pane));
+    QVERIFY(detail);
+    QTRY_VERIFY_WITH_TIMEOUT(onShow(detail), YVTestWaitMs);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        QTRY_COMPARE_WITH_TIMEOUT(value(detail, it.key()), it.value().toString(), YVTestWaitMs);
+    // One detail at a time.
+    int visible = 0;
+    for (const char *name : {"corpDeptDetail", "fleetDetail", "shipDetail", "shipDeptDetail"})
+        visible += onShow(find(m_win, name)) ? 1 : 0;
+    QCOMPARE(visible, 1);
+    if (pane == QLatin1String("shipDetail")) {
+        // The technical boxes unfold and fold.
+        auto *toggle = detail->findChild<YVQPushButton *>(QStringLiteral("foldToggle"));
+        QVERIFY(!onShow(detail->findChild<QWidget *>(QStringLiteral("ltonnage"))));
+        toggle->click();
+        QVERIFY(onShow(detail->findChild<QWidget *>(QStringLiteral("ltonnage"))));
+        toggle->click();
+    }
+}
+
+void TstPsnDept::addEditDeleteEachKind_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialogClass");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("nameProperty");
+    QTest::addColumn<QString>("keyPrefix");
+    QTest::addColumn<QVariantMap>("input");
+    QTest::newRow("company department")
+        << "1"
+        << "CORPDEPT"
+        << "YVPsnCorpDeptAdd"
+        << "100002"
+        << "org_dept"
+        << "deptName"
+        << "DP"
+        << QVariantMap{{"deptName", "Purchasing"}, {"deptNameEn", "Purchasing"}, {"deptTel", "+00 100 2040"}};
+    QTest::newRow("fleet") << "1"
+                           << "FLEET"
+                           << "YVPsnFleetDeptAdd"
+                           << "100003"
+                           << "org_fleet"
+                           << "fleetName"
+                           << "FL" << QVariantMap{{"fleetName", "Tanker Fleet"}, {"memo", "Product tankers"}};
+    QTest::newRow("ship") << "500"
+                          << "SHIP"
+                          << "YVPsnShipAdd"
+                          << "100004"
+                          << "org_ship"
+                          << "shipNameCn"
+                          << "S"
+                          << QVariantMap{{"shipTypeCd", "TANKER"},
+                                         {"shipNameCn", "Eastern Dawn"},
+                                         {"imoNum", "9000003"},
+                                         {"grosston", "41000.25"}};
+    QTest::newRow("ship department") << "520"
+                                     << "SHIPDEPT"
+                                     << "YVPsnShipDeptAdd"
+                                     << "100005"
+                                     << "org_dept"
+                                     << "deptName"
+                                     << "DP" << QVariantMap{{"deptName", "Deck Department"}};
+}
+
+void TstPsnDept::addEditDeleteEachKind()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, action);
+    QFETCH(QString, dialogClass);
+    QFETCH(QString, type);
+    QFETCH(QString, table);
+    QFETCH(QString, nameProperty);
+    QFETCH(QString, keyPrefix);
+    QFETCH(QVariantMap, input);
+    YVStandinServer *server = m_env.server();
+    QVERIFY(showNode(node));
+    const int nodesBefore = server->records(kNodes).size();
+
+    // Add under the node.
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), qPrintable(action), qPrintable(dialogClass));
+    QVERIFY(dialog);
+    // Ready: as built, or once its lookups are in.
+    QTRY_VERIFY_WITH_TIMEOUT(state(dialog) == 0 || state(dialog) == 2, YVTestWaitMs);
+    const QString codeProperty = type == QLatin1String("100003")   ? QStringLiteral("fleetCd")
+                                 : type == QLatin1String("100004") ? QStringLiteral("shipCd")
+                                                                   : QString();
+    if (!codeProperty.isEmpty()) {
+        const QString prefix =
+            (type == QLatin1String("100003") ? QStringLiteral("FLEET-") : QStringLiteral("SHIP-")) + node +
+            QLatin1Char('-');
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1\\d{14}$").arg(QRegularExpression::escape(prefix)))
+                     .match(value(dialog, codeProperty))
+                     .hasMatch(),
+                 qPrintable(value(dialog, codeProperty)));
+    }
+    fill(dialog, input);
+    QSignalSpy treeAnnounced(tree(), SIGNAL(showChildDeptSignal(QString, QString, QString, QString)));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(server->records(kNodes).size(), nodesBefore + 1);
+    QVariantMap added;
+    for (const QVariantMap &n : server->records(kNodes)) {
+        if (n.value("stdParent").toString() == node && n.value("stdName") == input.value(nameProperty) &&
+            n.value("orgTypeCd").toString() == type)
+            added = n;
+    }
+    QVERIFY(!added.isEmpty());
+    QCOMPARE(added.value("stdCode"), added.value("stdNo"));
+    const QString entityNo = added.value("orgEntityNo").toString();
+    QVERIFY2(entityNo.startsWith(keyPrefix), qPrintable(entityNo)); // numbered by the server
+    QVariantMap stored = server->record(table, entityNo);
+    for (auto it = input.cbegin(); it != input.cend(); ++it)
+        QCOMPARE(stored.value(it.key()).toString(), it.value().toString());
+    // The tree reads itself again and announces its root; the new unit is one of its nodes.
+    QVERIFY(treeAnnounced.count() > 0 || treeAnnounced.wait(YVTestWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(nodeOf(treeView()->model(), {}, added.value("stdNo").toString()).isValid(),
+                             YVTestWaitMs);
+
+    // Edit: the dialog loads the unit's own record; the node takes the new name.
+    QVERIFY(showNode(node));
+    QVERIFY(selectRow(list(), added.value("stdNo").toString()));
+    dialog = openDialog(m_win, list(), "YVQSYSACTION_EDIT", qPrintable(dialogClass));
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, nameProperty), input.value(nameProperty).toString());
+    const QString renamed = input.value(nameProperty).toString() + QStringLiteral(" II");
+    fill(dialog, nameProperty, renamed);
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(server->record(table, entityNo).value(nameProperty).toString(), renamed);
+    QCOMPARE(server->record(kNodes, added.value("stdNo").toString()).value("stdName").toString(), renamed);
+
+    // Delete: list and tree are read again once the server has confirmed it.
+    QVERIFY(showNode(node));
+    QVERIFY(selectRow(list(), added.value("stdNo").toString()));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    treeAnnounced.clear();
+    list()->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_DEL"))->trigger();
+    QVERIFY(treeAnnounced.wait(YVTestWaitMs));
+    QVERIFY(shownWith(QStringLiteral("An department information has been deleted successfully.")));
+    QVERIFY(server->record(kNodes, added.value("stdNo").toString()).isEmpty());
+    QVERIFY(server->record(table, entityNo).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(settled() &&
+                                 !nodeOf(treeView()->model(), {}, added.value("stdNo").toString()).isValid(),
+                             YVTestWaitMs);
+}
+
+void TstPsnDept::shipFormDatesAndCompany()
+{
+    YVStandinServer *server = m_env.server();
+    // A ship recorded as another company's, without dates (as another client may have left it).
+    QCOMPARE(send(QStringLiteral("YVPsnShipAdd_EditShipInfo"),
+                  {{"shipNo", "S002"}, {"shipCompany", "C777"}, {"buildDate", ""}, {"finishDate", ""}}),
+             int(YVQReplySuccess));
+    QVERIFY(showNode(QStringLiteral("500")));
+    QVERIFY(selectRow(list(), QStringLiteral("520")));
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_EDIT", "YVPsnShipAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    auto *form = qobject_cast<YVQRecordDialog *>(dialog.data());
+    QCOMPARE(value(dialog, QStringLiteral("buildDate")), QString());
+    QCOMPARE(value(dialog, QStringLiteral("serviceDate")), QStringLiteral("2015-01-10"));
+    QCOMPARE(value(dialog, QStringLiteral("shipTypeCd")), QStringLiteral("BULK"));
+    QCOMPARE(value(dialog, QStringLiteral("lengthoa")), QStringLiteral("179.9"));
+    // Numbers take up to ten digits and five decimals, as typed.
+    auto *number = qobject_cast<QLineEdit *>(form->input(QStringLiteral("crane")));
+    number->clear();
+    QTest::keyClicks(number, QStringLiteral("12345678901.1234567-x"));
+    QCOMPARE(number->text(), QStringLiteral("1234567890.12345"));
+    // The technical boxes are folded away until ">>" unfolds them.
+    QVERIFY(!onShow(number));
+    const int folded = dialog->width();
+    dialog->findChild<YVQPushButton *>(QStringLiteral("foldToggle"))->click();
+    QVERIFY(onShow(number));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->width() > folded, YVTestWaitMs);
+    fill(dialog, QStringLiteral("supervisorSeaPsn"), QStringLiteral("Ana Silva"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QVariantMap stored = server->record(QStringLiteral("org_ship"), QStringLiteral("S002"));
+    QCOMPARE(stored.value("supervisorSeaPsn").toString(), QStringLiteral("Ana Silva"));
+    QCOMPARE(stored.value("crane").toString(), QStringLiteral("1234567890.12345"));
+    // The company the ship was loaded with, not the editor's session company.
+    QCOMPARE(stored.value("shipCompany").toString(), QStringLiteral("C777"));
+    QCOMPARE(stored.value("companyNo").toString(), QStringLiteral("C001"));
+    // Dates nobody gave stay empty.
+    QCOMPARE(stored.value("buildDate").toString(), QString());
+    QCOMPARE(stored.value("finishDate").toString(), QString());
+    QCOMPARE(stored.value("serviceDate").toString(), QStringLiteral("2015-01-10"));
+    QCOMPARE(send(QStringLiteral("YVPsnShipAdd_EditShipInfo"), {{"shipNo", "S002"}, {"shipCompany", "C001"}}),
+             int(YVQReplySuccess));
+}
+
+void TstPsnDept::refusedDeletes_data()
+{
+    QTest::addColumn<QString>("stdNo");
+    QTest::addColumn<QString>("errorCode");
+    QTest::newRow("company") << "1"
+                             << "tiv-psn-company-kept";
+    QTest::newRow("units under it") << "500"
+                                    << "tiv-psn-unit-not-empty";
+    QTest::newRow("records filed under it") << "110"
+                                            << "tiv-psn-unit-in-use";
+    QTest::newRow("another company's or none") << "999"
+                                               << "tiv-standin-record-notFound";
+}
+
+void TstPsnDept::refusedDeletes()
+{
+    QFETCH(QString, stdNo);
+    QFETCH(QString, errorCode);
+    QString code;
+    QVERIFY(send(QStringLiteral("YVPsnDeptList_DeleteDept"), {{"stdNo", stdNo}}, &code) != YVQReplySuccess);
+    QCOMPARE(code, errorCode);
+    if (stdNo != QLatin1String("999"))
+        QVERIFY(!m_env.server()->record(kNodes, stdNo).isEmpty());
+}
+
+void TstPsnDept::rightsShowOrHideActions_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("officer: reads only") << "C001-officer" << YVTestEnv::officerPassword() << false;
+    QTest::newRow("administrator: every action") << "C001-admin" << YVTestEnv::adminPassword() << true;
+}
+
+void TstPsnDept::rightsShowOrHideActions()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(bool, changes);
+    QVERIFY(m_env.closeWindows({kTitle}));
+    QVERIFY(m_env.login(user, password));
+    m_win = openWindow();
+    QVERIFY(m_win);
+    QSignalSpy rights(m_win.data(), &YVQAppMainWin::rightsApplied);
+    QVERIFY(m_win->rightsState() == YVQAppMainWin::RightsGranted || rights.wait(YVTestWaitMs));
+    for (const char *name : {"SYS_DEPT_LIST_CORPDEPT", "SYS_DEPT_LIST_FLEET", "SYS_DEPT_LIST_SHIP",
+                             "SYS_DEPT_LIST_SHIPDEPT", "SYS_DEPT_LIST_EDIT", "SYS_DEPT_LIST_DEL"}) {
+        YVQAction *a = m_win->findChild<YVQAction *>(QLatin1String(name));
+        QVERIFY2(a, name);
+        QVERIFY2(a->isVisible() == changes, name);
+    }
+    for (const char *name : {"SYS_DEPT_LIST_REFRESH", "SYS_DEPT_LIST_PRINT", "PSN_INFO_DEPT_STD_REFRESH"}) {
+        YVQAction *a = m_win->findChild<YVQAction *>(QLatin1String(name));
+        QVERIFY2(a, name);
+        QVERIFY2(a->isVisible(), name);
+    }
+    // Both read the tree and the units.
+    QTRY_VERIFY_WITH_TIMEOUT(settled() && rows(list()) >= 4, YVTestWaitMs);
+    // What stays hidden, the stand-in refuses.
+    QString code;
+    const int status = send(QStringLiteral("YVPsnFleetDeptAdd_AddFleet"),
+                            {{"TDto.StdParent", "1"}, {"TDto.fleetName", "Rights probe"}}, &code);
+    if (changes) {
+        QCOMPARE(status, int(YVQReplySuccess));
+    } else {
+        QVERIFY(status != YVQReplySuccess);
+        QCOMPARE(code, QStringLiteral("tiv-standin-right-missing"));
+    }
+}
+
+QTEST_MAIN(TstPsnDept)
+#include "tst_psndept.moc"
