@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -36,10 +37,19 @@ YVQFormGroups::YVQFormGroups(const QList<YVQFormGroup> &groups, QWidget *form, Q
             box->hide();
         }
     }
-    for (QVBoxLayout *column : std::as_const(columnLayouts)) {
-        column->addStretch(1);
-        columns->addLayout(column);
+    // The columns on show share the width alike; one of folded boxes only takes none until unfolded.
+    for (auto it = columnLayouts.cbegin(); it != columnLayouts.cend(); ++it) {
+        it.value()->addStretch(1);
+        bool foldedOnly = true;
+        for (const YVQFormGroup &group : groups) {
+            if (group.column == it.key() && !group.folded)
+                foldedOnly = false;
+        }
+        columns->addLayout(it.value(), foldedOnly ? 0 : 1);
+        if (foldedOnly)
+            m_foldedColumns.append(columns->count() - 1);
     }
+    m_columns = columns;
     into->insertLayout(at, columns);
     if (!anyFolded)
         return;
@@ -85,6 +95,8 @@ void YVQFormGroups::unfold(bool on)
             m_boxes.value(group.id)->setVisible(on);
     }
     m_toggle->setText(on ? QStringLiteral("<<") : QStringLiteral(">>"));
+    for (int index : std::as_const(m_foldedColumns))
+        m_columns->setStretch(index, on ? 1 : 0);
     // A form of its own (a dialog) fits its content again: larger with the boxes, back to its
     // folded size without them. A dialog of a fixed size keeps being one.
     if (!m_form->isWindow())
@@ -100,5 +112,15 @@ void YVQFormGroups::unfold(bool on)
             m_form->setFixedSize(size);
         else
             m_form->resize(size);
+        // Grown, it stays on its screen.
+        if (const QScreen *screen = m_form->screen()) {
+            const QRect room = screen->availableGeometry();
+            QRect frame = m_form->frameGeometry();
+            frame.moveRight(qMin(frame.right(), room.right()));
+            frame.moveBottom(qMin(frame.bottom(), room.bottom()));
+            frame.moveLeft(qMax(frame.left(), room.left()));
+            frame.moveTop(qMax(frame.top(), room.top()));
+            m_form->move(frame.topLeft());
+        }
     });
 }

@@ -45,6 +45,8 @@ private:
     YVQPushButton *m_toggle = nullptr;
     // The form's size before the folded boxes were first shown.
     QSize m_foldedSize;
+    QBoxLayout *m_columns = nullptr;
+    QList<int> m_foldedColumns;
 };
 
 #endif
