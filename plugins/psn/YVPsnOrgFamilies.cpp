@@ -417,7 +417,7 @@ YVQRecordFamily fleetDialog()
             .asTyped()};
     f.addParams = {{QStringLiteral("StdParent"), parentNo()}};
     f.resetFocus = QStringLiteral("fleetCd");
-    f.dialogSize = QSize(500, 200);
+    f.dialogSize = QSize(620, 220);
     return f;
 }
 
@@ -527,6 +527,8 @@ YVQRecordFamily shipDialog()
                    {QStringLiteral("shipCompany"), YVQValueSpec::context(QStringLiteral("companyNo"))}};
     f.editParams = {{QStringLiteral("shipCompany"), YVQValueSpec::record(QStringLiteral("shipCompany"))}};
     f.resetFocus = QStringLiteral("shipCd");
+    // Wide enough for a proposed code and a long name in the boxes on show.
+    f.dialogSize = QSize(900, 0);
     f.options = YVQRecordFamily::SavedBoxOneLine;
     return f;
 }
