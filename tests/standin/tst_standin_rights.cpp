@@ -110,6 +110,18 @@ const QMap<QString, QMap<QString, QString>> kSyncParams = {
     {"YVSyncShipIsolateWin_ShipIsolate", {{"shipId", "S001"}, {"companyId", "C001"}}},
 };
 
+// The crew organisation's units: each added under a node of its kind, edited, deleted.
+const QMap<QString, QMap<QString, QString>> kPsnUnitParams = {
+    {"YVPsnDeptList_DeleteDept", {{"stdNo", "512"}}},
+    {"YVPsnCorpDeptAdd_AddCurInfo", {{"TDto.StdParent", "1"}, {"TDto.deptName", "Probe department"}}},
+    {"YVPsnCorpDeptAdd_EditCurInfo", {{"deptNo", "300"}, {"deptName", "Finance and Accounts"}}},
+    {"YVPsnFleetDeptAdd_AddFleet", {{"TDto.StdParent", "1"}, {"TDto.fleetName", "Probe fleet"}}},
+    {"YVPsnFleetDeptAdd_EditFleet", {{"fleetNo", "500"}, {"fleetName", "Bulk Fleet"}}},
+    {"YVPsnShipDeptAdd_AddCurInfo", {{"TDto.StdParent", "510"}, {"TDto.deptName", "Probe ship department"}}},
+    {"YVPsnShipDeptAdd_EditCurInfo", {{"deptNo", "511"}, {"deptName", "Deck"}}},
+    {"YVPsnShipAdd_AddShipInfo", {{"TDto.StdParent", "500"}, {"TDto.shipNameCn", "Probe ship"}, {"TDto.shipTypeCd", "BULK"}}},
+    {"YVPsnShipAdd_EditShipInfo", {{"shipNo", "S001"}, {"proxy", "Probe agency"}}}};
+
 // User administration names the demo company's users it acts on.
 const QMap<QString, QMap<QString, QString>> kAuthUserParams = {
     {"YVAuthUserDetail_GetUserInfo", {{"loginName", "C001-jchen"}}},
@@ -367,6 +379,8 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
         params = kPrtParams.value(service);
     } else if (kSyncParams.contains(service)) {
         params = kSyncParams.value(service);
+    } else if (kPsnUnitParams.contains(service)) {
+        params = kPsnUnitParams.value(service);
     } else if (operation == "sys.initCompany") {
         params = {{"TDto.companyNo", "C3" + tag},
                   {"TDto.companyName", "Third Shipping"},
