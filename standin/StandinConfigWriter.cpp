@@ -43,6 +43,13 @@ QByteArray StandinConfigWriter::requestMapping(const QString &baseUrl) const
             w.writeTextElement("url", baseUrl + QStringLiteral("/files/"));
             w.writeEndElement();
         }
+        if (it.key() == QLatin1String("psn")) {
+            // The employee photo is a stored file fetched by its path after this address.
+            w.writeStartElement("service");
+            w.writeTextElement("name", "YVPsnInfoDetail_FileDownload");
+            w.writeTextElement("url", baseUrl + QStringLiteral("/files/"));
+            w.writeEndElement();
+        }
         if (it.key() == QLatin1String("sys")) {
             // Downloads name a stored file after this address.
             w.writeStartElement("service");

@@ -47,12 +47,14 @@ struct DemoFile
     quint32 rgb;
 };
 
-// The stored paths of the demo rows in equ.json, prt.json and mtr.json.
+// The stored paths of the demo rows in equ.json, prt.json, mtr.json and psn.json (employee photos).
 const DemoFile kFiles[] = {
     {"0000000000000000000d0001/engine-arrangement.png", 96, 64, 0x1f4e79},
     {"0000000000000000000d0002/booster-pump.png", 64, 80, 0x7f3f00},
     {"0000000000000000000d0003/injection-valve.png", 48, 48, 0x2e7d32},
     {"0000000000000000000d0004/mooring-rope.png", 64, 48, 0x6a1b9a},
+    {"0000000000000000000f0001/photo.png", 120, 120, 0x3949ab},
+    {"0000000000000000000f0002/photo.png", 120, 120, 0xc62828},
 };
 
 // The ship's package the demo log of sync.json names.

@@ -1,6 +1,9 @@
 #include "YVPsnApp.h"
 
 #include "YVPsnDeptWin.h"
+#include "YVPsnInfoCard.h"
+#include "YVPsnInfoWin.h"
+#include "YVPsnSelectWin.h"
 
 #include "YVQMessageBox.h"
 
@@ -17,15 +20,21 @@ YVPsnApp::YVPsnApp(QObject *parent, YVQWorkbench *workbench)
             QMessageBox::Ok);
         return nullptr;
     };
+    WindowKind info;
+    info.function = QStringLiteral("PSN_BasicInfo");
+    info.title = QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Information"));
+    info.menuText = QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Management Information"));
+    info.make = [] {
+        return new YVPsnInfoWin;
+    };
+    addWindowKind(info);
     const struct
     {
         const char *function;
         const char *title;
         const char *menuText;
         bool inMenu;
-    } later[] = {{"PSN_BasicInfo", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Information"),
-                  QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Management Information"), true},
-                 {"PSN_Apply", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Apply"), nullptr, true},
+    } later[] = {{"PSN_Apply", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Apply"), nullptr, true},
                  {"PSN_Approve", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Approve"), nullptr, true},
                  {"PSN_ShipUp", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Sign On Off"), nullptr, true},
                  {"PSN_ShipDown", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Sign On Off"), nullptr, false},
@@ -44,10 +53,17 @@ YVPsnApp::YVPsnApp(QObject *parent, YVQWorkbench *workbench)
     addWindowKind(QStringLiteral("PSN_Department"),
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Department")),
                   [] { return new YVPsnDeptWin; });
-    const PaneMaker notYet = [](YVQAppWinBase *, QWidget *, const QVariantMap &) -> QWidget * {
-        qWarning("YVPsnApp: the employee card and the person picker are not lent yet.");
-        return nullptr;
-    };
-    addLendable(QStringLiteral("YVPSN_NewPsnInfoDetail"), QStringLiteral("YVPSN_DelPsnInfoDetail"), notYet);
-    addLendable(QStringLiteral("YVPSN_NewPsnSelectWin"), QStringLiteral("YVPSN_DelPsnSelectWin"), notYet);
+    // The employee card, a window of its own showing the employee named by "param".
+    addLendable(QStringLiteral("YVPSN_NewPsnInfoDetail"), QStringLiteral("YVPSN_DelPsnInfoDetail"),
+                [](YVQAppWinBase *, QWidget *parent, const QVariantMap &arg) -> QWidget * {
+                    auto *card = new YVPsnInfoCard(parent);
+                    card->changeByKey(arg.value(QStringLiteral("param")).toString());
+                    return card;
+                });
+    // "Select Person"; "isShowAllPeople" false lists only those available to go on board.
+    addLendable(QStringLiteral("YVPSN_NewPsnSelectWin"), QStringLiteral("YVPSN_DelPsnSelectWin"),
+                [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &arg) -> QWidget * {
+                    const QVariant all = arg.value(QStringLiteral("isShowAllPeople"), true);
+                    return new YVPsnSelectWin(owner, parent, all.toBool());
+                });
 }

@@ -211,21 +211,15 @@ void TstPsnDept::menuAndOpenOnce()
     QCOMPARE(entries.first()->text(), QStringLiteral("Psn. Management Information"));
     QCOMPARE(entries.last()->text(), QStringLiteral("Psn. Department"));
     // A window still to come says so and opens nothing.
-    entries.first()->trigger();
+    QCOMPARE(entries.at(1)->text(), QStringLiteral("Psn. Apply"));
+    entries.at(1)->trigger();
     QVERIFY(shownWith(QStringLiteral("This window of the crew module is not built yet.")));
-    QVERIFY(!m_env.window(QStringLiteral("Psn. Information")));
+    QVERIFY(!m_env.window(QStringLiteral("Psn. Apply")));
     // A second open brings the window forward; no second one is made.
     QSignalSpy forward(qobject_cast<YVQModuleApp *>(m_env.app()), &YVQModuleApp::windowBroughtForward);
     m_env.open(QStringLiteral("PSN_Department"));
     QCOMPARE(forward.count(), 1);
     QCOMPARE(m_env.window(kTitle), m_win.data());
-    // The crew card and person picker are not lent yet: a borrower gets nothing.
-    const QVariant lent = m_env.app()->externalCall(
-        QStringLiteral("YVPSN_NewPsnInfoDetail"),
-        QVariantMap{{QStringLiteral("parentWin"), QVariant::fromValue<QObject *>(m_win.data())},
-                    {QStringLiteral("parent"), QVariant::fromValue<QObject *>(m_win.data())},
-                    {QStringLiteral("param"), QStringLiteral("E001")}});
-    QVERIFY(!lent.value<QObject *>());
 }
 
 void TstPsnDept::treeAnnouncesItsRoot()

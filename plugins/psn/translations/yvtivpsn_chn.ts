@@ -295,6 +295,576 @@
     </message>
 </context>
 <context>
+    <name>YVPsnInfoAdd</name>
+    <message>
+        <source>Add Psn. Information</source>
+        <translation>新增员工信息</translation>
+    </message>
+    <message>
+        <source>Edit Psn. Information</source>
+        <translation>修改员工信息</translation>
+    </message>
+    <message>
+        <source>A person has been added successfully.</source>
+        <translation>员工已成功添加。</translation>
+    </message>
+    <message>
+        <source>A person has been edited successfully.</source>
+        <translation>员工已成功修改。</translation>
+    </message>
+    <message>
+        <source>EmployName</source>
+        <translation>员工姓名</translation>
+    </message>
+    <message>
+        <source>Please input name of Employ.100</source>
+        <translation>请输入员工姓名（100）</translation>
+    </message>
+    <message>
+        <source>EmployNameEn</source>
+        <translation>英文姓名</translation>
+    </message>
+    <message>
+        <source>Please input english name of psn.100</source>
+        <translation>请输入员工英文姓名（100）</translation>
+    </message>
+    <message>
+        <source>EmployCode</source>
+        <translation>员工编号</translation>
+    </message>
+    <message>
+        <source>Please input code of Employ.100</source>
+        <translation>请输入员工编号（100）</translation>
+    </message>
+    <message>
+        <source>Employee Status</source>
+        <translation>员工状态</translation>
+    </message>
+    <message>
+        <source>Please select status of psn.</source>
+        <translation>请选择员工状态。</translation>
+    </message>
+    <message>
+        <source>Duties</source>
+        <translation>职务</translation>
+    </message>
+    <message>
+        <source>Duties Code</source>
+        <translation>职务代码</translation>
+    </message>
+    <message>
+        <source>Duties Name</source>
+        <translation>职务名称</translation>
+    </message>
+    <message>
+        <source>Please select duties of psn.</source>
+        <translation>请选择员工职务。</translation>
+    </message>
+    <message>
+        <source>Psn. Department</source>
+        <translation>所属部门</translation>
+    </message>
+    <message>
+        <source>Please select department of psn.</source>
+        <translation>请选择员工所属部门。</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Please select sex of psn.</source>
+        <translation>请选择员工性别。</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Please select birthday of psn.</source>
+        <translation>请选择员工出生日期。</translation>
+    </message>
+    <message>
+        <source>EmployNumber</source>
+        <translation>联系电话</translation>
+    </message>
+    <message>
+        <source>Please input Number of psn.100</source>
+        <translation>请输入员工联系电话（100）</translation>
+    </message>
+    <message>
+        <source>EmployEmail</source>
+        <translation>电子邮箱</translation>
+    </message>
+    <message>
+        <source>Please input Email of psn.100</source>
+        <translation>请输入员工电子邮箱（100）</translation>
+    </message>
+    <message>
+        <source>EmployNumberName</source>
+        <translation>数字签名</translation>
+    </message>
+    <message>
+        <source>Please input number name of psn.100</source>
+        <translation>请输入员工数字签名（100）</translation>
+    </message>
+    <message>
+        <source>HomeNumber</source>
+        <translation>家庭电话</translation>
+    </message>
+    <message>
+        <source>Please input Home Number of psn.100</source>
+        <translation>请输入员工家庭电话（100）</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Please input Address of psn.100</source>
+        <translation>请输入员工地址（100）</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input remark of the psn.</source>
+        <translation>请输入员工备注。</translation>
+    </message>
+    <message>
+        <source>UseName</source>
+        <translation>曾用名</translation>
+    </message>
+    <message>
+        <source>Please input Use Name of psn.100</source>
+        <translation>请输入员工曾用名（100）</translation>
+    </message>
+    <message>
+        <source>BloodType</source>
+        <translation>血型</translation>
+    </message>
+    <message>
+        <source>Please input Blood Type of psn.</source>
+        <translation>请选择员工血型。</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>邮政编码</translation>
+    </message>
+    <message>
+        <source>Please input Post code of psn.100</source>
+        <translation>请输入邮政编码（100）</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>身份证号</translation>
+    </message>
+    <message>
+        <source>Please input ID of psn.100</source>
+        <translation>请输入身份证号（100）</translation>
+    </message>
+    <message>
+        <source>SignOrganization</source>
+        <translation>发证机关</translation>
+    </message>
+    <message>
+        <source>Please input Sign Organization of psn.100</source>
+        <translation>请输入发证机关（100）</translation>
+    </message>
+    <message>
+        <source>Merriage</source>
+        <translation>婚姻状况</translation>
+    </message>
+    <message>
+        <source>Please select Merriage of psn.</source>
+        <translation>请选择婚姻状况。</translation>
+    </message>
+    <message>
+        <source>NativePlace</source>
+        <translation>籍贯</translation>
+    </message>
+    <message>
+        <source>Please input NativePlace of psn.100</source>
+        <translation>请输入籍贯（100）</translation>
+    </message>
+    <message>
+        <source>ComeDate</source>
+        <translation>入职日期</translation>
+    </message>
+    <message>
+        <source>Please select Come Date of psn.</source>
+        <translation>请选择入职日期。</translation>
+    </message>
+    <message>
+        <source>Religion</source>
+        <translation>宗教信仰</translation>
+    </message>
+    <message>
+        <source>Please select Religion of psn.</source>
+        <translation>请选择宗教信仰。</translation>
+    </message>
+    <message>
+        <source>PolicitalStatus</source>
+        <translation>政治面貌</translation>
+    </message>
+    <message>
+        <source>Please select PolicitalStatus of psn.</source>
+        <translation>请选择政治面貌。</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>学历</translation>
+    </message>
+    <message>
+        <source>Please select Education of psn.</source>
+        <translation>请选择学历。</translation>
+    </message>
+    <message>
+        <source>Profession</source>
+        <translation>专业</translation>
+    </message>
+    <message>
+        <source>Please select Profession of psn.</source>
+        <translation>请选择专业。</translation>
+    </message>
+    <message>
+        <source>GraducteSchool</source>
+        <translation>毕业院校</translation>
+    </message>
+    <message>
+        <source>Please input GraducteSchool of psn.100</source>
+        <translation>请输入毕业院校（100）</translation>
+    </message>
+    <message>
+        <source>SchoolStDate</source>
+        <translation>入学日期</translation>
+    </message>
+    <message>
+        <source>Please select SchoolStDate of psn.</source>
+        <translation>请选择入学日期。</translation>
+    </message>
+    <message>
+        <source>SchoolEdDate</source>
+        <translation>毕业日期</translation>
+    </message>
+    <message>
+        <source>Please select SchoolEdDate of psn.</source>
+        <translation>请选择毕业日期。</translation>
+    </message>
+    <message>
+        <source>Hobby</source>
+        <translation>爱好</translation>
+    </message>
+    <message>
+        <source>Please input Hobby of psn.1024</source>
+        <translation>请输入爱好（1024）</translation>
+    </message>
+    <message>
+        <source>Speciality</source>
+        <translation>特长</translation>
+    </message>
+    <message>
+        <source>Please input Speciality of psn.1024</source>
+        <translation>请输入特长（1024）</translation>
+    </message>
+    <message>
+        <source>The birthday can not early than today.</source>
+        <translation>出生日期必须早于今天。</translation>
+    </message>
+    <message>
+        <source>The SchoolStDate can not later than SchoolEdDate.</source>
+        <translation>入学日期不能晚于毕业日期。</translation>
+    </message>
+    <message>
+        <source>employ name can not be null,please input  chinese name </source>
+        <translation>员工姓名不能为空，请输入中文姓名。</translation>
+    </message>
+    <message>
+        <source>Please select a department.</source>
+        <translation>请选择部门。</translation>
+    </message>
+    <message>
+        <source>Department can not be null.</source>
+        <translation>部门不能为空。</translation>
+    </message>
+    <message>
+        <source>Please select a duty of employee.</source>
+        <translation>请选择员工职务。</translation>
+    </message>
+    <message>
+        <source>Duty of employee can not be null.</source>
+        <translation>员工职务不能为空。</translation>
+    </message>
+    <message>
+        <source>Best is 120*120:</source>
+        <translation>最佳 120*120：</translation>
+    </message>
+    <message>
+        <source>SelectPicture</source>
+        <translation>选择照片</translation>
+    </message>
+    <message>
+        <source>Please input Picture of psn.</source>
+        <translation>请选择员工照片。</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Browse File</source>
+        <translation>浏览文件</translation>
+    </message>
+    <message>
+        <source>All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</source>
+        <translation>所有图片文件(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</translation>
+    </message>
+    <message>
+        <source>The photo could not be sent.</source>
+        <translation>照片无法发送。</translation>
+    </message>
+    <message>
+        <source>Nothing has been saved. Please try again.</source>
+        <translation>未保存任何内容，请重试。</translation>
+    </message>
+    <message>
+        <source>The server did not say where it stored the photo.</source>
+        <translation>服务器未告知照片的保存位置。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnInfoCard</name>
+    <message>
+        <source>Employee Detail Info</source>
+        <translation>员工详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnInfoDetail</name>
+    <message>
+        <source>Failed to get the employee info detail info.</source>
+        <translation>获取员工详细信息失败。</translation>
+    </message>
+    <message>
+        <source>EmployCode</source>
+        <translation>员工编号</translation>
+    </message>
+    <message>
+        <source>EmployName</source>
+        <translation>员工姓名</translation>
+    </message>
+    <message>
+        <source>EmployNameEn</source>
+        <translation>英文姓名</translation>
+    </message>
+    <message>
+        <source>Employee Status</source>
+        <translation>员工状态</translation>
+    </message>
+    <message>
+        <source>Duties</source>
+        <translation>职务</translation>
+    </message>
+    <message>
+        <source>Psn. Department</source>
+        <translation>所属部门</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>EmployNumber</source>
+        <translation>联系电话</translation>
+    </message>
+    <message>
+        <source>EmployEmail</source>
+        <translation>电子邮箱</translation>
+    </message>
+    <message>
+        <source>EmployNumberName</source>
+        <translation>数字签名</translation>
+    </message>
+    <message>
+        <source>HomeNumber</source>
+        <translation>家庭电话</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>UseName</source>
+        <translation>曾用名</translation>
+    </message>
+    <message>
+        <source>BloodType</source>
+        <translation>血型</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>邮政编码</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>身份证号</translation>
+    </message>
+    <message>
+        <source>SignOrganization</source>
+        <translation>发证机关</translation>
+    </message>
+    <message>
+        <source>Merriage</source>
+        <translation>婚姻状况</translation>
+    </message>
+    <message>
+        <source>NativePlace</source>
+        <translation>籍贯</translation>
+    </message>
+    <message>
+        <source>ComeDate</source>
+        <translation>入职日期</translation>
+    </message>
+    <message>
+        <source>Religion</source>
+        <translation>宗教信仰</translation>
+    </message>
+    <message>
+        <source>PolicitalStatus</source>
+        <translation>政治面貌</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>学历</translation>
+    </message>
+    <message>
+        <source>Profession</source>
+        <translation>专业</translation>
+    </message>
+    <message>
+        <source>GraducteSchool</source>
+        <translation>毕业院校</translation>
+    </message>
+    <message>
+        <source>SchoolStDate</source>
+        <translation>入学日期</translation>
+    </message>
+    <message>
+        <source>SchoolEdDate</source>
+        <translation>毕业日期</translation>
+    </message>
+    <message>
+        <source>Hobby</source>
+        <translation>爱好</translation>
+    </message>
+    <message>
+        <source>Speciality</source>
+        <translation>特长</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>无照片</translation>
+    </message>
+    <message>
+        <source>Failed to get the employee&apos;s photo.</source>
+        <translation>获取员工照片失败。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnInfoList</name>
+    <message>
+        <source>Employee Code</source>
+        <translation>员工编号</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>员工姓名</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Duties</source>
+        <translation>职务</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Please select an employee.</source>
+        <translation>请选择一名员工。</translation>
+    </message>
+    <message>
+        <source>Employee can not be null.</source>
+        <translation>员工不能为空。</translation>
+    </message>
+    <message>
+        <source>Please select an employee to delete.</source>
+        <translation>请选择要删除的员工。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a employee?</source>
+        <translation>确定要删除该员工吗？</translation>
+    </message>
+    <message>
+        <source>An employee information has been deleted successfully.</source>
+        <translation>员工信息已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnInfoWin</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>组织机构树</translation>
+    </message>
+    <message>
+        <source>Include Child Department Person</source>
+        <translation>包含下级部门人员</translation>
+    </message>
+    <message>
+        <source>Psn. Info List</source>
+        <translation>员工列表</translation>
+    </message>
+    <message>
+        <source>Psn. Info Detail</source>
+        <translation>员工详情</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSelectWin</name>
+    <message>
+        <source>Select Person</source>
+        <translation>选择人员</translation>
+    </message>
+    <message>
+        <source>Include Child Department Person</source>
+        <translation>包含下级部门人员</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
     <name>YVPsnShip</name>
     <message>
         <source>Port Code</source>

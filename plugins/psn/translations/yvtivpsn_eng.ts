@@ -295,6 +295,576 @@
     </message>
 </context>
 <context>
+    <name>YVPsnInfoAdd</name>
+    <message>
+        <source>Add Psn. Information</source>
+        <translation>Add Psn. Information</translation>
+    </message>
+    <message>
+        <source>Edit Psn. Information</source>
+        <translation>Edit Psn. Information</translation>
+    </message>
+    <message>
+        <source>A person has been added successfully.</source>
+        <translation>A person has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A person has been edited successfully.</source>
+        <translation>A person has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>EmployName</source>
+        <translation>EmployName</translation>
+    </message>
+    <message>
+        <source>Please input name of Employ.100</source>
+        <translation>Please input name of Employ.100</translation>
+    </message>
+    <message>
+        <source>EmployNameEn</source>
+        <translation>EmployNameEn</translation>
+    </message>
+    <message>
+        <source>Please input english name of psn.100</source>
+        <translation>Please input english name of psn.100</translation>
+    </message>
+    <message>
+        <source>EmployCode</source>
+        <translation>EmployCode</translation>
+    </message>
+    <message>
+        <source>Please input code of Employ.100</source>
+        <translation>Please input code of Employ.100</translation>
+    </message>
+    <message>
+        <source>Employee Status</source>
+        <translation>Employee Status</translation>
+    </message>
+    <message>
+        <source>Please select status of psn.</source>
+        <translation>Please select status of psn.</translation>
+    </message>
+    <message>
+        <source>Duties</source>
+        <translation>Duties</translation>
+    </message>
+    <message>
+        <source>Duties Code</source>
+        <translation>Duties Code</translation>
+    </message>
+    <message>
+        <source>Duties Name</source>
+        <translation>Duties Name</translation>
+    </message>
+    <message>
+        <source>Please select duties of psn.</source>
+        <translation>Please select duties of psn.</translation>
+    </message>
+    <message>
+        <source>Psn. Department</source>
+        <translation>Psn. Department</translation>
+    </message>
+    <message>
+        <source>Please select department of psn.</source>
+        <translation>Please select department of psn.</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Please select sex of psn.</source>
+        <translation>Please select sex of psn.</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>Please select birthday of psn.</source>
+        <translation>Please select birthday of psn.</translation>
+    </message>
+    <message>
+        <source>EmployNumber</source>
+        <translation>EmployNumber</translation>
+    </message>
+    <message>
+        <source>Please input Number of psn.100</source>
+        <translation>Please input Number of psn.100</translation>
+    </message>
+    <message>
+        <source>EmployEmail</source>
+        <translation>EmployEmail</translation>
+    </message>
+    <message>
+        <source>Please input Email of psn.100</source>
+        <translation>Please input Email of psn.100</translation>
+    </message>
+    <message>
+        <source>EmployNumberName</source>
+        <translation>EmployNumberName</translation>
+    </message>
+    <message>
+        <source>Please input number name of psn.100</source>
+        <translation>Please input number name of psn.100</translation>
+    </message>
+    <message>
+        <source>HomeNumber</source>
+        <translation>HomeNumber</translation>
+    </message>
+    <message>
+        <source>Please input Home Number of psn.100</source>
+        <translation>Please input Home Number of psn.100</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Please input Address of psn.100</source>
+        <translation>Please input Address of psn.100</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input remark of the psn.</source>
+        <translation>Please input remark of the psn.</translation>
+    </message>
+    <message>
+        <source>UseName</source>
+        <translation>UseName</translation>
+    </message>
+    <message>
+        <source>Please input Use Name of psn.100</source>
+        <translation>Please input Use Name of psn.100</translation>
+    </message>
+    <message>
+        <source>BloodType</source>
+        <translation>BloodType</translation>
+    </message>
+    <message>
+        <source>Please input Blood Type of psn.</source>
+        <translation>Please input Blood Type of psn.</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Please input Post code of psn.100</source>
+        <translation>Please input Post code of psn.100</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Please input ID of psn.100</source>
+        <translation>Please input ID of psn.100</translation>
+    </message>
+    <message>
+        <source>SignOrganization</source>
+        <translation>SignOrganization</translation>
+    </message>
+    <message>
+        <source>Please input Sign Organization of psn.100</source>
+        <translation>Please input Sign Organization of psn.100</translation>
+    </message>
+    <message>
+        <source>Merriage</source>
+        <translation>Merriage</translation>
+    </message>
+    <message>
+        <source>Please select Merriage of psn.</source>
+        <translation>Please select Merriage of psn.</translation>
+    </message>
+    <message>
+        <source>NativePlace</source>
+        <translation>NativePlace</translation>
+    </message>
+    <message>
+        <source>Please input NativePlace of psn.100</source>
+        <translation>Please input NativePlace of psn.100</translation>
+    </message>
+    <message>
+        <source>ComeDate</source>
+        <translation>ComeDate</translation>
+    </message>
+    <message>
+        <source>Please select Come Date of psn.</source>
+        <translation>Please select Come Date of psn.</translation>
+    </message>
+    <message>
+        <source>Religion</source>
+        <translation>Religion</translation>
+    </message>
+    <message>
+        <source>Please select Religion of psn.</source>
+        <translation>Please select Religion of psn.</translation>
+    </message>
+    <message>
+        <source>PolicitalStatus</source>
+        <translation>PolicitalStatus</translation>
+    </message>
+    <message>
+        <source>Please select PolicitalStatus of psn.</source>
+        <translation>Please select PolicitalStatus of psn.</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Education</translation>
+    </message>
+    <message>
+        <source>Please select Education of psn.</source>
+        <translation>Please select Education of psn.</translation>
+    </message>
+    <message>
+        <source>Profession</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Please select Profession of psn.</source>
+        <translation>Please select Profession of psn.</translation>
+    </message>
+    <message>
+        <source>GraducteSchool</source>
+        <translation>GraducteSchool</translation>
+    </message>
+    <message>
+        <source>Please input GraducteSchool of psn.100</source>
+        <translation>Please input GraducteSchool of psn.100</translation>
+    </message>
+    <message>
+        <source>SchoolStDate</source>
+        <translation>SchoolStDate</translation>
+    </message>
+    <message>
+        <source>Please select SchoolStDate of psn.</source>
+        <translation>Please select SchoolStDate of psn.</translation>
+    </message>
+    <message>
+        <source>SchoolEdDate</source>
+        <translation>SchoolEdDate</translation>
+    </message>
+    <message>
+        <source>Please select SchoolEdDate of psn.</source>
+        <translation>Please select SchoolEdDate of psn.</translation>
+    </message>
+    <message>
+        <source>Hobby</source>
+        <translation>Hobby</translation>
+    </message>
+    <message>
+        <source>Please input Hobby of psn.1024</source>
+        <translation>Please input Hobby of psn.1024</translation>
+    </message>
+    <message>
+        <source>Speciality</source>
+        <translation>Speciality</translation>
+    </message>
+    <message>
+        <source>Please input Speciality of psn.1024</source>
+        <translation>Please input Speciality of psn.1024</translation>
+    </message>
+    <message>
+        <source>The birthday can not early than today.</source>
+        <translation>The birthday can not early than today.</translation>
+    </message>
+    <message>
+        <source>The SchoolStDate can not later than SchoolEdDate.</source>
+        <translation>The SchoolStDate can not later than SchoolEdDate.</translation>
+    </message>
+    <message>
+        <source>employ name can not be null,please input  chinese name </source>
+        <translation>employ name can not be null,please input  chinese name </translation>
+    </message>
+    <message>
+        <source>Please select a department.</source>
+        <translation>Please select a department.</translation>
+    </message>
+    <message>
+        <source>Department can not be null.</source>
+        <translation>Department can not be null.</translation>
+    </message>
+    <message>
+        <source>Please select a duty of employee.</source>
+        <translation>Please select a duty of employee.</translation>
+    </message>
+    <message>
+        <source>Duty of employee can not be null.</source>
+        <translation>Duty of employee can not be null.</translation>
+    </message>
+    <message>
+        <source>Best is 120*120:</source>
+        <translation>Best is 120*120:</translation>
+    </message>
+    <message>
+        <source>SelectPicture</source>
+        <translation>SelectPicture</translation>
+    </message>
+    <message>
+        <source>Please input Picture of psn.</source>
+        <translation>Please input Picture of psn.</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Browse File</source>
+        <translation>Browse File</translation>
+    </message>
+    <message>
+        <source>All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</source>
+        <translation>All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</translation>
+    </message>
+    <message>
+        <source>The photo could not be sent.</source>
+        <translation>The photo could not be sent.</translation>
+    </message>
+    <message>
+        <source>Nothing has been saved. Please try again.</source>
+        <translation>Nothing has been saved. Please try again.</translation>
+    </message>
+    <message>
+        <source>The server did not say where it stored the photo.</source>
+        <translation>The server did not say where it stored the photo.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnInfoCard</name>
+    <message>
+        <source>Employee Detail Info</source>
+        <translation>Employee Detail Info</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnInfoDetail</name>
+    <message>
+        <source>Failed to get the employee info detail info.</source>
+        <translation>Failed to get the employee info detail info.</translation>
+    </message>
+    <message>
+        <source>EmployCode</source>
+        <translation>EmployCode</translation>
+    </message>
+    <message>
+        <source>EmployName</source>
+        <translation>EmployName</translation>
+    </message>
+    <message>
+        <source>EmployNameEn</source>
+        <translation>EmployNameEn</translation>
+    </message>
+    <message>
+        <source>Employee Status</source>
+        <translation>Employee Status</translation>
+    </message>
+    <message>
+        <source>Duties</source>
+        <translation>Duties</translation>
+    </message>
+    <message>
+        <source>Psn. Department</source>
+        <translation>Psn. Department</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>EmployNumber</source>
+        <translation>EmployNumber</translation>
+    </message>
+    <message>
+        <source>EmployEmail</source>
+        <translation>EmployEmail</translation>
+    </message>
+    <message>
+        <source>EmployNumberName</source>
+        <translation>EmployNumberName</translation>
+    </message>
+    <message>
+        <source>HomeNumber</source>
+        <translation>HomeNumber</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>UseName</source>
+        <translation>UseName</translation>
+    </message>
+    <message>
+        <source>BloodType</source>
+        <translation>BloodType</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>SignOrganization</source>
+        <translation>SignOrganization</translation>
+    </message>
+    <message>
+        <source>Merriage</source>
+        <translation>Merriage</translation>
+    </message>
+    <message>
+        <source>NativePlace</source>
+        <translation>NativePlace</translation>
+    </message>
+    <message>
+        <source>ComeDate</source>
+        <translation>ComeDate</translation>
+    </message>
+    <message>
+        <source>Religion</source>
+        <translation>Religion</translation>
+    </message>
+    <message>
+        <source>PolicitalStatus</source>
+        <translation>PolicitalStatus</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Education</translation>
+    </message>
+    <message>
+        <source>Profession</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>GraducteSchool</source>
+        <translation>GraducteSchool</translation>
+    </message>
+    <message>
+        <source>SchoolStDate</source>
+        <translation>SchoolStDate</translation>
+    </message>
+    <message>
+        <source>SchoolEdDate</source>
+        <translation>SchoolEdDate</translation>
+    </message>
+    <message>
+        <source>Hobby</source>
+        <translation>Hobby</translation>
+    </message>
+    <message>
+        <source>Speciality</source>
+        <translation>Speciality</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>No picture</translation>
+    </message>
+    <message>
+        <source>Failed to get the employee&apos;s photo.</source>
+        <translation>Failed to get the employee&apos;s photo.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnInfoList</name>
+    <message>
+        <source>Employee Code</source>
+        <translation>Employee Code</translation>
+    </message>
+    <message>
+        <source>Employee Name</source>
+        <translation>Employee Name</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Duties</source>
+        <translation>Duties</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Please select an employee.</source>
+        <translation>Please select an employee.</translation>
+    </message>
+    <message>
+        <source>Employee can not be null.</source>
+        <translation>Employee can not be null.</translation>
+    </message>
+    <message>
+        <source>Please select an employee to delete.</source>
+        <translation>Please select an employee to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a employee?</source>
+        <translation>Are you sure to delete a employee?</translation>
+    </message>
+    <message>
+        <source>An employee information has been deleted successfully.</source>
+        <translation>An employee information has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnInfoWin</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>Org Tree</translation>
+    </message>
+    <message>
+        <source>Include Child Department Person</source>
+        <translation>Include Child Department Person</translation>
+    </message>
+    <message>
+        <source>Psn. Info List</source>
+        <translation>Psn. Info List</translation>
+    </message>
+    <message>
+        <source>Psn. Info Detail</source>
+        <translation>Psn. Info Detail</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSelectWin</name>
+    <message>
+        <source>Select Person</source>
+        <translation>Select Person</translation>
+    </message>
+    <message>
+        <source>Include Child Department Person</source>
+        <translation>Include Child Department Person</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+</context>
+<context>
     <name>YVPsnShip</name>
     <message>
         <source>Port Code</source>

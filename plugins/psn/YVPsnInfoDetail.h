@@ -1,0 +1,44 @@
+#ifndef YVPSNINFODETAIL_H
+#define YVPSNINFODETAIL_H
+
+#include "YVQRecordDetailPane.h"
+
+class YVQLabel;
+
+// The employee card: one employee's record, read-only, with the photo and the seldom-used details
+// folded behind ">>". The photo is fetched once per server path into the download folder
+// ("YVPsnInfoDetail_FileDownload") and taken from there afterwards; without a photo, or while it
+// cannot be had, the card shows the placeholder picture of the download folder.
+class YVPsnInfoDetail : public YVQRecordDetailPane
+{
+    Q_OBJECT
+public:
+    YVPsnInfoDetail(YVQAppWinBase *owner, QWidget *parent);
+
+    // The local file the photo is shown from; empty while the placeholder is shown.
+    Q_INVOKABLE QString photoFile() const;
+    // The placeholder picture: "noPicture.png" of the download folder.
+    static QString placeholderFile();
+
+signals:
+    void photoShown(QString localFile);
+
+public slots:
+    void changeByKey(QString key) override;
+    void reply(QString requestId, YVQReply *reply) override;
+
+protected:
+    void fillFields(const YVQDtoObject &record) override;
+    void showFailure() override;
+
+private:
+    void showPhoto(const QString &localFile);
+    void fetchShownPhoto();
+
+    YVQLabel *m_photo = nullptr;
+    QString m_photoFile;
+    QString m_shownPath;
+    QString m_fetching;
+};
+
+#endif

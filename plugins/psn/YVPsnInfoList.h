@@ -1,0 +1,28 @@
+#ifndef YVPSNINFOLIST_H
+#define YVPSNINFOLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The employees of the unit chosen in the organisation tree (with "queryType" "1" those of the
+// units below it too), page by page, with add, edit, delete and print. The unit's number and name
+// are a new employee's department. In select mode (the person picker) it has no toolbar and lists
+// all employees or, when asked, only those available to go on board.
+class YVPsnInfoList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVPsnInfoList(YVQAppWinBase *owner, QWidget *parent, bool selectMode = false, bool toBoard = false);
+
+public slots:
+    // A tree node: its number, the include flag, name and organisation type code.
+    void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString orgTypeCd);
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    QString m_deptNo;
+    QString m_deptName;
+};
+
+#endif

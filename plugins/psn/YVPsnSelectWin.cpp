@@ -1,0 +1,46 @@
+#include "YVPsnSelectWin.h"
+
+#include "YVPsnDeptTree.h"
+#include "YVPsnInfoDetail.h"
+#include "YVPsnInfoList.h"
+
+#include <QCoreApplication>
+
+YVQPickerSpec YVPsnSelectWin::pickerSpec(bool showAllPeople)
+{
+    YVQPickerSpec s;
+    s.textContext = "YVPsnSelectWin";
+    s.title = QT_TRANSLATE_NOOP("YVPsnSelectWin", "Select Person");
+    s.size = QSize(900, 620);
+    s.tree = [](YVQAppWinBase *owner, QWidget *parent) {
+        auto *tree = new YVPsnDeptTree(owner, parent, true);
+        tree->setCheckBoxText(
+            QCoreApplication::translate("YVPsnSelectWin", "Include Child Department Person"));
+        return tree;
+    };
+    s.list = [showAllPeople](YVQAppWinBase *owner, QWidget *parent) {
+        return new YVPsnInfoList(owner, parent, true, !showAllPeople);
+    };
+    s.detail = [](YVQAppWinBase *owner, QWidget *parent) {
+        return new YVPsnInfoDetail(owner, parent);
+    };
+    s.links = {YVQPaneLink::between(QStringLiteral("tree"), &YVPsnDeptTree::showChildDeptSignal,
+                                    QStringLiteral("list"), &YVPsnInfoList::changeByKey),
+               YVQPaneLink::follow(QStringLiteral("list"), QStringLiteral("detail"),
+                                   {{QStringLiteral("empNo"), QStringLiteral("empNo")}})};
+    s.handBack = {QStringLiteral("empNo"), QStringLiteral("empName")};
+    s.required = {QStringLiteral("empNo")};
+    s.actions = {{QStringLiteral("YVQSYSACTION_REFRESH"), QT_TRANSLATE_NOOP("YVPsnSelectWin", "Refresh"),
+                  QStringLiteral("../res/images/refresh.png")}};
+    return s;
+}
+
+YVPsnSelectWin::YVPsnSelectWin(YVQAppWinBase *owner, QWidget *parent, bool showAllPeople)
+    : YVQPickerWin(owner, parent, pickerSpec(showAllPeople))
+{
+    setObjectName(QStringLiteral("psnSelectWin"));
+    connect(this, &YVQPickerWin::picked, this, [this](const QVariantMap &person) {
+        emit sendPsnInfoSignal(person.value(QStringLiteral("empNo")).toString(),
+                               person.value(QStringLiteral("empName")).toString());
+    });
+}

@@ -1,0 +1,22 @@
+#ifndef YVPSNSELECTWIN_H
+#define YVPSNSELECTWIN_H
+
+#include "YVQPickerWin.h"
+
+// "Select Person": the organisation tree, the employees of the chosen unit and the card of the
+// current one. OK (or a double click) hands back the employee's number and name and closes; while
+// the list has no current row, after moving to a unit without employees for instance, OK hands
+// back nobody. showAllPeople false lists only the employees available to go on board.
+class YVPsnSelectWin : public YVQPickerWin
+{
+    Q_OBJECT
+public:
+    static YVQPickerSpec pickerSpec(bool showAllPeople);
+
+    YVPsnSelectWin(YVQAppWinBase *owner, QWidget *parent, bool showAllPeople);
+
+signals:
+    void sendPsnInfoSignal(QString empNo, QString empName);
+};
+
+#endif
