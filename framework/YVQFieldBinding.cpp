@@ -143,7 +143,8 @@ YVQLabel *YVQFieldBinding::caption(const QString &text, bool required, QWidget *
     return label;
 }
 
-void YVQFieldBinding::retranslateCaptions(QWidget *form, const std::function<QString(const QString &)> &translate)
+void YVQFieldBinding::retranslateCaptions(QWidget *form,
+                                          const std::function<QString(const QString &)> &translate)
 {
     const QList<YVQLabel *> labels = form->findChildren<YVQLabel *>();
     for (YVQLabel *label : labels) {

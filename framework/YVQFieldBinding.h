@@ -12,7 +12,8 @@ class YVQLabel;
 
 // One rule for every input kind a record form holds: a value is text, read and written the same
 // way for a line edit, a plain-text memo, a combo box filled from a record model (the chosen
-// record's key), a pick field (the picked item's number), a check box ("1"/"0") and a date edit
+// record's key), a pick field (the picked item's number), a department field (its number; a
+// number written shows its name once looked up), a check box ("1"/"0") and a date edit
 // ("yyyy-MM-dd"). Other widgets go through their user property. Writing a value a widget already
 // shows leaves it untouched, so no change is reported for it.
 namespace YVQFieldBinding {

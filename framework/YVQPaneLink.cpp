@@ -3,6 +3,8 @@
 #include "YVQFollower.h"
 #include "YVQSelectionSource.h"
 
+#include <QWidget>
+
 YVQPaneLink YVQPaneLink::follow(const QString &source, const QString &target,
                                 const QMap<QString, QString> &values)
 {
@@ -11,6 +13,12 @@ YVQPaneLink YVQPaneLink::follow(const QString &source, const QString &target,
     link.target = target;
     link.values = values;
     return link;
+}
+
+bool YVQPaneLink::shown(const QObject *pane)
+{
+    const QWidget *widget = qobject_cast<const QWidget *>(pane);
+    return !widget || widget->isVisibleTo(widget->window());
 }
 
 QVariantMap YVQPaneLink::paramsFor(const QVariantMap &selection) const
@@ -40,8 +48,11 @@ bool YVQPaneLink::connect(QObject *sourcePane, QObject *targetPane) const
         return false;
     }
     const YVQPaneLink link = *this;
-    QObject::connect(
-        from, &YVQSelectionSource::selected, targetPane,
-        [link, follower](const QVariantMap &selection) { follower->follow(link.paramsFor(selection)); });
+    QObject::connect(from, &YVQSelectionSource::selected, targetPane,
+                     [link, follower, sourcePane](const QVariantMap &selection) {
+                         if (link.shownOnly && !shown(sourcePane))
+                             return;
+                         follower->follow(link.paramsFor(selection));
+                     });
     return true;
 }

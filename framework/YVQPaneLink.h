@@ -29,17 +29,32 @@
 //   argument under the parameter name at its place.
 // - selectionTo(): a selection (of a lent pane, say) to a slot of the target's own class, the
 //   slot's text arguments taken from the selection by the names at their places.
+//
+// A follow() link made whileShown() hands over only while its source pane is on show: of two
+// panes in tabs of one area, the followers follow the one whose tab is in front. When a source's
+// tab comes to the front, a window built from a description reads that list again (or announces
+// the source's selection anew), so its followers show what it has chosen.
 struct YVQTCORE_EXPORT YVQPaneLink
 {
     QString source;
     QString target;
     // Source value -> target parameter.
     QMap<QString, QString> values;
+    // Set by whileShown().
+    bool shownOnly = false;
     // Set by between(): connects the two panes.
     std::function<bool(QObject *source, QObject *target)> wire;
 
     static YVQPaneLink follow(const QString &source, const QString &target,
                               const QMap<QString, QString> &values = {});
+    // Only while the source pane is on show (follow() links).
+    YVQPaneLink &whileShown()
+    {
+        shownOnly = true;
+        return *this;
+    }
+    // Whether a pane is on show within its window (a pane in a tab behind another is not).
+    static bool shown(const QObject *pane);
 
     template<class S, class T, typename... SignalArgs, typename... SlotArgs>
     static YVQPaneLink between(const QString &source, void (S::*signal)(SignalArgs...), const QString &target,

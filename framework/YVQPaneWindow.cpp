@@ -3,6 +3,8 @@
 #include "YVQBorrow.h"
 #include "YVQSelectionSource.h"
 
+#include "YVQDataListView.h"
+#include "YVQTabWidget.h"
 #include "YVQWidget.h"
 
 #include <QCoreApplication>
@@ -131,8 +133,34 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
                 ship->announce({{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("shipName"), shipName}});
             });
     m_panes.insert(QStringLiteral("ship"), this);
-    for (const YVQPaneLink &link : spec.links)
-        link.connect(m_panes.value(link.source), m_panes.value(link.target));
+    QList<QPointer<QWidget>> shownSources;
+    for (const YVQPaneLink &link : spec.links) {
+        if (link.connect(m_panes.value(link.source), m_panes.value(link.target)) && link.shownOnly &&
+            !shownSources.contains(m_panes.value(link.source)))
+            shownSources.append(m_panes.value(link.source));
+    }
+    // A source that comes to the front shows its followers what it has chosen: a list reads
+    // itself again (and announces its row), another pane announces its selection anew.
+    for (YVQAppMainWinPos position : {YVQAppMainWinLeft, YVQAppMainWinRightTop, YVQAppMainWinRightBottom}) {
+        YVQTabWidget *tabs = getTabWidget(position);
+        QList<QPointer<QWidget>> inTabs;
+        for (QWidget *source : std::as_const(shownSources)) {
+            if (tabs && source && tabs->isAncestorOf(source))
+                inTabs.append(source);
+        }
+        if (inTabs.isEmpty())
+            continue;
+        connect(tabs, &QTabWidget::currentChanged, this, [inTabs] {
+            for (QWidget *source : inTabs) {
+                if (!source || !YVQPaneLink::shown(source))
+                    continue;
+                if (auto *list = qobject_cast<YVQDataListView *>(source))
+                    list->refresh();
+                else if (YVQSelectionSource *selection = YVQSelectionSource::of(source))
+                    selection->announce(selection->current());
+            }
+        });
+    }
     if (spec.announceShip)
         ship->announce(
             {{QStringLiteral("shipNo"), getShipNo()}, {QStringLiteral("shipName"), getShipName()}});

@@ -256,7 +256,7 @@ void YVQRecordDialog::buildForm()
             widget->setMaximumHeight(field.maxHeight);
         // The shown name of a window's or a lent pick is not the record's; what a pick hands back is.
         QStringList saved;
-        if (field.kind != YVQFieldSpec::Picker || field.pick.isPickField())
+        if ((field.kind != YVQFieldSpec::Picker || field.pick.isPickField()) && !field.unsaved)
             saved.append(field.property);
         if (field.kind == YVQFieldSpec::Picker)
             saved += field.pick.handBack.values();

@@ -389,6 +389,13 @@ struct YVQFieldSpec
         alwaysReadOnly = true;
         return *this;
     }
+    // Shown in the form but never sent by a save (a name shown beside the record, an input that
+    // mirrors another).
+    YVQFieldSpec &shownOnly()
+    {
+        unsaved = true;
+        return *this;
+    }
     // Detail panes: left editable (nothing typed there is sent).
     YVQFieldSpec &leftEditable()
     {
@@ -434,6 +441,7 @@ struct YVQFieldSpec
     QString statusTip;
     bool keyField = false;
     bool alwaysReadOnly = false;
+    bool unsaved = false;
     bool editable = false;
     YVQLookupSpec lookup;
     YVQFieldPicker pick;

@@ -145,6 +145,7 @@ private slots:
 
     void linksFollowAndEmptySelectionClears();
     void lentPanesWithALenderAbsent();
+    void followersFollowTheTabInFront();
     void tabChosenByFunctionKey_data();
     void tabChosenByFunctionKey();
     void handOverEntries();
@@ -171,7 +172,7 @@ void TstKitWindows::initTestCase()
 
 void TstKitWindows::cleanupTestCase()
 {
-    m_env.closeWindows({kTitle, QStringLiteral("Kit Sample")});
+    m_env.closeWindows({kTitle, QStringLiteral("Kit Sample"), QStringLiteral("Kit Shown")});
     m_env.stop();
 }
 
@@ -258,6 +259,42 @@ void TstKitWindows::lentPanesWithALenderAbsent()
     // Closed, the window hands the pane back to its lender.
     QVERIFY(m_env.closeWindows({kTitle}));
     QVERIFY(lender->lentPanes().isEmpty());
+}
+
+void TstKitWindows::followersFollowTheTabInFront()
+{
+    m_env.app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
+                              QVariantMap{{QStringLiteral("function"), QStringLiteral("KITW_Shown")}});
+    QPointer<YVQPaneWindow> win = qobject_cast<YVQPaneWindow *>(m_env.window(QStringLiteral("Kit Shown")));
+    QVERIFY(win);
+    auto *parts = win->pane<YVQRecordListPane>(QStringLiteral("parts"));
+    auto *borrowed = win->pane<YVQRecordListPane>(QStringLiteral("borrowed"));
+    auto *detail = win->pane<YVQRecordDetailPane>(QStringLiteral("detail"));
+    QVERIFY(parts && borrowed && detail);
+    YVQTabWidget *upper = win->getTabWidget(YVQAppMainWinRightTop);
+    // The lent list has loaded behind its tab; only the list in front reaches the detail.
+    QVERIFY(waitForRows(borrowed, 1));
+    QVERIFY(clickTreeNode(win->pane(QStringLiteral("groups")), 101));
+    QVERIFY(waitForRows(parts, 10));
+    QVERIFY(selectRow(parts, QStringLiteral("P105")));
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("partNo")), QStringLiteral("P105"),
+                              YVTestWaitMs);
+    // The lent list's tab to the front: it reads itself again and the detail shows its row.
+    upper->setCurrentWidget(borrowed);
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("partNo")), QStringLiteral("P201"),
+                              YVTestWaitMs);
+    // A choice in the list behind does not reach the detail.
+    QVERIFY(selectRow(parts, QStringLiteral("P103")));
+    QVERIFY(!win->isPending(QStringLiteral("YVKitPartDetail_Get")));
+    QCOMPARE(detail->fieldText(QStringLiteral("partNo")), QStringLiteral("P201"));
+    // A tab of another area changes nothing above.
+    win->getTabWidget(YVQAppMainWinRightBottom)->setCurrentIndex(1);
+    QVERIFY(!win->isPending(kPartsGet));
+    // Back to the group's list: read again, its first row shown.
+    upper->setCurrentWidget(parts);
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("partNo")), cell(parts, 0, 0), YVTestWaitMs);
+    QCOMPARE(parts->currentKey(), cell(parts, 0, 0));
+    QVERIFY(m_env.closeWindows({QStringLiteral("Kit Shown")}));
 }
 
 void TstKitWindows::tabChosenByFunctionKey_data()

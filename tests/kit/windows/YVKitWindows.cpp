@@ -122,6 +122,31 @@ KitWindowsDialog::KitWindowsDialog()
     rights->ask(QStringLiteral("KITW_DIALOG"));
 }
 
+KitShownWin::KitShownWin()
+    : YVQPaneWindow(false, nullptr)
+{
+    using P = YVQWindowPane;
+    using L = YVQPaneLink;
+    YVQWindowSpec w;
+    w.panes = {P::own(QStringLiteral("groups"), QStringLiteral("Groups"), YVQAppMainWinLeft, groupTree),
+               P::own(QStringLiteral("parts"), QStringLiteral("Parts"), YVQAppMainWinRightTop,
+                      YVQPickerSpec::familyList(partFamily(), QStringLiteral("parts"))),
+               P::lent(QStringLiteral("borrowed"), QStringLiteral("Borrowed"), YVQAppMainWinRightTop,
+                       QStringLiteral("Yorvan.TivApp.KitSample"), QStringLiteral("YVKIT_NewPartList"),
+                       QStringLiteral("YVKIT_DelPartList"),
+                       {{QStringLiteral("groupNo"), QStringLiteral("102")}}),
+               P::own(QStringLiteral("detail"), QStringLiteral("Part"), YVQAppMainWinRightBottom,
+                      [](YVQAppMainWin *win, QWidget *parent) {
+                          return new YVQRecordDetailPane(win, parent, partFamily());
+                      }),
+               P::own(QStringLiteral("units"), QStringLiteral("Units"), YVQAppMainWinRightBottom,
+                      YVQPickerSpec::familyList(unitFamily(), QStringLiteral("units")))};
+    w.links = {L::follow(QStringLiteral("groups"), QStringLiteral("parts"), kGroup),
+               L::follow(QStringLiteral("parts"), QStringLiteral("detail")).whileShown(),
+               L::follow(QStringLiteral("borrowed"), QStringLiteral("detail")).whileShown()};
+    build(w);
+}
+
 KitWindowsApp::KitWindowsApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QStringLiteral("Kit Windows"))
 {
@@ -153,6 +178,8 @@ KitWindowsApp::KitWindowsApp(QObject *parent, YVQWorkbench *workbench)
     addWindowKind(dialog);
     // A window still to come.
     addWindowKind(QStringLiteral("KITW_Later"), QStringLiteral("Kit Later"), WindowMaker());
+    addWindowKind(
+        QStringLiteral("KITW_Shown"), QStringLiteral("Kit Shown"), [] { return new KitShownWin; }, false);
     addHandOver(QStringLiteral("Kit Sample"), QStringLiteral("Yorvan.TivApp.KitSample"),
                 QStringLiteral("YVQCORE_OpenAppWin"),
                 QVariantMap{{QStringLiteral("function"), QStringLiteral("KIT_Manage")}});

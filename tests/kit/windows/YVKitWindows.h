@@ -8,8 +8,9 @@
 // A test-only plug-in made of the kit's window shapes: a window described by its panes and links
 // (a tree of part groups, the chosen group's parts, the chosen part's detail, the units, a part
 // list lent by the sample plug-in and a pane of a plug-in that is never loaded), reached by three
-// function keys that choose its lower tab, and two hand-over menu entries; and a dialog of its
-// own, made anew at every open, whose two buttons stand under its window code's rights.
+// function keys that choose its lower tab, and two hand-over menu entries; a dialog of its own,
+// made anew at every open, whose two buttons stand under its window code's rights; and a window
+// whose detail follows the list of the tab in front ("KITW_Shown", kept out of the menu).
 class KitWindowsWin : public YVQPaneWindow
 {
     Q_OBJECT
@@ -23,6 +24,15 @@ class KitWindowsDialog : public YVQAppWinBase
     Q_OBJECT
 public:
     KitWindowsDialog();
+};
+
+// Two part lists in tabs of one area (the chosen group's and a lent one), the detail following the
+// one whose tab is in front.
+class KitShownWin : public YVQPaneWindow
+{
+    Q_OBJECT
+public:
+    KitShownWin();
 };
 
 class KitWindowsApp : public YVQModuleApp
