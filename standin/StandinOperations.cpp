@@ -4,6 +4,7 @@
 #include "StandinAuthGrantOperations.h"
 #include "StandinAuthResourceOperations.h"
 #include "StandinAuthUserOperations.h"
+#include "StandinCrtOperations.h"
 #include "StandinEquCounterOperations.h"
 #include "StandinEquOperations.h"
 #include "StandinEquRecordOperations.h"
@@ -31,4 +32,5 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinSyncOperations::registerOperations(operations);
     StandinRptOperations::registerOperations(operations);
     StandinPsnOperations::registerOperations(operations);
+    StandinCrtOperations::registerOperations(operations);
 }

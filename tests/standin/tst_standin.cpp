@@ -609,7 +609,7 @@ void TestStandin::workStationListsAnswer_data()
     QTest::addColumn<int>("rows");
     const QList<std::tuple<const char *, const char *, int>> lists = {
         {"YVTivGetMyWos_GetWos", "wosWorkOrderListList", 13}, // the pending ones of the 25
-        {"YVTivGetMyAlarm_GetCrtOutOfDateAlarm", "crtCompleteInfoList", 1},
+        {"YVTivGetMyAlarm_GetCrtOutOfDateAlarm", "crtCompleteInfoList", 2},
         {"YVTivGetMyAlarm_GetCrtCheckAlarm", "crtFilteredChkInfoList", 1},
         {"YVTivGetMyAlarm_GetWhsStockAlarm", "whsAlarmedStockEntityList", 1},
         {"YVTivGetMyAlarm_GetShipPrtAlarm", "prtShipPartAlarmList", 1},

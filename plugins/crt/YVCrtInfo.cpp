@@ -1,0 +1,48 @@
+#include "YVCrtInfo.h"
+
+#include "YVQFieldBinding.h"
+
+#include "CrtCompleteInfo.h"
+
+YVQRecordFamily YVCrtInfo::family()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("crt");
+    f.record = [] {
+        return new CrtCompleteInfo;
+    };
+    f.keyProperty = QStringLiteral("crtNo");
+    f.detailGet = {QStringLiteral("YVCrtInfo_GetCrt"), QStringLiteral("crtCompleteInfoList")};
+    f.detailFailure = QT_TRANSLATE_NOOP("YVCrtInfo", "Failed to get the certificate's detail info.");
+    f.detailFields = {
+        YVQFieldSpec::line("crtNo", QT_TRANSLATE_NOOP("YVCrtInfo", "Crt. No.")).at(0, 0),
+        YVQFieldSpec::line("crtCd", QT_TRANSLATE_NOOP("YVCrtInfo", "Crt. Code")).at(0, 2),
+        YVQFieldSpec::line("crtName", QT_TRANSLATE_NOOP("YVCrtInfo", "Chinese Name")).at(1, 0),
+        YVQFieldSpec::line("crtNameEn", QT_TRANSLATE_NOOP("YVCrtInfo", "English Name")).at(1, 2),
+        YVQFieldSpec::line("crtCharge", QT_TRANSLATE_NOOP("YVCrtInfo", "Charger")).at(2, 0),
+        YVQFieldSpec::line("crtOwnerName", QT_TRANSLATE_NOOP("YVCrtInfo", "Owner")).at(2, 2),
+        YVQFieldSpec::line("stdName", QT_TRANSLATE_NOOP("YVCrtInfo", "Crt. Type")).at(3, 0),
+        YVQFieldSpec::line("crtStatusName", QT_TRANSLATE_NOOP("YVCrtInfo", "Crt. Status")).at(3, 2),
+        YVQFieldSpec::line("crtWarrantOrgName", QT_TRANSLATE_NOOP("YVCrtInfo", "Warrant Org.")).at(4, 0),
+        YVQFieldSpec::line("crtProvideOrgName", QT_TRANSLATE_NOOP("YVCrtInfo", "Issue Org.")).at(4, 2),
+        YVQFieldSpec::line("crtLastInspDate", QT_TRANSLATE_NOOP("YVCrtInfo", "Issue Date")).at(5, 0),
+        YVQFieldSpec::line("crtInvalidateDate", QT_TRANSLATE_NOOP("YVCrtInfo", "Due Date")).at(5, 2),
+        YVQFieldSpec::line("crtKeepPlace", QT_TRANSLATE_NOOP("YVCrtInfo", "Keep Place")).at(6, 0),
+        YVQFieldSpec::memo("crtMemo", QT_TRANSLATE_NOOP("YVCrtInfo", "Remark")).at(7, 0).span(3)};
+    f.detailMargin = 6;
+    return f;
+}
+
+YVCrtInfo::YVCrtInfo(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordDetailPane(owner, parent, family())
+{
+    setObjectName(QStringLiteral("crtInfo"));
+}
+
+void YVCrtInfo::fillFields(const YVQDtoObject &record)
+{
+    YVQRecordDetailPane::fillFields(record);
+    // No due date: the certificate is in force for good.
+    if (record.getPropertyValue(QStringLiteral("crtInvalidateDate")).toString().isEmpty())
+        YVQFieldBinding::setValue(field(QStringLiteral("crtInvalidateDate")), tr("effictive forever"));
+}

@@ -1,0 +1,18 @@
+#include "YVCrtTree.h"
+
+#include "CrtCertificateType.h"
+
+YVCrtTree::YVCrtTree(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordTreePane(
+          owner, parent, {QStringLiteral("YVCrtTree_GetTreeList"), QStringLiteral("crtCertificateTypeList")},
+          QStringLiteral("crt"),
+          [] {
+              auto *node = new CrtCertificateType;
+              node->setShowProperties({QStringLiteral("stdName")});
+              node->setBindProperties({QStringLiteral("stdNo"), QStringLiteral("stdRootNo")});
+              return node;
+          },
+          QStringLiteral("CRT_TYPETREE_REFRESH"))
+{
+    setObjectName(QStringLiteral("crtTree"));
+}

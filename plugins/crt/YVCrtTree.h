@@ -1,0 +1,16 @@
+#ifndef YVCRTTREE_H
+#define YVCRTTREE_H
+
+#include "YVQRecordTreePane.h"
+
+// The certificate type tree, read only: built, it loads, expands its root and announces it; a
+// click announces the clicked type. Its selection is the type's number and the number of its root
+// ({stdNo, stdRootNo}); empty when the tree has no node.
+class YVCrtTree : public YVQRecordTreePane
+{
+    Q_OBJECT
+public:
+    YVCrtTree(YVQAppWinBase *owner, QWidget *parent);
+};
+
+#endif
