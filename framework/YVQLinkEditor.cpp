@@ -134,6 +134,11 @@ void YVQLinkEditor::setLoadFlag(int bit)
         m_pending == 0) {
         setWinState(2);
         resetInput();
+        // Without candidates there is nothing to tick, to save or to bring back.
+        for (const char *name : {"YVQSYSACTION_SAVE", "YVQSYSACTION_RESET"}) {
+            if (YVQAction *action = m_toolBar->findActionByName(QLatin1String(name)))
+                action->setEnabled(m_model != nullptr);
+        }
     }
 }
 
@@ -281,6 +286,7 @@ void YVQLinkEditor::saveInfo()
     }
     m_failures.clear();
     m_pending = 0;
+    m_sent = int(deletes.size() + adds.size());
     for (int i = 0; i < deletes.size(); ++i) {
         if (sendRequest(m_spec.deleteRequest + QString::number(i), m_spec.deleteRequest, QString(),
                         {{m_spec.deleteParam, deletes.at(i)}}))
@@ -304,6 +310,23 @@ void YVQLinkEditor::saveInfo()
     }
 }
 
+bool YVQLinkEditor::getSaveOrNot()
+{
+    if (m_winState != 2 || !m_model)
+        return false;
+    const QStringList selected = m_model->getSelectedKeyList();
+    const QStringList shown = candidateKeys();
+    for (const QString &key : selected) {
+        if (!m_linkedKeys.contains(key))
+            return true;
+    }
+    for (const QString &key : std::as_const(m_linkedKeys)) {
+        if (shown.contains(key) && !selected.contains(key))
+            return true;
+    }
+    return false;
+}
+
 void YVQLinkEditor::saveReply(bool add, YVQReply *reply)
 {
     m_lastWasAdd = add;
@@ -323,8 +346,10 @@ void YVQLinkEditor::saveReply(bool add, YVQReply *reply)
     }
     // What succeeded stays changed on the server: show every failure, then the server's state.
     const QString failed = tr("Some changes could not be saved.");
-    YVQMessageBox::show(this, tr("Warning"), failed, m_failures.join(QLatin1Char('\n')), QMessageBox::Warning,
-                        QMessageBox::Ok, QMessageBox::Ok);
+    const QString counted = tr("%1 of %2 changes could not be saved.").arg(m_failures.size()).arg(m_sent);
+    YVQMessageBox::show(this, tr("Warning"), failed,
+                        counted + QLatin1Char('\n') + m_failures.join(QLatin1Char('\n')),
+                        QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
     emit updatedSignal();
     loadLinks();
 }

@@ -66,9 +66,11 @@ struct YVQLinkEditorSpec
 // ticks the linked ones, and on Save sends one indexed delete per link whose item lost its tick and
 // one indexed add per newly ticked item. Only links whose item the editor shows can be deleted, so
 // links it cannot show (other roots, other trees) survive a save. A links or candidates answer
-// that is not a success closes the editor with the server's message. Every reply of a save is
-// counted; all successful, the editor closes and announces the change; any failure is reported
-// with every failed reply's message, the editor reloads the owner's links and stays open.
+// that is not a success closes the editor with the server's message; without candidates to show it
+// offers no Save and no Reset. Every reply of a save is counted; all successful, the editor closes
+// and announces the change; any failure is reported with how many of the changes failed and every
+// failed reply's message, the editor reloads the owner's links and stays open. Closed with ticks
+// that differ from the owner's links, it asks whether to save them.
 class YVQTCORE_EXPORT YVQLinkEditor : public YVQAppSubWin
 {
     Q_OBJECT
@@ -82,6 +84,8 @@ public:
     QAbstractItemView *view() const { return m_view; }
     YVQDtoModel *candidates() const { return m_model; }
     QStringList linkedKeys() const { return m_linkedKeys; }
+    // Whether the ticks differ from the owner's links (closing then asks whether to save).
+    bool getSaveOrNot() override;
 
 signals:
     void updatedSignal();
@@ -117,6 +121,7 @@ private:
     QStringList m_linkedKeys;
     QStringList m_linkNumbers;
     int m_pending = 0;
+    int m_sent = 0;
     bool m_lastWasAdd = false;
     QStringList m_failures;
 };

@@ -277,6 +277,10 @@ Do you want to save your changes?</source>
 <context>
     <name>YVQLinkEditor</name>
     <message>
+        <source>%1 of %2 changes could not be saved.</source>
+        <translation>%2 项修改中有 %1 项未能保存。</translation>
+    </message>
+    <message>
         <source>Please select the child types below:</source>
         <translation>请在下面选择：</translation>
     </message>

@@ -277,6 +277,10 @@ Do you want to save your changes?</translation>
 <context>
     <name>YVQLinkEditor</name>
     <message>
+        <source>%1 of %2 changes could not be saved.</source>
+        <translation>%1 of %2 changes could not be saved.</translation>
+    </message>
+    <message>
         <source>Please select the child types below:</source>
         <translation>Please select the child types below:</translation>
     </message>

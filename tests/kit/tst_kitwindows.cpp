@@ -21,6 +21,7 @@
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
+#include "YVQEditToolBar.h"
 #include "YVQListToolBar.h"
 #include "YVQPushButton.h"
 #include "YVQTabWidget.h"
@@ -153,6 +154,7 @@ private slots:
     void pickerWithoutItsParameter();
     void linkEditorSavesIndexedRequests();
     void dialogKindOpensANewDialogEachTime();
+    void linkEditorAsksCountsAndNeedsCandidates();
 
 private:
     YVQPaneWindow *openWindow(const QString &function, const QVariant &param = QVariant());
@@ -511,6 +513,48 @@ void TstKitWindows::dialogKindOpensANewDialogEachTime()
     QVERIFY(dialogs.last());
     dialogs.last()->close();
     QTRY_VERIFY_WITH_TIMEOUT(!dialogs.last(), YVTestWaitMs);
+}
+
+void TstKitWindows::linkEditorAsksCountsAndNeedsCandidates()
+{
+    YVQAppMainWin host;
+    // A removal the server cannot match fails: counted, reported, and the editor stays.
+    YVQLinkEditorSpec spec = unitEditor();
+    spec.deleteParam = QStringLiteral("noSuchLink");
+    QPointer<YVQLinkEditor> editor =
+        new YVQLinkEditor(&host, &host, QStringLiteral("P102"), QStringLiteral("Valve 2"), spec);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
+    QTRY_COMPARE_WITH_TIMEOUT(editor->winState(), 2, YVTestWaitMs);
+    // Untouched, closing asks nothing; a changed tick asks whether to save.
+    QVERIFY(!editor->getSaveOrNot());
+    YVQDtoModel *units = editor->candidates();
+    for (int row = 0; row < units->rowCount(); ++row) {
+        if (units->item(row, 0)->data(YVQDtoModel::KeyRole).toString() == QLatin1String("PC"))
+            units->item(row, 0)->setCheckState(Qt::Unchecked);
+    }
+    QVERIFY(editor->getSaveOrNot());
+    editor->saveInfo();
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("Some changes could not be saved."), YVTestWaitMs);
+    QVERIFY(YVQDialogSeam::lastShown().detail.contains(QStringLiteral("1 of 1 changes could not be saved.")));
+    QTRY_COMPARE_WITH_TIMEOUT(editor->winState(), 2, YVTestWaitMs);
+    QVERIFY(editor);
+    QCOMPARE(unitsOf(QStringLiteral("P102")), QStringList{QStringLiteral("PC")});
+    delete editor.data();
+
+    // No candidates to show: neither Save nor Reset is offered.
+    spec = unitEditor();
+    spec.prototype = [] {
+        return nullptr;
+    };
+    YVQLinkEditor empty(&host, &host, QStringLiteral("P101"), QStringLiteral("Valve 1"), spec);
+    QTRY_COMPARE_WITH_TIMEOUT(empty.winState(), 2, YVTestWaitMs);
+    for (const char *name : {"YVQSYSACTION_SAVE", "YVQSYSACTION_RESET"}) {
+        YVQAction *action = empty.findChild<YVQEditToolBar *>()->findActionByName(QLatin1String(name));
+        QVERIFY2(action && !action->isEnabled(), name);
+    }
+    QVERIFY(!empty.getSaveOrNot());
 }
 
 QTEST_MAIN(TstKitWindows)
