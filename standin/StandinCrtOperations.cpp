@@ -168,6 +168,373 @@ StandinResult exchange(StandinContext &ctx)
     return added;
 }
 
+const QString kChecks = QStringLiteral("crt_check_info");
+const QString kPlanned = QStringLiteral("100001");
+const QString kCheckDone = QStringLiteral("100002");
+
+// Whole days, months or years of a unit: what its name says ("Day", "Month", "Half year",
+// "Year"), times the number; days when the unit is unknown.
+QDate addPeriod(const StandinContext &ctx, const QDate &from, int count, const QString &unitNo)
+{
+    const QString name =
+        ctx.services.store->selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo)
+            .value(QStringLiteral("unitName"))
+            .toString()
+            .toLower();
+    if (name.contains(QLatin1String("half")))
+        return from.addMonths(6 * count);
+    if (name.contains(QLatin1String("year")))
+        return from.addYears(count);
+    if (name.contains(QLatin1String("month")))
+        return from.addMonths(count);
+    if (name.contains(QLatin1String("week")))
+        return from.addDays(7 * qint64(count));
+    return from.addDays(count);
+}
+
+bool done(const QVariantMap &check)
+{
+    return check.value(QStringLiteral("crtChkStatusNo")).toString() == kCheckDone ||
+           !check.value(QStringLiteral("dictId")).toString().isEmpty();
+}
+
+// An open check is due once today lies within its forward tolerance of its next check date.
+bool due(const StandinContext &ctx, const QVariantMap &check, const QDate &today)
+{
+    const QDate next =
+        QDate::fromString(check.value(QStringLiteral("crtChkNextDate")).toString().left(10), Qt::ISODate);
+    if (done(check) || !next.isValid())
+        return false;
+    const int ahead = check.value(QStringLiteral("crtChkFerr")).toString().toInt();
+    return addPeriod(ctx, next, -qBound(0, ahead, 100000),
+                     check.value(QStringLiteral("crtChkFerrUnit")).toString()) <= today;
+}
+
+// The company's certificates filed under the type node "stdNo" and below.
+QSet<QString> certificatesUnder(const StandinContext &ctx, const QString &node)
+{
+    const QSet<QString> types = typesUnder(ctx, node);
+    StandinStore::Query query;
+    query.table = kCertificates;
+    query.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo}};
+    QSet<QString> certificates;
+    for (const QVariantMap &c : ctx.services.store->select(query)) {
+        if (types.contains(c.value(QStringLiteral("stdNo")).toString()))
+            certificates.insert(c.value(QStringLiteral("crtNo")).toString());
+    }
+    return certificates;
+}
+
+// The check schedules of the certificates of a type node and below, done or not.
+StandinResult checksByType(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table)
+        return notFound(QStringLiteral("The request has no table to list."));
+    const QSet<QString> certificates = certificatesUnder(ctx, ctx.param(QStringLiteral("stdNo")).trimmed());
+    QList<QVariantMap> rows;
+    for (const QVariantMap &row : scopedRows(ctx, givenFilters(ctx))) {
+        if (certificates.contains(row.value(QStringLiteral("crtNo")).toString()))
+            rows.append(row);
+    }
+    return answerList(ctx, *table, rows);
+}
+
+// The company's checks due.
+StandinResult dueChecks(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table)
+        return notFound(QStringLiteral("The request has no table to list."));
+    const QDate now = QDate::fromString(today(ctx), Qt::ISODate);
+    QList<QVariantMap> rows;
+    for (const QVariantMap &row : scopedRows(ctx, givenFilters(ctx))) {
+        if (due(ctx, row, now))
+            rows.append(row);
+    }
+    return answerList(ctx, *table, rows);
+}
+
+// A record of the session's company, or nothing.
+QVariantMap own(const StandinContext &ctx, const QString &table, const QString &key, const QString &value)
+{
+    const QVariantMap row = value.trimmed().isEmpty()
+                                ? QVariantMap()
+                                : ctx.services.store->selectOne(table, key, value.trimmed());
+    return row.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo ? row : QVariantMap();
+}
+
+// The name of the check type, kept with the schedule for the work station's alarm.
+QString checkTypeName(const StandinContext &ctx, const QString &typeNo)
+{
+    return ctx.services.store
+        ->selectOne(QStringLiteral("crt_certificate_chk_type"), QStringLiteral("crtChkTypeNo"), typeNo)
+        .value(QStringLiteral("crtChkTypeName"))
+        .toString();
+}
+
+// A schedule is added to a valid certificate only, planned.
+StandinResult addCheck(StandinContext &ctx)
+{
+    const QString prefix = ctx.route.prefix;
+    const QVariantMap certificate =
+        own(ctx, kCertificates, QStringLiteral("crtNo"), ctx.param(prefix + QStringLiteral("crtNo")));
+    if (certificate.isEmpty())
+        return notFound(QStringLiteral("The certificate was not found."));
+    if (certificate.value(QStringLiteral("crtStatusNo")).toString() != kValid)
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-transition-wrongStatus"),
+            QStringLiteral("The certificate %1 is not valid: no check can be scheduled.")
+                .arg(certificate.value(QStringLiteral("crtCd")).toString()));
+    StandinRequest request = ctx.request;
+    request.params.insert(prefix + QStringLiteral("crtChkStatusNo"), kPlanned);
+    request.params.insert(prefix + QStringLiteral("shipNo"),
+                          certificate.value(QStringLiteral("shipNo")).toString());
+    for (const char *result : {"dictId", "crtChkDate"})
+        request.params.remove(prefix + QString::fromLatin1(result));
+    request.params.insert(prefix + QStringLiteral("crtChkTypeName"),
+                          checkTypeName(ctx, ctx.param(prefix + QStringLiteral("crtChkTypeNo"))));
+    return runAs(ctx, QStringLiteral("add"), request);
+}
+
+StandinResult refusedDone(const QVariantMap &check)
+{
+    return StandinResult::failure(QStringLiteral("tiv-standin-transition-wrongStatus"),
+                                  QStringLiteral("The check %1 has been carried out already.")
+                                      .arg(check.value(QStringLiteral("crtChkInfoNo")).toString()));
+}
+
+// The plan of an open schedule; what a recording writes stays the recording's.
+StandinResult editCheck(StandinContext &ctx)
+{
+    const QVariantMap check =
+        own(ctx, kChecks, QStringLiteral("crtChkInfoNo"), ctx.param(QStringLiteral("crtChkInfoNo")));
+    if (check.isEmpty())
+        return notFound(QStringLiteral("The check was not found."));
+    if (done(check))
+        return refusedDone(check);
+    StandinRequest request = ctx.request;
+    for (const char *recorded : {"crtNo", "crtChkStatusNo", "dictId", "crtChkDate", "crtChkLastInspDate"})
+        request.params.remove(QString::fromLatin1(recorded));
+    if (ctx.hasParam(QStringLiteral("crtChkTypeNo")))
+        request.params.insert(QStringLiteral("crtChkTypeName"),
+                              checkTypeName(ctx, ctx.param(QStringLiteral("crtChkTypeNo"))));
+    return runAs(ctx, QStringLiteral("edit"), request);
+}
+
+// Records the check carried out on the open schedule "crtChkInfoNo": its result, date, place,
+// person, organisation and remark; the schedule is then done and part of the certificate's
+// history. With "optType" "1" the next check of the same schedule is planned a period after the
+// check date. All or nothing.
+StandinResult recordCheck(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString key = ctx.param(QStringLiteral("crtChkInfoNo")).trimmed();
+    const QVariantMap check = own(ctx, kChecks, QStringLiteral("crtChkInfoNo"), key);
+    if (check.isEmpty())
+        return notFound(QStringLiteral("The check was not found."));
+    if (done(check))
+        return refusedDone(check);
+    const QString result = ctx.param(QStringLiteral("dictId")).trimmed();
+    const QDate date =
+        QDate::fromString(ctx.param(QStringLiteral("crtChkDate")).trimmed().left(10), Qt::ISODate);
+    if (result.isEmpty() || !date.isValid() || ctx.param(QStringLiteral("crtOrgNo")).trimmed().isEmpty())
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-request-refused"),
+            QStringLiteral("A check needs its result, its date and its organisation."));
+    QVariantMap values{{QStringLiteral("crtChkStatusNo"), kCheckDone},
+                       {QStringLiteral("dictId"), result},
+                       {QStringLiteral("crtChkDate"), date.toString(Qt::ISODate)}};
+    for (const char *field : {"crtOrgNo", "crtChkAddr", "crtChkPeople", "crtChkSuggest"})
+        values.insert(QString::fromLatin1(field), ctx.param(QString::fromLatin1(field)));
+    if (!store.transaction())
+        return StandinResult::failure(QStringLiteral("tiv-standin-store-failed"),
+                                      QStringLiteral("The check could not be recorded."));
+    bool ok = store.update(kChecks, {{QStringLiteral("crtChkInfoNo"), key}}, values) == 1;
+    if (ok && ctx.param(QStringLiteral("optType")).trimmed() == QLatin1String("1")) {
+        QVariantMap next = check;
+        next.insert(QStringLiteral("crtChkInfoNo"), store.nextKey(kChecks));
+        next.insert(QStringLiteral("crtChkStatusNo"), kPlanned);
+        next.insert(QStringLiteral("crtOrgNo"), values.value(QStringLiteral("crtOrgNo")));
+        next.insert(QStringLiteral("crtChkLastInspDate"), date.toString(Qt::ISODate));
+        next.insert(QStringLiteral("crtChkNextDate"),
+                    addPeriod(ctx, date, check.value(QStringLiteral("crtChkFrequency")).toString().toInt(),
+                              check.value(QStringLiteral("crtChkFrequencyUnit")).toString())
+                        .toString(Qt::ISODate));
+        for (const char *recorded : {"dictId", "crtChkDate"})
+            next.remove(QString::fromLatin1(recorded));
+        ok = store.insert(kChecks, next);
+    }
+    if (!ok) {
+        store.rollback();
+        return StandinResult::failure(QStringLiteral("tiv-standin-store-failed"),
+                                      QStringLiteral("The check could not be recorded."));
+    }
+    store.commit();
+    return {};
+}
+
+const QString kChildTypes = QStringLiteral("crt_type_child");
+const QString kRequests = QStringLiteral("crt_request");
+const QString kApplied = QStringLiteral("160001");
+
+StandinResult refused(const QString &message)
+{
+    return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"), message);
+}
+
+// A new type under its parent (the root, as the type window adds them): a leaf one level below,
+// on the parent's root; the parent is no leaf any more.
+StandinResult addType(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString prefix = ctx.route.prefix;
+    const QVariantMap parent =
+        own(ctx, kTypes, QStringLiteral("stdNo"), ctx.param(prefix + QStringLiteral("stdParent")));
+    if (parent.isEmpty())
+        return notFound(QStringLiteral("Could not get parent type info."));
+    if (ctx.param(prefix + QStringLiteral("stdName")).trimmed().isEmpty())
+        return refused(QStringLiteral("A certificate type needs its name."));
+    const QString root = parent.value(QStringLiteral("stdRootNo")).toString();
+    StandinRequest request = ctx.request;
+    request.params.insert(prefix + QStringLiteral("stdLevel"),
+                          QString::number(parent.value(QStringLiteral("stdLevel")).toString().toInt() + 1));
+    request.params.insert(prefix + QStringLiteral("stdRootNo"),
+                          root.isEmpty() ? parent.value(QStringLiteral("stdNo")).toString() : root);
+    request.params.insert(prefix + QStringLiteral("stdLeaf"), QStringLiteral("1"));
+    request.params.insert(prefix + QStringLiteral("crtStdNo"), QStringLiteral("0"));
+    if (!store.transaction())
+        return refused(QStringLiteral("The type could not be added."));
+    StandinResult added = runAs(ctx, QStringLiteral("add"), request);
+    if (added.ok &&
+        store.update(kTypes, {{QStringLiteral("stdNo"), parent.value(QStringLiteral("stdNo")).toString()}},
+                     {{QStringLiteral("stdLeaf"), QStringLiteral("0")}}) < 0)
+        added = refused(QStringLiteral("The type could not be added."));
+    if (!added.ok) {
+        store.rollback();
+        return added;
+    }
+    store.commit();
+    return added;
+}
+
+// The names and detail of a type; its place in the tree stays.
+StandinResult editType(StandinContext &ctx)
+{
+    if (ctx.param(QStringLiteral("stdName")).trimmed().isEmpty())
+        return refused(QStringLiteral("A certificate type needs its name."));
+    StandinRequest request = ctx.request;
+    request.params = {};
+    for (const char *field : {"stdNo", "stdName", "stdNameEn", "stdDesc"}) {
+        const QString name = QString::fromLatin1(field);
+        if (ctx.hasParam(name))
+            request.params.insert(name, ctx.param(name));
+    }
+    return runAs(ctx, QStringLiteral("edit"), request);
+}
+
+// A type goes only while nothing hangs on it: no type below it, no certificate and no application
+// of it; what is filed under it or where it is filed goes with it.
+StandinResult deleteType(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap type = own(ctx, kTypes, QStringLiteral("stdNo"), ctx.param(QStringLiteral("stdNo")));
+    if (type.isEmpty())
+        return notFound(QStringLiteral("The certificate type was not found."));
+    const QString no = type.value(QStringLiteral("stdNo")).toString();
+    const QList<QPair<QString, QString>> company{{QStringLiteral("companyNo"), ctx.session.companyNo}};
+    auto holds = [&](const QString &table, const QString &column) {
+        StandinStore::Query query{table, company, {}, {}, 0, 1};
+        query.equals.append({column, no});
+        return !store.select(query).isEmpty();
+    };
+    if (type.value(QStringLiteral("stdParent")).toString().isEmpty() ||
+        holds(kTypes, QStringLiteral("stdParent")))
+        return refused(QStringLiteral("The certificate type has types below it and cannot be deleted."));
+    if (holds(kCertificates, QStringLiteral("stdNo")) || holds(kRequests, QStringLiteral("stdNo")))
+        return refused(QStringLiteral(
+            "Certificates or applications are filed under the certificate type; it cannot be deleted."));
+    if (!store.transaction())
+        return refused(QStringLiteral("The certificate type could not be deleted."));
+    bool ok = store.remove(kTypes, {{QStringLiteral("stdNo"), no}}) == 1;
+    ok = ok && store.remove(kChildTypes, {{QStringLiteral("stdParent"), no}}) >= 0;
+    ok = ok && store.remove(kChildTypes, {{QStringLiteral("crtStdNo"), no}}) >= 0;
+    if (!ok) {
+        store.rollback();
+        return refused(QStringLiteral("The certificate type could not be deleted."));
+    }
+    store.commit();
+    return {};
+}
+
+// Files a leaf type under a leaf of the tree, once.
+StandinResult addChildType(StandinContext &ctx)
+{
+    const QString prefix = ctx.route.prefix;
+    const QVariantMap parent =
+        own(ctx, kTypes, QStringLiteral("stdNo"), ctx.param(prefix + QStringLiteral("stdParent")));
+    const QVariantMap type =
+        own(ctx, kTypes, QStringLiteral("stdNo"), ctx.param(prefix + QStringLiteral("crtStdNo")));
+    if (parent.isEmpty() || type.isEmpty())
+        return notFound(QStringLiteral("The certificate type was not found."));
+    StandinStore::Query filed{
+        kChildTypes,
+        {{QStringLiteral("companyNo"), ctx.session.companyNo},
+         {QStringLiteral("stdParent"), parent.value(QStringLiteral("stdNo")).toString()},
+         {QStringLiteral("crtStdNo"), type.value(QStringLiteral("stdNo")).toString()}},
+        {},
+        {},
+        0,
+        1};
+    if (!ctx.services.store->select(filed).isEmpty())
+        return refused(QStringLiteral("The type %1 is filed there already.")
+                           .arg(type.value(QStringLiteral("stdName")).toString()));
+    StandinRequest request = ctx.request;
+    request.params = {
+        {prefix + QStringLiteral("stdParent"), parent.value(QStringLiteral("stdNo")).toString()},
+        {prefix + QStringLiteral("crtStdNo"), type.value(QStringLiteral("stdNo")).toString()},
+        {prefix + QStringLiteral("stdRootNo"), parent.value(QStringLiteral("stdRootNo")).toString()}};
+    return runAs(ctx, QStringLiteral("add"), request);
+}
+
+// The applications for the certificates of a type node and below.
+StandinResult applicationsByType(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table)
+        return notFound(QStringLiteral("The request has no table to list."));
+    const QSet<QString> types = typesUnder(ctx, ctx.param(QStringLiteral("stdNo")).trimmed());
+    QList<QVariantMap> rows;
+    for (const QVariantMap &row : scopedRows(ctx, givenFilters(ctx))) {
+        if (types.contains(row.value(QStringLiteral("stdNo")).toString()))
+            rows.append(row);
+    }
+    return answerList(ctx, *table, rows);
+}
+
+// A new application: applied for, entered by the session's user now.
+StandinResult addApplication(StandinContext &ctx)
+{
+    const QString prefix = ctx.route.prefix;
+    StandinRequest request = ctx.request;
+    request.params.insert(prefix + QStringLiteral("dictId"), kApplied);
+    request.params.insert(prefix + QStringLiteral("crtReqOperatorNo"), ctx.session.userNo);
+    request.params.insert(prefix + QStringLiteral("crtReqOperationTime"),
+                          QDateTime::fromSecsSinceEpoch(ctx.services.now())
+                              .toLocalTime()
+                              .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    return runAs(ctx, QStringLiteral("add"), request);
+}
+
+// What the applicant typed; the status and who entered it stay the server's.
+StandinResult editApplication(StandinContext &ctx)
+{
+    StandinRequest request = ctx.request;
+    for (const char *kept : {"dictId", "crtReqOperatorNo", "crtReqOperationTime"})
+        request.params.remove(QString::fromLatin1(kept));
+    return runAs(ctx, QStringLiteral("edit"), request);
+}
+
 } // namespace
 
 void StandinCrtOperations::registerOperations(StandinOperations &operations)
@@ -177,4 +544,16 @@ void StandinCrtOperations::registerOperations(StandinOperations &operations)
     operations.addReader("crt.overdueCertificates", overdueCertificates);
     operations.add("crt.editCertificate", editCertificate);
     operations.add("crt.exchange", exchange);
+    operations.addReader("crt.checksByType", checksByType);
+    operations.addReader("crt.dueChecks", dueChecks);
+    operations.add("crt.addCheck", addCheck);
+    operations.add("crt.editCheck", editCheck);
+    operations.add("crt.recordCheck", recordCheck);
+    operations.add("crt.addType", addType);
+    operations.add("crt.editType", editType);
+    operations.add("crt.deleteType", deleteType);
+    operations.add("crt.addChildType", addChildType);
+    operations.addReader("crt.applicationsByType", applicationsByType);
+    operations.add("crt.addApplication", addApplication);
+    operations.add("crt.editApplication", editApplication);
 }

@@ -4,9 +4,11 @@
 #include "YVQModuleApp.h"
 
 // The certificates module's application object. Its windows, by function key: "CRT_BasicInfo"
-// the certificate register "Certificate Info" and "CRT_AlarmOverdue" the overdue alarm
-// "Certificate Alarm Overdue" (the work station's alarm entry opens it too). Its own menu
-// ("Certificate") lists the register; the alarm is reached by its key.
+// the certificate register "Certificate Info", "CRT_Apply" the applications "Certificate Apply",
+// "CRT_Check" the checks "Certificate Check", "CRT_Type" the types "Certificate Type", and the
+// alarms "CRT_AlarmCheck" ("Certificate Alarm Check") and "CRT_AlarmOverdue" ("Certificate Alarm
+// Overdue"), which the work station's alarm entries open too. Its own menu ("Certificate") lists the
+// first four; the alarms are reached by their keys.
 class YVCrtApp : public YVQModuleApp
 {
     Q_OBJECT

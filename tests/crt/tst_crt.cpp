@@ -9,6 +9,7 @@
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQClock.h"
+#include "YVQLinkEditor.h"
 #include "YVQPaneWindow.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordListPane.h"
@@ -32,6 +33,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStandardItem>
 #include <QTableView>
 #include <QtTest>
 
@@ -40,6 +42,26 @@ using namespace YVTestPanes;
 namespace {
 const QString kInfo = QStringLiteral("Certificate Info");
 const QString kOverdue = QStringLiteral("Certificate Alarm Overdue");
+const QString kCheck = QStringLiteral("Certificate Check");
+const QString kDueChecks = QStringLiteral("Certificate Alarm Check");
+const QString kChecks = QStringLiteral("crt_check_info");
+const QString kTypeWin = QStringLiteral("Certificate Type");
+const QString kApplyWin = QStringLiteral("Certificate Apply");
+const QString kTypes = QStringLiteral("crt_certificate_type");
+const QString kChildren = QStringLiteral("crt_type_child");
+const QString kRequests = QStringLiteral("crt_request");
+
+// The types filed under a node of the type tree, by the number of the type filed.
+QStringList filedUnder(YVStandinServer *server, const QString &node)
+{
+    QStringList types;
+    for (const QVariantMap &child : server->records(kChildren)) {
+        if (child.value(QStringLiteral("stdParent")).toString() == node)
+            types.append(child.value(QStringLiteral("crtStdNo")).toString());
+    }
+    types.sort();
+    return types;
+}
 const QString kCertificates = QStringLiteral("crt_certificate");
 const char *const kDialog = "YVCrtInfoAdd";
 const QDate kToday(2026, 12, 14);
@@ -66,6 +88,32 @@ QStringList codes(YVQDataListView *list)
         texts.append(cell(list, row, 0));
     texts.sort();
     return texts;
+}
+
+// Makes the row of the key current; false when the list has no such row.
+bool selectKey(YVQRecordListPane *list, const QString &key)
+{
+    for (int row = 0; row < rows(list); ++row) {
+        list->getTableView()->setCurrentIndex(list->getTableView()->model()->index(row, 0));
+        if (list->currentKey() == key)
+            return true;
+    }
+    return false;
+}
+
+QStringList keys(YVQRecordListPane *list)
+{
+    QStringList all;
+    for (int row = 0; row < rows(list); ++row)
+        all.append(list->getTableView()
+                       ->model()
+                       ->index(row, 0)
+                       .data(YVQDtoModel::KeyRole)
+                       .toMap()
+                       .value(list->family().keyProperty)
+                       .toString());
+    all.sort();
+    return all;
 }
 
 QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
@@ -144,6 +192,12 @@ private slots:
     void dialogChecks();
     void editACertificateForGood();
     void overdueAlarmExchanges();
+    void schedulesInTheRegister();
+    void checkWindowRecordsWithTheNextCheck();
+    void dueCheckAlarmRecords();
+    void typeTreeAddEditDelete();
+    void childTypesConfigured();
+    void applicationsPerType();
     void officerSeesAndDoesLess();
 
 private:
@@ -191,7 +245,7 @@ void TstCrt::init()
 
 void TstCrt::cleanup()
 {
-    for (const QString &title : {kInfo, kOverdue}) {
+    for (const QString &title : {kInfo, kOverdue, kCheck, kDueChecks, kTypeWin, kApplyWin}) {
         if (YVQAppWinBase *win = m_env.window(title)) {
             for (YVQAppWinBase *child : win->childWins())
                 delete child;
@@ -246,7 +300,7 @@ void TstCrt::menuAndWindowKeys()
     QStringList entries;
     for (QAction *a : bar.actions().first()->menu()->actions())
         entries.append(a->text());
-    QCOMPARE(entries, QStringList{kInfo});
+    QCOMPARE(entries, (QStringList{kInfo, kApplyWin, kCheck, kTypeWin}));
 }
 
 void TstCrt::registerFollowsTreeAndTab()
@@ -544,6 +598,384 @@ void TstCrt::overdueAlarmExchanges()
     QVERIFY(m_env.closeWindows({kOverdue}));
 }
 
+void TstCrt::schedulesInTheRegister()
+{
+    auto *schedules = find<YVQRecordListPane>(m_win, "crtCheckSchedule");
+    auto *history = find<YVQRecordListPane>(m_win, "crtCheckHistory");
+    QVERIFY(schedules && history);
+    // The certificate's open schedules and the checks carried out on it.
+    QVERIFY(showType(QStringLiteral("100201")));
+    QVERIFY(selectRow(valid(), QStringLiteral("CLS-04")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        keys(schedules), (QStringList{QStringLiteral("CHK002"), QStringLiteral("CHK004")}), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(keys(history), QStringList{QStringLiteral("CHK006")}, YVTestWaitMs);
+    QCOMPARE(cell(history, 0, 1), QStringLiteral("2024-11-28"));
+    QCOMPARE(cell(history, 0, 5), QStringLiteral("Passed"));
+
+    // Add: the defaults; a period of 0 is asked about, and No keeps the dialog.
+    const int before = m_env.server()->records(kChecks).size();
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, schedules, "YVQSYSACTION_ADD", "YVCrtCheckAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("crtName")), QStringLiteral("Classification Certificate"));
+    QCOMPARE(value(dialog, QStringLiteral("crtChkFerr")), QStringLiteral("1"));
+    QCOMPARE(value(dialog, QStringLiteral("crtChkBerr")), QStringLiteral("1"));
+    QCOMPARE(value(dialog, QStringLiteral("crtChkFrequency")), QStringLiteral("0"));
+    QCOMPARE(value(dialog, QStringLiteral("crtChkFerrUnit")), QStringLiteral("101501"));
+    QCOMPARE(value(dialog, QStringLiteral("crtChkBerrUnit")), QStringLiteral("101501"));
+    QCOMPARE(value(dialog, QStringLiteral("crtChkFrequencyUnit")), QStringLiteral("101601"));
+    QCOMPARE(value(dialog, QStringLiteral("crtChkNextDate")), isoDate(kToday));
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please set the cerficicate's check org"));
+    fill(dialog, {{QStringLiteral("crtOrgNo"), QStringLiteral("100004")},
+                  {QStringLiteral("crtChkTypeNo"), QStringLiteral("100003")},
+                  {QStringLiteral("crtChkAddr"), QStringLiteral("Rotterdam, berth 12")},
+                  {QStringLiteral("crtChkNextDate"), QStringLiteral("2031-04-01")},
+                  // One unit for both tolerances: chosen in the backward box.
+                  {QStringLiteral("crtChkBerrUnit"), QStringLiteral("100016")}});
+    QCOMPARE(value(dialog, QStringLiteral("crtChkFerrUnit")), QStringLiteral("100016"));
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    save(dialog);
+    QCOMPARE(state(dialog), 2);
+    QCOMPARE(m_env.server()->records(kChecks).size(), before);
+    fill(dialog, QStringLiteral("crtChkFrequency"), QStringLiteral("5"));
+    fill(dialog, QStringLiteral("crtChkFrequencyUnit"), QStringLiteral("100018"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(m_env.server()->records(kChecks).size(), before + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(schedules->currentKey().startsWith(QStringLiteral("CHK1")), YVTestWaitMs);
+    const QString added = schedules->currentKey();
+    const QVariantMap stored = m_env.server()->record(kChecks, added);
+    QCOMPARE(stored.value("crtNo").toString(), QStringLiteral("CRT004"));
+    QCOMPARE(stored.value("crtChkStatusNo").toString(), QStringLiteral("100001"));
+    QCOMPARE(stored.value("crtChkAddr").toString(), QStringLiteral("Rotterdam, berth 12"));
+    QCOMPARE(stored.value("crtChkFerrUnit").toString(), QStringLiteral("100016"));
+    QCOMPARE(stored.value("crtChkNextDate").toString(), QStringLiteral("2031-04-01"));
+    QCOMPARE(stored.value("crtChkTypeName").toString(), QStringLiteral("Renewal survey"));
+
+    // Cancel it again after the question.
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(schedules, "CANCEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kChecks, added).isEmpty(), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        keys(schedules), (QStringList{QStringLiteral("CHK002"), QStringLiteral("CHK004")}), YVTestWaitMs);
+
+    // An invalid certificate takes no new schedule (the out-of-date list in front).
+    m_win->getTabWidget(YVQAppMainWinRightTop)->setCurrentWidget(outOfDate());
+    QVERIFY(showType(QStringLiteral("100102")));
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(outOfDate(), QStringLiteral("IOPP-07")), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(schedules->listParam(QStringLiteral("crtNo")), QStringLiteral("CRT007"),
+                              YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(schedules->getToolbar()->isEnabled(), YVTestWaitMs);
+    action(schedules, "YVQSYSACTION_ADD")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This Crt is Invalid and can not add"));
+    QVERIFY(m_win->childWins().isEmpty());
+    m_win->getTabWidget(YVQAppMainWinRightTop)->setCurrentWidget(valid());
+}
+
+void TstCrt::checkWindowRecordsWithTheNextCheck()
+{
+    m_env.open(QStringLiteral("CRT_Check"));
+    QPointer<YVQPaneWindow> win = qobject_cast<YVQPaneWindow *>(m_env.window(kCheck));
+    QVERIFY(win);
+    auto *checks = find<YVQRecordListPane>(win, "crtCheckList");
+    auto *history = find<YVQRecordListPane>(win, "crtCheckHistory");
+    auto *checkCard = find<YVQRecordDetailPane>(win, "crtInfo");
+    QVERIFY(checks && history && checkCard);
+    // The schedules of every certificate under the root, done or not.
+    QTRY_VERIFY_WITH_TIMEOUT(keys(checks).contains(QStringLiteral("CHK003")) &&
+                                 keys(checks).contains(QStringLiteral("CHK005")),
+                             YVTestWaitMs);
+    // A check carried out is neither edited nor checked again.
+    QVERIFY(selectKey(checks, QStringLiteral("CHK005")));
+    action(checks, "YVQSYSACTION_EDIT")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This Crt is Check Over and can not edit"));
+    action(checks, "CHECK")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This Crt is Check Over and can not check again"));
+    QVERIFY(win->childWins().isEmpty());
+
+    // Edit an open one: its plan as stored.
+    QVERIFY(selectKey(checks, QStringLiteral("CHK007")));
+    QTRY_COMPARE_WITH_TIMEOUT(value(checkCard, QStringLiteral("crtCd")), QStringLiteral("HULL-08"),
+                              YVTestWaitMs);
+    QPointer<YVQAppWinBase> dialog = openDialog(win, checks, "YVQSYSACTION_EDIT", "YVCrtCheckAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("crtName")), QStringLiteral("Hull Class Certificate"));
+    QCOMPARE(value(dialog, QStringLiteral("crtChkNextDate")), QStringLiteral("2029-09-30"));
+    QCOMPARE(value(dialog, QStringLiteral("crtChkBerrUnit")), QStringLiteral("101501"));
+    fill(dialog, QStringLiteral("crtChkPeople"), QStringLiteral("Surveyor Sun"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(kChecks, QStringLiteral("CHK007")).value("crtChkPeople").toString(),
+             QStringLiteral("Surveyor Sun"));
+    QTRY_COMPARE_WITH_TIMEOUT(checks->currentKey(), QStringLiteral("CHK007"), YVTestWaitMs);
+
+    // Record the repeating check of the safety management certificate, with its next one.
+    QVERIFY(selectKey(checks, QStringLiteral("CHK003")));
+    dialog = openDialog(win, checks, "CHECK", "YVCrtCheckCrt");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("optType")), QStringLiteral("1"));
+    QVERIFY(!dialog->findChild<QWidget *>(QStringLiteral("optType"))->isHidden());
+    // The schedule's own organisation; the first result; checked today.
+    QCOMPARE(value(dialog, QStringLiteral("crtOrgNo")), QStringLiteral("100004"));
+    QCOMPARE(value(dialog, QStringLiteral("dictId")), QStringLiteral("020001"));
+    QCOMPARE(value(dialog, QStringLiteral("crtChkDate")), isoDate(kToday));
+    QCOMPARE(value(dialog, QStringLiteral("crtName")), QStringLiteral("Safety Management Certificate"));
+    const int before = m_env.server()->records(kChecks).size();
+    fill(dialog, {{QStringLiteral("crtChkDate"), QStringLiteral("2026-03-08")},
+                  {QStringLiteral("crtChkAddr"), QStringLiteral("Shanghai, Yangshan")},
+                  {QStringLiteral("crtChkPeople"), QStringLiteral("Surveyor Wu")}});
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QVariantMap recorded = m_env.server()->record(kChecks, QStringLiteral("CHK003"));
+    QCOMPARE(recorded.value("crtChkStatusNo").toString(), QStringLiteral("100002"));
+    QCOMPARE(recorded.value("dictId").toString(), QStringLiteral("020001"));
+    QCOMPARE(recorded.value("crtChkDate").toString(), QStringLiteral("2026-03-08"));
+    QCOMPARE(recorded.value("crtChkAddr").toString(), QStringLiteral("Shanghai, Yangshan"));
+    // The next check, half a year after the check date.
+    QCOMPARE(m_env.server()->records(kChecks).size(), before + 1);
+    QVariantMap next;
+    for (const QVariantMap &c : m_env.server()->records(kChecks)) {
+        if (c.value("crtNo") == QLatin1String("CRT001") &&
+            c.value("crtChkStatusNo") == QLatin1String("100001"))
+            next = c;
+    }
+    QCOMPARE(next.value("crtChkNextDate").toString(), QStringLiteral("2026-09-08"));
+    QCOMPARE(next.value("crtChkLastInspDate").toString(), QStringLiteral("2026-03-08"));
+    QCOMPARE(next.value("crtChkTypeNo").toString(), QStringLiteral("100002"));
+    // The list is read again; the certificate's history shows the check.
+    QVERIFY(selectKey(checks, QStringLiteral("CHK003")));
+    QTRY_VERIFY_WITH_TIMEOUT(keys(history).contains(QStringLiteral("CHK003")), YVTestWaitMs);
+    // A check of another type offers no next check.
+    QVERIFY(selectKey(checks, QStringLiteral("CHK007")));
+    dialog = openDialog(win, checks, "CHECK", "YVCrtCheckCrt");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("optType")), QStringLiteral("0"));
+    QVERIFY(dialog->findChild<QWidget *>(QStringLiteral("optType"))->isHidden());
+    delete dialog.data();
+    QVERIFY(m_env.closeWindows({kCheck}));
+}
+
+void TstCrt::dueCheckAlarmRecords()
+{
+    m_env.open(QStringLiteral("CRT_AlarmCheck"));
+    QPointer<YVQPaneWindow> alarm = qobject_cast<YVQPaneWindow *>(m_env.window(kDueChecks));
+    QVERIFY(alarm);
+    auto *list = find<YVQRecordListPane>(alarm, "crtAlarmCheckList");
+    QVERIFY(list);
+    // Due: an open check past its date; not one years ahead, nor one carried out.
+    QTRY_VERIFY_WITH_TIMEOUT(keys(list).contains(QStringLiteral("CHK002")), YVTestWaitMs);
+    QVERIFY(!keys(list).contains(QStringLiteral("CHK004")));
+    QVERIFY(!keys(list).contains(QStringLiteral("CHK006")));
+    QVERIFY(list->getTableView()->styleSheet().contains(QStringLiteral("rgb(170, 0, 0)")));
+    QVERIFY(selectKey(list, QStringLiteral("CHK002")));
+    QTRY_COMPARE_WITH_TIMEOUT(value(find(alarm, "crtInfo"), QStringLiteral("crtCd")),
+                              QStringLiteral("CLS-04"), YVTestWaitMs);
+    QPointer<YVQAppWinBase> dialog = openDialog(alarm, list, "CHECK", "YVCrtCheckCrt");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(kChecks, QStringLiteral("CHK002")).value("crtChkStatusNo").toString(),
+             QStringLiteral("100002"));
+    // Recorded, it is due no more; the list has read itself again.
+    QTRY_VERIFY_WITH_TIMEOUT(!keys(list).contains(QStringLiteral("CHK002")), YVTestWaitMs);
+    QVERIFY(m_env.closeWindows({kDueChecks}));
+}
+
+void TstCrt::typeTreeAddEditDelete()
+{
+    m_env.open(QStringLiteral("CRT_Type"));
+    QPointer<YVQPaneWindow> win = qobject_cast<YVQPaneWindow *>(m_env.window(kTypeWin));
+    QVERIFY(win);
+    QWidget *typeTree = find(win, "crtTypeTree");
+    QVERIFY(typeTree);
+    QVERIFY(clickNode(typeTree, QStringLiteral("100300")));
+    // Add: always under the root.
+    const int before = m_env.server()->records(kTypes).size();
+    YVQAction *add = typeTree->findChild<YVQAction *>(QStringLiteral("CRT_TYPEMANAGE_TYPETREE_ADD"));
+    QVERIFY(add);
+    add->trigger();
+    QPointer<YVQAppWinBase> dialog = win->childWins().isEmpty() ? nullptr : win->childWins().last();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Certificate Type"));
+    // Nothing to look up: ready as it opens.
+    QCOMPARE(state(dialog), 0);
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input certificate type name"));
+    fill(dialog, {{QStringLiteral("stdName"), QStringLiteral("Radio Certificates")},
+                  {QStringLiteral("stdNameEn"), QStringLiteral("Radio Certificates")}});
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(m_env.server()->records(kTypes).size(), before + 1);
+    QVariantMap added;
+    for (const QVariantMap &t : m_env.server()->records(kTypes)) {
+        if (t.value("stdName") == QLatin1String("Radio Certificates"))
+            added = t;
+    }
+    QCOMPARE(added.value("stdParent").toString(), QStringLiteral("100000"));
+    QCOMPARE(added.value("stdLevel").toString(), QStringLiteral("1"));
+    QCOMPARE(added.value("stdLeaf").toString(), QStringLiteral("1"));
+    const QString addedNo = added.value("stdNo").toString();
+    // The tree is read again with it; edit its English name.
+    QVERIFY(clickNode(typeTree, addedNo));
+    typeTree->findChild<YVQAction *>(QStringLiteral("CRT_TYPEMANAGE_TYPETREE_EDIT"))->trigger();
+    dialog = win->childWins().isEmpty() ? nullptr : win->childWins().last();
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("stdName")), QStringLiteral("Radio Certificates"));
+    fill(dialog, QStringLiteral("stdNameEn"), QStringLiteral("GMDSS Radio Certificates"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(kTypes, addedNo).value("stdNameEn").toString(),
+             QStringLiteral("GMDSS Radio Certificates"));
+    QCOMPARE(m_env.server()->record(kTypes, addedNo).value("stdParent").toString(), QStringLiteral("100000"));
+
+    // A type certificates are filed under stays: the server says why.
+    QVERIFY(clickNode(typeTree, QStringLiteral("100201")));
+    YVQAction *del = typeTree->findChild<YVQAction *>(QStringLiteral("CRT_TYPEMANAGE_TYPETREE_DEL"));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    del->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().text.contains(QStringLiteral("cannot be deleted")),
+                             YVTestWaitMs);
+    QVERIFY(!m_env.server()->record(kTypes, QStringLiteral("100201")).isEmpty());
+    // The new one goes.
+    QVERIFY(clickNode(typeTree, addedNo));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    del->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kTypes, addedNo).isEmpty(), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("A type has been delete successfully."), YVTestWaitMs);
+}
+
+void TstCrt::childTypesConfigured()
+{
+    QPointer<YVQPaneWindow> win = qobject_cast<YVQPaneWindow *>(m_env.window(kTypeWin));
+    QVERIFY(win);
+    QWidget *typeTree = find(win, "crtTypeTree");
+    auto *types = find<YVQRecordListPane>(win, "crtTypeList");
+    YVQAction *config = action(types, "CONFIG");
+    QVERIFY(config);
+    // The tree read again after the delete has announced its root.
+    QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(QStringLiteral("YVCrtTypeTree_GetTreeList")) &&
+                                 types->listParam(QStringLiteral("stdParent")) == QLatin1String("100000"),
+                             YVTestWaitMs);
+    // An inner node: its list, but no Config.
+    QVERIFY(clickNode(typeTree, QStringLiteral("100100")));
+    QTRY_VERIFY_WITH_TIMEOUT(types->listParam(QStringLiteral("stdParent")) == QLatin1String("100100") &&
+                                 !win->isPending(QStringLiteral("YVCrtTypeList_GetList")),
+                             YVTestWaitMs);
+    QVERIFY(!config->isEnabled());
+    // A leaf: the types filed under it.
+    QVERIFY(clickNode(typeTree, QStringLiteral("100101")));
+    QTRY_VERIFY_WITH_TIMEOUT(rows(types) == 3 && !win->isPending(QStringLiteral("YVCrtTypeList_GetList")),
+                             YVTestWaitMs);
+    QCOMPARE(codes(types),
+             (QStringList{QStringLiteral("100103"), QStringLiteral("100104"), QStringLiteral("100300")}));
+    QCOMPARE(cell(types, rowOf(types, QStringLiteral("100103")), 1),
+             QStringLiteral("International Load Line Certificate"));
+    QVERIFY(config->isEnabled());
+
+    config->trigger();
+    QPointer<YVQLinkEditor> editor = win->findChild<YVQLinkEditor *>(QStringLiteral("crtTypeChild"));
+    QVERIFY(editor);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->winState(), 2, YVTestWaitMs);
+    YVQDtoModel *catalogue = editor->candidates();
+    QStringList ticked = catalogue->getSelectedKeyList();
+    ticked.sort();
+    QCOMPARE(ticked, (QStringList{QStringLiteral("100103"), QStringLiteral("100104")}));
+    // Untick one, tick another: the store holds exactly the ticked set, and the type the catalogue
+    // does not show (an inner node) stays filed.
+    for (int row = 0; row < catalogue->rowCount(); ++row) {
+        QStandardItem *item = catalogue->item(row, 0);
+        const QString key = item->data(YVQDtoModel::KeyRole).toString();
+        if (key == QLatin1String("100104"))
+            item->setCheckState(Qt::Unchecked);
+        else if (key == QLatin1String("100201"))
+            item->setCheckState(Qt::Checked);
+    }
+    editor->saveInfo();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, YVTestWaitMs);
+    QCOMPARE(filedUnder(m_env.server(), QStringLiteral("100101")),
+             (QStringList{QStringLiteral("100103"), QStringLiteral("100201"), QStringLiteral("100300")}));
+    QTRY_VERIFY_WITH_TIMEOUT(rows(types) == 3 && !win->isPending(QStringLiteral("YVCrtTypeList_GetList")),
+                             YVTestWaitMs);
+    QVERIFY(m_env.closeWindows({kTypeWin}));
+}
+
+void TstCrt::applicationsPerType()
+{
+    m_env.open(QStringLiteral("CRT_Apply"));
+    QPointer<YVQPaneWindow> win = qobject_cast<YVQPaneWindow *>(m_env.window(kApplyWin));
+    QVERIFY(win);
+    auto *applications = find<YVQRecordListPane>(win, "crtApplyList");
+    auto *detail = find<YVQRecordDetailPane>(win, "crtApplyDetail");
+    QVERIFY(applications && detail);
+    // The root: every application of the company; no new one for the root itself.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        keys(applications), (QStringList{QStringLiteral("REQ001"), QStringLiteral("REQ002")}), YVTestWaitMs);
+    action(applications, "YVQSYSACTION_ADD")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("You can't add certificate apply before you choose a specific crt. type."));
+    QVERIFY(win->childWins().isEmpty());
+
+    QVERIFY(clickNode(find(win, "crtTree"), QStringLiteral("100103")));
+    QTRY_COMPARE_WITH_TIMEOUT(keys(applications), QStringList{QStringLiteral("REQ001")}, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("crtReqPeople")), QStringLiteral("Capt. Wang"),
+                              YVTestWaitMs);
+    QCOMPARE(value(detail, QStringLiteral("crtReqOperationTime")), QStringLiteral("2026-11-20 09:30:00"));
+    QCOMPARE(value(detail, QStringLiteral("stdName")), QStringLiteral("International Load Line Certificate"));
+
+    // Add for the chosen type: applied for, entered by the user.
+    QPointer<YVQAppWinBase> dialog = openDialog(win, applications, "YVQSYSACTION_ADD", "YVCrtApplyAdd");
+    QVERIFY(dialog);
+    QCOMPARE(state(dialog), 0);
+    QCOMPARE(value(dialog, QStringLiteral("stdNo")), QStringLiteral("100103"));
+    QCOMPARE(value(dialog, QStringLiteral("crtReqDate")), isoDate(kToday));
+    fill(dialog, {{QStringLiteral("crtReqPeople"), QStringLiteral("Chief Mate Zhou")},
+                  {QStringLiteral("crtReqMemo"), QStringLiteral("Second load line certificate")}});
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(applications->currentKey().startsWith(QStringLiteral("REQ1")), YVTestWaitMs);
+    const QString added = applications->currentKey();
+    QVariantMap stored = m_env.server()->record(kRequests, added);
+    QCOMPARE(stored.value("stdNo").toString(), QStringLiteral("100103"));
+    QCOMPARE(stored.value("dictId").toString(), QStringLiteral("160001"));
+    QCOMPARE(stored.value("crtReqPeople").toString(), QStringLiteral("Chief Mate Zhou"));
+    QVERIFY(!stored.value("crtReqOperatorNo").toString().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("crtReqPeople")),
+                              QStringLiteral("Chief Mate Zhou"), YVTestWaitMs);
+
+    // Edit: checked as an add is, a date after today refused.
+    dialog = openDialog(win, applications, "YVQSYSACTION_EDIT", "YVCrtApplyAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("crtReqPeople")), QStringLiteral("Chief Mate Zhou"));
+    fill(dialog, QStringLiteral("crtReqDate"), isoDate(kToday.addDays(1)));
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Apply date can't be later than today."));
+    QCOMPARE(state(dialog), 2);
+    fill(dialog, {{QStringLiteral("crtReqDate"), QStringLiteral("2026-12-01")},
+                  {QStringLiteral("crtReqPeople"), QStringLiteral("Capt. Zhao")}});
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    stored = m_env.server()->record(kRequests, added);
+    QCOMPARE(stored.value("crtReqPeople").toString(), QStringLiteral("Capt. Zhao"));
+    QCOMPARE(stored.value("crtReqDate").toString(), QStringLiteral("2026-12-01"));
+    QCOMPARE(stored.value("dictId").toString(), QStringLiteral("160001"));
+
+    // Delete after the question.
+    QTRY_COMPARE_WITH_TIMEOUT(applications->currentKey(), added, YVTestWaitMs);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(applications, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kRequests, added).isEmpty(), YVTestWaitMs);
+    QVERIFY(m_env.closeWindows({kApplyWin}));
+}
+
 void TstCrt::officerSeesAndDoesLess()
 {
     QVERIFY(m_env.closeWindows({kInfo}));
@@ -559,7 +991,8 @@ void TstCrt::officerSeesAndDoesLess()
         QVERIFY2(a && !a->isVisible(), name);
     }
     for (const char *name : {"CRT_INFO_NORMALCERTIFICATELIST_REFRESH", "CRT_INFO_NORMALCERTIFICATELIST_PRINT",
-                             "CRT_INFO_OUTOFDATECERTIFICATELIST_REFRESH", "CRT_TYPETREE_REFRESH"}) {
+                             "CRT_INFO_OUTOFDATECERTIFICATELIST_REFRESH", "CRT_TYPETREE_REFRESH",
+                             "CRT_INFO_CHECKSCHEDULE_REFRESH", "CRT_CHECK_CHECKHISTORY_REFRESH"}) {
         YVQAction *a = m_win->findChild<YVQAction *>(QLatin1String(name));
         QVERIFY2(a && a->isVisible(), name);
     }
@@ -577,6 +1010,19 @@ void TstCrt::officerSeesAndDoesLess()
                  .errorCode,
              missing);
     QCOMPARE(status(QStringLiteral("CRT004")), QStringLiteral("100001"));
+    QCOMPARE(post(m_win, QStringLiteral("YVCrtChkAdd_AddCrtChk"),
+                  {{QStringLiteral("crtCertificateChkInfo.crtNo"), QStringLiteral("CRT004")}})
+                 .errorCode,
+             missing);
+    QCOMPARE(post(m_win, QStringLiteral("YVCrtCheckCrt_SaveCrtChkInfo"),
+                  {{QStringLiteral("crtChkInfoNo"), QStringLiteral("CHK004")},
+                   {QStringLiteral("dictId"), QStringLiteral("020001")},
+                   {QStringLiteral("crtChkDate"), QStringLiteral("2026-12-01")},
+                   {QStringLiteral("crtOrgNo"), QStringLiteral("100004")}})
+                 .errorCode,
+             missing);
+    QCOMPARE(m_env.server()->record(kChecks, QStringLiteral("CHK004")).value("crtChkStatusNo").toString(),
+             QStringLiteral("100001"));
 
     // The alarm: no Change; a renewal sent all the same is refused and the old certificate stays valid.
     m_env.open(QStringLiteral("CRT_AlarmOverdue"));
@@ -604,6 +1050,42 @@ void TstCrt::officerSeesAndDoesLess()
     QCOMPARE(m_env.server()->records(kCertificates).size(), before);
     delete dialog.data();
     QVERIFY(m_env.closeWindows({kOverdue}));
+
+    // The type and application windows: the changes hidden, and refused.
+    for (const auto &[function, title, hidden] :
+         {std::tuple<QString, QString, QStringList>{QStringLiteral("CRT_Type"),
+                                                    kTypeWin,
+                                                    {QStringLiteral("CRT_TYPEMANAGE_TYPETREE_ADD"),
+                                                     QStringLiteral("CRT_TYPEMANAGE_TYPETREE_DEL"),
+                                                     QStringLiteral("CRT_TYPEMANAGE_TYPELIST_CONFIG")}},
+          std::tuple<QString, QString, QStringList>{QStringLiteral("CRT_Apply"),
+                                                    kApplyWin,
+                                                    {QStringLiteral("CRT_APPLY_LIST_ADD"),
+                                                     QStringLiteral("CRT_APPLY_LIST_EDIT"),
+                                                     QStringLiteral("CRT_APPLY_LIST_DEL")}}}) {
+        m_env.open(function);
+        QPointer<YVQPaneWindow> other = qobject_cast<YVQPaneWindow *>(m_env.window(title));
+        QVERIFY(other);
+        QSignalSpy applied(other.data(), &YVQAppMainWin::rightsApplied);
+        QVERIFY(other->rightsState() == YVQAppMainWin::RightsGranted || applied.wait(YVTestWaitMs));
+        for (const QString &name : hidden) {
+            YVQAction *a = other->findChild<YVQAction *>(name);
+            QVERIFY2(a && !a->isVisible(), qPrintable(name));
+        }
+        QVERIFY(m_env.closeWindows({title}));
+    }
+    const int types = m_env.server()->records(kTypes).size();
+    QCOMPARE(post(m_win, QStringLiteral("YVCrtTypeAdd_AddCrtType"),
+                  {{QStringLiteral("CrtCertificateType.stdParent"), QStringLiteral("100000")},
+                   {QStringLiteral("CrtCertificateType.stdName"), QStringLiteral("Sneaked in")}})
+                 .errorCode,
+             missing);
+    QCOMPARE(post(m_win, QStringLiteral("YVCrtApplyList_DelCrtChk"),
+                  {{QStringLiteral("reqListNo"), QStringLiteral("REQ002")}})
+                 .errorCode,
+             missing);
+    QCOMPARE(m_env.server()->records(kTypes).size(), types);
+    QVERIFY(!m_env.server()->record(kRequests, QStringLiteral("REQ002")).isEmpty());
 }
 
 QTEST_MAIN(TstCrt)

@@ -610,7 +610,7 @@ void TestStandin::workStationListsAnswer_data()
     const QList<std::tuple<const char *, const char *, int>> lists = {
         {"YVTivGetMyWos_GetWos", "wosWorkOrderListList", 13}, // the pending ones of the 25
         {"YVTivGetMyAlarm_GetCrtOutOfDateAlarm", "crtCompleteInfoList", 2},
-        {"YVTivGetMyAlarm_GetCrtCheckAlarm", "crtFilteredChkInfoList", 1},
+        {"YVTivGetMyAlarm_GetCrtCheckAlarm", "crtFilteredChkInfoList", 2},
         {"YVTivGetMyAlarm_GetWhsStockAlarm", "whsAlarmedStockEntityList", 1},
         {"YVTivGetMyAlarm_GetShipPrtAlarm", "prtShipPartAlarmList", 1},
         {"YVTivGetMyAlarm_GetShipMtrAlarm", "mtrShipMtrAlarmList", 1},

@@ -1,0 +1,27 @@
+#ifndef YVCRTAPPLYLIST_H
+#define YVCRTAPPLYLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The applications for the chosen certificate type (and the types below it), page by page: add
+// (for a type below the root), edit and delete in the application dialog.
+class YVCrtApplyList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVCrtApplyList(YVQAppWinBase *owner, QWidget *parent);
+    static YVQRecordFamily family();
+
+public slots:
+    // The tree's selection: the type's number and the number of its root.
+    void changeByType(QString stdNo, QString stdRootNo);
+    void openAddWin() override;
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    QString m_rootNo;
+};
+
+#endif

@@ -1,0 +1,29 @@
+#ifndef YVCRTCHECKADD_H
+#define YVCRTCHECKADD_H
+
+#include "YVQRecordDialog.h"
+
+// The check schedule dialog: adds a check schedule to a certificate (Add; the certificate comes in
+// the context as "crtNo") or edits one (Edit; the key is the schedule's number). It shows the
+// certificate's names, and asks for the next check date, the place, person, organisation and kind
+// of the check, its period and the tolerance before and after it (one unit for both, chosen in
+// either box). A period of 0 is asked about before it is saved.
+class YVCrtCheckAdd : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    YVCrtCheckAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &crtNo,
+                  const QString &crtChkInfoNo = QString());
+    static YVQRecordFamily family();
+
+protected:
+    void loadInfo() override;
+    bool checkMore() override;
+    void otherReply(const QString &requestId, YVQReply *reply) override;
+    void exchangeData(bool toRecord) override;
+
+private:
+    void mirrorUnits(const QString &from, const QString &to);
+};
+
+#endif

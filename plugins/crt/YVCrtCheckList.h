@@ -1,0 +1,29 @@
+#ifndef YVCRTCHECKLIST_H
+#define YVCRTCHECKLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The check schedules of the certificates of the chosen type (and the types below it), page by
+// page: record a check (Check), edit and delete a schedule. A schedule whose check is carried out
+// (it has a result) is neither edited nor checked again. Its selection is the schedule with its
+// certificate ({crtChkInfoNo, crtNo, ...}); schedules are added in "Certificate Info".
+class YVCrtCheckList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVCrtCheckList(YVQAppWinBase *owner, QWidget *parent);
+    static YVQRecordFamily family();
+
+public slots:
+    void openEditWin() override;
+    void openCheckWin();
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    // The current row's schedule, unless its check is carried out (then a warning and empty).
+    QString openSchedule(const QString &done);
+};
+
+#endif

@@ -1,0 +1,30 @@
+#ifndef YVCRTTYPETREE_H
+#define YVCRTTYPETREE_H
+
+#include "YVQRecordTreePane.h"
+
+// The editable certificate type tree of "Certificate Type": add (always directly under the root),
+// edit and delete in the type dialog, and Refresh. Its selection is the chosen type's number and
+// name, and whether it is a leaf below the root ({stdNo, stdName, leaf "1"/"0"}).
+class YVCrtTypeTree : public YVQRecordTreePane
+{
+    Q_OBJECT
+public:
+    YVCrtTypeTree(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    void openAddWin();
+    void openEditWin();
+    void delCrtType();
+    void reply(QString requestId, YVQReply *reply) override;
+
+protected:
+    QVariantMap selectionOf(const QVariant &node) const override;
+
+private:
+    QString currentTypeNo() const;
+    QString rootTypeNo() const;
+    void showDialog(int mode, const QString &typeNo);
+};
+
+#endif
