@@ -33,6 +33,39 @@ const QMap<QString, QMap<QString, QString>> kEquipmentChanges = {
 
 // Work-order operations need the work order, ship or part they act on; these name demo records of
 // the demo company, in the order the routes run, so that each change is one the status allows.
+// The certificates' operations, each aimed at a demo record it may change.
+const QMap<QString, QMap<QString, QString>> kCrtParams = {
+    {"YVCrtInfoAdd_EditCrt", {{"crtNo", "CRT005"}, {"crtCharge", "Capt. Test"}}},
+    {"YVCrtInfoAdd_ExchangeCrt",
+     {{"crtNo", "CRT008"},
+      {"CrtCertificateInfo.crtName", "Hull Class Certificate"},
+      {"CrtCertificateInfo.stdNo", "100202"},
+      {"CrtCertificateInfo.crtOwnerNo", "100"},
+      {"CrtCertificateInfo.crtLastInspDate", "2025-10-01"},
+      {"CrtCertificateInfo.crtInvalidateDate", "2030-09-30"}}},
+    {"YVCrtChkAdd_AddCrtChk",
+     {{"crtCertificateChkInfo.crtNo", "CRT004"},
+      {"crtCertificateChkInfo.crtOrgNo", "100004"},
+      {"crtCertificateChkInfo.crtChkTypeNo", "100001"},
+      {"crtCertificateChkInfo.crtChkNextDate", "2030-01-01"}}},
+    {"YVCrtChkAdd_EditCrtChk", {{"crtChkInfoNo", "CHK004"}, {"crtChkPeople", "Surveyor Test"}}},
+    {"YVCrtCheckCrt_SaveCrtChkInfo",
+     {{"crtChkInfoNo", "CHK007"},
+      {"dictId", "020001"},
+      {"crtChkDate", "2026-05-01"},
+      {"crtOrgNo", "100004"}}},
+    {"YVCrtTypeTree_DelCrtType", {{"stdNo", "100112"}}},
+    {"YVCrtTypeAdd_AddCrtType",
+     {{"CrtCertificateType.stdParent", "100000"}, {"CrtCertificateType.stdName", "Test type"}}},
+    {"YVCrtTypeAdd_EditCrtType", {{"stdNo", "100301"}, {"stdName", "Test name"}}},
+    {"YVCrtTypeChild_AddCrtType",
+     {{"crtCertificateType.stdParent", "100103"}, {"crtCertificateType.crtStdNo", "100104"}}},
+    {"YVCrtApplyAdd_AddCrtApply",
+     {{"crtCertificateRequestList.stdNo", "100103"},
+      {"crtCertificateRequestList.crtReqPeople", "Applicant Test"}}},
+    {"YVCrtApplyAdd_EditCrtApply", {{"crtReqListNo", "REQ002"}, {"crtReqPeople", "Applicant Test"}}},
+};
+
 const QMap<QString, QMap<QString, QString>> kWosParams = {
     {"YVWosInfoList_GetInfoList", {{"shipNo", "S001"}, {"optType", "1"}, {"queryType", "0"}}},
     {"YVWosInfoDetail_GetWosInfo", {{"woNo", "WO101"}}},
@@ -373,6 +406,8 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
         params = kEquipmentChanges.value(operation);
     } else if (kWosParams.contains(service)) {
         params = kWosParams.value(service);
+    } else if (kCrtParams.contains(service)) {
+        params = kCrtParams.value(service);
     } else if (kAuthUserParams.contains(service)) {
         params = kAuthUserParams.value(service);
     } else if (kPrtParams.contains(service)) {
