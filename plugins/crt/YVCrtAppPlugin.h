@@ -10,7 +10,7 @@
 class YVCrtAppPlugin : public QObject, public YVQAppPlugin
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID YVQAppPlugin_iid)
+    Q_PLUGIN_METADATA(IID YVQAppPlugin_iid FILE "YVCrtAppPlugin.json")
     Q_INTERFACES(YVQAppPlugin)
 public:
     YVQApp *createApp(YVQWorkbench *workbench) override;
