@@ -2,21 +2,16 @@
 
 #include "YVCrtInfoAdd.h"
 
-#include "YVQPaneRequest.h"
-#include "YVQReply.h"
+#include "YVQWorkflowCommands.h"
 
-#include "YVQAction.h"
 #include "YVQListToolBar.h"
-#include "YVQMessageBox.h"
 
 #include "CrtCompleteInfo.h"
-
-#include <YVQDtoRtn.h>
 
 namespace {
 const QString kValidStatus = QStringLiteral("100001");
 const QString kInvalidStatus = QStringLiteral("100002");
-const YVQRequestSpec kInvalidate{QStringLiteral("YVCrtInfoList_InvalidCrt")};
+const QString kInvalid = QStringLiteral("INVALID");
 } // namespace
 
 YVQRecordFamily YVCrtInfoList::family()
@@ -39,14 +34,9 @@ YVQRecordFamily YVCrtInfoList::family()
         YVQColumnSpec("crtOwnerName", QT_TRANSLATE_NOOP("YVCrtInfoList", "crt Owner Name")).wide(100),
         YVQColumnSpec("crtLastInspDate", QT_TRANSLATE_NOOP("YVCrtInfoList", "LastInspDate")).wide(100),
         YVQColumnSpec("crtStatusName", QT_TRANSLATE_NOOP("YVCrtInfoList", "Crt.Status"))};
-    f.toolbar = {QStringLiteral("INVALID"),
-                 QStringLiteral("|"),
-                 QStringLiteral("YVQSYSACTION_ADD"),
-                 QStringLiteral("YVQSYSACTION_EDIT"),
-                 QStringLiteral("YVQSYSACTION_DEL"),
-                 QStringLiteral("|"),
-                 QStringLiteral("YVQSYSACTION_REFRESH"),
-                 QStringLiteral("|"),
+    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
+                 QStringLiteral("YVQSYSACTION_DEL"),     QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     // The type chosen in the tree.
     f.upstreamParams = {QStringLiteral("stdNo")};
@@ -60,15 +50,44 @@ YVQRecordFamily YVCrtInfoList::family()
     return f;
 }
 
+YVQWorkflow YVCrtInfoList::workflow(YVCrtInfoList *list)
+{
+    YVQWorkflow w;
+    w.module = QStringLiteral("crt");
+    w.textContext = "YVCrtInfoList";
+    w.keyProperty = QStringLiteral("crtNo");
+    w.statusProperty = QStringLiteral("crtStatusNo");
+    w.workItemProperty.clear();
+    w.statuses = {{kValidStatus, QT_TRANSLATE_NOOP("YVCrtInfoList", "Valid")},
+                  {kInvalidStatus, QT_TRANSLATE_NOOP("YVCrtInfoList", "Invalid"), QColor(), false}};
+    YVQTransition invalid;
+    invalid.name = kInvalid;
+    invalid.text = QStringLiteral(QT_TRANSLATE_NOOP("YVCrtInfoList", "Invalid"));
+    invalid.right = QStringLiteral("CRT_INFO_NORMALCERTIFICATELIST_INVALID");
+    invalid.to = kInvalidStatus;
+    invalid.selectFirst =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVCrtInfoList", "Please select a certificate to invalid."));
+    invalid.request = {QStringLiteral("YVCrtInfoList_InvalidCrt")};
+    invalid.question =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVCrtInfoList", "Are you sure to invalid a certificate? "));
+    invalid.done =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVCrtInfoList", "A certificate has been Invalid successfully."));
+    // Left enabled on every row, so that a certificate already invalid (or of a status no one
+    // knows) is told why instead of finding the command greyed out.
+    if (list) {
+        invalid.run = [list](const QVariantMap &row) {
+            list->invalidCrt(row);
+        };
+    }
+    w.transitions = {invalid};
+    return w;
+}
+
 YVCrtInfoList::YVCrtInfoList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("certificates"), owner, parent, family())
+    : YVQWorkflowList(QStringLiteral("certificates"), owner, parent, family(), workflow(this))
 {
     setObjectName(QStringLiteral("crtInfoList"));
     getToolbar()->setEnabled(false);
-    if (YVQAction *invalid = getToolbar()->findActionByName(QStringLiteral("INVALID"))) {
-        invalid->setText(tr("Invalid"));
-        connect(invalid, &QAction::triggered, this, &YVCrtInfoList::invalidCrt);
-    }
 }
 
 void YVCrtInfoList::openAddWin()
@@ -90,15 +109,11 @@ YVQRecordDialog *YVCrtInfoList::createDialog(int mode, const QString &key)
                             mode == YVCrtInfoAdd::Add ? listParam(QStringLiteral("stdNo")) : key);
 }
 
-void YVCrtInfoList::invalidCrt()
+void YVCrtInfoList::invalidCrt(const QVariantMap &row)
 {
-    const QMap<QString, QVariant> row = getCurrentRowData();
-    const QString crtNo = row.value(QStringLiteral("crtNo")).toString();
     const QString status = row.value(QStringLiteral("crtStatusNo")).toString();
     QString refusal;
-    if (crtNo.isEmpty())
-        refusal = tr("Please select a certificate to invalid.");
-    else if (status == kInvalidStatus)
+    if (status == kInvalidStatus)
         refusal = tr("This certificate has already been  invalid.you can not invalid again.");
     else if (status != kValidStatus)
         refusal = tr("Only a valid certificate can be made invalid.");
@@ -106,26 +121,5 @@ void YVCrtInfoList::invalidCrt()
         warn(refusal, refusal);
         return;
     }
-    if (YVQMessageBox::question(this, tr("Confirm"), tr("Are you sure to invalid a certificate? "),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
-        return;
-    m_invalidating = crtNo;
-    requests()->send(kInvalidate, QStringLiteral("crt"), {{QStringLiteral("crtNo"), crtNo}},
-                     YVQPaneRequest::Once);
-}
-
-void YVCrtInfoList::otherReply(const QString &requestId, YVQReply *reply)
-{
-    if (requestId != kInvalidate.id)
-        return;
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        YVQDtoRtn empty;
-        YVQMessageBox::show(this, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
-                            QMessageBox::Ok);
-        return;
-    }
-    const QString done = tr("A certificate has been Invalid successfully.");
-    YVQMessageBox::show(this, tr("Information"), done, done, QMessageBox::Information, QMessageBox::Ok,
-                        QMessageBox::Ok);
-    reloadSelecting(m_invalidating, 3);
+    commands()->start(kInvalid);
 }

@@ -1,28 +1,29 @@
 #ifndef YVCRTINFOLIST_H
 #define YVCRTINFOLIST_H
 
-#include "YVQRecordListPane.h"
+#include "YVQWorkflowList.h"
 
 // The certificates of the chosen type (and the types below it) that are not out of date, page by
 // page: add (under the chosen type), edit, delete and invalidate. Its selection is the
-// certificate's number, type name and status ({crtNo, stdName, crtStatusNo}).
-class YVCrtInfoList : public YVQRecordListPane
+// certificate's number, type name and status ({crtNo, stdName, crtStatusNo}). Invalidation is the
+// certificate workflow's one move, valid to invalid.
+class YVCrtInfoList : public YVQWorkflowList
 {
     Q_OBJECT
 public:
     YVCrtInfoList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
+    // The certificate's statuses and its invalidation; the list checks the row before the move.
+    static YVQWorkflow workflow(YVCrtInfoList *list = nullptr);
 
 public slots:
     void openAddWin() override;
-    void invalidCrt();
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
-    void otherReply(const QString &requestId, YVQReply *reply) override;
 
 private:
-    QString m_invalidating;
+    void invalidCrt(const QVariantMap &row);
 };
 
 #endif

@@ -417,6 +417,11 @@ void TstCrt::addEditInvalidateDelete()
     QVERIFY(
         shownWith(QStringLiteral("This certificate has already been  invalid.you can not invalid again.")));
     QVERIFY(!m_win->isPending(QStringLiteral("YVCrtInfoList_InvalidCrt")));
+    // The server holds to the move from valid only, whatever a client sends.
+    const Answer again =
+        post(m_win, QStringLiteral("YVCrtInfoList_InvalidCrt"), {{QStringLiteral("crtNo"), added}});
+    QCOMPARE(again.errorCode, QStringLiteral("tiv-standin-transition-wrongStatus"));
+    QCOMPARE(status(added), QStringLiteral("100002"));
 
     // Delete after the question; No keeps it.
     YVQDialogSeam::pushAnswer(QMessageBox::No);

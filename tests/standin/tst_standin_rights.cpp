@@ -36,6 +36,7 @@ const QMap<QString, QMap<QString, QString>> kEquipmentChanges = {
 // The certificates' operations, each aimed at a demo record it may change.
 const QMap<QString, QMap<QString, QString>> kCrtParams = {
     {"YVCrtInfoAdd_EditCrt", {{"crtNo", "CRT005"}, {"crtCharge", "Capt. Test"}}},
+    {"YVCrtInfoList_InvalidCrt", {{"crtNo", "CRT006"}}},
     {"YVCrtInfoAdd_ExchangeCrt",
      {{"crtNo", "CRT008"},
       {"CrtCertificateInfo.crtName", "Hull Class Certificate"},

@@ -1012,7 +1012,7 @@
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Confirm</translation>
+        <translation type="vanished">Confirm</translation>
     </message>
     <message>
         <source>Are you sure to invalid a certificate? </source>
@@ -1024,7 +1024,11 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation type="vanished">Information</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Valid</translation>
     </message>
 </context>
 <context>
