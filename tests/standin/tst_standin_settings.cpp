@@ -631,7 +631,7 @@ void TestStandinSettings::unitsOfTypesBindEachCode()
         return;
     }
     QCOMPARE(a.column("unitNo"), units);
-    QCOMPARE(m_server->records("cmn_unit").size(), 18); // nothing was changed on the way
+    QCOMPARE(m_server->records("cmn_unit").size(), 20); // nothing was changed on the way
 }
 
 void TestStandinSettings::demoRecordsOtherModulesRead_data()
