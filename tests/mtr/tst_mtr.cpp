@@ -231,8 +231,8 @@ void TstMtr::openOnceMenuAndFinance()
                                  ->property("calls")
                                  .toList();
     QCOMPARE(fin.size(), 1);
-    QCOMPARE(fin.first().toList().first().toString(), QStringLiteral("YVQCORE_OpenAppWin"));
-    QCOMPARE(fin.first().toList().last().toMap().value(QStringLiteral("function")).toString(),
+    QCOMPARE(fin.first().toMap().value("command").toString(), QStringLiteral("YVQCORE_OpenAppWin"));
+    QCOMPARE(fin.first().toMap().value("arg").toMap().value(QStringLiteral("function")).toString(),
              QStringLiteral("FIN_Expense"));
     entries.at(0)->trigger();
     QCOMPARE(m_env.window(kTitle), m_win.data());
