@@ -74,14 +74,6 @@ bool YVQDeptSelect::isModify() const
     return m_modified;
 }
 
-void YVQDeptSelect::setDeptNo(const QString &deptNo)
-{
-    if (deptNo.isEmpty())
-        clear();
-    else
-        setDept(deptNo, QString());
-}
-
 void YVQDeptSelect::changeByKey(const QString &deptNo, const QString &deptName)
 {
     if (deptNo == m_deptNo)

@@ -21,8 +21,6 @@ class YVQToolButton;
 class YVQTCORE_EXPORT YVQDeptSelect : public YVQWidget
 {
     Q_OBJECT
-    // The number as a form input's value (YVQFieldBinding): a new number looks its name up.
-    Q_PROPERTY(QString deptNo READ getDeptNo WRITE setDeptNo USER true)
 public:
     YVQDeptSelect(YVQAppWinBase *owner, YVQWidget *parent = nullptr, const QVariant &value = QVariant());
     ~YVQDeptSelect() override;
@@ -30,8 +28,6 @@ public:
     // The same number changes nothing. Without a name the name is looked up. Emits nothing.
     void setDept(const QString &deptNo, const QString &deptName);
     QString getDeptNo() const;
-    // setDept() without a name; an empty number clears the field.
-    void setDeptNo(const QString &deptNo);
     QString getDeptName() const;
     // Empties number, name and box; emits nothing and keeps the modified flag.
     void clear();
