@@ -1,7 +1,7 @@
 #include "YVQDrawingFetch.h"
 
 #include "YVQAppWinBase.h"
-#include "YVQDrawingCache.h"
+#include "YVQDownloadCache.h"
 #include "YVQReply.h"
 
 #include "YVQMessageBox.h"
@@ -32,9 +32,9 @@ void YVQDrawingFetch::show(const QString &serverPath)
 
 void YVQDrawingFetch::fetchShown()
 {
-    if (YVQDrawingCache::baseName(m_shownPath).isEmpty())
+    if (YVQDownloadCache::baseName(m_shownPath).isEmpty())
         return;
-    const QString local = YVQDrawingCache(YVQDataEngine::downloadFolder()).localFile(m_shownPath);
+    const QString local = YVQDownloadCache(YVQDataEngine::downloadFolder(), QStringLiteral("drawings")).localFile(m_shownPath);
     if (!local.isEmpty()) {
         m_localFile = local;
         emit ready(local);
@@ -60,7 +60,7 @@ void YVQDrawingFetch::reply(QString requestId, YVQReply *reply)
                             QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    YVQDrawingCache(YVQDataEngine::downloadFolder()).remember(path, reply->bodyData().toString());
+    YVQDownloadCache(YVQDataEngine::downloadFolder(), QStringLiteral("drawings")).remember(path, reply->bodyData().toString());
     if (path != m_shownPath) {
         fetchShown();
         return;

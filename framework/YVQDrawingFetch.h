@@ -13,7 +13,7 @@ class YVQAppWinBase;
 class YVQReply;
 
 // The drawing of the record a detail pane shows, fetched into the download folder once per server
-// path (YVQDrawingCache) through the pane's owner window. One fetch is under way at a time; the
+// path (YVQDownloadCache) through the pane's owner window. One fetch is under way at a time; the
 // drawing of the record on show follows when the one on its way is in. A failed fetch shows the
 // failure text (translated in the pane's context) in a warning over the pane.
 class YVQTCORE_EXPORT YVQDrawingFetch : public QObject

@@ -6,7 +6,7 @@
 #include "YVTestWait.h"
 
 #include "YVQApp.h"
-#include "YVQDrawingCache.h"
+#include "YVQDownloadCache.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppSubWin.h"
 #include "YVQRecordDetailPane.h"
@@ -505,10 +505,10 @@ void TstPrt::drawingCache()
 {
     QFETCH(QString, path);
     QFETCH(QString, base);
-    QCOMPARE(YVQDrawingCache::baseName(path), base);
+    QCOMPARE(YVQDownloadCache::baseName(path), base);
 
     QTemporaryDir dir;
-    YVQDrawingCache cache(dir.path());
+    YVQDownloadCache cache(dir.path(), QStringLiteral("drawings"));
     QVERIFY(cache.localFile(path).isEmpty());
     if (base.isEmpty())
         return;
