@@ -83,13 +83,13 @@ QVariantMap nodeOf(StandinContext &ctx, const QString &stdNo)
     StandinStore::Query query{
         kNodes, {{QStringLiteral("stdNo"), stdNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}},
         {},     {},
-        0,      1};
+        0,      1, {}};
     return ctx.services.store->select(query).value(0);
 }
 
 QList<QVariantMap> companyNodes(StandinContext &ctx)
 {
-    StandinStore::Query query{kNodes, {{QStringLiteral("companyNo"), ctx.session.companyNo}}, {}, {}, 0, -1};
+    StandinStore::Query query{kNodes, {{QStringLiteral("companyNo"), ctx.session.companyNo}}, {}, {}, 0, -1, {}};
     return ctx.services.store->select(query);
 }
 
@@ -264,7 +264,7 @@ bool stillNamed(StandinStore &store, const QString &stdNo, const UnitKind &kind,
         for (auto it = table->references.cbegin(); it != table->references.cend(); ++it) {
             if (!named.contains(it.value()) || named.value(it.value()).isEmpty())
                 continue;
-            StandinStore::Query query{name, {{it.key(), named.value(it.value())}}, {}, {}, 0, 1};
+            StandinStore::Query query{name, {{it.key(), named.value(it.value())}}, {}, {}, 0, 1, {}};
             if (!store.select(query).isEmpty())
                 return true;
         }
