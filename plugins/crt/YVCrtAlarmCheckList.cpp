@@ -1,4 +1,5 @@
 #include "YVCrtAlarmCheckList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVCrtCheckCrt.h"
 #include "YVCrtInfoOutOfDateList.h"
@@ -67,3 +68,9 @@ void YVCrtAlarmCheckList::openCheckWin()
                                      row.value(QStringLiteral("crtChkInfoNo")).toString(),
                                      row.value(QStringLiteral("crtChkTypeNo")).toString()));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtAlarmCheckList> joinAlarmCheckList(&YVCrtAlarmCheckList::family);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVCrtAlarmOverdueList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVCrtInfoAdd.h"
 #include "YVCrtInfoOutOfDateList.h"
@@ -68,3 +69,9 @@ void YVCrtAlarmOverdueList::openChangeWin()
     if (owningWindow())
         showDialog(new YVCrtInfoAdd(owningWindow(), owningWindow(), YVCrtInfoAdd::Exchange, crtNo));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtAlarmOverdueList> joinAlarmOverdueList(&YVCrtAlarmOverdueList::family);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVCrtApplyAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQClock.h"
 #include "YVQFieldBinding.h"
@@ -75,3 +76,9 @@ YVCrtApplyAdd::YVCrtApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
 {
     setObjectName(QStringLiteral("YVCrtApplyAdd"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtApplyAdd> joinApplyAdd(&YVCrtApplyAdd::family);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVCrtApplyDetail.h"
+#include "YVQFamilyRegistry.h"
 
 #include "CrtRequestListType.h"
 
@@ -30,3 +31,9 @@ YVCrtApplyDetail::YVCrtApplyDetail(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("crtApplyDetail"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtApplyDetail> joinApplyDetail(&YVCrtApplyDetail::family);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVCrtApplyList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVCrtApplyAdd.h"
 
@@ -69,3 +70,9 @@ YVQRecordDialog *YVCrtApplyList::createDialog(int mode, const QString &key)
                              mode == YVQRecordDialog::AddMode ? listParam(QStringLiteral("stdNo"))
                                                               : QString());
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtApplyList> joinApplyList(&YVCrtApplyList::family);
+
+} // namespace

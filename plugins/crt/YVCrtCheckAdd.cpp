@@ -1,4 +1,5 @@
 #include "YVCrtCheckAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQFieldBinding.h"
 #include "YVQReply.h"
@@ -219,3 +220,9 @@ bool YVCrtCheckAdd::checkMore()
         period->setFocus();
     return false;
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtCheckAdd> joinCheckAdd(&YVCrtCheckAdd::family);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVCrtCheckCrt.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQClock.h"
 #include "YVQFieldBinding.h"
@@ -133,3 +134,9 @@ void YVCrtCheckCrt::exchangeData(bool toRecord)
     if (result && result->getSelectedItemValue().isEmpty() && result->count() > 0)
         result->setCurrentIndex(0);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtCheckCrt> joinCheckCrt(&YVCrtCheckCrt::family);
+
+} // namespace

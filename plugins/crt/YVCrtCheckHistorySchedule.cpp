@@ -1,4 +1,5 @@
 #include "YVCrtCheckHistorySchedule.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQListToolBar.h"
 
@@ -40,3 +41,9 @@ YVCrtCheckHistorySchedule::YVCrtCheckHistorySchedule(YVQAppWinBase *owner, QWidg
     setObjectName(QStringLiteral("crtCheckHistory"));
     getToolbar()->setEnabled(false);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtCheckHistorySchedule> joinCheckHistorySchedule(&YVCrtCheckHistorySchedule::family);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVCrtCheckList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVCrtCheckAdd.h"
 #include "YVCrtCheckCrt.h"
@@ -107,3 +108,9 @@ YVQRecordDialog *YVCrtCheckList::createDialog(int mode, const QString &key)
     return new YVCrtCheckAdd(owningWindow(), owningWindow(), mode,
                              getCurrentRowData().value(QStringLiteral("crtNo")).toString(), key);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtCheckList> joinCheckList(&YVCrtCheckList::family);
+
+} // namespace

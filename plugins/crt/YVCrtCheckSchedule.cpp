@@ -1,4 +1,5 @@
 #include "YVCrtCheckSchedule.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVCrtCheckAdd.h"
 
@@ -76,3 +77,9 @@ YVQRecordDialog *YVCrtCheckSchedule::createDialog(int mode, const QString &key)
         return nullptr;
     return new YVCrtCheckAdd(owningWindow(), owningWindow(), mode, listParam(QStringLiteral("crtNo")), key);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtCheckSchedule> joinCheckSchedule(&YVCrtCheckSchedule::family);
+
+} // namespace

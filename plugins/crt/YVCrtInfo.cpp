@@ -1,4 +1,5 @@
 #include "YVCrtInfo.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQFieldBinding.h"
 
@@ -46,3 +47,9 @@ void YVCrtInfo::fillFields(const YVQDtoObject &record)
     if (record.getPropertyValue(QStringLiteral("crtInvalidateDate")).toString().isEmpty())
         YVQFieldBinding::setValue(field(QStringLiteral("crtInvalidateDate")), tr("effictive forever"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtInfo> joinInfo(&YVCrtInfo::family);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVCrtInfoAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQClock.h"
 #include "YVQDeptSelect.h"
@@ -323,3 +324,11 @@ QMap<QString, QString> YVCrtInfoAdd::saveParams() const
         params.insert(QStringLiteral("crtNo"), key());
     return params;
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtInfoAdd> joinInfoAdd([] { return YVCrtInfoAdd::family(YVCrtInfoAdd::Add); });
+const YVQFamilyJoin<YVCrtInfoAdd> joinInfoExchange([] { return YVCrtInfoAdd::family(YVCrtInfoAdd::Exchange); },
+                                                   QStringLiteral("exchange"));
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVCrtInfoList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVCrtInfoAdd.h"
 
@@ -123,3 +124,9 @@ void YVCrtInfoList::invalidCrt(const QVariantMap &row)
     }
     commands()->start(kInvalid);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtInfoList> joinInfoList(&YVCrtInfoList::family);
+
+} // namespace

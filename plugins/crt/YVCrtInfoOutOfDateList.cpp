@@ -1,4 +1,5 @@
 #include "YVCrtInfoOutOfDateList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQListToolBar.h"
 #include "YVQTableView.h"
@@ -47,3 +48,9 @@ void YVCrtInfoOutOfDateList::paintOutOfDate(YVQRecordListPane *list)
 {
     list->getTableView()->setStyleSheet(QStringLiteral("QTableView::item{color: rgb(170, 0, 0);}"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtInfoOutOfDateList> joinInfoOutOfDateList(&YVCrtInfoOutOfDateList::family);
+
+} // namespace

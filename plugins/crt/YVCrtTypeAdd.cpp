@@ -1,4 +1,5 @@
 #include "YVCrtTypeAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "CrtCertificateType.h"
 
@@ -50,3 +51,9 @@ YVCrtTypeAdd::YVCrtTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
 {
     setObjectName(QStringLiteral("YVCrtTypeAdd"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtTypeAdd> joinTypeAdd(&YVCrtTypeAdd::family);
+
+} // namespace

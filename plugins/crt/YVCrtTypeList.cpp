@@ -1,4 +1,5 @@
 #include "YVCrtTypeList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQLinkEditor.h"
 
@@ -109,3 +110,9 @@ void YVCrtTypeList::openConfigWin()
     connect(editor, &YVQLinkEditor::updatedSignal, this, &YVQRecordListPane::refreshList);
     editor->show();
 }
+
+namespace {
+
+const YVQFamilyJoin<YVCrtTypeList> joinTypeList(&YVCrtTypeList::family);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVMtrCorpInfoAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVMtrCorpFamily.h"
 #include "YVMtrManualWin.h"
@@ -114,3 +115,9 @@ void YVMtrCorpInfoAdd::getMaterial(QStringList material)
         values.insert(order.at(i), material.at(i));
     takePick(QStringLiteral("materialInfoName"), manualPicker(), values);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVMtrCorpInfoAdd> joinMaterialDialog(&YVMtrCorpFamily::dialog);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVMtrCorpInfoDetail.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVMtrCorpFamily.h"
 
@@ -28,3 +29,9 @@ void YVMtrCorpInfoDetail::fillFields(const YVQDtoObject &record)
     YVQRecordDetailPane::fillFields(record);
     m_drawing->show(record.property("blueprintPath").toString());
 }
+
+namespace {
+
+const YVQFamilyJoin<YVMtrCorpInfoDetail> joinMaterialDetail(&YVMtrCorpFamily::detail);
+
+} // namespace

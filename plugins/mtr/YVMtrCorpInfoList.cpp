@@ -1,4 +1,5 @@
 #include "YVMtrCorpInfoList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQListToolBar.h"
 
@@ -56,3 +57,9 @@ void YVMtrCorpInfoList::announceMaterial(const QVariantMap &values)
     if (number.isEmpty() || !name.isEmpty())
         emit selectedItemChangedSignalTwo(number, name, values.value(QStringLiteral("unitNo")).toString());
 }
+
+namespace {
+
+const YVQFamilyJoin<YVMtrCorpInfoList> joinMaterials(&YVMtrCorpFamily::list);
+
+} // namespace

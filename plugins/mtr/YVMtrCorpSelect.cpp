@@ -1,4 +1,5 @@
 #include "YVMtrCorpSelect.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVMtrCorpList.h"
 
@@ -60,3 +61,9 @@ void YVMtrCorpSelect::reply(QString requestId, YVQReply *reply)
     if (mine && reply && reply->rtnStatus() == YVQReplySuccess && !currentKey().isEmpty())
         emit corpSelectIDSignal(currentKey());
 }
+
+namespace {
+
+const YVQFamilyJoin<YVMtrCorpSelect> joinCompanies(&companyFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVMtrManualPanes.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQListToolBar.h"
 #include "YVQToolBar.h"
@@ -80,3 +81,9 @@ YVMtrManualInfoDetail::YVMtrManualInfoDetail(YVQAppWinBase *owner, QWidget *pare
 {
     setObjectName(QStringLiteral("mtrManualInfoDetail"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVMtrManualInfoList, YVMtrManualInfoDetail> joinManual(&manualFamily);
+
+} // namespace

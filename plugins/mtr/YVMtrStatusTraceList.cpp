@@ -1,4 +1,5 @@
 #include "YVMtrStatusTraceList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVQListToolBar.h"
 
@@ -56,3 +57,9 @@ void YVMtrStatusTraceList::openPrintWin()
 {
     openPrintDlg(tr("Material Status Trace List"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVMtrStatusTraceList> joinStatusTrace(&statusTraceFamily);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVPrtApplyAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPrtApplyFamily.h"
 
@@ -21,3 +22,9 @@ QWidget *YVPrtApplyAdd::createInput(const YVQFieldSpec &field)
 {
     return field.property == QLatin1String("applyDepart") ? YVPrtApplyFamily::departmentInput(this) : nullptr;
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPrtApplyAdd> joinSheetForm(&YVPrtApplyFamily::sheetForm);
+
+} // namespace

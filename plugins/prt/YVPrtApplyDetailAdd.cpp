@@ -1,4 +1,5 @@
 #include "YVPrtApplyDetailAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPrtApplyFamily.h"
 
@@ -9,3 +10,9 @@ YVPrtApplyDetailAdd::YVPrtApplyDetailAdd(YVQAppWinBase *owner, QWidget *parent, 
 {
     setObjectName(QStringLiteral("prtApplyDetailAdd"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPrtApplyDetailAdd> joinLineForm(&YVPrtApplyFamily::lineForm);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVPrtApplyDetailList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPrtApplyDetailAdd.h"
 #include "YVPrtApplyFamily.h"
@@ -51,3 +52,11 @@ void YVPrtApplyDetailList::getListReply(YVQReply *reply)
     const QString count = reply->totalCnt();
     emit canNotSubmitSignal(m_apsNo, count.isEmpty() ? QStringLiteral("0") : count);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPrtApplyDetailList> joinApplyLines([] { return YVPrtApplyFamily::lineList(QStringLiteral("PRT_APPLY")); });
+const YVQFamilyJoin<YVPrtApplyDetailList> joinApproveLines(
+    [] { return YVPrtApplyFamily::lineList(QStringLiteral("PRT_APPROVE")); }, QStringLiteral("approval"));
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVPrtApplyList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPrtApplyAdd.h"
 #include "YVPrtApplyFamily.h"
@@ -172,3 +173,9 @@ YVQRecordDialog *YVPrtApplyList::createDialog(int mode, const QString &key)
          {QStringLiteral("employeeName"), employee},
          {QStringLiteral("apsStatCd"), mode == YVQRecordDialog::EditMode ? status() : QString()}});
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPrtApplyList> joinApplications(&YVPrtApplyFamily::applyList);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVPrtApplySheetEdit.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPrtApplyDetailList.h"
 #include "YVPrtApplyFamily.h"
@@ -73,3 +74,9 @@ QWidget *YVPrtApplySheetEdit::createInput(const YVQFieldSpec &field)
 {
     return field.property == QLatin1String("applyDepart") ? YVPrtApplyFamily::departmentInput(this) : nullptr;
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPrtApplySheetEdit> joinSheetEditor(&YVPrtApplyFamily::editorForm);
+
+} // namespace

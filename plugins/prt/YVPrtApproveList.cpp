@@ -1,4 +1,5 @@
 #include "YVPrtApproveList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPrtApplyAdd.h"
 #include "YVPrtApplyFamily.h"
@@ -27,3 +28,9 @@ YVQRecordDialog *YVPrtApproveList::createDialog(int mode, const QString &key)
     // The approver mends what was asked for; who asked, when and for which department stay.
     return new YVPrtApplyAdd(owningWindow(), owningWindow(), mode, key, {{QStringLiteral("stdNo"), m_stdNo}});
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPrtApproveList> joinApprovals(&YVPrtApplyFamily::approveList);
+
+} // namespace

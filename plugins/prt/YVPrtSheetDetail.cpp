@@ -1,4 +1,5 @@
 #include "YVPrtSheetDetail.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPrtApplyFamily.h"
 
@@ -7,3 +8,9 @@ YVPrtSheetDetail::YVPrtSheetDetail(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("prtSheetDetail"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPrtSheetDetail> joinSheetDetail(&YVPrtApplyFamily::sheetDetail);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVPsnCorpDeptAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPsnOrgFamilies.h"
 
@@ -7,3 +8,9 @@ YVPsnCorpDeptAdd::YVPsnCorpDeptAdd(YVQAppWinBase *owner, QWidget *parent, int mo
     : YVQRecordDialog(owner, parent, mode, key, YVPsnOrgFamilies::corpDeptDialog(),
                       YVPsnOrgFamilies::unitContext(parentNo))
 {}
+
+namespace {
+
+const YVQFamilyJoin<YVPsnCorpDeptAdd> joinCorpDeptDialog(&YVPsnOrgFamilies::corpDeptDialog);
+
+} // namespace

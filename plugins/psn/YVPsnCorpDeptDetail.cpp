@@ -1,4 +1,5 @@
 #include "YVPsnCorpDeptDetail.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPsnOrgFamilies.h"
 
@@ -7,3 +8,9 @@ YVPsnCorpDeptDetail::YVPsnCorpDeptDetail(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("corpDeptDetail"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPsnCorpDeptDetail> joinCorpDeptDetail(&YVPsnOrgFamilies::corpDeptDetail);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVPsnDeptList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPsnCorpDeptAdd.h"
 #include "YVPsnFleetDeptAdd.h"
@@ -146,3 +147,9 @@ void YVPsnDeptList::openUnitDialog(const QString &orgTypeCd, int mode, const QSt
     showDialog(dialog);
     connect(dialog, &YVQRecordDialog::updatedSignal, this, &YVPsnDeptList::refreshDeptTree);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPsnDeptList> joinUnits(&YVPsnOrgFamilies::unitList);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVPsnFleetDeptAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPsnOrgFamilies.h"
 
@@ -7,3 +8,9 @@ YVPsnFleetDeptAdd::YVPsnFleetDeptAdd(YVQAppWinBase *owner, QWidget *parent, int 
     : YVQRecordDialog(owner, parent, mode, key, YVPsnOrgFamilies::fleetDialog(),
                       YVPsnOrgFamilies::unitContext(parentNo))
 {}
+
+namespace {
+
+const YVQFamilyJoin<YVPsnFleetDeptAdd> joinFleetDialog(&YVPsnOrgFamilies::fleetDialog);
+
+} // namespace

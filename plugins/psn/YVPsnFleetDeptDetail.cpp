@@ -1,4 +1,5 @@
 #include "YVPsnFleetDeptDetail.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPsnOrgFamilies.h"
 
@@ -7,3 +8,9 @@ YVPsnFleetDeptDetail::YVPsnFleetDeptDetail(YVQAppWinBase *owner, QWidget *parent
 {
     setObjectName(QStringLiteral("fleetDetail"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPsnFleetDeptDetail> joinFleetDetail(&YVPsnOrgFamilies::fleetDetail);
+
+} // namespace

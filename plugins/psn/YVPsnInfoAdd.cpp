@@ -1,4 +1,5 @@
 #include "YVPsnInfoAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPsnEmployeeFamilies.h"
 
@@ -153,3 +154,9 @@ QMap<QString, QString> YVPsnInfoAdd::saveParams() const
         params.insert(QStringLiteral("photoPath"), m_attachPath);
     return params;
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPsnInfoAdd> joinEmployeeDialog(&YVPsnEmployeeFamilies::dialog);
+
+} // namespace

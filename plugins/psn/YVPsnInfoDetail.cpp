@@ -1,4 +1,5 @@
 #include "YVPsnInfoDetail.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPsnEmployeeFamilies.h"
 
@@ -134,3 +135,9 @@ void YVPsnInfoDetail::reply(QString requestId, YVQReply *reply)
     }
     showPhoto(reply->bodyData().toString());
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPsnInfoDetail> joinEmployeeCard(&YVPsnEmployeeFamilies::card);
+
+} // namespace

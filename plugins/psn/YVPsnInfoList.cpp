@@ -1,4 +1,5 @@
 #include "YVPsnInfoList.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPsnEmployeeFamilies.h"
 #include "YVPsnInfoAdd.h"
@@ -31,3 +32,11 @@ YVQRecordDialog *YVPsnInfoList::createDialog(int mode, const QString &key)
         return nullptr;
     return new YVPsnInfoAdd(owningWindow(), owningWindow(), mode, key, m_deptNo, m_deptName);
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPsnInfoList> joinEmployees([] { return YVPsnEmployeeFamilies::list(false); });
+const YVQFamilyJoin<YVPsnInfoList> joinEmployeesToBoard([] { return YVPsnEmployeeFamilies::list(true); },
+                                                        QStringLiteral("to board"));
+
+} // namespace

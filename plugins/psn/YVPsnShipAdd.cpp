@@ -1,4 +1,5 @@
 #include "YVPsnShipAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPsnOrgFamilies.h"
 
@@ -7,3 +8,9 @@ YVPsnShipAdd::YVPsnShipAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
     : YVQRecordDialog(owner, parent, mode, key, YVPsnOrgFamilies::shipDialog(),
                       YVPsnOrgFamilies::unitContext(parentNo))
 {}
+
+namespace {
+
+const YVQFamilyJoin<YVPsnShipAdd> joinShipDialog(&YVPsnOrgFamilies::shipDialog);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVPsnShipDeptAdd.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPsnOrgFamilies.h"
 
@@ -7,3 +8,9 @@ YVPsnShipDeptAdd::YVPsnShipDeptAdd(YVQAppWinBase *owner, QWidget *parent, int mo
     : YVQRecordDialog(owner, parent, mode, key, YVPsnOrgFamilies::shipDeptDialog(),
                       YVPsnOrgFamilies::unitContext(parentNo))
 {}
+
+namespace {
+
+const YVQFamilyJoin<YVPsnShipDeptAdd> joinShipDeptDialog(&YVPsnOrgFamilies::shipDeptDialog);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "YVPsnShipDeptDetail.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPsnOrgFamilies.h"
 
@@ -7,3 +8,9 @@ YVPsnShipDeptDetail::YVPsnShipDeptDetail(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("shipDeptDetail"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPsnShipDeptDetail> joinShipDeptDetail(&YVPsnOrgFamilies::shipDeptDetail);
+
+} // namespace

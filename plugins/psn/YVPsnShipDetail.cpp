@@ -1,4 +1,5 @@
 #include "YVPsnShipDetail.h"
+#include "YVQFamilyRegistry.h"
 
 #include "YVPsnOrgFamilies.h"
 
@@ -7,3 +8,9 @@ YVPsnShipDetail::YVPsnShipDetail(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("shipDetail"));
 }
+
+namespace {
+
+const YVQFamilyJoin<YVPsnShipDetail> joinShipDetail(&YVPsnOrgFamilies::shipDetail);
+
+} // namespace
