@@ -142,7 +142,7 @@ YVQRecordFamily YVPrtApplyFamily::applyList()
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVPrtApplyList_GetApplyList"), QStringLiteral("prtFindListApsList")};
-    f.listDelete = {QStringLiteral("YVPrtApplyList_DelApplyList"), QStringLiteral("prtFindListAps")};
+    f.listDelete = {QStringLiteral("YVPrtApplyList_DelApplyList")};
     f.deleteKeyParam = QStringLiteral("apsNo");
     f.selectToDelete = QT_TRANSLATE_NOOP("YVPrtApplyList", "Please select a piece of part apply to delete.");
     f.deleteQuestion =
@@ -266,7 +266,7 @@ YVQRecordFamily YVPrtApplyFamily::sheetForm()
 {
     YVQRecordFamily f = headerForm();
     f.dialogAdd = {QStringLiteral("YVPrtApplyAdd_AddApply"), QStringLiteral("prtApplySheet")};
-    f.dialogEdit = {QStringLiteral("YVPrtApplyAdd_EditApply"), QStringLiteral("prtApplySheet")};
+    f.dialogEdit = {QStringLiteral("YVPrtApplyAdd_EditApply")};
     f.addTitle = QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Add Part Apply");
     f.editTitle = QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Edit Part Apply");
     f.added = QT_TRANSLATE_NOOP("YVPrtApplyAdd", "A piece of part apply has been added successfully.");

@@ -55,8 +55,8 @@ YVQFieldPicker byRequest(const char *request, const char *listKey, const char *k
 {
     return YVQFieldPicker::byRequest({QLatin1String(request), QLatin1String(listKey)})
         .of<Record>(QLatin1String(key), QLatin1String(name))
-        .column(QLatin1String(key), QLatin1String(key), 180)
-        .column(QLatin1String(name), QLatin1String(name), 180);
+        .column(QLatin1String(key), QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Code"), 180)
+        .column(QLatin1String(name), QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Name"), 180);
 }
 
 // A date of the form, or empty when the input holds none.
@@ -94,7 +94,7 @@ YVQRecordFamily list(bool toBoard)
     f.listGet = {toBoard ? QStringLiteral("YVPsnInfoList_GetToBoardPsnInfoList")
                          : QStringLiteral("YVPsnInfoList_GetPsnInfoList"),
                  QStringLiteral("psnEmployeeInfoList")};
-    f.listDelete = {QStringLiteral("YVPsnInfoList_DeleteEmployeeInfo"), QStringLiteral("psnEmployeeList")};
+    f.listDelete = {QStringLiteral("YVPsnInfoList_DeleteEmployeeInfo")};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) -> YVQRecordDialog * {
         return new YVPsnInfoAdd(owner, owner, mode, key, QString(), QString());
     };

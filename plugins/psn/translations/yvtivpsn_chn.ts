@@ -297,6 +297,14 @@
 <context>
     <name>YVPsnInfoAdd</name>
     <message>
+        <source>Code</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
         <source>Add Psn. Information</source>
         <translation>新增员工信息</translation>
     </message>

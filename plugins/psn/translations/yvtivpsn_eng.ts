@@ -297,6 +297,14 @@
 <context>
     <name>YVPsnInfoAdd</name>
     <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
         <source>Add Psn. Information</source>
         <translation>Add Psn. Information</translation>
     </message>
