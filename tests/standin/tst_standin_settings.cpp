@@ -408,7 +408,7 @@ void TestStandinSettings::recordStillUsedIsNotDeleted_data()
                                         << "cmn_vendor"
                                         << "vendorNo"
                                         << "100002" << false
-                                        << "The record is still used by equipment, spare parts: it cannot be deleted.";
+                                        << "The record is still used by equipment, ships, spare parts: it cannot be deleted.";
     QTest::newRow("city nobody uses") << city << "cmn_city"
                                       << "cityNo"
                                       << "100006" << false << QString();
