@@ -482,10 +482,21 @@ void TestStandinEquPrt::demoPicturesAreImages()
     QVERIFY(!QImage::fromData(download(part.value("blueprintPath").toString())).isNull());
 }
 
-// Reads name the window code or "session"; changes name an action the file declares; the
-// officer is granted reading actions only.
+// Reads name the window code or "session"; changes name an action the file declares (or, on a
+// route other modules share, an action another module file declares); the officer is granted
+// reading actions only.
 void TestStandinEquPrt::everyRouteNamesADeclaredRight()
 {
+    QStringList othersActions;
+    const QDir folder(QStringLiteral(YV_STANDIN_MODULES));
+    for (const QString &other : folder.entryList({QStringLiteral("*.json")})) {
+        QFile f(folder.filePath(other));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QJsonObject module = QJsonDocument::fromJson(f.readAll()).object();
+        for (const QJsonValue &w : module.value("windows").toObject())
+            for (const QJsonValue &a : w.toArray())
+                othersActions << a.toString();
+    }
     for (const QString &name : {QStringLiteral("equ.json"), QStringLiteral("prt.json")}) {
         QFile f(QDir(QStringLiteral(YV_STANDIN_MODULES)).filePath(name));
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -513,11 +524,12 @@ void TestStandinEquPrt::everyRouteNamesADeclaredRight()
             const QString where = name + " " + route.value("service").toString();
             // Every read is a "..._Get..." request; everything else changes the store.
             const bool change = !route.value("service").toString().contains("_Get");
+            const bool shared = rights.size() > 1;
             for (const QString &right : rights) {
-                QVERIFY2(right == "session" || windows.contains(right) || actions.contains(right),
-                         qPrintable(where));
+                const bool declared = actions.contains(right) || (shared && othersActions.contains(right));
+                QVERIFY2(right == "session" || windows.contains(right) || declared, qPrintable(where));
                 if (change)
-                    QVERIFY2(actions.contains(right), qPrintable(where));
+                    QVERIFY2(declared, qPrintable(where));
             }
         }
         for (const QJsonValue &g : module.value("grants").toObject().value("R_OFFICER").toArray()) {
