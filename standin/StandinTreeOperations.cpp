@@ -122,7 +122,11 @@ StandinResult rowsUnderNode(StandinContext &ctx)
 
 // The session company's organisation nodes, each with "stdRootNo", the number of the company's
 // root node, in their declared order.
-StandinResult organisationTree(StandinContext &ctx)
+// The company's organisation tree, each node with the number of its root. With `departmentsOnly`
+// only departments (of the company or of a ship) keep their code equal to their number, which is
+// how the department pickers tell a node they may take: the company, fleets and ships stay in the
+// tree so that it has its shape, but cannot be chosen as a department.
+StandinResult organisationNodes(StandinContext &ctx, bool departmentsOnly)
 {
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table)
@@ -139,15 +143,28 @@ StandinResult organisationTree(StandinContext &ctx)
         return a.value(QStringLiteral("stdIndex")).toString().toInt() <
                b.value(QStringLiteral("stdIndex")).toString().toInt();
     });
+    static const QStringList departmentTypes = {QStringLiteral("100002"), QStringLiteral("100005")};
     QJsonArray out;
     for (const QJsonValue &v : answerRows(ctx, *table, rows).toArray()) {
         QJsonObject o = v.toObject();
         o.insert(QStringLiteral("stdRootNo"), root);
+        if (departmentsOnly && !departmentTypes.contains(o.value(QStringLiteral("orgTypeCd")).toString()))
+            o.insert(QStringLiteral("stdCode"), o.value(QStringLiteral("stdType")).toString());
         out.append(o);
     }
     StandinResult result;
     result.data = out;
     return result;
+}
+
+StandinResult organisationTree(StandinContext &ctx)
+{
+    return organisationNodes(ctx, false);
+}
+
+StandinResult departmentTree(StandinContext &ctx)
+{
+    return organisationNodes(ctx, true);
 }
 
 // The rows of the route's table that match every filter the route declares, each of which must
@@ -196,6 +213,7 @@ void StandinTreeOperations::registerOperations(StandinOperations &operations)
 {
     operations.addReader("tree.rowsUnderNode", rowsUnderNode);
     operations.addReader("prt.orgTree", organisationTree);
+    operations.addReader("org.departmentTree", departmentTree);
     operations.addReader("list.givenFilters", givenFilters);
     operations.addReader("cmn.dictGroup", dictionaryGroup);
 }

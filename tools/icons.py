@@ -175,6 +175,10 @@ def make():
 SOURCE_DIRS = ["framework", "widgetkit", "plugins", "launcher", "updater"]
 # A file name in quotes: with its folder ("../res/images/x.png") or alone ("x.png").
 NAMED = re.compile(r'"(?:\.\./)?(?:res/images/)?([A-Za-z0-9_]+\.(?:png|jpg|bmp))"')
+# Picture files the sources name that are no icons of the installation tree.
+NOT_ICONS = {
+    "noPicture.png",  # the employee card's placeholder, looked for in the download folder
+}
 
 
 def named_icons():
@@ -187,7 +191,8 @@ def named_icons():
                 path = os.path.join(base, f)
                 with open(path, encoding="utf-8") as text:
                     for name in NAMED.findall(text.read()):
-                        names.setdefault(name, os.path.relpath(path, ROOT))
+                        if name not in NOT_ICONS:
+                            names.setdefault(name, os.path.relpath(path, ROOT))
     return names
 
 

@@ -546,10 +546,9 @@ void TstPrt::borrowOrganisationTree()
     QCOMPARE(tree->parentWidget(), &holder);
     QSignalSpy announced(tree.data(), SIGNAL(selectedItemChangedSignalAddName(QString, QString, QString, QString)));
     QSignalSpy twoArgs(tree.data(), SIGNAL(selectedItemChangedSignal(QString, QString)));
-    // Its root, the company, is a unit of the organisation: announced with its number.
+    // Its root, the company, is no department: announced without a number.
     QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, YVTestWaitMs);
-    QCOMPARE(announced.first(), (QList<QVariant>{QStringLiteral("1"), QStringLiteral("0"),
-                                                 QStringLiteral("Yorvan Demo Shipping"), QStringLiteral("1")}));
+    QCOMPARE(announced.first(), (QList<QVariant>{QString(), QStringLiteral("0"), QString(), QString()}));
     QCOMPARE(twoArgs.size(), 1);
     QCheckBox *box = tree->findChild<QCheckBox *>();
     QVERIFY(box && !box->isHidden());
@@ -559,10 +558,9 @@ void TstPrt::borrowOrganisationTree()
     QCOMPARE(announced.last(), (QList<QVariant>{QStringLiteral("110"), QStringLiteral("0"),
                                                 QStringLiteral("Marine Engineering"), QStringLiteral("1")}));
     QCOMPARE(twoArgs.last(), (QList<QVariant>{QStringLiteral("110"), QStringLiteral("0")}));
-    // A fleet is a unit too.
+    // A fleet is no department either.
     QVERIFY(clickNode(tree, QStringLiteral("500")));
-    QCOMPARE(announced.last(), (QList<QVariant>{QStringLiteral("500"), QStringLiteral("0"),
-                                                QStringLiteral("Bulk Carrier Fleet"), QStringLiteral("1")}));
+    QCOMPARE(announced.last(), (QList<QVariant>{QString(), QStringLiteral("0"), QString(), QString()}));
     // Ticking the box reads the tree again; the answer announces the root with the new flag.
     const int before = int(announced.size());
     box->click();
