@@ -62,6 +62,14 @@ bool StandinStore::validIdentifier(const QString &name)
            !name.startsWith(QLatin1String("sqlite_"));
 }
 
+qint64 StandinStore::totalChanges()
+{
+    QSqlQuery query(m_db);
+    if (!run(query, QStringLiteral("SELECT total_changes()")) || !query.next())
+        return -1;
+    return query.value(0).toLongLong();
+}
+
 bool StandinStore::run(QSqlQuery &query, const QString &sql, const QVariantList &binds)
 {
     if (!query.prepare(sql)) {

@@ -86,6 +86,8 @@ public:
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     // How often a table was written since the store was opened (for what is derived from it).
     quint64 changes(const QString &table) const { return m_changes.value(table); }
+    // Rows written by any statement since the store was opened (rolled-back ones too).
+    qint64 totalChanges();
 
 private:
     // Prepares, binds the values in order and runs; a failure's reason is kept in m_error.

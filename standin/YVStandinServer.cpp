@@ -732,6 +732,11 @@ QList<QVariantMap> YVStandinServer::records(const QString &table) const
     return d->store.select(query);
 }
 
+qint64 YVStandinServer::changeCount() const
+{
+    return d->store.totalChanges();
+}
+
 QVariantMap YVStandinServer::record(const QString &table, const QString &key) const
 {
     const StandinTable *t = d->store.table(table);

@@ -65,6 +65,8 @@ public:
     QString tableKey(const QString &table) const;
     QList<QVariantMap> records(const QString &table) const;
     QVariantMap record(const QString &table, const QString &key) const;
+    // Rows written since the store was opened: unchanged means nothing was written.
+    qint64 changeCount() const;
 
     // The declared routes as the module files gave them (after start() or prepare()): "group",
     // "service", "kind", "table", "key" (the table's), "right" (the first), "rights" (any of them),

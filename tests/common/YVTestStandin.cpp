@@ -229,6 +229,10 @@ QNetworkCookie YVTestStandin::sessionCookie()
 
 YVTestStandin::Snapshot YVTestStandin::snapshot(const QStringList &leftOut) const
 {
+    // Reading every table is what makes the rights probes slow; most probes write nothing.
+    const qint64 changeCount = m_server->changeCount();
+    if (changeCount >= 0 && changeCount == m_lastChangeCount && leftOut == m_lastLeftOut)
+        return m_lastSnapshot;
     Snapshot out;
     for (const QString &table : m_server->tables()) {
         if (leftOut.contains(table))
@@ -238,6 +242,9 @@ YVTestStandin::Snapshot YVTestStandin::snapshot(const QStringList &leftOut) cons
         for (const QVariantMap &row : m_server->records(table))
             rows.insert(row.value(key).toString(), row);
     }
+    m_lastSnapshot = out;
+    m_lastLeftOut = leftOut;
+    m_lastChangeCount = changeCount;
     return out;
 }
 

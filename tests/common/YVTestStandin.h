@@ -114,6 +114,10 @@ private:
     std::unique_ptr<YVStandinServer> m_server;
     std::function<QDateTime()> m_clock;
     QMap<QString, QNetworkCookie> m_sessions;
+    // The last snapshot, reused while the store has written nothing since.
+    mutable Snapshot m_lastSnapshot;
+    mutable QStringList m_lastLeftOut;
+    mutable qint64 m_lastChangeCount = -1;
 };
 
 #endif
