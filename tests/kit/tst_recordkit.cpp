@@ -196,13 +196,14 @@ bool TstRecordKit::showGroup(qint64 group)
 {
     if (!clickTreeNode(find(m_win, "kitGroupTree"), group))
         return false;
-    // The click has sent the list's request; its answer (and the detail's) is in once none is out.
+    // The click has sent the list's request; its answer (and the detail's) is in once none is out
+    // and the list shows the group's first page.
     return QTest::qWaitFor(
-               [&] {
-                   return !m_win->isPending(kListGet) && !m_win->isPending(kDetailGet) && rows(list()) >= 0;
-               },
-               YVTestWaitMs) &&
-           (group != 101 || rows(list()) == 10);
+        [&] {
+            return !m_win->isPending(kListGet) && !m_win->isPending(kDetailGet) && rows(list()) >= 0 &&
+                   (group != 101 || rows(list()) == 10);
+        },
+        YVTestWaitMs);
 }
 
 void TstRecordKit::pressRefreshAndWaitForRequest()
