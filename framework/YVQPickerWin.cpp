@@ -220,6 +220,12 @@ void YVQPickerWin::confirm()
             close();
         return;
     }
+    if (d->spec.acceptable && !d->spec.acceptable(row)) {
+        const QString refused = text(d->spec.refused);
+        YVQMessageBox::show(this, tr("Warning"), refused, refused, QMessageBox::Warning, QMessageBox::Ok,
+                            QMessageBox::Ok);
+        return;
+    }
     handBack(pick());
 }
 

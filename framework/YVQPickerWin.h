@@ -72,6 +72,10 @@ struct YVQTCORE_EXPORT YVQPickerSpec
     QStringList required;
     QString missing;
     bool closeOnMissing = false;
+    // A rule the picked row must keep besides its required values (a concrete node, not a group):
+    // a row it refuses shows `refused` and the window stays open. None: every row may be picked.
+    std::function<bool(const QVariantMap &row)> acceptable;
+    QString refused;
 
     // OK: its name, text and icon; at the head of the window's toolbar or, okInList, the list's
     // own action of that name.

@@ -151,6 +151,7 @@ private slots:
     void tabChosenByFunctionKey();
     void handOverEntries();
     void pickerHandsBackThePick();
+    void pickerRefusesByRule();
     void pickerWithoutItsParameter();
     void linkEditorSavesIndexedRequests();
     void dialogKindOpensANewDialogEachTime();
@@ -401,6 +402,29 @@ void TstKitWindows::pickerHandsBackThePick()
              (QVariantMap{{QStringLiteral("partNo"), QStringLiteral("P101")},
                           {QStringLiteral("partName"), QStringLiteral("Valve 1")}}));
     QVERIFY(!picker->isVisible());
+    delete picker.data();
+}
+
+void TstKitWindows::pickerRefusesByRule()
+{
+    // A rule on the row (a concrete node, not a group, in the finance picker) refuses a pick that
+    // has every required value: the warning, no pick, the picker stays open.
+    YVQAppMainWin host;
+    YVQPickerSpec spec = partPicker();
+    spec.acceptable = [](const QVariantMap &row) {
+        return row.value(QStringLiteral("partName")).toString() != QLatin1String("Valve 1");
+    };
+    spec.refused = QStringLiteral("Valve 1 cannot be picked.");
+    QPointer<YVQPickerWin> picker = new YVQPickerWin(&host, &host, spec);
+    picker->show();
+    QSignalSpy picked(picker.data(), &YVQPickerWin::picked);
+    QVERIFY(clickTreeNode(picker->pane(QStringLiteral("tree")), 101));
+    QVERIFY(waitForRows(picker->list(), 10));
+    QVERIFY(selectRow(picker->list(), QStringLiteral("P101")));
+    picker->confirm();
+    QCOMPARE(picked.count(), 0);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Valve 1 cannot be picked."));
+    QVERIFY(picker->isVisible());
     delete picker.data();
 }
 
