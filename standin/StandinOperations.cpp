@@ -10,6 +10,7 @@
 #include "StandinEquRecordOperations.h"
 #include "StandinPrtOperations.h"
 #include "StandinPsnOperations.h"
+#include "StandinFinOperations.h"
 #include "StandinRptOperations.h"
 #include "StandinSyncOperations.h"
 #include "StandinSysOperations.h"
@@ -33,4 +34,5 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinRptOperations::registerOperations(operations);
     StandinPsnOperations::registerOperations(operations);
     StandinCrtOperations::registerOperations(operations);
+    StandinFinOperations::registerOperations(operations);
 }

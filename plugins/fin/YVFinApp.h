@@ -1,0 +1,19 @@
+#ifndef YVFINAPP_H
+#define YVFINAPP_H
+
+#include "YVQModuleApp.h"
+
+// The finance module's application object: the "Fin Management" menu and the finance windows by
+// function key ("FIN_BillBasic" bills, "FIN_BillApprove" their approval, "FIN_BillPay" payment,
+// "FIN_BillCheck" the check and filing of paid bills).
+class YVFinApp : public YVQModuleApp
+{
+    Q_OBJECT
+public:
+    YVFinApp(QObject *parent, YVQWorkbench *workbench);
+
+    // The budget, expense and settlement windows are not built yet: their keys say so.
+    QVariant externalCall(const QString &command, const QVariant &arg) override;
+};
+
+#endif

@@ -1,0 +1,491 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>YVFinApp</name>
+    <message>
+        <source>Fin Management</source>
+        <translation>财务管理</translation>
+    </message>
+    <message>
+        <source>Bill Management</source>
+        <translation>账单管理</translation>
+    </message>
+    <message>
+        <source>Bill Basic</source>
+        <translation>账单</translation>
+    </message>
+    <message>
+        <source>Bill Approval</source>
+        <translation>账单审批</translation>
+    </message>
+    <message>
+        <source>Bill Approve</source>
+        <translation>账单审批</translation>
+    </message>
+    <message>
+        <source>Fin. Bill Payment</source>
+        <translation>账单付款</translation>
+    </message>
+    <message>
+        <source>Bill Pay</source>
+        <translation>账单付款</translation>
+    </message>
+    <message>
+        <source>Fin. ShipBudget Bill Check</source>
+        <translation>账单核对</translation>
+    </message>
+    <message>
+        <source>Bill Check</source>
+        <translation>账单核对</translation>
+    </message>
+    <message>
+        <source>This finance window is not built yet.</source>
+        <translation>此财务窗口尚未实现。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBill</name>
+    <message>
+        <source>Please select a bill to edit.</source>
+        <translation>请选择要修改的账单。</translation>
+    </message>
+    <message>
+        <source>Please select a bill to delete.</source>
+        <translation>请选择要删除的账单。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a bill information?</source>
+        <translation>确定要删除该账单信息吗？</translation>
+    </message>
+    <message>
+        <source>A bill payment has been deleted successfully.</source>
+        <translation>账单已成功删除。</translation>
+    </message>
+    <message>
+        <source>Please select a bill to approve.</source>
+        <translation>请选择要审批的账单。</translation>
+    </message>
+    <message>
+        <source>A bill approval has been added successfully.</source>
+        <translation>账单审批已成功提交。</translation>
+    </message>
+    <message>
+        <source>Approve Idea</source>
+        <translation>审批意见</translation>
+    </message>
+    <message>
+        <source>Please input the message of approve.</source>
+        <translation>请输入审批意见。</translation>
+    </message>
+    <message>
+        <source>Please select a pice of Bill Check</source>
+        <translation>请选择一条要核对的账单</translation>
+    </message>
+    <message>
+        <source>Bill Check Idea</source>
+        <translation>核对意见</translation>
+    </message>
+    <message>
+        <source>Please Fill In The Check Idea</source>
+        <translation>请填写核对意见</translation>
+    </message>
+    <message>
+        <source>Please input check idea</source>
+        <translation>请输入核对意见</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>已申请</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>已审批</translation>
+    </message>
+    <message>
+        <source>Check Error</source>
+        <translation>核对有误</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>已付款</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>已归档</translation>
+    </message>
+    <message>
+        <source>Apply Payment</source>
+        <translation>申请付款</translation>
+    </message>
+    <message>
+        <source>Please select a bill to apply payment.</source>
+        <translation>请选择要申请付款的账单。</translation>
+    </message>
+    <message>
+        <source>Are you sure to apply this bill?</source>
+        <translation>确定要为该账单申请付款吗？</translation>
+    </message>
+    <message>
+        <source>A bill information has been applied payment successfully.</source>
+        <translation>账单已成功申请付款。</translation>
+    </message>
+    <message>
+        <source>Approve pass</source>
+        <translation>审批通过</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>驳回</translation>
+    </message>
+    <message>
+        <source>Approve fail</source>
+        <translation>审批不通过</translation>
+    </message>
+    <message>
+        <source>Sure Payment</source>
+        <translation>确认付款</translation>
+    </message>
+    <message>
+        <source>Please select a bill to pay.</source>
+        <translation>请选择要付款的账单。</translation>
+    </message>
+    <message>
+        <source>A bill has been paid successfully.</source>
+        <translation>账单已成功付款。</translation>
+    </message>
+    <message>
+        <source>Fin Bill Payment</source>
+        <translation>账单付款</translation>
+    </message>
+    <message>
+        <source>Check correct</source>
+        <translation>核对无误</translation>
+    </message>
+    <message>
+        <source>Budget Bill Check Correct.</source>
+        <translation>账单核对无误。</translation>
+    </message>
+    <message>
+        <source>Check error</source>
+        <translation>核对有误</translation>
+    </message>
+    <message>
+        <source>Budget Bill Check Error</source>
+        <translation>账单核对有误</translation>
+    </message>
+    <message>
+        <source>File on check</source>
+        <translation>归档</translation>
+    </message>
+    <message>
+        <source>Please select a pice of Bill to file on.</source>
+        <translation>请选择要归档的账单。</translation>
+    </message>
+    <message>
+        <source>Are you sure to file on this pice of checked bill ?</source>
+        <translation>确定要将该已核对账单归档吗？</translation>
+    </message>
+    <message>
+        <source>A pice of Bill Check has been file on  successfully.</source>
+        <translation>账单已成功归档。</translation>
+    </message>
+    <message>
+        <source>Account Cd</source>
+        <translation>账单编号</translation>
+    </message>
+    <message>
+        <source>Std Name</source>
+        <translation>预算科目</translation>
+    </message>
+    <message>
+        <source>Org Name</source>
+        <translation>船舶</translation>
+    </message>
+    <message>
+        <source>Account Cost</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Cry Name</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <source>Account Status Name</source>
+        <translation>账单状态</translation>
+    </message>
+    <message>
+        <source>Collate StatusName</source>
+        <translation>核对状态</translation>
+    </message>
+    <message>
+        <source>Failed to get the account information detail.</source>
+        <translation>获取账单详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Account Code</source>
+        <translation>账单编号</translation>
+    </message>
+    <message>
+        <source>Business Date</source>
+        <translation>业务日期</translation>
+    </message>
+    <message>
+        <source>Payment Project</source>
+        <translation>付款科目</translation>
+    </message>
+    <message>
+        <source>Payment Department</source>
+        <translation>付款部门</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>付款日期</translation>
+    </message>
+    <message>
+        <source>Indent Code</source>
+        <translation>订单编号</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>发票号</translation>
+    </message>
+    <message>
+        <source>Invoice Date</source>
+        <translation>发票日期</translation>
+    </message>
+    <message>
+        <source>Account Date</source>
+        <translation>记账日期</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <source>Account cost (Yuan)</source>
+        <translation>金额（元）</translation>
+    </message>
+    <message>
+        <source>Convert (Wan Yuan)</source>
+        <translation>折合（万元）</translation>
+    </message>
+    <message>
+        <source>Payment Person</source>
+        <translation>付款人</translation>
+    </message>
+    <message>
+        <source>Accept Department</source>
+        <translation>收款单位</translation>
+    </message>
+    <message>
+        <source>Option Person</source>
+        <translation>经办人</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Add Bill Information</source>
+        <translation>新增账单信息</translation>
+    </message>
+    <message>
+        <source>Edit Bill Information</source>
+        <translation>修改账单信息</translation>
+    </message>
+    <message>
+        <source>A bill information has been added successfully.</source>
+        <translation>账单信息已成功新增。</translation>
+    </message>
+    <message>
+        <source>A bill information has been edit successfully.</source>
+        <translation>账单信息已成功修改。</translation>
+    </message>
+    <message>
+        <source>Please input code of the account.</source>
+        <translation>请输入账单编号。</translation>
+    </message>
+    <message>
+        <source>Please select business date of account.</source>
+        <translation>请选择账单的业务日期。</translation>
+    </message>
+    <message>
+        <source>Please select payment projectName of account.</source>
+        <translation>请选择账单的付款科目。</translation>
+    </message>
+    <message>
+        <source>Please select date of the account.</source>
+        <translation>请选择账单的记账日期。</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>发票号</translation>
+    </message>
+    <message>
+        <source>Please input invoice number of the account.</source>
+        <translation>请输入账单的发票号。</translation>
+    </message>
+    <message>
+        <source>Please select invoice date of the account.</source>
+        <translation>请选择账单的发票日期。</translation>
+    </message>
+    <message>
+        <source>money</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Please input indent code of the account(sixteen bits).</source>
+        <translation>请输入账单的订单编号（最多十六位数字）。</translation>
+    </message>
+    <message>
+        <source>Please input payment person of the account.</source>
+        <translation>请输入账单的付款人。</translation>
+    </message>
+    <message>
+        <source>Please input accept department of the account.</source>
+        <translation>请输入账单的收款单位。</translation>
+    </message>
+    <message>
+        <source>Please input remark of account.</source>
+        <translation>请输入账单备注。</translation>
+    </message>
+    <message>
+        <source>Please select payment project.</source>
+        <translation>请选择付款科目。</translation>
+    </message>
+    <message>
+        <source>Please input the money of the account.</source>
+        <translation>请输入账单金额（最多两位小数）。</translation>
+    </message>
+    <message>
+        <source>Please select payment date of the account.</source>
+        <translation>请选择账单的付款日期。</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBillApproaveWin</name>
+    <message>
+        <source>Bill Approval List</source>
+        <translation>待审批账单</translation>
+    </message>
+    <message>
+        <source>Bill Detail</source>
+        <translation>账单详情</translation>
+    </message>
+    <message>
+        <source>Bill Approval History</source>
+        <translation>审批历史</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBillCheckWin</name>
+    <message>
+        <source>Fin Bill Check list</source>
+        <translation>账单核对列表</translation>
+    </message>
+    <message>
+        <source>Fin Bill Info Detail</source>
+        <translation>账单详情</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBillInfoList</name>
+    <message>
+        <source>Business Date</source>
+        <translation>业务日期</translation>
+    </message>
+    <message>
+        <source>Invoice Date</source>
+        <translation>发票日期</translation>
+    </message>
+    <message>
+        <source>Account Date</source>
+        <translation>记账日期</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>付款日期</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>The start date can not be after the end date.</source>
+        <translation>开始日期不能晚于结束日期。</translation>
+    </message>
+    <message>
+        <source>Please choose a start date before the end date.</source>
+        <translation>请选择早于结束日期的开始日期。</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBillManagementWin</name>
+    <message>
+        <source>Bill Infomation List</source>
+        <translation>账单信息列表</translation>
+    </message>
+    <message>
+        <source>Bill Detail</source>
+        <translation>账单详情</translation>
+    </message>
+    <message>
+        <source>Bill Approval History</source>
+        <translation>审批历史</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBillPaymentWin</name>
+    <message>
+        <source>Fin Bill Payment Info List</source>
+        <translation>待付款账单</translation>
+    </message>
+    <message>
+        <source>Fin Bill Info Detail</source>
+        <translation>账单详情</translation>
+    </message>
+    <message>
+        <source>Fin Bill Approval His List</source>
+        <translation>审批历史</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBudgetItemPicker</name>
+    <message>
+        <source>Item Code</source>
+        <translation>科目编号</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>科目名称</translation>
+    </message>
+    <message>
+        <source>Fin Budget Item</source>
+        <translation>预算科目</translation>
+    </message>
+    <message>
+        <source>Please select concrete fin item</source>
+        <translation>请选择具体的预算科目（不能选科目组）</translation>
+    </message>
+</context>
+<context>
+    <name>YVQMoneyEdit</name>
+    <message>
+        <source>Wan</source>
+        <translation>万</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,491 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>YVFinApp</name>
+    <message>
+        <source>Fin Management</source>
+        <translation>Fin Management</translation>
+    </message>
+    <message>
+        <source>Bill Management</source>
+        <translation>Bill Management</translation>
+    </message>
+    <message>
+        <source>Bill Basic</source>
+        <translation>Bill Basic</translation>
+    </message>
+    <message>
+        <source>Bill Approval</source>
+        <translation>Bill Approval</translation>
+    </message>
+    <message>
+        <source>Bill Approve</source>
+        <translation>Bill Approve</translation>
+    </message>
+    <message>
+        <source>Fin. Bill Payment</source>
+        <translation>Fin. Bill Payment</translation>
+    </message>
+    <message>
+        <source>Bill Pay</source>
+        <translation>Bill Pay</translation>
+    </message>
+    <message>
+        <source>Fin. ShipBudget Bill Check</source>
+        <translation>Fin. ShipBudget Bill Check</translation>
+    </message>
+    <message>
+        <source>Bill Check</source>
+        <translation>Bill Check</translation>
+    </message>
+    <message>
+        <source>This finance window is not built yet.</source>
+        <translation>This finance window is not built yet.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBill</name>
+    <message>
+        <source>Please select a bill to edit.</source>
+        <translation>Please select a bill to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a bill to delete.</source>
+        <translation>Please select a bill to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a bill information?</source>
+        <translation>Are you sure to delete a bill information?</translation>
+    </message>
+    <message>
+        <source>A bill payment has been deleted successfully.</source>
+        <translation>A bill payment has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Please select a bill to approve.</source>
+        <translation>Please select a bill to approve.</translation>
+    </message>
+    <message>
+        <source>A bill approval has been added successfully.</source>
+        <translation>A bill approval has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Approve Idea</source>
+        <translation>Approve Idea</translation>
+    </message>
+    <message>
+        <source>Please input the message of approve.</source>
+        <translation>Please input the message of approve.</translation>
+    </message>
+    <message>
+        <source>Please select a pice of Bill Check</source>
+        <translation>Please select a pice of Bill Check</translation>
+    </message>
+    <message>
+        <source>Bill Check Idea</source>
+        <translation>Bill Check Idea</translation>
+    </message>
+    <message>
+        <source>Please Fill In The Check Idea</source>
+        <translation>Please Fill In The Check Idea</translation>
+    </message>
+    <message>
+        <source>Please input check idea</source>
+        <translation>Please input check idea</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>Submitted</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Check Error</source>
+        <translation>Check Error</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>Filed</source>
+        <translation>Filed</translation>
+    </message>
+    <message>
+        <source>Apply Payment</source>
+        <translation>Apply Payment</translation>
+    </message>
+    <message>
+        <source>Please select a bill to apply payment.</source>
+        <translation>Please select a bill to apply payment.</translation>
+    </message>
+    <message>
+        <source>Are you sure to apply this bill?</source>
+        <translation>Are you sure to apply this bill?</translation>
+    </message>
+    <message>
+        <source>A bill information has been applied payment successfully.</source>
+        <translation>A bill information has been applied payment successfully.</translation>
+    </message>
+    <message>
+        <source>Approve pass</source>
+        <translation>Approve pass</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <source>Approve fail</source>
+        <translation>Approve fail</translation>
+    </message>
+    <message>
+        <source>Sure Payment</source>
+        <translation>Sure Payment</translation>
+    </message>
+    <message>
+        <source>Please select a bill to pay.</source>
+        <translation>Please select a bill to pay.</translation>
+    </message>
+    <message>
+        <source>A bill has been paid successfully.</source>
+        <translation>A bill has been paid successfully.</translation>
+    </message>
+    <message>
+        <source>Fin Bill Payment</source>
+        <translation>Fin Bill Payment</translation>
+    </message>
+    <message>
+        <source>Check correct</source>
+        <translation>Check correct</translation>
+    </message>
+    <message>
+        <source>Budget Bill Check Correct.</source>
+        <translation>Budget Bill Check Correct.</translation>
+    </message>
+    <message>
+        <source>Check error</source>
+        <translation>Check error</translation>
+    </message>
+    <message>
+        <source>Budget Bill Check Error</source>
+        <translation>Budget Bill Check Error</translation>
+    </message>
+    <message>
+        <source>File on check</source>
+        <translation>File on check</translation>
+    </message>
+    <message>
+        <source>Please select a pice of Bill to file on.</source>
+        <translation>Please select a pice of Bill to file on.</translation>
+    </message>
+    <message>
+        <source>Are you sure to file on this pice of checked bill ?</source>
+        <translation>Are you sure to file on this pice of checked bill ?</translation>
+    </message>
+    <message>
+        <source>A pice of Bill Check has been file on  successfully.</source>
+        <translation>A pice of Bill Check has been file on  successfully.</translation>
+    </message>
+    <message>
+        <source>Account Cd</source>
+        <translation>Account Cd</translation>
+    </message>
+    <message>
+        <source>Std Name</source>
+        <translation>Std Name</translation>
+    </message>
+    <message>
+        <source>Org Name</source>
+        <translation>Org Name</translation>
+    </message>
+    <message>
+        <source>Account Cost</source>
+        <translation>Account Cost</translation>
+    </message>
+    <message>
+        <source>Cry Name</source>
+        <translation>Cry Name</translation>
+    </message>
+    <message>
+        <source>Account Status Name</source>
+        <translation>Account Status Name</translation>
+    </message>
+    <message>
+        <source>Collate StatusName</source>
+        <translation>Collate StatusName</translation>
+    </message>
+    <message>
+        <source>Failed to get the account information detail.</source>
+        <translation>Failed to get the account information detail.</translation>
+    </message>
+    <message>
+        <source>Account Code</source>
+        <translation>Account Code</translation>
+    </message>
+    <message>
+        <source>Business Date</source>
+        <translation>Business Date</translation>
+    </message>
+    <message>
+        <source>Payment Project</source>
+        <translation>Payment Project</translation>
+    </message>
+    <message>
+        <source>Payment Department</source>
+        <translation>Payment Department</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Indent Code</source>
+        <translation>Indent Code</translation>
+    </message>
+    <message>
+        <source>Invoice No</source>
+        <translation>Invoice No</translation>
+    </message>
+    <message>
+        <source>Invoice Date</source>
+        <translation>Invoice Date</translation>
+    </message>
+    <message>
+        <source>Account Date</source>
+        <translation>Account Date</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Account cost (Yuan)</source>
+        <translation>Account cost (Yuan)</translation>
+    </message>
+    <message>
+        <source>Convert (Wan Yuan)</source>
+        <translation>Convert (Wan Yuan)</translation>
+    </message>
+    <message>
+        <source>Payment Person</source>
+        <translation>Payment Person</translation>
+    </message>
+    <message>
+        <source>Accept Department</source>
+        <translation>Accept Department</translation>
+    </message>
+    <message>
+        <source>Option Person</source>
+        <translation>Option Person</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Add Bill Information</source>
+        <translation>Add Bill Information</translation>
+    </message>
+    <message>
+        <source>Edit Bill Information</source>
+        <translation>Edit Bill Information</translation>
+    </message>
+    <message>
+        <source>A bill information has been added successfully.</source>
+        <translation>A bill information has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A bill information has been edit successfully.</source>
+        <translation>A bill information has been edit successfully.</translation>
+    </message>
+    <message>
+        <source>Please input code of the account.</source>
+        <translation>Please input code of the account.</translation>
+    </message>
+    <message>
+        <source>Please select business date of account.</source>
+        <translation>Please select business date of account.</translation>
+    </message>
+    <message>
+        <source>Please select payment projectName of account.</source>
+        <translation>Please select payment projectName of account.</translation>
+    </message>
+    <message>
+        <source>Please select date of the account.</source>
+        <translation>Please select date of the account.</translation>
+    </message>
+    <message>
+        <source>Invoice Number</source>
+        <translation>Invoice Number</translation>
+    </message>
+    <message>
+        <source>Please input invoice number of the account.</source>
+        <translation>Please input invoice number of the account.</translation>
+    </message>
+    <message>
+        <source>Please select invoice date of the account.</source>
+        <translation>Please select invoice date of the account.</translation>
+    </message>
+    <message>
+        <source>money</source>
+        <translation>money</translation>
+    </message>
+    <message>
+        <source>Please input indent code of the account(sixteen bits).</source>
+        <translation>Please input indent code of the account(sixteen bits).</translation>
+    </message>
+    <message>
+        <source>Please input payment person of the account.</source>
+        <translation>Please input payment person of the account.</translation>
+    </message>
+    <message>
+        <source>Please input accept department of the account.</source>
+        <translation>Please input accept department of the account.</translation>
+    </message>
+    <message>
+        <source>Please input remark of account.</source>
+        <translation>Please input remark of account.</translation>
+    </message>
+    <message>
+        <source>Please select payment project.</source>
+        <translation>Please select payment project.</translation>
+    </message>
+    <message>
+        <source>Please input the money of the account.</source>
+        <translation>Please input the money of the account.</translation>
+    </message>
+    <message>
+        <source>Please select payment date of the account.</source>
+        <translation>Please select payment date of the account.</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBillApproaveWin</name>
+    <message>
+        <source>Bill Approval List</source>
+        <translation>Bill Approval List</translation>
+    </message>
+    <message>
+        <source>Bill Detail</source>
+        <translation>Bill Detail</translation>
+    </message>
+    <message>
+        <source>Bill Approval History</source>
+        <translation>Bill Approval History</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBillCheckWin</name>
+    <message>
+        <source>Fin Bill Check list</source>
+        <translation>Fin Bill Check list</translation>
+    </message>
+    <message>
+        <source>Fin Bill Info Detail</source>
+        <translation>Fin Bill Info Detail</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBillInfoList</name>
+    <message>
+        <source>Business Date</source>
+        <translation>Business Date</translation>
+    </message>
+    <message>
+        <source>Invoice Date</source>
+        <translation>Invoice Date</translation>
+    </message>
+    <message>
+        <source>Account Date</source>
+        <translation>Account Date</translation>
+    </message>
+    <message>
+        <source>Payment Date</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>The start date can not be after the end date.</source>
+        <translation>The start date can not be after the end date.</translation>
+    </message>
+    <message>
+        <source>Please choose a start date before the end date.</source>
+        <translation>Please choose a start date before the end date.</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBillManagementWin</name>
+    <message>
+        <source>Bill Infomation List</source>
+        <translation>Bill Infomation List</translation>
+    </message>
+    <message>
+        <source>Bill Detail</source>
+        <translation>Bill Detail</translation>
+    </message>
+    <message>
+        <source>Bill Approval History</source>
+        <translation>Bill Approval History</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBillPaymentWin</name>
+    <message>
+        <source>Fin Bill Payment Info List</source>
+        <translation>Fin Bill Payment Info List</translation>
+    </message>
+    <message>
+        <source>Fin Bill Info Detail</source>
+        <translation>Fin Bill Info Detail</translation>
+    </message>
+    <message>
+        <source>Fin Bill Approval His List</source>
+        <translation>Fin Bill Approval His List</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBudgetItemPicker</name>
+    <message>
+        <source>Item Code</source>
+        <translation>Item Code</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Item Name</translation>
+    </message>
+    <message>
+        <source>Fin Budget Item</source>
+        <translation>Fin Budget Item</translation>
+    </message>
+    <message>
+        <source>Please select concrete fin item</source>
+        <translation>Please select concrete fin item</translation>
+    </message>
+</context>
+<context>
+    <name>YVQMoneyEdit</name>
+    <message>
+        <source>Wan</source>
+        <translation>Wan</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,390 @@
+// The bill windows of the finance plug-in against the stand-in: a bill entered in "Bill
+// Management", applied for, approved in "Bill Approval", paid in "Fin. Bill Payment", checked and
+// filed in "Fin. ShipBudget Bill Check", the store and the lists agreeing at each step; the budget
+// item picker; the date range; the server's refusals and the rights of a user holding only some
+// of the actions.
+#include "YVTestEnv.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
+
+#include "YVFinBillInfoAdd.h"
+#include "YVFinBillInfoList.h"
+#include "YVFinBillPanes.h"
+
+#include "YVQAppMainWin.h"
+#include "YVQMoneyEdit.h"
+#include "YVQPickerWin.h"
+#include "YVQShipSelect.h"
+#include "YVQTransitionDialog.h"
+#include "YVQWorkflowCommands.h"
+
+#include "YVQAction.h"
+#include "YVQDialogSeam.h"
+#include "YVQLineEdit.h"
+
+#include "YVStandinServer.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QtTest>
+
+using namespace YVTestPanes;
+
+namespace {
+bool shownWith(const QString &text)
+{
+    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
+        if (s.text == text)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+class TstFinBills : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void billFromEntryToFiling();
+    void dateRange_data();
+    void dateRange();
+    void editKeepsMissingDates();
+    void serverRefusesOutOfTurn();
+    void rightsHideAndRefuse();
+
+private:
+    YVQAppMainWin *openWindow(const char *function, const char *title, const QString &ship);
+    QVariantMap bill(const QString &accountNo) const
+    {
+        return m_env.server()->record(QStringLiteral("fin_account_info"), accountNo);
+    }
+    QString billNo(const QString &accountCd) const;
+    // Waits for the transition dialog the command opened in the window, ready.
+    YVQTransitionDialog *transitionDialog(YVQAppMainWin *win, int before);
+    bool closeAll();
+
+    YVTestEnv m_env{QStringLiteral(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
+};
+
+void TstFinBills::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+void TstFinBills::cleanupTestCase()
+{
+    closeAll();
+    m_env.stop();
+}
+
+void TstFinBills::init()
+{
+    YVQDialogSeam::reset();
+}
+
+bool TstFinBills::closeAll()
+{
+    const QStringList titles = {QStringLiteral("Bill Management"), QStringLiteral("Bill Approval"),
+                                QStringLiteral("Fin. Bill Payment"),
+                                QStringLiteral("Fin. ShipBudget Bill Check")};
+    for (const QString &title : titles) {
+        if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(title))) {
+            for (YVQAppWinBase *child : win->childWins())
+                delete child;
+        }
+    }
+    return m_env.closeWindows(titles);
+}
+
+YVQAppMainWin *TstFinBills::openWindow(const char *function, const char *title, const QString &ship)
+{
+    m_env.open(QLatin1String(function));
+    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(QLatin1String(title)));
+    if (!win ||
+        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
+        return nullptr;
+    if (auto *select = win->findChild<YVQShipSelect *>())
+        select->changeByKey(ship, ship);
+    return win;
+}
+
+QString TstFinBills::billNo(const QString &accountCd) const
+{
+    for (const QVariantMap &row : m_env.server()->records(QStringLiteral("fin_account_info"))) {
+        if (row.value(QStringLiteral("accountCd")).toString() == accountCd)
+            return row.value(QStringLiteral("accountNo")).toString();
+    }
+    return QString();
+}
+
+YVQTransitionDialog *TstFinBills::transitionDialog(YVQAppMainWin *win, int before)
+{
+    if (win->childWins().size() != before + 1)
+        return nullptr;
+    auto *dialog = qobject_cast<YVQTransitionDialog *>(win->childWins().last());
+    if (!dialog ||
+        !QTest::qWaitFor([&] { return state(dialog) == YVQTransitionDialog::StateReady; }, YVTestWaitMs))
+        return nullptr;
+    return dialog;
+}
+
+void TstFinBills::billFromEntryToFiling()
+{
+    // Entry: the bill dialog with its budget item picker and money field.
+    YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
+    QVERIFY(manage);
+    auto *bills = find<YVFinBillInfoList>(manage, "finBillInfoList");
+    auto *detail = find<YVFinBillInfoDetail>(manage, "finBillInfoDetail");
+    auto *steps = find<YVFinBillApprovalHisList>(manage, "finBillApprovalHisList");
+    QVERIFY(bills && detail && steps);
+    QVERIFY(waitForRows(bills, 6));
+    auto *dialog =
+        qobject_cast<YVFinBillInfoAdd *>(openDialog(manage, bills, "YVQSYSACTION_ADD", "YVFinBillInfoAdd"));
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("unitNo")), QStringLiteral("100801"));
+    fill(dialog, QStringLiteral("accountCd"), QStringLiteral("BILL-T-001"));
+    fill(dialog, QStringLiteral("accountCost"), QStringLiteral("123456.78"));
+    QCOMPARE(dialog->money()->getMoneyCountEdit()->text(), QStringLiteral("12.345678"));
+
+    dialog->openPicker(QStringLiteral("stdName"));
+    auto *picker = qobject_cast<YVQPickerWin *>(dialog->pickWindow(QStringLiteral("stdName")));
+    QVERIFY(picker);
+    QVERIFY(waitForRows(picker->list(), 7));
+    // A group is no item to book on: refused, the picker stays.
+    QVERIFY(selectRow(picker->list(), QStringLiteral("G01")));
+    picker->confirm();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select concrete fin item"));
+    QVERIFY(picker->isVisible());
+    QVERIFY(selectRow(picker->list(), QStringLiteral("FB0111")));
+    picker->confirm();
+    QCOMPARE(value(dialog, QStringLiteral("stdName")), QStringLiteral("Port charges"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!billNo(QStringLiteral("BILL-T-001")).isEmpty(), YVTestWaitMs);
+    const QString no = billNo(QStringLiteral("BILL-T-001"));
+    QCOMPARE(bill(no).value("accountStatusCd").toString(), QStringLiteral("010001"));
+    QCOMPARE(bill(no).value("orgNo").toString(), QStringLiteral("S001"));
+    QCOMPARE(bill(no).value("stdNo").toString(), QStringLiteral("FB0111"));
+    QCOMPARE(bill(no).value("unitNo").toString(), QStringLiteral("100801"));
+    QTRY_COMPARE_WITH_TIMEOUT(bills->currentKey(), no, YVTestWaitMs);
+    // The detail of the bill now selected, in yuan and in wan yuan.
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("accountCost")), QStringLiteral("123456.78"),
+                              YVTestWaitMs);
+    QCOMPARE(detail->fieldText(QStringLiteral("accountCostWan")), QStringLiteral("12.3457"));
+
+    // Applied for payment: the work item goes to the approver of the ship.
+    YVQAction *apply = action(bills, "APPLYPAYMENT");
+    QVERIFY(apply && apply->isEnabled());
+    apply->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Are you sure to apply this bill?"));
+    QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("accountStatusCd").toString(), QStringLiteral("020001"),
+                              YVTestWaitMs);
+    QCOMPARE(bill(no).value("workHolder").toString(), QStringLiteral("U001"));
+    QTRY_VERIFY_WITH_TIMEOUT(!apply->isEnabled(), YVTestWaitMs);
+    QCOMPARE(cell(bills, rowOf(bills, QStringLiteral("BILL-T-001")), 5), QStringLiteral("Submitted"));
+
+    // Approved from the inbox with a comment.
+    YVQAppMainWin *approve = openWindow("FIN_BillApprove", "Bill Approval", QStringLiteral("S001"));
+    QVERIFY(approve);
+    auto *inbox = find<YVFinBillApprovalList>(approve, "finBillApprovalList");
+    QVERIFY(waitForRows(inbox, 2));
+    QVERIFY(selectRow(inbox, QStringLiteral("BILL-T-001")));
+    int children = approve->childWins().size();
+    action(inbox, "APPROVE")->trigger();
+    YVQTransitionDialog *decide = transitionDialog(approve, children);
+    QVERIFY(decide);
+    QCOMPARE(value(decide, QStringLiteral("comment")), QStringLiteral("Approve pass"));
+    save(decide);
+    QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("accountStatusCd").toString(), QStringLiteral("030001"),
+                              YVTestWaitMs);
+    QCOMPARE(bill(no).value("workHolder").toString(), QString());
+    QVERIFY(waitForRows(inbox, 1));
+    // The history of the bill holds both steps.
+    QVERIFY(selectRow(bills, QStringLiteral("BILL-T-001")));
+    bills->refresh();
+    QVERIFY(waitForRows(steps, 2));
+
+    // Paid with payee, date and memo.
+    YVQAppMainWin *pay = openWindow("FIN_BillPay", "Fin. Bill Payment", QStringLiteral("S001"));
+    QVERIFY(pay);
+    auto *payments = find<YVFinBillPaymentInfoList>(pay, "finBillPaymentInfoList");
+    QVERIFY(waitForRows(payments, 2));
+    QVERIFY(selectRow(payments, QStringLiteral("BILL-T-001")));
+    children = pay->childWins().size();
+    action(payments, "SUREPAYMENT")->trigger();
+    YVQTransitionDialog *payment = transitionDialog(pay, children);
+    QVERIFY(payment);
+    QCOMPARE(value(payment, QStringLiteral("accountCd")), QStringLiteral("BILL-T-001"));
+    fill(payment, QStringLiteral("payee"), QStringLiteral("Harbour Supplies"));
+    fill(payment, QStringLiteral("paymentDate"), QStringLiteral("2026-06-30"));
+    fill(payment, QStringLiteral("memo"), QStringLiteral("Paid by transfer"));
+    save(payment);
+    QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("accountStatusCd").toString(), QStringLiteral("050001"),
+                              YVTestWaitMs);
+    QCOMPARE(bill(no).value("payee").toString(), QStringLiteral("Harbour Supplies"));
+    QCOMPARE(bill(no).value("paymentDate").toString().left(10), QStringLiteral("2026-06-30"));
+    QCOMPARE(bill(no).value("memo").toString(), QStringLiteral("Paid by transfer"));
+    QCOMPARE(bill(no).value("collateCd").toString(), QStringLiteral("010001"));
+    QVERIFY(waitForRows(payments, 1));
+
+    // Checked, then filed: filing waits for the check.
+    YVQAppMainWin *check = openWindow("FIN_BillCheck", "Fin. ShipBudget Bill Check", QStringLiteral("S001"));
+    QVERIFY(check);
+    auto *checks = find<YVFinBillCheckList>(check, "finBillCheckList");
+    QVERIFY(waitForRows(checks, 2));
+    QVERIFY(selectRow(checks, QStringLiteral("BILL-T-001")));
+    QVERIFY(!action(checks, "FILED")->isEnabled());
+    children = check->childWins().size();
+    action(checks, "CHECKCORRECT")->trigger();
+    YVQTransitionDialog *correct = transitionDialog(check, children);
+    QVERIFY(correct);
+    save(correct);
+    QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("collateCd").toString(), QStringLiteral("020001"), YVTestWaitMs);
+    QCOMPARE(bill(no).value("collateOpinion").toString(), QStringLiteral("Approve pass"));
+    QTRY_VERIFY_WITH_TIMEOUT(checks->currentKey() == no && action(checks, "FILED")->isEnabled() &&
+                                 !action(checks, "CHECKCORRECT")->isEnabled(),
+                             YVTestWaitMs);
+    action(checks, "FILED")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("accountStatusCd").toString(), QStringLiteral("060001"),
+                              YVTestWaitMs);
+    QCOMPARE(bill(no).value("collateCd").toString(), QStringLiteral("040001"));
+    QVERIFY(shownWith(QStringLiteral("A pice of Bill Check has been file on  successfully.")));
+    QVERIFY(waitForRows(checks, 1));
+    QVERIFY(closeAll());
+}
+
+void TstFinBills::dateRange_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<int>("rows");
+    // Demo bills of the ship: business date 2 March, invoice 5 March, account 6 March 2026.
+    QTest::newRow("business date in range") << "businessDate" << QDate(2026, 3, 1) << QDate(2026, 3, 2) << 6;
+    QTest::newRow("end day included") << "accountDate" << QDate(2026, 3, 6) << QDate(2026, 3, 6) << 6;
+    QTest::newRow("invoice date before the range")
+        << "invoiceDate" << QDate(2026, 3, 6) << QDate(2026, 3, 31) << 0;
+    QTest::newRow("payment date: only paid bills")
+        << "paymentDate" << QDate(2026, 1, 1) << QDate(2026, 12, 31) << 2;
+}
+
+void TstFinBills::dateRange()
+{
+    QFETCH(QString, kind);
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    QFETCH(int, rows);
+    YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
+    QVERIFY(manage);
+    auto *bills = find<YVFinBillInfoList>(manage, "finBillInfoList");
+    bills->dateKind()->setCurrentIndex(bills->dateKind()->findData(kind));
+    bills->startDate()->setDate(start);
+    bills->endDate()->setDate(end);
+    bills->refresh();
+    QVERIFY(waitForRows(bills, rows));
+
+    // A start after the end is refused before anything is sent: the rows stay.
+    bills->startDate()->setDate(end.addDays(1));
+    bills->refresh();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("The start date can not be after the end date."));
+    QVERIFY(!bills->requests()->isWaiting(QStringLiteral("YVFinBillInfoList_GetInfoList")));
+    QCOMPARE(YVTestPanes::rows(bills), rows);
+}
+
+void TstFinBills::editKeepsMissingDates()
+{
+    // A new bill without an invoice date: an edit of its memo leaves the date missing.
+    YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
+    QVERIFY(manage);
+    auto *bills = find<YVFinBillInfoList>(manage, "finBillInfoList");
+    bills->startDate()->setDate(QDate(2000, 1, 1));
+    bills->refresh();
+    QVERIFY(waitForRows(bills, 6));
+    QVERIFY(selectRow(bills, QStringLiteral("BILL-2026-018")));
+    auto *dialog =
+        qobject_cast<YVFinBillInfoAdd *>(openDialog(manage, bills, "YVQSYSACTION_EDIT", "YVFinBillInfoAdd"));
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("stdName")), QStringLiteral("Provisions"));
+    QCOMPARE(value(dialog, QStringLiteral("accountCost")), QStringLiteral("2300"));
+    QCOMPARE(dialog->money()->getMoneyCountEdit()->text(), QStringLiteral("0.23"));
+    QCOMPARE(value(dialog, QStringLiteral("paymentDate")), QString());
+    fill(dialog, QStringLiteral("memo"), QStringLiteral("Second delivery"));
+    save(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(bill(QStringLiteral("ACC002")).value("memo").toString(),
+                              QStringLiteral("Second delivery"), YVTestWaitMs);
+    QCOMPARE(bill(QStringLiteral("ACC002")).value("paymentDate").toString(), QString());
+    QCOMPARE(bill(QStringLiteral("ACC002")).value("stdNo").toString(), QStringLiteral("FB0112"));
+    QCOMPARE(bill(QStringLiteral("ACC002")).value("orgNo").toString(), QStringLiteral("S001"));
+    QVERIFY(closeAll());
+}
+
+void TstFinBills::serverRefusesOutOfTurn()
+{
+    // Another user's work item: the administrator may approve, but not in the officer's place.
+    YVQAppMainWin *approve = openWindow("FIN_BillApprove", "Bill Approval", QStringLiteral("S002"));
+    QVERIFY(approve);
+    auto *inbox = find<YVFinBillApprovalList>(approve, "finBillApprovalList");
+    QVERIFY(waitForRows(inbox, 0));
+    const QVariantMap before = bill(QStringLiteral("ACC007"));
+    YVQTransition decide = inbox->workflow().transitions.first();
+    QPointer<YVQTransitionDialog> dialog = new YVQTransitionDialog(
+        approve, approve, decide, QStringLiteral("ACC007"), before.value("workItemId").toString());
+    approve->addChildWin(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQTransitionDialog::StateReady), YVTestWaitMs);
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("notHolder")),
+                             YVTestWaitMs);
+    QCOMPARE(bill(QStringLiteral("ACC007")), before);
+    delete dialog.data();
+
+    // Filing an unchecked bill, whatever the client offers.
+    YVQAppMainWin *check = openWindow("FIN_BillCheck", "Fin. ShipBudget Bill Check", QStringLiteral("S001"));
+    QVERIFY(check);
+    auto *checks = find<YVFinBillCheckList>(check, "finBillCheckList");
+    QVERIFY(waitForRows(checks, 1));
+    QVERIFY(selectRow(checks, QStringLiteral("BILL-2026-021")));
+    const QVariantMap unchecked = bill(QStringLiteral("ACC005"));
+    YVQDialogSeam::reset();
+    checks->commands()->start(QStringLiteral("FILED"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-transition")), YVTestWaitMs);
+    QCOMPARE(bill(QStringLiteral("ACC005")), unchecked);
+    QVERIFY(closeAll());
+}
+
+void TstFinBills::rightsHideAndRefuse()
+{
+    // The officer may enter bills and read them, but not edit, delete or apply for payment.
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
+    YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
+    QVERIFY(manage);
+    auto *bills = find<YVFinBillInfoList>(manage, "finBillInfoList");
+    bills->startDate()->setDate(QDate(2000, 1, 1));
+    bills->refresh();
+    QVERIFY(waitForRows(bills, 6));
+    QVERIFY(action(bills, "YVQSYSACTION_ADD")->isVisible());
+    QVERIFY(action(bills, "YVQSYSACTION_REFRESH")->isVisible());
+    for (const char *hidden : {"YVQSYSACTION_EDIT", "YVQSYSACTION_DEL", "APPLYPAYMENT"})
+        QVERIFY2(!action(bills, hidden)->isVisible(), hidden);
+    QVERIFY(selectRow(bills, QStringLiteral("BILL-2026-018")));
+    const QVariantMap before = bill(QStringLiteral("ACC002"));
+    bills->commands()->start(QStringLiteral("APPLYPAYMENT"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")), YVTestWaitMs);
+    QCOMPARE(bill(QStringLiteral("ACC002")), before);
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+QTEST_MAIN(TstFinBills)
+#include "tst_finbills.moc"
