@@ -18,6 +18,7 @@ YVFinBillInfoAdd::YVFinBillInfoAdd(YVQAppWinBase *owner, int mode, const QString
     if (m_money) {
         // The count in wan yuan stands after the currency, on the amount's row.
         const int row = 3;
+        m_money->getMoneyCountEdit()->setObjectName(QStringLiteral("accountCostWan"));
         grid()->addWidget(m_money->getCount(), row, 4);
         grid()->addWidget(m_money->getMoneyCountEdit(), row, 5);
         grid()->addWidget(m_money->getCountUnit(), row, 6);

@@ -13,7 +13,7 @@ namespace {
 const QString kWindow = QStringLiteral("FIN_BILLBASIC");
 const QString kGet = QStringLiteral("YVFinBillInfoList_GetInfoList");
 
-YVQRecordFamily family()
+YVQRecordFamily billsFamily()
 {
     YVQRecordFamily f =
         YVFinBillWorkflow::listFamily(kWindow, {kGet, QStringLiteral("finAccountInfoDetailList")});
@@ -34,7 +34,7 @@ YVQRecordFamily family()
 } // namespace
 
 YVFinBillInfoList::YVFinBillInfoList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("bills"), owner, parent, family(),
+    : YVQWorkflowList(QStringLiteral("bills"), owner, parent, billsFamily(),
                       YVFinBillWorkflow::workflow(kWindow, {QStringLiteral("APPLYPAYMENT")}))
 {
     setObjectName(QStringLiteral("finBillInfoList"));

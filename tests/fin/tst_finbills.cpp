@@ -7,16 +7,16 @@
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
-#include "YVFinBillInfoAdd.h"
-#include "YVFinBillInfoList.h"
-#include "YVFinBillPanes.h"
-
 #include "YVQAppMainWin.h"
-#include "YVQMoneyEdit.h"
+#include "YVQPaneRequest.h"
 #include "YVQPickerWin.h"
+#include "YVQRecordDetailPane.h"
+#include "YVQRecordDialog.h"
 #include "YVQShipSelect.h"
 #include "YVQTransitionDialog.h"
 #include "YVQWorkflowCommands.h"
+#include "YVQWorkflowHistory.h"
+#include "YVQWorkflowList.h"
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
@@ -33,6 +33,12 @@
 using namespace YVTestPanes;
 
 namespace {
+// The plug-in's own widgets, by their object names.
+template<class T> T *named(QObject *root, const char *name)
+{
+    return root->findChild<T *>(QLatin1String(name));
+}
+
 bool shownWith(const QString &text)
 {
     for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
@@ -141,19 +147,19 @@ void TstFinBills::billFromEntryToFiling()
     // Entry: the bill dialog with its budget item picker and money field.
     YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
     QVERIFY(manage);
-    auto *bills = find<YVFinBillInfoList>(manage, "finBillInfoList");
-    auto *detail = find<YVFinBillInfoDetail>(manage, "finBillInfoDetail");
-    auto *steps = find<YVFinBillApprovalHisList>(manage, "finBillApprovalHisList");
+    auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
+    auto *detail = find<YVQRecordDetailPane>(manage, "finBillInfoDetail");
+    auto *steps = find<YVQWorkflowHistory>(manage, "finBillApprovalHisList");
     QVERIFY(bills && detail && steps);
     QVERIFY(waitForRows(bills, 6));
     auto *dialog =
-        qobject_cast<YVFinBillInfoAdd *>(openDialog(manage, bills, "YVQSYSACTION_ADD", "YVFinBillInfoAdd"));
+        qobject_cast<YVQRecordDialog *>(openDialog(manage, bills, "YVQSYSACTION_ADD", "YVQRecordDialog"));
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QCOMPARE(value(dialog, QStringLiteral("unitNo")), QStringLiteral("100801"));
     fill(dialog, QStringLiteral("accountCd"), QStringLiteral("BILL-T-001"));
     fill(dialog, QStringLiteral("accountCost"), QStringLiteral("123456.78"));
-    QCOMPARE(dialog->money()->getMoneyCountEdit()->text(), QStringLiteral("12.345678"));
+    QCOMPARE(named<QLineEdit>(dialog, "accountCostWan")->text(), QStringLiteral("12.345678"));
 
     dialog->openPicker(QStringLiteral("stdName"));
     auto *picker = qobject_cast<YVQPickerWin *>(dialog->pickWindow(QStringLiteral("stdName")));
@@ -194,7 +200,7 @@ void TstFinBills::billFromEntryToFiling()
     // Approved from the inbox with a comment.
     YVQAppMainWin *approve = openWindow("FIN_BillApprove", "Bill Approval", QStringLiteral("S001"));
     QVERIFY(approve);
-    auto *inbox = find<YVFinBillApprovalList>(approve, "finBillApprovalList");
+    auto *inbox = find<YVQWorkflowList>(approve, "finBillApprovalList");
     QVERIFY(waitForRows(inbox, 2));
     QVERIFY(selectRow(inbox, QStringLiteral("BILL-T-001")));
     int children = approve->childWins().size();
@@ -215,7 +221,7 @@ void TstFinBills::billFromEntryToFiling()
     // Paid with payee, date and memo.
     YVQAppMainWin *pay = openWindow("FIN_BillPay", "Fin. Bill Payment", QStringLiteral("S001"));
     QVERIFY(pay);
-    auto *payments = find<YVFinBillPaymentInfoList>(pay, "finBillPaymentInfoList");
+    auto *payments = find<YVQWorkflowList>(pay, "finBillPaymentInfoList");
     QVERIFY(waitForRows(payments, 2));
     QVERIFY(selectRow(payments, QStringLiteral("BILL-T-001")));
     children = pay->childWins().size();
@@ -238,7 +244,7 @@ void TstFinBills::billFromEntryToFiling()
     // Checked, then filed: filing waits for the check.
     YVQAppMainWin *check = openWindow("FIN_BillCheck", "Fin. ShipBudget Bill Check", QStringLiteral("S001"));
     QVERIFY(check);
-    auto *checks = find<YVFinBillCheckList>(check, "finBillCheckList");
+    auto *checks = find<YVQWorkflowList>(check, "finBillCheckList");
     QVERIFY(waitForRows(checks, 2));
     QVERIFY(selectRow(checks, QStringLiteral("BILL-T-001")));
     QVERIFY(!action(checks, "FILED")->isEnabled());
@@ -256,7 +262,8 @@ void TstFinBills::billFromEntryToFiling()
     QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("accountStatusCd").toString(), QStringLiteral("060001"),
                               YVTestWaitMs);
     QCOMPARE(bill(no).value("collateCd").toString(), QStringLiteral("040001"));
-    QVERIFY(shownWith(QStringLiteral("A pice of Bill Check has been file on  successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shownWith(QStringLiteral("A pice of Bill Check has been file on  successfully.")), YVTestWaitMs);
     QVERIFY(waitForRows(checks, 1));
     QVERIFY(closeAll());
 }
@@ -273,7 +280,8 @@ void TstFinBills::dateRange_data()
     QTest::newRow("invoice date before the range")
         << "invoiceDate" << QDate(2026, 3, 6) << QDate(2026, 3, 31) << 0;
     QTest::newRow("payment date: only paid bills")
-        << "paymentDate" << QDate(2026, 1, 1) << QDate(2026, 12, 31) << 2;
+        << "paymentDate" << QDate(2026, 1, 1) << QDate(2026, 12, 31)
+        << 3; // the two paid demo bills and the one paid above
 }
 
 void TstFinBills::dateRange()
@@ -284,20 +292,24 @@ void TstFinBills::dateRange()
     QFETCH(int, rows);
     YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
     QVERIFY(manage);
-    auto *bills = find<YVFinBillInfoList>(manage, "finBillInfoList");
-    bills->dateKind()->setCurrentIndex(bills->dateKind()->findData(kind));
-    bills->startDate()->setDate(start);
-    bills->endDate()->setDate(end);
+    auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
+    auto *kinds = named<QComboBox>(bills, "dateKind");
+    kinds->setCurrentIndex(kinds->findData(kind));
+    named<QDateEdit>(bills, "startDate")->setDate(start);
+    named<QDateEdit>(bills, "endDate")->setDate(end);
     bills->refresh();
-    QVERIFY(waitForRows(bills, rows));
+    QTRY_VERIFY_WITH_TIMEOUT(!bills->requests()->isWaiting(QStringLiteral("YVFinBillInfoList_GetInfoList")),
+                             YVTestWaitMs);
+    QCOMPARE(YVTestPanes::rows(bills), rows);
 
     // A start after the end is refused before anything is sent: the rows stay.
-    bills->startDate()->setDate(end.addDays(1));
+    named<QDateEdit>(bills, "startDate")->setDate(end.addDays(1));
     bills->refresh();
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("The start date can not be after the end date."));
     QVERIFY(!bills->requests()->isWaiting(QStringLiteral("YVFinBillInfoList_GetInfoList")));
     QCOMPARE(YVTestPanes::rows(bills), rows);
+    QVERIFY(closeAll());
 }
 
 void TstFinBills::editKeepsMissingDates()
@@ -305,24 +317,24 @@ void TstFinBills::editKeepsMissingDates()
     // A new bill without an invoice date: an edit of its memo leaves the date missing.
     YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
     QVERIFY(manage);
-    auto *bills = find<YVFinBillInfoList>(manage, "finBillInfoList");
-    bills->startDate()->setDate(QDate(2000, 1, 1));
+    auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
+    named<QDateEdit>(bills, "startDate")->setDate(QDate(2000, 1, 1));
     bills->refresh();
-    QVERIFY(waitForRows(bills, 6));
+    QVERIFY(waitForRows(bills, 7));
     QVERIFY(selectRow(bills, QStringLiteral("BILL-2026-018")));
     auto *dialog =
-        qobject_cast<YVFinBillInfoAdd *>(openDialog(manage, bills, "YVQSYSACTION_EDIT", "YVFinBillInfoAdd"));
+        qobject_cast<YVQRecordDialog *>(openDialog(manage, bills, "YVQSYSACTION_EDIT", "YVQRecordDialog"));
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QCOMPARE(value(dialog, QStringLiteral("stdName")), QStringLiteral("Provisions"));
     QCOMPARE(value(dialog, QStringLiteral("accountCost")), QStringLiteral("2300"));
-    QCOMPARE(dialog->money()->getMoneyCountEdit()->text(), QStringLiteral("0.23"));
-    QCOMPARE(value(dialog, QStringLiteral("paymentDate")), QString());
+    QCOMPARE(named<QLineEdit>(dialog, "accountCostWan")->text(), QStringLiteral("0.23"));
+    QCOMPARE(value(dialog, QStringLiteral("invoiceDate")), QString());
     fill(dialog, QStringLiteral("memo"), QStringLiteral("Second delivery"));
     save(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(bill(QStringLiteral("ACC002")).value("memo").toString(),
                               QStringLiteral("Second delivery"), YVTestWaitMs);
-    QCOMPARE(bill(QStringLiteral("ACC002")).value("paymentDate").toString(), QString());
+    QCOMPARE(bill(QStringLiteral("ACC002")).value("invoiceDate").toString(), QString());
     QCOMPARE(bill(QStringLiteral("ACC002")).value("stdNo").toString(), QStringLiteral("FB0112"));
     QCOMPARE(bill(QStringLiteral("ACC002")).value("orgNo").toString(), QStringLiteral("S001"));
     QVERIFY(closeAll());
@@ -333,10 +345,12 @@ void TstFinBills::serverRefusesOutOfTurn()
     // Another user's work item: the administrator may approve, but not in the officer's place.
     YVQAppMainWin *approve = openWindow("FIN_BillApprove", "Bill Approval", QStringLiteral("S002"));
     QVERIFY(approve);
-    auto *inbox = find<YVFinBillApprovalList>(approve, "finBillApprovalList");
+    auto *inbox = find<YVQWorkflowList>(approve, "finBillApprovalList");
     QVERIFY(waitForRows(inbox, 0));
     const QVariantMap before = bill(QStringLiteral("ACC007"));
     YVQTransition decide = inbox->workflow().transitions.first();
+    decide.request.module = QStringLiteral("fin");
+    decide.keyParam = QStringLiteral("accountNo");
     QPointer<YVQTransitionDialog> dialog = new YVQTransitionDialog(
         approve, approve, decide, QStringLiteral("ACC007"), before.value("workItemId").toString());
     approve->addChildWin(dialog);
@@ -350,7 +364,7 @@ void TstFinBills::serverRefusesOutOfTurn()
     // Filing an unchecked bill, whatever the client offers.
     YVQAppMainWin *check = openWindow("FIN_BillCheck", "Fin. ShipBudget Bill Check", QStringLiteral("S001"));
     QVERIFY(check);
-    auto *checks = find<YVFinBillCheckList>(check, "finBillCheckList");
+    auto *checks = find<YVQWorkflowList>(check, "finBillCheckList");
     QVERIFY(waitForRows(checks, 1));
     QVERIFY(selectRow(checks, QStringLiteral("BILL-2026-021")));
     const QVariantMap unchecked = bill(QStringLiteral("ACC005"));
@@ -368,10 +382,10 @@ void TstFinBills::rightsHideAndRefuse()
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
     YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
     QVERIFY(manage);
-    auto *bills = find<YVFinBillInfoList>(manage, "finBillInfoList");
-    bills->startDate()->setDate(QDate(2000, 1, 1));
+    auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
+    named<QDateEdit>(bills, "startDate")->setDate(QDate(2000, 1, 1));
     bills->refresh();
-    QVERIFY(waitForRows(bills, 6));
+    QVERIFY(waitForRows(bills, 7));
     QVERIFY(action(bills, "YVQSYSACTION_ADD")->isVisible());
     QVERIFY(action(bills, "YVQSYSACTION_REFRESH")->isVisible());
     for (const char *hidden : {"YVQSYSACTION_EDIT", "YVQSYSACTION_DEL", "APPLYPAYMENT"})

@@ -71,32 +71,8 @@
         <translation>请选择要审批的账单。</translation>
     </message>
     <message>
-        <source>A bill approval has been added successfully.</source>
-        <translation>账单审批已成功提交。</translation>
-    </message>
-    <message>
-        <source>Approve Idea</source>
-        <translation>审批意见</translation>
-    </message>
-    <message>
-        <source>Please input the message of approve.</source>
-        <translation>请输入审批意见。</translation>
-    </message>
-    <message>
         <source>Please select a pice of Bill Check</source>
         <translation>请选择一条要核对的账单</translation>
-    </message>
-    <message>
-        <source>Bill Check Idea</source>
-        <translation>核对意见</translation>
-    </message>
-    <message>
-        <source>Please Fill In The Check Idea</source>
-        <translation>请填写核对意见</translation>
-    </message>
-    <message>
-        <source>Please input check idea</source>
-        <translation>请输入核对意见</translation>
     </message>
     <message>
         <source>New</source>
@@ -139,16 +115,8 @@
         <translation>账单已成功申请付款。</translation>
     </message>
     <message>
-        <source>Approve pass</source>
-        <translation>审批通过</translation>
-    </message>
-    <message>
         <source>Rejected</source>
         <translation>驳回</translation>
-    </message>
-    <message>
-        <source>Approve fail</source>
-        <translation>审批不通过</translation>
     </message>
     <message>
         <source>Sure Payment</source>
@@ -171,16 +139,8 @@
         <translation>核对无误</translation>
     </message>
     <message>
-        <source>Budget Bill Check Correct.</source>
-        <translation>账单核对无误。</translation>
-    </message>
-    <message>
         <source>Check error</source>
         <translation>核对有误</translation>
-    </message>
-    <message>
-        <source>Budget Bill Check Error</source>
-        <translation>账单核对有误</translation>
     </message>
     <message>
         <source>File on check</source>
@@ -486,6 +446,65 @@
     <message>
         <source>Wan</source>
         <translation>万</translation>
+    </message>
+</context>
+<context>
+    <name>YVQTransitionDialog</name>
+    <message>
+        <source>Approved</source>
+        <translation>通过</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>驳回</translation>
+    </message>
+    <message>
+        <source>Check correct</source>
+        <translation>核对无误</translation>
+    </message>
+    <message>
+        <source>Check error</source>
+        <translation>核对有误</translation>
+    </message>
+    <message>
+        <source>A bill approval has been added successfully.</source>
+        <translation>账单审批已成功提交。</translation>
+    </message>
+    <message>
+        <source>Approve Idea</source>
+        <translation>审批意见</translation>
+    </message>
+    <message>
+        <source>Please input the message of approve.</source>
+        <translation>请输入审批意见。</translation>
+    </message>
+    <message>
+        <source>Bill Check Idea</source>
+        <translation>核对意见</translation>
+    </message>
+    <message>
+        <source>Please Fill In The Check Idea</source>
+        <translation>请填写核对意见</translation>
+    </message>
+    <message>
+        <source>Please input check idea</source>
+        <translation>请输入核对意见</translation>
+    </message>
+    <message>
+        <source>Approve pass</source>
+        <translation>审批通过</translation>
+    </message>
+    <message>
+        <source>Approve fail</source>
+        <translation>审批不通过</translation>
+    </message>
+    <message>
+        <source>Budget Bill Check Correct.</source>
+        <translation>账单核对无误。</translation>
+    </message>
+    <message>
+        <source>Budget Bill Check Error</source>
+        <translation>账单核对有误</translation>
     </message>
 </context>
 </TS>

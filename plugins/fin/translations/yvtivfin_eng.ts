@@ -71,32 +71,8 @@
         <translation>Please select a bill to approve.</translation>
     </message>
     <message>
-        <source>A bill approval has been added successfully.</source>
-        <translation>A bill approval has been added successfully.</translation>
-    </message>
-    <message>
-        <source>Approve Idea</source>
-        <translation>Approve Idea</translation>
-    </message>
-    <message>
-        <source>Please input the message of approve.</source>
-        <translation>Please input the message of approve.</translation>
-    </message>
-    <message>
         <source>Please select a pice of Bill Check</source>
         <translation>Please select a pice of Bill Check</translation>
-    </message>
-    <message>
-        <source>Bill Check Idea</source>
-        <translation>Bill Check Idea</translation>
-    </message>
-    <message>
-        <source>Please Fill In The Check Idea</source>
-        <translation>Please Fill In The Check Idea</translation>
-    </message>
-    <message>
-        <source>Please input check idea</source>
-        <translation>Please input check idea</translation>
     </message>
     <message>
         <source>New</source>
@@ -139,16 +115,8 @@
         <translation>A bill information has been applied payment successfully.</translation>
     </message>
     <message>
-        <source>Approve pass</source>
-        <translation>Approve pass</translation>
-    </message>
-    <message>
         <source>Rejected</source>
         <translation>Rejected</translation>
-    </message>
-    <message>
-        <source>Approve fail</source>
-        <translation>Approve fail</translation>
     </message>
     <message>
         <source>Sure Payment</source>
@@ -171,16 +139,8 @@
         <translation>Check correct</translation>
     </message>
     <message>
-        <source>Budget Bill Check Correct.</source>
-        <translation>Budget Bill Check Correct.</translation>
-    </message>
-    <message>
         <source>Check error</source>
         <translation>Check error</translation>
-    </message>
-    <message>
-        <source>Budget Bill Check Error</source>
-        <translation>Budget Bill Check Error</translation>
     </message>
     <message>
         <source>File on check</source>
@@ -486,6 +446,65 @@
     <message>
         <source>Wan</source>
         <translation>Wan</translation>
+    </message>
+</context>
+<context>
+    <name>YVQTransitionDialog</name>
+    <message>
+        <source>Approved</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <source>Check correct</source>
+        <translation>Check correct</translation>
+    </message>
+    <message>
+        <source>Check error</source>
+        <translation>Check error</translation>
+    </message>
+    <message>
+        <source>A bill approval has been added successfully.</source>
+        <translation>A bill approval has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Approve Idea</source>
+        <translation>Approve Idea</translation>
+    </message>
+    <message>
+        <source>Please input the message of approve.</source>
+        <translation>Please input the message of approve.</translation>
+    </message>
+    <message>
+        <source>Bill Check Idea</source>
+        <translation>Bill Check Idea</translation>
+    </message>
+    <message>
+        <source>Please Fill In The Check Idea</source>
+        <translation>Please Fill In The Check Idea</translation>
+    </message>
+    <message>
+        <source>Please input check idea</source>
+        <translation>Please input check idea</translation>
+    </message>
+    <message>
+        <source>Approve pass</source>
+        <translation>Approve pass</translation>
+    </message>
+    <message>
+        <source>Approve fail</source>
+        <translation>Approve fail</translation>
+    </message>
+    <message>
+        <source>Budget Bill Check Correct.</source>
+        <translation>Budget Bill Check Correct.</translation>
+    </message>
+    <message>
+        <source>Budget Bill Check Error</source>
+        <translation>Budget Bill Check Error</translation>
     </message>
 </context>
 </TS>
