@@ -67,6 +67,19 @@ const QMap<QString, QMap<QString, QString>> kCrtParams = {
     {"YVCrtApplyAdd_EditCrtApply", {{"crtReqListNo", "REQ002"}, {"crtReqPeople", "Applicant Test"}}},
 };
 
+// The finance bill moves, each from a demo bill in the status it leaves (the check routes run in
+// this order on one bill: checked, then filed).
+const QMap<QString, QMap<QString, QString>> kFinParams = {
+    {"YVFinBillInfoList_applyPayment", {{"accountNo", "ACC002"}}},
+    {"YVFinBillApprovalEdit_billApproval",
+     {{"accountNo", "ACC001"}, {"approveFlag", "true"}, {"workItemId", "WI-ACC001"}, {"comment", "Agreed"}}},
+    {"YVFinBillPaymentInfoAdd_EditYVFinBillPaymentInfo",
+     {{"accountNo", "ACC003"}, {"payee", "Port Agency"}, {"paymentDate", "2026-06-01"}}},
+    {"YVFinBillCheckEdit_CorrectBillCheckOption", {{"accountNo", "ACC005"}, {"collateOpinion", "Agreed"}}},
+    {"YVFinBillCheckEdit_ErrorBillCheckOption", {{"accountNo", "ACC008"}, {"collateOpinion", "Wrong sum"}}},
+    {"YVFinBillCheckList_SureToFileOn", {{"accountNo", "ACC005"}}},
+};
+
 const QMap<QString, QMap<QString, QString>> kWosParams = {
     {"YVWosInfoList_GetInfoList", {{"shipNo", "S001"}, {"optType", "1"}, {"queryType", "0"}}},
     {"YVWosInfoDetail_GetWosInfo", {{"woNo", "WO101"}}},
@@ -409,6 +422,8 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
         params = kWosParams.value(service);
     } else if (kCrtParams.contains(service)) {
         params = kCrtParams.value(service);
+    } else if (kFinParams.contains(service)) {
+        params = kFinParams.value(service);
     } else if (kAuthUserParams.contains(service)) {
         params = kAuthUserParams.value(service);
     } else if (kPrtParams.contains(service)) {
