@@ -346,7 +346,7 @@ void TstFinBills::serverRefusesOutOfTurn()
     YVQAppMainWin *approve = openWindow("FIN_BillApprove", "Bill Approval", QStringLiteral("S002"));
     QVERIFY(approve);
     auto *inbox = find<YVQWorkflowList>(approve, "finBillApprovalList");
-    QVERIFY(waitForRows(inbox, 0));
+    QVERIFY(waitForRows(inbox, 1)); // not the officer's bill, which waits for him
     const QVariantMap before = bill(QStringLiteral("ACC007"));
     YVQTransition decide = inbox->workflow().transitions.first();
     decide.request.module = QStringLiteral("fin");

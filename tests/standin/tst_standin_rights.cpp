@@ -72,7 +72,7 @@ const QMap<QString, QMap<QString, QString>> kCrtParams = {
 const QMap<QString, QMap<QString, QString>> kFinParams = {
     {"YVFinBillInfoList_applyPayment", {{"accountNo", "ACC002"}}},
     {"YVFinBillApprovalEdit_billApproval",
-     {{"accountNo", "ACC001"}, {"approveFlag", "true"}, {"workItemId", "WI-ACC001"}, {"comment", "Agreed"}}},
+     {{"accountNo", "ACC009"}, {"approveFlag", "true"}, {"workItemId", "WI-ACC009"}, {"comment", "Agreed"}}},
     {"YVFinBillPaymentInfoAdd_EditYVFinBillPaymentInfo",
      {{"accountNo", "ACC003"}, {"payee", "Port Agency"}, {"paymentDate", "2026-06-01"}}},
     {"YVFinBillCheckEdit_CorrectBillCheckOption", {{"accountNo", "ACC005"}, {"collateOpinion", "Agreed"}}},
