@@ -1,12 +1,198 @@
 #include "StandinFinOperations.h"
 
+#include "StandinAuth.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
 
+#include <QJsonArray>
+#include <QRegularExpression>
+
 namespace {
 
 using namespace StandinListing;
+
+const QString kBills = QStringLiteral("fin_account_info");
+const QString kNew = QStringLiteral("010001");
+const QString kSubmitted = QStringLiteral("020001");
+const QString kCheckError = QStringLiteral("040001");
+const QString kPaid = QStringLiteral("050001");
+const QString kNotChecked = QStringLiteral("010001");
+
+// What the bill dialog writes; status, check, work item, author, ship and company are the
+// server's (the payment fields only on a bill entered as already paid).
+const QStringList kBillFields = {
+    QStringLiteral("accountCd"),   QStringLiteral("businessDate"), QStringLiteral("stdNo"),
+    QStringLiteral("indentNo"),    QStringLiteral("indentCd"),     QStringLiteral("invoiceCd"),
+    QStringLiteral("invoiceDate"), QStringLiteral("accountDate"),  QStringLiteral("unitNo"),
+    QStringLiteral("accountCost"), QStringLiteral("memo")};
+const QStringList kPaymentFields = {QStringLiteral("payee"), QStringLiteral("paymentPsn"),
+                                    QStringLiteral("paymentDate")};
+
+StandinResult refuse(const QString &code, const QString &message)
+{
+    return StandinResult::failure(QStringLiteral("tiv-standin-fin-") + code, message);
+}
+
+// The session company's bill of that number; empty when there is none.
+QVariantMap billOf(StandinContext &ctx, const QString &accountNo)
+{
+    if (accountNo.isEmpty())
+        return {};
+    const QVariantMap bill = ctx.services.store->selectOne(kBills, QStringLiteral("accountNo"), accountNo);
+    return bill.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo ? bill : QVariantMap();
+}
+
+QString statusOf(const QVariantMap &bill)
+{
+    const QString status = bill.value(QStringLiteral("accountStatusCd")).toString();
+    return status.isEmpty() ? kNew : status;
+}
+
+// Why a bill in this status can no longer be changed by its author (empty: it can).
+QString lockedBecause(const QString &status, const QString &verb)
+{
+    if (status == kNew || status == kCheckError)
+        return QString();
+    if (status == kSubmitted)
+        return QStringLiteral("This bill has apply to pay the monye.you can not ") + verb + QLatin1Char('.');
+    if (status == QLatin1String("030001"))
+        return QStringLiteral("This bill has pass approve.you can not ") + verb + QLatin1Char('.');
+    if (status == kPaid)
+        return QStringLiteral("This bill has already pay the monye.you can not ") + verb + QLatin1Char('.');
+    return QStringLiteral("This bill has already file on.you can not ") + verb + QLatin1Char('.');
+}
+
+// The values a bill may hold: a concrete budget item of the company, an amount in yuan.
+StandinResult checkBill(StandinContext &ctx, const QVariantMap &values)
+{
+    const QString stdNo = values.value(QStringLiteral("stdNo")).toString();
+    const QVariantMap item =
+        ctx.services.store->selectOne(QStringLiteral("fin_budget_item"), QStringLiteral("stdNo"), stdNo);
+    if (stdNo.isEmpty() || item.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
+        return refuse(QStringLiteral("item"), QStringLiteral("Payment projectName can't be null."));
+    if (item.value(QStringLiteral("stdCode")).toString() != stdNo)
+        return refuse(QStringLiteral("item"), QStringLiteral("Please select concrete fin item"));
+    static const QRegularExpression money(QStringLiteral("^[0-9]{1,12}(\\.[0-9]{1,2})?$"));
+    if (!money.match(values.value(QStringLiteral("accountCost")).toString().trimmed()).hasMatch())
+        return refuse(QStringLiteral("money"), QStringLiteral("Please input the money of the account."));
+    return StandinResult();
+}
+
+QString statusName(StandinContext &ctx, const QString &code)
+{
+    return ctx.services.store
+        ->selectOne(QStringLiteral("fin_account_status"), QStringLiteral("accountStatusCd"), code)
+        .value(QStringLiteral("accountStatusName"))
+        .toString();
+}
+
+StandinResult answerBill(StandinContext &ctx, const QVariantMap &bill)
+{
+    StandinResult result;
+    const QJsonArray rows =
+        StandinListing::answerRows(ctx, *ctx.services.store->table(kBills), {bill}).toArray();
+    result.data = rows.isEmpty() ? QJsonValue(QJsonObject()) : rows.first();
+    return result;
+}
+
+// A new bill of one of the company's ships. One entered as already paid skips the approval and
+// waits for its check, so it needs the payment right as well.
+StandinResult addBill(StandinContext &ctx)
+{
+    QVariantMap bill;
+    for (const QString &field : kBillFields)
+        bill.insert(field, ctx.param(QStringLiteral("TDto.") + field).trimmed());
+    const QString ship = ctx.param(QStringLiteral("TDto.orgNo")).trimmed();
+    const QVariantMap shipRow =
+        ctx.services.store->selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"), ship);
+    if (ship.isEmpty() || shipRow.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
+        return refuse(QStringLiteral("ship"), QStringLiteral("Please select a ship."));
+    StandinResult checked = checkBill(ctx, bill);
+    if (!checked.ok)
+        return checked;
+    QString status = kNew;
+    if (ctx.param(QStringLiteral("optType")) == QLatin1String("paid")) {
+        if (!StandinAuth::holds(ctx.services, ctx.session.userNo,
+                                QStringLiteral("FIN_BILLPAY_LIST_SUREPAYMENT")))
+            return StandinResult::failure(QStringLiteral("tiv-standin-right-missing"),
+                                          QStringLiteral("Only a user who may pay bills enters a paid one."));
+        for (const QString &field : kPaymentFields)
+            bill.insert(field, ctx.param(QStringLiteral("TDto.") + field).trimmed());
+        if (bill.value(QStringLiteral("paymentDate")).toString().isEmpty())
+            return refuse(QStringLiteral("paymentDate"),
+                          QStringLiteral("Please select payment date of the account."));
+        status = kPaid;
+    }
+    StandinStore &store = *ctx.services.store;
+    bill.insert(QStringLiteral("accountNo"), store.nextKey(kBills));
+    bill.insert(QStringLiteral("orgNo"), ship);
+    bill.insert(QStringLiteral("accountStatusCd"), status);
+    bill.insert(QStringLiteral("accountStatusName"), statusName(ctx, status));
+    bill.insert(QStringLiteral("collateCd"), kNotChecked);
+    bill.insert(QStringLiteral("applyUserNo"), ctx.session.userNo);
+    bill.insert(QStringLiteral("companyNo"), ctx.session.companyNo);
+    if (!store.insert(kBills, bill))
+        return refuse(QStringLiteral("store"), QStringLiteral("The bill could not be stored."));
+    return answerBill(ctx, bill);
+}
+
+// The bill's plain fields, while its author may still change it (new, or back from a failed
+// check), or while it waits for the caller's approval (from the approval window).
+StandinResult editBill(StandinContext &ctx)
+{
+    const QVariantMap bill = billOf(ctx, ctx.param(QStringLiteral("accountNo")).trimmed());
+    if (bill.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The bill does not exist."));
+    const QString status = statusOf(bill);
+    QString right = QStringLiteral("FIN_BILLBASIC_LIST_EDIT");
+    if (status == kSubmitted && bill.value(QStringLiteral("workHolder")).toString() == ctx.session.userNo)
+        right = QStringLiteral("FIN_BILLAPPORVE_LIST_EDIT");
+    else if (!lockedBecause(status, QStringLiteral("edit")).isEmpty())
+        return refuse(QStringLiteral("wrongStatus"), lockedBecause(status, QStringLiteral("edit")));
+    if (!StandinAuth::holds(ctx.services, ctx.session.userNo, right))
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-right-missing"),
+            QStringLiteral("The bill cannot be edited in its status with your rights."));
+    QVariantMap values;
+    for (const QString &field : kBillFields) {
+        if (ctx.hasParam(field))
+            values.insert(field, ctx.param(field).trimmed());
+    }
+    QVariantMap merged = bill;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        merged.insert(it.key(), it.value());
+    StandinResult checked = checkBill(ctx, merged);
+    if (!checked.ok)
+        return checked;
+    if (!values.isEmpty() &&
+        ctx.services.store->update(
+            kBills, {{QStringLiteral("accountNo"), bill.value(QStringLiteral("accountNo")).toString()}},
+            values) != 1)
+        return refuse(QStringLiteral("store"), QStringLiteral("The bill could not be stored."));
+    return StandinResult();
+}
+
+// A bill goes with its approval history, and only while its author may still change it.
+StandinResult deleteBill(StandinContext &ctx)
+{
+    const QString accountNo = ctx.param(QStringLiteral("accountNo")).trimmed();
+    const QVariantMap bill = billOf(ctx, accountNo);
+    if (bill.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The bill does not exist."));
+    const QString locked = lockedBecause(statusOf(bill), QStringLiteral("delete"));
+    if (!locked.isEmpty())
+        return refuse(QStringLiteral("wrongStatus"), locked);
+    StandinStore &store = *ctx.services.store;
+    if (!store.transaction())
+        return refuse(QStringLiteral("store"), QStringLiteral("The bill could not be deleted."));
+    store.remove(QStringLiteral("fin_bill_hist"), {{QStringLiteral("accountNo"), accountNo}});
+    if (store.remove(kBills, {{QStringLiteral("accountNo"), accountNo}}) != 1 || !store.commit()) {
+        store.rollback();
+        return refuse(QStringLiteral("store"), QStringLiteral("The bill could not be deleted."));
+    }
+    return StandinResult();
+}
 
 // The dates a bill list may be bounded by; any other name is not a range and is ignored.
 const char *const kBillDates[] = {"businessDate", "invoiceDate", "accountDate", "paymentDate"};
@@ -53,4 +239,7 @@ StandinResult bills(StandinContext &ctx)
 void StandinFinOperations::registerOperations(StandinOperations &operations)
 {
     operations.addReader("fin.bills", bills);
+    operations.add("fin.addBill", addBill);
+    operations.add("fin.editBill", editBill);
+    operations.add("fin.deleteBill", deleteBill);
 }

@@ -10,6 +10,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const QStringList kPayment = {QStringLiteral("payee"), QStringLiteral("paymentPsn"),
+                              QStringLiteral("paymentDate")};
+}
 
 YVFinBillInfoAdd::YVFinBillInfoAdd(YVQAppWinBase *owner, int mode, const QString &key, const QString &window)
     : YVQRecordDialog(owner, owner, mode, key, YVFinBillWorkflow::dialogFamily(window), Deferred)
@@ -31,6 +39,60 @@ YVFinBillInfoAdd::YVFinBillInfoAdd(YVQAppWinBase *owner, int mode, const QString
             unit(currency->currentText());
         }
     }
+    if (mode == AddMode) {
+        auto *row = new QWidget(this);
+        row->setObjectName(QStringLiteral("paymentSwitch"));
+        auto *buttons = new QHBoxLayout(row);
+        buttons->setContentsMargins(0, 0, 0, 0);
+        m_unpaid = new QRadioButton(tr("Not Payment"), row);
+        m_unpaid->setObjectName(QStringLiteral("notPaid"));
+        m_paid = new QRadioButton(tr("Already Payment"), row);
+        m_paid->setObjectName(QStringLiteral("alreadyPaid"));
+        m_unpaid->setChecked(true);
+        buttons->addWidget(m_unpaid);
+        buttons->addWidget(m_paid);
+        buttons->addStretch(1);
+        if (auto *main = qobject_cast<QVBoxLayout *>(toolBarRow()->parent()))
+            main->insertWidget(1, row);
+        connect(m_paid, &QRadioButton::toggled, this, &YVFinBillInfoAdd::showPayment);
+    }
+    showPayment(false);
+}
+
+void YVFinBillInfoAdd::showPayment(bool shown)
+{
+    for (const YVQFieldSpec &field : family().inputs) {
+        if (!kPayment.contains(field.property))
+            continue;
+        if (QWidget *in = input(field.property))
+            in->setVisible(shown);
+        if (QLayoutItem *caption = grid()->itemAtPosition(field.row, field.column)) {
+            if (caption->widget())
+                caption->widget()->setVisible(shown);
+        }
+    }
+}
+
+void YVFinBillInfoAdd::resetInput()
+{
+    YVQRecordDialog::resetInput();
+    if (m_unpaid)
+        m_unpaid->setChecked(true);
+}
+
+QMap<QString, QString> YVFinBillInfoAdd::saveParams() const
+{
+    QMap<QString, QString> params = YVQRecordDialog::saveParams();
+    const bool paid = m_paid && m_paid->isChecked();
+    if (!paid) {
+        for (const QString &field : kPayment) {
+            params.remove(field);
+            params.remove(QStringLiteral("TDto.") + field);
+        }
+    }
+    if (mode() == AddMode)
+        params.insert(QStringLiteral("optType"), paid ? QStringLiteral("paid") : QStringLiteral("unpaid"));
+    return params;
 }
 
 QWidget *YVFinBillInfoAdd::createInput(const YVQFieldSpec &field)

@@ -3,10 +3,13 @@
 
 #include "YVQRecordDialog.h"
 
+class QRadioButton;
 class YVQMoneyEdit;
 
 // The bill dialog (add and edit) of the bill windows: the declared form of the bill, its amount in
-// the money field, which shows it in yuan and, beside it, counted in ten-thousands (wan yuan).
+// the money field, which shows it in yuan and, beside it, counted in ten-thousands (wan yuan). A new
+// bill may be entered as already paid: the payment fields then show and go with it; an edit never
+// shows or sends them (payment is the payment window's).
 class YVFinBillInfoAdd : public YVQRecordDialog
 {
     Q_OBJECT
@@ -14,13 +17,23 @@ public:
     YVFinBillInfoAdd(YVQAppWinBase *owner, int mode, const QString &key, const QString &window);
 
     YVQMoneyEdit *money() const { return m_money; }
+    // Add mode only: "Already Payment" (null in edit mode).
+    QRadioButton *paidButton() const { return m_paid; }
+
+public slots:
+    void resetInput() override;
 
 protected:
     QWidget *createInput(const YVQFieldSpec &field) override;
     void exchangeData(bool toRecord) override;
+    QMap<QString, QString> saveParams() const override;
 
 private:
+    void showPayment(bool shown);
+
     YVQMoneyEdit *m_money = nullptr;
+    QRadioButton *m_unpaid = nullptr;
+    QRadioButton *m_paid = nullptr;
 };
 
 #endif

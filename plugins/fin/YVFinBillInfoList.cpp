@@ -87,3 +87,43 @@ void YVFinBillInfoList::sendRequest(QString requestId, QMap<QString, QString> pa
     }
     YVQWorkflowList::sendRequest(requestId, params);
 }
+
+QString YVFinBillInfoList::lockedBecause(bool edit)
+{
+    const QString status = getCurrentRowData().value(QStringLiteral("accountStatusCd")).toString();
+    if (currentKey().isEmpty())
+        return QString();
+    if (status == QLatin1String("020001"))
+        return edit ? tr("This bill has apply to pay the monye.you can not edit.")
+                    : tr("This bill has apply to pay the monye.you can not delete.");
+    if (status == QLatin1String("030001"))
+        return edit ? tr("This bill has pass approve.you can not edit.")
+                    : tr("This bill has pass approve.you can not delete.");
+    if (status == QLatin1String("050001"))
+        return edit ? tr("This bill has already pay the monye.you can not edit.")
+                    : tr("This bill has already pay the monye.you can not delete.");
+    if (status == QLatin1String("060001"))
+        return edit ? tr("This bill has already file on.you can not edit.")
+                    : tr("This bill has already file on.you can not delete.");
+    return QString();
+}
+
+void YVFinBillInfoList::openEditWin()
+{
+    const QString refusal = lockedBecause(true);
+    if (!refusal.isEmpty()) {
+        warn(refusal, refusal);
+        return;
+    }
+    YVQWorkflowList::openEditWin();
+}
+
+void YVFinBillInfoList::deleteBaseList()
+{
+    const QString refusal = lockedBecause(false);
+    if (!refusal.isEmpty()) {
+        warn(refusal, refusal);
+        return;
+    }
+    YVQWorkflowList::deleteBaseList();
+}

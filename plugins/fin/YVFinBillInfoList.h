@@ -22,8 +22,14 @@ public:
 protected:
     QMap<QString, QString> listParams() const override;
     void sendRequest(QString requestId, QMap<QString, QString> params) override;
+    // A bill applied for, approved, paid or filed is no longer its author's to edit or delete.
+    void openEditWin() override;
+    void deleteBaseList() override;
 
 private:
+    // The refusal of an edit (or a delete) of the selected bill in its status; empty: allowed.
+    QString lockedBecause(bool edit);
+
     QComboBox *m_kind = nullptr;
     QDateEdit *m_start = nullptr;
     QDateEdit *m_end = nullptr;

@@ -317,6 +317,10 @@ YVQRecordFamily YVFinBillWorkflow::dialogFamily(const QString &window)
             .at(4, 2)
             .bytes(100)
             .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please input payment person of the account.")),
+        F::date("paymentDate", QT_TRANSLATE_NOOP("YVFinBill", "Payment Date"))
+            .at(5, 0)
+            .defaultsTo(V::today())
+            .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please select payment date of the account.")),
         F::line("payee", QT_TRANSLATE_NOOP("YVFinBill", "Accept Department"))
             .at(5, 2)
             .bytes(100)
@@ -330,10 +334,9 @@ YVQRecordFamily YVFinBillWorkflow::dialogFamily(const QString &window)
         YVQCheckSpec::notEmpty("stdName", QT_TRANSLATE_NOOP("YVFinBill", "Please select payment project.")),
         YVQCheckSpec::matches("accountCost", "^[0-9]{1,12}(\\.[0-9]{1,2})?$",
                               QT_TRANSLATE_NOOP("YVFinBill", "Please input the money of the account."))};
-    f.addParams = {{QStringLiteral("orgNo"), V::ownerShip()},
-                   {QStringLiteral("optType"), V::fixed(QStringLiteral("unpaid"))}};
+    f.addParams = {{QStringLiteral("orgNo"), V::ownerShip()}};
     f.options = YVQRecordFamily::EditSendsKey;
-    f.dialogSize = QSize(760, 330);
+    f.dialogSize = QSize(760, 360);
     f.dialog = [window](YVQAppWinBase *owner, int mode, const QString &key) -> YVQRecordDialog * {
         return new YVFinBillInfoAdd(owner, mode, key, window);
     };

@@ -28,6 +28,7 @@
 #include <QDateEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRadioButton>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -63,6 +64,11 @@ private slots:
     void editKeepsMissingDates();
     void serverRefusesOutOfTurn();
     void rightsHideAndRefuse();
+    // Last: they add bills the counts above do not hold.
+    void paymentSwitch_data();
+    void paymentSwitch();
+    void lockedBillsRefused_data();
+    void lockedBillsRefused();
 
 private:
     YVQAppMainWin *openWindow(const char *function, const char *title, const QString &ship);
@@ -337,6 +343,103 @@ void TstFinBills::editKeepsMissingDates()
     QCOMPARE(bill(QStringLiteral("ACC002")).value("invoiceDate").toString(), QString());
     QCOMPARE(bill(QStringLiteral("ACC002")).value("stdNo").toString(), QStringLiteral("FB0112"));
     QCOMPARE(bill(QStringLiteral("ACC002")).value("orgNo").toString(), QStringLiteral("S001"));
+    QVERIFY(closeAll());
+}
+
+void TstFinBills::paymentSwitch_data()
+{
+    QTest::addColumn<bool>("paid");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("payee");
+    // Not paid: the payment fields stay hidden and are not sent, whatever they hold.
+    QTest::newRow("not paid") << false << "010001"
+                              << "";
+    QTest::newRow("already paid") << true << "050001"
+                                  << "Harbour Supplies";
+}
+
+void TstFinBills::paymentSwitch()
+{
+    QFETCH(bool, paid);
+    QFETCH(QString, status);
+    QFETCH(QString, payee);
+    YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
+    QVERIFY(manage);
+    auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
+    QTRY_VERIFY_WITH_TIMEOUT(YVTestPanes::rows(bills) > 0, YVTestWaitMs);
+    auto *dialog =
+        qobject_cast<YVQRecordDialog *>(openDialog(manage, bills, "YVQSYSACTION_ADD", "YVQRecordDialog"));
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    auto *already = named<QRadioButton>(dialog, "alreadyPaid");
+    QVERIFY(already && !already->isChecked());
+    QVERIFY(dialog->input(QStringLiteral("payee"))->isHidden());
+    const QString code = QStringLiteral("BILL-P-") + QLatin1String(QTest::currentDataTag()).left(3);
+    fill(dialog, QStringLiteral("accountCd"), code);
+    fill(dialog, QStringLiteral("accountCost"), QStringLiteral("80"));
+    fill(dialog, QStringLiteral("payee"), QStringLiteral("Harbour Supplies"));
+    fill(dialog, QStringLiteral("paymentDate"), QStringLiteral("2026-05-04"));
+    dialog->takePick(QStringLiteral("stdName"), {{QStringLiteral("stdNo"), QStringLiteral("FB0112")},
+                                                 {QStringLiteral("stdName"), QStringLiteral("Provisions")}});
+    already->setChecked(paid);
+    QCOMPARE(dialog->input(QStringLiteral("payee"))->isHidden(), !paid);
+    QCOMPARE(dialog->input(QStringLiteral("paymentDate"))->isHidden(), !paid);
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!billNo(code).isEmpty(), YVTestWaitMs);
+    const QVariantMap stored = bill(billNo(code));
+    QCOMPARE(stored.value("accountStatusCd").toString(), status);
+    QCOMPARE(stored.value("payee").toString(), payee);
+    QCOMPARE(stored.value("paymentDate").toString().left(10),
+             paid ? QStringLiteral("2026-05-04") : QString());
+
+    // An edit neither shows the switch nor the payment fields.
+    QTRY_COMPARE_WITH_TIMEOUT(bills->currentKey(), billNo(code), YVTestWaitMs);
+    if (!paid) {
+        auto *edit = qobject_cast<YVQRecordDialog *>(
+            openDialog(manage, bills, "YVQSYSACTION_EDIT", "YVQRecordDialog"));
+        QVERIFY(edit);
+        QTRY_COMPARE_WITH_TIMEOUT(state(edit), 2, YVTestWaitMs);
+        QVERIFY(!named<QRadioButton>(edit, "alreadyPaid"));
+        QVERIFY(edit->input(QStringLiteral("payee"))->isHidden());
+    }
+    QVERIFY(closeAll());
+}
+
+void TstFinBills::lockedBillsRefused_data()
+{
+    QTest::addColumn<QString>("bill");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("edit approved") << "BILL-2026-019"
+                                   << "YVQSYSACTION_EDIT"
+                                   << "This bill has pass approve.you can not edit.";
+    QTest::newRow("delete submitted") << "BILL-2026-017"
+                                      << "YVQSYSACTION_DEL"
+                                      << "This bill has apply to pay the monye.you can not delete.";
+    QTest::newRow("delete filed") << "BILL-2026-022"
+                                  << "YVQSYSACTION_DEL"
+                                  << "This bill has already file on.you can not delete.";
+}
+
+void TstFinBills::lockedBillsRefused()
+{
+    QFETCH(QString, bill);
+    QFETCH(QString, action);
+    QFETCH(QString, refusal);
+    YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
+    QVERIFY(manage);
+    auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
+    named<QDateEdit>(bills, "startDate")->setDate(QDate(2000, 1, 1));
+    bills->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(bills, bill), YVTestWaitMs);
+    const int children = manage->childWins().size();
+    const auto before = m_env.server()->records(QStringLiteral("fin_account_info"));
+    YVQDialogSeam::reset();
+    YVTestPanes::action(bills, action.toLatin1().constData())->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, refusal);
+    QCOMPARE(manage->childWins().size(), children);
+    QVERIFY(!bills->requests()->isWaiting(QStringLiteral("YVFinBillInfoList_DelBillInfo")));
+    QCOMPARE(m_env.server()->records(QStringLiteral("fin_account_info")), before);
     QVERIFY(closeAll());
 }
 

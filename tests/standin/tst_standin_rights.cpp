@@ -70,6 +70,14 @@ const QMap<QString, QMap<QString, QString>> kCrtParams = {
 // The finance bill moves, each from a demo bill in the status it leaves (the check routes run in
 // this order on one bill: checked, then filed).
 const QMap<QString, QMap<QString, QString>> kFinParams = {
+    {"YVFinBillInfoAdd_AddBill",
+     {{"TDto.accountCd", "BILL-PROBE"},
+      {"TDto.orgNo", "S001"},
+      {"TDto.stdNo", "FB0111"},
+      {"TDto.accountCost", "10"}}},
+    {"YVFinBillInfoAdd_EditBill",
+     {{"accountNo", "ACC004"}, {"stdNo", "FB0112"}, {"accountCost", "20"}, {"memo", "Probe"}}},
+    {"YVFinBillInfoList_DelBillInfo", {{"accountNo", "ACC000"}}},
     {"YVFinBillInfoList_applyPayment", {{"accountNo", "ACC002"}}},
     {"YVFinBillApprovalEdit_billApproval",
      {{"accountNo", "ACC009"}, {"approveFlag", "true"}, {"workItemId", "WI-ACC009"}, {"comment", "Agreed"}}},

@@ -358,6 +358,17 @@
     </message>
 </context>
 <context>
+    <name>YVFinBillInfoAdd</name>
+    <message>
+        <source>Not Payment</source>
+        <translation>未付款</translation>
+    </message>
+    <message>
+        <source>Already Payment</source>
+        <translation>已付款</translation>
+    </message>
+</context>
+<context>
     <name>YVFinBillInfoList</name>
     <message>
         <source>Business Date</source>
@@ -390,6 +401,38 @@
     <message>
         <source>Please choose a start date before the end date.</source>
         <translation>请选择早于结束日期的开始日期。</translation>
+    </message>
+    <message>
+        <source>This bill has apply to pay the monye.you can not edit.</source>
+        <translation>该账单已申请付款，不能编辑。</translation>
+    </message>
+    <message>
+        <source>This bill has apply to pay the monye.you can not delete.</source>
+        <translation>该账单已申请付款，不能删除。</translation>
+    </message>
+    <message>
+        <source>This bill has pass approve.you can not edit.</source>
+        <translation>该账单已审批通过，不能编辑。</translation>
+    </message>
+    <message>
+        <source>This bill has pass approve.you can not delete.</source>
+        <translation>该账单已审批通过，不能删除。</translation>
+    </message>
+    <message>
+        <source>This bill has already pay the monye.you can not edit.</source>
+        <translation>该账单已付款，不能编辑。</translation>
+    </message>
+    <message>
+        <source>This bill has already pay the monye.you can not delete.</source>
+        <translation>该账单已付款，不能删除。</translation>
+    </message>
+    <message>
+        <source>This bill has already file on.you can not edit.</source>
+        <translation>该账单已归档，不能编辑。</translation>
+    </message>
+    <message>
+        <source>This bill has already file on.you can not delete.</source>
+        <translation>该账单已归档，不能删除。</translation>
     </message>
 </context>
 <context>

@@ -358,6 +358,17 @@
     </message>
 </context>
 <context>
+    <name>YVFinBillInfoAdd</name>
+    <message>
+        <source>Not Payment</source>
+        <translation>Not Payment</translation>
+    </message>
+    <message>
+        <source>Already Payment</source>
+        <translation>Already Payment</translation>
+    </message>
+</context>
+<context>
     <name>YVFinBillInfoList</name>
     <message>
         <source>Business Date</source>
@@ -390,6 +401,38 @@
     <message>
         <source>Please choose a start date before the end date.</source>
         <translation>Please choose a start date before the end date.</translation>
+    </message>
+    <message>
+        <source>This bill has apply to pay the monye.you can not edit.</source>
+        <translation>This bill has apply to pay the monye.you can not edit.</translation>
+    </message>
+    <message>
+        <source>This bill has apply to pay the monye.you can not delete.</source>
+        <translation>This bill has apply to pay the monye.you can not delete.</translation>
+    </message>
+    <message>
+        <source>This bill has pass approve.you can not edit.</source>
+        <translation>This bill has pass approve.you can not edit.</translation>
+    </message>
+    <message>
+        <source>This bill has pass approve.you can not delete.</source>
+        <translation>This bill has pass approve.you can not delete.</translation>
+    </message>
+    <message>
+        <source>This bill has already pay the monye.you can not edit.</source>
+        <translation>This bill has already pay the monye.you can not edit.</translation>
+    </message>
+    <message>
+        <source>This bill has already pay the monye.you can not delete.</source>
+        <translation>This bill has already pay the monye.you can not delete.</translation>
+    </message>
+    <message>
+        <source>This bill has already file on.you can not edit.</source>
+        <translation>This bill has already file on.you can not edit.</translation>
+    </message>
+    <message>
+        <source>This bill has already file on.you can not delete.</source>
+        <translation>This bill has already file on.you can not delete.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,261 @@
+// The stand-in's bill routes spoken to directly, as a client that skips its own checks would: a
+// bill is added, edited and deleted only in the statuses that allow it, never with the columns the
+// server keeps (status, check, work item, ship, company), and only on a concrete budget item.
+#include "YVStandinServer.h"
+#include "YVTestStandin.h"
+
+#include <QtTest>
+
+namespace {
+using Params = YVTestStandin::Params;
+
+const QString kBills = QStringLiteral("fin_account_info");
+
+// "name=value;name=value"
+Params paramsOf(const QString &text)
+{
+    Params params;
+    for (const QString &pair : text.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        params.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    return params;
+}
+
+const char *const kNewBill = "TDto.accountCd=BILL-S-%1;TDto.orgNo=S001;TDto.stdNo=FB0111;"
+                             "TDto.accountCost=250.5;TDto.unitNo=100801;TDto.businessDate=2026-04-01";
+} // namespace
+
+class TstStandinFin : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void editAndDeleteByStatus_data();
+    void editAndDeleteByStatus();
+    void addKeepsTheServersColumns_data();
+    void addKeepsTheServersColumns();
+
+private:
+    QVariantMap billByCode(const QString &accountCd) const
+    {
+        for (const QVariantMap &row : m_standin->records(kBills)) {
+            if (row.value(QStringLiteral("accountCd")).toString() == accountCd)
+                return row;
+        }
+        return {};
+    }
+
+    YVTestStandin m_standin;
+};
+
+void TstStandinFin::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_standin.start(&error), qPrintable(error));
+}
+
+void TstStandinFin::cleanupTestCase()
+{
+    m_standin.stop();
+}
+
+void TstStandinFin::editAndDeleteByStatus_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("bill");
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("errorCode"); // empty: accepted
+    QTest::addColumn<QString>("column");    // of the stored bill afterwards (gone: empty)
+    QTest::addColumn<QString>("value");
+
+    const QString edit = QStringLiteral("YVFinBillInfoAdd_EditBill");
+    const QString del = QStringLiteral("YVFinBillInfoList_DelBillInfo");
+    const QString wrong = QStringLiteral("tiv-standin-fin-wrongStatus");
+    // Demo bills: ACC002 new, ACC004 check error, ACC001 submitted to the administrator, ACC007
+    // submitted to another approver, ACC003 approved, ACC005 paid, ACC006 filed.
+    QTest::newRow("edit a new bill") << "admin" << edit << "ACC002"
+                                     << "memo=Fixed;stdNo=FB0112;accountCost=12"
+                                     << ""
+                                     << "memo"
+                                     << "Fixed";
+    QTest::newRow("edit writes no status, check, work item, ship or company")
+        << "admin" << edit << "ACC002"
+        << "memo=Again;stdNo=FB0112;accountCost=12;accountStatusCd=060001;collateCd=040001;"
+           "workHolder=U002;orgNo=S002;companyNo=C002;applyUserNo=U002"
+        << ""
+        << "accountStatusCd"
+        << "010001";
+    QTest::newRow("edit a bill back from a failed check") << "admin" << edit << "ACC004"
+                                                          << "memo=Corrected;stdNo=FB0112;accountCost=12"
+                                                          << ""
+                                                          << "memo"
+                                                          << "Corrected";
+    QTest::newRow("the approver edits the bill waiting for him")
+        << "admin" << edit << "ACC001"
+        << "memo=Checked;stdNo=FB0111;accountCost=15800.5"
+        << ""
+        << "memo"
+        << "Checked";
+    QTest::newRow("a bill waiting for another approver")
+        << "admin" << edit << "ACC007"
+        << "memo=X;stdNo=FB0211;accountCost=1" << wrong << "memo"
+        << "";
+    QTest::newRow("edit an approved bill") << "admin" << edit << "ACC003"
+                                           << "memo=X;stdNo=FB0121;accountCost=1" << wrong << "memo"
+                                           << "";
+    QTest::newRow("edit a paid bill") << "admin" << edit << "ACC005"
+                                      << "memo=X;stdNo=FB0121;accountCost=1" << wrong << "memo"
+                                      << "";
+    QTest::newRow("edit a filed bill") << "admin" << edit << "ACC006"
+                                       << "memo=X;stdNo=FB0111;accountCost=1" << wrong << "memo"
+                                       << "";
+    QTest::newRow("edit onto a group of items") << "admin" << edit << "ACC002"
+                                                << "stdNo=FB0100;accountCost=12"
+                                                << "tiv-standin-fin-item"
+                                                << "stdNo"
+                                                << "FB0112";
+    QTest::newRow("edit with an amount that is no sum of yuan") << "admin" << edit << "ACC002"
+                                                                << "stdNo=FB0112;accountCost=1e5"
+                                                                << "tiv-standin-fin-money"
+                                                                << "accountCost"
+                                                                << "12";
+    QTest::newRow("edit without the edit right") << "officer" << edit << "ACC002"
+                                                 << "memo=X;stdNo=FB0112;accountCost=12"
+                                                 << "tiv-standin-right-missing"
+                                                 << "memo"
+                                                 << "Again";
+    QTest::newRow("delete an approved bill") << "admin" << del << "ACC003"
+                                             << "" << wrong << "accountStatusCd"
+                                             << "030001";
+    QTest::newRow("delete a submitted bill") << "admin" << del << "ACC001"
+                                             << "" << wrong << "accountStatusCd"
+                                             << "020001";
+    QTest::newRow("delete a paid bill") << "admin" << del << "ACC005"
+                                        << "" << wrong << "accountStatusCd"
+                                        << "050001";
+    QTest::newRow("delete a bill back from a failed check") << "admin" << del << "ACC004"
+                                                            << ""
+                                                            << ""
+                                                            << "accountStatusCd"
+                                                            << "";
+}
+
+void TstStandinFin::editAndDeleteByStatus()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, service);
+    QFETCH(QString, bill);
+    QFETCH(QString, params);
+    QFETCH(QString, errorCode);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    const bool admin = login == QLatin1String("admin");
+    QVERIFY(m_standin
+                .login(QStringLiteral("C001-") + login,
+                       admin ? YVTestStandin::adminPassword() : YVTestStandin::officerPassword())
+                .ok());
+    const QVariantMap before = m_standin->record(kBills, bill);
+    Params sent = paramsOf(params);
+    sent.insert(QStringLiteral("accountNo"), bill);
+    const YVTestAnswer answer = m_standin.post(QStringLiteral("fin"), service, QString(), sent);
+    QCOMPARE(answer.errorCode, errorCode);
+    const QVariantMap after = m_standin->record(kBills, bill);
+    if (!errorCode.isEmpty()) {
+        QCOMPARE(after, before);
+        return;
+    }
+    QCOMPARE(after.value(column).toString(), value);
+    if (!after.isEmpty()) {
+        for (const char *kept : {"collateCd", "workHolder", "workItemId", "orgNo", "companyNo", "applyUserNo",
+                                 "accountStatusCd"})
+            QCOMPARE(after.value(QLatin1String(kept)), before.value(QLatin1String(kept)));
+    }
+}
+
+void TstStandinFin::addKeepsTheServersColumns_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("errorCode"); // empty: stored
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("paymentDate");
+
+    QTest::newRow("unpaid, whatever status it names")
+        << "admin"
+        << "optType=unpaid;TDto.accountStatusCd=060001;TDto.collateCd=040001;TDto.companyNo=C002;"
+           "TDto.paymentDate=2026-04-02"
+        << ""
+        << "010001"
+        << "";
+    QTest::newRow("already paid: waits for its check")
+        << "admin"
+        << "optType=paid;TDto.payee=Port agent;TDto.paymentPsn=Master;TDto.paymentDate=2026-04-02"
+        << ""
+        << "050001"
+        << "2026-04-02";
+    QTest::newRow("already paid without a payment date") << "admin"
+                                                         << "optType=paid;TDto.payee=Port agent"
+                                                         << "tiv-standin-fin-paymentDate"
+                                                         << ""
+                                                         << "";
+    QTest::newRow("already paid by a user who may not pay") << "officer"
+                                                            << "optType=paid;TDto.paymentDate=2026-04-02"
+                                                            << "tiv-standin-right-missing"
+                                                            << ""
+                                                            << "";
+    QTest::newRow("a group of items") << "admin"
+                                      << "optType=unpaid;TDto.stdNo=FB0200"
+                                      << "tiv-standin-fin-item"
+                                      << ""
+                                      << "";
+    QTest::newRow("an item of no budget") << "admin"
+                                          << "optType=unpaid;TDto.stdNo=NOITEM"
+                                          << "tiv-standin-fin-item"
+                                          << ""
+                                          << "";
+    QTest::newRow("a ship of no company's fleet") << "admin"
+                                                  << "optType=unpaid;TDto.orgNo=S999"
+                                                  << "tiv-standin-fin-ship"
+                                                  << ""
+                                                  << "";
+}
+
+void TstStandinFin::addKeepsTheServersColumns()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, params);
+    QFETCH(QString, errorCode);
+    QFETCH(QString, status);
+    QFETCH(QString, paymentDate);
+    const bool admin = login == QLatin1String("admin");
+    QVERIFY(m_standin
+                .login(QStringLiteral("C001-") + login,
+                       admin ? YVTestStandin::adminPassword() : YVTestStandin::officerPassword())
+                .ok());
+    const QString code = QString::fromLatin1(QTest::currentDataTag()).left(20).trimmed();
+    Params sent = paramsOf(QString::fromLatin1(kNewBill).arg(code));
+    const Params extra = paramsOf(params);
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        sent.insert(it.key(), it.value());
+    const YVTestAnswer answer =
+        m_standin.post(QStringLiteral("fin"), QStringLiteral("YVFinBillInfoAdd_AddBill"),
+                       QStringLiteral("finAccountInfo"), sent);
+    QCOMPARE(answer.errorCode, errorCode);
+    const QVariantMap stored = billByCode(QStringLiteral("BILL-S-") + code);
+    if (!errorCode.isEmpty()) {
+        QVERIFY(stored.isEmpty());
+        return;
+    }
+    QCOMPARE(answer.record().value(QStringLiteral("accountNo")), stored.value(QStringLiteral("accountNo")));
+    QCOMPARE(stored.value(QStringLiteral("accountStatusCd")).toString(), status);
+    QCOMPARE(stored.value(QStringLiteral("collateCd")).toString(), QStringLiteral("010001"));
+    QCOMPARE(stored.value(QStringLiteral("companyNo")).toString(), QStringLiteral("C001"));
+    QCOMPARE(stored.value(QStringLiteral("orgNo")).toString(), QStringLiteral("S001"));
+    QCOMPARE(stored.value(QStringLiteral("paymentDate")).toString().left(10), paymentDate);
+    QCOMPARE(stored.value(QStringLiteral("accountCost")).toDouble(), 250.5);
+}
+
+QTEST_MAIN(TstStandinFin)
+#include "tst_standin_fin.moc"
