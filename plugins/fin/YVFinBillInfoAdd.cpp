@@ -2,7 +2,10 @@
 
 #include "YVFinBillWorkflow.h"
 
+#include "YVQAppMainWin.h"
+#include "YVQClock.h"
 #include "YVQMoneyEdit.h"
+#include "YVQWorkbench.h"
 
 #include "YVQLabel.h"
 #include "YVQLineEdit.h"
@@ -17,10 +20,27 @@
 namespace {
 const QStringList kPayment = {QStringLiteral("payee"), QStringLiteral("paymentPsn"),
                               QStringLiteral("paymentDate")};
+
+// The code a new bill is proposed under, "BILL-<ship>-<yyyyMMddhhmmss>", made once per dialog so
+// that a reset brings the same code back.
+QMap<QString, QString> billContext(YVQAppWinBase *owner, int mode)
+{
+    if (mode != YVQRecordDialog::AddMode)
+        return {};
+    QString ship;
+    if (auto *window = qobject_cast<YVQAppMainWin *>(owner))
+        ship = window->getShipNo();
+    if (ship.isEmpty() && YVQWorkbench::instance())
+        ship = YVQWorkbench::instance()->getShipNo();
+    const QString code =
+        YVQClock::documentNumber(YVFinBillInfoAdd::tr("BILL-") + ship + YVFinBillInfoAdd::tr("-"));
+    return {{QStringLiteral("billCode"), code}};
 }
+} // namespace
 
 YVFinBillInfoAdd::YVFinBillInfoAdd(YVQAppWinBase *owner, int mode, const QString &key, const QString &window)
-    : YVQRecordDialog(owner, owner, mode, key, YVFinBillWorkflow::dialogFamily(window), Deferred)
+    : YVQRecordDialog(owner, owner, mode, key, YVFinBillWorkflow::dialogFamily(window), Deferred,
+                      billContext(owner, mode))
 {
     setUp();
     if (m_money) {

@@ -285,6 +285,7 @@ YVQRecordFamily YVFinBillWorkflow::dialogFamily(const QString &window)
         F::line("accountCd", QT_TRANSLATE_NOOP("YVFinBill", "Account Code"))
             .at(0, 0)
             .bytes(100)
+            .defaultsTo(V::context(QStringLiteral("billCode")))
             .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please input code of the account.")),
         F::date("businessDate", QT_TRANSLATE_NOOP("YVFinBill", "Business Date"))
             .at(0, 2)

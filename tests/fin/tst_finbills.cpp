@@ -374,6 +374,13 @@ void TstFinBills::paymentSwitch()
     auto *already = named<QRadioButton>(dialog, "alreadyPaid");
     QVERIFY(already && !already->isChecked());
     QVERIFY(dialog->input(QStringLiteral("payee"))->isHidden());
+    // The code proposed names the ship and the moment; a reset brings the same code back.
+    const QString proposed = value(dialog, QStringLiteral("accountCd"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^BILL-S001-[0-9]{14}$")).match(proposed).hasMatch(),
+             qPrintable(proposed));
+    fill(dialog, QStringLiteral("accountCd"), QStringLiteral("typed"));
+    dialog->resetInput();
+    QCOMPARE(value(dialog, QStringLiteral("accountCd")), proposed);
     const QString code = QStringLiteral("BILL-P-") + QLatin1String(QTest::currentDataTag()).left(3);
     fill(dialog, QStringLiteral("accountCd"), code);
     fill(dialog, QStringLiteral("accountCost"), QStringLiteral("80"));

@@ -367,6 +367,14 @@
         <source>Already Payment</source>
         <translation>已付款</translation>
     </message>
+    <message>
+        <source>BILL-</source>
+        <translation>BILL-</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
 </context>
 <context>
     <name>YVFinBillInfoList</name>
