@@ -26,6 +26,7 @@ YVQPickerSpec YVFinBudgetItemPicker::spec()
     s.textContext = "YVFinBudgetItemPicker";
     s.title = QStringLiteral(QT_TRANSLATE_NOOP("YVFinBudgetItemPicker", "Fin Budget Item"));
     s.size = QSize(420, 460);
+    s.okText = QStringLiteral(QT_TRANSLATE_NOOP("YVFinBudgetItemPicker", "OK"));
     s.list = YVQPickerSpec::familyList(items, QStringLiteral("finBudgetItemList"));
     s.handBack = {QStringLiteral("stdNo"), QStringLiteral("stdName")};
     // A group gathers items; bills and expenses are booked on an item only.

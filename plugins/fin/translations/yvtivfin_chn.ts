@@ -491,6 +491,10 @@
         <source>Please select concrete fin item</source>
         <translation>请选择具体的预算科目（不能选科目组）</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>YVQMoneyEdit</name>

@@ -491,6 +491,10 @@
         <source>Please select concrete fin item</source>
         <translation>Please select concrete fin item</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>YVQMoneyEdit</name>
