@@ -1,4 +1,5 @@
 #include "StandinPsnOperations.h"
+#include "StandinPsnRecordOperations.h"
 
 #include "StandinListing.h"
 #include "StandinOperations.h"
@@ -323,4 +324,5 @@ void StandinPsnOperations::registerOperations(StandinOperations &operations)
     operations.add("psn.addShipDept", addShipDept);
     operations.add("psn.editUnit", editUnit);
     operations.add("psn.deleteUnit", deleteUnit);
+    StandinPsnRecordOperations::registerOperations(operations);
 }

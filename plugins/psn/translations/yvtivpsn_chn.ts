@@ -209,6 +209,176 @@
     </message>
 </context>
 <context>
+    <name>YVPsnFamilyAdd</name>
+    <message>
+        <source>Add Family Member.</source>
+        <translation>添加家庭成员</translation>
+    </message>
+    <message>
+        <source>Edit Family Member.</source>
+        <translation>编辑家庭成员</translation>
+    </message>
+    <message>
+        <source>A piece of family member info has been added successfully.</source>
+        <translation>家庭成员信息添加成功。</translation>
+    </message>
+    <message>
+        <source>A piece of family member info has been edited successfully.</source>
+        <translation>家庭成员信息编辑成功。</translation>
+    </message>
+    <message>
+        <source>MemberName</source>
+        <translation>成员姓名</translation>
+    </message>
+    <message>
+        <source>Please input Family Member Name 100.</source>
+        <translation>请输入家庭成员姓名（100字节以内）。</translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation>关系</translation>
+    </message>
+    <message>
+        <source>Please select Family Member Relation.</source>
+        <translation>请选择家庭成员关系。</translation>
+    </message>
+    <message>
+        <source>MemberSex</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Please Select Family Member Sex.</source>
+        <translation>请选择家庭成员性别。</translation>
+    </message>
+    <message>
+        <source>PolicitalStatus</source>
+        <translation>政治面貌</translation>
+    </message>
+    <message>
+        <source>Please Select Family Member Policital Status.</source>
+        <translation>请选择家庭成员政治面貌。</translation>
+    </message>
+    <message>
+        <source>FamilyBorn</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Please Select Family Member Born Date.</source>
+        <translation>请选择家庭成员出生日期。</translation>
+    </message>
+    <message>
+        <source>FamilyID</source>
+        <translation>身份证号</translation>
+    </message>
+    <message>
+        <source>Please input Family Member ID. 100</source>
+        <translation>请输入家庭成员身份证号（100字节以内）。</translation>
+    </message>
+    <message>
+        <source>WorkPlace</source>
+        <translation>工作单位</translation>
+    </message>
+    <message>
+        <source>Please input Family Member Work Place.100</source>
+        <translation>请输入家庭成员工作单位（100字节以内）。</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>职务</translation>
+    </message>
+    <message>
+        <source>Please input Family Member Post.100</source>
+        <translation>请输入家庭成员职务（100字节以内）。</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>Please input Family Member Phone.100</source>
+        <translation>请输入家庭成员电话（100字节以内）。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please Input Memo.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please Input MemberName .</source>
+        <translation>请输入成员姓名。</translation>
+    </message>
+    <message>
+        <source>MemberName can not be null.</source>
+        <translation>成员姓名不能为空。</translation>
+    </message>
+    <message>
+        <source>Please input the Right Date.</source>
+        <translation>请输入正确的日期。</translation>
+    </message>
+    <message>
+        <source>The FamilyBorn can&apos;t be more than today&apos;s Date.</source>
+        <translation>出生日期必须早于今天。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnFamilyList</name>
+    <message>
+        <source>memberName</source>
+        <translation>成员姓名</translation>
+    </message>
+    <message>
+        <source>kinshipName</source>
+        <translation>关系</translation>
+    </message>
+    <message>
+        <source>sexName</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>policitalStatusName</source>
+        <translation>政治面貌</translation>
+    </message>
+    <message>
+        <source>workOrg</source>
+        <translation>工作单位</translation>
+    </message>
+    <message>
+        <source>duties</source>
+        <translation>职务</translation>
+    </message>
+    <message>
+        <source>memberId</source>
+        <translation>身份证号</translation>
+    </message>
+    <message>
+        <source>birthday</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>memberTel</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>Please select a piece of member info to edit.</source>
+        <translation>请选择要编辑的家庭成员。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of member info to delete.</source>
+        <translation>请选择要删除的家庭成员。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of member info ?</source>
+        <translation>确定要删除这条家庭成员信息吗？</translation>
+    </message>
+    <message>
+        <source>A pice of member info delete successfully.</source>
+        <translation>家庭成员信息删除成功。</translation>
+    </message>
+</context>
+<context>
     <name>YVPsnFleetDeptAdd</name>
     <message>
         <source>Add Fleet</source>
@@ -856,6 +1026,371 @@
         <source>Psn. Info Detail</source>
         <translation>员工详情</translation>
     </message>
+    <message>
+        <source>Psn. TrainingExpList</source>
+        <translation>培训经历</translation>
+    </message>
+    <message>
+        <source>Psn. RewardPunishmentList</source>
+        <translation>奖惩记录</translation>
+    </message>
+    <message>
+        <source>Psn. FamilyList</source>
+        <translation>家庭成员</translation>
+    </message>
+    <message>
+        <source>Psn. SingalementList</source>
+        <translation>体貌特征</translation>
+    </message>
+    <message>
+        <source>Psn. Salary List</source>
+        <translation>工资</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnRewardPunishmentAdd</name>
+    <message>
+        <source>Add Reward Punishment Info.</source>
+        <translation>添加奖惩信息</translation>
+    </message>
+    <message>
+        <source>Edit Reward Punishment Info.</source>
+        <translation>编辑奖惩信息</translation>
+    </message>
+    <message>
+        <source>A piece of reward punishment info has been added successfully.</source>
+        <translation>奖惩信息添加成功。</translation>
+    </message>
+    <message>
+        <source>A piece of reward punishment info has been edited successfully.</source>
+        <translation>奖惩信息编辑成功。</translation>
+    </message>
+    <message>
+        <source>RewardPunishmentType</source>
+        <translation>奖惩类型</translation>
+    </message>
+    <message>
+        <source>Please select Reward Punishment Type.</source>
+        <translation>请选择奖惩类型。</translation>
+    </message>
+    <message>
+        <source>RewardPunishmentDate</source>
+        <translation>奖惩日期</translation>
+    </message>
+    <message>
+        <source>Please Select Reward Punishment Date.</source>
+        <translation>请选择奖惩日期。</translation>
+    </message>
+    <message>
+        <source>RewardPunishmentReason</source>
+        <translation>奖惩原因</translation>
+    </message>
+    <message>
+        <source>Please input Reward Punishment Reason.1024</source>
+        <translation>请输入奖惩原因（1024字节以内）。</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Please input Reward Punishment Organization.100</source>
+        <translation>请输入奖惩单位（100字节以内）。</translation>
+    </message>
+    <message>
+        <source>Desc</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Please Input Reward Punishment Desc.1024</source>
+        <translation>请输入奖惩描述（1024字节以内）。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please Input Reward Punishment Memo.</source>
+        <translation>请输入奖惩备注。</translation>
+    </message>
+    <message>
+        <source>Please Select RewardPunishmentType .</source>
+        <translation>请选择奖惩类型。</translation>
+    </message>
+    <message>
+        <source>RewardPunishmentType can not be null.</source>
+        <translation>奖惩类型不能为空。</translation>
+    </message>
+    <message>
+        <source>Reward Punishment  date can late today.</source>
+        <translation>奖惩日期不能晚于今天。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnRewardPunishmentList</name>
+    <message>
+        <source>rpTypeName</source>
+        <translation>奖惩类型</translation>
+    </message>
+    <message>
+        <source>psnRpDate</source>
+        <translation>奖惩日期</translation>
+    </message>
+    <message>
+        <source>psnRpCause</source>
+        <translation>奖惩原因</translation>
+    </message>
+    <message>
+        <source>psnRpOrg</source>
+        <translation>奖惩单位</translation>
+    </message>
+    <message>
+        <source>reliefPDate</source>
+        <translation>解除日期</translation>
+    </message>
+    <message>
+        <source>reliefPCause</source>
+        <translation>解除原因</translation>
+    </message>
+    <message>
+        <source>Please select a piece of rewardPunishment  info to edit.</source>
+        <translation>请选择要编辑的奖惩信息。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of rewardPunishment  info to delete.</source>
+        <translation>请选择要删除的奖惩信息。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of rewardPunishment info ?</source>
+        <translation>确定要删除这条奖惩信息吗？</translation>
+    </message>
+    <message>
+        <source>A pice of rewardPunishment info delete successfully.</source>
+        <translation>奖惩信息删除成功。</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>解除</translation>
+    </message>
+    <message>
+        <source>Please select a piece of rewardPunishment  info to relief.</source>
+        <translation>请选择要解除的奖惩信息。</translation>
+    </message>
+    <message>
+        <source>This  piece of rewardPunishment  info to has already relief.</source>
+        <translation>该奖惩信息已经解除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnRewardPunishmentRelief</name>
+    <message>
+        <source>Relief Reward Punishment Info.</source>
+        <translation>解除处分</translation>
+    </message>
+    <message>
+        <source>A piece of reward punishment info has been edited successfully.</source>
+        <translation>奖惩信息编辑成功。</translation>
+    </message>
+    <message>
+        <source>BackDate</source>
+        <translation>解除日期</translation>
+    </message>
+    <message>
+        <source>Please Select Reward Punishment Back Date.</source>
+        <translation>请选择解除日期。</translation>
+    </message>
+    <message>
+        <source>BackReason</source>
+        <translation>解除原因</translation>
+    </message>
+    <message>
+        <source>Please input Reward Punishment Back Reason.1024</source>
+        <translation>请输入解除原因（1024字节以内）。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please Input Reward Punishment Memo.</source>
+        <translation>请输入奖惩备注。</translation>
+    </message>
+    <message>
+        <source>Reward Punishment  date can not be null.</source>
+        <translation>解除日期不能为空。</translation>
+    </message>
+    <message>
+        <source>Relief Punishment  date can early than Reward Punishment Date.</source>
+        <translation>解除日期不能早于奖惩日期。</translation>
+    </message>
+    <message>
+        <source>Reward Punishment  reason can not be null.</source>
+        <translation>解除原因不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSalaryAdd</name>
+    <message>
+        <source>Add Salary.</source>
+        <translation>添加工资</translation>
+    </message>
+    <message>
+        <source>Edit Salary.</source>
+        <translation>编辑工资</translation>
+    </message>
+    <message>
+        <source>A piece of salary information has been added successfully.</source>
+        <translation>工资信息添加成功。</translation>
+    </message>
+    <message>
+        <source>A piece of salary information has been edited successfully.</source>
+        <translation>工资信息编辑成功。</translation>
+    </message>
+    <message>
+        <source>SalaryType</source>
+        <translation>工资类型</translation>
+    </message>
+    <message>
+        <source>Please select employ Salary Type.</source>
+        <translation>请选择工资类型。</translation>
+    </message>
+    <message>
+        <source>SalarySendDate</source>
+        <translation>发放日期</translation>
+    </message>
+    <message>
+        <source>Please Select employ Salary Send Date.</source>
+        <translation>请选择工资发放日期。</translation>
+    </message>
+    <message>
+        <source>SalaryAmount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Please input employ Salary Amount.</source>
+        <translation>请输入工资金额。</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <source>Please select the currency of the salary.</source>
+        <translation>请选择工资币种。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please Input Salary send Memo.</source>
+        <translation>请输入工资发放备注。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSalaryList</name>
+    <message>
+        <source>wageTypeCd</source>
+        <translation>类型代码</translation>
+    </message>
+    <message>
+        <source>wageTypeName</source>
+        <translation>工资类型</translation>
+    </message>
+    <message>
+        <source>wageAmount</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>unitName</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>nextWageDate</source>
+        <translation>下次发放日期</translation>
+    </message>
+    <message>
+        <source>Please select a piece of salary info to edit.</source>
+        <translation>请选择要编辑的工资信息。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of salary info to delete.</source>
+        <translation>请选择要删除的工资信息。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of salary info ?</source>
+        <translation>确定要删除这条工资信息吗？</translation>
+    </message>
+    <message>
+        <source>A pice of salary info delete successfully.</source>
+        <translation>工资信息删除成功。</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发放</translation>
+    </message>
+    <message>
+        <source>SalarySendList</source>
+        <translation>发放记录</translation>
+    </message>
+    <message>
+        <source>Please select a piece of salary info to send.</source>
+        <translation>请选择要发放的工资。</translation>
+    </message>
+    <message>
+        <source>Pay the wage &quot;%1&quot; of %2 %3 to %4 now?</source>
+        <translation>现在向 %4 发放工资“%1”：%2 %3？</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Please select a  employ info to check salary send history info.</source>
+        <translation>请先选择员工再查看工资发放记录。</translation>
+    </message>
+    <message>
+        <source>This kind of Salary been send successfully.</source>
+        <translation>工资发放成功。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSalaryParollList</name>
+    <message>
+        <source>empName</source>
+        <translation>员工姓名</translation>
+    </message>
+    <message>
+        <source>wageTypeName</source>
+        <translation>工资类型</translation>
+    </message>
+    <message>
+        <source>wageTypeNameEn</source>
+        <translation>工资类型（英文）</translation>
+    </message>
+    <message>
+        <source>provideAmount</source>
+        <translation>发放金额</translation>
+    </message>
+    <message>
+        <source>unitName</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>provideDate</source>
+        <translation>发放日期</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSalaryParollSelect</name>
+    <message>
+        <source>Salary Send List.</source>
+        <translation>工资发放记录</translation>
+    </message>
 </context>
 <context>
     <name>YVPsnSelectWin</name>
@@ -1491,6 +2026,226 @@
     <message>
         <source>Remark</source>
         <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSingalementAdd</name>
+    <message>
+        <source>Add Singalement.</source>
+        <translation>添加体貌特征</translation>
+    </message>
+    <message>
+        <source>Edit Singalement.</source>
+        <translation>编辑体貌特征</translation>
+    </message>
+    <message>
+        <source>A piece of Singalement info has been added successfully.</source>
+        <translation>体貌特征添加成功。</translation>
+    </message>
+    <message>
+        <source>A piece of Singalement info has been edited successfully.</source>
+        <translation>体貌特征编辑成功。</translation>
+    </message>
+    <message>
+        <source>SingalementType</source>
+        <translation>特征类型</translation>
+    </message>
+    <message>
+        <source>Please select Singalement Type.</source>
+        <translation>请选择特征类型。</translation>
+    </message>
+    <message>
+        <source>Singalement</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Please input Singalement.   </source>
+        <translation>请输入特征数值。</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Please select a SingalementType.</source>
+        <translation>请选择特征类型。</translation>
+    </message>
+    <message>
+        <source>Please select a SingalementType.SingalementType can not be null.</source>
+        <translation>请选择特征类型。特征类型不能为空。</translation>
+    </message>
+    <message>
+        <source>Please input Singalement.</source>
+        <translation>请输入特征数值。</translation>
+    </message>
+    <message>
+        <source>Please input Singalement.Singalement can not be null.</source>
+        <translation>请输入特征数值。特征数值不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSingalementList</name>
+    <message>
+        <source>empName</source>
+        <translation>员工姓名</translation>
+    </message>
+    <message>
+        <source>looksTypeName</source>
+        <translation>特征类型</translation>
+    </message>
+    <message>
+        <source>looksValue</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>unitName</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Please select a piece of singalement info to edit.</source>
+        <translation>请选择要编辑的体貌特征。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of singalement info to delete.</source>
+        <translation>请选择要删除的体貌特征。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of singalement info ?</source>
+        <translation>确定要删除这条体貌特征吗？</translation>
+    </message>
+    <message>
+        <source>A pice of singalement info delete successfully.</source>
+        <translation>体貌特征删除成功。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnTrainingExpAdd</name>
+    <message>
+        <source>Add Train Experience.</source>
+        <translation>添加培训经历</translation>
+    </message>
+    <message>
+        <source>Edit Train Experience.</source>
+        <translation>编辑培训经历</translation>
+    </message>
+    <message>
+        <source>A piece of employ training information has been added successfully.</source>
+        <translation>培训经历添加成功。</translation>
+    </message>
+    <message>
+        <source>A piece of employ training information has been edited successfully.</source>
+        <translation>培训经历编辑成功。</translation>
+    </message>
+    <message>
+        <source>TrainName</source>
+        <translation>培训名称</translation>
+    </message>
+    <message>
+        <source>Please input Employee Train Name.100</source>
+        <translation>请输入培训名称（100字节以内）。</translation>
+    </message>
+    <message>
+        <source>TrainPlace</source>
+        <translation>培训地点</translation>
+    </message>
+    <message>
+        <source>Please input Employee Train Place.100</source>
+        <translation>请输入培训地点（100字节以内）。</translation>
+    </message>
+    <message>
+        <source>StartDate</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>Please Select Employee Train Start Date.</source>
+        <translation>请选择培训开始日期。</translation>
+    </message>
+    <message>
+        <source>EndDate</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>Please Select Employee Train End Date.</source>
+        <translation>请选择培训结束日期。</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Please input Employee Train Organization.100</source>
+        <translation>请输入培训机构（100字节以内）。</translation>
+    </message>
+    <message>
+        <source>Evaluation</source>
+        <translation>评价</translation>
+    </message>
+    <message>
+        <source>Please input Employee Train Evaluation.1024</source>
+        <translation>请输入培训评价（1024字节以内）。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please Input Employee Train Memo.</source>
+        <translation>请输入培训备注。</translation>
+    </message>
+    <message>
+        <source>Please Input TrainName .</source>
+        <translation>请输入培训名称。</translation>
+    </message>
+    <message>
+        <source>TrainName can not be null.</source>
+        <translation>培训名称不能为空。</translation>
+    </message>
+    <message>
+        <source>End date can not early than start date.</source>
+        <translation>结束日期不能早于开始日期。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnTrainingExpList</name>
+    <message>
+        <source>trainName</source>
+        <translation>培训名称</translation>
+    </message>
+    <message>
+        <source>trainAddr</source>
+        <translation>培训地点</translation>
+    </message>
+    <message>
+        <source>trainStartTime</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>trainEndTime</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>conductOrg</source>
+        <translation>培训机构</translation>
+    </message>
+    <message>
+        <source>trainEvaluation</source>
+        <translation>评价</translation>
+    </message>
+    <message>
+        <source>Please select a piece of training info to edit.</source>
+        <translation>请选择要编辑的培训经历。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of training info to delete.</source>
+        <translation>请选择要删除的培训经历。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of training info?</source>
+        <translation>确定要删除这条培训经历吗？</translation>
+    </message>
+    <message>
+        <source>A pice of training experience info delete successfully.</source>
+        <translation>培训经历删除成功。</translation>
     </message>
 </context>
 </TS>

@@ -209,6 +209,176 @@
     </message>
 </context>
 <context>
+    <name>YVPsnFamilyAdd</name>
+    <message>
+        <source>Add Family Member.</source>
+        <translation>Add Family Member.</translation>
+    </message>
+    <message>
+        <source>Edit Family Member.</source>
+        <translation>Edit Family Member.</translation>
+    </message>
+    <message>
+        <source>A piece of family member info has been added successfully.</source>
+        <translation>A piece of family member info has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of family member info has been edited successfully.</source>
+        <translation>A piece of family member info has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>MemberName</source>
+        <translation>Member Name</translation>
+    </message>
+    <message>
+        <source>Please input Family Member Name 100.</source>
+        <translation>Please input Family Member Name 100.</translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation>Relation</translation>
+    </message>
+    <message>
+        <source>Please select Family Member Relation.</source>
+        <translation>Please select Family Member Relation.</translation>
+    </message>
+    <message>
+        <source>MemberSex</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Please Select Family Member Sex.</source>
+        <translation>Please Select Family Member Sex.</translation>
+    </message>
+    <message>
+        <source>PolicitalStatus</source>
+        <translation>Political Status</translation>
+    </message>
+    <message>
+        <source>Please Select Family Member Policital Status.</source>
+        <translation>Please Select Family Member Policital Status.</translation>
+    </message>
+    <message>
+        <source>FamilyBorn</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>Please Select Family Member Born Date.</source>
+        <translation>Please Select Family Member Born Date.</translation>
+    </message>
+    <message>
+        <source>FamilyID</source>
+        <translation>ID Card</translation>
+    </message>
+    <message>
+        <source>Please input Family Member ID. 100</source>
+        <translation>Please input Family Member ID. 100</translation>
+    </message>
+    <message>
+        <source>WorkPlace</source>
+        <translation>Work Place</translation>
+    </message>
+    <message>
+        <source>Please input Family Member Work Place.100</source>
+        <translation>Please input Family Member Work Place.100</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>Please input Family Member Post.100</source>
+        <translation>Please input Family Member Post.100</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Please input Family Member Phone.100</source>
+        <translation>Please input Family Member Phone.100</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please Input Memo.</source>
+        <translation>Please Input Memo.</translation>
+    </message>
+    <message>
+        <source>Please Input MemberName .</source>
+        <translation>Please Input MemberName .</translation>
+    </message>
+    <message>
+        <source>MemberName can not be null.</source>
+        <translation>MemberName can not be null.</translation>
+    </message>
+    <message>
+        <source>Please input the Right Date.</source>
+        <translation>Please input the Right Date.</translation>
+    </message>
+    <message>
+        <source>The FamilyBorn can&apos;t be more than today&apos;s Date.</source>
+        <translation>The FamilyBorn can&apos;t be more than today&apos;s Date.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnFamilyList</name>
+    <message>
+        <source>memberName</source>
+        <translation>Member Name</translation>
+    </message>
+    <message>
+        <source>kinshipName</source>
+        <translation>Relation</translation>
+    </message>
+    <message>
+        <source>sexName</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>policitalStatusName</source>
+        <translation>Political Status</translation>
+    </message>
+    <message>
+        <source>workOrg</source>
+        <translation>Work Place</translation>
+    </message>
+    <message>
+        <source>duties</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>memberId</source>
+        <translation>ID Card</translation>
+    </message>
+    <message>
+        <source>birthday</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>memberTel</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Please select a piece of member info to edit.</source>
+        <translation>Please select a piece of member info to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of member info to delete.</source>
+        <translation>Please select a piece of member info to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of member info ?</source>
+        <translation>Are you sure to delete this pice of member info ?</translation>
+    </message>
+    <message>
+        <source>A pice of member info delete successfully.</source>
+        <translation>A pice of member info delete successfully.</translation>
+    </message>
+</context>
+<context>
     <name>YVPsnFleetDeptAdd</name>
     <message>
         <source>Add Fleet</source>
@@ -856,6 +1026,371 @@
         <source>Psn. Info Detail</source>
         <translation>Psn. Info Detail</translation>
     </message>
+    <message>
+        <source>Psn. TrainingExpList</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Psn. RewardPunishmentList</source>
+        <translation>Rewards and Punishments</translation>
+    </message>
+    <message>
+        <source>Psn. FamilyList</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Psn. SingalementList</source>
+        <translation>Looks</translation>
+    </message>
+    <message>
+        <source>Psn. Salary List</source>
+        <translation>Wages</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnRewardPunishmentAdd</name>
+    <message>
+        <source>Add Reward Punishment Info.</source>
+        <translation>Add Reward Punishment Info.</translation>
+    </message>
+    <message>
+        <source>Edit Reward Punishment Info.</source>
+        <translation>Edit Reward Punishment Info.</translation>
+    </message>
+    <message>
+        <source>A piece of reward punishment info has been added successfully.</source>
+        <translation>A piece of reward punishment info has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of reward punishment info has been edited successfully.</source>
+        <translation>A piece of reward punishment info has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>RewardPunishmentType</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Please select Reward Punishment Type.</source>
+        <translation>Please select Reward Punishment Type.</translation>
+    </message>
+    <message>
+        <source>RewardPunishmentDate</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Please Select Reward Punishment Date.</source>
+        <translation>Please Select Reward Punishment Date.</translation>
+    </message>
+    <message>
+        <source>RewardPunishmentReason</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Please input Reward Punishment Reason.1024</source>
+        <translation>Please input Reward Punishment Reason.1024</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>Organization</translation>
+    </message>
+    <message>
+        <source>Please input Reward Punishment Organization.100</source>
+        <translation>Please input Reward Punishment Organization.100</translation>
+    </message>
+    <message>
+        <source>Desc</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Please Input Reward Punishment Desc.1024</source>
+        <translation>Please Input Reward Punishment Desc.1024</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please Input Reward Punishment Memo.</source>
+        <translation>Please Input Reward Punishment Memo.</translation>
+    </message>
+    <message>
+        <source>Please Select RewardPunishmentType .</source>
+        <translation>Please Select RewardPunishmentType .</translation>
+    </message>
+    <message>
+        <source>RewardPunishmentType can not be null.</source>
+        <translation>RewardPunishmentType can not be null.</translation>
+    </message>
+    <message>
+        <source>Reward Punishment  date can late today.</source>
+        <translation>Reward Punishment  date can late today.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnRewardPunishmentList</name>
+    <message>
+        <source>rpTypeName</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>psnRpDate</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>psnRpCause</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>psnRpOrg</source>
+        <translation>Organization</translation>
+    </message>
+    <message>
+        <source>reliefPDate</source>
+        <translation>Relief Date</translation>
+    </message>
+    <message>
+        <source>reliefPCause</source>
+        <translation>Relief Reason</translation>
+    </message>
+    <message>
+        <source>Please select a piece of rewardPunishment  info to edit.</source>
+        <translation>Please select a piece of rewardPunishment  info to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of rewardPunishment  info to delete.</source>
+        <translation>Please select a piece of rewardPunishment  info to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of rewardPunishment info ?</source>
+        <translation>Are you sure to delete this pice of rewardPunishment info ?</translation>
+    </message>
+    <message>
+        <source>A pice of rewardPunishment info delete successfully.</source>
+        <translation>A pice of rewardPunishment info delete successfully.</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Please select a piece of rewardPunishment  info to relief.</source>
+        <translation>Please select a piece of rewardPunishment  info to relief.</translation>
+    </message>
+    <message>
+        <source>This  piece of rewardPunishment  info to has already relief.</source>
+        <translation>This  piece of rewardPunishment  info to has already relief.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnRewardPunishmentRelief</name>
+    <message>
+        <source>Relief Reward Punishment Info.</source>
+        <translation>Relief Reward Punishment Info.</translation>
+    </message>
+    <message>
+        <source>A piece of reward punishment info has been edited successfully.</source>
+        <translation>A piece of reward punishment info has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>BackDate</source>
+        <translation>Relief Date</translation>
+    </message>
+    <message>
+        <source>Please Select Reward Punishment Back Date.</source>
+        <translation>Please Select Reward Punishment Back Date.</translation>
+    </message>
+    <message>
+        <source>BackReason</source>
+        <translation>Relief Reason</translation>
+    </message>
+    <message>
+        <source>Please input Reward Punishment Back Reason.1024</source>
+        <translation>Please input Reward Punishment Back Reason.1024</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please Input Reward Punishment Memo.</source>
+        <translation>Please Input Reward Punishment Memo.</translation>
+    </message>
+    <message>
+        <source>Reward Punishment  date can not be null.</source>
+        <translation>Reward Punishment  date can not be null.</translation>
+    </message>
+    <message>
+        <source>Relief Punishment  date can early than Reward Punishment Date.</source>
+        <translation>Relief Punishment  date can early than Reward Punishment Date.</translation>
+    </message>
+    <message>
+        <source>Reward Punishment  reason can not be null.</source>
+        <translation>Reward Punishment  reason can not be null.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSalaryAdd</name>
+    <message>
+        <source>Add Salary.</source>
+        <translation>Add Salary.</translation>
+    </message>
+    <message>
+        <source>Edit Salary.</source>
+        <translation>Edit Salary.</translation>
+    </message>
+    <message>
+        <source>A piece of salary information has been added successfully.</source>
+        <translation>A piece of salary information has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of salary information has been edited successfully.</source>
+        <translation>A piece of salary information has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>SalaryType</source>
+        <translation>Wage Type</translation>
+    </message>
+    <message>
+        <source>Please select employ Salary Type.</source>
+        <translation>Please select employ Salary Type.</translation>
+    </message>
+    <message>
+        <source>SalarySendDate</source>
+        <translation>Pay Date</translation>
+    </message>
+    <message>
+        <source>Please Select employ Salary Send Date.</source>
+        <translation>Please Select employ Salary Send Date.</translation>
+    </message>
+    <message>
+        <source>SalaryAmount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Please input employ Salary Amount.</source>
+        <translation>Please input employ Salary Amount.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Please select the currency of the salary.</source>
+        <translation>Please select the currency of the salary.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please Input Salary send Memo.</source>
+        <translation>Please Input Salary send Memo.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSalaryList</name>
+    <message>
+        <source>wageTypeCd</source>
+        <translation>Type Code</translation>
+    </message>
+    <message>
+        <source>wageTypeName</source>
+        <translation>Wage Type</translation>
+    </message>
+    <message>
+        <source>wageAmount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>unitName</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>nextWageDate</source>
+        <translation>Next Pay Date</translation>
+    </message>
+    <message>
+        <source>Please select a piece of salary info to edit.</source>
+        <translation>Please select a piece of salary info to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of salary info to delete.</source>
+        <translation>Please select a piece of salary info to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of salary info ?</source>
+        <translation>Are you sure to delete this pice of salary info ?</translation>
+    </message>
+    <message>
+        <source>A pice of salary info delete successfully.</source>
+        <translation>A pice of salary info delete successfully.</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Pay Out</translation>
+    </message>
+    <message>
+        <source>SalarySendList</source>
+        <translation>Payment History</translation>
+    </message>
+    <message>
+        <source>Please select a piece of salary info to send.</source>
+        <translation>Please select a piece of salary info to send.</translation>
+    </message>
+    <message>
+        <source>Pay the wage &quot;%1&quot; of %2 %3 to %4 now?</source>
+        <translation>Pay the wage &quot;%1&quot; of %2 %3 to %4 now?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Please select a  employ info to check salary send history info.</source>
+        <translation>Please select a  employ info to check salary send history info.</translation>
+    </message>
+    <message>
+        <source>This kind of Salary been send successfully.</source>
+        <translation>This kind of Salary been send successfully.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSalaryParollList</name>
+    <message>
+        <source>empName</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>wageTypeName</source>
+        <translation>Wage Type</translation>
+    </message>
+    <message>
+        <source>wageTypeNameEn</source>
+        <translation>Wage Type (English)</translation>
+    </message>
+    <message>
+        <source>provideAmount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>unitName</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>provideDate</source>
+        <translation>Pay Date</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSalaryParollSelect</name>
+    <message>
+        <source>Salary Send List.</source>
+        <translation>Payment History</translation>
+    </message>
 </context>
 <context>
     <name>YVPsnSelectWin</name>
@@ -1491,6 +2026,226 @@
     <message>
         <source>Remark</source>
         <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSingalementAdd</name>
+    <message>
+        <source>Add Singalement.</source>
+        <translation>Add Looks</translation>
+    </message>
+    <message>
+        <source>Edit Singalement.</source>
+        <translation>Edit Looks</translation>
+    </message>
+    <message>
+        <source>A piece of Singalement info has been added successfully.</source>
+        <translation>A piece of Singalement info has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of Singalement info has been edited successfully.</source>
+        <translation>A piece of Singalement info has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>SingalementType</source>
+        <translation>Looks Type</translation>
+    </message>
+    <message>
+        <source>Please select Singalement Type.</source>
+        <translation>Please select Singalement Type.</translation>
+    </message>
+    <message>
+        <source>Singalement</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Please input Singalement.   </source>
+        <translation>Please input Singalement.   </translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Please select a SingalementType.</source>
+        <translation>Please select a SingalementType.</translation>
+    </message>
+    <message>
+        <source>Please select a SingalementType.SingalementType can not be null.</source>
+        <translation>Please select a SingalementType.SingalementType can not be null.</translation>
+    </message>
+    <message>
+        <source>Please input Singalement.</source>
+        <translation>Please input Singalement.</translation>
+    </message>
+    <message>
+        <source>Please input Singalement.Singalement can not be null.</source>
+        <translation>Please input Singalement.Singalement can not be null.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSingalementList</name>
+    <message>
+        <source>empName</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>looksTypeName</source>
+        <translation>Looks Type</translation>
+    </message>
+    <message>
+        <source>looksValue</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>unitName</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Please select a piece of singalement info to edit.</source>
+        <translation>Please select a piece of singalement info to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of singalement info to delete.</source>
+        <translation>Please select a piece of singalement info to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of singalement info ?</source>
+        <translation>Are you sure to delete this pice of singalement info ?</translation>
+    </message>
+    <message>
+        <source>A pice of singalement info delete successfully.</source>
+        <translation>A pice of singalement info delete successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnTrainingExpAdd</name>
+    <message>
+        <source>Add Train Experience.</source>
+        <translation>Add Train Experience.</translation>
+    </message>
+    <message>
+        <source>Edit Train Experience.</source>
+        <translation>Edit Train Experience.</translation>
+    </message>
+    <message>
+        <source>A piece of employ training information has been added successfully.</source>
+        <translation>A piece of employ training information has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of employ training information has been edited successfully.</source>
+        <translation>A piece of employ training information has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>TrainName</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Please input Employee Train Name.100</source>
+        <translation>Please input Employee Train Name.100</translation>
+    </message>
+    <message>
+        <source>TrainPlace</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Please input Employee Train Place.100</source>
+        <translation>Please input Employee Train Place.100</translation>
+    </message>
+    <message>
+        <source>StartDate</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Please Select Employee Train Start Date.</source>
+        <translation>Please Select Employee Train Start Date.</translation>
+    </message>
+    <message>
+        <source>EndDate</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Please Select Employee Train End Date.</source>
+        <translation>Please Select Employee Train End Date.</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>Organization</translation>
+    </message>
+    <message>
+        <source>Please input Employee Train Organization.100</source>
+        <translation>Please input Employee Train Organization.100</translation>
+    </message>
+    <message>
+        <source>Evaluation</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Please input Employee Train Evaluation.1024</source>
+        <translation>Please input Employee Train Evaluation.1024</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please Input Employee Train Memo.</source>
+        <translation>Please Input Employee Train Memo.</translation>
+    </message>
+    <message>
+        <source>Please Input TrainName .</source>
+        <translation>Please Input TrainName .</translation>
+    </message>
+    <message>
+        <source>TrainName can not be null.</source>
+        <translation>TrainName can not be null.</translation>
+    </message>
+    <message>
+        <source>End date can not early than start date.</source>
+        <translation>End date can not early than start date.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnTrainingExpList</name>
+    <message>
+        <source>trainName</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>trainAddr</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>trainStartTime</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>trainEndTime</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>conductOrg</source>
+        <translation>Organization</translation>
+    </message>
+    <message>
+        <source>trainEvaluation</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Please select a piece of training info to edit.</source>
+        <translation>Please select a piece of training info to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of training info to delete.</source>
+        <translation>Please select a piece of training info to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of training info?</source>
+        <translation>Are you sure to delete this pice of training info?</translation>
+    </message>
+    <message>
+        <source>A pice of training experience info delete successfully.</source>
+        <translation>A pice of training experience info delete successfully.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,32 @@
+#ifndef YVPSNFAMILYLIST_H
+#define YVPSNFAMILYLIST_H
+
+#include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
+
+// The family members of the employee chosen in "Psn. Information", with add, edit, delete and
+// print.
+class YVPsnFamilyList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    static YVQRecordFamily listFamily();
+
+    YVPsnFamilyList(YVQAppWinBase *owner, QWidget *parent);
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+};
+
+// Adds a family member to the employee, or edits one: kinship, sex and political status come
+// from the server's lists; a birthday lies before today.
+class YVPsnFamilyAdd : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    static YVQRecordFamily dialogFamily();
+
+    YVPsnFamilyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &empNo);
+};
+
+#endif

@@ -1,0 +1,54 @@
+#ifndef YVPSNREWARDPUNISHMENTLIST_H
+#define YVPSNREWARDPUNISHMENTLIST_H
+
+#include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
+
+// The rewards and punishments of the employee chosen in "Psn. Information", with add, edit,
+// delete, print and the relief of a punishment.
+class YVPsnRewardPunishmentList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    static YVQRecordFamily listFamily();
+
+    YVPsnRewardPunishmentList(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    // Opens the relief dialog of the current record, unless it is relieved already.
+    void reliefWin();
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+};
+
+// Adds a reward or punishment to the employee, or edits one; its date is not later than today.
+class YVPsnRewardPunishmentAdd : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    static YVQRecordFamily dialogFamily();
+
+    YVPsnRewardPunishmentAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                             const QString &empNo);
+};
+
+// Relieves a punishment: the relief date (today, not before the record's own date), the reason
+// and the record's memo.
+class YVPsnRewardPunishmentRelief : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    static YVQRecordFamily dialogFamily();
+
+    YVPsnRewardPunishmentRelief(YVQAppWinBase *owner, QWidget *parent, const QString &key,
+                                const QString &empNo);
+
+public slots:
+    void resetInput() override;
+
+protected:
+    void exchangeData(bool toRecord) override;
+};
+
+#endif

@@ -1,0 +1,49 @@
+#ifndef YVPSNSALARYLIST_H
+#define YVPSNSALARYLIST_H
+
+#include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
+
+#include <QPointer>
+
+class YVPsnSalaryParollSelect;
+
+// The wages of the employee chosen in "Psn. Information", with add, edit, delete and print; Send
+// pays the chosen wage out to the employee (after a question naming both), and the payment
+// history lists what has been paid.
+class YVPsnSalaryList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    static const char *const SendRequest;
+
+    static YVQRecordFamily listFamily();
+
+    YVPsnSalaryList(YVQAppWinBase *owner, QWidget *parent);
+
+    // The payment history opened last (null once it has gone).
+    YVPsnSalaryParollSelect *historyWindow() const;
+
+public slots:
+    void sendSalary();
+    void openSalarySendWin();
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+    void otherReply(const QString &requestId, YVQReply *reply) override;
+
+private:
+    QPointer<YVPsnSalaryParollSelect> m_history;
+};
+
+// Adds a wage to the employee, or edits one: its type, amount and currency, date and memo.
+class YVPsnSalaryAdd : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    static YVQRecordFamily dialogFamily();
+
+    YVPsnSalaryAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &empNo);
+};
+
+#endif

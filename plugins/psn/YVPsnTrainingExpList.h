@@ -1,0 +1,31 @@
+#ifndef YVPSNTRAININGEXPLIST_H
+#define YVPSNTRAININGEXPLIST_H
+
+#include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
+
+// The training of the employee chosen in "Psn. Information", with add, edit, delete and print.
+class YVPsnTrainingExpList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    static YVQRecordFamily listFamily();
+
+    YVPsnTrainingExpList(YVQAppWinBase *owner, QWidget *parent);
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+};
+
+// Adds a training to the employee, or edits one; it ends no earlier than it starts.
+class YVPsnTrainingExpAdd : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    static YVQRecordFamily dialogFamily();
+
+    YVPsnTrainingExpAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                        const QString &empNo);
+};
+
+#endif
