@@ -59,7 +59,7 @@ YVPsnSalaryParollSelect::YVPsnSalaryParollSelect(YVQAppWinBase *owner, QWidget *
     m_list = new YVPsnSalaryParollList(this, this, empNo);
     layout->addWidget(m_list);
     setAppLayout(layout);
-    resize(560, 300);
+    resize(720, 320);
     if (YVQAction *close = m_list->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE")))
         connect(close, &QAction::triggered, this, &QWidget::close);
     // Hidden until the server says which of them the user holds; closing is always there.

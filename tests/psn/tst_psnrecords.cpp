@@ -411,7 +411,11 @@ void TstPsnRecords::punishmentRelieved()
     QCOMPARE(relieved.value("reliefPDate").toString(), given);
     QCOMPARE(relieved.value("reliefPCause").toString(), QStringLiteral("Good conduct"));
     QCOMPARE(relieved.value("rpTypeCd").toString(), QStringLiteral("100003"));
-    QTRY_COMPARE_WITH_TIMEOUT(pane->currentKey(), recordNo, YVTestWaitMs);
+    // The list reads again and shows the relieved record as the current row.
+    QTRY_VERIFY_WITH_TIMEOUT(pane->currentKey() == recordNo &&
+                                 pane->getCurrentRowData().value("reliefPCause").toString() ==
+                                     QLatin1String("Good conduct"),
+                             YVTestWaitMs);
 
     // Relieved once is relieved for good: no dialog, a warning.
     const int children = m_win->childWins().size();

@@ -175,7 +175,10 @@ const QMap<QString, QMap<QString, QString>> kPsnUnitParams = {
     {"YVPsnShipDeptAdd_AddCurInfo", {{"TDto.StdParent", "510"}, {"TDto.deptName", "Probe ship department"}}},
     {"YVPsnShipDeptAdd_EditCurInfo", {{"deptNo", "511"}, {"deptName", "Deck"}}},
     {"YVPsnShipAdd_AddShipInfo", {{"TDto.StdParent", "500"}, {"TDto.shipNameCn", "Probe ship"}, {"TDto.shipTypeCd", "BULK"}}},
-    {"YVPsnShipAdd_EditShipInfo", {{"shipNo", "S001"}, {"proxy", "Probe agency"}}}};
+    {"YVPsnShipAdd_EditShipInfo", {{"shipNo", "S001"}, {"proxy", "Probe agency"}}},
+    // Records the routes before them leave in place (a delete removes the first demo row).
+    {"YVPsnRewardPunishmentAdd_EditRewardPunishmentList", {{"psnRpNo", "RP103"}, {"reliefPCause", "Probe"}}},
+    {"YVPsnSalaryList_SendSalary", {{"empNo", "E102"}, {"wageNo", "WG103"}}}};
 
 // User administration names the demo company's users it acts on.
 const QMap<QString, QMap<QString, QString>> kAuthUserParams = {
