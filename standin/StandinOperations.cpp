@@ -11,6 +11,7 @@
 #include "StandinPrtOperations.h"
 #include "StandinPsnOperations.h"
 #include "StandinFinOperations.h"
+#include "StandinRepOperations.h"
 #include "StandinRptOperations.h"
 #include "StandinSyncOperations.h"
 #include "StandinSysOperations.h"
@@ -35,4 +36,5 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinPsnOperations::registerOperations(operations);
     StandinCrtOperations::registerOperations(operations);
     StandinFinOperations::registerOperations(operations);
+    StandinRepOperations::registerOperations(operations);
 }

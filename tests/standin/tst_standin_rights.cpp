@@ -149,6 +149,23 @@ const QMap<QString, QMap<QString, QString>> kPrtParams = {
     {"YVPrtApplyDetailAdd_EditApplyDetail", {{"asdNo", "100001"}, {"asdPrtQty", "5"}}},
     {"YVPrtApplyDetailList_DelDetail", {{"asdNo", "100002"}}}};
 
+// The repair plans, projects and works: the moves of demo records in the statuses that allow them
+// (the approvals by the holder of the work item), and an arrangement of an approved plan.
+const QMap<QString, QMap<QString, QString>> kRepParams = {
+    {"YVRepAnnualPlanList_SubmitAnnualPlan", {{"annualPlanNo", "RAP003"}}},
+    {"YVRepAnnualPlanList_DelAnnualPlan", {{"annualPlanNo", "RAP006"}}},
+    {"YVRepAnnualPlanAdd_EditPlan", {{"annualPlanNo", "RAP005"}, {"memo", "edited"}}},
+    {"YVRepAnnualPlanApproveAdd_Approve", {{"annualPlanNo", "RAP001"}, {"workItemId", "RW001"}, {"comment", "Pass"}}},
+    {"YVRepAnnualPlanApproveAdd_Reject", {{"annualPlanNo", "RAP008"}, {"workItemId", "RW005"}, {"comment", "Fail"}}},
+    {"YVRepAnnualPlanArrangeAdd_AddArrange", {{"TDto.annualPlanNo", "RAP004"}, {"TDto.arrangeContent", "Probe"}}},
+    {"YVRepAnnualPlanArrangeAdd_EditArrange", {{"arrangeNo", "RA0002"}, {"memo", "edited"}}},
+    {"YVRepAnnualPlanArrangeList_Arrange", {{"arrangeNo", "RA0003"}}},
+    {"YVRepAnnualPlanArrangeList_DeleteArrange", {{"arrangeNo", "RA0004"}}},
+    {"YVRepProjectAdd_EditProject", {{"projectNo", "RP0001"}, {"projectName", "edited"}}},
+    {"YVRepProjectAdd_CompleteProject", {{"projectNo", "RP0003"}, {"cost", "1"}}},
+    {"YVRepWorkAdd_EditWork", {{"workNo", "RW0001"}, {"workName", "edited"}}},
+    {"YVRepWorkAdd_CompleteWork", {{"workNo", "RW0002"}, {"cost", "1"}}}};
+
 const QMap<QString, QMap<QString, QString>> kSyncParams = {
     {"YVSyncImmediateWin_GetSyncLoginInfo", {{"shipId", "S001"}}},
     {"YVSyncImmediateWin_shipExportAndCommit", {{"shipId", "T900"}}},
@@ -439,6 +456,8 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
         params = kAuthUserParams.value(service);
     } else if (kPrtParams.contains(service)) {
         params = kPrtParams.value(service);
+    } else if (kRepParams.contains(service)) {
+        params = kRepParams.value(service);
     } else if (kSyncParams.contains(service)) {
         params = kSyncParams.value(service);
     } else if (kPsnUnitParams.contains(service)) {

@@ -1,0 +1,16 @@
+#include "YVRepAnnualPlanApproveHistoryList.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVRepPlanFamily.h"
+
+YVRepAnnualPlanApproveHistoryList::YVRepAnnualPlanApproveHistoryList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQWorkflowHistory(QStringLiteral("annualPlanNo"), owner, parent, YVRepPlanFamily::history())
+{
+    setObjectName(QStringLiteral("repAnnualPlanApproveHistoryList"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVRepAnnualPlanApproveHistoryList> joinHistory(&YVRepPlanFamily::history);
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "YVRepAnnualPlanApproveList.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVRepAnnualPlanAdd.h"
+#include "YVRepPlanFamily.h"
+
+#include "YVQShipSelect.h"
+
+YVRepAnnualPlanApproveList::YVRepAnnualPlanApproveList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQWorkflowList(QStringLiteral("inbox"), owner, parent, YVRepPlanFamily::approveList(),
+                      YVRepPlanFamily::workflow({QStringLiteral("PASS"), QStringLiteral("FAIL")}))
+{
+    setObjectName(QStringLiteral("repAnnualPlanApproveList"));
+    m_shipSelect = new YVQShipSelect(owner, this, QVariant());
+    m_shipSelect->setObjectName(QStringLiteral("approveShipSelect"));
+    m_shipSelect->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    putBeforeToolBar(m_shipSelect);
+    connect(m_shipSelect, &YVQShipSelect::shipChanged, this,
+            [this](const QString &shipNo, const QString &) { changeByShip(shipNo); });
+    changeByShip(m_shipSelect->getShipNo());
+}
+
+YVQShipSelect *YVRepAnnualPlanApproveList::shipSelect() const
+{
+    return m_shipSelect;
+}
+
+void YVRepAnnualPlanApproveList::changeByShip(QString shipNo)
+{
+    m_shipNo = shipNo;
+    follow({{QStringLiteral("shipNo"), shipNo}});
+}
+
+YVQRecordDialog *YVRepAnnualPlanApproveList::createDialog(int mode, const QString &key)
+{
+    if (!owningWindow() || mode != YVQRecordDialog::EditMode)
+        return nullptr;
+    const QString ship = getCurrentRowData().value(QStringLiteral("shipNo")).toString();
+    return new YVRepAnnualPlanAdd(owningWindow(), owningWindow(), mode, key,
+                                  YVRepAnnualPlanAdd::context(ship.isEmpty() ? m_shipNo : ship));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVRepAnnualPlanApproveList> joinInbox(&YVRepPlanFamily::approveList);
+
+} // namespace

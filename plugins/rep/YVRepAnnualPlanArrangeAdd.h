@@ -1,0 +1,29 @@
+#ifndef YVREPANNUALPLANARRANGEADD_H
+#define YVREPANNUALPLANARRANGEADD_H
+
+#include "YVQRecordDialog.h"
+
+class YVQMoneyEdit;
+
+// An arrangement of an approved annual plan, added or edited: code (proposed
+// "APP-<plan>-<time>"), arranging person (the logged-in user), budget in the money field with its
+// currency, execution dates, what is arranged and a remark.
+class YVRepAnnualPlanArrangeAdd : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    // context: see YVRepArrangeFamily::arrangeForm().
+    YVRepAnnualPlanArrangeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                              const QMap<QString, QString> &context);
+
+    YVQMoneyEdit *money() const { return m_money; }
+
+protected:
+    QWidget *createInput(const YVQFieldSpec &field) override;
+    void exchangeData(bool toRecord) override;
+
+private:
+    YVQMoneyEdit *m_money = nullptr;
+};
+
+#endif

@@ -1,0 +1,35 @@
+#ifndef YVREPANNUALPLANARRANGELIST_H
+#define YVREPANNUALPLANARRANGELIST_H
+
+#include "YVQWorkflowList.h"
+
+// The arrangements of the plan chosen in "Annual Plan Arrange", page by page: an approved plan
+// gets new ones; one not arranged yet may be edited, arranged and deleted; an arranged one stays.
+class YVRepAnnualPlanArrangeList : public YVQWorkflowList
+{
+    Q_OBJECT
+public:
+    YVRepAnnualPlanArrangeList(YVQAppWinBase *owner, QWidget *parent);
+
+signals:
+    // The current arrangement; empty when there is none.
+    void selectItemSignals(QString arrangeNo);
+
+public slots:
+    // The plan chosen in the plan list and its status.
+    void changeByKey(QString annualPlanNo, QString annualPlanStatCd);
+    void openAddWin() override;
+    void openEditWin() override;
+    void deleteBaseList() override;
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    QString status();
+
+    QString m_planNo;
+    QString m_planStatus;
+};
+
+#endif

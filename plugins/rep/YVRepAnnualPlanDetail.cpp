@@ -1,0 +1,16 @@
+#include "YVRepAnnualPlanDetail.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVRepPlanFamily.h"
+
+YVRepAnnualPlanDetail::YVRepAnnualPlanDetail(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordDetailPane(owner, parent, YVRepPlanFamily::planDetail())
+{
+    setObjectName(QStringLiteral("repAnnualPlanDetail"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVRepAnnualPlanDetail> joinPlanDetail(&YVRepPlanFamily::planDetail);
+
+} // namespace

@@ -1,0 +1,43 @@
+#ifndef YVREPANNUALPLANLIST_H
+#define YVREPANNUALPLANLIST_H
+
+#include "YVQWorkflowList.h"
+
+class YVQShipSelect;
+
+// A ship's annual repair plans, page by page, under their own ship selector. In "Annual Plan
+// Management" (manage) they are submitted, added, copied, edited, deleted, refreshed and printed;
+// in "Annual Plan Arrange" only submitted and refreshed, the list choosing the plan whose
+// arrangements are shown. A new or rejected plan may be edited, deleted and submitted; a
+// submitted or approved one only copied.
+class YVRepAnnualPlanList : public YVQWorkflowList
+{
+    Q_OBJECT
+public:
+    YVRepAnnualPlanList(YVQAppWinBase *owner, QWidget *parent, bool manageMode);
+
+    YVQShipSelect *shipSelect() const;
+    QString shipNo() const;
+
+signals:
+    // The current plan and its status; two empty texts when there is none.
+    void selectedItemChangedSignal(QString annualPlanNo, QString annualPlanStatCd);
+
+public slots:
+    void changeByShip(QString shipNo);
+    void openAddWin() override;
+    void openEditWin() override;
+    void deleteBaseList() override;
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    // The refusal for a plan no longer new or rejected; empty when it may still change.
+    QString lockedText();
+
+    YVQShipSelect *m_shipSelect = nullptr;
+    QString m_shipNo;
+};
+
+#endif

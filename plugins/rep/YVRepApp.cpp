@@ -1,0 +1,29 @@
+#include "YVRepApp.h"
+
+#include "YVRepAPArrangeWin.h"
+#include "YVRepAPManagementWin.h"
+#include "YVRepAnnualPlanApproveWin.h"
+
+YVRepApp::YVRepApp(QObject *parent, YVQWorkbench *workbench)
+    : YVQModuleApp(parent, workbench, QString::fromLatin1(QT_TRANSLATE_NOOP("YVRepApp", "Repair Management")))
+{
+    // Still to come: its entry says so.
+    addWindowKind(QStringLiteral("REP_ProjectInfo"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVRepApp", "Repair Project Management")),
+                  WindowMaker());
+    addWindowKind(QStringLiteral("REP_ArrangeInfo"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVRepApp", "Annual Plan Arrange")),
+                  [] { return new YVRepAPArrangeWin; });
+    addWindowKind(QStringLiteral("REP_PlanManagementInfo"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVRepApp", "Annual Plan Management")),
+                  [] { return new YVRepAPManagementWin; });
+    addWindowKind(QStringLiteral("REP_YearPlanApprove"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVRepApp", "Annual Plan Approve")),
+                  [] { return new YVRepAnnualPlanApproveWin; });
+    // The finance plug-in opens its windows only by function key; repair costs are planned in the
+    // ships' budgets.
+    addHandOver(QT_TRANSLATE_NOOP("YVRepApp", "Repair Finance Management"), QStringLiteral("Yorvan.TivApp.Fin"),
+                QStringLiteral("YVQCORE_OpenAppWin"),
+                QVariantMap{{QStringLiteral("function"), QStringLiteral("FIN_ShipBudget")},
+                            {QStringLiteral("param"), QVariant()}});
+}

@@ -1,0 +1,1415 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>YVQMoneyEdit</name>
+    <message>
+        <source>Wan</source>
+        <translation>Wan</translation>
+    </message>
+</context>
+<context>
+    <name>YVQTransitionDialog</name>
+    <message>
+        <source>Approve Comments</source>
+        <translation>Approve Comments</translation>
+    </message>
+    <message>
+        <source>Please input the comment of approve.</source>
+        <translation>Please input the comment of approve.</translation>
+    </message>
+    <message>
+        <source>Please input a approve remark.</source>
+        <translation>Please input a approve remark.</translation>
+    </message>
+    <message>
+        <source>Approve Pass</source>
+        <translation>Approve Pass</translation>
+    </message>
+    <message>
+        <source>Are you sure to approve a piece of rep application?</source>
+        <translation>Are you sure to approve a piece of rep application?</translation>
+    </message>
+    <message>
+        <source>A  rep  has been approved successfully.</source>
+        <translation>A  rep  has been approved successfully.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>Approve Fail</source>
+        <translation>Approve Fail</translation>
+    </message>
+    <message>
+        <source>Are you sure to reject a piece of rep application?</source>
+        <translation>Are you sure to reject a piece of rep application?</translation>
+    </message>
+    <message>
+        <source>A rep has been rejected successfully.</source>
+        <translation>A rep has been rejected successfully.</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepAPArrangeWin</name>
+    <message>
+        <source>Annual Plan List</source>
+        <translation>Annual Plan List</translation>
+    </message>
+    <message>
+        <source>Annual Plan Arrange List</source>
+        <translation>Annual Plan Arrange List</translation>
+    </message>
+    <message>
+        <source>Annual Plan Arrange Detail</source>
+        <translation>Annual Plan Arrange Detail</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepAPManagementWin</name>
+    <message>
+        <source>Annual Plan List</source>
+        <translation>Annual Plan List</translation>
+    </message>
+    <message>
+        <source>Annual Plan Detail</source>
+        <translation>Annual Plan Detail</translation>
+    </message>
+    <message>
+        <source>Annual Plan Approve History List</source>
+        <translation>Annual Plan Approve History List</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepAnnualPlanAdd</name>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Service:Retractable bollard,Provide Water,power and garbage
+</source>
+        <translation>Service:Retractable bollard,Provide Water,power and garbage
+</translation>
+    </message>
+    <message>
+        <source>Add Annual Plan</source>
+        <translation>Add Annual Plan</translation>
+    </message>
+    <message>
+        <source>Copy Annual Plan</source>
+        <translation>Copy Annual Plan</translation>
+    </message>
+    <message>
+        <source>Edit Annual Plan</source>
+        <translation>Edit Annual Plan</translation>
+    </message>
+    <message>
+        <source>an annual plan has been added successfully.</source>
+        <translation>an annual plan has been added successfully.</translation>
+    </message>
+    <message>
+        <source>an annual plan has been edit successfully.</source>
+        <translation>an annual plan has been edit successfully.</translation>
+    </message>
+    <message>
+        <source>Annual Plan Name</source>
+        <translation>Annual Plan Name</translation>
+    </message>
+    <message>
+        <source>Please input the name of annual plan.</source>
+        <translation>Please input the name of annual plan.</translation>
+    </message>
+    <message>
+        <source>Plan year</source>
+        <translation>Plan year</translation>
+    </message>
+    <message>
+        <source>Please input annual plan year</source>
+        <translation>Please input annual plan year</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Please input budget unit</source>
+        <translation>Please input budget unit</translation>
+    </message>
+    <message>
+        <source>Annual Plan Code</source>
+        <translation>Annual Plan Code</translation>
+    </message>
+    <message>
+        <source>Please input annual plan code.</source>
+        <translation>Please input annual plan code.</translation>
+    </message>
+    <message>
+        <source>Repair Days</source>
+        <translation>Repair Days</translation>
+    </message>
+    <message>
+        <source>Please input estimate repair days.</source>
+        <translation>Please input estimate repair days.</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Create Date</translation>
+    </message>
+    <message>
+        <source>Please select create date of the plan.</source>
+        <translation>Please select create date of the plan.</translation>
+    </message>
+    <message>
+        <source>Creater  person</source>
+        <translation>Creater  person</translation>
+    </message>
+    <message>
+        <source>Please input person of the plan.</source>
+        <translation>Please input person of the plan.</translation>
+    </message>
+    <message>
+        <source>Begin Date</source>
+        <translation>Begin Date</translation>
+    </message>
+    <message>
+        <source>Please select Begin date of the plan.</source>
+        <translation>Please select Begin date of the plan.</translation>
+    </message>
+    <message>
+        <source>Finish Date</source>
+        <translation>Finish Date</translation>
+    </message>
+    <message>
+        <source>Please select Finish date of the plan.</source>
+        <translation>Please select Finish date of the plan.</translation>
+    </message>
+    <message>
+        <source>Repair Vendor</source>
+        <translation>Repair Vendor</translation>
+    </message>
+    <message>
+        <source>Please select repair vendor.</source>
+        <translation>Please select repair vendor.</translation>
+    </message>
+    <message>
+        <source>Repair Port</source>
+        <translation>Repair Port</translation>
+    </message>
+    <message>
+        <source>Port Code</source>
+        <translation>Port Code</translation>
+    </message>
+    <message>
+        <source>Port Name</source>
+        <translation>Port Name</translation>
+    </message>
+    <message>
+        <source>Please select repair port.</source>
+        <translation>Please select repair port.</translation>
+    </message>
+    <message>
+        <source>Load Request</source>
+        <translation>Load Request</translation>
+    </message>
+    <message>
+        <source>Please input load request.</source>
+        <translation>Please input load request.</translation>
+    </message>
+    <message>
+        <source>Dangerous Request</source>
+        <translation>Dangerous Request</translation>
+    </message>
+    <message>
+        <source>Please input dangerous request.</source>
+        <translation>Please input dangerous request.</translation>
+    </message>
+    <message>
+        <source>Draw Request</source>
+        <translation>Draw Request</translation>
+    </message>
+    <message>
+        <source>Please input draw request.</source>
+        <translation>Please input draw request.</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Please input remarks.</source>
+        <translation>Please input remarks.</translation>
+    </message>
+    <message>
+        <source>Plan Content</source>
+        <translation>Plan Content</translation>
+    </message>
+    <message>
+        <source>Please input plan content.</source>
+        <translation>Please input plan content.</translation>
+    </message>
+    <message>
+        <source>Please input annual plan name.</source>
+        <translation>Please input annual plan name.</translation>
+    </message>
+    <message>
+        <source>Please input budget</source>
+        <translation>Please input budget</translation>
+    </message>
+    <message>
+        <source>Finish date can not be earlier than begin date</source>
+        <translation>Finish date can not be earlier than begin date</translation>
+    </message>
+    <message>
+        <source>Please input plan content</source>
+        <translation>Please input plan content</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepAnnualPlanApproveWin</name>
+    <message>
+        <source>Annual Plan Approve List</source>
+        <translation>Annual Plan Approve List</translation>
+    </message>
+    <message>
+        <source>Annual Plan Arrange Detail</source>
+        <translation>Annual Plan Arrange Detail</translation>
+    </message>
+    <message>
+        <source>Annual Plan Arrange Approve History List</source>
+        <translation>Annual Plan Arrange Approve History List</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepAnnualPlanArrangeAdd</name>
+    <message>
+        <source>Add Repair Arrange</source>
+        <translation>Add Repair Arrange</translation>
+    </message>
+    <message>
+        <source>Edit Repair Arrange</source>
+        <translation>Edit Repair Arrange</translation>
+    </message>
+    <message>
+        <source>A repair arrange has been added successfully.</source>
+        <translation>A repair arrange has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A repair arrange has been edited successfully.</source>
+        <translation>A repair arrange has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Arrange Code</source>
+        <translation>Arrange Code</translation>
+    </message>
+    <message>
+        <source>Please input arrange code of the repair.</source>
+        <translation>Please input arrange code of the repair.</translation>
+    </message>
+    <message>
+        <source>Arrange Person</source>
+        <translation>Arrange Person</translation>
+    </message>
+    <message>
+        <source>Please input arrange person of the repair.</source>
+        <translation>Please input arrange person of the repair.</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Please select unit of expense.</source>
+        <translation>Please select unit of expense.</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Please select arrange start date of the repair.</source>
+        <translation>Please select arrange start date of the repair.</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Please select arrange completed date of the repair.</source>
+        <translation>Please select arrange completed date of the repair.</translation>
+    </message>
+    <message>
+        <source>Arrange Context</source>
+        <translation>Arrange Context</translation>
+    </message>
+    <message>
+        <source>Please input arrange context of the repair.</source>
+        <translation>Please input arrange context of the repair.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input arrange remark of the repair.</source>
+        <translation>Please input arrange remark of the repair.</translation>
+    </message>
+    <message>
+        <source>Please input expense budget.</source>
+        <translation>Please input expense budget.</translation>
+    </message>
+    <message>
+        <source>A expense budget of annual plan arrange can be null</source>
+        <translation>A expense budget of annual plan arrange can be null</translation>
+    </message>
+    <message>
+        <source>ExecStartDate should be early execFinishDate.</source>
+        <translation>ExecStartDate should be early execFinishDate.</translation>
+    </message>
+    <message>
+        <source>Please input content of arrange.</source>
+        <translation>Please input content of arrange.</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepAnnualPlanArrangeDetail</name>
+    <message>
+        <source>Failed to get the repair arrange detail.</source>
+        <translation>Failed to get the repair arrange detail.</translation>
+    </message>
+    <message>
+        <source>Arrange Code</source>
+        <translation>Arrange Code</translation>
+    </message>
+    <message>
+        <source>Arrange Status</source>
+        <translation>Arrange Status</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Expense Unit</source>
+        <translation>Expense Unit</translation>
+    </message>
+    <message>
+        <source>Arrange Person</source>
+        <translation>Arrange Person</translation>
+    </message>
+    <message>
+        <source>Arrange Date</source>
+        <translation>Arrange Date</translation>
+    </message>
+    <message>
+        <source>Creator</source>
+        <translation>Creator</translation>
+    </message>
+    <message>
+        <source>Create Time</source>
+        <translation>Create Time</translation>
+    </message>
+    <message>
+        <source>Arrange Context</source>
+        <translation>Arrange Context</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepAnnualPlanArrangeList</name>
+    <message>
+        <source>The plan number is null.</source>
+        <translation>The plan number is null.</translation>
+    </message>
+    <message>
+        <source>The current plan also does not approve the annual maintenance by or has been completed, maintenance arrangements can not be added</source>
+        <translation>The current plan also does not approve the annual maintenance by or has been completed, maintenance arrangements can not be added</translation>
+    </message>
+    <message>
+        <source>This arrange has been arranged,not allowed to edit.</source>
+        <translation>This arrange has been arranged,not allowed to edit.</translation>
+    </message>
+    <message>
+        <source>This arrange has been arranged,not allowed to delete.</source>
+        <translation>This arrange has been arranged,not allowed to delete.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Not Arranged</source>
+        <translation>Not Arranged</translation>
+    </message>
+    <message>
+        <source>Arranged</source>
+        <translation>Arranged</translation>
+    </message>
+    <message>
+        <source>Arrange</source>
+        <translation>Arrange</translation>
+    </message>
+    <message>
+        <source>Please fill an arrange information before you arrange it.</source>
+        <translation>Please fill an arrange information before you arrange it.</translation>
+    </message>
+    <message>
+        <source>Are you sure to arrange the plan annual?</source>
+        <translation>Are you sure to arrange the plan annual?</translation>
+    </message>
+    <message>
+        <source>An arrange has been arranged successfully.</source>
+        <translation>An arrange has been arranged successfully.</translation>
+    </message>
+    <message>
+        <source>Arrange Date</source>
+        <translation>Arrange Date</translation>
+    </message>
+    <message>
+        <source>Arrange Person</source>
+        <translation>Arrange Person</translation>
+    </message>
+    <message>
+        <source>Exec. Start Date</source>
+        <translation>Exec. Start Date</translation>
+    </message>
+    <message>
+        <source>Exec. Finish Date</source>
+        <translation>Exec. Finish Date</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Budget Unit</source>
+        <translation>Budget Unit</translation>
+    </message>
+    <message>
+        <source>Arrange Status</source>
+        <translation>Arrange Status</translation>
+    </message>
+    <message>
+        <source>Please select an arrange to edit.</source>
+        <translation>Please select an arrange to edit.</translation>
+    </message>
+    <message>
+        <source>Please select an arrange to delete.</source>
+        <translation>Please select an arrange to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete an arrange?</source>
+        <translation>Are you sure to delete an arrange?</translation>
+    </message>
+    <message>
+        <source>An arrange has been deleted successfully.</source>
+        <translation>An arrange has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepAnnualPlanDetail</name>
+    <message>
+        <source>Failed to get annual plan detail.</source>
+        <translation>Failed to get annual plan detail.</translation>
+    </message>
+    <message>
+        <source>Annual Plan Name</source>
+        <translation>Annual Plan Name</translation>
+    </message>
+    <message>
+        <source>Annual Plan Code</source>
+        <translation>Annual Plan Code</translation>
+    </message>
+    <message>
+        <source>Plan year</source>
+        <translation>Plan year</translation>
+    </message>
+    <message>
+        <source>Plan Status</source>
+        <translation>Plan Status</translation>
+    </message>
+    <message>
+        <source>Create Date</source>
+        <translation>Create Date</translation>
+    </message>
+    <message>
+        <source>Create person</source>
+        <translation>Create person</translation>
+    </message>
+    <message>
+        <source>Bugdet</source>
+        <translation>Bugdet</translation>
+    </message>
+    <message>
+        <source>Budget Unit</source>
+        <translation>Budget Unit</translation>
+    </message>
+    <message>
+        <source>Begin Date</source>
+        <translation>Begin Date</translation>
+    </message>
+    <message>
+        <source>Finish Date</source>
+        <translation>Finish Date</translation>
+    </message>
+    <message>
+        <source>Repair Vendor</source>
+        <translation>Repair Vendor</translation>
+    </message>
+    <message>
+        <source>Creator</source>
+        <translation>Creator</translation>
+    </message>
+    <message>
+        <source>Create Time</source>
+        <translation>Create Time</translation>
+    </message>
+    <message>
+        <source>Repire Port</source>
+        <translation>Repire Port</translation>
+    </message>
+    <message>
+        <source>Repair Days</source>
+        <translation>Repair Days</translation>
+    </message>
+    <message>
+        <source>Load Request</source>
+        <translation>Load Request</translation>
+    </message>
+    <message>
+        <source>Dangerous Request</source>
+        <translation>Dangerous Request</translation>
+    </message>
+    <message>
+        <source>Draw Request</source>
+        <translation>Draw Request</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Plan Content</source>
+        <translation>Plan Content</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepAnnualPlanList</name>
+    <message>
+        <source>copy</source>
+        <translation>copy</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>Please select a ship.</translation>
+    </message>
+    <message>
+        <source>This piece of annual plan has already been submitted.you can not edited</source>
+        <translation>This piece of annual plan has already been submitted.you can not edited</translation>
+    </message>
+    <message>
+        <source>This piece of annual plan has already been pass approve.you can not edited</source>
+        <translation>This piece of annual plan has already been pass approve.you can not edited</translation>
+    </message>
+    <message>
+        <source>Plan Name</source>
+        <translation>Plan Name</translation>
+    </message>
+    <message>
+        <source>Plan Year</source>
+        <translation>Plan Year</translation>
+    </message>
+    <message>
+        <source>Ship Name</source>
+        <translation>Ship Name</translation>
+    </message>
+    <message>
+        <source>Create Person</source>
+        <translation>Create Person</translation>
+    </message>
+    <message>
+        <source>budget</source>
+        <translation>budget</translation>
+    </message>
+    <message>
+        <source>Budget Unit</source>
+        <translation>Budget Unit</translation>
+    </message>
+    <message>
+        <source>Plan Status</source>
+        <translation>Plan Status</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>Submitted</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Please select a piece of annual plan to submit.</source>
+        <translation>Please select a piece of annual plan to submit.</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit an annual plan?</source>
+        <translation>Are you sure to submit an annual plan?</translation>
+    </message>
+    <message>
+        <source>A pice of Annual Plan has been submitted successfully.</source>
+        <translation>A pice of Annual Plan has been submitted successfully.</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Please select a piece of annual plan to approve.</source>
+        <translation>Please select a piece of annual plan to approve.</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan to edit.</source>
+        <translation>Please select a piece of plan to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan to edit,or you won&apos;t edit</source>
+        <translation>Please select a piece of plan to edit,or you won&apos;t edit</translation>
+    </message>
+    <message>
+        <source>Please select a annual plan number to delete.</source>
+        <translation>Please select a annual plan number to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a annual plan number?</source>
+        <translation>Are you sure to delete a annual plan number?</translation>
+    </message>
+    <message>
+        <source>A Annual Plan has been deleted successfully.</source>
+        <translation>A Annual Plan has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepApp</name>
+    <message>
+        <source>Repair Management</source>
+        <translation>Repair Management</translation>
+    </message>
+    <message>
+        <source>Repair Project Management</source>
+        <translation>Repair Project Management</translation>
+    </message>
+    <message>
+        <source>Annual Plan Arrange</source>
+        <translation>Annual Plan Arrange</translation>
+    </message>
+    <message>
+        <source>Annual Plan Management</source>
+        <translation>Annual Plan Management</translation>
+    </message>
+    <message>
+        <source>Annual Plan Approve</source>
+        <translation>Annual Plan Approve</translation>
+    </message>
+    <message>
+        <source>Repair Finance Management</source>
+        <translation>Repair Finance Management</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepProjectAdd</name>
+    <message>
+        <source>Add Repair Project</source>
+        <translation>Add Repair Project</translation>
+    </message>
+    <message>
+        <source>Copy Repair Project</source>
+        <translation>Copy Repair Project</translation>
+    </message>
+    <message>
+        <source>Complete Repir Project</source>
+        <translation>Complete Repir Project</translation>
+    </message>
+    <message>
+        <source>Edit Repair Project</source>
+        <translation>Edit Repair Project</translation>
+    </message>
+    <message>
+        <source>A repair project has been added successfully.</source>
+        <translation>A repair project has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A repair project has been completed successfully.</source>
+        <translation>A repair project has been completed successfully.</translation>
+    </message>
+    <message>
+        <source>A repair project has been edited successfully.</source>
+        <translation>A repair project has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Project Name</translation>
+    </message>
+    <message>
+        <source>Please input project name of the repair.</source>
+        <translation>Please input project name of the repair.</translation>
+    </message>
+    <message>
+        <source>Plan Start Date</source>
+        <translation>Plan Start Date</translation>
+    </message>
+    <message>
+        <source>Please select project plan start date of the repair.</source>
+        <translation>Please select project plan start date of the repair.</translation>
+    </message>
+    <message>
+        <source>Plan End Date</source>
+        <translation>Plan End Date</translation>
+    </message>
+    <message>
+        <source>Please select project plan end date of the repair.</source>
+        <translation>Please select project plan end date of the repair.</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Please select unit of expense.</source>
+        <translation>Please select unit of expense.</translation>
+    </message>
+    <message>
+        <source>Project Charger</source>
+        <translation>Project Charger</translation>
+    </message>
+    <message>
+        <source>Please select project charger of the repair.</source>
+        <translation>Please select project charger of the repair.</translation>
+    </message>
+    <message>
+        <source>Project Code</source>
+        <translation>Project Code</translation>
+    </message>
+    <message>
+        <source>Please input project code of the repair.</source>
+        <translation>Please input project code of the repair.</translation>
+    </message>
+    <message>
+        <source>Ship Name</source>
+        <translation>Ship Name</translation>
+    </message>
+    <message>
+        <source>Display ship of repair project</source>
+        <translation>Display ship of repair project</translation>
+    </message>
+    <message>
+        <source>Project Context</source>
+        <translation>Project Context</translation>
+    </message>
+    <message>
+        <source>Please input project context of the repair.</source>
+        <translation>Please input project context of the repair.</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Please select project start date of the repair.</source>
+        <translation>Please select project start date of the repair.</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Please select project completed date of the repair.</source>
+        <translation>Please select project completed date of the repair.</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Please input project cost of the repair.</source>
+        <translation>Please input project cost of the repair.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input project remark of the repair.</source>
+        <translation>Please input project remark of the repair.</translation>
+    </message>
+    <message>
+        <source>Please input project name.</source>
+        <translation>Please input project name.</translation>
+    </message>
+    <message>
+        <source>A project name can&apos;t be null,length limited in 100 characters.</source>
+        <translation>A project name can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+    <message>
+        <source>Plan start date should be earlier than plan end date.</source>
+        <translation>Plan start date should be earlier than plan end date.</translation>
+    </message>
+    <message>
+        <source>Please input fin.</source>
+        <translation>Please input fin.</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepProjectDetail</name>
+    <message>
+        <source>Repair Project Detail</source>
+        <translation>Repair Project Detail</translation>
+    </message>
+    <message>
+        <source>Failed to get the repair project detail.</source>
+        <translation>Failed to get the repair project detail.</translation>
+    </message>
+    <message>
+        <source>Project Code</source>
+        <translation>Project Code</translation>
+    </message>
+    <message>
+        <source>Ship Name</source>
+        <translation>Ship Name</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Project Name</translation>
+    </message>
+    <message>
+        <source>Project Status</source>
+        <translation>Project Status</translation>
+    </message>
+    <message>
+        <source>Project Charger</source>
+        <translation>Project Charger</translation>
+    </message>
+    <message>
+        <source>Plan Start Date</source>
+        <translation>Plan Start Date</translation>
+    </message>
+    <message>
+        <source>Plan End Date</source>
+        <translation>Plan End Date</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Expense Unit</source>
+        <translation>Expense Unit</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Creator</source>
+        <translation>Creator</translation>
+    </message>
+    <message>
+        <source>Create Time</source>
+        <translation>Create Time</translation>
+    </message>
+    <message>
+        <source>Project Context</source>
+        <translation>Project Context</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepProjectList</name>
+    <message>
+        <source>Please select a repair project to complete.</source>
+        <translation>Please select a repair project to complete.</translation>
+    </message>
+    <message>
+        <source>Please select a project plan to search detail.</source>
+        <translation>Please select a project plan to search detail.</translation>
+    </message>
+    <message>
+        <source>Not Completed</source>
+        <translation>Not Completed</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>COMPLETE</source>
+        <translation>COMPLETE</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>Project Name</translation>
+    </message>
+    <message>
+        <source>Project Status</source>
+        <translation>Project Status</translation>
+    </message>
+    <message>
+        <source>Charger</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Plan Start Date</source>
+        <translation>Plan Start Date</translation>
+    </message>
+    <message>
+        <source>Plan Finish Date</source>
+        <translation>Plan Finish Date</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Please select a repair project to edit.</source>
+        <translation>Please select a repair project to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a repair project to delete.</source>
+        <translation>Please select a repair project to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a repair project?</source>
+        <translation>Are you sure to delete a repair project?</translation>
+    </message>
+    <message>
+        <source>A repair project has been deleted successfully.</source>
+        <translation>A repair project has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>copy</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>Please select a ship.</translation>
+    </message>
+    <message>
+        <source>It couldn&apos;t be edited since it has been completed.</source>
+        <translation>It couldn&apos;t be edited since it has been completed.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a repair project? This repair project has been completed.</source>
+        <translation>Are you sure to delete a repair project? This repair project has been completed.</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepProjectWin</name>
+    <message>
+        <source>Repair Project List</source>
+        <translation>Repair Project List</translation>
+    </message>
+    <message>
+        <source>Work &amp; Repair list</source>
+        <translation>Work &amp; Repair list</translation>
+    </message>
+    <message>
+        <source>Work List</source>
+        <translation>Work List</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepWorkAdd</name>
+    <message>
+        <source>Add Repair Work</source>
+        <translation>Add Repair Work</translation>
+    </message>
+    <message>
+        <source>Complete Repair Work</source>
+        <translation>Complete Repair Work</translation>
+    </message>
+    <message>
+        <source>Edit Repair Work</source>
+        <translation>Edit Repair Work</translation>
+    </message>
+    <message>
+        <source>A repair work has been added successfully.</source>
+        <translation>A repair work has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A repair work has been completed successfully.</source>
+        <translation>A repair work has been completed successfully.</translation>
+    </message>
+    <message>
+        <source>A repair work has been edited successfully.</source>
+        <translation>A repair work has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Repair Work Name</source>
+        <translation>Repair Work Name</translation>
+    </message>
+    <message>
+        <source>Please input a repair work name.</source>
+        <translation>Please input a repair work name.</translation>
+    </message>
+    <message>
+        <source>Repair Shop</source>
+        <translation>Repair Shop</translation>
+    </message>
+    <message>
+        <source>Please select a repair shop.</source>
+        <translation>Please select a repair shop.</translation>
+    </message>
+    <message>
+        <source>Repair Work Type</source>
+        <translation>Repair Work Type</translation>
+    </message>
+    <message>
+        <source>Please select a repair work type.</source>
+        <translation>Please select a repair work type.</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Please select unit of expense.</source>
+        <translation>Please select unit of expense.</translation>
+    </message>
+    <message>
+        <source>Repair Work Code</source>
+        <translation>Repair Work Code</translation>
+    </message>
+    <message>
+        <source>Please input a repair work code.</source>
+        <translation>Please input a repair work code.</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Please input the name of charge.</source>
+        <translation>Please input the name of charge.</translation>
+    </message>
+    <message>
+        <source>Plan Start Date</source>
+        <translation>Plan Start Date</translation>
+    </message>
+    <message>
+        <source>Please select a plan start date.</source>
+        <translation>Please select a plan start date.</translation>
+    </message>
+    <message>
+        <source>Plan End Date</source>
+        <translation>Plan End Date</translation>
+    </message>
+    <message>
+        <source>Please select a plan end date.</source>
+        <translation>Please select a plan end date.</translation>
+    </message>
+    <message>
+        <source>Work Context</source>
+        <translation>Work Context</translation>
+    </message>
+    <message>
+        <source>Please input work context of repair.</source>
+        <translation>Please input work context of repair.</translation>
+    </message>
+    <message>
+        <source>Real Start Date</source>
+        <translation>Real Start Date</translation>
+    </message>
+    <message>
+        <source>Please select a real start date.</source>
+        <translation>Please select a real start date.</translation>
+    </message>
+    <message>
+        <source>Real End Date</source>
+        <translation>Real End Date</translation>
+    </message>
+    <message>
+        <source>Please select a real end date.</source>
+        <translation>Please select a real end date.</translation>
+    </message>
+    <message>
+        <source>Real Cost</source>
+        <translation>Real Cost</translation>
+    </message>
+    <message>
+        <source>Please input real cost.</source>
+        <translation>Please input real cost.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input the remark.</source>
+        <translation>Please input the remark.</translation>
+    </message>
+    <message>
+        <source>Please set the repair work type</source>
+        <translation>Please set the repair work type</translation>
+    </message>
+    <message>
+        <source>Please input the name of repair work</source>
+        <translation>Please input the name of repair work</translation>
+    </message>
+    <message>
+        <source>Please input the fin of repair work</source>
+        <translation>Please input the fin of repair work</translation>
+    </message>
+    <message>
+        <source>Please select repair vendor.</source>
+        <translation>Please select repair vendor.</translation>
+    </message>
+    <message>
+        <source>Plan start date should be earlier than plan end date.</source>
+        <translation>Plan start date should be earlier than plan end date.</translation>
+    </message>
+    <message>
+        <source>Execute start date should be earlier than finish end date.</source>
+        <translation>Execute start date should be earlier than finish end date.</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepWorkDetail</name>
+    <message>
+        <source>Failed to get the repair work info detail info.</source>
+        <translation>Failed to get the repair work info detail info.</translation>
+    </message>
+    <message>
+        <source>Repair Work Name</source>
+        <translation>Repair Work Name</translation>
+    </message>
+    <message>
+        <source>Repair Work Code</source>
+        <translation>Repair Work Code</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Repair Work Status</source>
+        <translation>Repair Work Status</translation>
+    </message>
+    <message>
+        <source>Repair Work Type</source>
+        <translation>Repair Work Type</translation>
+    </message>
+    <message>
+        <source>Plan Start Date</source>
+        <translation>Plan Start Date</translation>
+    </message>
+    <message>
+        <source>Plan End Date</source>
+        <translation>Plan End Date</translation>
+    </message>
+    <message>
+        <source>Real Start Date</source>
+        <translation>Real Start Date</translation>
+    </message>
+    <message>
+        <source>Real End Date</source>
+        <translation>Real End Date</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Real Cost</source>
+        <translation>Real Cost</translation>
+    </message>
+    <message>
+        <source>Cost Unit</source>
+        <translation>Cost Unit</translation>
+    </message>
+    <message>
+        <source>Repair Shop</source>
+        <translation>Repair Shop</translation>
+    </message>
+    <message>
+        <source>Creator</source>
+        <translation>Creator</translation>
+    </message>
+    <message>
+        <source>Create Time</source>
+        <translation>Create Time</translation>
+    </message>
+    <message>
+        <source>Work Context</source>
+        <translation>Work Context</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Repair Work Detail Info</source>
+        <translation>Repair Work Detail Info</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepWorkList</name>
+    <message>
+        <source>Please select a repair work to complete.</source>
+        <translation>Please select a repair work to complete.</translation>
+    </message>
+    <message>
+        <source>Please select a repair work to view.</source>
+        <translation>Please select a repair work to view.</translation>
+    </message>
+    <message>
+        <source>Not Completed</source>
+        <translation>Not Completed</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>COMPLETE</source>
+        <translation>COMPLETE</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Work Name</source>
+        <translation>Work Name</translation>
+    </message>
+    <message>
+        <source>Work Status</source>
+        <translation>Work Status</translation>
+    </message>
+    <message>
+        <source>Charger</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Work Type</source>
+        <translation>Work Type</translation>
+    </message>
+    <message>
+        <source>Plan Start Date</source>
+        <translation>Plan Start Date</translation>
+    </message>
+    <message>
+        <source>Plan Finish Date</source>
+        <translation>Plan Finish Date</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Cost Unit</source>
+        <translation>Cost Unit</translation>
+    </message>
+    <message>
+        <source>Rep. Vendor</source>
+        <translation>Rep. Vendor</translation>
+    </message>
+    <message>
+        <source>Please select a repair work to edit.</source>
+        <translation>Please select a repair work to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a repair work to delete.</source>
+        <translation>Please select a repair work to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a repair work?</source>
+        <translation>Are you sure to delete a repair work?</translation>
+    </message>
+    <message>
+        <source>An engineering has been deleted successfully.</source>
+        <translation>An engineering has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>The project Number is null.</source>
+        <translation>The project Number is null.</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>Please select a ship.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>The project has already finished,are you sure add work to this project.</source>
+        <translation>The project has already finished,are you sure add work to this project.</translation>
+    </message>
+    <message>
+        <source>It couldn&apos;t be edited since it has been completed.</source>
+        <translation>It couldn&apos;t be edited since it has been completed.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a repair work? This repair project has been completed.</source>
+        <translation>Are you sure to delete a repair work? This repair project has been completed.</translation>
+    </message>
+</context>
+</TS>
