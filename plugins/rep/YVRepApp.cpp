@@ -3,14 +3,14 @@
 #include "YVRepAPArrangeWin.h"
 #include "YVRepAPManagementWin.h"
 #include "YVRepAnnualPlanApproveWin.h"
+#include "YVRepProjectWin.h"
 
 YVRepApp::YVRepApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QString::fromLatin1(QT_TRANSLATE_NOOP("YVRepApp", "Repair Management")))
 {
-    // Still to come: its entry says so.
     addWindowKind(QStringLiteral("REP_ProjectInfo"),
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVRepApp", "Repair Project Management")),
-                  WindowMaker());
+                  [] { return new YVRepProjectWin; });
     addWindowKind(QStringLiteral("REP_ArrangeInfo"),
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVRepApp", "Annual Plan Arrange")),
                   [] { return new YVRepAPArrangeWin; });

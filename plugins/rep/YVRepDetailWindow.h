@@ -1,0 +1,26 @@
+#ifndef YVREPDETAILWINDOW_H
+#define YVREPDETAILWINDOW_H
+
+#include "YVQAppSubWin.h"
+
+#include "YVQRecordFamily.h"
+
+class YVQRecordDetailPane;
+
+// A window of its own showing one record read-only (a project, a work): the family's detail
+// fields, read through the window itself, so that two such windows never take each other's
+// answer.
+class YVRepDetailWindow : public YVQAppSubWin
+{
+    Q_OBJECT
+public:
+    YVRepDetailWindow(QWidget *parent, const YVQRecordFamily &family, const QString &key, const QString &title,
+                      const QSize &size);
+
+    YVQRecordDetailPane *detail() const { return m_detail; }
+
+private:
+    YVQRecordDetailPane *m_detail = nullptr;
+};
+
+#endif

@@ -1,0 +1,58 @@
+#include "YVRepProjectAdd.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVRepBudget.h"
+#include "YVRepProjectFamily.h"
+
+#include "YVQFieldBinding.h"
+#include "YVQMoneyEdit.h"
+
+#include "YVQLineEdit.h"
+
+#include <QComboBox>
+
+namespace {
+QMap<QString, QString> withShipPart(QMap<QString, QString> context)
+{
+    context.insert(QStringLiteral("shipPart"), context.value(QStringLiteral("shipNo")) + QLatin1Char('-'));
+    return context;
+}
+} // namespace
+
+YVRepProjectAdd::YVRepProjectAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                                 bool complete, const QMap<QString, QString> &context)
+    : YVQRecordDialog(owner, parent, mode, key, YVRepProjectFamily::projectForm(complete), Deferred,
+                      withShipPart(context))
+    , m_complete(complete)
+{
+    setObjectName(complete ? QStringLiteral("repProjectComplete") : QStringLiteral("repProjectAdd"));
+    setUp();
+    YVRepBudget::place(m_money, grid(), 2, 4, qobject_cast<QComboBox *>(input(QStringLiteral("moneyUnit"))));
+}
+
+QWidget *YVRepProjectAdd::createInput(const YVQFieldSpec &field)
+{
+    if (field.property != QLatin1String("budget"))
+        return YVQRecordDialog::createInput(field);
+    m_money = YVRepBudget::make(this);
+    return m_money->getMoneyLineEdit();
+}
+
+void YVRepProjectAdd::exchangeData(bool toRecord)
+{
+    YVQRecordDialog::exchangeData(toRecord);
+    if (toRecord)
+        return;
+    if (m_money)
+        m_money->setMoneyText(m_money->getMoneyText());
+    // The ship the window has chosen, whichever record is shown.
+    YVQFieldBinding::setValue(input(QStringLiteral("shipName")), contextValue(QStringLiteral("shipName")));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVRepProjectAdd> joinProjectForm([] { return YVRepProjectFamily::projectForm(false); });
+const YVQFamilyJoin<YVRepProjectAdd> joinProjectCompletion([] { return YVRepProjectFamily::projectForm(true); },
+                                                           QStringLiteral("complete"));
+
+} // namespace

@@ -1,0 +1,19 @@
+#include "YVRepProjectDetail.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVRepProjectFamily.h"
+
+#include "YVQRecordDetailPane.h"
+
+YVRepProjectDetail::YVRepProjectDetail(QWidget *parent, const QString &projectNo)
+    : YVRepDetailWindow(parent, YVRepProjectFamily::projectDetail(), projectNo, tr("Repair Project Detail"),
+                        QSize(560, 380))
+{
+    setObjectName(QStringLiteral("repProjectDetail"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVRepProjectDetail, YVQRecordDetailPane> joinProjectDetail(&YVRepProjectFamily::projectDetail);
+
+} // namespace

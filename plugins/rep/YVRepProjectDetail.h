@@ -1,0 +1,14 @@
+#ifndef YVREPPROJECTDETAIL_H
+#define YVREPPROJECTDETAIL_H
+
+#include "YVRepDetailWindow.h"
+
+// "Repair Project Detail": every field of one repair project, in a window of its own.
+class YVRepProjectDetail : public YVRepDetailWindow
+{
+    Q_OBJECT
+public:
+    YVRepProjectDetail(QWidget *parent, const QString &projectNo);
+};
+
+#endif

@@ -1,0 +1,99 @@
+#include "YVRepProjectList.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVRepProjectAdd.h"
+#include "YVRepProjectDetail.h"
+#include "YVRepProjectFamily.h"
+
+#include "YVQAppWinBase.h"
+
+#include "YVQAction.h"
+#include "YVQListToolBar.h"
+#include "YVQMessageBox.h"
+
+YVRepProjectList::YVRepProjectList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQWorkflowList(QStringLiteral("projects"), owner, parent, YVRepProjectFamily::projectList(), [this] {
+        YVQWorkflow w = YVRepProjectFamily::projectWorkflow();
+        w.transition(QStringLiteral("COMPLETE"))->run = [this](const QVariantMap &row) { complete(row); };
+        w.transition(QStringLiteral("DETAIL"))->run = [this](const QVariantMap &row) { showDetail(row); };
+        return w;
+    }())
+{
+    setObjectName(QStringLiteral("repProjectList"));
+    if (YVQAction *copy = getToolbar()->findActionByName(QStringLiteral("COPY")))
+        copy->setText(tr("copy"));
+}
+
+QMap<QString, QString> YVRepProjectList::context() const
+{
+    return {{QStringLiteral("shipNo"), listParam(QStringLiteral("shipNo"))},
+            {QStringLiteral("shipName"), listParam(QStringLiteral("shipName"))}};
+}
+
+void YVRepProjectList::openAddWin()
+{
+    if (listParam(QStringLiteral("shipNo")).isEmpty()) {
+        const QString text = tr("Please select a ship.");
+        warn(text, text);
+        return;
+    }
+    YVQRecordListPane::openAddWin();
+}
+
+void YVRepProjectList::openEditWin()
+{
+    const QString status = getCurrentRowData().value(QStringLiteral("projectStatCd")).toString();
+    if (!currentKey().isEmpty() && status == QLatin1String(YVRepProjectFamily::Completed)) {
+        const QString text = tr("It couldn't be edited since it has been completed.");
+        warn(text, text);
+        return;
+    }
+    YVQRecordListPane::openEditWin();
+}
+
+void YVRepProjectList::deleteBaseList()
+{
+    const QString key = currentKey();
+    const QString status = getCurrentRowData().value(QStringLiteral("projectStatCd")).toString();
+    if (key.isEmpty() || status != QLatin1String(YVRepProjectFamily::Completed)) {
+        YVQRecordListPane::deleteBaseList();
+        return;
+    }
+    // A completed project goes only after a stronger question.
+    if (YVQMessageBox::question(
+            this, tr("Confirm"), tr("Are you sure to delete a repair project? This repair project has been completed."),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    sendRequest(family().listDelete.id, {{QStringLiteral("projectNo"), key}});
+}
+
+YVQRecordDialog *YVRepProjectList::createDialog(int mode, const QString &key)
+{
+    if (!owningWindow())
+        return nullptr;
+    return new YVRepProjectAdd(owningWindow(), owningWindow(), mode, key, false, context());
+}
+
+void YVRepProjectList::complete(const QVariantMap &row)
+{
+    const QString key = row.value(QStringLiteral("projectNo")).toString();
+    if (!owningWindow() || key.isEmpty())
+        return;
+    showDialog(new YVRepProjectAdd(owningWindow(), owningWindow(), YVQRecordDialog::EditMode, key, true, context()));
+}
+
+void YVRepProjectList::showDetail(const QVariantMap &row)
+{
+    const QString key = row.value(QStringLiteral("projectNo")).toString();
+    if (!owningWindow() || key.isEmpty())
+        return;
+    auto *detail = new YVRepProjectDetail(owningWindow(), key);
+    owningWindow()->addChildWin(detail);
+    detail->show();
+}
+
+namespace {
+
+const YVQFamilyJoin<YVRepProjectList> joinProjects(&YVRepProjectFamily::projectList);
+
+} // namespace

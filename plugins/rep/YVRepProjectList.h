@@ -1,0 +1,30 @@
+#ifndef YVREPPROJECTLIST_H
+#define YVREPPROJECTLIST_H
+
+#include "YVQWorkflowList.h"
+
+// The repair projects of the ship chosen in "Repair Project Management", page by page: complete,
+// detail, add, copy, edit, delete, refresh and print. A completed project may still be copied,
+// shown and (after a stronger question) deleted, no longer edited or completed. The current
+// project (its number, status and ship) goes to the works beside it.
+class YVRepProjectList : public YVQWorkflowList
+{
+    Q_OBJECT
+public:
+    YVRepProjectList(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    void openAddWin() override;
+    void openEditWin() override;
+    void deleteBaseList() override;
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    QMap<QString, QString> context() const;
+    void complete(const QVariantMap &row);
+    void showDetail(const QVariantMap &row);
+};
+
+#endif

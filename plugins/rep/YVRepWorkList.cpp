@@ -1,0 +1,113 @@
+#include "YVRepWorkList.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVRepProjectFamily.h"
+#include "YVRepWorkAdd.h"
+#include "YVRepWorkDetail.h"
+
+#include "YVQAppWinBase.h"
+
+#include "YVQAction.h"
+#include "YVQListToolBar.h"
+#include "YVQMessageBox.h"
+
+YVRepWorkList::YVRepWorkList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQWorkflowList(QStringLiteral("works"), owner, parent, YVRepProjectFamily::workList(), [this] {
+        YVQWorkflow w = YVRepProjectFamily::workWorkflow();
+        w.transition(QStringLiteral("COMPLETE"))->run = [this](const QVariantMap &row) { complete(row); };
+        w.transition(QStringLiteral("DETAIL"))->run = [this](const QVariantMap &row) { showDetail(row); };
+        return w;
+    }())
+{
+    setObjectName(QStringLiteral("repWorkList"));
+    if (YVQAction *copy = getToolbar()->findActionByName(QStringLiteral("COPY")))
+        copy->setText(tr("Copy"));
+}
+
+QMap<QString, QString> YVRepWorkList::context() const
+{
+    return {{QStringLiteral("projectNo"), listParam(QStringLiteral("projectNo"))},
+            {QStringLiteral("shipNo"), listParam(QStringLiteral("shipNo"))}};
+}
+
+void YVRepWorkList::openAddWin()
+{
+    QString refusal;
+    if (listParam(QStringLiteral("projectNo")).isEmpty())
+        refusal = tr("The project Number is null.");
+    else if (listParam(QStringLiteral("shipNo")).isEmpty())
+        refusal = tr("Please select a ship.");
+    if (!refusal.isEmpty()) {
+        warn(refusal, refusal);
+        return;
+    }
+    if (listParam(QStringLiteral("projectStatCd")) == QLatin1String(YVRepProjectFamily::Completed) &&
+        YVQMessageBox::question(this, tr("Confirm"),
+                                tr("The project has already finished,are you sure add work to this project."),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    YVQRecordListPane::openAddWin();
+}
+
+void YVRepWorkList::openEditWin()
+{
+    const QString status = getCurrentRowData().value(QStringLiteral("workStatCd")).toString();
+    if (!currentKey().isEmpty() && status == QLatin1String(YVRepProjectFamily::Completed)) {
+        const QString text = tr("It couldn't be edited since it has been completed.");
+        warn(text, text);
+        return;
+    }
+    YVQRecordListPane::openEditWin();
+}
+
+void YVRepWorkList::deleteBaseList()
+{
+    const QString key = currentKey();
+    const QString status = getCurrentRowData().value(QStringLiteral("workStatCd")).toString();
+    if (key.isEmpty() || status != QLatin1String(YVRepProjectFamily::Completed)) {
+        YVQRecordListPane::deleteBaseList();
+        return;
+    }
+    // A completed work goes only after a stronger question.
+    if (YVQMessageBox::question(this, tr("Confirm"),
+                                tr("Are you sure to delete a repair work? This repair project has been completed."),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    sendRequest(family().listDelete.id, {{QStringLiteral("workNo"), key}});
+}
+
+YVQRecordDialog *YVRepWorkList::createDialog(int mode, const QString &key)
+{
+    if (!owningWindow())
+        return nullptr;
+    QMap<QString, QString> ctx = context();
+    // A copy stays in the project of the work it copies.
+    const QString project = getCurrentRowData().value(QStringLiteral("projectNo")).toString();
+    if (mode == YVQRecordDialog::CopyMode && !project.isEmpty())
+        ctx.insert(QStringLiteral("projectNo"), project);
+    return new YVRepWorkAdd(owningWindow(), owningWindow(), mode, key, false, ctx);
+}
+
+void YVRepWorkList::complete(const QVariantMap &row)
+{
+    const QString key = row.value(QStringLiteral("workNo")).toString();
+    if (!owningWindow() || key.isEmpty())
+        return;
+    showDialog(new YVRepWorkAdd(owningWindow(), owningWindow(), YVQRecordDialog::EditMode, key, true, context()));
+}
+
+void YVRepWorkList::showDetail(const QVariantMap &row)
+{
+    const QString key = row.value(QStringLiteral("workNo")).toString();
+    if (!owningWindow() || key.isEmpty())
+        return;
+    auto *detail = new YVRepWorkDetail(owningWindow(), key);
+    owningWindow()->addChildWin(detail);
+    detail->show();
+}
+
+namespace {
+
+const YVQFamilyJoin<YVRepWorkList> joinWorks(&YVRepProjectFamily::workList);
+
+} // namespace

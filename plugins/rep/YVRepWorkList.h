@@ -1,0 +1,30 @@
+#ifndef YVREPWORKLIST_H
+#define YVREPWORKLIST_H
+
+#include "YVQWorkflowList.h"
+
+// The repair works of the project chosen in "Repair Project Management", page by page:
+// complete, detail, add, copy, edit, delete, refresh and print. A completed work may still be
+// copied, shown and (after a stronger question) deleted, no longer edited or completed; adding to
+// a completed project asks first.
+class YVRepWorkList : public YVQWorkflowList
+{
+    Q_OBJECT
+public:
+    YVRepWorkList(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    void openAddWin() override;
+    void openEditWin() override;
+    void deleteBaseList() override;
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    QMap<QString, QString> context() const;
+    void complete(const QVariantMap &row);
+    void showDetail(const QVariantMap &row);
+};
+
+#endif

@@ -1,0 +1,501 @@
+// Repair projects and their works against the stand-in: "Repair Project Management" (a ship's
+// projects, the project dialog in its four modes, the detail windows), the works of the chosen
+// project (the work dialog in its four modes), the statuses the server keeps, and the actions a
+// user without them neither sees nor may use.
+#include "YVTestEnv.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
+
+#include "YVQAppMainWin.h"
+#include "YVQBorrow.h"
+#include "YVQClock.h"
+#include "YVQRecordDetailPane.h"
+#include "YVQRecordDialog.h"
+#include "YVQReply.h"
+#include "YVQWorkbench.h"
+#include "YVQWorkflowList.h"
+
+#include "YVQAction.h"
+#include "YVQDialogSeam.h"
+#include "YVQListToolBar.h"
+
+#include "YVStandinServer.h"
+
+#include <YVQDtoModel.h>
+#include <YVQDtoRtn.h>
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QTableView>
+#include <QtTest>
+
+using namespace YVTestPanes;
+
+namespace {
+const QString kTitle = QStringLiteral("Repair Project Management");
+const QString kProjects = QStringLiteral("rep_project");
+const QString kWorks = QStringLiteral("rep_work");
+
+bool shownWith(const QString &text)
+{
+    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
+        if (s.text == text)
+            return true;
+    }
+    return false;
+}
+
+bool selectKey(YVQRecordListPane *list, const QString &key)
+{
+    auto *view = list ? list->findChild<QTableView *>() : nullptr;
+    if (!view || !view->model())
+        return false;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        if (index.data(YVQDtoModel::KeyRole).toMap().value(list->family().keyProperty).toString() == key) {
+            view->setCurrentIndex(index);
+            return list->currentKey() == key;
+        }
+    }
+    return false;
+}
+
+bool waitForKey(YVQRecordListPane *list, const QString &key)
+{
+    return QTest::qWaitFor([&] { return selectKey(list, key); }, YVTestWaitMs);
+}
+} // namespace
+
+class TstRepProjects : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void projects();
+    void works();
+    void serverKeepsStatus_data();
+    void serverKeepsStatus();
+    void rightsHideAndRefuse();
+
+private:
+    YVQAppMainWin *openWindow();
+    bool closeAll();
+    YVQWorkflowList *projectList(YVQAppMainWin *win, const QString &ship, const QString &name);
+    QPair<QString, QString> post(YVQAppWinBase *win, const QString &service, const QMap<QString, QString> &params);
+    QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
+    QString stored(const QString &table, const QString &key, const char *column) const;
+
+    YVTestEnv m_env{QStringLiteral(YV_REP_PLUGIN), QStringLiteral("Yorvan.TivApp.Rep")};
+};
+
+void TstRepProjects::initTestCase()
+{
+    qRegisterMetaType<YVQReply *>();
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+void TstRepProjects::cleanupTestCase()
+{
+    YVQClock::setNow(QDateTime());
+    closeAll();
+    m_env.stop();
+}
+
+void TstRepProjects::init()
+{
+    YVQDialogSeam::reset();
+}
+
+YVQAppMainWin *TstRepProjects::openWindow()
+{
+    // As the work orders' "Add RepWorkOrder" opens it.
+    if (!YVQBorrow::openOrTell(nullptr, QStringLiteral("Add RepWorkOrder"), QStringLiteral("Yorvan.TivApp.Rep"),
+                               QStringLiteral("REP_ProjectInfo")))
+        return nullptr;
+    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    if (win &&
+        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
+        return nullptr;
+    return win;
+}
+
+bool TstRepProjects::closeAll()
+{
+    if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(kTitle))) {
+        for (YVQAppWinBase *child : win->childWins())
+            delete child;
+    }
+    return m_env.closeWindows({kTitle});
+}
+
+YVQWorkflowList *TstRepProjects::projectList(YVQAppMainWin *win, const QString &ship, const QString &name)
+{
+    auto *list = find<YVQWorkflowList>(win, "repProjectList");
+    if (list)
+        list->follow({{QStringLiteral("shipNo"), ship}, {QStringLiteral("shipName"), name}});
+    return list;
+}
+
+QPair<QString, QString> TstRepProjects::post(YVQAppWinBase *win, const QString &service,
+                                             const QMap<QString, QString> &params)
+{
+    QPair<QString, QString> answer;
+    const QString key = QStringLiteral("test_") + service;
+    QMetaObject::Connection c = connect(win, &YVQAppWinBase::requestEnd, this, [&](QString id, YVQReply *reply) {
+        if (id == key && reply) {
+            answer.first = QString::number(reply->rtnStatus());
+            answer.second = reply->rtn() ? reply->rtn()->errorCode() : QString();
+        }
+    });
+    win->request(key, QStringLiteral("rep"), service, QString(), params);
+    if (!QTest::qWaitFor([&] { return !answer.first.isEmpty(); }, YVTestWaitMs))
+        answer.first = QStringLiteral("no answer");
+    disconnect(c);
+    return answer;
+}
+
+QList<QVariantMap> TstRepProjects::rowsOf(const QString &table, const QString &column, const QString &value) const
+{
+    QList<QVariantMap> found;
+    for (const QVariantMap &row : m_env.server()->records(table)) {
+        if (row.value(column).toString() == value)
+            found.append(row);
+    }
+    return found;
+}
+
+QString TstRepProjects::stored(const QString &table, const QString &key, const char *column) const
+{
+    return m_env.server()->record(table, key).value(QLatin1String(column)).toString();
+}
+
+void TstRepProjects::projects()
+{
+    YVQAppMainWin *win = openWindow();
+    QVERIFY(win);
+    YVQWorkflowList *list = projectList(win, QStringLiteral("S001"), QStringLiteral("Northern Star"));
+    auto *works = find<YVQWorkflowList>(win, "repWorkList");
+    QVERIFY(list && works);
+    QVERIFY(waitForRows(list, 2));
+    QVERIFY(waitForKey(list, QStringLiteral("RP0001")));
+    QVERIFY(waitForRows(works, 2));
+
+    // A new project: its code from the ship and the clock; its plan may not end before it starts.
+    YVQClock::setNow(QDateTime(QDate(2027, 2, 3), QTime(4, 5, 6)));
+    QPointer<YVQAppWinBase> dialog = openDialog(win, list, "YVQSYSACTION_ADD", "YVRepProjectAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    YVQClock::setNow(QDateTime());
+    QCOMPARE(value(dialog, QStringLiteral("projectCd")), QStringLiteral("PRO-S001-20270203040506"));
+    QCOMPARE(value(dialog, QStringLiteral("shipName")), QStringLiteral("Northern Star"));
+    QCOMPARE(value(dialog, QStringLiteral("moneyUnit")), QStringLiteral("100801"));
+    fill(dialog, {{QStringLiteral("projectName"), QStringLiteral("2027 boiler repairs")},
+                  {QStringLiteral("budget"), QStringLiteral("80000")},
+                  {QStringLiteral("repairPlanStartDate"), QStringLiteral("2027-05-02")},
+                  {QStringLiteral("repairPlanFinishDate"), QStringLiteral("2027-05-01")}});
+    save(dialog);
+    QVERIFY(shownWith(QStringLiteral("Plan start date should be earlier than plan end date.")));
+    fill(dialog, QStringLiteral("repairPlanFinishDate"), QStringLiteral("2027-05-06"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QList<QVariantMap> added = rowsOf(kProjects, QStringLiteral("projectCd"), QStringLiteral("PRO-S001-20270203040506"));
+    QCOMPARE(added.size(), 1);
+    const QString projectNo = added.first().value(QStringLiteral("projectNo")).toString();
+    QCOMPARE(added.first().value(QStringLiteral("projectStatCd")).toString(), QStringLiteral("100010"));
+    QCOMPARE(added.first().value(QStringLiteral("shipNo")).toString(), QStringLiteral("S001"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), projectNo, YVTestWaitMs);
+    // Its works: none yet.
+    QVERIFY(waitForRows(works, 0));
+
+    // Edited; a plan that ends before it starts is refused here as well.
+    dialog = openDialog(win, list, "YVQSYSACTION_EDIT", "YVRepProjectAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("shipName")), QStringLiteral("Northern Star"));
+    fill(dialog, QStringLiteral("repairPlanStartDate"), QStringLiteral("2027-06-01"));
+    save(dialog);
+    QVERIFY(shownWith(QStringLiteral("Plan start date should be earlier than plan end date.")));
+    fill(dialog, {{QStringLiteral("repairPlanStartDate"), QStringLiteral("2027-05-03")},
+                  {QStringLiteral("projectContent"), QStringLiteral("Boiler tubes and burner")}});
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(stored(kProjects, projectNo, "projectContent"), QStringLiteral("Boiler tubes and burner"));
+    QCOMPARE(stored(kProjects, projectNo, "repairPlanStartDate"), QStringLiteral("2027-05-03"));
+
+    // Completed with its real dates and cost; then neither edited nor completed again.
+    YVQAction *complete = action(list, "COMPLETE");
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == projectNo && complete->isEnabled(), YVTestWaitMs);
+    const int children = win->childWins().size();
+    complete->trigger();
+    QCOMPARE(win->childWins().size(), children + 1);
+    dialog = win->childWins().last();
+    QCOMPARE(dialog->objectName(), QStringLiteral("repProjectComplete"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("projectName")), QStringLiteral("2027 boiler repairs"));
+    fill(dialog, {{QStringLiteral("repairStartDate"), QStringLiteral("2027-05-03")},
+                  {QStringLiteral("repairFinishDate"), QStringLiteral("2027-05-05")},
+                  {QStringLiteral("cost"), QStringLiteral("76500.5")}});
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(stored(kProjects, projectNo, "projectStatCd"), QStringLiteral("100020"));
+    QCOMPARE(stored(kProjects, projectNo, "cost"), QStringLiteral("76500.5"));
+    QCOMPARE(stored(kProjects, projectNo, "repairFinishDate"), QStringLiteral("2027-05-05"));
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == projectNo && !complete->isEnabled(), YVTestWaitMs);
+    YVQDialogSeam::reset();
+    action(list, "YVQSYSACTION_EDIT")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("It couldn't be edited since it has been completed."));
+
+    // A copy of a completed project is a new one.
+    dialog = openDialog(win, list, "COPY", "YVRepProjectAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, QStringLiteral("projectName"), QStringLiteral("2028 boiler repairs"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    added = rowsOf(kProjects, QStringLiteral("projectName"), QStringLiteral("2028 boiler repairs"));
+    QCOMPARE(added.size(), 1);
+    const QString copyNo = added.first().value(QStringLiteral("projectNo")).toString();
+    QCOMPARE(added.first().value(QStringLiteral("projectStatCd")).toString(), QStringLiteral("100010"));
+    QVERIFY(added.first().value(QStringLiteral("cost")).toString().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), copyNo, YVTestWaitMs);
+
+    // Two detail windows each show their own project.
+    QVERIFY(waitForKey(list, QStringLiteral("RP0001")));
+    action(list, "DETAIL")->trigger();
+    QPointer<YVQAppWinBase> first = win->childWins().last();
+    QVERIFY(waitForKey(list, QStringLiteral("RP0002")));
+    action(list, "DETAIL")->trigger();
+    QPointer<YVQAppWinBase> second = win->childWins().last();
+    QVERIFY(first && second && first != second);
+    QTRY_COMPARE_WITH_TIMEOUT(value(first, QStringLiteral("projectCd")), QStringLiteral("PRO-S001-20261120080000"),
+                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(second, QStringLiteral("projectCd")), QStringLiteral("PRO-S001-20261101080000"),
+                              YVTestWaitMs);
+    QCOMPARE(value(second, QStringLiteral("projectStatName")), QStringLiteral("Completed"));
+    QCOMPARE(value(first, QStringLiteral("projectCd")), QStringLiteral("PRO-S001-20261120080000"));
+
+    // The completed copy source stays; the new copy goes.
+    QVERIFY(waitForKey(list, copyNo));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(list, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kProjects, copyNo).isEmpty(), YVTestWaitMs);
+    QVERIFY(waitForRows(list, 3));
+    // A project that still has works stays.
+    QVERIFY(waitForKey(list, QStringLiteral("RP0001")));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(list, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().icon == QMessageBox::Warning, YVTestWaitMs);
+    QVERIFY(!m_env.server()->record(kProjects, QStringLiteral("RP0001")).isEmpty());
+    QVERIFY(closeAll());
+}
+
+void TstRepProjects::works()
+{
+    YVQAppMainWin *win = openWindow();
+    QVERIFY(win);
+    YVQWorkflowList *list = projectList(win, QStringLiteral("S002"), QStringLiteral("Southern Cross"));
+    auto *works = find<YVQWorkflowList>(win, "repWorkList");
+    QVERIFY(waitForKey(list, QStringLiteral("RP0003")));
+    QVERIFY(waitForRows(works, 1));
+
+    YVQClock::setNow(QDateTime(QDate(2027, 2, 3), QTime(4, 5, 6)));
+    QPointer<YVQAppWinBase> dialog = openDialog(win, works, "YVQSYSACTION_ADD", "YVRepWorkAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    YVQClock::setNow(QDateTime());
+    QCOMPARE(value(dialog, QStringLiteral("workCd")), QStringLiteral("WORK-S002-RP0003-20270203040506"));
+    fill(dialog, {{QStringLiteral("workName"), QStringLiteral("Unit 4 piston overhaul")},
+                  {QStringLiteral("workTypeCd"), QStringLiteral("100003")},
+                  {QStringLiteral("budget"), QStringLiteral("95000")}});
+    save(dialog);
+    QVERIFY(shownWith(QStringLiteral("Please select repair vendor.")));
+    fill(dialog, QStringLiteral("repairVendor"), QStringLiteral("100002"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QList<QVariantMap> added = rowsOf(kWorks, QStringLiteral("workName"), QStringLiteral("Unit 4 piston overhaul"));
+    QCOMPARE(added.size(), 1);
+    const QString workNo = added.first().value(QStringLiteral("workNo")).toString();
+    QCOMPARE(added.first().value(QStringLiteral("projectNo")).toString(), QStringLiteral("RP0003"));
+    QCOMPARE(added.first().value(QStringLiteral("shipNo")).toString(), QStringLiteral("S002"));
+    QCOMPARE(added.first().value(QStringLiteral("workStatCd")).toString(), QStringLiteral("100010"));
+    QCOMPARE(added.first().value(QStringLiteral("repairVendor")).toString(), QStringLiteral("100002"));
+    QTRY_COMPARE_WITH_TIMEOUT(works->currentKey(), workNo, YVTestWaitMs);
+
+    dialog = openDialog(win, works, "YVQSYSACTION_EDIT", "YVRepWorkAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("workTypeCd")), QStringLiteral("100003"));
+    fill(dialog, QStringLiteral("chargePerson"), QStringLiteral("Second Engineer"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(stored(kWorks, workNo, "chargePerson"), QStringLiteral("Second Engineer"));
+
+    dialog = openDialog(win, works, "COPY", "YVRepWorkAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, QStringLiteral("workName"), QStringLiteral("Unit 5 piston overhaul"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    added = rowsOf(kWorks, QStringLiteral("workName"), QStringLiteral("Unit 5 piston overhaul"));
+    QCOMPARE(added.size(), 1);
+    const QString copyNo = added.first().value(QStringLiteral("workNo")).toString();
+    QCOMPARE(added.first().value(QStringLiteral("projectNo")).toString(), QStringLiteral("RP0003"));
+    QVERIFY(waitForRows(works, 3));
+
+    // Completed: real dates that run backwards are refused.
+    QVERIFY(waitForKey(works, workNo));
+    YVQAction *complete = action(works, "COMPLETE");
+    QTRY_VERIFY_WITH_TIMEOUT(complete->isEnabled(), YVTestWaitMs);
+    complete->trigger();
+    dialog = win->childWins().last();
+    QCOMPARE(dialog->objectName(), QStringLiteral("repWorkComplete"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, {{QStringLiteral("repairStartDate"), QStringLiteral("2027-01-05")},
+                  {QStringLiteral("repairFinishDate"), QStringLiteral("2027-01-04")},
+                  {QStringLiteral("cost"), QStringLiteral("91000")}});
+    save(dialog);
+    QVERIFY(shownWith(QStringLiteral("Execute start date should be earlier than finish end date.")));
+    fill(dialog, QStringLiteral("repairFinishDate"), QStringLiteral("2027-01-08"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(stored(kWorks, workNo, "workStatCd"), QStringLiteral("100020"));
+    QCOMPARE(stored(kWorks, workNo, "cost"), QStringLiteral("91000"));
+    QTRY_VERIFY_WITH_TIMEOUT(works->currentKey() == workNo && !complete->isEnabled(), YVTestWaitMs);
+
+    // Its detail window.
+    action(works, "DETAIL")->trigger();
+    QPointer<YVQAppWinBase> detail = win->childWins().last();
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("workStatName")), QStringLiteral("Completed"),
+                              YVTestWaitMs);
+    QCOMPARE(value(detail, QStringLiteral("vendorName")), QStringLiteral("North Sea Engine Parts"));
+
+    // The copy goes; the completed work asks the stronger question first.
+    QVERIFY(waitForKey(works, copyNo));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(works, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kWorks, copyNo).isEmpty(), YVTestWaitMs);
+    QVERIFY(waitForKey(works, workNo));
+    YVQDialogSeam::reset();
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    action(works, "YVQSYSACTION_DEL")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("Are you sure to delete a repair work? This repair project has been completed."));
+    QVERIFY(!m_env.server()->record(kWorks, workNo).isEmpty());
+
+    // An empty ship empties the projects and every pane downstream.
+    list->follow({{QStringLiteral("shipNo"), QString()}, {QStringLiteral("shipName"), QString()}});
+    QVERIFY(waitForRows(list, 0));
+    QVERIFY(waitForRows(works, 0));
+    QVERIFY(closeAll());
+}
+
+void TstRepProjects::serverKeepsStatus_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariantMap>("params");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("code");
+    const auto p = [](std::initializer_list<std::pair<const char *, const char *>> values) {
+        QVariantMap m;
+        for (const auto &v : values)
+            m.insert(QLatin1String(v.first), QLatin1String(v.second));
+        return m;
+    };
+    // The status a client sends is never taken.
+    QTest::newRow("an edit sending completed") << "YVRepProjectAdd_EditProject" << kProjects << "RP0003"
+                                               << p({{"projectNo", "RP0003"}, {"projectStatCd", "100020"},
+                                                     {"projectName", "2026 main engine overhaul"}})
+                                               << "100010" << "";
+    QTest::newRow("a work edit sending completed")
+        << "YVRepWorkAdd_EditWork" << kWorks << "RW0004"
+        << p({{"workNo", "RW0004"}, {"workStatCd", "100020"}, {"workName", "Unit 3 liner renewal"}}) << "100010" << "";
+    // A completed record does not change.
+    QTest::newRow("edit a completed project") << "YVRepProjectAdd_EditProject" << kProjects << "RP0002"
+                                              << p({{"projectNo", "RP0002"}, {"projectName", "x"}}) << "100020"
+                                              << "wrongStatus";
+    QTest::newRow("complete a completed work") << "YVRepWorkAdd_CompleteWork" << kWorks << "RW0003"
+                                               << p({{"workNo", "RW0003"}, {"cost", "1"}}) << "100020"
+                                               << "wrongStatus";
+}
+
+void TstRepProjects::serverKeepsStatus()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(QVariantMap, params);
+    QFETCH(QString, status);
+    QFETCH(QString, code);
+    YVQAppMainWin *win = openWindow();
+    QVERIFY(win);
+    QMap<QString, QString> sent;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        sent.insert(it.key(), it.value().toString());
+    const QVariantMap before = m_env.server()->record(table, key);
+    const QPair<QString, QString> answer = post(win, service, sent);
+    const char *statusColumn = table == kProjects ? "projectStatCd" : "workStatCd";
+    QCOMPARE(stored(table, key, statusColumn), status);
+    if (code.isEmpty()) {
+        QCOMPARE(answer.first, QStringLiteral("0"));
+    } else {
+        QVERIFY2(answer.second.endsWith(code), qPrintable(answer.second));
+        QCOMPARE(m_env.server()->record(table, key), before);
+    }
+    // An add sending a status gets a new record all the same.
+    const QPair<QString, QString> add =
+        post(win, QStringLiteral("YVRepProjectAdd_AddProject"),
+             {{QStringLiteral("TDto.shipNo"), QStringLiteral("S002")},
+              {QStringLiteral("TDto.projectName"), QStringLiteral("Sent as completed")},
+              {QStringLiteral("TDto.projectStatCd"), QStringLiteral("100020")}});
+    QCOMPARE(add.first, QStringLiteral("0"));
+    for (const QVariantMap &row : rowsOf(kProjects, QStringLiteral("projectName"), QStringLiteral("Sent as completed")))
+        QCOMPARE(row.value(QStringLiteral("projectStatCd")).toString(), QStringLiteral("100010"));
+}
+
+void TstRepProjects::rightsHideAndRefuse()
+{
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
+    YVQAppMainWin *win = openWindow();
+    QVERIFY(win);
+    for (const char *pane : {"PROJECTLIST", "WORKLIST"}) {
+        for (const char *name : {"ADD", "COPY", "EDIT", "DEL", "COMPLETE"}) {
+            const QString right = QStringLiteral("REP_PROJECT_%1_%2").arg(QLatin1String(pane), QLatin1String(name));
+            YVQAction *a = win->findChild<YVQAction *>(right);
+            QVERIFY2(a && !a->isVisible(), qPrintable(right));
+        }
+        for (const char *name : {"REFRESH", "DETAIL"}) {
+            const QString right = QStringLiteral("REP_PROJECT_%1_%2").arg(QLatin1String(pane), QLatin1String(name));
+            YVQAction *a = win->findChild<YVQAction *>(right);
+            QVERIFY2(a && a->isVisible(), qPrintable(right));
+        }
+    }
+    const QList<QPair<QString, QMap<QString, QString>>> hidden = {
+        {QStringLiteral("YVRepProjectAdd_AddProject"), {{QStringLiteral("TDto.projectName"), QStringLiteral("X")}}},
+        {QStringLiteral("YVRepProjectAdd_EditProject"), {{QStringLiteral("projectNo"), QStringLiteral("RP0003")}}},
+        {QStringLiteral("YVRepProjectAdd_CompleteProject"), {{QStringLiteral("projectNo"), QStringLiteral("RP0003")}}},
+        {QStringLiteral("YVRepProjectList_DelProjectList"), {{QStringLiteral("projectNo"), QStringLiteral("RP0003")}}},
+        {QStringLiteral("YVRepWorkAdd_AddWork"), {{QStringLiteral("TDto.workName"), QStringLiteral("X")}}},
+        {QStringLiteral("YVRepWorkAdd_CompleteWork"), {{QStringLiteral("workNo"), QStringLiteral("RW0004")}}},
+        {QStringLiteral("YVRepWorkList_DelInfoList"), {{QStringLiteral("workNo"), QStringLiteral("RW0004")}}}};
+    const int projects = m_env.server()->records(kProjects).size();
+    const QVariantMap work = m_env.server()->record(kWorks, QStringLiteral("RW0004"));
+    for (const auto &request : hidden) {
+        const QPair<QString, QString> answer = post(win, request.first, request.second);
+        QVERIFY2(answer.second == QLatin1String("tiv-standin-right-missing"), qPrintable(request.first));
+    }
+    QCOMPARE(m_env.server()->records(kProjects).size(), projects);
+    QCOMPARE(m_env.server()->record(kWorks, QStringLiteral("RW0004")), work);
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+QTEST_MAIN(TstRepProjects)
+#include "tst_repprojects.moc"
