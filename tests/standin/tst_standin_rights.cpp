@@ -163,7 +163,7 @@ const QMap<QString, QMap<QString, QString>> kRepParams = {
     {"YVRepAnnualPlanArrangeList_DeleteArrange", {{"arrangeNo", "RA0004"}}},
     {"YVRepProjectAdd_EditProject", {{"projectNo", "RP0001"}, {"projectName", "edited"}}},
     {"YVRepProjectAdd_CompleteProject", {{"projectNo", "RP0003"}, {"cost", "1"}}},
-    {"YVRepWorkAdd_EditWork", {{"workNo", "RW0001"}, {"workName", "edited"}}},
+    {"YVRepWorkAdd_EditWork", {{"workNo", "RW0004"}, {"workName", "edited"}}},
     {"YVRepWorkAdd_CompleteWork", {{"workNo", "RW0002"}, {"cost", "1"}}}};
 
 const QMap<QString, QMap<QString, QString>> kSyncParams = {
