@@ -6,6 +6,7 @@
 
 #include "CmnUnit.h"
 #include "RepRepairArrange.h"
+#include "RepRepairArrangeInfo.h"
 #include "RepRepairArrangeList.h"
 
 const char *const YVRepArrangeFamily::NotArranged = "100010";
@@ -49,8 +50,10 @@ YVQRecordFamily YVRepArrangeFamily::arrangeList()
     f.textContext = "YVRepAnnualPlanArrangeList";
     f.rightsWindow = QStringLiteral("REP_ARRANGE");
     f.rightsPane = QStringLiteral("LIST");
+    // The arrangement with its budget as the server writes it (the number record would show large
+    // budgets in six digits).
     f.record = [] {
-        return new RepRepairArrangeList;
+        return new RepRepairArrangeInfo;
     };
     f.keyProperty = QStringLiteral("arrangeNo");
     f.bound = {QStringLiteral("repairArrangeStatCd")};

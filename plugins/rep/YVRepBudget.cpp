@@ -29,6 +29,8 @@ void YVRepBudget::place(YVQMoneyEdit *money, QGridLayout *grid, int row, int col
     grid->addWidget(money->getCountUnit(), row, column + 3);
     if (!currency)
         return;
+    // The currency's whole name, not its first letters.
+    currency->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const auto unit = [money](const QString &name) {
         money->getCountUnit()->setText(QCoreApplication::translate("YVQMoneyEdit", "Wan") + name);
     };

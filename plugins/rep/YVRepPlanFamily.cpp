@@ -121,8 +121,10 @@ YVQRecordFamily YVRepPlanFamily::planList(bool manage)
     f.textContext = "YVRepAnnualPlanList";
     f.rightsWindow = QStringLiteral("REP_YEARPLAN");
     f.rightsPane = QStringLiteral("LIST");
+    // The plan with its budget as the server writes it (the number record would show large budgets
+    // in six digits).
     f.record = [] {
-        return new RepAnnualPlan;
+        return new RepAnnualPlanApprove;
     };
     f.keyProperty = QStringLiteral("annualPlanNo");
     f.bound = {QStringLiteral("annualPlanStatCd")};
