@@ -125,7 +125,7 @@ void YVQModuleApp::showTab(const WindowKind &kind, YVQAppWinBase *window, const 
         bool number = false;
         tab = param.toString().toInt(&number, 10);
         if (!number)
-            tab = 0;
+            tab = kind.paramlessTab;
     }
     if (tab >= 0 && tab < tabs->count())
         tabs->setCurrentIndex(tab);

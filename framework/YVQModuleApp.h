@@ -47,7 +47,7 @@ public:
     // The tab a window kind brings to the front.
     enum Tab {
         NoTab = -1,       // the tabs stay as they are
-        TabFromParam = -2 // the number under "param" (absent or not a number: 0)
+        TabFromParam = -2 // the number under "param" (absent or not a number: paramlessTab)
     };
     struct WindowKind
     {
@@ -61,6 +61,9 @@ public:
         // one of Tab. An index the pane does not have leaves its current tab.
         YVQAppMainWinPos tabPane = YVQAppMainWinRightBottom;
         int tab = NoTab;
+        // With TabFromParam: the tab when "param" is absent, empty or no number, so a key that
+        // names one tab reaches it also from callers that pass no "param".
+        int paramlessTab = 0;
         bool dialog = false; // a new window-modal dialog at every open (see the class comment)
     };
 

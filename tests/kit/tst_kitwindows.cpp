@@ -311,6 +311,9 @@ void TstKitWindows::tabChosenByFunctionKey_data()
     QTest::newRow("param not a number") << "KITW_Tab" << QVariant(QStringLiteral("x")) << 2 << 0;
     QTest::newRow("no param") << "KITW_Tab" << QVariant() << 1 << 0;
     QTest::newRow("param beyond the tabs") << "KITW_Tab" << QVariant(QStringLiteral("9")) << 1 << 1;
+    QTest::newRow("no param, key's own tab") << "KITW_TabTwo" << QVariant() << 0 << 2;
+    QTest::newRow("empty param, key's own tab") << "KITW_TabTwo" << QVariant(QString()) << 1 << 2;
+    QTest::newRow("param over key's tab") << "KITW_TabTwo" << QVariant(QStringLiteral("1")) << 0 << 1;
     QTest::newRow("key without a tab") << "KITW_Manage" << QVariant(QStringLiteral("2")) << 1 << 1;
 }
 

@@ -167,6 +167,9 @@ KitWindowsApp::KitWindowsApp(QObject *parent, YVQWorkbench *workbench)
     kind.tab = TabFromParam;
     kind.inMenu = false;
     addWindowKind(kind);
+    kind.function = QStringLiteral("KITW_TabTwo");
+    kind.paramlessTab = 2;
+    addWindowKind(kind);
     WindowKind dialog;
     dialog.function = QStringLiteral("KITW_Dialog");
     dialog.title = QStringLiteral("Kit Dialog");
