@@ -17,6 +17,7 @@
 #include "StandinSysOperations.h"
 #include "StandinTreeOperations.h"
 #include "StandinWosOperations.h"
+#include "StandinWhsOperations.h"
 
 void StandinOperations::registerBuiltins(StandinOperations &operations)
 {
@@ -37,4 +38,5 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinCrtOperations::registerOperations(operations);
     StandinFinOperations::registerOperations(operations);
     StandinRepOperations::registerOperations(operations);
+    StandinWhsOperations::registerOperations(operations);
 }

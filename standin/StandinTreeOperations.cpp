@@ -20,7 +20,7 @@ QString treeOf(const QString &table)
         return QStringLiteral("prt_type");
     if (table == QLatin1String("equ_component") || table == QLatin1String("equ_pms"))
         return QStringLiteral("equ_industry_std");
-    if (table == QLatin1String("prt_apply_sheet"))
+    if (table == QLatin1String("prt_apply_sheet") || table == QLatin1String("whs_warehouse"))
         return QStringLiteral("org_info");
     return {};
 }
@@ -29,6 +29,8 @@ QString fileColumn(const QString &table)
 {
     if (table == QLatin1String("prt_apply_sheet"))
         return QStringLiteral("applyDepart");
+    if (table == QLatin1String("whs_warehouse"))
+        return QStringLiteral("orgNo");
     return QStringLiteral("stdNo");
 }
 
@@ -56,7 +58,10 @@ StandinResult rowsUnderNode(StandinContext &ctx)
     const QString treeName = treeOf(ctx.route.table);
     if (!table || treeName.isEmpty() || !store.table(treeName))
         return brokenRoute();
-    const QString node = ctx.param(QStringLiteral("stdNo")).trimmed();
+    // Warehouses name their department "orgNo"; every other list names its node "stdNo".
+    const QString node = ctx.param(fileColumn(ctx.route.table) == QLatin1String("orgNo") ? QStringLiteral("orgNo")
+                                                                                         : QStringLiteral("stdNo"))
+                             .trimmed();
     QList<QPair<QString, QString>> equals;
     bool complete = !node.isEmpty();
     for (const QString &f : ctx.route.filters) {

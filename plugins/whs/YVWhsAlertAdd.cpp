@@ -1,0 +1,29 @@
+#include "YVWhsAlertAdd.h"
+
+#include "YVWhsFamilies.h"
+
+#include "YVQFamilyRegistry.h"
+#include "YVQWorkbench.h"
+
+namespace {
+QMap<QString, QString> contextOf(const QString &whsNo)
+{
+    YVQWorkbench *workbench = YVQWorkbench::instance();
+    return {{QStringLiteral("whsNo"), whsNo},
+            {QStringLiteral("companyNo"),
+             workbench ? workbench->getAppSession(QStringLiteral("COMPANY_NO")).toString() : QString()}};
+}
+} // namespace
+
+YVWhsAlertAdd::YVWhsAlertAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                             const QString &whsNo)
+    : YVQRecordDialog(owner, parent, mode, key, YVWhsFamilies::alarmDialog(), contextOf(whsNo))
+{
+    setObjectName(QStringLiteral("YVWhsAlertAdd"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVWhsAlertAdd> joinAlarmDialog(&YVWhsFamilies::alarmDialog);
+
+} // namespace

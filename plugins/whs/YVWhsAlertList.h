@@ -1,0 +1,21 @@
+#ifndef YVWHSALERTLIST_H
+#define YVWHSALERTLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The alarm rules of the warehouse chosen on the left, page by page, with add, edit, delete,
+// refresh and print. A new rule starts with that warehouse.
+class YVWhsAlertList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVWhsAlertList(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    void openPrintWin() override;
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+};
+
+#endif

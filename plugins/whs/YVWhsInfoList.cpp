@@ -1,0 +1,55 @@
+#include "YVWhsInfoList.h"
+
+#include "YVWhsFamilies.h"
+#include "YVWhsInfoAdd.h"
+
+#include "YVQFamilyRegistry.h"
+#include "YVQListToolBar.h"
+
+YVWhsInfoList::YVWhsInfoList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("warehouses"), owner, parent, YVWhsFamilies::warehouses())
+{
+    setObjectName(QStringLiteral("whsInfoList"));
+    // Nothing to list or act on before the tree has announced a department.
+    getToolbar()->setEnabled(false);
+}
+
+void YVWhsInfoList::changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo)
+{
+    m_deptNo = stdNo;
+    m_deptName = stdName;
+    m_rootNo = stdRootNo;
+    getToolbar()->setEnabled(!stdNo.isEmpty());
+    follow({{QStringLiteral("orgNo"), stdNo},
+            {QStringLiteral("queryType"),
+             includeFlag == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")}});
+}
+
+void YVWhsInfoList::openAddWin()
+{
+    // Warehouses belong to a department, not to the company at the tree's root.
+    if (m_deptNo == m_rootNo) {
+        const QString text = tr("You can't add warehouse information before you choose a department.");
+        warn(text, text);
+        return;
+    }
+    YVQRecordListPane::openAddWin();
+}
+
+void YVWhsInfoList::openPrintWin()
+{
+    openPrintDlg(tr("YVWhsInfoList"));
+}
+
+YVQRecordDialog *YVWhsInfoList::createDialog(int mode, const QString &key)
+{
+    if (!owningWindow())
+        return nullptr;
+    return new YVWhsInfoAdd(owningWindow(), owningWindow(), mode, key, m_deptNo, m_deptName);
+}
+
+namespace {
+
+const YVQFamilyJoin<YVWhsInfoList> joinWarehouses(&YVWhsFamilies::warehouses);
+
+} // namespace

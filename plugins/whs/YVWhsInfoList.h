@@ -1,0 +1,30 @@
+#ifndef YVWHSINFOLIST_H
+#define YVWHSINFOLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The warehouses of the department chosen in the tree ("queryType" "1": with those of the
+// departments below it), page by page, with add, edit, delete, refresh and print. A new warehouse
+// belongs to the chosen department, which may not be the tree's root (the company).
+class YVWhsInfoList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVWhsInfoList(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    // A tree node: its number, the include flag, its name and the number of the tree's root.
+    void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
+    void openAddWin() override;
+    void openPrintWin() override;
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    QString m_deptNo;
+    QString m_deptName;
+    QString m_rootNo;
+};
+
+#endif

@@ -1,0 +1,38 @@
+#ifndef YVWHSTREE_H
+#define YVWHSTREE_H
+
+#include "YVQRecordTreePane.h"
+
+class QCheckBox;
+
+// The company's departments, read whole with one request, with the box "Include Child Department
+// Warehouse". After every load the first node is made current and announced, a click announces
+// the clicked node; ticking the box reads the tree again, so the first node is announced with the
+// new flag. Only organisation units (a node whose code equals its number) are announced with their
+// values; any other node with empty texts, so the warehouse list clears.
+class YVWhsTree : public YVQRecordTreePane
+{
+    Q_OBJECT
+public:
+    YVWhsTree(YVQAppWinBase *owner, QWidget *parent);
+
+    void setCheckBoxText(const QString &text);
+    // "1" while the box is ticked, else "0".
+    QString includeFlag() const;
+
+signals:
+    void selectedItemChangedSignal(QString stdNo);
+    void selectedItemChangedSignalAddName(QString stdNo, QString stdName, QString stdRootNo);
+    void showChildDeptSignal(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
+
+protected:
+    QVariantMap selectionOf(const QVariant &node) const override;
+
+private slots:
+    void announce(const QVariant &node);
+
+private:
+    QCheckBox *m_checkBox = nullptr;
+};
+
+#endif

@@ -1,0 +1,21 @@
+#include "YVWhsTypeAdd.h"
+
+#include "YVWhsFamilies.h"
+
+#include "YVQFamilyRegistry.h"
+#include "YVQWorkbench.h"
+
+namespace {
+QMap<QString, QString> companyContext()
+{
+    YVQWorkbench *workbench = YVQWorkbench::instance();
+    return {{QStringLiteral("companyNo"),
+             workbench ? workbench->getAppSession(QStringLiteral("COMPANY_NO")).toString() : QString()}};
+}
+} // namespace
+
+YVWhsTypeAdd::YVWhsTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
+    : YVQRecordDialog(owner, parent, mode, key, YVWhsFamilies::warehouseTypes(), companyContext())
+{
+    setObjectName(QStringLiteral("YVWhsTypeAdd"));
+}

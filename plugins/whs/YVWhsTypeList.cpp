@@ -1,0 +1,23 @@
+#include "YVWhsTypeList.h"
+
+#include "YVWhsFamilies.h"
+#include "YVWhsTypeAdd.h"
+
+#include "YVQFamilyRegistry.h"
+
+YVWhsTypeList::YVWhsTypeList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("types"), owner, parent, YVWhsFamilies::warehouseTypes())
+{
+    setObjectName(QStringLiteral("whsTypeList"));
+}
+
+void YVWhsTypeList::openPrintWin()
+{
+    openPrintDlg(tr("YVWhsTypeList"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVWhsTypeList, YVWhsTypeAdd> joinTypes(&YVWhsFamilies::warehouseTypes);
+
+} // namespace
