@@ -59,9 +59,10 @@ StandinResult rowsUnderNode(StandinContext &ctx)
     if (!table || treeName.isEmpty() || !store.table(treeName))
         return brokenRoute();
     // Warehouses name their department "orgNo"; every other list names its node "stdNo".
-    const QString node = ctx.param(fileColumn(ctx.route.table) == QLatin1String("orgNo") ? QStringLiteral("orgNo")
-                                                                                         : QStringLiteral("stdNo"))
-                             .trimmed();
+    const QString node =
+        ctx.param(fileColumn(ctx.route.table) == QLatin1String("orgNo") ? QStringLiteral("orgNo")
+                                                                        : QStringLiteral("stdNo"))
+            .trimmed();
     QList<QPair<QString, QString>> equals;
     bool complete = !node.isEmpty();
     for (const QString &f : ctx.route.filters) {

@@ -9,7 +9,8 @@ namespace {
 const QString kWarehouses = QStringLiteral("whs_warehouse");
 
 // A record of the session's company, or nothing: another company's records are not there for it.
-QVariantMap ownRecord(const StandinContext &ctx, const QString &table, const QString &key, const QString &value)
+QVariantMap ownRecord(const StandinContext &ctx, const QString &table, const QString &key,
+                      const QString &value)
 {
     const QVariantMap row = ctx.services.store->selectOne(table, key, value.trimmed());
     if (row.isEmpty() || value.trimmed().isEmpty() ||

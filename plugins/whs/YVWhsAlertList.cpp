@@ -23,7 +23,8 @@ YVQRecordDialog *YVWhsAlertList::createDialog(int mode, const QString &key)
     if (!owningWindow())
         return nullptr;
     return new YVWhsAlertAdd(owningWindow(), owningWindow(), mode, key,
-                             mode == YVQRecordDialog::AddMode ? listParam(QStringLiteral("whsNo")) : QString());
+                             mode == YVQRecordDialog::AddMode ? listParam(QStringLiteral("whsNo"))
+                                                              : QString());
 }
 
 namespace {

@@ -29,24 +29,27 @@ YVQModuleApp::WindowKind tabbed(YVQModuleApp::WindowKind kind, int ownTab)
 } // namespace
 
 YVWhsApp::YVWhsApp(QObject *parent, YVQWorkbench *workbench)
-    : YVQModuleApp(parent, workbench, QString::fromLatin1(QT_TRANSLATE_NOOP("YVWhsApp", "Warehouse Management")))
+    : YVQModuleApp(parent, workbench,
+                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVWhsApp", "Warehouse Management")))
 {
     const char *const io = QT_TRANSLATE_NOOP("YVWhsApp", "Whs.IO");
     const char *const stock = QT_TRANSLATE_NOOP("YVWhsApp", "Whs.");
     // Menu order: the stock-out entry stands before the stock-in one.
     addWindowKind(kindOf("WHS_BasicInfo", QT_TRANSLATE_NOOP("YVWhsApp", "Warehouse Info"),
                          QT_TRANSLATE_NOOP("YVWhsApp", "Warehouse Info"), [] { return new YVWhsInfoWin; }));
-    addWindowKind(tabbed(kindOf("WHS_StockOut", io, QT_TRANSLATE_NOOP("YVWhsApp", "Stock Out"), WindowMaker()), 1));
-    addWindowKind(tabbed(kindOf("WHS_StockIn", io, QT_TRANSLATE_NOOP("YVWhsApp", "Stock In"), WindowMaker()), 0));
+    addWindowKind(
+        tabbed(kindOf("WHS_StockOut", io, QT_TRANSLATE_NOOP("YVWhsApp", "Stock Out"), WindowMaker()), 1));
+    addWindowKind(
+        tabbed(kindOf("WHS_StockIn", io, QT_TRANSLATE_NOOP("YVWhsApp", "Stock In"), WindowMaker()), 0));
     addWindowKind(kindOf("WHS_Type", QT_TRANSLATE_NOOP("YVWhsApp", "Warehouse Type"),
                          QT_TRANSLATE_NOOP("YVWhsApp", "Warehouse Type"), [] { return new YVWhsTypeWin; }));
     addWindowKind(kindOf("WHS_Alarm", QT_TRANSLATE_NOOP("YVWhsApp", "Warehouse Alarm"),
                          QT_TRANSLATE_NOOP("YVWhsApp", "Warehouse Alarm"),
                          [] { return new YVWhsStockAlarmWin; }));
-    addWindowKind(
-        tabbed(kindOf("WHS_StockInfo", stock, QT_TRANSLATE_NOOP("YVWhsApp", "Stock Info"), WindowMaker()), 0));
-    addWindowKind(
-        tabbed(kindOf("WHS_StockAlarm", stock, QT_TRANSLATE_NOOP("YVWhsApp", "Stock Alarm"), WindowMaker()), 1));
+    addWindowKind(tabbed(
+        kindOf("WHS_StockInfo", stock, QT_TRANSLATE_NOOP("YVWhsApp", "Stock Info"), WindowMaker()), 0));
+    addWindowKind(tabbed(
+        kindOf("WHS_StockAlarm", stock, QT_TRANSLATE_NOOP("YVWhsApp", "Stock Alarm"), WindowMaker()), 1));
     addWindowKind(kindOf("WHS_StockCheck", QT_TRANSLATE_NOOP("YVWhsApp", "Stock Check"),
                          QT_TRANSLATE_NOOP("YVWhsApp", "Stock Check"), WindowMaker()));
 

@@ -39,13 +39,12 @@ YVQRecordFamily warehouseBase()
     f.keyProperty = QStringLiteral("whsNo");
     f.deleteKeyParam = QStringLiteral("whsNo");
     f.toolbar = kFullToolbar;
-    f.columns = {
-        YVQColumnSpec("whsNo", QT_TRANSLATE_NOOP("YVWhsInfoList", "Warehouse Number")).wide(80),
-        YVQColumnSpec("whsName", QT_TRANSLATE_NOOP("YVWhsInfoList", "Warehouse Name")).wide(120),
-        YVQColumnSpec("whsTypeName", QT_TRANSLATE_NOOP("YVWhsInfoList", "Warehouse Type")).wide(100),
-        YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVWhsInfoList", "Department Name")).wide(100),
-        YVQColumnSpec("whsPhone", QT_TRANSLATE_NOOP("YVWhsInfoList", "Telephone")).wide(100),
-        YVQColumnSpec("whsLocation", QT_TRANSLATE_NOOP("YVWhsInfoList", "Location")).wide(160)};
+    f.columns = {YVQColumnSpec("whsNo", QT_TRANSLATE_NOOP("YVWhsInfoList", "Warehouse Number")).wide(80),
+                 YVQColumnSpec("whsName", QT_TRANSLATE_NOOP("YVWhsInfoList", "Warehouse Name")).wide(120),
+                 YVQColumnSpec("whsTypeName", QT_TRANSLATE_NOOP("YVWhsInfoList", "Warehouse Type")).wide(100),
+                 YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVWhsInfoList", "Department Name")).wide(100),
+                 YVQColumnSpec("whsPhone", QT_TRANSLATE_NOOP("YVWhsInfoList", "Telephone")).wide(100),
+                 YVQColumnSpec("whsLocation", QT_TRANSLATE_NOOP("YVWhsInfoList", "Location")).wide(160)};
     f.listGet = {QStringLiteral("YVWhsInfoList_GetWhsList"), QStringLiteral("whsWarehouseInfoList")};
     f.listDelete = {QStringLiteral("YVWhsAdd_DelWhs")};
     f.dialogGet = {QStringLiteral("YVWhsInfoAdd_GetWhsInfo"), QStringLiteral("whsWarehouseList")};
@@ -76,7 +75,8 @@ YVQRecordFamily warehouseBase()
             .at(0, 0)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Please select name of the warehouse type."))
-            .choices(YVQLookupSpec({QStringLiteral("YVWhsInfoAdd_GetType"), QStringLiteral("whsWarehouseTypeList")})
+            .choices(YVQLookupSpec(
+                         {QStringLiteral("YVWhsInfoAdd_GetType"), QStringLiteral("whsWarehouseTypeList")})
                          .of<WhsWarehouseType>(QStringLiteral("whsTypeNo"), QStringLiteral("whsTypeName"))),
         // The department field (YVWhsInfoAdd makes it): a new warehouse's is the tree's department.
         YVQFieldSpec::custom("orgNo", QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Department"))
@@ -114,8 +114,10 @@ YVQRecordFamily warehouseBase()
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Please input remark  of the warehouse."))};
     f.checks = {
-        YVQCheckSpec::notEmpty("whsTypeNo", QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Please select a warehouse type name")),
-        YVQCheckSpec::notEmpty("orgNo", QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Please select a warehouse department")),
+        YVQCheckSpec::notEmpty("whsTypeNo",
+                               QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Please select a warehouse type name")),
+        YVQCheckSpec::notEmpty("orgNo",
+                               QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Please select a warehouse department")),
         // Judged without surrounding blanks, sent as typed.
         YVQCheckSpec::notEmpty("whsName", QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Please input a warehouse name"))
             .detailed(QT_TRANSLATE_NOOP("YVWhsInfoAdd",
@@ -161,13 +163,15 @@ YVQRecordFamily alarmBase()
     f.added = QT_TRANSLATE_NOOP("YVWhsAlertAdd", "An alert has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVWhsAlertAdd", "An alert has been edited successfully.");
     const YVQFieldPicker warehouses =
-        YVQFieldPicker::byRequest({QStringLiteral("YVWhsAlertAdd_GetWhsName"), QStringLiteral("whsWarehouseInfoList")})
+        YVQFieldPicker::byRequest(
+            {QStringLiteral("YVWhsAlertAdd_GetWhsName"), QStringLiteral("whsWarehouseInfoList")})
             .of<WhsWarehouse>(QStringLiteral("whsNo"), QStringLiteral("whsName"))
             .column(QStringLiteral("whsNo"), QT_TRANSLATE_NOOP("YVWhsAlertAdd", "whs No"), 190)
             .column(QStringLiteral("whsName"), QT_TRANSLATE_NOOP("YVWhsAlertAdd", "whs Name"), 190);
     // The company's stock entities, as the settings window keeps them.
     const YVQFieldPicker entities =
-        YVQFieldPicker::byRequest({QStringLiteral("YVWhsAlertAdd_GetEntityName"), QStringLiteral("cmnEntityList")})
+        YVQFieldPicker::byRequest(
+            {QStringLiteral("YVWhsAlertAdd_GetEntityName"), QStringLiteral("cmnEntityList")})
             .of<WhsEntity>(QStringLiteral("entityNo"), QStringLiteral("entityName"))
             .with(QStringLiteral("orgCpnInfoNo"), YVQValueSpec::context(QStringLiteral("companyNo")))
             .column(QStringLiteral("entityNo"), QT_TRANSLATE_NOOP("YVWhsAlertAdd", "entity No"), 173)
@@ -199,10 +203,12 @@ YVQRecordFamily alarmBase()
             .tip(QT_TRANSLATE_NOOP("YVWhsAlertAdd", "Please input remark of the warehouse alarm rule."))};
     f.checks = {
         YVQCheckSpec::notEmpty("whsNo", QT_TRANSLATE_NOOP("YVWhsAlertAdd", "Please select a warehouse name")),
-        YVQCheckSpec::notEmpty("entityNo", QT_TRANSLATE_NOOP("YVWhsAlertAdd", "Please select a material name")),
+        YVQCheckSpec::notEmpty("entityNo",
+                               QT_TRANSLATE_NOOP("YVWhsAlertAdd", "Please select a material name")),
         YVQCheckSpec::notEmpty("alarmHi", QT_TRANSLATE_NOOP("YVWhsAlertAdd", "Please select a Alter High")),
         YVQCheckSpec::notEmpty("alarmLo", QT_TRANSLATE_NOOP("YVWhsAlertAdd", "Please select a Alter Low")),
-        YVQCheckSpec::custom("alarmLo", QT_TRANSLATE_NOOP("YVWhsAlertAdd", "Alarm low can't higher than alarm high."),
+        YVQCheckSpec::custom("alarmLo",
+                             QT_TRANSLATE_NOOP("YVWhsAlertAdd", "Alarm low can't higher than alarm high."),
                              [](QWidget *dialog) {
                                  return inputValue(dialog, QStringLiteral("alarmLo")).toDouble() <=
                                         inputValue(dialog, QStringLiteral("alarmHi")).toDouble();
@@ -285,10 +291,12 @@ YVQRecordFamily warehouseTypes()
                     .bytes(1024)
                     .tip(QT_TRANSLATE_NOOP("YVWhsTypeAdd", "Please input remark of the warehouse type."))};
     // A name of blanks is taken as typed.
-    f.checks = {YVQCheckSpec::notEmpty("whsTypeName", QT_TRANSLATE_NOOP("YVWhsTypeAdd", "Please input a warehouse type name"))
-                    .detailed(QT_TRANSLATE_NOOP("YVWhsTypeAdd",
-                                                "Warehosue type name can't be null,length limited in 100 characters."))
-                    .asTyped()};
+    f.checks = {
+        YVQCheckSpec::notEmpty("whsTypeName",
+                               QT_TRANSLATE_NOOP("YVWhsTypeAdd", "Please input a warehouse type name"))
+            .detailed(QT_TRANSLATE_NOOP(
+                "YVWhsTypeAdd", "Warehosue type name can't be null,length limited in 100 characters."))
+            .asTyped()};
     f.resetFocus = QStringLiteral("whsTypeName");
     f.dialogSize = QSize(400, 150);
     return f;

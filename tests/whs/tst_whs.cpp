@@ -184,14 +184,16 @@ bool TstWhs::showDept(const QString &stdNo)
 {
     if (!clickNode(tree(), stdNo))
         return false;
-    return QTest::qWaitFor([&] { return !m_info->isPending(kInfoGet) && rows(infoList()) >= 0; }, YVTestWaitMs);
+    return QTest::qWaitFor([&] { return !m_info->isPending(kInfoGet) && rows(infoList()) >= 0; },
+                           YVTestWaitMs);
 }
 
 YVQRecordDialog *TstWhs::openWarehouseAdd(const QString &stdNo)
 {
     if (!showDept(stdNo))
         return nullptr;
-    auto *dialog = qobject_cast<YVQRecordDialog *>(openDialog(m_info, infoList(), "YVQSYSACTION_ADD", "YVWhsInfoAdd"));
+    auto *dialog =
+        qobject_cast<YVQRecordDialog *>(openDialog(m_info, infoList(), "YVQSYSACTION_ADD", "YVWhsInfoAdd"));
     if (dialog && !QTest::qWaitFor([&] { return state(dialog) == 2; }, YVTestWaitMs))
         return nullptr;
     return dialog;
@@ -206,8 +208,8 @@ void TstWhs::menuAndCommands()
     QStringList entries;
     for (QAction *a : bar.actions().first()->menu()->actions())
         entries.append(a->text());
-    QCOMPARE(entries, (QStringList{"Warehouse Info", "Stock Out", "Stock In", "Warehouse Type", "Warehouse Alarm",
-                                   "Stock Info", "Stock Alarm", "Stock Check"}));
+    QCOMPARE(entries, (QStringList{"Warehouse Info", "Stock Out", "Stock In", "Warehouse Type",
+                                   "Warehouse Alarm", "Stock Info", "Stock Alarm", "Stock Check"}));
     // Unknown commands and keys (case counts) answer false and open nothing.
     QCOMPARE(app()->externalCall(QStringLiteral("YVWHS_NoSuchCommand"), QVariant()), QVariant(false));
     QCOMPARE(app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), openArg(QStringLiteral("whs_type"))),
@@ -241,7 +243,8 @@ void TstWhs::warehousesFollowTheTree()
     QVERIFY(showDept(QStringLiteral("500")));
     QCOMPARE(firstColumn(infoList()), (QStringList{QStringLiteral("WH004"), QStringLiteral("WH005")}));
     box->click();
-    QTRY_COMPARE_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("0"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("0"),
+                              YVTestWaitMs);
     QVERIFY(waitForRows(infoList(), 0));
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
@@ -277,7 +280,8 @@ void TstWhs::addEditDeleteWarehouse()
     QCOMPARE(stored.value("whsTypeNo").toString(), QStringLiteral("WT002"));
     QCOMPARE(stored.value("companyNo").toString(), QStringLiteral("C001"));
 
-    dialog = qobject_cast<YVQRecordDialog *>(openDialog(m_info, infoList(), "YVQSYSACTION_EDIT", "YVWhsInfoAdd"));
+    dialog =
+        qobject_cast<YVQRecordDialog *>(openDialog(m_info, infoList(), "YVQSYSACTION_EDIT", "YVWhsInfoAdd"));
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Warehouse"));
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
@@ -298,15 +302,18 @@ void TstWhs::addEditDeleteWarehouse()
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     action(infoList(), "YVQSYSACTION_DEL")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text,
-             QStringLiteral("Are you sure to delete a warehouse?(If the warehouses have stock,they will be deleted "
-                            "together)"));
+             QStringLiteral(
+                 "Are you sure to delete a warehouse?(If the warehouses have stock,they will be deleted "
+                 "together)"));
     QVERIFY(!m_info->isPending(QStringLiteral("YVWhsAdd_DelWhs")));
     QVERIFY(!m_env.server()->record(kStock, QStringLiteral("ST003")).isEmpty());
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(infoList(), "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kWarehouses, QStringLiteral("WH002")).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kWarehouses, QStringLiteral("WH002")).isEmpty(),
+                             YVTestWaitMs);
     QVERIFY(m_env.server()->record(kStock, QStringLiteral("ST003")).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A warehouse has been deleted successfully.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A warehouse has been deleted successfully.")),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(infoList(), 1));
 }
 
@@ -317,10 +324,15 @@ void TstWhs::warehouseDialogChecks_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("no type") << "" << true << "Store" << "Please select a warehouse type name" << "whsTypeNo";
-    QTest::newRow("no department") << "WT001" << false << "Store" << "Please select a warehouse department"
+    QTest::newRow("no type") << "" << true << "Store"
+                             << "Please select a warehouse type name"
+                             << "whsTypeNo";
+    QTest::newRow("no department") << "WT001" << false << "Store"
+                                   << "Please select a warehouse department"
                                    << "orgNo";
-    QTest::newRow("blank name") << "WT001" << true << "   " << "Please input a warehouse name" << "whsName";
+    QTest::newRow("blank name") << "WT001" << true << "   "
+                                << "Please input a warehouse name"
+                                << "whsName";
 }
 
 void TstWhs::warehouseDialogChecks()
@@ -375,7 +387,8 @@ void TstWhs::typesAddEditDelete()
     fill(dialog, QStringLiteral("whsTypeName"), QStringLiteral("Bonded warehouse"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(m_env.server()->record(kTypes, added).value("whsTypeName").toString(), QStringLiteral("Bonded warehouse"));
+    QCOMPARE(m_env.server()->record(kTypes, added).value("whsTypeName").toString(),
+             QStringLiteral("Bonded warehouse"));
 
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list, "YVQSYSACTION_DEL")->trigger();
@@ -400,12 +413,15 @@ YVQRecordDialog *TstWhs::openAlarmAdd(const QString &whsNo)
     YVQAppMainWin *win = open(QStringLiteral("WHS_Alarm"), kAlarmTitle);
     auto *warehouses = find<YVQRecordListPane>(win, "whsList");
     auto *rules = find<YVQRecordListPane>(win, "whsAlertList");
-    if (!QTest::qWaitFor([&] { return rows(warehouses) >= 4; }, YVTestWaitMs) || !selectRow(warehouses, whsNo))
+    if (!QTest::qWaitFor([&] { return rows(warehouses) >= 4; }, YVTestWaitMs) ||
+        !selectRow(warehouses, whsNo))
         return nullptr;
-    if (!QTest::qWaitFor([&] { return rules->listParam(QStringLiteral("whsNo")) == whsNo && rows(rules) >= 0; },
-                         YVTestWaitMs))
+    if (!QTest::qWaitFor(
+            [&] { return rules->listParam(QStringLiteral("whsNo")) == whsNo && rows(rules) >= 0; },
+            YVTestWaitMs))
         return nullptr;
-    auto *dialog = qobject_cast<YVQRecordDialog *>(openDialog(win, rules, "YVQSYSACTION_ADD", "YVWhsAlertAdd"));
+    auto *dialog =
+        qobject_cast<YVQRecordDialog *>(openDialog(win, rules, "YVQSYSACTION_ADD", "YVWhsAlertAdd"));
     // A new rule waits for no lookup: it takes input at once.
     if (dialog && !QTest::qWaitFor([&] { return dialog->editToolBar()->isEnabled(); }, YVTestWaitMs))
         return nullptr;
@@ -421,7 +437,8 @@ void TstWhs::alarmRulesFollowTheWarehouse()
     QVERIFY(warehouses && rules);
     // The first warehouse is announced once the list is in.
     QTRY_VERIFY_WITH_TIMEOUT(rows(warehouses) >= 4, YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(rules->listParam(QStringLiteral("whsNo")), cell(warehouses, 0, 0), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rules->listParam(QStringLiteral("whsNo")), cell(warehouses, 0, 0),
+                              YVTestWaitMs);
     QVERIFY(selectRow(warehouses, QStringLiteral("WH001")));
     QTRY_COMPARE_WITH_TIMEOUT(rows(rules), 2, YVTestWaitMs);
     QVERIFY(rules->getToolbar()->isEnabled());
@@ -476,7 +493,8 @@ void TstWhs::alarmRuleAddEditDelete()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(rules, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kAlarms, added).isEmpty(), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("An alert has been deleted successfully.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("An alert has been deleted successfully.")),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(rules, 0));
 }
 
@@ -486,12 +504,27 @@ void TstWhs::alarmRuleChecks_data()
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("low");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("no entity") << "" << "5" << "1" << "Please select a material name";
-    QTest::newRow("no high") << "100101" << "" << "1" << "Please select a Alter High";
-    QTest::newRow("no low") << "100101" << "5" << "" << "Please select a Alter Low";
-    QTest::newRow("low above high") << "100101" << "10" << "10.5" << "Alarm low can't higher than alarm high.";
+    QTest::newRow("no entity") << ""
+                               << "5"
+                               << "1"
+                               << "Please select a material name";
+    QTest::newRow("no high") << "100101"
+                             << ""
+                             << "1"
+                             << "Please select a Alter High";
+    QTest::newRow("no low") << "100101"
+                            << "5"
+                            << ""
+                            << "Please select a Alter Low";
+    QTest::newRow("low above high") << "100101"
+                                    << "10"
+                                    << "10.5"
+                                    << "Alarm low can't higher than alarm high.";
     // The limits take no sign: typed "-4" stays "4".
-    QTest::newRow("no sign") << "100101" << "2" << "-4" << "Alarm low can't higher than alarm high.";
+    QTest::newRow("no sign") << "100101"
+                             << "2"
+                             << "-4"
+                             << "Alarm low can't higher than alarm high.";
 }
 
 void TstWhs::alarmRuleChecks()
@@ -526,18 +559,23 @@ void TstWhs::lendWarehouseList()
     QVERIFY(waitForRows(list, m_env.server()->records(kWarehouses).size()));
     QTRY_VERIFY_WITH_TIMEOUT(!announced.isEmpty(), YVTestWaitMs);
     QCOMPARE(announced.last().first().toString(), cell(list, 0, 0));
-    QCOMPARE(app()->externalCall(QStringLiteral("YVWHS_DelWarehouseList"), QVariant::fromValue<QObject *>(list.data())),
+    QCOMPARE(app()->externalCall(QStringLiteral("YVWHS_DelWarehouseList"),
+                                 QVariant::fromValue<QObject *>(list.data())),
              QVariant(true));
     QVERIFY(!list);
     // Another object, or none, is not taken.
     QObject stranger;
-    QCOMPARE(app()->externalCall(QStringLiteral("YVWHS_DelWarehouseList"), QVariant::fromValue<QObject *>(&stranger)),
+    QCOMPARE(app()->externalCall(QStringLiteral("YVWHS_DelWarehouseList"),
+                                 QVariant::fromValue<QObject *>(&stranger)),
              QVariant(false));
-    QCOMPARE(app()->externalCall(QStringLiteral("YVWHS_DelWarehouseList"), QVariant::fromValue<QObject *>(nullptr)),
+    QCOMPARE(app()->externalCall(QStringLiteral("YVWHS_DelWarehouseList"),
+                                 QVariant::fromValue<QObject *>(nullptr)),
              QVariant(false));
     // Without a parent nothing is made.
-    QVERIFY(!app()->externalCall(QStringLiteral("YVWHS_NewWarehouseList"),
-                                 QVariantMap{{QStringLiteral("parentWin"), QVariant::fromValue<QObject *>(&borrower)}})
+    QVERIFY(!app()
+                 ->externalCall(
+                     QStringLiteral("YVWHS_NewWarehouseList"),
+                     QVariantMap{{QStringLiteral("parentWin"), QVariant::fromValue<QObject *>(&borrower)}})
                  .value<QObject *>());
     QCOMPARE(borrower.findChildren<YVQRecordListPane *>().size(), 0);
 }
