@@ -79,9 +79,9 @@ YVQAppWinBase *YVQModuleApp::openWindow(const QString &function, const QVariant 
             return open;
         }
         if (!kind.make) {
-            YVQMessageBox::information(workbench() ? workbench()->mainWin() : nullptr, tr("Not Built Yet"),
-                                       tr("\"%1\" cannot be opened: its window is not built yet.").arg(title),
-                                       QMessageBox::Ok);
+            YVQMessageBox::information(
+                workbench() ? workbench()->mainWin() : nullptr, tr("Not Built Yet"),
+                tr("\"%1\" cannot be opened: its window is not built yet.").arg(title), QMessageBox::Ok);
             return nullptr;
         }
         YVQAppWinBase *window = kind.make();
