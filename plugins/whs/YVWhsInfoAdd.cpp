@@ -5,6 +5,8 @@
 #include "YVQDeptSelect.h"
 #include "YVQFamilyRegistry.h"
 
+#include <QComboBox>
+
 YVWhsInfoAdd::YVWhsInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                            const QString &deptNo, const QString &deptName)
     : YVQRecordDialog(owner, parent, mode, key, YVWhsFamilies::warehouseDialog(), Deferred,
@@ -12,6 +14,9 @@ YVWhsInfoAdd::YVWhsInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
 {
     setObjectName(QStringLiteral("YVWhsInfoAdd"));
     setUp();
+    // The type shares its row with the department: it takes the width its longest name needs.
+    if (auto *types = qobject_cast<QComboBox *>(input(QStringLiteral("whsTypeNo"))))
+        types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 QWidget *YVWhsInfoAdd::createInput(const YVQFieldSpec &field)

@@ -8,8 +8,9 @@ class QCheckBox;
 // The company's departments, read whole with one request, with the box "Include Child Department
 // Warehouse". After every load the first node is made current and announced, a click announces
 // the clicked node; ticking the box reads the tree again, so the first node is announced with the
-// new flag. Only organisation units (a node whose code equals its number) are announced with their
-// values; any other node with empty texts, so the warehouse list clears.
+// new flag. Only departments (a node whose code equals its number: the server gives the company,
+// fleets and ships another code) are announced with their values; any other node with empty
+// texts, so the warehouse list clears.
 class YVWhsTree : public YVQRecordTreePane
 {
     Q_OBJECT

@@ -183,6 +183,9 @@ const QMap<QString, QMap<QString, QString>> kSyncParams = {
 };
 
 // The crew organisation's units: each added under a node of its kind, edited, deleted.
+// A warehouse goes with its stock and alarm rules.
+const QMap<QString, QMap<QString, QString>> kWhsParams = {{"YVWhsAdd_DelWhs", {{"whsNo", "WH001"}}}};
+
 const QMap<QString, QMap<QString, QString>> kPsnUnitParams = {
     {"YVPsnDeptList_DeleteDept", {{"stdNo", "512"}}},
     {"YVPsnCorpDeptAdd_AddCurInfo", {{"TDto.StdParent", "1"}, {"TDto.deptName", "Probe department"}}},
@@ -462,6 +465,8 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
         params = kSyncParams.value(service);
     } else if (kPsnUnitParams.contains(service)) {
         params = kPsnUnitParams.value(service);
+    } else if (kWhsParams.contains(service)) {
+        params = kWhsParams.value(service);
     } else if (operation == "sys.initCompany") {
         params = {{"TDto.companyNo", "C3" + tag},
                   {"TDto.companyName", "Third Shipping"},

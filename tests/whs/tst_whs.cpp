@@ -221,31 +221,32 @@ void TstWhs::menuAndCommands()
 
 void TstWhs::warehousesFollowTheTree()
 {
-    // The company at the root is announced first: no warehouse is filed under it alone.
-    QTRY_VERIFY_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("orgNo")) == QLatin1String("1") &&
-                                 !m_info->isPending(kInfoGet),
-                             YVTestWaitMs);
-    QCOMPARE(rows(infoList()), 0);
+    // The company at the root is no department: nothing is listed and nothing can be done.
+    QTRY_VERIFY_WITH_TIMEOUT(tree()->findChild<QTreeView *>()->model(), YVTestWaitMs);
+    QVERIFY(!infoList()->getToolbar()->isEnabled());
     QVERIFY(showDept(QStringLiteral("100")));
+    QVERIFY(infoList()->getToolbar()->isEnabled());
     QCOMPARE(firstColumn(infoList()), QStringList{QStringLiteral("WH001")});
     QCOMPARE(cell(infoList(), 0, 2), QStringLiteral("Spare-part warehouse"));
     QCOMPARE(cell(infoList(), 0, 3), QStringLiteral("Technical Department"));
-    // With child departments: the tree reads itself again and announces the root with the flag.
+    // With child departments: the tree reads itself again; a department then lists those below it.
     auto *box = find<QCheckBox>(tree(), "includeChildren");
     QCOMPARE(box->text(), QStringLiteral("Include Child Department Warehouse"));
     box->click();
-    QTRY_VERIFY_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("queryType")) == QLatin1String("1") &&
-                                 infoList()->listParam(QStringLiteral("orgNo")) == QLatin1String("1"),
-                             YVTestWaitMs);
-    QVERIFY(waitForRows(infoList(), 5));
+    QTRY_VERIFY_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("orgNo")).isEmpty(), YVTestWaitMs);
     QVERIFY(showDept(QStringLiteral("100")));
+    QCOMPARE(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("1"));
     QCOMPARE(firstColumn(infoList()), (QStringList{QStringLiteral("WH001"), QStringLiteral("WH002")}));
-    QVERIFY(showDept(QStringLiteral("500")));
-    QCOMPARE(firstColumn(infoList()), (QStringList{QStringLiteral("WH004"), QStringLiteral("WH005")}));
+    // A ship is no department; its own departments hold its stores.
+    QVERIFY(showDept(QStringLiteral("510")));
+    QCOMPARE(rows(infoList()), 0);
+    QVERIFY(!infoList()->getToolbar()->isEnabled());
+    QVERIFY(showDept(QStringLiteral("511")));
+    QCOMPARE(firstColumn(infoList()), QStringList{QStringLiteral("WH004")});
     box->click();
-    QTRY_COMPARE_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("0"),
-                              YVTestWaitMs);
-    QVERIFY(waitForRows(infoList(), 0));
+    QVERIFY(showDept(QStringLiteral("100")));
+    QCOMPARE(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("0"));
+    QCOMPARE(firstColumn(infoList()), QStringList{QStringLiteral("WH001")});
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
 
@@ -253,6 +254,7 @@ void TstWhs::addEditDeleteWarehouse()
 {
     // Not at the company itself.
     QVERIFY(showDept(QStringLiteral("1")));
+    QVERIFY(!infoList()->getToolbar()->isEnabled());
     const int children = int(m_info->childWins().size());
     action(infoList(), "YVQSYSACTION_ADD")->trigger();
     QVERIFY(shownWith(QStringLiteral("You can't add warehouse information before you choose a department.")));
