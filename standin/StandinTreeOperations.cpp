@@ -190,6 +190,33 @@ StandinResult givenFilters(StandinContext &ctx)
     return answerList(ctx, *table, scopedRows(ctx, equals));
 }
 
+// The rows of the route's table whose one declared filter holds any of the values the parameter
+// "<filter>Ain" lists, separated by commas (the lines of the applications ticked in a wizard).
+// Each value is bound on its own; blank ones are skipped, and none at all lists nothing.
+StandinResult anyOf(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table || ctx.route.filters.size() != 1 || !table->writable(ctx.route.filters.first()))
+        return brokenRoute();
+    const QString filter = ctx.route.filters.first();
+    constexpr int kMostValues = 1000;
+    const QStringList values =
+        ctx.param(filter + QStringLiteral("Ain")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (values.size() > kMostValues)
+        return StandinResult::failure(QStringLiteral("tiv-standin-too-many"),
+                                      QStringLiteral("Too many records are asked for at once."));
+    QSet<QString> seen;
+    QList<QVariantMap> rows;
+    for (const QString &value : values) {
+        const QString v = value.trimmed();
+        if (v.isEmpty() || seen.contains(v))
+            continue;
+        seen.insert(v);
+        rows.append(scopedRows(ctx, {{filter, v}}));
+    }
+    return answerList(ctx, *table, rows);
+}
+
 // The general dictionary entries whose code begins with the group "dictIdAlk" (job statuses are
 // "11xxxx"); none without a group. The group is compared as text, never put into SQL.
 StandinResult dictionaryGroup(StandinContext &ctx)
@@ -221,5 +248,6 @@ void StandinTreeOperations::registerOperations(StandinOperations &operations)
     operations.addReader("prt.orgTree", organisationTree);
     operations.addReader("org.departmentTree", departmentTree);
     operations.addReader("list.givenFilters", givenFilters);
+    operations.addReader("list.anyOf", anyOf);
     operations.addReader("cmn.dictGroup", dictionaryGroup);
 }
