@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QStandardItem>
 #include <QVBoxLayout>
 #include <QWizardPage>
 
@@ -88,6 +89,7 @@ YVQRecordWizard::YVQRecordWizard(YVQAppWinBase *owner, QWidget *parent, const YV
         layout->addWidget(table);
         m_tables.append(table);
         m_models.append(nullptr);
+        m_keyColumns.append(-1);
         addPage(page);
     }
     auto *formPage = new QWizardPage;
@@ -130,16 +132,44 @@ YVQTableView *YVQRecordWizard::table(int step) const
     return m_tables.value(step);
 }
 
+// The tick of a row stands on its key's cell, which holds the key as its raw value.
 void YVQRecordWizard::tick(int step, const QStringList &keys)
 {
-    if (YVQDtoModel *model = m_models.value(step))
-        model->selectItemsByKeyList(keys);
+    YVQDtoModel *model = m_models.value(step);
+    const int column = m_keyColumns.value(step, -1);
+    if (!model || column < 0)
+        return;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (QStandardItem *item = model->item(r, column))
+            item->setCheckState(keys.contains(item->data(YVQDtoModel::ValueRole).toString()) ? Qt::Checked
+                                                                                              : Qt::Unchecked);
+    }
 }
 
 QStringList YVQRecordWizard::ticked(int step) const
 {
+    QStringList keys;
+    for (const QVariantMap &row : tickedRows(step))
+        keys.append(row.value(m_spec.steps.at(step).list.keyProperty).toString());
+    return keys;
+}
+
+QList<QVariantMap> YVQRecordWizard::tickedRows(int step) const
+{
+    QList<QVariantMap> rows;
     YVQDtoModel *model = m_models.value(step);
-    return model ? model->getSelectedKeyList() : QStringList();
+    const int column = m_keyColumns.value(step, -1);
+    if (!model || column < 0)
+        return rows;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStandardItem *item = model->item(r, column);
+        if (!item || item->checkState() != Qt::Checked)
+            continue;
+        QVariantMap row = item->data(YVQDtoModel::KeyRole).toMap();
+        row.insert(m_spec.steps.at(step).list.keyProperty, item->data(YVQDtoModel::ValueRole).toString());
+        rows.append(row);
+    }
+    return rows;
 }
 
 bool YVQRecordWizard::isBusy() const
@@ -226,6 +256,12 @@ void YVQRecordWizard::stepReply(int step, YVQReply *reply)
         YVQRecordListPane::prototypeOf(s.list, [this](const QString &source) { return text(source); }));
     if (!prototype)
         return;
+    // The tick stands in the key's column, which every step shows.
+    QStringList shown = prototype->getShowProperties();
+    if (!shown.contains(s.list.keyProperty)) {
+        shown.prepend(s.list.keyProperty);
+        prototype->setShowProperties(shown);
+    }
     prototype->setCheckableProperty(s.list.keyProperty);
     auto *model = new YVQDtoModel(nullptr, prototype.get());
     QVariant data = reply->bodyData();
@@ -239,9 +275,13 @@ void YVQRecordWizard::stepReply(int step, YVQReply *reply)
     view->setModel(model);
     delete m_models.at(step);
     m_models[step] = model;
+    m_keyColumns[step] = int(shown.indexOf(s.list.keyProperty));
     if (first) {
-        for (int c = 0; c < s.list.columns.size(); ++c)
-            view->setColumnWidth(c, s.list.columns.at(c).width);
+        for (const YVQColumnSpec &column : s.list.columns) {
+            const int c = int(shown.indexOf(column.property));
+            if (c >= 0)
+                view->setColumnWidth(c, column.width);
+        }
     }
 }
 
@@ -253,11 +293,7 @@ void YVQRecordWizard::finish()
     if (!m_form->collect(&params))
         return;
     // The lines are the rows ticked when the record is saved.
-    m_lines.clear();
-    if (YVQDtoModel *last = m_models.value(m_spec.steps.size() - 1)) {
-        for (const QMap<QString, QVariant> &row : last->getSelectedList())
-            m_lines.append(QVariantMap(row));
-    }
+    m_lines = tickedRows(int(m_spec.steps.size()) - 1);
     if (m_requests->send(m_spec.form.dialogAdd, m_spec.form.moduleOf(m_spec.form.dialogAdd), params,
                          YVQPaneRequest::Once))
         setBusy(true);

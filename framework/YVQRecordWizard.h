@@ -118,6 +118,8 @@ private:
     class Form;
     QString text(const QString &source) const;
     void loadStep(int step);
+    // The ticked rows of a list step: each row's bound values and its key.
+    QList<QVariantMap> tickedRows(int step) const;
     void stepReply(int step, YVQReply *reply);
     void recordReply(YVQReply *reply);
     void lineReply(int index, YVQReply *reply);
@@ -133,6 +135,7 @@ private:
     YVQPaneRequest *m_requests = nullptr;
     QList<YVQTableView *> m_tables;
     QList<YVQDtoModel *> m_models;
+    QList<int> m_keyColumns;
     Form *m_form = nullptr;
     int m_formPage = -1;
     bool m_busy = false;
