@@ -9,6 +9,7 @@
 #include "StandinEquOperations.h"
 #include "StandinEquRecordOperations.h"
 #include "StandinPrtOperations.h"
+#include "StandinPrtSdsOperations.h"
 #include "StandinPsnOperations.h"
 #include "StandinFinOperations.h"
 #include "StandinRepOperations.h"
@@ -29,6 +30,7 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinEquOperations::registerOperations(operations);
     StandinEquRecordOperations::registerOperations(operations);
     StandinPrtOperations::registerOperations(operations);
+    StandinPrtSdsOperations::registerOperations(operations);
     StandinEquCounterOperations::registerOperations(operations);
     StandinTreeOperations::registerOperations(operations);
     StandinWosOperations::registerOperations(operations);

@@ -4,6 +4,7 @@
 #include "YVPrtApproveWin.h"
 #include "YVPrtCmnWin.h"
 #include "YVPrtInfoWin.h"
+#include "YVPrtSdsWin.h"
 #include "YVPrtStdTree.h"
 
 YVPrtApp::YVPrtApp(QObject *parent, YVQWorkbench *workbench)
@@ -18,11 +19,13 @@ YVPrtApp::YVPrtApp(QObject *parent, YVQWorkbench *workbench)
     addWindowKind(QStringLiteral("PRT_PrtApprove"),
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Approve")),
                   [] { return new YVPrtApproveWin; });
+    addWindowKind(QStringLiteral("PRT_PrtSendSheet"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Send Detail Sheet")),
+                  [] { return new YVPrtSdsWin; });
     // The module's other windows are still to come: their entries say so.
     const QList<QPair<const char *, const char *>> later = {
         {"PRT_ShipPartInfo", QT_TRANSLATE_NOOP("YVPrtApp", "Ship Part Information")},
         {"PRT_PrtShipSetting", QT_TRANSLATE_NOOP("YVPrtApp", "Part Ship Setting")},
-        {"PRT_PrtSendSheet", QT_TRANSLATE_NOOP("YVPrtApp", "Part Send Detail Sheet")},
         {"PRT_StockAlarm", QT_TRANSLATE_NOOP("YVPrtApp", "Part Stock Alarm")}};
     for (const auto &entry : later)
         addWindowKind(QLatin1String(entry.first), QLatin1String(entry.second), WindowMaker());

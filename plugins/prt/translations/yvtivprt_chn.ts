@@ -748,6 +748,511 @@
     </message>
 </context>
 <context>
+    <name>YVPrtNewSendSheet</name>
+    <message>
+        <source>New Send Sheet</source>
+        <translation>新建发送单</translation>
+    </message>
+    <message>
+        <source>Select Part Apply Sheet(1/3)</source>
+        <translation>选择备件申请单(1/3)</translation>
+    </message>
+    <message>
+        <source>aps. No</source>
+        <translation>申请单序号</translation>
+    </message>
+    <message>
+        <source>Aps. Code</source>
+        <translation>申请单号</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>申请人</translation>
+    </message>
+    <message>
+        <source>Apply Department Name</source>
+        <translation>申请部门</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>申请日期</translation>
+    </message>
+    <message>
+        <source>Wanted Date</source>
+        <translation>需求日期</translation>
+    </message>
+    <message>
+        <source>Wanted Address</source>
+        <translation>需求地点</translation>
+    </message>
+    <message>
+        <source>Aps. Status</source>
+        <translation>申请状态</translation>
+    </message>
+    <message>
+        <source>Please select aps.</source>
+        <translation>请选择申请单。</translation>
+    </message>
+    <message>
+        <source>Apply sheet is empty.</source>
+        <translation>没有可用的申请单。</translation>
+    </message>
+    <message>
+        <source>Select Detail Info(2/3)</source>
+        <translation>选择明细信息(2/3)</translation>
+    </message>
+    <message>
+        <source>asd. No</source>
+        <translation>明细序号</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>备件名称</translation>
+    </message>
+    <message>
+        <source>Apply Part Quantity</source>
+        <translation>申请数量</translation>
+    </message>
+    <message>
+        <source>Approve Part Quantity</source>
+        <translation>审批数量</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>特殊要求</translation>
+    </message>
+    <message>
+        <source>Please select sds.</source>
+        <translation>请选择要发送的明细。</translation>
+    </message>
+    <message>
+        <source>Apply sheet detail is empty.</source>
+        <translation>没有可用的申请明细。</translation>
+    </message>
+    <message>
+        <source>Send Sheet Info(3/3)</source>
+        <translation>发送单信息(3/3)</translation>
+    </message>
+    <message>
+        <source>A piece of prt. Send Sheet. has been added successfully.</source>
+        <translation>备件发送单已成功添加。</translation>
+    </message>
+    <message>
+        <source>The send sheet has been added, but these parts could not be added to it:</source>
+        <translation>发送单已添加，但以下备件未能加入：</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtSdsAdd</name>
+    <message>
+        <source>Physical Number</source>
+        <translation>单据编号</translation>
+    </message>
+    <message>
+        <source>Please input physical number of the sds.</source>
+        <translation>请输入发送单的单据编号。</translation>
+    </message>
+    <message>
+        <source>Send Date</source>
+        <translation>发送日期</translation>
+    </message>
+    <message>
+        <source>Please select a send date.</source>
+        <translation>请选择发送日期。</translation>
+    </message>
+    <message>
+        <source>Receive Address</source>
+        <translation>接收地址</translation>
+    </message>
+    <message>
+        <source>Please input receive address.</source>
+        <translation>请输入接收地址。</translation>
+    </message>
+    <message>
+        <source>Receive Date</source>
+        <translation>接收日期</translation>
+    </message>
+    <message>
+        <source>Please select a receive date.</source>
+        <translation>请选择接收日期。</translation>
+    </message>
+    <message>
+        <source>Vender</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作人</translation>
+    </message>
+    <message>
+        <source>Please input a Operator.</source>
+        <translation>请输入操作人。</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>接收人</translation>
+    </message>
+    <message>
+        <source>Please input a receiver.</source>
+        <translation>请输入接收人。</translation>
+    </message>
+    <message>
+        <source>Receiver Department</source>
+        <translation>接收部门</translation>
+    </message>
+    <message>
+        <source>Please select a receiver Department.</source>
+        <translation>请选择接收部门。</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Please input contact person.</source>
+        <translation>请输入联系人。</translation>
+    </message>
+    <message>
+        <source>Contact Phone</source>
+        <translation>联系电话</translation>
+    </message>
+    <message>
+        <source>Please input contact person phone.</source>
+        <translation>请输入联系人电话。</translation>
+    </message>
+    <message>
+        <source>Contact Fax</source>
+        <translation>联系传真</translation>
+    </message>
+    <message>
+        <source>Please input contact person fax.</source>
+        <translation>请输入联系人传真。</translation>
+    </message>
+    <message>
+        <source>Post Code</source>
+        <translation>邮政编码</translation>
+    </message>
+    <message>
+        <source>Please input contact post code.</source>
+        <translation>请输入邮政编码。</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input remark.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please input a physical number.</source>
+        <translation>请输入单据编号。</translation>
+    </message>
+    <message>
+        <source>Please input a Receiver.</source>
+        <translation>请输入接收人。</translation>
+    </message>
+    <message>
+        <source>Please ensure receive date not earlier than send date.</source>
+        <translation>请确保接收日期不早于发送日期。</translation>
+    </message>
+    <message>
+        <source>Please select receive department.</source>
+        <translation>请选择接收部门。</translation>
+    </message>
+    <message>
+        <source>Add Sds</source>
+        <translation>添加发送单</translation>
+    </message>
+    <message>
+        <source>Edit Sds</source>
+        <translation>编辑发送单</translation>
+    </message>
+    <message>
+        <source>A sds has been added successfully.</source>
+        <translation>发送单已成功添加。</translation>
+    </message>
+    <message>
+        <source>A sds has been edited successfully.</source>
+        <translation>发送单已成功编辑。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtSdsDetail</name>
+    <message>
+        <source>Failed to get the send sheet detail info.</source>
+        <translation>获取发送单详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Physical Number</source>
+        <translation>单据编号</translation>
+    </message>
+    <message>
+        <source>Send Date</source>
+        <translation>发送日期</translation>
+    </message>
+    <message>
+        <source>Receive Date</source>
+        <translation>接收日期</translation>
+    </message>
+    <message>
+        <source>Receive Address</source>
+        <translation>接收地址</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>接收人</translation>
+    </message>
+    <message>
+        <source>Receive Department</source>
+        <translation>接收部门</translation>
+    </message>
+    <message>
+        <source>Post Code</source>
+        <translation>邮政编码</translation>
+    </message>
+    <message>
+        <source>Vender</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Contact Fax</source>
+        <translation>联系传真</translation>
+    </message>
+    <message>
+        <source>Contact Phone</source>
+        <translation>联系电话</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作人</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtSdsDetailAdd</name>
+    <message>
+        <source>Add Sds Detail</source>
+        <translation>添加发送单明细</translation>
+    </message>
+    <message>
+        <source>Edit Sds Detail</source>
+        <translation>编辑发送单明细</translation>
+    </message>
+    <message>
+        <source>Sds detail has been added successfully.</source>
+        <translation>发送单明细已成功添加。</translation>
+    </message>
+    <message>
+        <source>Sds detail has been edited successfully.</source>
+        <translation>发送单明细已成功编辑。</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>备件</translation>
+    </message>
+    <message>
+        <source>Please select a part.</source>
+        <translation>请选择备件。</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Please input count of the part.</source>
+        <translation>请输入备件数量。</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Please select a unit</source>
+        <translation>请选择单位</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input remark of the part</source>
+        <translation>请输入备件备注</translation>
+    </message>
+    <message>
+        <source>Please select a uint.</source>
+        <translation>请选择单位。</translation>
+    </message>
+    <message>
+        <source>Please input a count.</source>
+        <translation>请输入数量。</translation>
+    </message>
+    <message>
+        <source>count can not be zero.or less zero.</source>
+        <translation>数量不能为零或小于零。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtSdsDetailList</name>
+    <message>
+        <source>Part Name</source>
+        <translation>备件名称</translation>
+    </message>
+    <message>
+        <source>Part Model</source>
+        <translation>备件型号</translation>
+    </message>
+    <message>
+        <source>Part Quantity</source>
+        <translation>备件数量</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Please select a send sheet detail to edit.</source>
+        <translation>请选择要编辑的发送单明细。</translation>
+    </message>
+    <message>
+        <source>Please select a send sheet detail to delete.</source>
+        <translation>请选择要删除的发送单明细。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a send sheet detail?</source>
+        <translation>确定要删除发送单明细吗？</translation>
+    </message>
+    <message>
+        <source>A send sheet detail has been deleted successfully.</source>
+        <translation>发送单明细已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtSdsList</name>
+    <message>
+        <source>Not sent</source>
+        <translation>未发送</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>已发送</translation>
+    </message>
+    <message>
+        <source>New Sds By Aps</source>
+        <translation>由申请单生成发送单</translation>
+    </message>
+    <message>
+        <source>Start Aps</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Please select a sds</source>
+        <translation>请选择发送单</translation>
+    </message>
+    <message>
+        <source>Are you sure to send the sds?</source>
+        <translation>确定要发送该发送单吗？</translation>
+    </message>
+    <message>
+        <source>An Sds has been start successfully.</source>
+        <translation>发送单已成功发送。</translation>
+    </message>
+    <message>
+        <source>Sds. Code</source>
+        <translation>发送单号</translation>
+    </message>
+    <message>
+        <source>Send Date</source>
+        <translation>发送日期</translation>
+    </message>
+    <message>
+        <source>Sds. Status</source>
+        <translation>发送单状态</translation>
+    </message>
+    <message>
+        <source>Department Name</source>
+        <translation>部门名称</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Receive Date</source>
+        <translation>接收日期</translation>
+    </message>
+    <message>
+        <source>Please select an sds to delete.</source>
+        <translation>请选择要删除的发送单。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a sds? You&apos;ll delete dispatch detail order if you are sure.</source>
+        <translation>确定要删除发送单吗？确定后将同时删除其发送明细。</translation>
+    </message>
+    <message>
+        <source>An Sds has been deleted successfully.</source>
+        <translation>发送单已成功删除。</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.</source>
+        <translation>该发送单已发送。</translation>
+    </message>
+    <message>
+        <source>There are no detail ,you can not commit.</source>
+        <translation>没有明细，不能发送。</translation>
+    </message>
+    <message>
+        <source>There are no detail ,you can not commit.please add detail.</source>
+        <translation>没有明细，不能发送。请先添加明细。</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.you can not edit.</source>
+        <translation>该发送单已发送，不能编辑。</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.you can not delete.</source>
+        <translation>该发送单已发送，不能删除。</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtSdsWin</name>
+    <message>
+        <source>Part Standard Tree</source>
+        <translation>组织结构树</translation>
+    </message>
+    <message>
+        <source>Include Child Department Send Sheet</source>
+        <translation>包含下级部门发送单</translation>
+    </message>
+    <message>
+        <source>Part Sds List</source>
+        <translation>备件发送单列表</translation>
+    </message>
+    <message>
+        <source>Send Sheet Detail Info</source>
+        <translation>发送单详细信息</translation>
+    </message>
+    <message>
+        <source>Send Sheet Detail List</source>
+        <translation>发送单明细列表</translation>
+    </message>
+</context>
+<context>
     <name>YVPrtSheetDetail</name>
     <message>
         <source>Failed to get the part sheet detail.</source>

@@ -1,8 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
-    <context>
-        <name>YVPrtApp</name>
+<context>
+    <name>YVPrtApp</name>
     <message>
         <source>Ship Part Information</source>
         <translation>Ship Part Information</translation>
@@ -19,880 +19,1385 @@
         <source>Part Stock Alarm</source>
         <translation>Part Stock Alarm</translation>
     </message>
-        <message>
-            <source>Part Management</source>
-            <translation>Part Management</translation>
-        </message>
-        <message>
-            <source>Part Information</source>
-            <translation>Part Information</translation>
-        </message>
-        <message>
-            <source>Part Warehouse</source>
-            <translation>Part Warehouse</translation>
-        </message>
-        <message>
-            <source>Part Finance</source>
-            <translation>Part Finance</translation>
-        </message>
-        <message>
-            <source>Part Apply</source>
-            <translation>Part Apply</translation>
-        </message>
-        <message>
-            <source>Part Approve</source>
-            <translation>Part Approve</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtApplyAdd</name>
-        <message>
-            <source>Aps. Code</source>
-            <translation>Aps. Code</translation>
-        </message>
-        <message>
-            <source>Please input aps. code of the part application.</source>
-            <translation>Please input aps. code of the part application.</translation>
-        </message>
-        <message>
-            <source>Applicant</source>
-            <translation>Applicant</translation>
-        </message>
-        <message>
-            <source>Please input applicant of the part applicant.</source>
-            <translation>Please input applicant of the part applicant.</translation>
-        </message>
-        <message>
-            <source>Apply Department</source>
-            <translation>Apply Department</translation>
-        </message>
-        <message>
-            <source>Please select department of the part application.</source>
-            <translation>Please select department of the part application.</translation>
-        </message>
-        <message>
-            <source>Apply Date</source>
-            <translation>Apply Date</translation>
-        </message>
-        <message>
-            <source>Please select date of the part application.</source>
-            <translation>Please select date of the part application.</translation>
-        </message>
-        <message>
-            <source>Wanted Date</source>
-            <translation>Wanted Date</translation>
-        </message>
-        <message>
-            <source>Please select wanted date of the part application.</source>
-            <translation>Please select wanted date of the part application.</translation>
-        </message>
-        <message>
-            <source>Wanted Place</source>
-            <translation>Wanted Place</translation>
-        </message>
-        <message>
-            <source>Please input wanted place of the part application.</source>
-            <translation>Please input wanted place of the part application.</translation>
-        </message>
-        <message>
-            <source>Apply Reason</source>
-            <translation>Apply Reason</translation>
-        </message>
-        <message>
-            <source>Please input apply reason of the part.</source>
-            <translation>Please input apply reason of the part.</translation>
-        </message>
-        <message>
-            <source>Remark</source>
-            <translation>Remark</translation>
-        </message>
-        <message>
-            <source>Please input apply remark of the part.</source>
-            <translation>Please input apply remark of the part.</translation>
-        </message>
-        <message>
-            <source>Please select a department of part.</source>
-            <translation>Please select a department of part.</translation>
-        </message>
-        <message>
-            <source>Please input applicant</source>
-            <translation>Please input applicant</translation>
-        </message>
-        <message>
-            <source>Applicant can't be null,length limited in 100 characters.</source>
-            <translation>Applicant can't be null,length limited in 100 characters.</translation>
-        </message>
-        <message>
-            <source>Please ensure wanted date not earlier than apply date.</source>
-            <translation>Please ensure wanted date not earlier than apply date.</translation>
-        </message>
-        <message>
-            <source>Add Part Apply</source>
-            <translation>Add Part Apply</translation>
-        </message>
-        <message>
-            <source>Edit Part Apply</source>
-            <translation>Edit Part Apply</translation>
-        </message>
-        <message>
-            <source>A piece of part apply has been added successfully.</source>
-            <translation>A piece of part apply has been added successfully.</translation>
-        </message>
-        <message>
-            <source>A piece of part apply has been edit successfully.</source>
-            <translation>A piece of part apply has been edit successfully.</translation>
-        </message>
-        <message>
-            <source>Edit Prt. Apply Sheet</source>
-            <translation>Edit Prt. Apply Sheet</translation>
-        </message>
-        <message>
-            <source>A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.</source>
-            <translation>A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtApplyDetailAdd</name>
-        <message>
-            <source>Add Application Detail</source>
-            <translation>Add Application Detail</translation>
-        </message>
-        <message>
-            <source>Edit Application Detail</source>
-            <translation>Edit Application Detail</translation>
-        </message>
-        <message>
-            <source>A part detail has been added successfully.</source>
-            <translation>A part detail has been added successfully.</translation>
-        </message>
-        <message>
-            <source>A part detail has been edited successfully.</source>
-            <translation>A part detail has been edited successfully.</translation>
-        </message>
-        <message>
-            <source>Part Name</source>
-            <translation>Part Name</translation>
-        </message>
-        <message>
-            <source>Please select a part.</source>
-            <translation>Please select a part.</translation>
-        </message>
-        <message>
-            <source>Quantity</source>
-            <translation>Quantity</translation>
-        </message>
-        <message>
-            <source>Please input quantity of the part.</source>
-            <translation>Please input quantity of the part.</translation>
-        </message>
-        <message>
-            <source>Quantity Unit</source>
-            <translation>Quantity Unit</translation>
-        </message>
-        <message>
-            <source>Please select quantity unit of the part.</source>
-            <translation>Please select quantity unit of the part.</translation>
-        </message>
-        <message>
-            <source>Special Request</source>
-            <translation>Special Request</translation>
-        </message>
-        <message>
-            <source>Please input special request of the part.</source>
-            <translation>Please input special request of the part.</translation>
-        </message>
-        <message>
-            <source>Remark</source>
-            <translation>Remark</translation>
-        </message>
-        <message>
-            <source>Please input remark of the part.</source>
-            <translation>Please input remark of the part.</translation>
-        </message>
-        <message>
-            <source>Please select a part</source>
-            <translation>Please select a part</translation>
-        </message>
-        <message>
-            <source>Please input quantity</source>
-            <translation>Please input quantity</translation>
-        </message>
-        <message>
-            <source>The quantity of  material can not &lt;=0</source>
-            <translation>The quantity of  material can not &lt;=0</translation>
-        </message>
-        <message>
-            <source>Please select a quantity of unit</source>
-            <translation>Please select a quantity of unit</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtApplyDetailList</name>
-        <message>
-            <source>Part Name</source>
-            <translation>Part Name</translation>
-        </message>
-        <message>
-            <source>Apply Part Quantity</source>
-            <translation>Apply Part Quantity</translation>
-        </message>
-        <message>
-            <source>Unit</source>
-            <translation>Unit</translation>
-        </message>
-        <message>
-            <source>Request</source>
-            <translation>Request</translation>
-        </message>
-        <message>
-            <source>Please Select a apply detail.</source>
-            <translation>Please Select a apply detail.</translation>
-        </message>
-        <message>
-            <source>Please select an detail to delete.</source>
-            <translation>Please select an detail to delete.</translation>
-        </message>
-        <message>
-            <source>Are you sure to delete an detail?</source>
-            <translation>Are you sure to delete an detail?</translation>
-        </message>
-        <message>
-            <source>An part detail has been deleted successfully.</source>
-            <translation>An part detail has been deleted successfully.</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtApplyList</name>
-        <message>
-            <source>Please select a piece of part apply to edit.</source>
-            <translation>Please select a piece of part apply to edit.</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>New</translation>
-        </message>
-        <message>
-            <source>Submitted</source>
-            <translation>Submitted</translation>
-        </message>
-        <message>
-            <source>Approved</source>
-            <translation>Approved</translation>
-        </message>
-        <message>
-            <source>submit</source>
-            <translation>submit</translation>
-        </message>
-        <message>
-            <source>Please select a piece of part apply to submit.</source>
-            <translation>Please select a piece of part apply to submit.</translation>
-        </message>
-        <message>
-            <source>Are you sure to submit a piece of part application? </source>
-            <translation>Are you sure to submit a piece of part application? </translation>
-        </message>
-        <message>
-            <source>A piece of part apply has been submitted successfully.</source>
-            <translation>A piece of part apply has been submitted successfully.</translation>
-        </message>
-        <message>
-            <source>Aps. Code</source>
-            <translation>Aps. Code</translation>
-        </message>
-        <message>
-            <source>Applicant</source>
-            <translation>Applicant</translation>
-        </message>
-        <message>
-            <source>Apply Department Name</source>
-            <translation>Apply Department Name</translation>
-        </message>
-        <message>
-            <source>Apply Date</source>
-            <translation>Apply Date</translation>
-        </message>
-        <message>
-            <source>Wanted Date</source>
-            <translation>Wanted Date</translation>
-        </message>
-        <message>
-            <source>Wanted Address</source>
-            <translation>Wanted Address</translation>
-        </message>
-        <message>
-            <source>Aps. Status</source>
-            <translation>Aps. Status</translation>
-        </message>
-        <message>
-            <source>Please select a piece of part apply to delete.</source>
-            <translation>Please select a piece of part apply to delete.</translation>
-        </message>
-        <message>
-            <source>Are you sure to delete a piece of part application? You'll delete part detail application information if you are sure.</source>
-            <translation>Are you sure to delete a piece of part application? You'll delete part detail application information if you are sure.</translation>
-        </message>
-        <message>
-            <source>A piece of part apply has been deleted successfully.</source>
-            <translation>A piece of part apply has been deleted successfully.</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copy</translation>
-        </message>
-        <message>
-            <source>This application has no detail info,can not submit</source>
-            <translation>This application has no detail info,can not submit</translation>
-        </message>
-        <message>
-            <source>This application has been submitted,can't be submitted again.</source>
-            <translation>This application has been submitted,can't be submitted again.</translation>
-        </message>
-        <message>
-            <source>This application has been approved, can't be edited again.</source>
-            <translation>This application has been approved, can't be edited again.</translation>
-        </message>
-        <message>
-            <source>This application has been submitted or approved.</source>
-            <translation>This application has been submitted or approved.</translation>
-        </message>
-        <message>
-            <source>Please select a piece of part apply to copy.</source>
-            <translation>Please select a piece of part apply to copy.</translation>
-        </message>
-        <message>
-            <source>Confirm</source>
-            <translation>Confirm</translation>
-        </message>
-        <message>
-            <source>It will creat apply information after you click copy button,Are you sure to copy apply information?</source>
-            <translation>It will creat apply information after you click copy button,Are you sure to copy apply information?</translation>
-        </message>
-        <message>
-            <source>Part apply sheet has finished copying,now you will edit the Part apply sheet information.</source>
-            <translation>Part apply sheet has finished copying,now you will edit the Part apply sheet information.</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <translation>Information</translation>
-        </message>
-        <message>
-            <source>-</source>
-            <translation>-</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtApplyWin</name>
-        <message>
-            <source>Standard Tree</source>
-            <translation>Standard Tree</translation>
-        </message>
-        <message>
-            <source>Include Child Department Apply Sheet</source>
-            <translation>Include Child Department Apply Sheet</translation>
-        </message>
-        <message>
-            <source>Part Apply List</source>
-            <translation>Part Apply List</translation>
-        </message>
-        <message>
-            <source>Part Sheet Detail</source>
-            <translation>Part Sheet Detail</translation>
-        </message>
-        <message>
-            <source>Part Apply Detail List</source>
-            <translation>Part Apply Detail List</translation>
-        </message>
-        <message>
-            <source>Part Approve History</source>
-            <translation>Part Approve History</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtApproveList</name>
-        <message>
-            <source>Please select a piece of part apply to approve.</source>
-            <translation>Please select a piece of part apply to approve.</translation>
-        </message>
-        <message>
-            <source>Approve</source>
-            <translation>Approve</translation>
-        </message>
-        <message>
-            <source>Reject</source>
-            <translation>Reject</translation>
-        </message>
-        <message>
-            <source>Aps. Code</source>
-            <translation>Aps. Code</translation>
-        </message>
-        <message>
-            <source>Applicant</source>
-            <translation>Applicant</translation>
-        </message>
-        <message>
-            <source>Apply Department Name</source>
-            <translation>Apply Department Name</translation>
-        </message>
-        <message>
-            <source>Apply Date</source>
-            <translation>Apply Date</translation>
-        </message>
-        <message>
-            <source>Wanted Date</source>
-            <translation>Wanted Date</translation>
-        </message>
-        <message>
-            <source>Wanted Address</source>
-            <translation>Wanted Address</translation>
-        </message>
-        <message>
-            <source>Aps. Status</source>
-            <translation>Aps. Status</translation>
-        </message>
-        <message>
-            <source>Please select a piece of part apply to edit.</source>
-            <translation>Please select a piece of part apply to edit.</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtApproveWin</name>
-        <message>
-            <source>Standard Tree</source>
-            <translation>Standard Tree</translation>
-        </message>
-        <message>
-            <source>Part Apply List</source>
-            <translation>Part Apply List</translation>
-        </message>
-        <message>
-            <source>Part Sheet Detail</source>
-            <translation>Part Sheet Detail</translation>
-        </message>
-        <message>
-            <source>Part Apply Detail List</source>
-            <translation>Part Apply Detail List</translation>
-        </message>
-        <message>
-            <source>Part Approve History</source>
-            <translation>Part Approve History</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtCmnWin</name>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Refresh</source>
-            <translation>Refresh</translation>
-        </message>
-        <message>
-            <source>Select Prt</source>
-            <translation>Select Prt</translation>
-        </message>
-        <message>
-            <source>Please select a part.</source>
-            <translation>Please select a part.</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtCwbtTree</name>
-        <message>
-            <source>Include Child Part</source>
-            <translation>Include Child Part</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtInfoAdd</name>
-        <message>
-            <source>Add Part</source>
-            <translation>Add Part</translation>
-        </message>
-        <message>
-            <source>Edit Part</source>
-            <translation>Edit Part</translation>
-        </message>
-        <message>
-            <source>A part has been added successfully.</source>
-            <translation>A part has been added successfully.</translation>
-        </message>
-        <message>
-            <source>A part has been edit successfully.</source>
-            <translation>A part has been edit successfully.</translation>
-        </message>
-        <message>
-            <source>Part Name</source>
-            <translation>Part Name</translation>
-        </message>
-        <message>
-            <source>Please input the part name.</source>
-            <translation>Please input the part name.</translation>
-        </message>
-        <message>
-            <source>Part English Name</source>
-            <translation>Part English Name</translation>
-        </message>
-        <message>
-            <source>Please input the part English name.</source>
-            <translation>Please input the part English name.</translation>
-        </message>
-        <message>
-            <source>Part Model</source>
-            <translation>Part Model</translation>
-        </message>
-        <message>
-            <source>Please input the part model.</source>
-            <translation>Please input the part model.</translation>
-        </message>
-        <message>
-            <source>Part Model En</source>
-            <translation>Part Model En</translation>
-        </message>
-        <message>
-            <source>Please input the part model english.</source>
-            <translation>Please input the part model english.</translation>
-        </message>
-        <message>
-            <source>Specification</source>
-            <translation>Specification</translation>
-        </message>
-        <message>
-            <source>Please input the part's size and rating.</source>
-            <translation>Please input the part's size and rating.</translation>
-        </message>
-        <message>
-            <source>Prt number</source>
-            <translation>Prt number</translation>
-        </message>
-        <message>
-            <source>Please input prt number.</source>
-            <translation>Please input prt number.</translation>
-        </message>
-        <message>
-            <source>Prt Other Name</source>
-            <translation>Prt Other Name</translation>
-        </message>
-        <message>
-            <source>Please input Prt Other Name.</source>
-            <translation>Please input Prt Other Name.</translation>
-        </message>
-        <message>
-            <source>Prt Other Name En</source>
-            <translation>Prt Other Name En</translation>
-        </message>
-        <message>
-            <source>Please input Prt Other Name En.</source>
-            <translation>Please input Prt Other Name En.</translation>
-        </message>
-        <message>
-            <source>Maker</source>
-            <translation>Maker</translation>
-        </message>
-        <message>
-            <source>Please select a maker.</source>
-            <translation>Please select a maker.</translation>
-        </message>
-        <message>
-            <source>Material Unit</source>
-            <translation>Material Unit</translation>
-        </message>
-        <message>
-            <source>Please select unit of the prt.</source>
-            <translation>Please select unit of the prt.</translation>
-        </message>
-        <message>
-            <source>Remark</source>
-            <translation>Remark</translation>
-        </message>
-        <message>
-            <source>Please input the remark.</source>
-            <translation>Please input the remark.</translation>
-        </message>
-        <message>
-            <source>Name in Chinese or English, Please fill at least one name .</source>
-            <translation>Name in Chinese or English, Please fill at least one name .</translation>
-        </message>
-        <message>
-            <source>Please select a part unit.</source>
-            <translation>Please select a part unit.</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtInfoDetail</name>
-        <message>
-            <source>Failed to get the part blueprint information.</source>
-            <translation>Failed to get the part blueprint information.</translation>
-        </message>
-        <message>
-            <source>Failed to get the part detail info.</source>
-            <translation>Failed to get the part detail info.</translation>
-        </message>
-        <message>
-            <source>Part Name</source>
-            <translation>Part Name</translation>
-        </message>
-        <message>
-            <source>English Name</source>
-            <translation>English Name</translation>
-        </message>
-        <message>
-            <source>Part Model</source>
-            <translation>Part Model</translation>
-        </message>
-        <message>
-            <source>Specification Number</source>
-            <translation>Specification Number</translation>
-        </message>
-        <message>
-            <source>Part Type</source>
-            <translation>Part Type</translation>
-        </message>
-        <message>
-            <source>Part Cd</source>
-            <translation>Part Cd</translation>
-        </message>
-        <message>
-            <source>Maker</source>
-            <translation>Maker</translation>
-        </message>
-        <message>
-            <source>Prt Unit</source>
-            <translation>Prt Unit</translation>
-        </message>
-        <message>
-            <source>OtherName</source>
-            <translation>OtherName</translation>
-        </message>
-        <message>
-            <source>OtherNameEn</source>
-            <translation>OtherNameEn</translation>
-        </message>
-        <message>
-            <source>Remark</source>
-            <translation>Remark</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtInfoList</name>
-        <message>
-            <source>You can't add part. information before you choose a specific type.</source>
-            <translation>You can't add part. information before you choose a specific type.</translation>
-        </message>
-        <message>
-            <source>You can't copy and add part. information before you choose a specific CWBT.</source>
-            <translation>You can't copy and add part. information before you choose a specific CWBT.</translation>
-        </message>
-        <message>
-            <source>Please select a part to copy.</source>
-            <translation>Please select a part to copy.</translation>
-        </message>
-        <message>
-            <source>Part Name</source>
-            <translation>Part Name</translation>
-        </message>
-        <message>
-            <source>Part Name En</source>
-            <translation>Part Name En</translation>
-        </message>
-        <message>
-            <source>Part Model</source>
-            <translation>Part Model</translation>
-        </message>
-        <message>
-            <source>Unit Name</source>
-            <translation>Unit Name</translation>
-        </message>
-        <message>
-            <source>Part Maker Name</source>
-            <translation>Part Maker Name</translation>
-        </message>
-        <message>
-            <source>Please select a part to edit.</source>
-            <translation>Please select a part to edit.</translation>
-        </message>
-        <message>
-            <source>Please select a part to delete.</source>
-            <translation>Please select a part to delete.</translation>
-        </message>
-        <message>
-            <source>Are you sure to delete a part?</source>
-            <translation>Are you sure to delete a part?</translation>
-        </message>
-        <message>
-            <source>A part has been deleted successfully.</source>
-            <translation>A part has been deleted successfully.</translation>
-        </message>
-        <message>
-            <source>Copy</source>
-            <translation>Copy</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtInfoWin</name>
-        <message>
-            <source>Part Type Tree</source>
-            <translation>Part Type Tree</translation>
-        </message>
-        <message>
-            <source>Part Info List</source>
-            <translation>Part Info List</translation>
-        </message>
-        <message>
-            <source>Part Info Detail</source>
-            <translation>Part Info Detail</translation>
-        </message>
-        <message>
-            <source>Part Status Trace List</source>
-            <translation>Part Status Trace List</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtSheetDetail</name>
-        <message>
-            <source>Failed to get the part sheet detail.</source>
-            <translation>Failed to get the part sheet detail.</translation>
-        </message>
-        <message>
-            <source>Aps. code</source>
-            <translation>Aps. code</translation>
-        </message>
-        <message>
-            <source>Applicant</source>
-            <translation>Applicant</translation>
-        </message>
-        <message>
-            <source>Apply Department</source>
-            <translation>Apply Department</translation>
-        </message>
-        <message>
-            <source>Apply Status</source>
-            <translation>Apply Status</translation>
-        </message>
-        <message>
-            <source>Apply Date</source>
-            <translation>Apply Date</translation>
-        </message>
-        <message>
-            <source>Wanted Date</source>
-            <translation>Wanted Date</translation>
-        </message>
-        <message>
-            <source>Wanted Place</source>
-            <translation>Wanted Place</translation>
-        </message>
-        <message>
-            <source>Founder</source>
-            <translation>Founder</translation>
-        </message>
-        <message>
-            <source>Create Time</source>
-            <translation>Create Time</translation>
-        </message>
-        <message>
-            <source>Apply Reason</source>
-            <translation>Apply Reason</translation>
-        </message>
-        <message>
-            <source>Remark</source>
-            <translation>Remark</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtStatusTraceList</name>
-        <message>
-            <source>Entity Number</source>
-            <translation>Entity Number</translation>
-        </message>
-        <message>
-            <source>Org. Name</source>
-            <translation>Org. Name</translation>
-        </message>
-        <message>
-            <source>Part Name</source>
-            <translation>Part Name</translation>
-        </message>
-        <message>
-            <source>Part Type</source>
-            <translation>Part Type</translation>
-        </message>
-        <message>
-            <source>InOut Way</source>
-            <translation>InOut Way</translation>
-        </message>
-        <message>
-            <source>InOut Quantity</source>
-            <translation>InOut Quantity</translation>
-        </message>
-        <message>
-            <source>Unit Name</source>
-            <translation>Unit Name</translation>
-        </message>
-        <message>
-            <source>InOut Time</source>
-            <translation>InOut Time</translation>
-        </message>
-        <message>
-            <source>Operator</source>
-            <translation>Operator</translation>
-        </message>
-        <message>
-            <source>Part Status Trace List</source>
-            <translation>Part Status Trace List</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVPrtTypeList</name>
-        <message>
-            <source>Type Code</source>
-            <translation>Type Code</translation>
-        </message>
-        <message>
-            <source>Type Name</source>
-            <translation>Type Name</translation>
-        </message>
-    </context>
-    <context>
-        <name>YVQTransitionDialog</name>
-        <message>
-            <source>Are you sure to approve a piece of part application?</source>
-            <translation>Are you sure to approve a piece of part application?</translation>
-        </message>
-        <message>
-            <source>Approve Comments</source>
-            <translation>Approve Comments</translation>
-        </message>
-        <message>
-            <source>Input the comment of approve.</source>
-            <translation>Input the comment of approve.</translation>
-        </message>
-        <message>
-            <source>Please input the comments of approve.</source>
-            <translation>Please input the comments of approve.</translation>
-        </message>
-        <message>
-            <source>Approve</source>
-            <translation>Approve</translation>
-        </message>
-        <message>
-            <source>Reject</source>
-            <translation>Reject</translation>
-        </message>
-        <message>
-            <source>Pass</source>
-            <translation>Pass</translation>
-        </message>
-        <message>
-            <source>A  part  has been approved successfully.</source>
-            <translation>A  part  has been approved successfully.</translation>
-        </message>
-        <message>
-            <source>Fail</source>
-            <translation>Fail</translation>
-        </message>
-        <message>
-            <source>A part apply has been rejected.</source>
-            <translation>A part apply has been rejected.</translation>
-        </message>
-    </context>
+    <message>
+        <source>Part Management</source>
+        <translation>Part Management</translation>
+    </message>
+    <message>
+        <source>Part Information</source>
+        <translation>Part Information</translation>
+    </message>
+    <message>
+        <source>Part Warehouse</source>
+        <translation>Part Warehouse</translation>
+    </message>
+    <message>
+        <source>Part Finance</source>
+        <translation>Part Finance</translation>
+    </message>
+    <message>
+        <source>Part Apply</source>
+        <translation>Part Apply</translation>
+    </message>
+    <message>
+        <source>Part Approve</source>
+        <translation>Part Approve</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtApplyAdd</name>
+    <message>
+        <source>Aps. Code</source>
+        <translation>Aps. Code</translation>
+    </message>
+    <message>
+        <source>Please input aps. code of the part application.</source>
+        <translation>Please input aps. code of the part application.</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Applicant</translation>
+    </message>
+    <message>
+        <source>Please input applicant of the part applicant.</source>
+        <translation>Please input applicant of the part applicant.</translation>
+    </message>
+    <message>
+        <source>Apply Department</source>
+        <translation>Apply Department</translation>
+    </message>
+    <message>
+        <source>Please select department of the part application.</source>
+        <translation>Please select department of the part application.</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>Apply Date</translation>
+    </message>
+    <message>
+        <source>Please select date of the part application.</source>
+        <translation>Please select date of the part application.</translation>
+    </message>
+    <message>
+        <source>Wanted Date</source>
+        <translation>Wanted Date</translation>
+    </message>
+    <message>
+        <source>Please select wanted date of the part application.</source>
+        <translation>Please select wanted date of the part application.</translation>
+    </message>
+    <message>
+        <source>Wanted Place</source>
+        <translation>Wanted Place</translation>
+    </message>
+    <message>
+        <source>Please input wanted place of the part application.</source>
+        <translation>Please input wanted place of the part application.</translation>
+    </message>
+    <message>
+        <source>Apply Reason</source>
+        <translation>Apply Reason</translation>
+    </message>
+    <message>
+        <source>Please input apply reason of the part.</source>
+        <translation>Please input apply reason of the part.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input apply remark of the part.</source>
+        <translation>Please input apply remark of the part.</translation>
+    </message>
+    <message>
+        <source>Please select a department of part.</source>
+        <translation>Please select a department of part.</translation>
+    </message>
+    <message>
+        <source>Please input applicant</source>
+        <translation>Please input applicant</translation>
+    </message>
+    <message>
+        <source>Applicant can&apos;t be null,length limited in 100 characters.</source>
+        <translation>Applicant can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+    <message>
+        <source>Please ensure wanted date not earlier than apply date.</source>
+        <translation>Please ensure wanted date not earlier than apply date.</translation>
+    </message>
+    <message>
+        <source>Add Part Apply</source>
+        <translation>Add Part Apply</translation>
+    </message>
+    <message>
+        <source>Edit Part Apply</source>
+        <translation>Edit Part Apply</translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been added successfully.</source>
+        <translation>A piece of part apply has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been edit successfully.</source>
+        <translation>A piece of part apply has been edit successfully.</translation>
+    </message>
+    <message>
+        <source>Edit Prt. Apply Sheet</source>
+        <translation>Edit Prt. Apply Sheet</translation>
+    </message>
+    <message>
+        <source>A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.</source>
+        <translation>A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtApplyDetailAdd</name>
+    <message>
+        <source>Add Application Detail</source>
+        <translation>Add Application Detail</translation>
+    </message>
+    <message>
+        <source>Edit Application Detail</source>
+        <translation>Edit Application Detail</translation>
+    </message>
+    <message>
+        <source>A part detail has been added successfully.</source>
+        <translation>A part detail has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A part detail has been edited successfully.</source>
+        <translation>A part detail has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>Please select a part.</source>
+        <translation>Please select a part.</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Please input quantity of the part.</source>
+        <translation>Please input quantity of the part.</translation>
+    </message>
+    <message>
+        <source>Quantity Unit</source>
+        <translation>Quantity Unit</translation>
+    </message>
+    <message>
+        <source>Please select quantity unit of the part.</source>
+        <translation>Please select quantity unit of the part.</translation>
+    </message>
+    <message>
+        <source>Special Request</source>
+        <translation>Special Request</translation>
+    </message>
+    <message>
+        <source>Please input special request of the part.</source>
+        <translation>Please input special request of the part.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input remark of the part.</source>
+        <translation>Please input remark of the part.</translation>
+    </message>
+    <message>
+        <source>Please select a part</source>
+        <translation>Please select a part</translation>
+    </message>
+    <message>
+        <source>Please input quantity</source>
+        <translation>Please input quantity</translation>
+    </message>
+    <message>
+        <source>The quantity of  material can not &lt;=0</source>
+        <translation>The quantity of  material can not &lt;=0</translation>
+    </message>
+    <message>
+        <source>Please select a quantity of unit</source>
+        <translation>Please select a quantity of unit</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtApplyDetailList</name>
+    <message>
+        <source>Part Name</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>Apply Part Quantity</source>
+        <translation>Apply Part Quantity</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>Please Select a apply detail.</source>
+        <translation>Please Select a apply detail.</translation>
+    </message>
+    <message>
+        <source>Please select an detail to delete.</source>
+        <translation>Please select an detail to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete an detail?</source>
+        <translation>Are you sure to delete an detail?</translation>
+    </message>
+    <message>
+        <source>An part detail has been deleted successfully.</source>
+        <translation>An part detail has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtApplyList</name>
+    <message>
+        <source>Please select a piece of part apply to edit.</source>
+        <translation>Please select a piece of part apply to edit.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>Submitted</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>submit</source>
+        <translation>submit</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to submit.</source>
+        <translation>Please select a piece of part apply to submit.</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit a piece of part application? </source>
+        <translation>Are you sure to submit a piece of part application? </translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been submitted successfully.</source>
+        <translation>A piece of part apply has been submitted successfully.</translation>
+    </message>
+    <message>
+        <source>Aps. Code</source>
+        <translation>Aps. Code</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Applicant</translation>
+    </message>
+    <message>
+        <source>Apply Department Name</source>
+        <translation>Apply Department Name</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>Apply Date</translation>
+    </message>
+    <message>
+        <source>Wanted Date</source>
+        <translation>Wanted Date</translation>
+    </message>
+    <message>
+        <source>Wanted Address</source>
+        <translation>Wanted Address</translation>
+    </message>
+    <message>
+        <source>Aps. Status</source>
+        <translation>Aps. Status</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to delete.</source>
+        <translation>Please select a piece of part apply to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a piece of part application? You&apos;ll delete part detail application information if you are sure.</source>
+        <translation>Are you sure to delete a piece of part application? You&apos;ll delete part detail application information if you are sure.</translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been deleted successfully.</source>
+        <translation>A piece of part apply has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>This application has no detail info,can not submit</source>
+        <translation>This application has no detail info,can not submit</translation>
+    </message>
+    <message>
+        <source>This application has been submitted,can&apos;t be submitted again.</source>
+        <translation>This application has been submitted,can&apos;t be submitted again.</translation>
+    </message>
+    <message>
+        <source>This application has been approved, can&apos;t be edited again.</source>
+        <translation>This application has been approved, can&apos;t be edited again.</translation>
+    </message>
+    <message>
+        <source>This application has been submitted or approved.</source>
+        <translation>This application has been submitted or approved.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to copy.</source>
+        <translation>Please select a piece of part apply to copy.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>It will creat apply information after you click copy button,Are you sure to copy apply information?</source>
+        <translation>It will creat apply information after you click copy button,Are you sure to copy apply information?</translation>
+    </message>
+    <message>
+        <source>Part apply sheet has finished copying,now you will edit the Part apply sheet information.</source>
+        <translation>Part apply sheet has finished copying,now you will edit the Part apply sheet information.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtApplyWin</name>
+    <message>
+        <source>Standard Tree</source>
+        <translation>Standard Tree</translation>
+    </message>
+    <message>
+        <source>Include Child Department Apply Sheet</source>
+        <translation>Include Child Department Apply Sheet</translation>
+    </message>
+    <message>
+        <source>Part Apply List</source>
+        <translation>Part Apply List</translation>
+    </message>
+    <message>
+        <source>Part Sheet Detail</source>
+        <translation>Part Sheet Detail</translation>
+    </message>
+    <message>
+        <source>Part Apply Detail List</source>
+        <translation>Part Apply Detail List</translation>
+    </message>
+    <message>
+        <source>Part Approve History</source>
+        <translation>Part Approve History</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtApproveList</name>
+    <message>
+        <source>Please select a piece of part apply to approve.</source>
+        <translation>Please select a piece of part apply to approve.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>Aps. Code</source>
+        <translation>Aps. Code</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Applicant</translation>
+    </message>
+    <message>
+        <source>Apply Department Name</source>
+        <translation>Apply Department Name</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>Apply Date</translation>
+    </message>
+    <message>
+        <source>Wanted Date</source>
+        <translation>Wanted Date</translation>
+    </message>
+    <message>
+        <source>Wanted Address</source>
+        <translation>Wanted Address</translation>
+    </message>
+    <message>
+        <source>Aps. Status</source>
+        <translation>Aps. Status</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to edit.</source>
+        <translation>Please select a piece of part apply to edit.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtApproveWin</name>
+    <message>
+        <source>Standard Tree</source>
+        <translation>Standard Tree</translation>
+    </message>
+    <message>
+        <source>Part Apply List</source>
+        <translation>Part Apply List</translation>
+    </message>
+    <message>
+        <source>Part Sheet Detail</source>
+        <translation>Part Sheet Detail</translation>
+    </message>
+    <message>
+        <source>Part Apply Detail List</source>
+        <translation>Part Apply Detail List</translation>
+    </message>
+    <message>
+        <source>Part Approve History</source>
+        <translation>Part Approve History</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtCmnWin</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Select Prt</source>
+        <translation>Select Prt</translation>
+    </message>
+    <message>
+        <source>Please select a part.</source>
+        <translation>Please select a part.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtCwbtTree</name>
+    <message>
+        <source>Include Child Part</source>
+        <translation>Include Child Part</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtInfoAdd</name>
+    <message>
+        <source>Add Part</source>
+        <translation>Add Part</translation>
+    </message>
+    <message>
+        <source>Edit Part</source>
+        <translation>Edit Part</translation>
+    </message>
+    <message>
+        <source>A part has been added successfully.</source>
+        <translation>A part has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A part has been edit successfully.</source>
+        <translation>A part has been edit successfully.</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>Please input the part name.</source>
+        <translation>Please input the part name.</translation>
+    </message>
+    <message>
+        <source>Part English Name</source>
+        <translation>Part English Name</translation>
+    </message>
+    <message>
+        <source>Please input the part English name.</source>
+        <translation>Please input the part English name.</translation>
+    </message>
+    <message>
+        <source>Part Model</source>
+        <translation>Part Model</translation>
+    </message>
+    <message>
+        <source>Please input the part model.</source>
+        <translation>Please input the part model.</translation>
+    </message>
+    <message>
+        <source>Part Model En</source>
+        <translation>Part Model En</translation>
+    </message>
+    <message>
+        <source>Please input the part model english.</source>
+        <translation>Please input the part model english.</translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation>Specification</translation>
+    </message>
+    <message>
+        <source>Please input the part&apos;s size and rating.</source>
+        <translation>Please input the part&apos;s size and rating.</translation>
+    </message>
+    <message>
+        <source>Prt number</source>
+        <translation>Prt number</translation>
+    </message>
+    <message>
+        <source>Please input prt number.</source>
+        <translation>Please input prt number.</translation>
+    </message>
+    <message>
+        <source>Prt Other Name</source>
+        <translation>Prt Other Name</translation>
+    </message>
+    <message>
+        <source>Please input Prt Other Name.</source>
+        <translation>Please input Prt Other Name.</translation>
+    </message>
+    <message>
+        <source>Prt Other Name En</source>
+        <translation>Prt Other Name En</translation>
+    </message>
+    <message>
+        <source>Please input Prt Other Name En.</source>
+        <translation>Please input Prt Other Name En.</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>Please select a maker.</source>
+        <translation>Please select a maker.</translation>
+    </message>
+    <message>
+        <source>Material Unit</source>
+        <translation>Material Unit</translation>
+    </message>
+    <message>
+        <source>Please select unit of the prt.</source>
+        <translation>Please select unit of the prt.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input the remark.</source>
+        <translation>Please input the remark.</translation>
+    </message>
+    <message>
+        <source>Name in Chinese or English, Please fill at least one name .</source>
+        <translation>Name in Chinese or English, Please fill at least one name .</translation>
+    </message>
+    <message>
+        <source>Please select a part unit.</source>
+        <translation>Please select a part unit.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtInfoDetail</name>
+    <message>
+        <source>Failed to get the part blueprint information.</source>
+        <translation>Failed to get the part blueprint information.</translation>
+    </message>
+    <message>
+        <source>Failed to get the part detail info.</source>
+        <translation>Failed to get the part detail info.</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>English Name</translation>
+    </message>
+    <message>
+        <source>Part Model</source>
+        <translation>Part Model</translation>
+    </message>
+    <message>
+        <source>Specification Number</source>
+        <translation>Specification Number</translation>
+    </message>
+    <message>
+        <source>Part Type</source>
+        <translation>Part Type</translation>
+    </message>
+    <message>
+        <source>Part Cd</source>
+        <translation>Part Cd</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>Prt Unit</source>
+        <translation>Prt Unit</translation>
+    </message>
+    <message>
+        <source>OtherName</source>
+        <translation>OtherName</translation>
+    </message>
+    <message>
+        <source>OtherNameEn</source>
+        <translation>OtherNameEn</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtInfoList</name>
+    <message>
+        <source>You can&apos;t add part. information before you choose a specific type.</source>
+        <translation>You can&apos;t add part. information before you choose a specific type.</translation>
+    </message>
+    <message>
+        <source>You can&apos;t copy and add part. information before you choose a specific CWBT.</source>
+        <translation>You can&apos;t copy and add part. information before you choose a specific CWBT.</translation>
+    </message>
+    <message>
+        <source>Please select a part to copy.</source>
+        <translation>Please select a part to copy.</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>Part Name En</source>
+        <translation>Part Name En</translation>
+    </message>
+    <message>
+        <source>Part Model</source>
+        <translation>Part Model</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>Unit Name</translation>
+    </message>
+    <message>
+        <source>Part Maker Name</source>
+        <translation>Part Maker Name</translation>
+    </message>
+    <message>
+        <source>Please select a part to edit.</source>
+        <translation>Please select a part to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a part to delete.</source>
+        <translation>Please select a part to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a part?</source>
+        <translation>Are you sure to delete a part?</translation>
+    </message>
+    <message>
+        <source>A part has been deleted successfully.</source>
+        <translation>A part has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtInfoWin</name>
+    <message>
+        <source>Part Type Tree</source>
+        <translation>Part Type Tree</translation>
+    </message>
+    <message>
+        <source>Part Info List</source>
+        <translation>Part Info List</translation>
+    </message>
+    <message>
+        <source>Part Info Detail</source>
+        <translation>Part Info Detail</translation>
+    </message>
+    <message>
+        <source>Part Status Trace List</source>
+        <translation>Part Status Trace List</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtNewSendSheet</name>
+    <message>
+        <source>New Send Sheet</source>
+        <translation>New Send Sheet</translation>
+    </message>
+    <message>
+        <source>Select Part Apply Sheet(1/3)</source>
+        <translation>Select Part Apply Sheet(1/3)</translation>
+    </message>
+    <message>
+        <source>aps. No</source>
+        <translation>aps. No</translation>
+    </message>
+    <message>
+        <source>Aps. Code</source>
+        <translation>Aps. Code</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Applicant</translation>
+    </message>
+    <message>
+        <source>Apply Department Name</source>
+        <translation>Apply Department Name</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>Apply Date</translation>
+    </message>
+    <message>
+        <source>Wanted Date</source>
+        <translation>Wanted Date</translation>
+    </message>
+    <message>
+        <source>Wanted Address</source>
+        <translation>Wanted Address</translation>
+    </message>
+    <message>
+        <source>Aps. Status</source>
+        <translation>Aps. Status</translation>
+    </message>
+    <message>
+        <source>Please select aps.</source>
+        <translation>Please select aps.</translation>
+    </message>
+    <message>
+        <source>Apply sheet is empty.</source>
+        <translation>Apply sheet is empty.</translation>
+    </message>
+    <message>
+        <source>Select Detail Info(2/3)</source>
+        <translation>Select Detail Info(2/3)</translation>
+    </message>
+    <message>
+        <source>asd. No</source>
+        <translation>asd. No</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>Apply Part Quantity</source>
+        <translation>Apply Part Quantity</translation>
+    </message>
+    <message>
+        <source>Approve Part Quantity</source>
+        <translation>Approve Part Quantity</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>Please select sds.</source>
+        <translation>Please select sds.</translation>
+    </message>
+    <message>
+        <source>Apply sheet detail is empty.</source>
+        <translation>Apply sheet detail is empty.</translation>
+    </message>
+    <message>
+        <source>Send Sheet Info(3/3)</source>
+        <translation>Send Sheet Info(3/3)</translation>
+    </message>
+    <message>
+        <source>A piece of prt. Send Sheet. has been added successfully.</source>
+        <translation>A piece of prt. Send Sheet. has been added successfully.</translation>
+    </message>
+    <message>
+        <source>The send sheet has been added, but these parts could not be added to it:</source>
+        <translation>The send sheet has been added, but these parts could not be added to it:</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtSdsAdd</name>
+    <message>
+        <source>Physical Number</source>
+        <translation>Physical Number</translation>
+    </message>
+    <message>
+        <source>Please input physical number of the sds.</source>
+        <translation>Please input physical number of the sds.</translation>
+    </message>
+    <message>
+        <source>Send Date</source>
+        <translation>Send Date</translation>
+    </message>
+    <message>
+        <source>Please select a send date.</source>
+        <translation>Please select a send date.</translation>
+    </message>
+    <message>
+        <source>Receive Address</source>
+        <translation>Receive Address</translation>
+    </message>
+    <message>
+        <source>Please input receive address.</source>
+        <translation>Please input receive address.</translation>
+    </message>
+    <message>
+        <source>Receive Date</source>
+        <translation>Receive Date</translation>
+    </message>
+    <message>
+        <source>Please select a receive date.</source>
+        <translation>Please select a receive date.</translation>
+    </message>
+    <message>
+        <source>Vender</source>
+        <translation>Vender</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Please input a Operator.</source>
+        <translation>Please input a Operator.</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Receiver</translation>
+    </message>
+    <message>
+        <source>Please input a receiver.</source>
+        <translation>Please input a receiver.</translation>
+    </message>
+    <message>
+        <source>Receiver Department</source>
+        <translation>Receiver Department</translation>
+    </message>
+    <message>
+        <source>Please select a receiver Department.</source>
+        <translation>Please select a receiver Department.</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>Contact Person</translation>
+    </message>
+    <message>
+        <source>Please input contact person.</source>
+        <translation>Please input contact person.</translation>
+    </message>
+    <message>
+        <source>Contact Phone</source>
+        <translation>Contact Phone</translation>
+    </message>
+    <message>
+        <source>Please input contact person phone.</source>
+        <translation>Please input contact person phone.</translation>
+    </message>
+    <message>
+        <source>Contact Fax</source>
+        <translation>Contact Fax</translation>
+    </message>
+    <message>
+        <source>Please input contact person fax.</source>
+        <translation>Please input contact person fax.</translation>
+    </message>
+    <message>
+        <source>Post Code</source>
+        <translation>Post Code</translation>
+    </message>
+    <message>
+        <source>Please input contact post code.</source>
+        <translation>Please input contact post code.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input remark.</source>
+        <translation>Please input remark.</translation>
+    </message>
+    <message>
+        <source>Please input a physical number.</source>
+        <translation>Please input a physical number.</translation>
+    </message>
+    <message>
+        <source>Please input a Receiver.</source>
+        <translation>Please input a Receiver.</translation>
+    </message>
+    <message>
+        <source>Please ensure receive date not earlier than send date.</source>
+        <translation>Please ensure receive date not earlier than send date.</translation>
+    </message>
+    <message>
+        <source>Please select receive department.</source>
+        <translation>Please select receive department.</translation>
+    </message>
+    <message>
+        <source>Add Sds</source>
+        <translation>Add Sds</translation>
+    </message>
+    <message>
+        <source>Edit Sds</source>
+        <translation>Edit Sds</translation>
+    </message>
+    <message>
+        <source>A sds has been added successfully.</source>
+        <translation>A sds has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A sds has been edited successfully.</source>
+        <translation>A sds has been edited successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtSdsDetail</name>
+    <message>
+        <source>Failed to get the send sheet detail info.</source>
+        <translation>Failed to get the send sheet detail info.</translation>
+    </message>
+    <message>
+        <source>Physical Number</source>
+        <translation>Physical Number</translation>
+    </message>
+    <message>
+        <source>Send Date</source>
+        <translation>Send Date</translation>
+    </message>
+    <message>
+        <source>Receive Date</source>
+        <translation>Receive Date</translation>
+    </message>
+    <message>
+        <source>Receive Address</source>
+        <translation>Receive Address</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Receiver</translation>
+    </message>
+    <message>
+        <source>Receive Department</source>
+        <translation>Receive Department</translation>
+    </message>
+    <message>
+        <source>Post Code</source>
+        <translation>Post Code</translation>
+    </message>
+    <message>
+        <source>Vender</source>
+        <translation>Vender</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>Contact Person</translation>
+    </message>
+    <message>
+        <source>Contact Fax</source>
+        <translation>Contact Fax</translation>
+    </message>
+    <message>
+        <source>Contact Phone</source>
+        <translation>Contact Phone</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtSdsDetailAdd</name>
+    <message>
+        <source>Add Sds Detail</source>
+        <translation>Add Sds Detail</translation>
+    </message>
+    <message>
+        <source>Edit Sds Detail</source>
+        <translation>Edit Sds Detail</translation>
+    </message>
+    <message>
+        <source>Sds detail has been added successfully.</source>
+        <translation>Sds detail has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Sds detail has been edited successfully.</source>
+        <translation>Sds detail has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Please select a part.</source>
+        <translation>Please select a part.</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Please input count of the part.</source>
+        <translation>Please input count of the part.</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Please select a unit</source>
+        <translation>Please select a unit</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input remark of the part</source>
+        <translation>Please input remark of the part</translation>
+    </message>
+    <message>
+        <source>Please select a uint.</source>
+        <translation>Please select a uint.</translation>
+    </message>
+    <message>
+        <source>Please input a count.</source>
+        <translation>Please input a count.</translation>
+    </message>
+    <message>
+        <source>count can not be zero.or less zero.</source>
+        <translation>count can not be zero.or less zero.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtSdsDetailList</name>
+    <message>
+        <source>Part Name</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>Part Model</source>
+        <translation>Part Model</translation>
+    </message>
+    <message>
+        <source>Part Quantity</source>
+        <translation>Part Quantity</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Please select a send sheet detail to edit.</source>
+        <translation>Please select a send sheet detail to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a send sheet detail to delete.</source>
+        <translation>Please select a send sheet detail to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a send sheet detail?</source>
+        <translation>Are you sure to delete a send sheet detail?</translation>
+    </message>
+    <message>
+        <source>A send sheet detail has been deleted successfully.</source>
+        <translation>A send sheet detail has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtSdsList</name>
+    <message>
+        <source>Not sent</source>
+        <translation>Not sent</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>New Sds By Aps</source>
+        <translation>New Sds By Aps</translation>
+    </message>
+    <message>
+        <source>Start Aps</source>
+        <translation>Start Aps</translation>
+    </message>
+    <message>
+        <source>Please select a sds</source>
+        <translation>Please select a sds</translation>
+    </message>
+    <message>
+        <source>Are you sure to send the sds?</source>
+        <translation>Are you sure to send the sds?</translation>
+    </message>
+    <message>
+        <source>An Sds has been start successfully.</source>
+        <translation>An Sds has been start successfully.</translation>
+    </message>
+    <message>
+        <source>Sds. Code</source>
+        <translation>Sds. Code</translation>
+    </message>
+    <message>
+        <source>Send Date</source>
+        <translation>Send Date</translation>
+    </message>
+    <message>
+        <source>Sds. Status</source>
+        <translation>Sds. Status</translation>
+    </message>
+    <message>
+        <source>Department Name</source>
+        <translation>Department Name</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Receive Date</source>
+        <translation>Receive Date</translation>
+    </message>
+    <message>
+        <source>Please select an sds to delete.</source>
+        <translation>Please select an sds to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a sds? You&apos;ll delete dispatch detail order if you are sure.</source>
+        <translation>Are you sure to delete a sds? You&apos;ll delete dispatch detail order if you are sure.</translation>
+    </message>
+    <message>
+        <source>An Sds has been deleted successfully.</source>
+        <translation>An Sds has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.</source>
+        <translation>The piece of sds has already start.</translation>
+    </message>
+    <message>
+        <source>There are no detail ,you can not commit.</source>
+        <translation>There are no detail ,you can not commit.</translation>
+    </message>
+    <message>
+        <source>There are no detail ,you can not commit.please add detail.</source>
+        <translation>There are no detail ,you can not commit.please add detail.</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.you can not edit.</source>
+        <translation>The piece of sds has already start.you can not edit.</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.you can not delete.</source>
+        <translation>The piece of sds has already start.you can not delete.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtSdsWin</name>
+    <message>
+        <source>Part Standard Tree</source>
+        <translation>Part Standard Tree</translation>
+    </message>
+    <message>
+        <source>Include Child Department Send Sheet</source>
+        <translation>Include Child Department Send Sheet</translation>
+    </message>
+    <message>
+        <source>Part Sds List</source>
+        <translation>Part Sds List</translation>
+    </message>
+    <message>
+        <source>Send Sheet Detail Info</source>
+        <translation>Send Sheet Detail Info</translation>
+    </message>
+    <message>
+        <source>Send Sheet Detail List</source>
+        <translation>Send Sheet Detail List</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtSheetDetail</name>
+    <message>
+        <source>Failed to get the part sheet detail.</source>
+        <translation>Failed to get the part sheet detail.</translation>
+    </message>
+    <message>
+        <source>Aps. code</source>
+        <translation>Aps. code</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Applicant</translation>
+    </message>
+    <message>
+        <source>Apply Department</source>
+        <translation>Apply Department</translation>
+    </message>
+    <message>
+        <source>Apply Status</source>
+        <translation>Apply Status</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>Apply Date</translation>
+    </message>
+    <message>
+        <source>Wanted Date</source>
+        <translation>Wanted Date</translation>
+    </message>
+    <message>
+        <source>Wanted Place</source>
+        <translation>Wanted Place</translation>
+    </message>
+    <message>
+        <source>Founder</source>
+        <translation>Founder</translation>
+    </message>
+    <message>
+        <source>Create Time</source>
+        <translation>Create Time</translation>
+    </message>
+    <message>
+        <source>Apply Reason</source>
+        <translation>Apply Reason</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtStatusTraceList</name>
+    <message>
+        <source>Entity Number</source>
+        <translation>Entity Number</translation>
+    </message>
+    <message>
+        <source>Org. Name</source>
+        <translation>Org. Name</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>Part Type</source>
+        <translation>Part Type</translation>
+    </message>
+    <message>
+        <source>InOut Way</source>
+        <translation>InOut Way</translation>
+    </message>
+    <message>
+        <source>InOut Quantity</source>
+        <translation>InOut Quantity</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>Unit Name</translation>
+    </message>
+    <message>
+        <source>InOut Time</source>
+        <translation>InOut Time</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Part Status Trace List</source>
+        <translation>Part Status Trace List</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtTypeList</name>
+    <message>
+        <source>Type Code</source>
+        <translation>Type Code</translation>
+    </message>
+    <message>
+        <source>Type Name</source>
+        <translation>Type Name</translation>
+    </message>
+</context>
+<context>
+    <name>YVQTransitionDialog</name>
+    <message>
+        <source>Are you sure to approve a piece of part application?</source>
+        <translation>Are you sure to approve a piece of part application?</translation>
+    </message>
+    <message>
+        <source>Approve Comments</source>
+        <translation>Approve Comments</translation>
+    </message>
+    <message>
+        <source>Input the comment of approve.</source>
+        <translation>Input the comment of approve.</translation>
+    </message>
+    <message>
+        <source>Please input the comments of approve.</source>
+        <translation>Please input the comments of approve.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>A  part  has been approved successfully.</source>
+        <translation>A  part  has been approved successfully.</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>A part apply has been rejected.</source>
+        <translation>A part apply has been rejected.</translation>
+    </message>
+</context>
 </TS>

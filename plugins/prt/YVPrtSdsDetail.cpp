@@ -1,0 +1,16 @@
+#include "YVPrtSdsDetail.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVPrtSdsFamily.h"
+
+YVPrtSdsDetail::YVPrtSdsDetail(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordDetailPane(owner, parent, YVPrtSdsFamily::sheetDetail())
+{
+    setObjectName(QStringLiteral("prtSdsDetail"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVPrtSdsDetail> joinSdsDetail(&YVPrtSdsFamily::sheetDetail);
+
+} // namespace

@@ -1,0 +1,16 @@
+#ifndef YVPRTSDSDETAILADD_H
+#define YVPRTSDSDETAILADD_H
+
+#include "YVQRecordDialog.h"
+
+// One line of a send sheet, added or edited: the part (from the part picker, with its unit), the
+// count (a decimal above 0) and a remark. A stored line keeps its part.
+class YVPrtSdsDetailAdd : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    YVPrtSdsDetailAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                      const QString &sdsNo);
+};
+
+#endif
