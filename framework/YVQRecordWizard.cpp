@@ -383,7 +383,9 @@ void YVQRecordWizard::completed()
         YVQMessageBox::show(this, tr("Information"), done, done, QMessageBox::Information, QMessageBox::Ok,
                             QMessageBox::Ok);
     } else {
-        warn(text(m_spec.linesFailed), m_lineFailures.join(QLatin1Char('\n')));
+        // Which lines are missing is the point of the message: it stands in the text itself.
+        const QString missing = text(m_spec.linesFailed) + QLatin1Char('\n') + m_lineFailures.join(QLatin1Char('\n'));
+        warn(missing, missing);
     }
     emit recordAdded(m_key);
     close();

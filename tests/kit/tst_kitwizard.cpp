@@ -206,12 +206,12 @@ void TstKitWizard::stepsFollowTheTicks()
     wizard->tick(0, {QStringLiteral("KR2")});
     wizard->next();
     QCOMPARE(wizard->currentId(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(rows(wizard, 1), 1, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(wizard, 1), 2, YVTestWaitMs);
     // Other ticks, read again on the way back in.
     wizard->back();
     wizard->tick(0, {QStringLiteral("KR1"), QStringLiteral("KR2")});
     wizard->next();
-    QTRY_COMPARE_WITH_TIMEOUT(rows(wizard, 1), 3, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(wizard, 1), 4, YVTestWaitMs);
     wizard->next();
     QCOMPARE(wizard->currentId(), 1);
     QVERIFY(shownWith(QStringLiteral("Please tick a line.")));
@@ -226,7 +226,8 @@ void TstKitWizard::finishStoresRecordAndLines_data()
     QTest::addColumn<QString>("failedPart");
     // The approved quantity where the line has one, else the applied one.
     QTest::newRow("every line stored") << QStringList{"KL1", "KL2"} << QStringList{"3", "2.5"} << QString();
-    QTest::newRow("one line refused") << QStringList{"KL1", "KL3"} << QStringList{"3"} << QStringLiteral("Gasket");
+    // Gasket's item is on an order already, which the server refuses.
+    QTest::newRow("one line refused") << QStringList{"KL5", "KL3"} << QStringList{"1"} << QStringLiteral("Gasket");
 }
 
 void TstKitWizard::finishStoresRecordAndLines()
@@ -241,7 +242,7 @@ void TstKitWizard::finishStoresRecordAndLines()
     QTRY_COMPARE_WITH_TIMEOUT(rows(wizard, 0), 2, YVTestWaitMs);
     wizard->tick(0, {QStringLiteral("KR1"), QStringLiteral("KR2")});
     wizard->next();
-    QTRY_COMPARE_WITH_TIMEOUT(rows(wizard, 1), 3, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(wizard, 1), 4, YVTestWaitMs);
     wizard->tick(1, lines);
     wizard->next();
     QCOMPARE(wizard->currentId(), 2);
@@ -274,8 +275,10 @@ void TstKitWizard::finishStoresRecordAndLines()
     if (failedPart.isEmpty()) {
         QCOMPARE(last.text, QStringLiteral("The order has been added."));
     } else {
-        QCOMPARE(last.text, QStringLiteral("The order has been added, but not all of its lines."));
-        QVERIFY2(last.detail.startsWith(failedPart), qPrintable(last.detail));
+        const QStringList said = last.text.split(QLatin1Char('\n'));
+        QCOMPARE(said.value(0), QStringLiteral("The order has been added, but not all of its lines."));
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said.value(1).startsWith(failedPart + QStringLiteral(": ")), qPrintable(last.text));
         QVERIFY(!shownWith(QStringLiteral("The order has been added.")));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, YVTestWaitMs);

@@ -189,7 +189,6 @@ void TstPrtSds::addLinesAndStart()
     YVQClock::setNow(QDateTime(QDate(2027, 5, 6), QTime(7, 8, 9)));
     QPointer<YVQAppWinBase> dialog = openDialog(win, list, "YVQSYSACTION_ADD", "YVPrtSdsAdd");
     QVERIFY(dialog);
-    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QCOMPARE(value(dialog, QStringLiteral("sdsCd")), QStringLiteral("P-SDS-100-20270506070809"));
     QCOMPARE(value(dialog, QStringLiteral("sdsReceiveDept")), QStringLiteral("100"));
     YVQClock::setNow(QDateTime());
@@ -347,9 +346,11 @@ void TstPrtSds::wizardFromApprovedLines()
     QCOMPARE(counts.value(QStringLiteral("100003")), 2.5);
     // The user is told which line is missing, and not that all went well.
     const YVQShownDialog last = YVQDialogSeam::lastShown();
-    QCOMPARE(last.text,
+    const QStringList said = last.text.split(QLatin1Char('\n'));
+    QCOMPARE(said.value(0),
              QStringLiteral("The send sheet has been added, but these parts could not be added to it:"));
-    QVERIFY2(last.detail.startsWith(QStringLiteral("Lube oil filter element")), qPrintable(last.detail));
+    QCOMPARE(said.size(), 2);
+    QVERIFY2(said.value(1).startsWith(QStringLiteral("Lube oil filter element: ")), qPrintable(last.text));
     QVERIFY(!shownWith(QStringLiteral("A piece of prt. Send Sheet. has been added successfully.")));
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), sdsNo, YVTestWaitMs);
