@@ -353,15 +353,15 @@ YVQWizardSpec YVPrtSdsFamily::wizard()
     };
     sheets.list.keyProperty = QStringLiteral("apsNo");
     sheets.list.columns = {
-        YVQColumnSpec("apsNo", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "aps. No")).wide(60),
+        YVQColumnSpec("apsNo", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "aps. No")).wide(90),
         YVQColumnSpec("apsCd", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Aps. Code")).wide(180),
         YVQColumnSpec("applier", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Applicant")).wide(80),
         YVQColumnSpec("applyDepartName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Apply Department Name"))
-            .wide(100),
+            .wide(150),
         YVQColumnSpec("applyDate", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Apply Date")).wide(80),
         YVQColumnSpec("wantedDate", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Wanted Date")).wide(80),
-        YVQColumnSpec("wantedAddr", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Wanted Address")).wide(100),
-        YVQColumnSpec("apsStatName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Aps. Status")).wide(80)};
+        YVQColumnSpec("wantedAddr", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Wanted Address")).wide(120),
+        YVQColumnSpec("apsStatName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Aps. Status")).wide(90)};
     sheets.list.listGet = {QStringLiteral("YVPrtNewSendSheet_GetApplySheet"), QStringLiteral("prtFindListApsList")};
     sheets.params = {{QStringLiteral("stdNo"), YVQValueSpec::context(QStringLiteral("stdNo"))},
                      {QStringLiteral("queryType"), YVQValueSpec::fixed(QStringLiteral("1"))}};
@@ -380,10 +380,10 @@ YVQWizardSpec YVPrtSdsFamily::wizard()
                         QStringLiteral("asdQtyUnit"),    QStringLiteral("approveQtyUnit"),
                         QStringLiteral("memo")};
     lines.list.columns = {
-        YVQColumnSpec("asdNo", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "asd. No")).wide(80),
+        YVQColumnSpec("asdNo", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "asd. No")).wide(90),
         YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Part Name")).wide(160),
-        YVQColumnSpec("asdPrtQty", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Apply Part Quantity")).wide(80),
-        YVQColumnSpec("approvePrtQty", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Approve Part Quantity")).wide(80),
+        YVQColumnSpec("asdPrtQty", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Apply Part Quantity")).wide(140),
+        YVQColumnSpec("approvePrtQty", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Approve Part Quantity")).wide(150),
         YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Unit")).wide(80),
         YVQColumnSpec("asdRequest", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Request")).wide(100)};
     lines.list.listGet = {QStringLiteral("YVPrtNewSendSheet_GetApplySheetDetailList"),

@@ -218,12 +218,11 @@ void TstPrt::openOnceMenuAndUnknownKeys()
     QStringList entries;
     for (QAction *a : bar.actions().first()->menu()->actions())
         entries.append(a->text());
-    const QStringList later = {"Ship Part Information", "Part Ship Setting", "Part Send Detail Sheet",
-                               "Part Stock Alarm"};
-    QCOMPARE(entries, (QStringList{kTitle, "Part Apply", "Part Approve"} + later +
+    const QStringList later = {"Ship Part Information", "Part Ship Setting", "Part Stock Alarm"};
+    QCOMPARE(entries, (QStringList{kTitle, "Part Apply", "Part Approve", "Part Send Detail Sheet"} + later +
                        QStringList{"Part Warehouse", "Part Finance"}));
     // The windows still to come say so, by their keys as by their entries.
-    const QStringList laterKeys = {"PRT_ShipPartInfo", "PRT_PrtShipSetting", "PRT_PrtSendSheet",
+    const QStringList laterKeys = {"PRT_ShipPartInfo", "PRT_PrtShipSetting",
                                    "PRT_StockAlarm"};
     for (int i = 0; i < laterKeys.size(); ++i) {
         YVQDialogSeam::reset();

@@ -147,7 +147,19 @@ const QMap<QString, QMap<QString, QString>> kPrtParams = {
     {"YVPrtApplyDetailAdd_AddApplyDetail",
      {{"TDto.apsNo", "100001"}, {"TDto.prtNo", "100001"}, {"TDto.asdPrtQty", "1"}, {"TDto.asdQtyUnit", "100005"}}},
     {"YVPrtApplyDetailAdd_EditApplyDetail", {{"asdNo", "100001"}, {"asdPrtQty", "5"}}},
-    {"YVPrtApplyDetailList_DelDetail", {{"asdNo", "100002"}}}};
+    {"YVPrtApplyDetailList_DelDetail", {{"asdNo", "100002"}}},
+    // The send sheets: a sheet without lines deleted, one with a line started, the lines of another
+    // changed while it is not started.
+    {"YVPrtSdsList_DelSds", {{"sdsNo", "100003"}}},
+    {"YVPrtSdsList_StartSds", {{"sdsNo", "100004"}}},
+    {"YVPrtSdsAdd_AddSds", {{"TDto.sdsCd", "P-SDS-100-1"}, {"TDto.sdsReceivePerson", "R"}, {"TDto.sdsReceiveDept", "100"}}},
+    {"YVPrtSdsAdd_EditSds", {{"sdsNo", "100001"}, {"memo", "edited"}}},
+    {"YVPrtNewSendSheet_AddSendSheet",
+     {{"TDto.sdsCd", "P-SDS-100-2"}, {"TDto.sdsReceivePerson", "R"}, {"TDto.sdsReceiveDept", "100"}}},
+    {"YVPrtSdsDetailList_DeleteSendSheetDetail", {{"ssdNo", "100002"}}},
+    {"YVPrtSdsDetailAdd_AddSdsDetail",
+     {{"TDto.sdsNo", "100001"}, {"TDto.prtNo", "100001"}, {"TDto.prtQty", "1"}, {"TDto.qtyUnit", "100005"}}},
+    {"YVPrtSdsDetailAdd_EditSdsDetail", {{"ssdNo", "100001"}, {"prtQty", "5"}}}};
 
 // The repair plans, projects and works: the moves of demo records in the statuses that allow them
 // (the approvals by the holder of the work item), and an arrangement of an approved plan.
