@@ -20,8 +20,8 @@ QString treeOf(const QString &table)
         return QStringLiteral("prt_type");
     if (table == QLatin1String("equ_component") || table == QLatin1String("equ_pms"))
         return QStringLiteral("equ_industry_std");
-    if (table == QLatin1String("prt_apply_sheet") || table == QLatin1String("whs_warehouse"))
-    if (table == QLatin1String("prt_apply_sheet") || table == QLatin1String("prt_send_sheet"))
+    if (table == QLatin1String("prt_apply_sheet") || table == QLatin1String("prt_send_sheet") ||
+        table == QLatin1String("whs_warehouse"))
         return QStringLiteral("org_info");
     return {};
 }
