@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QSplitter>
 
 YVQWindowPane YVQWindowPane::own(const QString &id, const QString &title, YVQAppMainWinPos position,
@@ -55,6 +57,13 @@ YVQWindowPane YVQWindowPane::in(const QString &groupId) const
     return pane;
 }
 
+YVQWindowPane YVQWindowPane::orSaying(const QString &text) const
+{
+    YVQWindowPane pane = *this;
+    pane.absentText = text;
+    return pane;
+}
+
 YVQPaneWindow::YVQPaneWindow(bool withShipPicker, QWidget *parent)
     : YVQAppMainWin(withShipPicker, parent)
 {}
@@ -88,6 +97,21 @@ QWidget *YVQPaneWindow::makePane(const YVQWindowPane &spec, QWidget *parent)
     return m_borrowed.back()->borrow(this, parent, spec.lendArgs);
 }
 
+QWidget *YVQPaneWindow::absentPane(const YVQWindowPane &spec, QWidget *parent)
+{
+    if (spec.absentText.isEmpty())
+        return nullptr;
+    YVQWidget *stand = new YVQWidget(parent);
+    stand->setObjectName(QStringLiteral("absent_") + spec.id);
+    QVBoxLayout *layout = new QVBoxLayout(stand);
+    QLabel *text = new QLabel(
+        QCoreApplication::translate(metaObject()->className(), spec.absentText.toUtf8().constData()), stand);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    layout->addWidget(text);
+    return stand;
+}
+
 void YVQPaneWindow::build(const YVQWindowSpec &spec)
 {
     const char *context = metaObject()->className();
@@ -100,11 +124,17 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
                 continue;
         }
         QWidget *widget = makePane(paneSpec, group ? static_cast<QWidget *>(group) : this);
+        // What stands in for a missing pane is no pane: no link reaches it.
+        const bool present = widget != nullptr;
+        if (!present)
+            widget = absentPane(paneSpec, group ? static_cast<QWidget *>(group) : this);
         if (!widget)
             continue;
-        m_panes.insert(paneSpec.id, widget);
-        if (paneSpec.prepare)
-            paneSpec.prepare(widget);
+        if (present) {
+            m_panes.insert(paneSpec.id, widget);
+            if (paneSpec.prepare)
+                paneSpec.prepare(widget);
+        }
         if (group) {
             group->addWidget(widget);
             continue;

@@ -36,6 +36,10 @@ struct YVQTCORE_EXPORT YVQWindowPane
     QString inside;
     // Run on the pane once it exists (own or lent): a departure of this window only.
     std::function<void(QWidget *pane)> prepare;
+    // A lent pane whose lender lends nothing: the text (a source text, translated in the window's
+    // class) that stands in its tab instead, so the user learns why the pane is missing. Empty:
+    // the pane is left out with its tab.
+    QString absentText;
 
     static YVQWindowPane own(const QString &id, const QString &title, YVQAppMainWinPos position, Maker make);
     static YVQWindowPane lent(const QString &id, const QString &title, YVQAppMainWinPos position,
@@ -44,6 +48,8 @@ struct YVQTCORE_EXPORT YVQWindowPane
     // A tab whose panes (those naming it as inside) stand side by side in a splitter.
     static YVQWindowPane group(const QString &id, const QString &title, YVQAppMainWinPos position);
     YVQWindowPane in(const QString &groupId) const;
+    // With absentText set (see there).
+    YVQWindowPane orSaying(const QString &text) const;
 };
 
 // A main window described: its panes in the order of their tabs, the selection links between
@@ -65,7 +71,7 @@ struct YVQWindowSpec
 
 // A module main window built from a YVQWindowSpec: the derived class calls build() in its
 // constructor. The kit makes the panes (a lent pane whose lender is absent is left out, with its
-// tab and its links), puts each in its tab, connects the links, and asks the window's rights last.
+// links, and with its tab unless the pane says what stands there instead), puts each in its tab, connects the links, and asks the window's rights last.
 // Lent panes go back to their lenders before the window's own panes go.
 class YVQTCORE_EXPORT YVQPaneWindow : public YVQAppMainWin
 {
@@ -85,6 +91,7 @@ protected:
 
 private:
     QWidget *makePane(const YVQWindowPane &spec, QWidget *parent);
+    QWidget *absentPane(const YVQWindowPane &spec, QWidget *parent);
 
     QMap<QString, QPointer<QWidget>> m_panes;
     std::vector<std::unique_ptr<YVQBorrow>> m_borrowed;

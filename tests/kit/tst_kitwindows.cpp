@@ -32,6 +32,7 @@
 
 #include "sample/KitRecords.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -146,6 +147,7 @@ private slots:
 
     void linksFollowAndEmptySelectionClears();
     void lentPanesWithALenderAbsent();
+    void absentPaneSaysSo();
     void followersFollowTheTabInFront();
     void tabChosenByFunctionKey_data();
     void tabChosenByFunctionKey();
@@ -262,6 +264,24 @@ void TstKitWindows::lentPanesWithALenderAbsent()
     // Closed, the window hands the pane back to its lender.
     QVERIFY(m_env.closeWindows({kTitle}));
     QVERIFY(lender->lentPanes().isEmpty());
+}
+
+void TstKitWindows::absentPaneSaysSo()
+{
+    m_env.app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
+                              QVariantMap{{QStringLiteral("function"), QStringLiteral("KITW_SayAbsent")}});
+    QPointer<YVQPaneWindow> win = qobject_cast<YVQPaneWindow *>(m_env.window(QStringLiteral("Kit Say Absent")));
+    QVERIFY(win);
+    // The tab of the missing tree says why it is empty; the tree is no pane, and the parts stay.
+    QVERIFY(!win->pane(QStringLiteral("tree")));
+    QVERIFY(win->pane(QStringLiteral("parts")));
+    QTabWidget *left = win->getTabWidget(YVQAppMainWinLeft);
+    QCOMPARE(left->count(), 1);
+    QCOMPARE(left->tabText(0), QStringLiteral("Tree"));
+    QLabel *said = left->widget(0)->findChild<QLabel *>();
+    QVERIFY(said);
+    QCOMPARE(said->text(), QStringLiteral("The tree comes with the absent plug-in."));
+    QVERIFY(m_env.closeWindows({QStringLiteral("Kit Say Absent")}));
 }
 
 void TstKitWindows::followersFollowTheTabInFront()

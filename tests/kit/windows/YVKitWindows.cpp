@@ -147,6 +147,21 @@ KitShownWin::KitShownWin()
     build(w);
 }
 
+KitSayAbsentWin::KitSayAbsentWin()
+    : YVQPaneWindow(false, nullptr)
+{
+    using P = YVQWindowPane;
+    YVQWindowSpec w;
+    w.panes = {P::lent(QStringLiteral("tree"), QStringLiteral("Tree"), YVQAppMainWinLeft,
+                       QStringLiteral("Yorvan.TivApp.KitAbsent"), QStringLiteral("YVKITABSENT_NewPane"),
+                       QStringLiteral("YVKITABSENT_DelPane"))
+                   .orSaying(QStringLiteral("The tree comes with the absent plug-in.")),
+               P::own(QStringLiteral("parts"), QStringLiteral("Parts"), YVQAppMainWinRightTop,
+                      YVQPickerSpec::familyList(partFamily(), QStringLiteral("parts")))};
+    w.links = {YVQPaneLink::follow(QStringLiteral("tree"), QStringLiteral("parts"), kGroup)};
+    build(w);
+}
+
 KitWindowsApp::KitWindowsApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QStringLiteral("Kit Windows"))
 {
@@ -183,6 +198,9 @@ KitWindowsApp::KitWindowsApp(QObject *parent, YVQWorkbench *workbench)
     addWindowKind(QStringLiteral("KITW_Later"), QStringLiteral("Kit Later"), WindowMaker());
     addWindowKind(
         QStringLiteral("KITW_Shown"), QStringLiteral("Kit Shown"), [] { return new KitShownWin; }, false);
+    addWindowKind(
+        QStringLiteral("KITW_SayAbsent"), QStringLiteral("Kit Say Absent"), [] { return new KitSayAbsentWin; },
+        false);
     addHandOver(QStringLiteral("Kit Sample"), QStringLiteral("Yorvan.TivApp.KitSample"),
                 QStringLiteral("YVQCORE_OpenAppWin"),
                 QVariantMap{{QStringLiteral("function"), QStringLiteral("KIT_Manage")}});

@@ -35,6 +35,14 @@ public:
     KitShownWin();
 };
 
+// A tree of an absent plug-in, said to be missing, beside the parts.
+class KitSayAbsentWin : public YVQPaneWindow
+{
+    Q_OBJECT
+public:
+    KitSayAbsentWin();
+};
+
 class KitWindowsApp : public YVQModuleApp
 {
     Q_OBJECT
