@@ -8,6 +8,7 @@
 #include "StandinEquCounterOperations.h"
 #include "StandinEquOperations.h"
 #include "StandinEquRecordOperations.h"
+#include "StandinMtrApplyOperations.h"
 #include "StandinPrtOperations.h"
 #include "StandinPrtSdsOperations.h"
 #include "StandinPsnOperations.h"
@@ -31,6 +32,7 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinEquRecordOperations::registerOperations(operations);
     StandinPrtOperations::registerOperations(operations);
     StandinPrtSdsOperations::registerOperations(operations);
+    StandinMtrApplyOperations::registerOperations(operations);
     StandinEquCounterOperations::registerOperations(operations);
     StandinTreeOperations::registerOperations(operations);
     StandinWosOperations::registerOperations(operations);

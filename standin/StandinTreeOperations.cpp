@@ -22,13 +22,14 @@ QString treeOf(const QString &table)
         return QStringLiteral("equ_industry_std");
     if (table == QLatin1String("prt_apply_sheet") || table == QLatin1String("prt_send_sheet") ||
         table == QLatin1String("whs_warehouse"))
+    if (table == QLatin1String("prt_apply_sheet") || table == QLatin1String("mtr_apply_sheet"))
         return QStringLiteral("org_info");
     return {};
 }
 
 QString fileColumn(const QString &table)
 {
-    if (table == QLatin1String("prt_apply_sheet"))
+    if (table == QLatin1String("prt_apply_sheet") || table == QLatin1String("mtr_apply_sheet"))
         return QStringLiteral("applyDepart");
     if (table == QLatin1String("whs_warehouse"))
         return QStringLiteral("orgNo");
@@ -49,8 +50,8 @@ StandinResult brokenRoute()
                                   QStringLiteral("The request has no table to list."));
 }
 
-// Rows of the route's table filed under node "stdNo"; with "queryType" "1" also those under the
-// nodes below it (a node met twice on the way down is not followed again). Rows filed under no
+// Rows of the route's table filed under node "stdNo"; with "queryType" (or "optType") "1" also
+// those under the nodes below it (a node met twice on the way down is not followed again). Rows filed under no
 // node count as the root's. Under a node of the standard tree, a ship's rows filed under its own
 // nodes of the same codes. Every filter the route declares must be given: an equipment list
 // without its ship lists nothing rather than every ship's equipment.
@@ -98,7 +99,9 @@ StandinResult rowsUnderNode(StandinContext &ctx)
     if (!nodeExists)
         return answerList(ctx, *table, {});
     QSet<QString> under{node};
-    if (ctx.param(QStringLiteral("queryType")).trimmed() == QLatin1String("1")) {
+    const QString include = ctx.hasParam(QStringLiteral("queryType")) ? ctx.param(QStringLiteral("queryType"))
+                                                                       : ctx.param(QStringLiteral("optType"));
+    if (include.trimmed() == QLatin1String("1")) {
         QList<QString> pending{node};
         while (!pending.isEmpty()) {
             const QString current = pending.takeFirst();

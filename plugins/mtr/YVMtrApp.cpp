@@ -1,5 +1,8 @@
 #include "YVMtrApp.h"
 
+#include "YVMtrApplyWin.h"
+#include "YVMtrApproveWin.h"
+
 #include "YVMtrCorpManaulWin.h"
 #include "YVMtrCorpManualSubWin.h"
 
@@ -14,12 +17,26 @@ YVMtrApp::YVMtrApp(QObject *parent, YVQWorkbench *workbench)
         return new YVMtrCorpManaulWin;
     };
     addWindowKind(catalogue);
+    WindowKind apply;
+    apply.function = QStringLiteral("MTR_MtrApply");
+    apply.title = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Apply"));
+    apply.menuText = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Material Apply"));
+    apply.make = [] {
+        return new YVMtrApplyWin;
+    };
+    addWindowKind(apply);
+    WindowKind approve;
+    approve.function = QStringLiteral("MTR_MtrApprove");
+    approve.title = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Approve"));
+    approve.menuText = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Material Approve"));
+    approve.make = [] {
+        return new YVMtrApproveWin;
+    };
+    addWindowKind(approve);
     // The module's other windows are still to come: the server's menu entries for them say so.
     const QList<QPair<const char *, const char *>> later = {
         {"MTR_ShipMtrInfo", QT_TRANSLATE_NOOP("YVMtrApp", "Ship Material")},
         {"MTR_MtrShipSetting", QT_TRANSLATE_NOOP("YVMtrApp", "Material Ship Setting")},
-        {"MTR_MtrApply", QT_TRANSLATE_NOOP("YVMtrApp", "Material Apply")},
-        {"MTR_MtrApprove", QT_TRANSLATE_NOOP("YVMtrApp", "Material Approve")},
         {"MTR_MtrSendSheet", QT_TRANSLATE_NOOP("YVMtrApp", "Material Send Sheet")},
         {"MTR_StockAlarm", QT_TRANSLATE_NOOP("YVMtrApp", "Material Stock Alarm")}};
     for (const auto &entry : later)
@@ -33,4 +50,13 @@ YVMtrApp::YVMtrApp(QObject *parent, YVQWorkbench *workbench)
                 QStringLiteral("YVQCORE_OpenAppWin"),
                 QVariantMap{{QStringLiteral("function"), QStringLiteral("FIN_Expense")},
                             {QStringLiteral("param"), QVariant()}});
+}
+
+YVQAppWinBase *YVMtrApp::openApplyWin(const QString &stdNo, const QString &apsNo)
+{
+    // The lent tree takes no department from outside, so the window opens as from the menu; the
+    // two texts stay part of the call for the senders that name them.
+    Q_UNUSED(stdNo)
+    Q_UNUSED(apsNo)
+    return openWindow(QStringLiteral("MTR_MtrApply"));
 }

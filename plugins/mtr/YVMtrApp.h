@@ -4,7 +4,8 @@
 #include "YVQModuleApp.h"
 
 // The materials module's application object. It opens the module's windows by function key
-// ("MTR_BasicInfo": the company material catalogue "Mtr. Corporation Manaul") and lends the
+// ("MTR_BasicInfo": the company material catalogue "Mtr. Corporation Manaul"; "MTR_MtrApply": the
+// material applications "Mtr. Apply"; "MTR_MtrApprove": their approval "Mtr. Approve") and lends the
 // company-material picker to other plug-ins:
 //
 // - "MTR_NewMtrCmnWin" / "MTR_DelMtrCmnWin": the picker window (YVMtrCorpManualSubWin), owner
@@ -18,6 +19,10 @@ class YVMtrApp : public YVQModuleApp
     Q_OBJECT
 public:
     YVMtrApp(QObject *parent, YVQWorkbench *workbench);
+
+    // "Mtr. Apply", opened or brought forward; the department and sheet a caller names are not
+    // chosen in it (the lent tree takes no department from outside).
+    YVQAppWinBase *openApplyWin(const QString &stdNo = QString(), const QString &apsNo = QString());
 };
 
 #endif

@@ -22,6 +22,7 @@
 #include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
 #include "YVQListToolBar.h"
+#include "YVQTabWidget.h"
 #include "YVQToolBar.h"
 
 #include "YVStandinServer.h"
@@ -31,6 +32,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -133,6 +135,7 @@ private slots:
     void dialogChecks();
     void drawingFetchedOnce();
     void borrowMaterialPicker();
+    void applyWithoutTheTree();
     void rightsHideAndRefuse();
 
 private:
@@ -484,6 +487,27 @@ void TstMtr::borrowMaterialPicker()
                                              QVariant::fromValue<QObject *>(&borrower)}})
                  .value<QObject *>());
     QCOMPARE(borrower.findChildren<QWidget *>(QStringLiteral("mtrCorpManualSubWin")).size(), 0);
+}
+
+void TstMtr::applyWithoutTheTree()
+{
+    // Without the spare-parts plug-in no department can be chosen: the tree's tab says why, and
+    // the list stays empty.
+    m_env.open(QStringLiteral("MTR_MtrApply"));
+    QPointer<YVQAppMainWin> apply = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Mtr. Apply")));
+    QVERIFY(apply);
+    QVERIFY(!find(apply, "YVPrtStdTree"));
+    YVQTabWidget *left = apply->getTabWidget(YVQAppMainWinLeft);
+    QCOMPARE(left->count(), 1);
+    QCOMPARE(left->tabText(0), QStringLiteral("Org Tree"));
+    QLabel *said = left->widget(0)->findChild<QLabel *>();
+    QVERIFY(said);
+    QVERIFY(said->text().contains(QStringLiteral("spare-parts plug-in")));
+    auto *sheets = find<YVQRecordListPane>(apply, "mtrApplyList");
+    QVERIFY(sheets);
+    QVERIFY(!apply->isPending(QStringLiteral("YVMtrApplyList_GetApplyList")));
+    QVERIFY(rows(sheets) <= 0);
+    QVERIFY(m_env.closeWindows({QStringLiteral("Mtr. Apply")}));
 }
 
 void TstMtr::rightsHideAndRefuse()

@@ -1,0 +1,16 @@
+#include "YVMtrApplyDetail.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVMtrApplyFamily.h"
+
+YVMtrApplyDetail::YVMtrApplyDetail(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordDetailPane(owner, parent, YVMtrApplyFamily::sheetDetail())
+{
+    setObjectName(QStringLiteral("mtrApplyDetail"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVMtrApplyDetail> joinSheetDetail(&YVMtrApplyFamily::sheetDetail);
+
+} // namespace
