@@ -48,7 +48,7 @@ YVQTransition decision(const char *name, const char *right, const char *text, co
     t.input = YVQTransition::Comment;
     t.comment.caption = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Comments");
     t.comment.initial = QLatin1String(initial);
-    t.comment.statusTip = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Input the comment of approve.");
+    t.comment.statusTip = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comment of approve.");
     t.comment.missing = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input a approve remark.");
     t.comment.title = QLatin1String(title);
     t.comment.byteLimit = 1024;
