@@ -6,7 +6,7 @@
 
 YVMtrApproveList::YVMtrApproveList(YVQAppWinBase *owner, QWidget *parent)
     : YVQWorkflowList(QStringLiteral("inbox"), owner, parent, YVMtrApplyFamily::approveList(),
-                      YVMtrApplyFamily::workflow({QStringLiteral("APPROVE"), QStringLiteral("REJECT")}))
+                      YVMtrApplyFamily::workflow({QStringLiteral("PASS"), QStringLiteral("REFUSE")}))
 {
     setObjectName(QStringLiteral("mtrApproveList"));
     connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {

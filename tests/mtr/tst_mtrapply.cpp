@@ -529,7 +529,9 @@ void TstMtrApply::decide()
         delete header.data();
     }
     const int children = win->childWins().size();
-    action(inbox, command.toLatin1().constData())->trigger();
+    YVQAction *decision = action(inbox, command.toLatin1().constData());
+    QVERIFY(decision);
+    decision->trigger();
     QCOMPARE(win->childWins().size(), children + 1);
     QPointer<YVQAppWinBase> dialog = win->childWins().last();
     QVERIFY(qobject_cast<YVQTransitionDialog *>(dialog.data()));
