@@ -224,11 +224,13 @@ void TstMtr::openOnceMenuAndFinance()
     QVERIFY(lender()->createMenus(&bar));
     QCOMPARE(bar.actions().first()->text(), QStringLiteral("Mtr. Management"));
     QList<QAction *> entries = bar.actions().first()->menu()->actions();
-    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.size(), 4);
     QCOMPARE(entries.at(0)->text(), QStringLiteral("Mtr. Corporation Manual"));
-    QCOMPARE(entries.at(1)->text(), QStringLiteral("Mtr. Finance"));
+    QCOMPARE(entries.at(1)->text(), QStringLiteral("Material Apply"));
+    QCOMPARE(entries.at(2)->text(), QStringLiteral("Material Approve"));
+    QCOMPARE(entries.at(3)->text(), QStringLiteral("Mtr. Finance"));
     // The finance entry opens the finance plug-in's expenses.
-    entries.at(1)->trigger();
+    entries.at(3)->trigger();
     const QVariantList fin = YVQWorkbench::instance()
                                  ->findAppByKey(QStringLiteral("Yorvan.TivApp.Fin"))
                                  ->property("calls")
@@ -507,6 +509,12 @@ void TstMtr::applyWithoutTheTree()
     QVERIFY(sheets);
     QVERIFY(!apply->isPending(QStringLiteral("YVMtrApplyList_GetApplyList")));
     QVERIFY(rows(sheets) <= 0);
+    // A caller naming a department and a sheet brings the same window forward.
+    lender()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
+                           QVariantMap{{QStringLiteral("function"), QStringLiteral("MTR_MtrApply")},
+                                       {QStringLiteral("stdNo"), QStringLiteral("100")},
+                                       {QStringLiteral("apsNo"), QStringLiteral("100001")}});
+    QCOMPARE(m_env.window(QStringLiteral("Mtr. Apply")), apply.data());
     QVERIFY(m_env.closeWindows({QStringLiteral("Mtr. Apply")}));
 }
 
