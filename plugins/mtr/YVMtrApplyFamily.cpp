@@ -143,7 +143,7 @@ YVQRecordFamily YVMtrApplyFamily::applyList()
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVMtrApplyList_GetApplyList"), QStringLiteral("mtrFindApsListList")};
-    f.listDelete = {QStringLiteral("YVMtrApplyList_DelApplyList"), QStringLiteral("mtrApplySheet")};
+    f.listDelete = {QStringLiteral("YVMtrApplyList_DelApplyList")};
     f.deleteKeyParam = QStringLiteral("apsNo");
     f.selectToEdit = QT_TRANSLATE_NOOP("YVMtrApplyList", "Please select a piece of mtr. application to edit.");
     f.selectToDelete = QT_TRANSLATE_NOOP("YVMtrApplyList", "Please select a piece of mtr. application to delete.");
@@ -277,7 +277,7 @@ YVQRecordFamily YVMtrApplyFamily::sheetForm()
     YVQRecordFamily f = headerForm();
     f.checks = {departmentCheck(), applicantCheck(), datesCheck()};
     f.dialogAdd = {QStringLiteral("YVMtrApplyAdd_AddApply"), QStringLiteral("mtrApplySheet")};
-    f.dialogEdit = {QStringLiteral("YVMtrApplyAdd_EditApply"), QStringLiteral("mtrApplySheet")};
+    f.dialogEdit = {QStringLiteral("YVMtrApplyAdd_EditApply")};
     f.addTitle = QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Add Mtr. Apply");
     f.editTitle = QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Edit Mtr. Apply");
     f.added = QT_TRANSLATE_NOOP("YVMtrApplyAdd", "A piece of mtr. application has been added  successfully.");
@@ -289,7 +289,7 @@ YVQRecordFamily YVMtrApplyFamily::editorForm()
 {
     YVQRecordFamily f = headerForm();
     f.checks = {departmentCheck(), datesCheck(), applicantCheck()};
-    f.dialogEdit = {QStringLiteral("YVMtrApplySheetEdit_EditApply"), QStringLiteral("mtrApplySheet")};
+    f.dialogEdit = {QStringLiteral("YVMtrApplySheetEdit_EditApply")};
     f.editTitle = QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Edit Mtr. Apply Sheet");
     f.edited = QT_TRANSLATE_NOOP("YVMtrApplyAdd", "A piece of mtr application has been edited successfully,you "
                                                   "can edit detail infomation at mtr apply ui.");

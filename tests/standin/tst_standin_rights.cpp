@@ -178,6 +178,21 @@ const QMap<QString, QMap<QString, QString>> kRepParams = {
     {"YVRepWorkAdd_EditWork", {{"workNo", "RW0004"}, {"workName", "edited"}}},
     {"YVRepWorkAdd_CompleteWork", {{"workNo", "RW0002"}, {"cost", "1"}}}};
 
+// The material application sheets, as the spare-part ones.
+const QMap<QString, QMap<QString, QString>> kMtrParams = {
+    {"YVMtrApplyAdd_AddApply", {{"TDto.apsCd", "M-APS-100-1"}, {"TDto.applier", "A"}, {"TDto.applyDepart", "100"}}},
+    {"YVMtrApplyAdd_EditApply", {{"apsNo", "100001"}, {"memo", "edited"}}},
+    {"YVMtrApplySheetEdit_EditApply", {{"apsNo", "100002"}, {"memo", "edited"}}},
+    {"YVMtrApplyList_DelApplyList", {{"apsNo", "100006"}}},
+    {"YVMtrApplyList_SubmitApplyList", {{"apsNo", "100002"}}},
+    {"YVMtrApplyList_CopyApplySheetOrNot", {{"apsNo", "100001"}}},
+    {"YVMtrApproveAdd_Approve", {{"apsNo", "100003"}, {"workItemId", "100001"}, {"comment", "Pass"}}},
+    {"YVMtrApproveAdd_Reject", {{"apsNo", "100007"}, {"workItemId", "100003"}, {"comment", "Fail"}}},
+    {"YVMtrApplyDetailAdd_AddApplyDetail",
+     {{"TDto.apsNo", "100001"}, {"TDto.materialInfoNo", "MI0001"}, {"TDto.asdPrtQty", "1"}, {"TDto.asdQtyUnit", "100005"}}},
+    {"YVMtrApplyDetailAdd_EditApplyDetail", {{"asdNo", "100001"}, {"asdPrtQty", "5"}}},
+    {"YVMtrApplyDetailList_DeleteMtrApplyDetail", {{"asdNo", "100002"}}}};
+
 const QMap<QString, QMap<QString, QString>> kSyncParams = {
     {"YVSyncImmediateWin_GetSyncLoginInfo", {{"shipId", "S001"}}},
     {"YVSyncImmediateWin_shipExportAndCommit", {{"shipId", "T900"}}},
@@ -473,6 +488,8 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
         params = kPrtParams.value(service);
     } else if (kRepParams.contains(service)) {
         params = kRepParams.value(service);
+    } else if (kMtrParams.contains(service)) {
+        params = kMtrParams.value(service);
     } else if (kSyncParams.contains(service)) {
         params = kSyncParams.value(service);
     } else if (kPsnUnitParams.contains(service)) {
