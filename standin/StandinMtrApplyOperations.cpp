@@ -26,8 +26,9 @@ const QStringList kHeader = {QStringLiteral("apsCd"),       QStringLiteral("appl
                              QStringLiteral("applyDepart"), QStringLiteral("applyDate"),
                              QStringLiteral("wantedDate"),  QStringLiteral("wantedAddr"),
                              QStringLiteral("apsReason"),   QStringLiteral("memo")};
-const QStringList kLine = {QStringLiteral("materialInfoNo"), QStringLiteral("asdPrtQty"), QStringLiteral("asdQtyUnit"),
-                           QStringLiteral("asdRequest"), QStringLiteral("memo")};
+const QStringList kLine = {QStringLiteral("materialInfoNo"), QStringLiteral("asdPrtQty"),
+                           QStringLiteral("asdQtyUnit"), QStringLiteral("asdRequest"),
+                           QStringLiteral("memo")};
 
 StandinResult refuse(const QString &code, const QString &message)
 {
@@ -133,8 +134,8 @@ StandinResult copySheet(StandinContext &ctx)
     const QString stamp =
         QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyyMMddhhmmss"));
     copy.insert(QStringLiteral("apsNo"), newNo);
-    const QString code =
-        QStringLiteral("M-APS-") + source.value(QStringLiteral("applyDepart")).toString() + QLatin1Char('-') + stamp;
+    const QString code = QStringLiteral("M-APS-") + source.value(QStringLiteral("applyDepart")).toString() +
+                         QLatin1Char('-') + stamp;
     copy.insert(QStringLiteral("apsCd"), code);
     copy.insert(kCompany, ctx.session.companyNo);
     copy.insert(QStringLiteral("apsStatCd"), kNew);

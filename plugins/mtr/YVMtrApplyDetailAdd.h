@@ -3,8 +3,8 @@
 
 #include "YVQRecordDialog.h"
 
-// One line of a material application sheet, added or edited: the material (from the company-material picker, which
-// also gives the unit), the quantity (a decimal above 0), a special request and a remark. A stored line
+// One line of a material application sheet, added or edited: the material (from the company-material picker,
+// which also gives the unit), the quantity (a decimal above 0), a special request and a remark. A stored line
 // keeps its material.
 class YVMtrApplyDetailAdd : public YVQRecordDialog
 {

@@ -55,8 +55,11 @@ void YVMtrApplyDetailList::getListReply(YVQReply *reply)
 
 namespace {
 
-const YVQFamilyJoin<YVMtrApplyDetailList> joinApplyLines([] { return YVMtrApplyFamily::lineList(QStringLiteral("MTR_APPLY")); });
-const YVQFamilyJoin<YVMtrApplyDetailList> joinApproveLines(
-    [] { return YVMtrApplyFamily::lineList(QStringLiteral("MTR_APPROVE")); }, QStringLiteral("approval"));
+const YVQFamilyJoin<YVMtrApplyDetailList> joinApplyLines([] {
+    return YVMtrApplyFamily::lineList(QStringLiteral("MTR_APPLY"));
+});
+const YVQFamilyJoin<YVMtrApplyDetailList>
+    joinApproveLines([] { return YVMtrApplyFamily::lineList(QStringLiteral("MTR_APPROVE")); },
+                     QStringLiteral("approval"));
 
 } // namespace

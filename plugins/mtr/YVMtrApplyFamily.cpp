@@ -27,9 +27,9 @@ namespace {
 
 const QString kModule = QStringLiteral("mtr");
 
-YVQTransition decision(const char *name, const char *right, const char *text, const char *icon, const char *flag,
-                       const char *request, const char *to, const char *initial, const char *title,
-                       const char *done)
+YVQTransition decision(const char *name, const char *right, const char *text, const char *icon,
+                       const char *flag, const char *request, const char *to, const char *initial,
+                       const char *title, const char *done)
 {
     YVQTransition t;
     t.name = QLatin1String(name);
@@ -43,7 +43,8 @@ YVQTransition decision(const char *name, const char *right, const char *text, co
     t.request = {QLatin1String(request), QStringLiteral("prtApproveSheet")};
     t.params = {{QStringLiteral("approveFlag"), QLatin1String(flag)}};
     t.workItemParam = QStringLiteral("workItemId");
-    t.question = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Are you sure to approve a piece of mtr application?");
+    t.question =
+        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Are you sure to approve a piece of mtr application?");
     t.done = QLatin1String(done);
     t.input = YVQTransition::Comment;
     t.comment.caption = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Comments");
@@ -94,9 +95,10 @@ YVQWorkflow YVMtrApplyFamily::workflow(const QStringList &commands)
     submit.to = QLatin1String(Submitted);
     submit.selectFirst = QT_TRANSLATE_NOOP("YVMtrApplyList", "Please select a piece of mtr apply to submit.");
     submit.request = {QStringLiteral("YVMtrApplyList_SubmitApplyList")};
-    submit.question = QT_TRANSLATE_NOOP("YVMtrApplyList", "Are you sure to submit a piece of mtr application? ");
-    submit.done =
-        QT_TRANSLATE_NOOP("YVMtrApplyList", "A piece of mtr. application detail has been submited successfully.");
+    submit.question =
+        QT_TRANSLATE_NOOP("YVMtrApplyList", "Are you sure to submit a piece of mtr application? ");
+    submit.done = QT_TRANSLATE_NOOP("YVMtrApplyList",
+                                    "A piece of mtr. application detail has been submited successfully.");
 
     const QList<YVQTransition> all = {
         submit,
@@ -125,13 +127,14 @@ YVQRecordFamily YVMtrApplyFamily::applyList()
     f.record = [] {
         return new MtrFindApsList;
     };
-    f.columns = {YVQColumnSpec("apsCd", QT_TRANSLATE_NOOP("YVMtrApplyList", "Aps. Code")).wide(250),
-                 YVQColumnSpec("applier", QT_TRANSLATE_NOOP("YVMtrApplyList", "Applicant")).wide(100),
-                 YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVMtrApplyList", "Apply Department Name")).wide(120),
-                 YVQColumnSpec("applyDate", QT_TRANSLATE_NOOP("YVMtrApplyList", "Apply Date")).wide(100),
-                 YVQColumnSpec("wantedDate", QT_TRANSLATE_NOOP("YVMtrApplyList", "Wanted Date")).wide(100),
-                 YVQColumnSpec("wantedAddr", QT_TRANSLATE_NOOP("YVMtrApplyList", "Wanted Address")).wide(160),
-                 YVQColumnSpec("apsStatName", QT_TRANSLATE_NOOP("YVMtrApplyList", "Aps. Status")).wide(100)};
+    f.columns = {
+        YVQColumnSpec("apsCd", QT_TRANSLATE_NOOP("YVMtrApplyList", "Aps. Code")).wide(250),
+        YVQColumnSpec("applier", QT_TRANSLATE_NOOP("YVMtrApplyList", "Applicant")).wide(100),
+        YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVMtrApplyList", "Apply Department Name")).wide(120),
+        YVQColumnSpec("applyDate", QT_TRANSLATE_NOOP("YVMtrApplyList", "Apply Date")).wide(100),
+        YVQColumnSpec("wantedDate", QT_TRANSLATE_NOOP("YVMtrApplyList", "Wanted Date")).wide(100),
+        YVQColumnSpec("wantedAddr", QT_TRANSLATE_NOOP("YVMtrApplyList", "Wanted Address")).wide(160),
+        YVQColumnSpec("apsStatName", QT_TRANSLATE_NOOP("YVMtrApplyList", "Aps. Status")).wide(100)};
     // The include-children flag of the tree travels as "optType".
     f.upstreamParams = {QStringLiteral("stdNo"), QStringLiteral("optType")};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),
@@ -145,13 +148,16 @@ YVQRecordFamily YVMtrApplyFamily::applyList()
     f.listGet = {QStringLiteral("YVMtrApplyList_GetApplyList"), QStringLiteral("mtrFindApsListList")};
     f.listDelete = {QStringLiteral("YVMtrApplyList_DelApplyList")};
     f.deleteKeyParam = QStringLiteral("apsNo");
-    f.selectToEdit = QT_TRANSLATE_NOOP("YVMtrApplyList", "Please select a piece of mtr. application to edit.");
-    f.selectToDelete = QT_TRANSLATE_NOOP("YVMtrApplyList", "Please select a piece of mtr. application to delete.");
-    f.deleteQuestion = QT_TRANSLATE_NOOP("YVMtrApplyList", "Are you sure to delete a piece of mtr. application? "
-                                                           "You'll delete mtr. detail application information if "
-                                                           "you are sure.");
-    f.deleted =
-        QT_TRANSLATE_NOOP("YVMtrApplyList", "A piece of mtr. application detail has been deleted successfully.");
+    f.selectToEdit =
+        QT_TRANSLATE_NOOP("YVMtrApplyList", "Please select a piece of mtr. application to edit.");
+    f.selectToDelete =
+        QT_TRANSLATE_NOOP("YVMtrApplyList", "Please select a piece of mtr. application to delete.");
+    f.deleteQuestion =
+        QT_TRANSLATE_NOOP("YVMtrApplyList", "Are you sure to delete a piece of mtr. application? "
+                                            "You'll delete mtr. detail application information if "
+                                            "you are sure.");
+    f.deleted = QT_TRANSLATE_NOOP("YVMtrApplyList",
+                                  "A piece of mtr. application detail has been deleted successfully.");
     return f;
 }
 
@@ -165,13 +171,15 @@ YVQRecordFamily YVMtrApplyFamily::approveList()
     f.columns = {
         YVQColumnSpec("apsCd", QT_TRANSLATE_NOOP("YVMtrApproveList", "Aps. Code")).wide(250),
         YVQColumnSpec("applier", QT_TRANSLATE_NOOP("YVMtrApproveList", "Applicant")).wide(100),
-        YVQColumnSpec("applyDepartName", QT_TRANSLATE_NOOP("YVMtrApproveList", "Apply Department Name")).wide(120),
+        YVQColumnSpec("applyDepartName", QT_TRANSLATE_NOOP("YVMtrApproveList", "Apply Department Name"))
+            .wide(120),
         YVQColumnSpec("applyDate", QT_TRANSLATE_NOOP("YVMtrApproveList", "Apply Date")).wide(100),
         YVQColumnSpec("wantedDate", QT_TRANSLATE_NOOP("YVMtrApproveList", "Wanted Date")).wide(100),
         YVQColumnSpec("wantedAddr", QT_TRANSLATE_NOOP("YVMtrApproveList", "Wanted Address")).wide(160),
         YVQColumnSpec("apsStatName", QT_TRANSLATE_NOOP("YVMtrApproveList", "Aps. Status")).wide(100)};
-    f.toolbar = {QStringLiteral("YVQSYSACTION_EDIT"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"),
-                 QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_EDIT"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVMtrApproveList_GetApplyList"), QStringLiteral("mtrApsApproveList")};
     f.selectToEdit =
         QT_TRANSLATE_NOOP("YVMtrApproveList", "Please select a piece of mtr. application to edit.");
@@ -230,7 +238,8 @@ YVQRecordFamily headerForm()
             .span(3)
             .bytes(1024)
             .matching(QStringLiteral("^.{0,1024}$"))
-            .tip(QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Please input wanted place of the material application.")),
+            .tip(
+                QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Please input wanted place of the material application.")),
         YVQFieldSpec::memo("apsReason", QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Apply Reason"))
             .at(3, 0)
             .span(7)
@@ -247,22 +256,24 @@ YVQRecordFamily headerForm()
 
 YVQCheckSpec departmentCheck()
 {
-    return YVQCheckSpec::notEmpty("applyDepart", QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Please select a department."))
+    return YVQCheckSpec::notEmpty("applyDepart",
+                                  QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Please select a department."))
         .detailed(QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Department can not be null"));
 }
 
 YVQCheckSpec applicantCheck()
 {
     return YVQCheckSpec::notEmpty("applier", QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Please input applicant."))
-        .detailed(
-            QT_TRANSLATE_NOOP("YVMtrApplyAdd", "An applicant can't be null,length limited in 100 characters."));
+        .detailed(QT_TRANSLATE_NOOP("YVMtrApplyAdd",
+                                    "An applicant can't be null,length limited in 100 characters."));
 }
 
 // Equal dates pass; the wanted date may not come before the application's.
 YVQCheckSpec datesCheck()
 {
     return YVQCheckSpec::custom(
-        "applyDate", QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Please ensure wanted date not earlier than apply date."),
+        "applyDate",
+        QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Please ensure wanted date not earlier than apply date."),
         [](QWidget *dialog) {
             auto *form = qobject_cast<YVQRecordDialog *>(dialog);
             auto *apply = form ? qobject_cast<QDateEdit *>(form->input("applyDate")) : nullptr;
@@ -281,7 +292,8 @@ YVQRecordFamily YVMtrApplyFamily::sheetForm()
     f.addTitle = QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Add Mtr. Apply");
     f.editTitle = QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Edit Mtr. Apply");
     f.added = QT_TRANSLATE_NOOP("YVMtrApplyAdd", "A piece of mtr. application has been added  successfully.");
-    f.edited = QT_TRANSLATE_NOOP("YVMtrApplyAdd", "A piece of mtr. application has been edited successfully.");
+    f.edited =
+        QT_TRANSLATE_NOOP("YVMtrApplyAdd", "A piece of mtr. application has been edited successfully.");
     return f;
 }
 
@@ -291,8 +303,9 @@ YVQRecordFamily YVMtrApplyFamily::editorForm()
     f.checks = {departmentCheck(), datesCheck(), applicantCheck()};
     f.dialogEdit = {QStringLiteral("YVMtrApplySheetEdit_EditApply")};
     f.editTitle = QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Edit Mtr. Apply Sheet");
-    f.edited = QT_TRANSLATE_NOOP("YVMtrApplyAdd", "A piece of mtr application has been edited successfully,you "
-                                                  "can edit detail infomation at mtr apply ui.");
+    f.edited =
+        QT_TRANSLATE_NOOP("YVMtrApplyAdd", "A piece of mtr application has been edited successfully,you "
+                                           "can edit detail infomation at mtr apply ui.");
     return f;
 }
 
@@ -335,7 +348,8 @@ YVQRecordFamily YVMtrApplyFamily::lineList(const QString &window)
     f.keyProperty = QStringLiteral("asdNo");
     f.bound = {QStringLiteral("materialInfoName"), QStringLiteral("materialInfoNo")};
     f.columns = {
-        YVQColumnSpec("materialInfoName", QT_TRANSLATE_NOOP("YVMtrApplyDetailList", "Material Name")).wide(120),
+        YVQColumnSpec("materialInfoName", QT_TRANSLATE_NOOP("YVMtrApplyDetailList", "Material Name"))
+            .wide(120),
         YVQColumnSpec("asdPrtQty", QT_TRANSLATE_NOOP("YVMtrApplyDetailList", "Apply Quantity")).wide(80),
         YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVMtrApplyDetailList", "Unit")).wide(80),
         YVQColumnSpec("asdRequest", QT_TRANSLATE_NOOP("YVMtrApplyDetailList", "Special Request")).wide(100)};
@@ -353,7 +367,8 @@ YVQRecordFamily YVMtrApplyFamily::lineList(const QString &window)
         QT_TRANSLATE_NOOP("YVMtrApplyDetailList", "Please select a material application detail to edit.");
     f.selectToDelete =
         QT_TRANSLATE_NOOP("YVMtrApplyDetailList", "Please select a material application detail to delete.");
-    f.deleteQuestion = QT_TRANSLATE_NOOP("YVMtrApplyDetailList", "Are you sure to delete a material apply detail?");
+    f.deleteQuestion =
+        QT_TRANSLATE_NOOP("YVMtrApplyDetailList", "Are you sure to delete a material apply detail?");
     f.deleted = QT_TRANSLATE_NOOP("YVMtrApplyDetailList",
                                   "A piece of mtr. application detail has been deleted successfully.");
     return f;
@@ -372,14 +387,15 @@ YVQRecordFamily YVMtrApplyFamily::lineForm()
     f.options = YVQRecordFamily::EditSendsKey;
     f.dialogGet = {QStringLiteral("YVMtrApplyDetailAdd_GetApplyDetailInfo"),
                    QStringLiteral("mtrApplySheetDetailList")};
-    f.dialogAdd = {QStringLiteral("YVMtrApplyDetailAdd_AddApplyDetail"), QStringLiteral("mtrApplySheetDetail")};
+    f.dialogAdd = {QStringLiteral("YVMtrApplyDetailAdd_AddApplyDetail"),
+                   QStringLiteral("mtrApplySheetDetail")};
     f.dialogEdit = {QStringLiteral("YVMtrApplyDetailAdd_EditApplyDetail")};
     f.addTitle = QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "Add Application Detail");
     f.editTitle = QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "Edit Application Detail");
-    f.added =
-        QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "A piece of mtr. application detail has been added successfully.");
-    f.edited =
-        QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "A piece of mtr. application detail has been edited successfully.");
+    f.added = QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd",
+                                "A piece of mtr. application detail has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd",
+                                 "A piece of mtr. application detail has been edited successfully.");
     f.inputs = {
         // The material comes from the company-material picker, with its unit; a stored line keeps
         // its material.
@@ -422,18 +438,19 @@ YVQRecordFamily YVMtrApplyFamily::lineForm()
     f.checks = {
         YVQCheckSpec::notEmpty("materialInfoName",
                                QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "Please select a material.")),
-        YVQCheckSpec::notEmpty("asdPrtQty",
-                               QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "Please input apply detail quantity."))
+        YVQCheckSpec::notEmpty(
+            "asdPrtQty", QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "Please input apply detail quantity."))
             .detailed(QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "Apply detail quantity can't be null")),
         // A decimal quantity above 0.
-        YVQCheckSpec::custom("asdPrtQty",
-                             QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "The quantity of mtr can not <=0."),
-                             [](QWidget *dialog) {
-                                 auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-                                 auto *edit = form ? qobject_cast<QLineEdit *>(form->input("asdPrtQty")) : nullptr;
-                                 return edit && edit->text().trimmed().toDouble() > 0;
-                             }),
-        YVQCheckSpec::notEmpty("asdQtyUnit", QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "Please select quantity unit."))
+        YVQCheckSpec::custom(
+            "asdPrtQty", QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "The quantity of mtr can not <=0."),
+            [](QWidget *dialog) {
+                auto *form = qobject_cast<YVQRecordDialog *>(dialog);
+                auto *edit = form ? qobject_cast<QLineEdit *>(form->input("asdPrtQty")) : nullptr;
+                return edit && edit->text().trimmed().toDouble() > 0;
+            }),
+        YVQCheckSpec::notEmpty("asdQtyUnit",
+                               QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "Please select quantity unit."))
             .detailed(QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "Quantity unit can not be null"))};
     f.addParams = {{QStringLiteral("apsNo"), YVQValueSpec::context(QStringLiteral("apsNo"))}};
     f.dialogSize = QSize(420, 300);
@@ -444,7 +461,8 @@ YVQRecordFamily YVMtrApplyFamily::history(const QString &window)
 {
     return YVQWorkflowHistory::family(
         kModule,
-        {QStringLiteral("YVMtrApplyHistoryList_GetApplyHisList"), QStringLiteral("bpmBizApplyHistDetailList")},
+        {QStringLiteral("YVMtrApplyHistoryList_GetApplyHisList"),
+         QStringLiteral("bpmBizApplyHistDetailList")},
         [] { return new BpmBizApplyHistDetail; }, window, QStringLiteral("APPROVEHISTORY"));
 }
 

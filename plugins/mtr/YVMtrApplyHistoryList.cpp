@@ -14,7 +14,8 @@ namespace {
 const YVQFamilyJoin<YVMtrApplyHistoryList> joinApplyHistory([] {
     return YVMtrApplyFamily::history(QStringLiteral("MTR_APPLY"));
 });
-const YVQFamilyJoin<YVMtrApplyHistoryList> joinApproveHistory(
-    [] { return YVMtrApplyFamily::history(QStringLiteral("MTR_APPROVE")); }, QStringLiteral("approval"));
+const YVQFamilyJoin<YVMtrApplyHistoryList>
+    joinApproveHistory([] { return YVMtrApplyFamily::history(QStringLiteral("MTR_APPROVE")); },
+                       QStringLiteral("approval"));
 
 } // namespace

@@ -13,21 +13,22 @@ YVQWindowSpec YVMtrApplyWin::description()
     const QString code = QStringLiteral("MTR_APPLY");
     YVQWindowSpec w;
     w.rightsCode = code;
-    w.panes = {YVMtrOrgTree::pane(QT_TR_NOOP("Org Tree"), tr("Include Child Department Apply Sheet"))
-                   .orSaying(QT_TR_NOOP("The organisation tree comes with the spare-parts plug-in, which is not "
-                                        "installed: no department can be chosen.")),
-               P::own(QStringLiteral("list"), QT_TR_NOOP("Mtr. Apply List"), YVQAppMainWinRightTop,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVMtrApplyList(win, parent); }),
-               P::own(QStringLiteral("detail"), QT_TR_NOOP("Mtr. Apply Detail"), YVQAppMainWinRightBottom,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVMtrApplyDetail(win, parent); }),
-               P::own(QStringLiteral("lines"), QT_TR_NOOP("Mtr. Apply Detail List"), YVQAppMainWinRightBottom,
-                      [code](YVQAppMainWin *win, QWidget *parent) {
-                          return new YVMtrApplyDetailList(win, parent, code);
-                      }),
-               P::own(QStringLiteral("history"), QT_TR_NOOP("Mtr. Apply History List"), YVQAppMainWinRightBottom,
-                      [code](YVQAppMainWin *win, QWidget *parent) {
-                          return new YVMtrApplyHistoryList(win, parent, code);
-                      })};
+    w.panes = {
+        YVMtrOrgTree::pane(QT_TR_NOOP("Org Tree"), tr("Include Child Department Apply Sheet"))
+            .orSaying(QT_TR_NOOP("The organisation tree comes with the spare-parts plug-in, which is not "
+                                 "installed: no department can be chosen.")),
+        P::own(QStringLiteral("list"), QT_TR_NOOP("Mtr. Apply List"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVMtrApplyList(win, parent); }),
+        P::own(QStringLiteral("detail"), QT_TR_NOOP("Mtr. Apply Detail"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVMtrApplyDetail(win, parent); }),
+        P::own(QStringLiteral("lines"), QT_TR_NOOP("Mtr. Apply Detail List"), YVQAppMainWinRightBottom,
+               [code](YVQAppMainWin *win, QWidget *parent) {
+                   return new YVMtrApplyDetailList(win, parent, code);
+               }),
+        P::own(QStringLiteral("history"), QT_TR_NOOP("Mtr. Apply History List"), YVQAppMainWinRightBottom,
+               [code](YVQAppMainWin *win, QWidget *parent) {
+                   return new YVMtrApplyHistoryList(win, parent, code);
+               })};
     w.links = {YVMtrOrgTree::link(QStringLiteral("list"), &YVMtrApplyList::changeByKey),
                L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,
                           QStringLiteral("detail"), &YVQRecordDetailPane::changeByKey),

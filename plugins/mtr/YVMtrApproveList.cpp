@@ -27,10 +27,10 @@ YVQRecordDialog *YVMtrApproveList::createDialog(int mode, const QString &key)
         return nullptr;
     // The approver mends what was asked for; the sheet's own status (submitted) keeps who asked,
     // when and for which department as they are.
-    return new YVMtrApplyAdd(owningWindow(), owningWindow(), mode, key,
-                             {{QStringLiteral("stdNo"), m_stdNo},
-                              {QStringLiteral("apsStatCd"),
-                               getCurrentRowData().value(QStringLiteral("apsStatCd")).toString()}});
+    return new YVMtrApplyAdd(
+        owningWindow(), owningWindow(), mode, key,
+        {{QStringLiteral("stdNo"), m_stdNo},
+         {QStringLiteral("apsStatCd"), getCurrentRowData().value(QStringLiteral("apsStatCd")).toString()}});
 }
 
 namespace {

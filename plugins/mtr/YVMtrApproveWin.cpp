@@ -14,20 +14,22 @@ YVQWindowSpec YVMtrApproveWin::description()
     YVQWindowSpec w;
     w.rightsCode = code;
     // Without a caption the tree has no include-children box: an inbox is one department's.
-    w.panes = {YVMtrOrgTree::pane(QT_TR_NOOP("Org Tree"), QString()).orSaying(QT_TR_NOOP("The organisation tree comes with the spare-parts plug-in, which is not "
-                                        "installed: no department can be chosen.")),
-               P::own(QStringLiteral("list"), QT_TR_NOOP("Mtr. Apply List"), YVQAppMainWinRightTop,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVMtrApproveList(win, parent); }),
-               P::own(QStringLiteral("detail"), QT_TR_NOOP("Mtr. Apply Detail"), YVQAppMainWinRightBottom,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVMtrApplyDetail(win, parent); }),
-               P::own(QStringLiteral("lines"), QT_TR_NOOP("Mtr. Apply Detail List"), YVQAppMainWinRightBottom,
-                      [code](YVQAppMainWin *win, QWidget *parent) {
-                          return new YVMtrApplyDetailList(win, parent, code);
-                      }),
-               P::own(QStringLiteral("history"), QT_TR_NOOP("Mtr. Apply History List"), YVQAppMainWinRightBottom,
-                      [code](YVQAppMainWin *win, QWidget *parent) {
-                          return new YVMtrApplyHistoryList(win, parent, code);
-                      })};
+    w.panes = {
+        YVMtrOrgTree::pane(QT_TR_NOOP("Org Tree"), QString())
+            .orSaying(QT_TR_NOOP("The organisation tree comes with the spare-parts plug-in, which is not "
+                                 "installed: no department can be chosen.")),
+        P::own(QStringLiteral("list"), QT_TR_NOOP("Mtr. Apply List"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVMtrApproveList(win, parent); }),
+        P::own(QStringLiteral("detail"), QT_TR_NOOP("Mtr. Apply Detail"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVMtrApplyDetail(win, parent); }),
+        P::own(QStringLiteral("lines"), QT_TR_NOOP("Mtr. Apply Detail List"), YVQAppMainWinRightBottom,
+               [code](YVQAppMainWin *win, QWidget *parent) {
+                   return new YVMtrApplyDetailList(win, parent, code);
+               }),
+        P::own(QStringLiteral("history"), QT_TR_NOOP("Mtr. Apply History List"), YVQAppMainWinRightBottom,
+               [code](YVQAppMainWin *win, QWidget *parent) {
+                   return new YVMtrApplyHistoryList(win, parent, code);
+               })};
     w.links = {YVMtrOrgTree::link(QStringLiteral("list"), &YVMtrApproveList::changeByKey),
                L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,
                           QStringLiteral("detail"), &YVQRecordDetailPane::changeByKey),

@@ -188,7 +188,8 @@ QPair<QString, QString> TstMtrApply::post(YVQAppWinBase *win, const QString &ser
     return answer;
 }
 
-QList<QVariantMap> TstMtrApply::rowsOf(const QString &table, const QString &column, const QString &value) const
+QList<QVariantMap> TstMtrApply::rowsOf(const QString &table, const QString &column,
+                                       const QString &value) const
 {
     QList<QVariantMap> found;
     for (const QVariantMap &row : m_env.server()->records(table)) {
@@ -270,8 +271,8 @@ void TstMtrApply::editAddLinesSubmitCopyDelete()
     YVQAction *submit = action(list, "SUBMIT");
     QVERIFY(submit && submit->isEnabled());
     submit->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("This piece of mtr apply has no detail list.can not submit")),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shownWith(QStringLiteral("This piece of mtr apply has no detail list.can not submit")), YVTestWaitMs);
     QCOMPARE(stored(apsNo, "apsStatCd"), QStringLiteral("100001"));
 
     // A line through the company-material picker: the material brings its unit.
@@ -281,8 +282,8 @@ void TstMtrApply::editAddLinesSubmitCopyDelete()
     auto *pick = dialog->findChild<YVQToolButton *>(QStringLiteral("pickMaterial"));
     QVERIFY(pick);
     pick->click();
-    QPointer<QWidget> picker = qobject_cast<YVQRecordDialog *>(dialog.data())->pickWindow(
-        QStringLiteral("materialInfoName"));
+    QPointer<QWidget> picker =
+        qobject_cast<YVQRecordDialog *>(dialog.data())->pickWindow(QStringLiteral("materialInfoName"));
     QVERIFY(picker);
     auto *materials = find<YVQRecordListPane>(picker, "mtrCorpInfoList");
     QVERIFY(materials);
@@ -303,7 +304,8 @@ void TstMtrApply::editAddLinesSubmitCopyDelete()
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QList<QVariantMap> storedLines = rowsOf(kLines, QStringLiteral("apsNo"), apsNo);
     QCOMPARE(storedLines.size(), 1);
-    QCOMPARE(storedLines.first().value(QStringLiteral("materialInfoNo")).toString(), QStringLiteral("MI0004"));
+    QCOMPARE(storedLines.first().value(QStringLiteral("materialInfoNo")).toString(),
+             QStringLiteral("MI0004"));
     QCOMPARE(storedLines.first().value(QStringLiteral("asdPrtQty")).toDouble(), 2.5);
     QVERIFY(waitForRows(lines, 1));
     QCOMPARE(cell(lines, 0, 0), QStringLiteral("Cotton waste"));
@@ -319,13 +321,15 @@ void TstMtrApply::editAddLinesSubmitCopyDelete()
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     storedLines = rowsOf(kLines, QStringLiteral("apsNo"), apsNo);
     QCOMPARE(storedLines.first().value(QStringLiteral("asdPrtQty")).toDouble(), 3.0);
-    QCOMPARE(storedLines.first().value(QStringLiteral("materialInfoNo")).toString(), QStringLiteral("MI0004"));
+    QCOMPARE(storedLines.first().value(QStringLiteral("materialInfoNo")).toString(),
+             QStringLiteral("MI0004"));
     dialog = openDialog(win, lines, "YVQSYSACTION_ADD", "YVMtrApplyDetailAdd");
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     qobject_cast<YVQRecordDialog *>(dialog.data())
-        ->takePick(QStringLiteral("materialInfoName"), {{QStringLiteral("materialInfoNo"), QStringLiteral("MI0006")},
-                                                        {QStringLiteral("materialInfoName"), QStringLiteral("Paper towels")},
-                                                        {QStringLiteral("unitNo"), QStringLiteral("100007")}});
+        ->takePick(QStringLiteral("materialInfoName"),
+                   {{QStringLiteral("materialInfoNo"), QStringLiteral("MI0006")},
+                    {QStringLiteral("materialInfoName"), QStringLiteral("Paper towels")},
+                    {QStringLiteral("unitNo"), QStringLiteral("100007")}});
     fill(dialog, QStringLiteral("asdPrtQty"), QStringLiteral("1"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
@@ -579,22 +583,25 @@ void TstMtrApply::rightsHideAndRefuse()
     }
     YVQAppMainWin *approve = openWindow(QStringLiteral("MTR_MtrApprove"), kApprove);
     QVERIFY(approve);
-    for (const char *name : {"MTR_APPROVE_LIST_APPROVE", "MTR_APPROVE_LIST_REJECT", "MTR_APPROVE_LIST_REFRESH",
-                             "COMBINATION_STD_REFRESH"}) {
+    for (const char *name : {"MTR_APPROVE_LIST_APPROVE", "MTR_APPROVE_LIST_REJECT",
+                             "MTR_APPROVE_LIST_REFRESH", "COMBINATION_STD_REFRESH"}) {
         YVQAction *a = approve->findChild<YVQAction *>(QLatin1String(name));
         QVERIFY2(a && a->isVisible(), name);
     }
-    for (const char *name : {"MTR_APPROVE_LIST_EDIT", "MTR_APPROVE_DETAILLIST_ADD", "MTR_APPROVE_DETAILLIST_EDIT"}) {
+    for (const char *name :
+         {"MTR_APPROVE_LIST_EDIT", "MTR_APPROVE_DETAILLIST_ADD", "MTR_APPROVE_DETAILLIST_EDIT"}) {
         YVQAction *a = approve->findChild<YVQAction *>(QLatin1String(name));
         QVERIFY2(a && !a->isVisible(), name);
     }
     // What is hidden the stand-in refuses.
     const QList<QPair<QString, QMap<QString, QString>>> hidden = {
         {QStringLiteral("YVMtrApplyAdd_AddApply"), {{QStringLiteral("TDto.apsCd"), QStringLiteral("X")}}},
-        {QStringLiteral("YVMtrApplyList_SubmitApplyList"), {{QStringLiteral("apsNo"), QStringLiteral("100002")}}},
+        {QStringLiteral("YVMtrApplyList_SubmitApplyList"),
+         {{QStringLiteral("apsNo"), QStringLiteral("100002")}}},
         {QStringLiteral("YVMtrApplyList_CopyApplySheetOrNot"),
          {{QStringLiteral("apsNo"), QStringLiteral("100002")}}},
-        {QStringLiteral("YVMtrApplyList_DelApplyList"), {{QStringLiteral("apsNo"), QStringLiteral("100002")}}},
+        {QStringLiteral("YVMtrApplyList_DelApplyList"),
+         {{QStringLiteral("apsNo"), QStringLiteral("100002")}}},
         {QStringLiteral("YVMtrApplyAdd_EditApply"), {{QStringLiteral("apsNo"), QStringLiteral("100002")}}},
         {QStringLiteral("YVMtrApplyDetailAdd_AddApplyDetail"),
          {{QStringLiteral("TDto.apsNo"), QStringLiteral("100002")},
