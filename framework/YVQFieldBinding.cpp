@@ -5,7 +5,9 @@
 
 #include "YVQCheckBox.h"
 #include "YVQComboBox.h"
+#include "YVQClock.h"
 #include "YVQDateEdit.h"
+#include "YVQDateTimeEdit.h"
 #include "YVQLabel.h"
 #include "YVQLineEdit.h"
 #include "YVQTextEdit.h"
@@ -14,7 +16,23 @@
 
 namespace {
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+
+// A date-time as the server gives it (the date in the first ten characters, the time, if any,
+// after one more) or as the edit shows it; invalid when it is neither.
+QDateTime readDateTime(const QString &text, const QString &shownFormat)
+{
+    const QString trimmed = text.trimmed();
+    const QDateTime shown = QDateTime::fromString(trimmed, shownFormat);
+    if (shown.isValid())
+        return shown;
+    const QDate date = QDate::fromString(trimmed.left(10), kDateFormat);
+    if (!date.isValid())
+        return QDateTime();
+    const QString rest = trimmed.mid(11, 8);
+    const QTime time = rest.isEmpty() ? QTime(0, 0) : QTime::fromString(rest, QStringLiteral("HH:mm:ss"));
+    return time.isValid() ? QDateTime(date, time) : QDateTime();
 }
+} // namespace
 
 QString YVQFieldBinding::value(const QWidget *input)
 {
@@ -38,6 +56,9 @@ QString YVQFieldBinding::value(const QWidget *input)
         // The minimum date stands for no date.
         return w->date().isValid() && w->date() != w->minimumDate() ? w->date().toString(kDateFormat)
                                                                     : QString();
+    if (const auto *w = qobject_cast<const QDateTimeEdit *>(input))
+        // What the edit shows ("yyyy-M-d H:mm:ss" in the voyage forms) is what a save sends.
+        return w->dateTime().toString(w->displayFormat());
     const QMetaProperty user = input->metaObject()->userProperty();
     return user.isValid() ? user.read(input).toString() : QString();
 }
@@ -72,6 +93,10 @@ void YVQFieldBinding::setValue(QWidget *input, const QString &value)
         // The date part of a date-time text counts; an empty or unreadable one shows the minimum.
         const QDate date = QDate::fromString(value.left(10), kDateFormat);
         w->setDate(date.isValid() ? date : w->minimumDate());
+    } else if (auto *w = qobject_cast<QDateTimeEdit *>(input)) {
+        // An empty or unreadable value is the time such an edit starts from: today at 0:00:00.
+        const QDateTime when = readDateTime(value, w->displayFormat());
+        w->setDateTime(when.isValid() ? when : QDateTime(YVQClock::today(), QTime(0, 0)));
     } else {
         const QMetaProperty user = input->metaObject()->userProperty();
         if (user.isValid())
@@ -122,6 +147,8 @@ bool YVQFieldBinding::isModified(const QWidget *input)
     if (const auto *w = qobject_cast<const YVQCheckBox *>(input))
         return w->isModify();
     if (const auto *w = qobject_cast<const YVQDateEdit *>(input))
+        return w->isModify();
+    if (const auto *w = qobject_cast<const YVQDateTimeEdit *>(input))
         return w->isModify();
     return false;
 }
