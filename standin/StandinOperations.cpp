@@ -5,6 +5,7 @@
 #include "StandinAuthResourceOperations.h"
 #include "StandinAuthUserOperations.h"
 #include "StandinCrtOperations.h"
+#include "StandinVygOperations.h"
 #include "StandinEquCounterOperations.h"
 #include "StandinEquOperations.h"
 #include "StandinEquRecordOperations.h"
@@ -43,4 +44,5 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinFinOperations::registerOperations(operations);
     StandinRepOperations::registerOperations(operations);
     StandinWhsOperations::registerOperations(operations);
+    StandinVygOperations::registerOperations(operations);
 }

@@ -1,0 +1,179 @@
+#include "YVVygPlanInfoList.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVVygPlanInfoAdd.h"
+
+#include "YVQShipSelect.h"
+
+#include "VygVoyageInfo.h"
+
+const char *const YVVygPlanInfoList::Started = "100020";
+const char *const YVVygPlanInfoList::Finished = "100030";
+
+YVQRecordFamily YVVygPlanInfoList::family(bool planMode)
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("vyg");
+    f.textContext = "YVVygPlanInfoList";
+    // Refresh and print keep the plan window's right names in both windows.
+    f.rightsWindow = QStringLiteral("VYG_PLAN");
+    f.rightsPane = QStringLiteral("LIST");
+    f.record = [] {
+        return new VygVoyageInfo;
+    };
+    f.keyProperty = QStringLiteral("voyageNo");
+    f.bound = {QStringLiteral("planStartPort"),  QStringLiteral("planStartPortName"), QStringLiteral("planArrivePort"),
+               QStringLiteral("planArrivePortName"), QStringLiteral("comPassgaeName"), QStringLiteral("voyageStatusCd"),
+               QStringLiteral("planLeaveTime"),  QStringLiteral("planArriveTime"),    QStringLiteral("realLeaveTime")};
+    f.columns = {
+        YVQColumnSpec("voyageName", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Voyage Name")).wide(80),
+        YVQColumnSpec("voyageNameEn", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Voyage Name En")).wide(120),
+        YVQColumnSpec("planStartPortName", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Start Port Name")).wide(100),
+        YVQColumnSpec("planArrivePortName", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Arrive Port Name")).wide(100),
+        planMode ? YVQColumnSpec("planLeaveTime", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "plan Leave Time")).wide(150)
+                 : YVQColumnSpec("realLeaveTime", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Real Leave Time")).wide(150),
+        YVQColumnSpec("planArriveTime", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "plan Arrive Time")).wide(150),
+        YVQColumnSpec("voyageStatusName", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "voyageStatusName")).wide(80)};
+    if (planMode)
+        f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("|"),   QStringLiteral("YVQSYSACTION_EDIT"),
+                     QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"),   QStringLiteral("YVQSYSACTION_REFRESH"),
+                     QStringLiteral("|"),                QStringLiteral("YVQSYSACTION_PRINT")};
+    else
+        f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.upstreamParams = {QStringLiteral("shipNo")};
+    f.listGet = {planMode ? QStringLiteral("YVVygPlanInfoList_GetVygPlanInfoList")
+                          : QStringLiteral("YVVygPlanInfoList_GetVygTraceInfoList"),
+                 QStringLiteral("vygVoyageInfoList")};
+    if (planMode) {
+        f.listDelete = {QStringLiteral("YVVygPlanInfoList_DelPlanInfo")};
+        f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) -> YVQRecordDialog * {
+            return new YVVygPlanInfoAdd(owner, owner, mode, key, QString());
+        };
+    }
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to edit.");
+    f.selectToEditDetail = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to edit");
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to delete.");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Are you sure to delete this piece of vyg plan info ?");
+    f.deleted = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "A piece of plan voyage info has been deleted successfully.");
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
+{
+    YVQWorkflow w;
+    w.module = QStringLiteral("vyg");
+    w.textContext = "YVVygPlanInfoList";
+    w.keyProperty = QStringLiteral("voyageNo");
+    w.statusProperty = QStringLiteral("voyageStatusCd");
+    w.statuses = {{QLatin1String(Started), QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Navigation Started"),
+                   QColor(255, 255, 171)},
+                  {QLatin1String(Finished), QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Finished"), QColor(204, 255, 204)}};
+    if (planMode) {
+        YVQTransition start;
+        start.name = QStringLiteral("StartNavigation");
+        start.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "StartNavigation");
+        start.icon = QStringLiteral("../res/images/startNavigation.png");
+        start.right = QStringLiteral("VYG_PLAN_LIST_START");
+        // A started voyage cannot start again, nor can a finished one start anew.
+        start.except = {QLatin1String(Started), QLatin1String(Finished)};
+        start.to = QLatin1String(Started);
+        start.selectFirst = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to start.");
+        start.request = {QStringLiteral("YVVygPlanInfoList_StartNavigation")};
+        start.question = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Are you sure to start navigation?");
+        start.done = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "A piece of plan voyage Start Navigation successfully.");
+        w.transitions = {start};
+    } else {
+        YVQTransition file;
+        file.name = QStringLiteral("Filed");
+        file.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Filed");
+        file.icon = QStringLiteral("../res/images/filed.png");
+        file.right = QStringLiteral("VYG_TRACE_LIST_FILE");
+        file.from = {QLatin1String(Finished)};
+        file.selectFirst =
+            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a plan voyage information to filed navigation.");
+        file.request = {QStringLiteral("YVVygPlanInfoList_filedNavigation")};
+        file.question = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Are you sure to filed navigation?");
+        file.done =
+            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "A piece of plan voyage has been filed Navigation successfully.");
+        w.transitions = {file};
+    }
+    return w;
+}
+
+YVVygPlanInfoList::YVVygPlanInfoList(YVQAppWinBase *owner, QWidget *parent, bool planMode)
+    : YVQWorkflowList(QStringLiteral("voyages"), owner, parent, family(planMode), workflow(planMode))
+    , m_planMode(planMode)
+{
+    setObjectName(planMode ? QStringLiteral("vygPlanList") : QStringLiteral("vygTraceList"));
+    m_shipSelect = new YVQShipSelect(owner, this, QVariant());
+    m_shipSelect->setObjectName(QStringLiteral("vygShipSelect"));
+    m_shipSelect->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    putBeforeToolBar(m_shipSelect);
+    connect(m_shipSelect, &YVQShipSelect::shipChanged, this,
+            [this](const QString &shipNo, const QString &) { changeByShip(shipNo); });
+    // The selector starts on the workbench's current ship, whose voyages the list shows at once.
+    changeByShip(m_shipSelect->getShipNo());
+}
+
+bool YVVygPlanInfoList::planMode() const
+{
+    return m_planMode;
+}
+
+QString YVVygPlanInfoList::shipNo() const
+{
+    return listParam(QStringLiteral("shipNo"));
+}
+
+YVQShipSelect *YVVygPlanInfoList::shipSelect() const
+{
+    return m_shipSelect;
+}
+
+void YVVygPlanInfoList::changeByShip(const QString &shipNo)
+{
+    follow({{QStringLiteral("shipNo"), shipNo}});
+}
+
+void YVVygPlanInfoList::openAddWin()
+{
+    if (shipNo().isEmpty()) {
+        const QString text = tr("Please select a ship.");
+        warn(text, text);
+        return;
+    }
+    YVQWorkflowList::openAddWin();
+}
+
+void YVVygPlanInfoList::deleteBaseList()
+{
+    // Only a voyage not yet under way may go; the server refuses the others as well.
+    const QString status = getCurrentRowData().value(QStringLiteral("voyageStatusCd")).toString();
+    QString refusal;
+    if (!currentKey().isEmpty() && status == QLatin1String(Started))
+        refusal = tr("This plan started,can not delete.");
+    else if (!currentKey().isEmpty() && status == QLatin1String(Finished))
+        refusal = tr("The voyage has been finished,can not delete.");
+    if (!refusal.isEmpty()) {
+        warn(refusal, refusal);
+        return;
+    }
+    YVQWorkflowList::deleteBaseList();
+}
+
+YVQRecordDialog *YVVygPlanInfoList::createDialog(int mode, const QString &key)
+{
+    if (!owningWindow() || !m_planMode)
+        return nullptr;
+    return new YVVygPlanInfoAdd(owningWindow(), owningWindow(), mode, key, shipNo());
+}
+
+namespace {
+
+const YVQFamilyJoin<YVVygPlanInfoList> joinPlanList([] { return YVVygPlanInfoList::family(true); },
+                                                    QStringLiteral("plan"));
+const YVQFamilyJoin<YVVygPlanInfoList> joinTraceList([] { return YVVygPlanInfoList::family(false); },
+                                                     QStringLiteral("trace"));
+
+} // namespace

@@ -1,0 +1,41 @@
+#ifndef YVVYGPLANINFOLIST_H
+#define YVVYGPLANINFOLIST_H
+
+#include "YVQWorkflowList.h"
+
+class YVQShipSelect;
+
+// The voyages of one ship, page by page, chosen with the list's own ship selector, in their status
+// colours. In plan mode (the plan window) a voyage is planned, edited, started and deleted; in
+// trace mode (the trace window) a finished voyage is filed. The chosen voyage drives the panes
+// below.
+class YVVygPlanInfoList : public YVQWorkflowList
+{
+    Q_OBJECT
+public:
+    // Statuses the client knows: the others (planned, filed) are the server's own.
+    static const char *const Started;
+    static const char *const Finished;
+
+    YVVygPlanInfoList(YVQAppWinBase *owner, QWidget *parent, bool planMode);
+    static YVQRecordFamily family(bool planMode);
+    static YVQWorkflow workflow(bool planMode);
+
+    bool planMode() const;
+    QString shipNo() const;
+    YVQShipSelect *shipSelect() const;
+
+public slots:
+    void changeByShip(const QString &shipNo);
+    void openAddWin() override;
+    void deleteBaseList() override;
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    bool m_planMode = true;
+    YVQShipSelect *m_shipSelect = nullptr;
+};
+
+#endif

@@ -1,0 +1,16 @@
+#ifndef YVVYGPLANMANAGEMENTWIN_H
+#define YVVYGPLANMANAGEMENTWIN_H
+
+#include "YVQPaneWindow.h"
+
+// "Vyg. PlanManagement" (window code "VYG_PLAN"): the voyages of a ship above, where voyages are
+// planned, edited, started and deleted, and the chosen voyage's detail below.
+class YVVygPlanManagementWin : public YVQPaneWindow
+{
+    Q_OBJECT
+public:
+    explicit YVVygPlanManagementWin(QWidget *parent = nullptr);
+    static YVQWindowSpec description();
+};
+
+#endif

@@ -1,0 +1,14 @@
+#ifndef STANDINVYGOPERATIONS_H
+#define STANDINVYGOPERATIONS_H
+
+class StandinOperations;
+
+// The voyages: a new voyage is planned (the stand-in's code "100010"), optionally as a copy of
+// another voyage of the company whose preparation items come with it; an edit changes the plan
+// but never the status, the ship or what happened at sea (only the transitions move a voyage);
+// only a planned voyage may be deleted, with its preparation items.
+namespace StandinVygOperations {
+void registerOperations(StandinOperations &operations);
+} // namespace StandinVygOperations
+
+#endif

@@ -1,0 +1,618 @@
+// The voyage plug-in loaded by the workbench against the stand-in: the shipping lines with their
+// preparation items, the plan window (a voyage planned on a picked line, taken over from another
+// voyage, edited, started, deleted), the trace window (filing), the plan form's hours and checks,
+// what the stand-in refuses whatever a client sends, and the rights of the actions. Every change is
+// checked in the store.
+#include "YVTestEnv.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
+
+#include "YVQAppMainWin.h"
+#include "YVQClock.h"
+#include "YVQPaneWindow.h"
+#include "YVQPickerWin.h"
+#include "YVQRecordDetailPane.h"
+#include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
+#include "YVQReply.h"
+#include "YVQShipSelect.h"
+#include "YVQWorkbench.h"
+
+#include "YVQAction.h"
+#include "YVQDialogSeam.h"
+#include "YVQListToolBar.h"
+#include "YVQToolButton.h"
+
+#include "YVStandinServer.h"
+
+#include <YVQDtoRtn.h>
+
+#include <QDateTimeEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+
+using namespace YVTestPanes;
+
+namespace {
+const QString kLineWin = QStringLiteral("Vyg. LineManagement");
+const QString kPlanWin = QStringLiteral("Vyg. PlanManagement");
+const QString kTraceWin = QStringLiteral("Vyg. TraceManagement");
+const QString kVoyages = QStringLiteral("vyg_voyage");
+const QString kVoyagePrepares = QStringLiteral("vyg_voyage_prepare");
+const QString kLines = QStringLiteral("vyg_company_passage");
+const QString kLinePrepares = QStringLiteral("vyg_com_passage_prepare");
+const char *const kPlanForm = "YVVygPlanInfoAdd";
+const QDate kToday(2026, 12, 14);
+
+bool shownWith(const QString &text)
+{
+    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
+        if (s.text == text)
+            return true;
+    }
+    return false;
+}
+
+// Makes the row of the key current; false when the list has no such row.
+bool selectKey(YVQRecordListPane *list, const QString &key)
+{
+    for (int row = 0; row < rows(list); ++row) {
+        list->getTableView()->setCurrentIndex(list->getTableView()->model()->index(row, 0));
+        if (list->currentKey() == key)
+            return true;
+    }
+    return false;
+}
+
+bool waitForKey(YVQRecordListPane *list, const QString &key)
+{
+    return QTest::qWaitFor([&] { return selectKey(list, key); }, YVTestWaitMs);
+}
+
+// The answer's error code of a request the window sends as a client without the button would.
+QString post(YVQAppWinBase *window, const QString &service, const QMap<QString, QString> &params)
+{
+    QString errorCode = QStringLiteral("no answer");
+    bool answered = false;
+    const QString name = QStringLiteral("test_") + service;
+    QObject guard;
+    QObject::connect(window, &YVQAppWinBase::requestEnd, &guard, [&](const QString &id, YVQReply *reply) {
+        if (id != name || !reply)
+            return;
+        answered = true;
+        errorCode = reply->rtnStatus() == YVQReplySuccess ? QString()
+                    : reply->rtn()                         ? reply->rtn()->errorCode()
+                                                           : QStringLiteral("failed");
+    });
+    if (!window->request(name, QStringLiteral("vyg"), service, QString(), params))
+        return QStringLiteral("not sent");
+    QTest::qWaitFor([&] { return answered; }, YVTestWaitMs);
+    return errorCode;
+}
+
+QDateTimeEdit *timeInput(QWidget *dialog, const char *property)
+{
+    return dialog->findChild<QDateTimeEdit *>(QLatin1String(property));
+}
+} // namespace
+
+class TstVyg : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void menuAndWindows();
+    void planOnAPickedLineEditStart();
+    void takeOverAnotherVoyage();
+    void deleteOnlyAPlannedVoyage();
+    void planFormHours_data();
+    void planFormHours();
+    void planFormChecks_data();
+    void planFormChecks();
+    void traceFilesAFinishedVoyage();
+    void linesAndTheirPreparation();
+    void officerSeesAndDoesLess();
+
+private:
+    YVQPaneWindow *openWin(const char *function, const QString &title, const QString &shipNo = QString());
+    YVQRecordListPane *voyages(QObject *win) const { return find<YVQRecordListPane>(win, "YVVygPlanInfoList"); }
+    // An add form of the plan window, ready.
+    QPointer<YVQRecordDialog> addForm();
+
+    YVTestEnv m_env{QStringLiteral(YV_VYG_PLUGIN), QStringLiteral("Yorvan.TivApp.Vyg")};
+    QPointer<YVQPaneWindow> m_plan;
+};
+
+void TstVyg::initTestCase()
+{
+    qRegisterMetaType<YVQReply *>();
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    YVQClock::setNow(QDateTime(kToday, QTime(9, 0)));
+    m_plan = openWin("VYG_PassagePlan", kPlanWin, QStringLiteral("S001"));
+    QVERIFY(m_plan);
+}
+
+void TstVyg::cleanupTestCase()
+{
+    YVQClock::setNow(QDateTime());
+    m_env.closeWindows({kPlanWin, kTraceWin, kLineWin});
+    m_env.stop();
+}
+
+void TstVyg::init()
+{
+    YVQDialogSeam::reset();
+}
+
+void TstVyg::cleanup()
+{
+    for (const QString &title : {kPlanWin, kTraceWin, kLineWin}) {
+        if (YVQAppWinBase *win = m_env.window(title)) {
+            for (YVQAppWinBase *child : win->childWins())
+                delete child;
+        }
+    }
+}
+
+YVQPaneWindow *TstVyg::openWin(const char *function, const QString &title, const QString &shipNo)
+{
+    m_env.open(QLatin1String(function));
+    auto *win = qobject_cast<YVQPaneWindow *>(m_env.window(title));
+    if (win && !shipNo.isEmpty()) {
+        if (auto *select = win->findChild<YVQShipSelect *>())
+            select->changeByKey(shipNo, shipNo);
+    }
+    return win;
+}
+
+QPointer<YVQRecordDialog> TstVyg::addForm()
+{
+    YVQRecordListPane *list = voyages(m_plan);
+    if (!list || !QTest::qWaitFor([&] { return rows(list) > 0; }, YVTestWaitMs))
+        return nullptr;
+    QPointer<YVQRecordDialog> form =
+        qobject_cast<YVQRecordDialog *>(openDialog(m_plan, list, "YVQSYSACTION_ADD", kPlanForm));
+    if (form && !QTest::qWaitFor([&] { return state(form) != 1; }, YVTestWaitMs))
+        return nullptr;
+    return form;
+}
+
+void TstVyg::menuAndWindows()
+{
+    QMenuBar bar;
+    QVERIFY(m_env.app()->createMenus(&bar));
+    QCOMPARE(bar.actions().first()->text(), QStringLiteral("Vyg. Management"));
+    // Opened again, the window is the one open; each window lists the ship's voyages.
+    QCOMPARE(openWin("VYG_PassagePlan", kPlanWin), m_plan.data());
+    QTRY_COMPARE_WITH_TIMEOUT(rows(voyages(m_plan)), 3, YVTestWaitMs);
+    // The list follows its own ship selector, and the detail the chosen voyage.
+    voyages(m_plan)->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S002"), QStringLiteral("S002"));
+    QTRY_VERIFY_WITH_TIMEOUT(rows(voyages(m_plan)) == 4 && selectKey(voyages(m_plan), QStringLiteral("VY006")),
+                             YVTestWaitMs);
+    auto *detail = find<YVQRecordDetailPane>(m_plan, "vygNumInfoDetail");
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("comPassgaeName")), QStringLiteral("Singapore - Tilbury"),
+                              YVTestWaitMs);
+    QCOMPARE(value(detail, QStringLiteral("planStartPortName")), QStringLiteral("Pasir Panjang"));
+    voyages(m_plan)->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
+    QTRY_COMPARE_WITH_TIMEOUT(rows(voyages(m_plan)), 3, YVTestWaitMs);
+}
+
+void TstVyg::planOnAPickedLineEditStart()
+{
+    QPointer<YVQRecordDialog> form = addForm();
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Add Plan Info."));
+    QVERIFY(value(form, QStringLiteral("voyageCd")).startsWith(QStringLiteral("VYG-S001-20261214")));
+    // The line picker: moving the cursor picks nothing, OK does.
+    form->findChild<YVQToolButton *>(QStringLiteral("selectLine"))->click();
+    QPointer<YVQPickerWin> picker = qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("comPassgaeName")));
+    QVERIFY(picker);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(picker->list()), 3, YVTestWaitMs);
+    QVERIFY(selectKey(picker->list(), QStringLiteral("CP002")));
+    QCOMPARE(value(form, QStringLiteral("comPassgaeName")), QString());
+    picker->confirm();
+    QTRY_VERIFY_WITH_TIMEOUT(!picker, YVTestWaitMs);
+    QCOMPARE(value(form, QStringLiteral("comPassgaeName")), QStringLiteral("Qingdao - Shanghai"));
+    QCOMPARE(value(form, QStringLiteral("planStartPortName")), QStringLiteral("Qianwan"));
+    QCOMPARE(value(form, QStringLiteral("planArrivePortName")), QStringLiteral("Yangshan"));
+    QCOMPARE(value(form, QStringLiteral("voyageName")), QStringLiteral("Qingdao - Shanghai_2026-12-14"));
+    timeInput(form, "planLeaveTime")->setDateTime(QDateTime(QDate(2026, 12, 20), QTime(8, 0)));
+    timeInput(form, "planArriveTime")->setDateTime(QDateTime(QDate(2026, 12, 21), QTime(9, 30)));
+    QCOMPARE(value(form, QStringLiteral("sailingTime")), QStringLiteral("25.5"));
+    fill(form, QStringLiteral("range"), QStringLiteral("420.5"));
+    const QString code = value(form, QStringLiteral("voyageCd"));
+    const int before = m_env.server()->records(kVoyages).size();
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QVERIFY(shownWith(QStringLiteral("A piece of vyg information has been added successfully.")));
+    QCOMPARE(m_env.server()->records(kVoyages).size(), before + 1);
+    YVQRecordListPane *list = voyages(m_plan);
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey().startsWith(QStringLiteral("VY1")), YVTestWaitMs);
+    const QString added = list->currentKey();
+    QVariantMap stored = m_env.server()->record(kVoyages, added);
+    QCOMPARE(stored.value("shipNo").toString(), QStringLiteral("S001"));
+    QCOMPARE(stored.value("comPassgaeNo").toString(), QStringLiteral("CP002"));
+    QCOMPARE(stored.value("planStartPort").toString(), QStringLiteral("100002"));
+    QCOMPARE(stored.value("planArrivePort").toString(), QStringLiteral("100001"));
+    QCOMPARE(stored.value("planLeaveTime").toString(), QStringLiteral("2026-12-20 8:00:00"));
+    QCOMPARE(stored.value("planArriveTime").toString(), QStringLiteral("2026-12-21 9:30:00"));
+    QCOMPARE(stored.value("voyageStatusCd").toString(), QStringLiteral("100010"));
+    QCOMPARE(stored.value("companyNo").toString(), QStringLiteral("C001"));
+
+    // An edit starts from the stored code and times, times of day included, and keeps them.
+    form = qobject_cast<YVQRecordDialog *>(openDialog(m_plan, list, "YVQSYSACTION_EDIT", kPlanForm));
+    QVERIFY(form);
+    QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Edit Plan Info."));
+    QCOMPARE(value(form, QStringLiteral("voyageCd")), code);
+    QCOMPARE(timeInput(form, "planLeaveTime")->dateTime(), QDateTime(QDate(2026, 12, 20), QTime(8, 0)));
+    QCOMPARE(value(form, QStringLiteral("comPassgaeName")), QStringLiteral("Qingdao - Shanghai"));
+    QCOMPARE(value(form, QStringLiteral("voyageName")), QStringLiteral("Qingdao - Shanghai_2026-12-14"));
+    fill(form, QStringLiteral("memo"), QStringLiteral("Pilot booked"));
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    stored = m_env.server()->record(kVoyages, added);
+    QCOMPARE(stored.value("memo").toString(), QStringLiteral("Pilot booked"));
+    QCOMPARE(stored.value("voyageCd").toString(), code);
+    QCOMPARE(stored.value("planLeaveTime").toString(), QStringLiteral("2026-12-20 8:00:00"));
+    QCOMPARE(stored.value("comPassgaeNo").toString(), QStringLiteral("CP002"));
+
+    // Start after the question: No sends nothing, Yes starts it; then it cannot start again.
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == added, YVTestWaitMs);
+    auto *start = m_plan->findChild<YVQAction *>(QStringLiteral("VYG_PLAN_LIST_START"));
+    QVERIFY(start && start->isEnabled());
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    start->trigger();
+    QVERIFY(!m_plan->isPending(QStringLiteral("YVVygPlanInfoList_StartNavigation")));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    start->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(kVoyages, added).value("voyageStatusCd").toString(),
+                              QStringLiteral("100020"), YVTestWaitMs);
+    QVERIFY(!m_env.server()->record(kVoyages, added).value("realLeaveTime").toString().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == added &&
+                                 list->getCurrentRowData().value(QStringLiteral("voyageStatusCd")) ==
+                                     QStringLiteral("100020"),
+                             YVTestWaitMs);
+    QVERIFY(!start->isEnabled());
+    QCOMPARE(post(m_plan, QStringLiteral("YVVygPlanInfoList_StartNavigation"), {{QStringLiteral("voyageNo"), added}}),
+             QStringLiteral("tiv-standin-transition-wrongStatus"));
+}
+
+void TstVyg::takeOverAnotherVoyage()
+{
+    const int voyagesBefore = m_env.server()->records(kVoyages).size();
+    const int itemsBefore = m_env.server()->records(kVoyagePrepares).size();
+    for (bool kept : {false, true}) {
+        QPointer<YVQRecordDialog> form = addForm();
+        QVERIFY(form);
+        auto *select = form->editToolBar()->findActionByName(QStringLiteral("selectFromVoyage"));
+        QVERIFY(select);
+        select->trigger();
+        QPointer<YVQPickerWin> picker = form->findChild<YVQPickerWin *>(QStringLiteral("YVVygAllInfoList"));
+        QVERIFY(picker);
+        QTRY_VERIFY_WITH_TIMEOUT(rows(picker->list()) >= 3, YVTestWaitMs);
+        QVERIFY(selectKey(picker->list(), QStringLiteral("VY003")));
+        picker->confirm();
+        QTRY_VERIFY_WITH_TIMEOUT(!picker, YVTestWaitMs);
+        // The plan is taken over under a code of its own; nothing is copied yet.
+        QCOMPARE(value(form, QStringLiteral("comPassgaeName")), QStringLiteral("Shanghai - Hamburg"));
+        QCOMPARE(value(form, QStringLiteral("voyageName")), QStringLiteral("Shanghai - Hamburg_2027-01-05"));
+        QCOMPARE(value(form, QStringLiteral("planStartPortName")), QStringLiteral("Yangshan"));
+        QVERIFY(value(form, QStringLiteral("voyageCd")).startsWith(QStringLiteral("VYG-S001-")));
+        QCOMPARE(m_env.server()->records(kVoyages).size(), voyagesBefore);
+        if (!kept) {
+            // Closed unsaved: no voyage is left behind.
+            YVQDialogSeam::pushAnswer(QMessageBox::No);
+            form->close();
+            QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+            QCOMPARE(m_env.server()->records(kVoyages).size(), voyagesBefore);
+            QCOMPARE(m_env.server()->records(kVoyagePrepares).size(), itemsBefore);
+            continue;
+        }
+        timeInput(form, "planLeaveTime")->setDateTime(QDateTime(QDate(2027, 3, 1), QTime(8, 0)));
+        timeInput(form, "planArriveTime")->setDateTime(QDateTime(QDate(2027, 4, 2), QTime(8, 0)));
+        save(form);
+        QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    }
+    QCOMPARE(m_env.server()->records(kVoyages).size(), voyagesBefore + 1);
+    QString copy;
+    for (const QVariantMap &voyage : m_env.server()->records(kVoyages)) {
+        if (voyage.value("planLeaveTime").toString() == QLatin1String("2027-3-1 8:00:00"))
+            copy = voyage.value("voyageNo").toString();
+    }
+    QVERIFY(!copy.isEmpty());
+    QCOMPARE(m_env.server()->record(kVoyages, copy).value("comPassgaeNo").toString(), QStringLiteral("CP001"));
+    // The template's preparation items come with the copy, open again.
+    QStringList copied;
+    for (const QVariantMap &item : m_env.server()->records(kVoyagePrepares)) {
+        if (item.value("voyageNo").toString() == copy) {
+            copied.append(item.value("prepareContent").toString());
+            QCOMPARE(item.value("dictId").toString(), QString());
+        }
+    }
+    copied.sort();
+    QCOMPARE(copied, QStringList({QStringLiteral("Bunkers for 40 days"), QStringLiteral("Suez canal papers")}));
+    // A voyage of nobody's company cannot be the template.
+    QCOMPARE(post(m_plan, QStringLiteral("YVVygPlanInfoAdd_AddPlanInfo"),
+                  {{QStringLiteral("TDto.shipNo"), QStringLiteral("S001")},
+                   {QStringLiteral("TDto.voyageName"), QStringLiteral("Ghost")},
+                   {QStringLiteral("copyFrom"), QStringLiteral("VY999")}}),
+             QStringLiteral("tiv-standin-request-refused"));
+}
+
+void TstVyg::deleteOnlyAPlannedVoyage()
+{
+    YVQRecordListPane *list = voyages(m_plan);
+    // A started voyage: the list says so and sends nothing; the stand-in refuses it all the same.
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("VY002")), YVTestWaitMs);
+    action(list, "YVQSYSACTION_DEL")->trigger();
+    QVERIFY(shownWith(QStringLiteral("This plan started,can not delete.")));
+    QVERIFY(!m_plan->isPending(QStringLiteral("YVVygPlanInfoList_DelPlanInfo")));
+    QVERIFY(selectKey(list, QStringLiteral("VY001")));
+    action(list, "YVQSYSACTION_DEL")->trigger();
+    QVERIFY(shownWith(QStringLiteral("The voyage has been finished,can not delete.")));
+    for (const char *voyage : {"VY001", "VY002", "VY004"})
+        QCOMPARE(post(m_plan, QStringLiteral("YVVygPlanInfoList_DelPlanInfo"),
+                      {{QStringLiteral("voyageNo"), QLatin1String(voyage)}}),
+                 QStringLiteral("tiv-standin-request-refused"));
+    // Nor does an edit move a voyage on.
+    QCOMPARE(post(m_plan, QStringLiteral("YVVygPlanInfoAdd_EditPlanInfo"),
+                  {{QStringLiteral("voyageNo"), QStringLiteral("VY003")},
+                   {QStringLiteral("voyageStatusCd"), QStringLiteral("100030")},
+                   {QStringLiteral("memo"), QStringLiteral("Moved on?")}}),
+             QString());
+    QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY003")).value("voyageStatusCd").toString(),
+             QStringLiteral("100010"));
+    // A planned one goes after the question, with its preparation items.
+    QVERIFY(selectKey(list, QStringLiteral("VY003")));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(list, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kVoyages, QStringLiteral("VY003")).isEmpty(), YVTestWaitMs);
+    for (const QVariantMap &item : m_env.server()->records(kVoyagePrepares))
+        QVERIFY(item.value("voyageNo").toString() != QLatin1String("VY003"));
+    for (const char *voyage : {"VY001", "VY002", "VY004"})
+        QVERIFY(!m_env.server()->record(kVoyages, QLatin1String(voyage)).isEmpty());
+}
+
+void TstVyg::planFormHours_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("hours");
+    QTest::newRow("an hour and a half") << 5400 << "1.5";
+    QTest::newRow("ninety seconds") << 90 << "0.03";
+    QTest::newRow("eighteen seconds") << 18 << "0";
+    QTest::newRow("none") << 0 << "0";
+    QTest::newRow("26 h 20 min") << 94800 << "26.33";
+    QTest::newRow("arrival first") << -5400 << "1.5";
+}
+
+void TstVyg::planFormHours()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, hours);
+    QPointer<YVQRecordDialog> form = addForm();
+    QVERIFY(form);
+    const QDateTime start(QDate(2027, 1, 1), QTime(12, 0));
+    timeInput(form, "planLeaveTime")->setDateTime(start);
+    timeInput(form, "planArriveTime")->setDateTime(start.addSecs(seconds));
+    QCOMPARE(value(form, QStringLiteral("sailingTime")), hours);
+}
+
+void TstVyg::planFormChecks_data()
+{
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no line") << false << 3600 << "Plan line name can not be null.";
+    QTest::newRow("equal times") << true << 0 << "Start Time can not beyoned Arrive Time.";
+    QTest::newRow("arrival first") << true << -60 << "Start Time can not beyoned Arrive Time.";
+}
+
+void TstVyg::planFormChecks()
+{
+    QFETCH(bool, line);
+    QFETCH(int, seconds);
+    QFETCH(QString, warning);
+    QPointer<YVQRecordDialog> form = addForm();
+    QVERIFY(form);
+    if (line)
+        form->takePick(QStringLiteral("comPassgaeName"),
+                       {{QStringLiteral("comPassgaeNo"), QStringLiteral("CP001")},
+                        {QStringLiteral("comPassgaeName"), QStringLiteral("Shanghai - Hamburg")},
+                        {QStringLiteral("startPort"), QStringLiteral("100001")},
+                        {QStringLiteral("startPortName"), QStringLiteral("Yangshan")},
+                        {QStringLiteral("arrivePort"), QStringLiteral("100004")},
+                        {QStringLiteral("arrivePortName"), QStringLiteral("Waltershof")}});
+    const QDateTime start(QDate(2027, 1, 1), QTime(12, 0));
+    timeInput(form, "planLeaveTime")->setDateTime(start);
+    timeInput(form, "planArriveTime")->setDateTime(start.addSecs(seconds));
+    const int before = m_env.server()->records(kVoyages).size();
+    save(form);
+    QCOMPARE(YVQDialogSeam::lastShown().text, warning);
+    QVERIFY(form);
+    QVERIFY(!form->isPending(QStringLiteral("YVVygPlanInfoAdd_AddPlanInfo")));
+    QCOMPARE(m_env.server()->records(kVoyages).size(), before);
+}
+
+void TstVyg::traceFilesAFinishedVoyage()
+{
+    QPointer<YVQPaneWindow> trace = openWin("VYG_PassageTrace", kTraceWin, QStringLiteral("S002"));
+    QVERIFY(trace);
+    YVQRecordListPane *list = voyages(trace);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(list), 4, YVTestWaitMs);
+    QCOMPARE(list->getTableView()->model()->headerData(4, Qt::Horizontal).toString(),
+             QStringLiteral("Real Leave Time"));
+    // No planning here.
+    QVERIFY(!action(list, "YVQSYSACTION_ADD"));
+    QVERIFY(!trace->findChild<YVQAction *>(QStringLiteral("VYG_PLAN_LIST_START")));
+    auto *file = trace->findChild<YVQAction *>(QStringLiteral("VYG_TRACE_LIST_FILE"));
+    QVERIFY(file);
+    QVERIFY(selectKey(list, QStringLiteral("VY006")));
+    QVERIFY(!file->isEnabled());
+    QVERIFY(selectKey(list, QStringLiteral("VY005")));
+    QVERIFY(file->isEnabled());
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    file->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(kVoyages, QStringLiteral("VY005")).value("voyageStatusCd").toString(),
+                              QStringLiteral("100040"), YVTestWaitMs);
+    QVERIFY(shownWith(QStringLiteral("A piece of plan voyage has been filed Navigation successfully.")));
+    // A finished or filed voyage neither starts again nor is filed twice, whatever a client sends.
+    for (const char *voyage : {"VY001", "VY005"})
+        QCOMPARE(post(trace, QStringLiteral("YVVygPlanInfoList_StartNavigation"),
+                      {{QStringLiteral("voyageNo"), QLatin1String(voyage)}}),
+                 QStringLiteral("tiv-standin-transition-wrongStatus"));
+    QCOMPARE(post(trace, QStringLiteral("YVVygPlanInfoList_filedNavigation"), {{QStringLiteral("voyageNo"), QStringLiteral("VY006")}}),
+             QStringLiteral("tiv-standin-transition-wrongStatus"));
+    QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY001")).value("voyageStatusCd").toString(),
+             QStringLiteral("100030"));
+}
+
+void TstVyg::linesAndTheirPreparation()
+{
+    QPointer<YVQPaneWindow> win = openWin("VYG_ShippingLine", kLineWin);
+    QVERIFY(win);
+    auto *lines = find<YVQRecordListPane>(win, "YVVygLineInfoList");
+    auto *items = find<YVQRecordListPane>(win, "YVVygLinePrePareList");
+    QVERIFY(lines && items);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(lines), 3, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(lines, QStringLiteral("CP001")) && rows(items) == 2, YVTestWaitMs);
+
+    // Add a line: a code proposed, the type and both ports picked.
+    QPointer<YVQRecordDialog> form =
+        qobject_cast<YVQRecordDialog *>(openDialog(win, lines, "YVQSYSACTION_ADD", "YVVygLineInfoAdd"));
+    QVERIFY(form);
+    QTRY_VERIFY_WITH_TIMEOUT(state(form) == 2 || state(form) == 0, YVTestWaitMs);
+    QVERIFY(value(form, QStringLiteral("comPassgaeCd")).startsWith(QStringLiteral("PASSAGE-20261214")));
+    save(form);
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("Please input Chinese name or English name of the shipLine at least one"));
+    fill(form, {{QStringLiteral("comPassgaeNameEn"), QStringLiteral("Hamburg - Tilbury")},
+                {QStringLiteral("passageTypeCd"), QStringLiteral("3")},
+                {QStringLiteral("startPort"), QStringLiteral("100004")},
+                {QStringLiteral("arrivePort"), QStringLiteral("100005")}});
+    const int before = m_env.server()->records(kLines).size();
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QCOMPARE(m_env.server()->records(kLines).size(), before + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(lines->currentKey().startsWith(QStringLiteral("CP1")), YVTestWaitMs);
+    const QString line = lines->currentKey();
+    QVariantMap stored = m_env.server()->record(kLines, line);
+    QCOMPARE(stored.value("arrivePort").toString(), QStringLiteral("100005"));
+    QCOMPARE(stored.value("passageTypeCd").toString(), QStringLiteral("3"));
+    QCOMPARE(stored.value("companyNo").toString(), QStringLiteral("C001"));
+    auto *detail = find<YVQRecordDetailPane>(win, "vygLineDetail");
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("arrivePortName")), QStringLiteral("Tilbury"), YVTestWaitMs);
+    QCOMPARE(value(detail, QStringLiteral("passageTypeName")), QStringLiteral("Feeder line"));
+
+    // Edit it: the stored ports shown, a remark added.
+    form = qobject_cast<YVQRecordDialog *>(openDialog(win, lines, "YVQSYSACTION_EDIT", "YVVygLineInfoAdd"));
+    QVERIFY(form);
+    QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
+    QCOMPARE(value(form, QStringLiteral("startPort")), QStringLiteral("100004"));
+    fill(form, QStringLiteral("memo"), QStringLiteral("Short sea feeder."));
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(kLines, line).value("memo").toString(), QStringLiteral("Short sea feeder."));
+
+    // Its preparation items: none yet; add, edit, delete.
+    QTRY_VERIFY_WITH_TIMEOUT(lines->currentKey() == line && rows(items) == 0 && items->getToolbar()->isEnabled(),
+                             YVTestWaitMs);
+    form = qobject_cast<YVQRecordDialog *>(openDialog(win, items, "YVQSYSACTION_ADD", "YVVygLinePrePareAdd"));
+    QVERIFY(form);
+    fill(form, {{QStringLiteral("prepareContent"), QStringLiteral("Elbe pilot")},
+                {QStringLiteral("prepareDesc"), QStringLiteral("Book 24 hours ahead.")}});
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(items->currentKey().startsWith(QStringLiteral("CPP1")), YVTestWaitMs);
+    const QString item = items->currentKey();
+    QCOMPARE(m_env.server()->record(kLinePrepares, item).value("comPassgaeNo").toString(), line);
+    form = qobject_cast<YVQRecordDialog *>(openDialog(win, items, "YVQSYSACTION_EDIT", "YVVygLinePrePareAdd"));
+    QVERIFY(form);
+    QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
+    fill(form, QStringLiteral("memo"), QStringLiteral("Agent: Elbe Marine"));
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(kLinePrepares, item).value("memo").toString(), QStringLiteral("Agent: Elbe Marine"));
+    QCOMPARE(m_env.server()->record(kLinePrepares, item).value("comPassgaeNo").toString(), line);
+    // A line with items stays; once they are gone, it goes.
+    QVERIFY(selectKey(lines, line));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(lines, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(QStringLiteral("YVVygLineInfoList_DelShipLineList")), YVTestWaitMs);
+    QVERIFY(!m_env.server()->record(kLines, line).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(lines->currentKey() == line && selectKey(items, item), YVTestWaitMs);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(items, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kLinePrepares, item).isEmpty(), YVTestWaitMs);
+    QVERIFY(selectKey(lines, line));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(lines, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kLines, line).isEmpty(), YVTestWaitMs);
+}
+
+void TstVyg::officerSeesAndDoesLess()
+{
+    QVERIFY(m_env.closeWindows({kPlanWin, kTraceWin, kLineWin}));
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
+    struct Expect
+    {
+        const char *function;
+        QString title;
+        QStringList shown;
+        QStringList hidden;
+    };
+    const QList<Expect> windows = {
+        {"VYG_PassagePlan", kPlanWin, {"VYG_PLAN_LIST_ADD", "VYG_PLAN_LIST_EDIT", "VYG_PLAN_LIST_REFRESH"},
+         {"VYG_PLAN_LIST_START", "VYG_PLAN_LIST_DEL"}},
+        {"VYG_PassageTrace", kTraceWin, {"VYG_PLAN_LIST_REFRESH", "VYG_PLAN_LIST_PRINT"}, {"VYG_TRACE_LIST_FILE"}},
+        {"VYG_ShippingLine", kLineWin, {"VYG_PASSAGEINFO_LIST_REFRESH", "VYG_PASSAGEINFO_PRELIST_REFRESH"},
+         {"VYG_PASSAGEINFO_LIST_ADD", "VYG_PASSAGEINFO_LIST_DEL", "VYG_PASSAGEINFO_PRELIST_ADD"}}};
+    for (const Expect &e : windows) {
+        QPointer<YVQPaneWindow> win = openWin(e.function, e.title, QStringLiteral("S001"));
+        QVERIFY(win);
+        QSignalSpy rights(win.data(), &YVQAppMainWin::rightsApplied);
+        QVERIFY(win->rightsState() == YVQAppMainWin::RightsGranted || rights.wait(YVTestWaitMs));
+        for (const QString &name : e.shown) {
+            YVQAction *a = win->findChild<YVQAction *>(name);
+            QVERIFY2(a && a->isVisible(), qPrintable(name));
+        }
+        for (const QString &name : e.hidden) {
+            YVQAction *a = win->findChild<YVQAction *>(name);
+            QVERIFY2(a && !a->isVisible(), qPrintable(name));
+        }
+    }
+    // What is hidden, the stand-in refuses.
+    YVQAppWinBase *plan = m_env.window(kPlanWin);
+    const QString missing = QStringLiteral("tiv-standin-right-missing");
+    QCOMPARE(post(plan, QStringLiteral("YVVygPlanInfoList_StartNavigation"), {{QStringLiteral("voyageNo"), QStringLiteral("VY007")}}),
+             missing);
+    QCOMPARE(post(plan, QStringLiteral("YVVygPlanInfoList_DelPlanInfo"), {{QStringLiteral("voyageNo"), QStringLiteral("VY007")}}),
+             missing);
+    QCOMPARE(post(plan, QStringLiteral("YVVygPlanInfoList_filedNavigation"), {{QStringLiteral("voyageNo"), QStringLiteral("VY001")}}),
+             missing);
+    QCOMPARE(post(plan, QStringLiteral("YVVygLineInfoAdd_AddShipLine"),
+                  {{QStringLiteral("TDto.comPassgaeName"), QStringLiteral("Sneaked in")}}),
+             missing);
+    QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY007")).value("voyageStatusCd").toString(),
+             QStringLiteral("100010"));
+    QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY001")).value("voyageStatusCd").toString(),
+             QStringLiteral("100030"));
+    // The officer plans: the add is his.
+    QCOMPARE(post(plan, QStringLiteral("YVVygPlanInfoAdd_AddPlanInfo"),
+                  {{QStringLiteral("TDto.shipNo"), QStringLiteral("S001")},
+                   {QStringLiteral("TDto.voyageName"), QStringLiteral("Officer's plan")}}),
+             QString());
+}
+
+QTEST_MAIN(TstVyg)
+#include "tst_vyg.moc"
