@@ -1,15 +1,23 @@
 #include "StandinVygOperations.h"
 
+#include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 
 namespace {
 
 const QString kVoyages = QStringLiteral("vyg_voyage");
 const QString kPrepares = QStringLiteral("vyg_voyage_prepare");
+// What hangs on a voyage and goes with a planned one.
+const char *const kParts[] = {"vyg_voyage_prepare", "vyg_item_execute", "vyg_anchorage", "vyg_item_plan",
+                              "psn_employee_on_ship"};
+const QString kItems = QStringLiteral("vyg_item_plan");
+const QString kExecutions = QStringLiteral("vyg_item_execute");
+const QString kItemDone = QStringLiteral("100040");
 const QString kPlanned = QStringLiteral("100010");
 const QString kStatus = QStringLiteral("voyageStatusCd");
 // What only the transitions and the ship's own voyages decide.
@@ -113,7 +121,9 @@ StandinResult deleteVoyage(StandinContext &ctx)
     const QString voyageNo = voyage.value(QStringLiteral("voyageNo")).toString();
     if (!store.transaction())
         return refused(QStringLiteral("The voyage could not be deleted."));
-    const bool ok = store.remove(kPrepares, {{QStringLiteral("voyageNo"), voyageNo}}) >= 0;
+    bool ok = true;
+    for (const char *part : kParts)
+        ok = ok && store.remove(QLatin1String(part), {{QStringLiteral("voyageNo"), voyageNo}}) >= 0;
     if (!ok) {
         store.rollback();
         return refused(QStringLiteral("The voyage could not be deleted."));
@@ -127,6 +137,118 @@ StandinResult deleteVoyage(StandinContext &ctx)
     return removed;
 }
 
+// The crew of the voyage on board: signed on and not yet off.
+StandinResult onBoard(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table)
+        return StandinListing::notFound(QStringLiteral("The request has no table to list."));
+    const QString voyageNo = ctx.param(QStringLiteral("voyageNo")).trimmed();
+    QList<QVariantMap> rows;
+    if (!voyageNo.isEmpty()) {
+        for (const QVariantMap &row : StandinListing::scopedRows(ctx, {{QStringLiteral("voyageNo"), voyageNo}})) {
+            if (!row.value(QStringLiteral("realUpDate")).toString().isEmpty() &&
+                row.value(QStringLiteral("realDownDate")).toString().isEmpty())
+                rows.append(row);
+        }
+    }
+    return StandinListing::answerList(ctx, *table, rows);
+}
+
+// The plan of an assignment: the person, duty, dates and ports; the voyage and what signing on
+// and off recorded stay as they are.
+StandinResult editAssignment(StandinContext &ctx)
+{
+    StandinRequest request = ctx.request;
+    for (const char *kept : {"voyageNo", "realUpDate", "realUpPort", "realDownDate", "realDownPort", "downCause",
+                             "workAppraise"})
+        request.params.remove(ctx.route.prefix + QLatin1String(kept));
+    return runAs(ctx, QStringLiteral("edit"), request);
+}
+
+// A planned time as the clients send it ("yyyy-M-d H:mm:ss") or as stored whole.
+QDateTime plannedTime(const QString &text)
+{
+    QDateTime time = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-M-d H:mm:ss"));
+    if (!time.isValid())
+        time = QDateTime::fromString(text.trimmed().left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!time.isValid())
+        time = QDateTime(QDate::fromString(text.trimmed().left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    return time;
+}
+
+// The voyage's items that are not finished and fall due within a day, or are overdue.
+StandinResult itemAlarms(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table)
+        return StandinListing::notFound(QStringLiteral("The request has no table to list."));
+    const QString voyageNo = ctx.param(QStringLiteral("voyageNo")).trimmed();
+    const QDateTime soon = QDateTime::fromSecsSinceEpoch(ctx.services.now()).toLocalTime().addDays(1);
+    QList<QVariantMap> rows;
+    if (!voyageNo.isEmpty()) {
+        for (const QVariantMap &row : StandinListing::scopedRows(ctx, {{QStringLiteral("voyageNo"), voyageNo}})) {
+            const QDateTime due = plannedTime(row.value(QStringLiteral("planTime")).toString());
+            if (row.value(QStringLiteral("itemStatusCd")).toString() != kItemDone && due.isValid() && due <= soon)
+                rows.append(row);
+        }
+    }
+    return StandinListing::answerList(ctx, *table, rows);
+}
+
+// Refuses a change to the records of a finished item, or of an item not the company's.
+StandinResult itemOpen(const StandinContext &ctx, const QString &itemPlanNo)
+{
+    const QVariantMap item = itemPlanNo.trimmed().isEmpty()
+                                 ? QVariantMap()
+                                 : ctx.services.store->selectOne(kItems, QStringLiteral("itemPlanNo"), itemPlanNo.trimmed());
+    if (item.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
+        return refused(QStringLiteral("The voyage item was not found."));
+    if (item.value(QStringLiteral("itemStatusCd")).toString() == kItemDone)
+        return refused(QStringLiteral("The voyage item %1 is finished; its execution records cannot change.")
+                           .arg(item.value(QStringLiteral("itemPlanName")).toString()));
+    return {};
+}
+
+// The item of a stored execution record of the company (empty when there is none).
+QString itemOf(const StandinContext &ctx, const QString &itemExecuteNo)
+{
+    const QVariantMap row = itemExecuteNo.trimmed().isEmpty()
+                                ? QVariantMap()
+                                : ctx.services.store->selectOne(kExecutions, QStringLiteral("itemExecuteNo"),
+                                                                itemExecuteNo.trimmed());
+    return row.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo
+               ? row.value(QStringLiteral("itemPlanNo")).toString()
+               : QString();
+}
+
+StandinResult addExecution(StandinContext &ctx)
+{
+    const StandinResult open = itemOpen(ctx, ctx.param(ctx.route.prefix + QStringLiteral("itemPlanNo")));
+    if (!open.ok)
+        return open;
+    return runAs(ctx, QStringLiteral("add"), ctx.request);
+}
+
+StandinResult editExecution(StandinContext &ctx)
+{
+    const StandinResult open = itemOpen(ctx, itemOf(ctx, ctx.param(QStringLiteral("itemExecuteNo"))));
+    if (!open.ok)
+        return open;
+    StandinRequest request = ctx.request;
+    for (const char *kept : {"itemPlanNo", "voyageNo"})
+        request.params.remove(QLatin1String(kept));
+    return runAs(ctx, QStringLiteral("edit"), request);
+}
+
+StandinResult deleteExecution(StandinContext &ctx)
+{
+    const StandinResult open = itemOpen(ctx, itemOf(ctx, ctx.param(QStringLiteral("itemExecuteNo"))));
+    if (!open.ok)
+        return open;
+    return runAs(ctx, QStringLiteral("delete"), ctx.request);
+}
+
 } // namespace
 
 void StandinVygOperations::registerOperations(StandinOperations &operations)
@@ -134,4 +256,10 @@ void StandinVygOperations::registerOperations(StandinOperations &operations)
     operations.add("vyg.addVoyage", addVoyage);
     operations.add("vyg.editVoyage", editVoyage);
     operations.add("vyg.deleteVoyage", deleteVoyage);
+    operations.addReader("vyg.onBoard", onBoard);
+    operations.add("vyg.editAssignment", editAssignment);
+    operations.addReader("vyg.itemAlarms", itemAlarms);
+    operations.add("vyg.addExecution", addExecution);
+    operations.add("vyg.editExecution", editExecution);
+    operations.add("vyg.deleteExecution", deleteExecution);
 }

@@ -1,5 +1,6 @@
 #include "YVVygApp.h"
 
+#include "YVVygItemManagementWin.h"
 #include "YVVygLineManagementWin.h"
 #include "YVVygPlanManagementWin.h"
 #include "YVVygTraceManagementWin.h"
@@ -16,8 +17,8 @@ YVVygApp::YVVygApp(QObject *parent, YVQWorkbench *workbench)
     addWindowKind(QStringLiteral("VYG_PassageTrace"),
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVVygApp", "Vyg. TraceManagement")),
                   [] { return new YVVygTraceManagementWin; });
-    // Both item keys open one window; the tab comes from "param" alone. The window is not built
-    // yet, so both keys say so.
+    // Both item keys open one window; the tab comes from "param" alone (0 planned items, 1 alarms;
+    // another number leaves the tab as it is).
     for (const char *function : {"VYG_ItemImplement", "VYG_ItemAlarm"}) {
         WindowKind kind;
         kind.function = QLatin1String(function);
@@ -25,6 +26,7 @@ YVVygApp::YVVygApp(QObject *parent, YVQWorkbench *workbench)
         kind.inMenu = kind.function == QLatin1String("VYG_ItemImplement");
         kind.tabPane = YVQAppMainWinRightTop;
         kind.tab = TabFromParam;
+        kind.make = [] { return new YVVygItemManagementWin; };
         addWindowKind(kind);
     }
 }

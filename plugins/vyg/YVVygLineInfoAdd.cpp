@@ -8,7 +8,7 @@
 #include "VygPassageType.h"
 
 namespace {
-YVQFieldPicker portPicker()
+YVQFieldPicker linePortPicker()
 {
     return YVQFieldPicker::byRequest({QStringLiteral("YVPsnShipAdd_GetPort"), QStringLiteral("cmnPortList")})
         .of<CmnPort>(QStringLiteral("portNo"), QStringLiteral("portName"))
@@ -32,7 +32,7 @@ YVQRecordFamily YVVygLineInfoAdd::family()
     f.editTitle = QT_TRANSLATE_NOOP("YVVygLineInfoAdd", "Edit voyage shipLine information");
     f.added = QT_TRANSLATE_NOOP("YVVygLineInfoAdd", "A Crop. shipLine has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVVygLineInfoAdd", "A Crop. shipLine has been edited successfully.");
-    YVQFieldPicker start = portPicker();
+    YVQFieldPicker start = linePortPicker();
     start.request.inModule(QStringLiteral("psn"));
     YVQFieldPicker arrive = start;
     const QString line100 = QStringLiteral("^.{0,100}$");

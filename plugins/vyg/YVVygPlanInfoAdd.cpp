@@ -4,28 +4,28 @@
 #include "YVVygAllInfoList.h"
 #include "YVVygHours.h"
 #include "YVVygLineSelectList.h"
+#include "YVVygTimeEdit.h"
 
 #include "YVQAppWinBase.h"
 #include "YVQClock.h"
 #include "YVQFieldBinding.h"
 
 #include "YVQAction.h"
-#include "YVQDateTimeEdit.h"
 #include "YVQEditToolBar.h"
 
 #include "VygVoyageInfo.h"
 
 #include <YVQDtoObject.h>
 
+#include <QDateTimeEdit>
 #include <QLineEdit>
 
 namespace {
-const QString kLeave = QStringLiteral("planLeaveTime");
-const QString kArrive = QStringLiteral("planArriveTime");
+const QString kPlanLeave = QStringLiteral("planLeaveTime");
+const QString kPlanArrive = QStringLiteral("planArriveTime");
 const QString kLine = QStringLiteral("comPassgaeName");
-const QString kShownFormat = QStringLiteral("yyyy-M-d H:mm:ss");
 
-QDateTime timeOf(const YVQRecordDialog *dialog, const QString &property)
+QDateTime planTimeOf(const YVQRecordDialog *dialog, const QString &property)
 {
     const auto *edit = qobject_cast<const QDateTimeEdit *>(dialog->input(property));
     return edit ? edit->dateTime() : QDateTime();
@@ -112,12 +112,12 @@ YVQRecordFamily YVVygPlanInfoAdd::family()
             .bytes(100)
             .matching(names)
             .tip(QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Please input English Name of the voyage.")),
-        YVQFieldSpec::custom(kLeave, QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Plan Start Time"))
+        YVQFieldSpec::custom(kPlanLeave, QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Plan Start Time"))
             .at(4, 0)
             .span(2)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Please Select The Plan Start Time.")),
-        YVQFieldSpec::custom(kArrive, QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Plan Arrive Time"))
+        YVQFieldSpec::custom(kPlanArrive, QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Plan Arrive Time"))
             .at(4, 3)
             .span(2)
             .required()
@@ -141,10 +141,10 @@ YVQRecordFamily YVVygPlanInfoAdd::family()
         YVQCheckSpec::notEmpty(kLine, QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Plan line name can not be null.")),
         YVQCheckSpec::notEmpty("planStartPortName", QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Start port can not be null.")),
         YVQCheckSpec::notEmpty("planArrivePortName", QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "End port can not be null.")),
-        YVQCheckSpec::custom(kLeave, QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Start Time can not beyoned Arrive Time."),
+        YVQCheckSpec::custom(kPlanLeave, QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Start Time can not beyoned Arrive Time."),
                              [](QWidget *dialog) {
                                  auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-                                 return form && timeOf(form, kLeave) < timeOf(form, kArrive);
+                                 return form && planTimeOf(form, kPlanLeave) < planTimeOf(form, kPlanArrive);
                              })};
     f.resetFocus = QStringLiteral("voyageCd");
     f.dialogSize = QSize(560, 320);
@@ -162,7 +162,7 @@ YVVygPlanInfoAdd::YVVygPlanInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mo
     if (YVQAction *select = editToolBar()->findActionByName(QStringLiteral("selectFromVoyage")))
         connect(select, &QAction::triggered, this, &YVVygPlanInfoAdd::addFromExistVyg);
     setUp();
-    for (const QString &property : {kLeave, kArrive}) {
+    for (const QString &property : {kPlanLeave, kPlanArrive}) {
         if (auto *edit = qobject_cast<QDateTimeEdit *>(input(property)))
             connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this] { changeDateTime(); });
     }
@@ -181,15 +181,9 @@ YVVygAllInfoList *YVVygPlanInfoAdd::templatePicker() const
     return m_templatePicker;
 }
 
-QWidget *YVVygPlanInfoAdd::createInput(const YVQFieldSpec &field)
+QWidget *YVVygPlanInfoAdd::createInput(const YVQFieldSpec &)
 {
-    auto *edit = new YVQDateTimeEdit(this);
-    edit->setDisplayFormat(kShownFormat);
-    edit->setCalendarPopup(true);
-    edit->setCurrentSection(QDateTimeEdit::YearSection);
-    YVQFieldBinding::clear(edit);
-    edit->setObjectName(field.property);
-    return edit;
+    return YVVygTimeEdit::make(this);
 }
 
 void YVVygPlanInfoAdd::addFromExistVyg()
@@ -214,8 +208,8 @@ void YVVygPlanInfoAdd::takeTemplate(const QVariantMap &voyage)
     // The copy is a new voyage: a code of its own, times to plan afresh.
     YVQFieldBinding::setValue(input(QStringLiteral("voyageCd")),
                               resolve(YVQValueSpec::documentNumber(QStringLiteral("VYG-"), {QStringLiteral("codeShip")})));
-    YVQFieldBinding::clear(input(kLeave));
-    YVQFieldBinding::clear(input(kArrive));
+    YVQFieldBinding::clear(input(kPlanLeave));
+    YVQFieldBinding::clear(input(kPlanArrive));
     YVQFieldBinding::clear(input(QStringLiteral("range")));
     m_takingTemplate = false;
     changeDateTime();
@@ -233,7 +227,7 @@ QMap<QString, QString> YVVygPlanInfoAdd::saveParams() const
 void YVVygPlanInfoAdd::changeDateTime()
 {
     YVQFieldBinding::setValue(input(QStringLiteral("sailingTime")),
-                              YVVygHours::between(timeOf(this, kLeave), timeOf(this, kArrive)));
+                              YVVygHours::between(planTimeOf(this, kPlanLeave), planTimeOf(this, kPlanArrive)));
 }
 
 void YVVygPlanInfoAdd::lineNameChanged(const QString &name)

@@ -1,9 +1,15 @@
 #include "YVVygPlanInfoList.h"
 #include "YVQFamilyRegistry.h"
 
+#include "YVVygAssignmentWin.h"
+#include "YVVygFinishEdit.h"
 #include "YVVygPlanInfoAdd.h"
 
+#include "YVQAppWinBase.h"
+
 #include "YVQShipSelect.h"
+
+#include "YVQMessageBox.h"
 
 #include "VygVoyageInfo.h"
 
@@ -75,15 +81,34 @@ YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
         start.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "StartNavigation");
         start.icon = QStringLiteral("../res/images/startNavigation.png");
         start.right = QStringLiteral("VYG_PLAN_LIST_START");
-        // A started voyage cannot start again, nor can a finished one start anew.
-        start.except = {QLatin1String(Started), QLatin1String(Finished)};
+        // A started voyage cannot start again, nor can a finished one start anew. The other
+        // statuses (planned, filed) are the server's own, so the rule names those it refuses.
+        start.when = [](const QVariantMap &row) {
+            const QString status = row.value(QStringLiteral("voyageStatusCd")).toString();
+            return status != QLatin1String(Started) && status != QLatin1String(Finished);
+        };
         start.to = QLatin1String(Started);
         start.selectFirst = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to start.");
         start.request = {QStringLiteral("YVVygPlanInfoList_StartNavigation")};
         start.question = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Are you sure to start navigation?");
         start.done = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "A piece of plan voyage Start Navigation successfully.");
-        w.transitions = {start};
+        YVQTransition assign;
+        assign.name = QStringLiteral("ASSIGN");
+        assign.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "AssignPsn");
+        assign.icon = QStringLiteral("../res/images/config.png");
+        assign.right = QStringLiteral("VYG_PLAN_LIST_ASSIGN");
+        assign.selectFirst = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan to assign.");
+        w.transitions = {assign, start};
     } else {
+        YVQTransition finish;
+        finish.name = QStringLiteral("Finish");
+        finish.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Finish");
+        finish.icon = QStringLiteral("../res/images/complete.png");
+        finish.right = QStringLiteral("VYG_TRACE_LIST_FINISH");
+        finish.from = {QLatin1String(Started)};
+        finish.to = QLatin1String(Finished);
+        finish.selectFirst =
+            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a plan voyage information to finish navigation.");
         YVQTransition file;
         file.name = QStringLiteral("Filed");
         file.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Filed");
@@ -96,13 +121,20 @@ YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
         file.question = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Are you sure to filed navigation?");
         file.done =
             QT_TRANSLATE_NOOP("YVVygPlanInfoList", "A piece of plan voyage has been filed Navigation successfully.");
-        w.transitions = {file};
+        w.transitions = {finish, file};
     }
     return w;
 }
 
 YVVygPlanInfoList::YVVygPlanInfoList(YVQAppWinBase *owner, QWidget *parent, bool planMode)
-    : YVQWorkflowList(QStringLiteral("voyages"), owner, parent, family(planMode), workflow(planMode))
+    : YVQWorkflowList(QStringLiteral("voyages"), owner, parent, family(planMode), [this, planMode] {
+        YVQWorkflow w = workflow(planMode);
+        if (YVQTransition *assign = w.transition(QStringLiteral("ASSIGN")))
+            assign->run = [this](const QVariantMap &row) { openAssignWin(row); };
+        if (YVQTransition *finish = w.transition(QStringLiteral("Finish")))
+            finish->run = [this](const QVariantMap &row) { finishNavigation(row); };
+        return w;
+    }())
     , m_planMode(planMode)
 {
     setObjectName(planMode ? QStringLiteral("vygPlanList") : QStringLiteral("vygTraceList"));
@@ -160,6 +192,23 @@ void YVVygPlanInfoList::deleteBaseList()
         return;
     }
     YVQWorkflowList::deleteBaseList();
+}
+
+void YVVygPlanInfoList::openAssignWin(const QVariantMap &row)
+{
+    if (!owningWindow() || row.value(QStringLiteral("voyageNo")).toString().isEmpty())
+        return;
+    showDialog(new YVVygAssignmentWin(owningWindow(), owningWindow(), QString(), row));
+}
+
+void YVVygPlanInfoList::finishNavigation(const QVariantMap &row)
+{
+    if (!owningWindow() || row.value(QStringLiteral("voyageNo")).toString().isEmpty())
+        return;
+    if (YVQMessageBox::question(this, tr("Confirm"), tr("Are you sure to finish navigation?"),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    showDialog(new YVVygFinishEdit(owningWindow(), owningWindow(), row));
 }
 
 YVQRecordDialog *YVVygPlanInfoList::createDialog(int mode, const QString &key)

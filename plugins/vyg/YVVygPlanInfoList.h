@@ -6,9 +6,9 @@
 class YVQShipSelect;
 
 // The voyages of one ship, page by page, chosen with the list's own ship selector, in their status
-// colours. In plan mode (the plan window) a voyage is planned, edited, started and deleted; in
-// trace mode (the trace window) a finished voyage is filed. The chosen voyage drives the panes
-// below.
+// colours. In plan mode (the plan window) a voyage is planned, edited, manned (crew assigned),
+// started and deleted; in trace mode (the trace window) a started voyage is finished in the finish
+// form and a finished one filed. The chosen voyage drives the panes below.
 class YVVygPlanInfoList : public YVQWorkflowList
 {
     Q_OBJECT
@@ -29,6 +29,10 @@ public slots:
     void changeByShip(const QString &shipNo);
     void openAddWin() override;
     void deleteBaseList() override;
+    // The crew assignment form for the voyage of the row.
+    void openAssignWin(const QVariantMap &row);
+    // The finish form for the started voyage of the row, after a question.
+    void finishNavigation(const QVariantMap &row);
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;

@@ -4,7 +4,8 @@
 #include "YVQPaneWindow.h"
 
 // "Vyg. PlanManagement" (window code "VYG_PLAN"): the voyages of a ship above, where voyages are
-// planned, edited, started and deleted, and the chosen voyage's detail below.
+// planned, manned, edited, started and deleted; below, the chosen voyage's detail, preparation
+// items, planned anchorages, item plans and assigned crew.
 class YVVygPlanManagementWin : public YVQPaneWindow
 {
     Q_OBJECT

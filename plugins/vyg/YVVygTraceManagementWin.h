@@ -3,8 +3,9 @@
 
 #include "YVQPaneWindow.h"
 
-// "Vyg. TraceManagement" (window code "VYG_TRACE"): the voyages of a ship above, where finished
-// voyages are filed, and the chosen voyage's detail below.
+// "Vyg. TraceManagement" (window code "VYG_TRACE"): the voyages of a ship above, where started
+// voyages are finished and finished ones filed; below, the chosen voyage's detail, actual anchorages, item plans
+// (finished there) and the crew on board.
 class YVVygTraceManagementWin : public YVQPaneWindow
 {
     Q_OBJECT

@@ -1,12 +1,14 @@
 // The voyage plug-in loaded by the workbench against the stand-in: the shipping lines with their
 // preparation items, the plan window (a voyage planned on a picked line, taken over from another
-// voyage, edited, started, deleted), the trace window (filing), the plan form's hours and checks,
+// voyage, edited, started, deleted; its preparation items, anchorages, item plans and crew), the
+// trace window (finishing, filing, actual anchorages), the plan form's hours and checks,
 // what the stand-in refuses whatever a client sends, and the rights of the actions. Every change is
 // checked in the store.
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
+#include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQClock.h"
 #include "YVQPaneWindow.h"
@@ -14,19 +16,23 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "YVQPaneRequest.h"
 #include "YVQReply.h"
 #include "YVQShipSelect.h"
 #include "YVQWorkbench.h"
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
+#include "YVQEditToolBar.h"
 #include "YVQListToolBar.h"
+#include "YVQTabWidget.h"
 #include "YVQToolButton.h"
 
 #include "YVStandinServer.h"
 
 #include <YVQDtoRtn.h>
 
+#include <QAbstractButton>
 #include <QDateTimeEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -41,6 +47,7 @@ namespace {
 const QString kLineWin = QStringLiteral("Vyg. LineManagement");
 const QString kPlanWin = QStringLiteral("Vyg. PlanManagement");
 const QString kTraceWin = QStringLiteral("Vyg. TraceManagement");
+const QString kItemWin = QStringLiteral("Vyg. ItemManagement");
 const QString kVoyages = QStringLiteral("vyg_voyage");
 const QString kVoyagePrepares = QStringLiteral("vyg_voyage_prepare");
 const QString kLines = QStringLiteral("vyg_company_passage");
@@ -68,9 +75,19 @@ bool selectKey(YVQRecordListPane *list, const QString &key)
     return false;
 }
 
-bool waitForKey(YVQRecordListPane *list, const QString &key)
+// The list of a tab of the window, by its object name, once the voyage's rows are in.
+YVQRecordListPane *tab(QObject *win, const char *name, const QString &voyage, int rowCount)
 {
-    return QTest::qWaitFor([&] { return selectKey(list, key); }, YVTestWaitMs);
+    auto *list = find<YVQRecordListPane>(win, name);
+    if (!list || !QTest::qWaitFor(
+                     [&] {
+                         return list->listParam(QStringLiteral("voyageNo")) == voyage && rows(list) == rowCount &&
+                                list->getToolbar()->isEnabled() &&
+                                !list->requests()->isWaiting(list->family().listGet.id);
+                     },
+                     YVTestWaitMs))
+        return nullptr;
+    return list;
 }
 
 // The answer's error code of a request the window sends as a client without the button would.
@@ -90,7 +107,8 @@ QString post(YVQAppWinBase *window, const QString &service, const QMap<QString, 
     });
     if (!window->request(name, QStringLiteral("vyg"), service, QString(), params))
         return QStringLiteral("not sent");
-    QTest::qWaitFor([&] { return answered; }, YVTestWaitMs);
+    if (!QTest::qWaitFor([&] { return answered; }, YVTestWaitMs))
+        return QStringLiteral("no answer");
     return errorCode;
 }
 
@@ -112,12 +130,18 @@ private slots:
     void menuAndWindows();
     void planOnAPickedLineEditStart();
     void takeOverAnotherVoyage();
+    void planTabsKeepTheVoyage();
+    void crewAssignment();
+    void anchorageChecks_data();
+    void anchorageChecks();
+    void traceFinishesAStartedVoyage();
     void deleteOnlyAPlannedVoyage();
     void planFormHours_data();
     void planFormHours();
     void planFormChecks_data();
     void planFormChecks();
     void traceFilesAFinishedVoyage();
+    void itemWindowTabsAndExecutions();
     void linesAndTheirPreparation();
     void officerSeesAndDoesLess();
 
@@ -145,7 +169,7 @@ void TstVyg::initTestCase()
 void TstVyg::cleanupTestCase()
 {
     YVQClock::setNow(QDateTime());
-    m_env.closeWindows({kPlanWin, kTraceWin, kLineWin});
+    m_env.closeWindows({kPlanWin, kTraceWin, kLineWin, kItemWin});
     m_env.stop();
 }
 
@@ -156,7 +180,7 @@ void TstVyg::init()
 
 void TstVyg::cleanup()
 {
-    for (const QString &title : {kPlanWin, kTraceWin, kLineWin}) {
+    for (const QString &title : {kPlanWin, kTraceWin, kLineWin, kItemWin}) {
         if (YVQAppWinBase *win = m_env.window(title)) {
             for (YVQAppWinBase *child : win->childWins())
                 delete child;
@@ -298,7 +322,11 @@ void TstVyg::takeOverAnotherVoyage()
         auto *select = form->editToolBar()->findActionByName(QStringLiteral("selectFromVoyage"));
         QVERIFY(select);
         select->trigger();
-        QPointer<YVQPickerWin> picker = form->findChild<YVQPickerWin *>(QStringLiteral("YVVygAllInfoList"));
+        QPointer<YVQPickerWin> picker;
+        for (YVQAppWinBase *child : m_plan->childWins()) {
+            if (child->objectName() == QLatin1String("YVVygAllInfoList"))
+                picker = qobject_cast<YVQPickerWin *>(child);
+        }
         QVERIFY(picker);
         QTRY_VERIFY_WITH_TIMEOUT(rows(picker->list()) >= 3, YVTestWaitMs);
         QVERIFY(selectKey(picker->list(), QStringLiteral("VY003")));
@@ -348,6 +376,270 @@ void TstVyg::takeOverAnotherVoyage()
                    {QStringLiteral("TDto.voyageName"), QStringLiteral("Ghost")},
                    {QStringLiteral("copyFrom"), QStringLiteral("VY999")}}),
              QStringLiteral("tiv-standin-request-refused"));
+}
+
+void TstVyg::planTabsKeepTheVoyage()
+{
+    YVQRecordListPane *list = voyages(m_plan);
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("VY003")), YVTestWaitMs);
+
+    // Preparation items: add, edit; a finished one is neither edited nor finished again.
+    YVQRecordListPane *prepare = tab(m_plan, "vygPrepareList", QStringLiteral("VY003"), 2);
+    QVERIFY(prepare);
+    QPointer<YVQAppWinBase> form = openDialog(m_plan, prepare, "YVQSYSACTION_ADD", "YVVygPrePareAdd");
+    QVERIFY(form);
+    fill(form, QStringLiteral("prepareDesc"), QStringLiteral("Only a description"));
+    save(form);
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("Prepare contrant can not be null,Please input at lest one of them."));
+    fill(form, QStringLiteral("prepareContent"), QStringLiteral("Fresh water"));
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(prepare->currentKey().startsWith(QStringLiteral("VP1")), YVTestWaitMs);
+    const QString item = prepare->currentKey();
+    QVariantMap stored = m_env.server()->record(kVoyagePrepares, item);
+    QCOMPARE(stored.value("voyageNo").toString(), QStringLiteral("VY003"));
+    QCOMPARE(stored.value("dictId").toString(), QStringLiteral("120002"));
+    auto *finish = m_plan->findChild<YVQAction *>(QStringLiteral("VYG_PLAN_PRELIST_FINISH"));
+    QVERIFY(finish && finish->isEnabled());
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    finish->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(kVoyagePrepares, item).value("dictId").toString(),
+                              QStringLiteral("120001"), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(prepare->currentKey() == item && !finish->isEnabled(), YVTestWaitMs);
+    action(prepare, "YVQSYSACTION_EDIT")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("The piece of prepare info has been finished , can't be edited again."));
+    QCOMPARE(post(m_plan, QStringLiteral("YVVygPrePareList_FinishedPrepare"), {{QStringLiteral("voyagePrepareNo"), item}}),
+             QStringLiteral("tiv-standin-transition-wrongStatus"));
+
+    // Planned anchorages: the stay in hours, planned ("0") and counted in hours.
+    YVQRecordListPane *anchors = tab(m_plan, "vygPlanAnchorList", QStringLiteral("VY003"), 1);
+    QVERIFY(anchors);
+    form = openDialog(m_plan, anchors, "YVQSYSACTION_ADD", "YVVygPlanAnchorAdd");
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Add Anchorage Budget"));
+    fill(form, QStringLiteral("portNo"), QStringLiteral("100003"));
+    timeInput(form, "arrivePortTime")->setDateTime(QDateTime(QDate(2027, 1, 20), QTime(6, 0)));
+    timeInput(form, "leavePortTime")->setDateTime(QDateTime(QDate(2027, 1, 21), QTime(7, 30)));
+    QCOMPARE(value(form, QStringLiteral("anchorageTime")), QStringLiteral("25.5"));
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(anchors->currentKey().startsWith(QStringLiteral("AN1")), YVTestWaitMs);
+    const QString anchorage = anchors->currentKey();
+    stored = m_env.server()->record(QStringLiteral("vyg_anchorage"), anchorage);
+    QCOMPARE(stored.value("recordType").toString(), QStringLiteral("0"));
+    QCOMPARE(stored.value("unitNo").toString(), QStringLiteral("100011"));
+    QCOMPARE(stored.value("arrivePortTime").toString(), QStringLiteral("2027-1-20 6:00:00"));
+    QCOMPARE(stored.value("voyageNo").toString(), QStringLiteral("VY003"));
+    form = openDialog(m_plan, anchors, "YVQSYSACTION_EDIT", "YVVygPlanAnchorAdd");
+    QVERIFY(form);
+    QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
+    QCOMPARE(timeInput(form, "leavePortTime")->dateTime(), QDateTime(QDate(2027, 1, 21), QTime(7, 30)));
+    fill(form, QStringLiteral("memo"), QStringLiteral("Crew change"));
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(QStringLiteral("vyg_anchorage"), anchorage).value("memo").toString(),
+             QStringLiteral("Crew change"));
+    QTRY_VERIFY_WITH_TIMEOUT(anchors->currentKey() == anchorage, YVTestWaitMs);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(anchors, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("vyg_anchorage"), anchorage).isEmpty(), YVTestWaitMs);
+
+    // Item plans: no Finished here; add, edit, delete.
+    YVQRecordListPane *items = tab(m_plan, "vygPlanItemList", QStringLiteral("VY003"), 1);
+    QVERIFY(items);
+    QVERIFY(!m_plan->findChild<YVQAction *>(QStringLiteral("VYG_PLAN_ITEMLIST_FINISH")));
+    form = openDialog(m_plan, items, "YVQSYSACTION_ADD", "YVVygPlanItemAdd");
+    QVERIFY(form);
+    fill(form, QStringLiteral("itemPlanName"), QStringLiteral("Garbage landing"));
+    timeInput(form, "planTime")->setDateTime(QDateTime(QDate(2027, 1, 15), QTime(14, 0)));
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(items->currentKey().startsWith(QStringLiteral("IP1")), YVTestWaitMs);
+    const QString plan = items->currentKey();
+    stored = m_env.server()->record(QStringLiteral("vyg_item_plan"), plan);
+    QCOMPARE(stored.value("planTime").toString(), QStringLiteral("2027-1-15 14:00:00"));
+    QCOMPARE(stored.value("itemStatusCd").toString(), QStringLiteral("100010"));
+    form = openDialog(m_plan, items, "YVQSYSACTION_EDIT", "YVVygPlanItemAdd");
+    QVERIFY(form);
+    QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
+    fill(form, QStringLiteral("planDesc"), QStringLiteral("Receipt kept in the record book."));
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(QStringLiteral("vyg_item_plan"), plan).value("planDesc").toString(),
+             QStringLiteral("Receipt kept in the record book."));
+    QTRY_VERIFY_WITH_TIMEOUT(items->currentKey() == plan, YVTestWaitMs);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(items, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("vyg_item_plan"), plan).isEmpty(), YVTestWaitMs);
+}
+
+void TstVyg::crewAssignment()
+{
+    YVQRecordListPane *list = voyages(m_plan);
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("VY003")), YVTestWaitMs);
+    YVQRecordListPane *crew = tab(m_plan, "vygAssignList", QStringLiteral("VY003"), 1);
+    QVERIFY(crew);
+    const int before = m_env.server()->records(QStringLiteral("psn_employee_on_ship")).size();
+    // A new assignment starts from the voyage's planned dates and ports.
+    m_plan->findChild<YVQAction *>(QStringLiteral("VYG_PLAN_LIST_ASSIGN"))->trigger();
+    QPointer<YVQRecordDialog> form;
+    QTRY_VERIFY_WITH_TIMEOUT((form = m_plan->findChild<YVQRecordDialog *>(QStringLiteral("YVVygAssignmentWin"))),
+                             YVTestWaitMs);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Assign Person"));
+    QCOMPARE(value(form, QStringLiteral("planUpDate")), QStringLiteral("2027-01-05"));
+    QCOMPARE(value(form, QStringLiteral("planDownPort")), QStringLiteral("100004"));
+    save(form);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a person."));
+    // The person as the crew plug-in's picker hands it back.
+    form->takePick(QStringLiteral("empName"),
+                   {{QStringLiteral("empNo"), QStringLiteral("E104")}, {QStringLiteral("empName"), QStringLiteral("Marco Rossi")}});
+    fill(form, QStringLiteral("shipDutiesNo"), QStringLiteral("100005"));
+    fill(form, QStringLiteral("planDownDate"), QStringLiteral("2027-01-04"));
+    save(form);
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("Plan abroad date should be earlier than plan disembark date."));
+    fill(form, QStringLiteral("planDownDate"), QStringLiteral("2027-01-05"));
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QCOMPARE(m_env.server()->records(QStringLiteral("psn_employee_on_ship")).size(), before + 1);
+    QString added;
+    for (const QVariantMap &row : m_env.server()->records(QStringLiteral("psn_employee_on_ship"))) {
+        if (row.value("empNo").toString() == QLatin1String("E104") && row.value("voyageNo").toString() == QLatin1String("VY003"))
+            added = row.value("eosNo").toString();
+    }
+    QVERIFY(!added.isEmpty());
+    QVariantMap stored = m_env.server()->record(QStringLiteral("psn_employee_on_ship"), added);
+    QCOMPARE(stored.value("shipDutiesNo").toString(), QStringLiteral("100005"));
+    QCOMPARE(stored.value("planUpPort").toString(), QStringLiteral("100001"));
+    QCOMPARE(stored.value("planDownDate").toString(), QStringLiteral("2027-01-05"));
+    // The voyage stays chosen, and its crew shows the new person.
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == QLatin1String("VY003") && selectKey(crew, added), YVTestWaitMs);
+
+    // An edit keeps the person: the picker is off, the stored person is sent.
+    form = qobject_cast<YVQRecordDialog *>(openDialog(m_plan, crew, "YVQSYSACTION_EDIT", "YVVygAssignmentWin"));
+    QVERIFY(form);
+    QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
+    QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Marco Rossi"));
+    QVERIFY(!form->findChild<QAbstractButton *>(QStringLiteral("selectPerson"))->isEnabled());
+    fill(form, QStringLiteral("shipDutiesNo"), QStringLiteral("100004"));
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    stored = m_env.server()->record(QStringLiteral("psn_employee_on_ship"), added);
+    QCOMPARE(stored.value("shipDutiesNo").toString(), QStringLiteral("100004"));
+    QCOMPARE(stored.value("empNo").toString(), QStringLiteral("E104"));
+    QCOMPARE(stored.value("voyageNo").toString(), QStringLiteral("VY003"));
+    // A failed save keeps the form open with its input.
+    form = qobject_cast<YVQRecordDialog *>(openDialog(m_plan, crew, "YVQSYSACTION_EDIT", "YVVygAssignmentWin"));
+    QVERIFY(form);
+    QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
+    // Gone meanwhile (another user deleted it): the save fails.
+    QCOMPARE(post(m_plan, QStringLiteral("YVVygAssignmentWin_DelPersonOnShip"), {{QStringLiteral("eosNo"), added}}),
+             QString());
+    fill(form, QStringLiteral("planUpDate"), QStringLiteral("2027-01-03"));
+    save(form);
+    QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
+    QVERIFY(form && form->isVisible());
+    QCOMPARE(value(form, QStringLiteral("planUpDate")), QStringLiteral("2027-01-03"));
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    form->close();
+}
+
+void TstVyg::anchorageChecks_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QDateTime>("arrive");
+    QTest::addColumn<QDateTime>("leave");
+    QTest::addColumn<QString>("warning");
+    const QDate start(2026, 12, 10); // the real start of VY002, at 6:40
+    QTest::newRow("no port") << QString() << QDateTime(start, QTime(8, 0)) << QDateTime(start, QTime(9, 0))
+                             << "Please select a plan anchor port.";
+    QTest::newRow("arrival the day after") << "100002" << QDateTime(start.addDays(2), QTime(8, 0))
+                                           << QDateTime(start.addDays(1), QTime(9, 0))
+                                           << "Arriving date should be earlier than leaving date.";
+    QTest::newRow("before the real start") << "100002" << QDateTime(start.addDays(-1), QTime(23, 0))
+                                           << QDateTime(start, QTime(1, 0))
+                                           << "The arriving date can not be earlier than the voyage's real start.";
+    QTest::newRow("equal times") << "100002" << QDateTime(start, QTime(9, 0)) << QDateTime(start, QTime(9, 0))
+                                 << "Arriving time should be earlier than leaving time.";
+    QTest::newRow("the start day, before its hour") << "100002" << QDateTime(start, QTime(1, 0))
+                                                    << QDateTime(start, QTime(2, 0)) << QString();
+}
+
+void TstVyg::anchorageChecks()
+{
+    QFETCH(QString, port);
+    QFETCH(QDateTime, arrive);
+    QFETCH(QDateTime, leave);
+    QFETCH(QString, warning);
+    QPointer<YVQPaneWindow> trace = openWin("VYG_PassageTrace", kTraceWin, QStringLiteral("S001"));
+    QVERIFY(trace);
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(voyages(trace), QStringLiteral("VY002")), YVTestWaitMs);
+    YVQRecordListPane *anchors = find<YVQRecordListPane>(trace, "vygRealAnchorList");
+    QTRY_VERIFY_WITH_TIMEOUT(rows(anchors) >= 1 && anchors->getToolbar()->isEnabled(), YVTestWaitMs);
+    QPointer<YVQAppWinBase> form = openDialog(trace, anchors, "YVQSYSACTION_ADD", "YVVygPlanAnchorAdd");
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Add practicalAnchorage Budget"));
+    if (!port.isEmpty())
+        fill(form, QStringLiteral("portNo"), port);
+    timeInput(form, "arrivePortTime")->setDateTime(arrive);
+    timeInput(form, "leavePortTime")->setDateTime(leave);
+    const int before = m_env.server()->records(QStringLiteral("vyg_anchorage")).size();
+    save(form);
+    if (!warning.isEmpty()) {
+        QCOMPARE(YVQDialogSeam::lastShown().text, warning);
+        QVERIFY(form);
+        QCOMPARE(m_env.server()->records(QStringLiteral("vyg_anchorage")).size(), before);
+        YVQDialogSeam::pushAnswer(QMessageBox::No);
+        form->close();
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QCOMPARE(m_env.server()->records(QStringLiteral("vyg_anchorage")).size(), before + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(anchors->currentKey().startsWith(QStringLiteral("AN1")), YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(QStringLiteral("vyg_anchorage"), anchors->currentKey()).value("recordType").toString(),
+             QStringLiteral("1"));
+}
+
+void TstVyg::traceFinishesAStartedVoyage()
+{
+    QPointer<YVQPaneWindow> trace = openWin("VYG_PassageTrace", kTraceWin, QStringLiteral("S002"));
+    QVERIFY(trace);
+    YVQRecordListPane *list = voyages(trace);
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("VY006")), YVTestWaitMs);
+    // The crew on board: signed on and not yet off.
+    QVERIFY(tab(trace, "vygOnBoardList", QStringLiteral("VY006"), 1));
+    auto *finish = trace->findChild<YVQAction *>(QStringLiteral("VYG_TRACE_LIST_FINISH"));
+    QVERIFY(finish && finish->isEnabled());
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    finish->trigger();
+    QPointer<YVQRecordDialog> form;
+    QTRY_VERIFY_WITH_TIMEOUT((form = trace->findChild<YVQRecordDialog *>(QStringLiteral("YVVygFinishEdit"))), YVTestWaitMs);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Voyage Finish Edit"));
+    QCOMPARE(value(form, QStringLiteral("realArrivePort")), QStringLiteral("100005"));
+    // Left 2026-12-01 1:15; in 30 days and 9 hours later.
+    timeInput(form, "realArriveTime")->setDateTime(QDateTime(QDate(2026, 12, 31), QTime(10, 15)));
+    QCOMPARE(value(form, QStringLiteral("sailingTime")), QStringLiteral("729"));
+    fill(form, QStringLiteral("range"), QStringLiteral("8310.5"));
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    const QVariantMap stored = m_env.server()->record(kVoyages, QStringLiteral("VY006"));
+    QCOMPARE(stored.value("voyageStatusCd").toString(), QStringLiteral("100030"));
+    QCOMPARE(stored.value("realArrivePort").toString(), QStringLiteral("100005"));
+    QCOMPARE(stored.value("realArriveTime").toString(), QStringLiteral("2026-12-31 10:15:00"));
+    QCOMPARE(stored.value("sailingTime").toString(), QStringLiteral("729"));
+    QCOMPARE(stored.value("range").toString(), QStringLiteral("8310.5"));
+    QVERIFY(shownWith(QStringLiteral("A piece of vyg real information has been finished successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == QLatin1String("VY006") &&
+                                 list->getCurrentRowData().value(QStringLiteral("voyageStatusCd")) == QStringLiteral("100030"),
+                             YVTestWaitMs);
+    QVERIFY(!finish->isEnabled());
+    // Not twice, whatever a client sends.
+    QCOMPARE(post(trace, QStringLiteral("YVVygFinishEdit_EditRealInfo"),
+                  {{QStringLiteral("voyageNo"), QStringLiteral("VY006")}, {QStringLiteral("realArrivePort"), QStringLiteral("100003")},
+                   {QStringLiteral("realArriveTime"), QStringLiteral("2027-1-1 0:00:00")}}),
+             QStringLiteral("tiv-standin-transition-wrongStatus"));
 }
 
 void TstVyg::deleteOnlyAPlannedVoyage()
@@ -457,7 +749,7 @@ void TstVyg::traceFilesAFinishedVoyage()
     QVERIFY(!trace->findChild<YVQAction *>(QStringLiteral("VYG_PLAN_LIST_START")));
     auto *file = trace->findChild<YVQAction *>(QStringLiteral("VYG_TRACE_LIST_FILE"));
     QVERIFY(file);
-    QVERIFY(selectKey(list, QStringLiteral("VY006")));
+    QVERIFY(selectKey(list, QStringLiteral("VY007")));
     QVERIFY(!file->isEnabled());
     QVERIFY(selectKey(list, QStringLiteral("VY005")));
     QVERIFY(file->isEnabled());
@@ -471,10 +763,75 @@ void TstVyg::traceFilesAFinishedVoyage()
         QCOMPARE(post(trace, QStringLiteral("YVVygPlanInfoList_StartNavigation"),
                       {{QStringLiteral("voyageNo"), QLatin1String(voyage)}}),
                  QStringLiteral("tiv-standin-transition-wrongStatus"));
-    QCOMPARE(post(trace, QStringLiteral("YVVygPlanInfoList_filedNavigation"), {{QStringLiteral("voyageNo"), QStringLiteral("VY006")}}),
+    QCOMPARE(post(trace, QStringLiteral("YVVygPlanInfoList_filedNavigation"), {{QStringLiteral("voyageNo"), QStringLiteral("VY007")}}),
              QStringLiteral("tiv-standin-transition-wrongStatus"));
     QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY001")).value("voyageStatusCd").toString(),
              QStringLiteral("100030"));
+}
+
+void TstVyg::itemWindowTabsAndExecutions()
+{
+    // Both item keys open one window; "param" alone picks the tab, and another number leaves it.
+    auto openItem = [this](const char *function, const char *param) {
+        m_env.app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
+                                  QVariantMap{{QStringLiteral("function"), QLatin1String(function)},
+                                              {QStringLiteral("param"), QLatin1String(param)}});
+        return qobject_cast<YVQPaneWindow *>(m_env.window(kItemWin));
+    };
+    QPointer<YVQPaneWindow> win = openItem("VYG_ItemAlarm", "1");
+    QVERIFY(win);
+    YVQTabWidget *tabs = win->getTabWidget(YVQAppMainWinRightTop);
+    QVERIFY(tabs);
+    QCOMPARE(tabs->currentIndex(), 1);
+    const QList<QPair<const char *, const char *>> opens = {
+        {"VYG_ItemImplement", "0"}, {"VYG_ItemImplement", "1"}, {"VYG_ItemAlarm", "0"}, {"VYG_ItemAlarm", "5"}};
+    const QList<int> expected = {0, 1, 0, 0};
+    for (int i = 0; i < opens.size(); ++i) {
+        QCOMPARE(openItem(opens.at(i).first, opens.at(i).second), win.data());
+        QCOMPARE(tabs->currentIndex(), expected.at(i));
+    }
+
+    // The window's ship, its voyages, the chosen voyage's items.
+    win->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
+    auto *voyageList = find<YVQRecordListPane>(win, "vygItemVoyageList");
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(voyageList, QStringLiteral("VY002")), YVTestWaitMs);
+    auto *items = find<YVQRecordListPane>(win, "vygPlanItemList");
+    auto *executions = find<YVQRecordListPane>(win, "vygExecutionList");
+    QTRY_COMPARE_WITH_TIMEOUT(rows(items), 2, YVTestWaitMs);
+    // A finished item: its records are listed and read only, here and on the server.
+    QVERIFY(selectKey(items, QStringLiteral("IP003")));
+    QTRY_COMPARE_WITH_TIMEOUT(rows(executions), 1, YVTestWaitMs);
+    QVERIFY(!executions->getToolbar()->isEnabled());
+    QCOMPARE(post(win, QStringLiteral("YVVygTraceItemAdd_AddItem"),
+                  {{QStringLiteral("TDto.itemPlanNo"), QStringLiteral("IP003")},
+                   {QStringLiteral("TDto.itemExecuteName"), QStringLiteral("Sneaked in")}}),
+             QStringLiteral("tiv-standin-request-refused"));
+    QCOMPARE(post(win, QStringLiteral("YVVygTraceItemList_DelItemList"), {{QStringLiteral("itemExecuteNo"), QStringLiteral("IE001")}}),
+             QStringLiteral("tiv-standin-request-refused"));
+    // An open item: a record added to it.
+    QVERIFY(selectKey(items, QStringLiteral("IP002")));
+    QTRY_VERIFY_WITH_TIMEOUT(rows(executions) == 0 && executions->getToolbar()->isEnabled(), YVTestWaitMs);
+    QPointer<YVQAppWinBase> form = openDialog(win, executions, "YVQSYSACTION_ADD", "YVVygTraceItemAdd");
+    QVERIFY(form);
+    fill(form, QStringLiteral("itemExecuteNameEn"), QStringLiteral("Fire drill held"));
+    save(form);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please set the implement context"));
+    fill(form, QStringLiteral("executeDesc"), QStringLiteral("All hands mustered in four minutes."));
+    timeInput(form, "executeDate")->setDateTime(QDateTime(QDate(2026, 12, 11), QTime(10, 20)));
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(executions->currentKey().startsWith(QStringLiteral("IE1")), YVTestWaitMs);
+    const QVariantMap stored = m_env.server()->record(QStringLiteral("vyg_item_execute"), executions->currentKey());
+    QCOMPARE(stored.value("itemPlanNo").toString(), QStringLiteral("IP002"));
+    QCOMPARE(stored.value("voyageNo").toString(), QStringLiteral("VY002"));
+    QCOMPARE(stored.value("executeDate").toString(), QStringLiteral("2026-12-11 10:20:00"));
+
+    // The alarms (the overdue open item): bringing the tab forward reads it; its pick drives the records.
+    tabs->setCurrentIndex(1);
+    auto *alarms = find<YVQRecordListPane>(win, "vygItemAlarmList");
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(alarms, QStringLiteral("IP002")), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(executions), 1, YVTestWaitMs);
+    QVERIFY(executions->getToolbar()->isEnabled());
 }
 
 void TstVyg::linesAndTheirPreparation()
@@ -562,7 +919,7 @@ void TstVyg::linesAndTheirPreparation()
 
 void TstVyg::officerSeesAndDoesLess()
 {
-    QVERIFY(m_env.closeWindows({kPlanWin, kTraceWin, kLineWin}));
+    QVERIFY(m_env.closeWindows({kPlanWin, kTraceWin, kLineWin, kItemWin}));
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
     struct Expect
     {
@@ -572,9 +929,15 @@ void TstVyg::officerSeesAndDoesLess()
         QStringList hidden;
     };
     const QList<Expect> windows = {
-        {"VYG_PassagePlan", kPlanWin, {"VYG_PLAN_LIST_ADD", "VYG_PLAN_LIST_EDIT", "VYG_PLAN_LIST_REFRESH"},
-         {"VYG_PLAN_LIST_START", "VYG_PLAN_LIST_DEL"}},
-        {"VYG_PassageTrace", kTraceWin, {"VYG_PLAN_LIST_REFRESH", "VYG_PLAN_LIST_PRINT"}, {"VYG_TRACE_LIST_FILE"}},
+        {"VYG_PassagePlan", kPlanWin,
+         {"VYG_PLAN_LIST_ADD", "VYG_PLAN_LIST_EDIT", "VYG_PLAN_LIST_REFRESH", "VYG_PLAN_PRELIST_ADD",
+          "VYG_PLAN_ANCHORLIST_REFRESH", "VYG_PLAN_ASSIGNLIST_REFRESH"},
+         {"VYG_PLAN_LIST_START", "VYG_PLAN_LIST_DEL", "VYG_PLAN_LIST_ASSIGN", "VYG_PLAN_PRELIST_FINISH",
+          "VYG_PLAN_ANCHORLIST_ADD", "VYG_PLAN_ITEMLIST_DEL", "VYG_PLAN_ASSIGNLIST_EDIT"}},
+        {"VYG_PassageTrace", kTraceWin, {"VYG_PLAN_LIST_REFRESH", "VYG_PLAN_LIST_PRINT", "VYG_PLAN_ITEMLIST_REFRESH"},
+         {"VYG_TRACE_LIST_FILE", "VYG_TRACE_LIST_FINISH", "VYG_PLAN_ITEMLIST_FINISH"}},
+        {"VYG_ItemImplement", kItemWin, {"VYG_ITME_VYGLIST_REFRESH", "VYG_PLAN_ITEMLIST_REFRESH"},
+         {"VYG_TRACE_ITEMLIST_ADD", "VYG_PLAN_ITEMLIST_FINISH"}},
         {"VYG_ShippingLine", kLineWin, {"VYG_PASSAGEINFO_LIST_REFRESH", "VYG_PASSAGEINFO_PRELIST_REFRESH"},
          {"VYG_PASSAGEINFO_LIST_ADD", "VYG_PASSAGEINFO_LIST_DEL", "VYG_PASSAGEINFO_PRELIST_ADD"}}};
     for (const Expect &e : windows) {
@@ -603,8 +966,19 @@ void TstVyg::officerSeesAndDoesLess()
     QCOMPARE(post(plan, QStringLiteral("YVVygLineInfoAdd_AddShipLine"),
                   {{QStringLiteral("TDto.comPassgaeName"), QStringLiteral("Sneaked in")}}),
              missing);
+    QCOMPARE(post(plan, QStringLiteral("YVVygFinishEdit_EditRealInfo"),
+                  {{QStringLiteral("voyageNo"), QStringLiteral("VY002")}, {QStringLiteral("realArrivePort"), QStringLiteral("100001")},
+                   {QStringLiteral("realArriveTime"), QStringLiteral("2026-12-12 6:00:00")}}),
+             missing);
+    QCOMPARE(post(plan, QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
+                  {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY007")}, {QStringLiteral("TDto.empNo"), QStringLiteral("E101")}}),
+             missing);
+    QCOMPARE(post(plan, QStringLiteral("YVVygPlanItemList_FinishedPlanItem"), {{QStringLiteral("itemPlanNo"), QStringLiteral("IP002")}}),
+             missing);
     QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY007")).value("voyageStatusCd").toString(),
              QStringLiteral("100010"));
+    QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY002")).value("voyageStatusCd").toString(),
+             QStringLiteral("100020"));
     QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY001")).value("voyageStatusCd").toString(),
              QStringLiteral("100030"));
     // The officer plans: the add is his.

@@ -1,0 +1,25 @@
+#ifndef YVVYGFINISHEDIT_H
+#define YVVYGFINISHEDIT_H
+
+#include "YVQRecordDialog.h"
+
+// The finish form of a started voyage (the voyage workflow's "Finish"): the real arrival port
+// (the planned one proposed) and time, the sailing hours since the real departure, and the range.
+// Its save is the move to finished ("100030").
+class YVVygFinishEdit : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    // The row of the voyage list: "voyageNo", "planArrivePort", "planArrivePortName", "realLeaveTime".
+    YVVygFinishEdit(YVQAppWinBase *owner, QWidget *parent, const QVariantMap &voyage);
+    static YVQRecordFamily family();
+
+protected:
+    QWidget *createInput(const YVQFieldSpec &field) override;
+    QString addedKey() const override;
+
+private:
+    void changeDateTime();
+};
+
+#endif

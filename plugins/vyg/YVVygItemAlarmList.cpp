@@ -1,0 +1,38 @@
+#include "YVVygItemAlarmList.h"
+#include "YVQFamilyRegistry.h"
+
+#include "VygItemPlanInfo.h"
+
+YVQRecordFamily YVVygItemAlarmList::family()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("vyg");
+    f.rightsWindow = QStringLiteral("VYG_ITME");
+    f.rightsPane = QStringLiteral("ALARMLIST");
+    f.record = [] {
+        return new VygItemPlanInfo;
+    };
+    f.keyProperty = QStringLiteral("itemPlanNo");
+    f.bound = {QStringLiteral("voyageNo"), QStringLiteral("itemStatusCd")};
+    f.columns = {YVQColumnSpec("itemPlanName", QT_TRANSLATE_NOOP("YVVygItemAlarmList", "itemPlanName")).wide(120),
+                 YVQColumnSpec("planDesc", QT_TRANSLATE_NOOP("YVVygItemAlarmList", "Plan Context")).wide(200),
+                 YVQColumnSpec("planTime", QT_TRANSLATE_NOOP("YVVygItemAlarmList", "planTime")).wide(150),
+                 YVQColumnSpec("itemStatusName", QT_TRANSLATE_NOOP("YVVygItemAlarmList", "itemStatusName")).wide(100)};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.upstreamParams = {QStringLiteral("voyageNo")};
+    f.listGet = {QStringLiteral("YVVygItemAlarmList_GetAlarmList"), QStringLiteral("vygItemPlanInfoList")};
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVVygItemAlarmList::YVVygItemAlarmList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("alarms"), owner, parent, family())
+{
+    setObjectName(QStringLiteral("vygItemAlarmList"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVVygItemAlarmList> joinItemAlarms(&YVVygItemAlarmList::family);
+
+} // namespace

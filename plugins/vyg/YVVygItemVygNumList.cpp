@@ -1,0 +1,42 @@
+#include "YVVygItemVygNumList.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVQListToolBar.h"
+
+#include "VygVoyageInfo.h"
+
+YVQRecordFamily YVVygItemVygNumList::family()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("vyg");
+    f.rightsWindow = QStringLiteral("VYG_ITME");
+    f.rightsPane = QStringLiteral("VYGLIST");
+    f.record = [] {
+        return new VygVoyageInfo;
+    };
+    f.keyProperty = QStringLiteral("voyageNo");
+    f.columns = {YVQColumnSpec("voyageName", QT_TRANSLATE_NOOP("YVVygItemVygNumList", "Voyage Name")).wide(80),
+                 YVQColumnSpec("planStartPortName", QT_TRANSLATE_NOOP("YVVygItemVygNumList", "Start Port Name")).wide(120),
+                 YVQColumnSpec("planArrivePortName", QT_TRANSLATE_NOOP("YVVygItemVygNumList", "Arrive Port Name")).wide(100),
+                 YVQColumnSpec("planLeaveTime", QT_TRANSLATE_NOOP("YVVygItemVygNumList", "plan Leave Time")).wide(120),
+                 YVQColumnSpec("planArriveTime", QT_TRANSLATE_NOOP("YVVygItemVygNumList", "plan Arrive Time")).wide(150),
+                 YVQColumnSpec("voyageStatusName", QT_TRANSLATE_NOOP("YVVygItemVygNumList", "voyage Status Name")).wide(150)};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.upstreamParams = {QStringLiteral("shipNo")};
+    f.listGet = {QStringLiteral("YVVygItemVygNumList_GetItemVygList"), QStringLiteral("vygVoyageInfoList")};
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVVygItemVygNumList::YVVygItemVygNumList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("voyages"), owner, parent, family())
+{
+    setObjectName(QStringLiteral("vygItemVoyageList"));
+    getToolbar()->setEnabled(false);
+}
+
+namespace {
+
+const YVQFamilyJoin<YVVygItemVygNumList> joinItemVoyages(&YVVygItemVygNumList::family);
+
+} // namespace

@@ -1,0 +1,16 @@
+#ifndef YVVYGITEMVYGNUMLIST_H
+#define YVVYGITEMVYGNUMLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The voyages of the item window's ship (the crew module's list of a ship's voyages); the chosen
+// one drives the planned and alarmed items.
+class YVVygItemVygNumList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVVygItemVygNumList(YVQAppWinBase *owner, QWidget *parent);
+    static YVQRecordFamily family();
+};
+
+#endif

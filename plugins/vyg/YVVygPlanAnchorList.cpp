@@ -1,0 +1,75 @@
+#include "YVVygPlanAnchorList.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVVygPlanAnchorAdd.h"
+
+#include "YVQListToolBar.h"
+
+#include "VoyageAnchorageInfo.h"
+
+YVQRecordFamily YVVygPlanAnchorList::family()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("vyg");
+    f.textContext = "YVVygPlanAnchorList";
+    // The same right names in both windows.
+    f.rightsWindow = QStringLiteral("VYG_PLAN");
+    f.rightsPane = QStringLiteral("ANCHORLIST");
+    f.record = [] {
+        return new VoyageAnchorageInfo;
+    };
+    f.keyProperty = QStringLiteral("anchorageNo");
+    f.bound = {QStringLiteral("voyageNo")};
+    f.columns = {YVQColumnSpec("portName", QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "portName")).wide(120),
+                 YVQColumnSpec("arrivePortTime", QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "arrivePortTime")).wide(180),
+                 YVQColumnSpec("leavePortTime", QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "leavePortTime")).wide(180),
+                 YVQColumnSpec("anchorageTime", QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "anchorageTime")).wide(100),
+                 YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "unitName")).wide(100)};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
+                 QStringLiteral("YVQSYSACTION_DEL"),     QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
+    f.upstreamParams = {QStringLiteral("voyageNo")};
+    f.listGet = {QStringLiteral("YVVygPlanAnchorList_GetAnchorageList"), QStringLiteral("voyageAnchorageInfoList")};
+    f.listDelete = {QStringLiteral("YVVygPlanAnchorList_DelAnchorageInfo")};
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "Please select a piece of anchorage info to edit.");
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "Please select a piece of anchorage info to delete.");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "Are you sure to delete this pice of anchorage info ?");
+    f.deleted = QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "A piece of anchorage info has been deleted successfully.");
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVVygPlanAnchorList::YVVygPlanAnchorList(YVQAppWinBase *owner, QWidget *parent, bool planned)
+    : YVQRecordListPane(QStringLiteral("anchorages"), owner, parent, family())
+    , m_planned(planned)
+{
+    setObjectName(planned ? QStringLiteral("vygPlanAnchorList") : QStringLiteral("vygRealAnchorList"));
+    // Planned and actual stays are one table told apart by the record type.
+    setListParam(QStringLiteral("recordType"), planned ? QStringLiteral("0") : QStringLiteral("1"));
+    getToolbar()->setEnabled(false);
+}
+
+bool YVVygPlanAnchorList::planned() const
+{
+    return m_planned;
+}
+
+void YVVygPlanAnchorList::changeByTime(const QString &realLeaveTime)
+{
+    m_realStart = realLeaveTime;
+}
+
+YVQRecordDialog *YVVygPlanAnchorList::createDialog(int mode, const QString &key)
+{
+    const QString voyage = listParam(QStringLiteral("voyageNo"));
+    if (!owningWindow() || voyage.isEmpty())
+        return nullptr;
+    return new YVVygPlanAnchorAdd(owningWindow(), owningWindow(), mode, key, voyage, m_planned, m_realStart);
+}
+
+namespace {
+
+const YVQFamilyJoin<YVVygPlanAnchorList> joinAnchorList(&YVVygPlanAnchorList::family);
+
+} // namespace

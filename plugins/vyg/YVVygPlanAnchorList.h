@@ -1,0 +1,30 @@
+#ifndef YVVYGPLANANCHORLIST_H
+#define YVVYGPLANANCHORLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The anchorages of the voyage chosen in the voyage list: the planned ones (record type "0", the
+// plan window) or the actual ones ("1", the trace window), with add, edit and delete in their
+// dialog, which checks the arrival against the voyage's real start.
+class YVVygPlanAnchorList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVVygPlanAnchorList(YVQAppWinBase *owner, QWidget *parent, bool planned);
+    static YVQRecordFamily family();
+
+    bool planned() const;
+
+public slots:
+    // The real start of the chosen voyage (empty while it has not started).
+    void changeByTime(const QString &realLeaveTime);
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    bool m_planned = true;
+    QString m_realStart;
+};
+
+#endif

@@ -1,0 +1,30 @@
+#ifndef YVVYGPLANITEMLIST_H
+#define YVVYGPLANITEMLIST_H
+
+#include "YVQWorkflowList.h"
+
+// The items planned for the voyage chosen in the voyage list: add, edit and delete in their
+// dialog; with `finishing` (the trace window) also "Finished" after a question. A finished item
+// ("100040") is neither edited, deleted nor finished again.
+class YVVygPlanItemList : public YVQWorkflowList
+{
+    Q_OBJECT
+public:
+    static const char *const Done;
+
+    YVVygPlanItemList(YVQAppWinBase *owner, QWidget *parent, bool finishing);
+    static YVQRecordFamily family();
+    static YVQWorkflow workflow(bool finishing);
+
+public slots:
+    void openEditWin() override;
+    void deleteBaseList() override;
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    bool finished();
+};
+
+#endif

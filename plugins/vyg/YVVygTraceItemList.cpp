@@ -1,0 +1,82 @@
+#include "YVVygTraceItemList.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVVygPlanItemList.h"
+#include "YVVygTraceItemAdd.h"
+
+#include "YVQListToolBar.h"
+
+#include "VygItemExecute.h"
+
+YVQRecordFamily YVVygTraceItemList::family()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("vyg");
+    f.rightsWindow = QStringLiteral("VYG_TRACE");
+    f.rightsPane = QStringLiteral("ITEMLIST");
+    f.record = [] {
+        return new VygItemExecute;
+    };
+    f.keyProperty = QStringLiteral("itemExecuteNo");
+    f.bound = {QStringLiteral("voyageNo"), QStringLiteral("itemPlanNo")};
+    f.columns = {YVQColumnSpec("itemExecuteName", QT_TRANSLATE_NOOP("YVVygTraceItemList", "Execute item name")).wide(140),
+                 YVQColumnSpec("itemExecuteNameEn", QT_TRANSLATE_NOOP("YVVygTraceItemList", "Item english name")).wide(140),
+                 YVQColumnSpec("executeDate", QT_TRANSLATE_NOOP("YVVygTraceItemList", "Execute Date")).wide(100),
+                 YVQColumnSpec("executeDesc", QT_TRANSLATE_NOOP("YVVygTraceItemList", "Execute Description")).wide(180)};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
+                 QStringLiteral("YVQSYSACTION_DEL"),     QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
+    f.upstreamParams = {QStringLiteral("itemPlanNo")};
+    f.listGet = {QStringLiteral("YVVygTraceItemList_GetItemList_itemPlanNo"), QStringLiteral("vygItemExecuteList")};
+    f.listDelete = {QStringLiteral("YVVygTraceItemList_DelItemList")};
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVVygTraceItemList", "Please select an item implement to edit.");
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVVygTraceItemList", "Please select an item implement to delete.");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygTraceItemList", "Are you sure to delete an item implement? ");
+    f.deleted = QT_TRANSLATE_NOOP("YVVygTraceItemList", "A trace item implement has been deleted successfully.");
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVVygTraceItemList::YVVygTraceItemList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("executions"), owner, parent, family())
+{
+    setObjectName(QStringLiteral("vygExecutionList"));
+    getToolbar()->setEnabled(false);
+}
+
+bool YVVygTraceItemList::readOnly() const
+{
+    return m_status == QLatin1String(YVVygPlanItemList::Done);
+}
+
+void YVVygTraceItemList::follow(const QVariantMap &params)
+{
+    QVariantMap item = params;
+    m_status = item.take(QStringLiteral("itemStatusCd")).toString();
+    YVQRecordListPane::follow(item);
+    if (readOnly())
+        getToolbar()->setEnabled(false);
+}
+
+void YVVygTraceItemList::getListReply(YVQReply *reply)
+{
+    YVQRecordListPane::getListReply(reply);
+    // A finished item's records are listed, and nothing more.
+    if (readOnly())
+        getToolbar()->setEnabled(false);
+}
+
+YVQRecordDialog *YVVygTraceItemList::createDialog(int mode, const QString &key)
+{
+    const QString item = listParam(QStringLiteral("itemPlanNo"));
+    if (!owningWindow() || item.isEmpty() || readOnly())
+        return nullptr;
+    return new YVVygTraceItemAdd(owningWindow(), owningWindow(), mode, key, listParam(QStringLiteral("voyageNo")), item);
+}
+
+namespace {
+
+const YVQFamilyJoin<YVVygTraceItemList> joinExecutions(&YVVygTraceItemList::family);
+
+} // namespace
