@@ -34,7 +34,7 @@ YVQPickerSpec YVVygAllInfoList::description(const QString &shipNo)
     YVQPickerSpec s;
     s.textContext = "YVVygAllInfoList";
     s.title = QT_TRANSLATE_NOOP("YVVygAllInfoList", "Voyage Information List");
-    s.size = QSize(460, 320);
+    s.size = QSize(540, 320);
     s.margin = 0;
     s.list = YVQPickerSpec::familyList(family(), QStringLiteral("vygTemplateList"));
     s.params = {{QStringLiteral("shipNo"), shipNo}};

@@ -147,7 +147,7 @@ YVQRecordFamily YVVygPlanInfoAdd::family()
                                  return form && planTimeOf(form, kPlanLeave) < planTimeOf(form, kPlanArrive);
                              })};
     f.resetFocus = QStringLiteral("voyageCd");
-    f.dialogSize = QSize(560, 320);
+    f.dialogSize = QSize(660, 320);
     return f;
 }
 

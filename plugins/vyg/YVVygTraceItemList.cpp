@@ -12,8 +12,10 @@ YVQRecordFamily YVVygTraceItemList::family()
 {
     YVQRecordFamily f;
     f.module = QStringLiteral("vyg");
-    f.rightsWindow = QStringLiteral("VYG_TRACE");
-    f.rightsPane = QStringLiteral("ITEMLIST");
+    // The records' right names carry the trace prefix of old, though only the item window shows
+    // them: "VYG_TRACE_ITEMLIST_ADD" ..., declared by that window.
+    f.rightsWindow = QStringLiteral("VYG");
+    f.rightsPane = QStringLiteral("TRACE_ITEMLIST");
     f.record = [] {
         return new VygItemExecute;
     };

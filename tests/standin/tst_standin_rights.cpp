@@ -34,6 +34,25 @@ const QMap<QString, QMap<QString, QString>> kEquipmentChanges = {
 // Work-order operations need the work order, ship or part they act on; these name demo records of
 // the demo company, in the order the routes run, so that each change is one the status allows.
 // The certificates' operations, each aimed at a demo record it may change.
+// The voyages' operations and moves, each aimed at a demo record it may change.
+const QMap<QString, QMap<QString, QString>> kVygParams = {
+    {"YVVygPlanInfoAdd_AddPlanInfo",
+     {{"TDto.shipNo", "S001"}, {"TDto.comPassgaeNo", "CP001"}, {"TDto.voyageName", "Rights probe"}}},
+    {"YVVygPlanInfoAdd_EditPlanInfo", {{"voyageNo", "VY003"}, {"memo", "Rights probe"}}},
+    {"YVVygPlanInfoList_DelPlanInfo", {{"voyageNo", "VY007"}}},
+    {"YVVygPlanInfoList_StartNavigation", {{"voyageNo", "VY003"}}},
+    {"YVVygPlanInfoList_filedNavigation", {{"voyageNo", "VY001"}}},
+    {"YVVygFinishEdit_EditRealInfo",
+     {{"voyageNo", "VY002"}, {"realArrivePort", "100001"}, {"realArriveTime", "2026-12-12 6:00:00"}}},
+    {"YVVygPrePareList_FinishedPrepare", {{"voyagePrepareNo", "VP003"}}},
+    {"YVVygPlanItemList_FinishedPlanItem", {{"itemPlanNo", "IP002"}}},
+    {"YVVygAssignmentWin_EditPersonOnShip", {{"eosNo", "EOS002"}, {"empNo", "E102"}, {"shipDutiesNo", "100002"}}},
+    {"YVVygTraceItemAdd_AddItem",
+     {{"TDto.itemPlanNo", "IP004"}, {"TDto.voyageNo", "VY006"}, {"TDto.itemExecuteName", "Rights probe"}}},
+    {"YVVygTraceItemAdd_EditItem", {{"itemExecuteNo", "IE002"}, {"executeDesc", "Rights probe"}}},
+    {"YVVygTraceItemList_DelItemList", {{"itemExecuteNo", "IE002"}}},
+};
+
 const QMap<QString, QMap<QString, QString>> kCrtParams = {
     {"YVCrtInfoAdd_EditCrt", {{"crtNo", "CRT005"}, {"crtCharge", "Capt. Test"}}},
     {"YVCrtInfoList_InvalidCrt", {{"crtNo", "CRT006"}}},
@@ -482,6 +501,8 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
         params = kCrtParams.value(service);
     } else if (kFinParams.contains(service)) {
         params = kFinParams.value(service);
+    } else if (kVygParams.contains(service)) {
+        params = kVygParams.value(service);
     } else if (kAuthUserParams.contains(service)) {
         params = kAuthUserParams.value(service);
     } else if (kPrtParams.contains(service)) {

@@ -132,6 +132,7 @@ private slots:
     void takeOverAnotherVoyage();
     void planTabsKeepTheVoyage();
     void crewAssignment();
+    void personPickerGoesWithTheForm();
     void anchorageChecks_data();
     void anchorageChecks();
     void traceFinishesAStartedVoyage();
@@ -158,6 +159,9 @@ private:
 void TstVyg::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
+#ifdef YV_PSN_PLUGIN
+    m_env.addPlugin(QStringLiteral(YV_PSN_PLUGIN));
+#endif
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
@@ -544,6 +548,31 @@ void TstVyg::crewAssignment()
     QCOMPARE(value(form, QStringLiteral("planUpDate")), QStringLiteral("2027-01-03"));
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     form->close();
+}
+
+void TstVyg::personPickerGoesWithTheForm()
+{
+#ifndef YV_PSN_PLUGIN
+    QSKIP("The crew plug-in is not built.");
+#else
+    YVQRecordListPane *list = voyages(m_plan);
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("VY003")), YVTestWaitMs);
+    m_plan->findChild<YVQAction *>(QStringLiteral("VYG_PLAN_LIST_ASSIGN"))->trigger();
+    QPointer<YVQRecordDialog> form;
+    QTRY_VERIFY_WITH_TIMEOUT((form = m_plan->findChild<YVQRecordDialog *>(QStringLiteral("YVVygAssignmentWin"))),
+                             YVTestWaitMs);
+    // The crew plug-in's picker belongs to the form that borrowed it, and goes when the form goes.
+    form->findChild<QAbstractButton *>(QStringLiteral("selectPerson"))->click();
+    QPointer<QWidget> picker = form->pickWindow(QStringLiteral("empName"));
+    QVERIFY(picker);
+    QCOMPARE(picker->windowTitle(), QStringLiteral("Select Person"));
+    QVERIFY(form->childWins().contains(qobject_cast<YVQAppWinBase *>(picker.data())));
+    QVERIFY(!m_plan->childWins().contains(qobject_cast<YVQAppWinBase *>(picker.data())));
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    form->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!picker, YVTestWaitMs);
+#endif
 }
 
 void TstVyg::anchorageChecks_data()
