@@ -21,8 +21,7 @@ QString treeOf(const QString &table)
     if (table == QLatin1String("equ_component") || table == QLatin1String("equ_pms"))
         return QStringLiteral("equ_industry_std");
     if (table == QLatin1String("prt_apply_sheet") || table == QLatin1String("prt_send_sheet") ||
-        table == QLatin1String("whs_warehouse"))
-    if (table == QLatin1String("prt_apply_sheet") || table == QLatin1String("mtr_apply_sheet"))
+        table == QLatin1String("mtr_apply_sheet") || table == QLatin1String("whs_warehouse"))
         return QStringLiteral("org_info");
     return {};
 }
