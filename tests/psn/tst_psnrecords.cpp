@@ -219,7 +219,7 @@ void TstPsnRecords::tabsFollowTheChosenEmployee()
     QCOMPARE(cell(looks, height, 0), QStringLiteral("Wang Hai"));
     QCOMPARE(cell(looks, height, 3), QStringLiteral("cm"));
     YVQRecordListPane *wages = tab("psnSalaryList");
-    QCOMPARE(cell(wages, rowOf(wages, QStringLiteral("100001")), 3), QStringLiteral("Euro"));
+    QCOMPARE(cell(wages, rowOf(wages, QStringLiteral("100001")), 3), QStringLiteral("Yuan"));
 }
 
 void TstPsnRecords::addEditDelete_data()

@@ -624,6 +624,7 @@ void TestStandinSettings::unitsOfTypesBindEachCode()
 {
     QFETCH(Params, params);
     QFETCH(QStringList, units);
+    const qsizetype unitsBefore = m_server->records("cmn_unit").size();
     const Answer a = post("equ", "YVEquJobAdd_GetUnit", "cmnUnitList", params);
     QCOMPARE(a.status, QStringLiteral("success"));
     if (params.isEmpty()) {
@@ -631,7 +632,7 @@ void TestStandinSettings::unitsOfTypesBindEachCode()
         return;
     }
     QCOMPARE(a.column("unitNo"), units);
-    QCOMPARE(m_server->records("cmn_unit").size(), 20); // nothing was changed on the way
+    QCOMPARE(m_server->records("cmn_unit").size(), unitsBefore); // nothing was changed on the way
 }
 
 void TestStandinSettings::demoRecordsOtherModulesRead_data()
