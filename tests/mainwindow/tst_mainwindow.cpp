@@ -749,17 +749,17 @@ void TstMainWindow::changeOfUserRebuildsMenusAndLists()
     QTreeWidget *tree = main->findChild<QTreeWidget *>();
     QCOMPARE(tree->topLevelItem(0)->childCount(), bar.size() - 3);
 
-    // The officer's menu grants the equipment, work-order, parts, materials and certificate
-    // windows: only their lists are shown, and only shown lists are asked for.
+    // The officer's menu grants some windows of each module: only their lists are shown, and only
+    // shown lists are asked for.
     QStringList titles;
     for (int i = 0; i < groupTabs()->count(); ++i)
         titles << groupTabs()->tabText(i);
     QCOMPARE(titles, QStringList({"Work Order Sheet", "Alarm", "Apply Sheet", "Pending Approve Item"}));
-    QCOMPARE(toolBox("Alarm")->count(), 4);
-    QCOMPARE(toolBox("Apply Sheet")->count(), 2);
-    QCOMPARE(toolBox("Pending Approve Item")->count(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(loggedCount("request got reply."), 9, YVTestWaitMs);
-    QCOMPARE(loggedCount("YVTivGetMyAlarm_GetWhsStockAlarm request"), 0);
+    QCOMPARE(toolBox("Alarm")->count(), 5);
+    QCOMPARE(toolBox("Apply Sheet")->count(), 3);
+    QCOMPARE(toolBox("Pending Approve Item")->count(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(loggedCount("request got reply."), 12, YVTestWaitMs);
+    QCOMPARE(loggedCount("YVTivGetMyAps_GetMyPsnApprove request"), 0);
     QCOMPARE(loggedCount("YVTivGetMyAps_GetMyBillApprove request"), 0);
     QCOMPARE(loggedCount("YVTivGetMyAps_GetMyPrtApprove request has been sent."), 1);
 }
@@ -781,7 +781,7 @@ void TstMainWindow::grownListGivesNotice()
     main->statusBar()->clearMessage();
     messages().clear();
     refresh->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(loggedCount("request got reply."), 9, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(loggedCount("request got reply."), 12, YVTestWaitMs);
     QVERIFY2(main->statusBar()->currentMessage().isEmpty(), qPrintable(main->statusBar()->currentMessage()));
 
     QCOMPARE(post("YVTestWos_Add", "wosWorkOrderList",

@@ -125,7 +125,7 @@ void TstWorkStation::changeOfUserInNarrowChineseDock()
     QApplication::processEvents();
     QToolBox *pending = main->findChild<QToolBox *>("Pending Approve Item");
     QVERIFY(pending);
-    QCOMPARE(pending->count(), 2);
+    QCOMPARE(pending->count(), 3);
     QVERIFY(pending->itemText(0).startsWith(QCoreApplication::translate("YVQWorkStation", "Part Approve")));
     QVERIFY(pending->itemText(0) != QLatin1String("Part Approve (0)"));
     // Laid out at the narrow width without the page being widened beyond its tool box.
