@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <utility>
 
 class QWidget;
 class YVQAppWinBase;
@@ -197,10 +198,10 @@ struct YVQFieldPicker
         p.request = request;
         return p;
     }
-    static YVQFieldPicker window(const std::function<YVQPickerWin *(YVQRecordDialog *)> &make)
+    static YVQFieldPicker window(std::function<YVQPickerWin *(YVQRecordDialog *)> make)
     {
         YVQFieldPicker p;
-        p.makeWindow = make;
+        p.makeWindow = std::move(make);
         return p;
     }
     static YVQFieldPicker lent(const QString &appKey, const QString &newCommand)

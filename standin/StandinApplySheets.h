@@ -1,0 +1,33 @@
+#ifndef STANDINAPPLYSHEETS_H
+#define STANDINAPPLYSHEETS_H
+
+#include <QString>
+#include <QStringList>
+
+class StandinOperations;
+
+// Application sheets of spare parts and of materials beyond what declared routes say: a sheet is
+// added with its author and time, deleted with its lines only while new, copied whole, submitted
+// only with lines; its lines change only while the sheet's status lets the caller's window change
+// them. The two modules differ only in their tables, rights, item and texts.
+namespace StandinApplySheets {
+struct Kind
+{
+    QString module;      // "prt": operations "prt.addApply", ...
+    QString errorPrefix; // "tiv-prt-"
+    QString sheets, lines, history;
+    QString codePrefix;        // of a copy's code: "P-APS-"
+    QString applyLinesRight;   // "PRT_APPLY_DETAILLIST_" + ADD, EDIT or DEL
+    QString approveLinesRight; // the same in the approval window
+    QString itemColumn;        // the part or material a line names, "prtNo"
+    QString itemTable;         // where it must be the company's
+    QString itemRefusal;       // error code and message when it is not
+    QString itemMessage;
+    QStringList lineFields; // the line fields a client writes
+    QString quantityMessage;
+    QString noLinesMessage;
+};
+void registerOperations(StandinOperations &operations, const Kind &kind);
+} // namespace StandinApplySheets
+
+#endif
