@@ -13,8 +13,8 @@
 
 namespace {
 
-const QStringList kKinds = {"list", "get", "add", "edit", "delete", "set", "upload", "custom", "transition",
-                                   "page"};
+const QStringList kKinds = {"list", "get",    "add",    "edit",       "delete",
+                            "set",  "upload", "custom", "transition", "page"};
 
 QStringList stringList(const QJsonValue &v)
 {
@@ -338,6 +338,15 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     return true;
 }
 
+// Most actions of a pane are named "<window>_<pane>_<action>"; a pane shown by several windows, or
+// whose actions were named apart from its window, gives its own prefix.
+static QString paneActionPrefix(const QJsonObject &pane)
+{
+    const QString window = pane.value("window").toString();
+    const QString name = pane.value("pane").toString();
+    return pane.value("prefix").toString(name.isEmpty() ? window : window + QLatin1Char('_') + name);
+}
+
 bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, const QString &origin,
                                const QJsonObject *pane, QString *error)
 {
@@ -402,8 +411,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
             if (!stringList(pane->value("actions")).contains(action))
                 return fail(error,
                             where + QStringLiteral(" names action %1 that its pane lacks").arg(action));
-            r.rights << pane->value("window").toString() + QLatin1Char('_') + pane->value("pane").toString() +
-                            QLatin1Char('_') + action;
+            r.rights << paneActionPrefix(*pane) + QLatin1Char('_') + action;
         }
         if (r.rights.isEmpty() && !r.isPublic)
             r.rights << pane->value("window").toString();
@@ -446,17 +454,23 @@ bool StandinModules::loadPane(const QJsonObject &pane, const QString &module, co
 {
     const QString window = pane.value("window").toString();
     const QString name = pane.value("pane").toString();
-    const QString where = QStringLiteral("%1: pane %2 of %3").arg(origin, name, window);
+    const QString prefix = paneActionPrefix(pane);
+    const QString where = QStringLiteral("%1: pane %2 of %3").arg(origin, prefix, window);
     if (!knownKeys(pane,
-                   {"window", "pane", "actions", "grants", "group", "table", "session", "routes", "comment"},
+                   {"window", "pane", "prefix", "actions", "grants", "group", "table", "session", "routes",
+                    "comment"},
                    where, error))
         return false;
-    if (window.isEmpty() || name.isEmpty())
-        return fail(error, QStringLiteral("%1: a pane needs a \"window\" and a \"pane\"").arg(origin));
+    if (window.isEmpty() || prefix.isEmpty())
+        return fail(error,
+                    QStringLiteral("%1: a pane needs a \"window\" and a \"pane\" or \"prefix\"").arg(origin));
     const QStringList actions = stringList(pane.value("actions"));
+    auto named = [&](const QString &a) {
+        return prefix + QLatin1Char('_') + a;
+    };
     QStringList names;
     for (const QString &a : actions)
-        names << window + QLatin1Char('_') + name + QLatin1Char('_') + a;
+        names << named(a);
     addWindowActions(window, names);
     m_grants.append({module, administratorRole(), names});
     const QJsonObject grants = pane.value("grants").toObject();
@@ -465,7 +479,7 @@ bool StandinModules::loadPane(const QJsonObject &pane, const QString &module, co
         for (const QString &a : stringList(it.value())) {
             if (!actions.contains(a))
                 return fail(error, where + QStringLiteral(" grants action %1 that it lacks").arg(a));
-            granted << window + QLatin1Char('_') + name + QLatin1Char('_') + a;
+            granted << named(a);
         }
         m_grants.append({module, it.key(), granted});
     }

@@ -1051,7 +1051,9 @@ void TestStandin::demoRowsReachAnExistingStore()
                      "grants": {"R_OFFICER": [GRANTS]}, "group": "tst", "table": "tst_seed",
                      "session": {"companyNo": "companyNo"},
                      "routes": [{"service": "YVTstSeed_Edit", "kind": "edit", "action": "EDIT"},
-                                {"service": "YVTstSeed_Del", "kind": "delete", "action": "DEL"}]}],
+                                {"service": "YVTstSeed_Del", "kind": "delete", "action": "DEL"}]},
+                    {"window": "TST_SEED", "prefix": "TST_SHARED", "actions": ["VIEW"],
+                     "grants": {"R_OFFICER": ["VIEW"]}}],
           "rows": {"tst_seed": [{"seedNo": "SD1", "seedName": "One", "companyNo": "C001"},
                                 {"seedNo": "SD2", "seedName": "Two", "companyNo": "C001"}MORE]}})";
         json.replace("GRANTS", grown ? R"("EDIT", "DEL")" : R"("EDIT")");
@@ -1072,7 +1074,8 @@ void TestStandin::demoRowsReachAnExistingStore()
 
     QVERIFY(writeModule(false));
     QVERIFY(restart());
-    QCOMPARE(officerActions(), QStringList{"TST_SEED_LIST_EDIT"});
+    // A pane with a prefix of its own names its actions after it.
+    QCOMPARE(officerActions(), (QStringList{"TST_SEED_LIST_EDIT", "TST_SHARED_VIEW"}));
     // The users change the demo rows: one edited, one deleted.
     QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
     QCOMPARE(post("tst", "YVTstSeed_Edit", QString(), {{"seedNo", "SD1"}, {"seedName", "Edited"}}).status,
@@ -1102,7 +1105,7 @@ void TestStandin::demoRowsReachAnExistingStore()
     }
     QCOMPARE(newGrants, 1);
     QVERIFY(after == before);
-    QCOMPARE(officerActions(), (QStringList{"TST_SEED_LIST_EDIT", "TST_SEED_LIST_DEL"}));
+    QCOMPARE(officerActions(), (QStringList{"TST_SEED_LIST_EDIT", "TST_SEED_LIST_DEL", "TST_SHARED_VIEW"}));
 }
 
 void TestStandin::tableColumnsComeFromTheRecord()
