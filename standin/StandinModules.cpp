@@ -465,7 +465,7 @@ bool StandinModules::loadPane(const QJsonObject &pane, const QString &module, co
         return fail(error,
                     QStringLiteral("%1: a pane needs a \"window\" and a \"pane\" or \"prefix\"").arg(origin));
     const QStringList actions = stringList(pane.value("actions"));
-    auto named = [&](const QString &a) {
+    auto named = [&prefix](const QString &a) -> QString {
         return prefix + QLatin1Char('_') + a;
     };
     QStringList names;

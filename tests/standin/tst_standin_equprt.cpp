@@ -192,14 +192,18 @@ void TestStandinEquPrt::treesHaveOneRoot_data()
     QTest::addColumn<QString>("route");
     QTest::addColumn<QString>("listKey");
     QTest::addColumn<Params>("params");
-    QTest::newRow("ship S001 codes") << "equ/YVEquCwbtTree_GetNoStandardTreeList" << "equIndustryStdList"
-                                     << Params{{"shipNo", "S001"}};
-    QTest::newRow("ship S002 codes") << "equ/YVEquCwbtTree_GetNoStandardTreeList" << "equIndustryStdList"
-                                     << Params{{"shipNo", "S002"}};
-    QTest::newRow("standard codes") << "equ/YVEquCwbtTree_GetStandardTreeList" << "equIndustryStdList" << Params{};
-    QTest::newRow("template codes") << "equ/YVEquPmsTree_GetPmsTree" << "equIndustryStdList" << Params{};
-    QTest::newRow("part types") << "prt/YVPrtTypeList_GetPrtTypeList" << "prtTypeList" << Params{};
-    QTest::newRow("organisation") << "prt/YVPrtStdTree_GetTreeList" << "orgInfoList" << Params{};
+    QTest::newRow("ship S001 codes") << "equ/YVEquCwbtTree_GetNoStandardTreeList"
+                                     << "equIndustryStdList" << Params{{"shipNo", "S001"}};
+    QTest::newRow("ship S002 codes") << "equ/YVEquCwbtTree_GetNoStandardTreeList"
+                                     << "equIndustryStdList" << Params{{"shipNo", "S002"}};
+    QTest::newRow("standard codes") << "equ/YVEquCwbtTree_GetStandardTreeList"
+                                    << "equIndustryStdList" << Params{};
+    QTest::newRow("template codes") << "equ/YVEquPmsTree_GetPmsTree"
+                                    << "equIndustryStdList" << Params{};
+    QTest::newRow("part types") << "prt/YVPrtTypeList_GetPrtTypeList"
+                                << "prtTypeList" << Params{};
+    QTest::newRow("organisation") << "prt/YVPrtStdTree_GetTreeList"
+                                  << "orgInfoList" << Params{};
 }
 
 void TestStandinEquPrt::treesHaveOneRoot()
@@ -247,19 +251,23 @@ void TestStandinEquPrt::listsUnderANode_data()
     QTest::addColumn<Params>("params");
     QTest::addColumn<QStringList>("expected");
     const QString equ = "equ/YVEquInfoList_GetInfoList";
-    QTest::newRow("machinery alone") << equ << "equListCwbtFindList" << "compNo"
-                                     << Params{{"shipNo", "S001"}, {"stdNo", "310200"}, {"queryType", "0"}} << QStringList{};
-    QTest::newRow("machinery and below") << equ << "equListCwbtFindList" << "compNo"
-                                         << Params{{"shipNo", "S001"}, {"stdNo", "310200"}, {"queryType", "1"}}
-                                         << QStringList{"100001", "100002", "100003"};
-    QTest::newRow("main engine alone") << equ << "equListCwbtFindList" << "compNo"
-                                       << Params{{"shipNo", "S001"}, {"stdNo", "310210"}, {"queryType", "0"}}
-                                       << QStringList{"100001"};
-    QTest::newRow("no ship") << equ << "equListCwbtFindList" << "compNo"
-                             << Params{{"stdNo", "310200"}, {"queryType", "1"}} << QStringList{};
-    QTest::newRow("other ship's node") << equ << "equListCwbtFindList" << "compNo"
-                                       << Params{{"shipNo", "S002"}, {"stdNo", "310200"}, {"queryType", "1"}}
-                                       << QStringList{};
+    QTest::newRow("machinery alone") << equ << "equListCwbtFindList"
+                                     << "compNo"
+                                     << Params{{"shipNo", "S001"}, {"stdNo", "310200"}, {"queryType", "0"}}
+                                     << QStringList{};
+    QTest::newRow("machinery and below")
+        << equ << "equListCwbtFindList"
+        << "compNo" << Params{{"shipNo", "S001"}, {"stdNo", "310200"}, {"queryType", "1"}}
+        << QStringList{"100001", "100002", "100003"};
+    QTest::newRow("main engine alone")
+        << equ << "equListCwbtFindList"
+        << "compNo" << Params{{"shipNo", "S001"}, {"stdNo", "310210"}, {"queryType", "0"}}
+        << QStringList{"100001"};
+    QTest::newRow("no ship") << equ << "equListCwbtFindList"
+                             << "compNo" << Params{{"stdNo", "310200"}, {"queryType", "1"}} << QStringList{};
+    QTest::newRow("other ship's node")
+        << equ << "equListCwbtFindList"
+        << "compNo" << Params{{"shipNo", "S002"}, {"stdNo", "310200"}, {"queryType", "1"}} << QStringList{};
     // Under the standard tree, each ship's equipment of the same codes.
     QTest::newRow("standard main engine alone")
         << equ << "equListCwbtFindList"
@@ -274,28 +282,36 @@ void TestStandinEquPrt::listsUnderANode_data()
         << "compNo" << Params{{"shipNo", "S001"}, {"stdNo", "300000"}, {"queryType", "1"}}
         << QStringList{"100001", "100002", "100003", "100004"};
     const QString prt = "prt/YVPrtInfoList_GetPrtInfoList";
-    QTest::newRow("mechanical and below") << prt << "prtFindPrtListList" << "prtNo"
-                                          << Params{{"stdNo", "100001"}, {"queryType", "1"}}
+    QTest::newRow("mechanical and below") << prt << "prtFindPrtListList"
+                                          << "prtNo" << Params{{"stdNo", "100001"}, {"queryType", "1"}}
                                           << QStringList{"100001", "100002", "100003"};
-    QTest::newRow("mechanical alone") << prt << "prtFindPrtListList" << "prtNo"
-                                      << Params{{"stdNo", "100001"}, {"queryType", "0"}} << QStringList{};
-    QTest::newRow("second page") << prt << "prtFindPrtListList" << "prtNo"
-                                 << Params{{"stdNo", "100000"}, {"queryType", "1"}, {"pageSize", "2"}, {"curPage", "2"}}
-                                 << QStringList{"100003", "100004"};
+    QTest::newRow("mechanical alone")
+        << prt << "prtFindPrtListList"
+        << "prtNo" << Params{{"stdNo", "100001"}, {"queryType", "0"}} << QStringList{};
+    QTest::newRow("second page")
+        << prt << "prtFindPrtListList"
+        << "prtNo" << Params{{"stdNo", "100000"}, {"queryType", "1"}, {"pageSize", "2"}, {"curPage", "2"}}
+        << QStringList{"100003", "100004"};
     const QString pms = "equ/YVEquPmsList_GetPmsList";
-    QTest::newRow("templates of the root") << pms << "equPmsInfoList" << "pmsCd"
-                                           << Params{{"stdNo", "300000"}, {"queryType", "1"}}
+    QTest::newRow("templates of the root") << pms << "equPmsInfoList"
+                                           << "pmsCd" << Params{{"stdNo", "300000"}, {"queryType", "1"}}
                                            << QStringList{"PMS001", "PMS002", "PMS003", "PMS101", "PMS102"};
-    QTest::newRow("templates of a node") << pms << "equPmsInfoList" << "pmsCd"
-                                         << Params{{"stdNo", "300200"}, {"queryType", "1"}} << QStringList{"PMS101"};
+    QTest::newRow("templates of a node")
+        << pms << "equPmsInfoList"
+        << "pmsCd" << Params{{"stdNo", "300200"}, {"queryType", "1"}} << QStringList{"PMS101"};
     // Lists of one equipment or counter list nothing without it, not every one's.
-    QTest::newRow("jobs of no equipment") << "equ/YVEquJobList_GetJobList" << "equJobDetailInfoList" << "jobNo"
-                                          << Params{} << QStringList{};
-    QTest::newRow("jobs of an equipment") << "equ/YVEquJobList_GetJobList" << "equJobDetailInfoList" << "jobNo"
-                                          << Params{{"compNo", "100001"}} << QStringList{"100001", "100002"};
-    QTest::newRow("sums of no counter") << "equ/YVEquCounterTimeSumList_GetTimeSumList" << "equWorkCounterLogList"
+    QTest::newRow("jobs of no equipment") << "equ/YVEquJobList_GetJobList"
+                                          << "equJobDetailInfoList"
+                                          << "jobNo" << Params{} << QStringList{};
+    QTest::newRow("jobs of an equipment")
+        << "equ/YVEquJobList_GetJobList"
+        << "equJobDetailInfoList"
+        << "jobNo" << Params{{"compNo", "100001"}} << QStringList{"100001", "100002"};
+    QTest::newRow("sums of no counter") << "equ/YVEquCounterTimeSumList_GetTimeSumList"
+                                        << "equWorkCounterLogList"
                                         << "wclNo" << Params{{"wclEndDateAod", "DESC"}} << QStringList{};
-    QTest::newRow("ship tree without ship") << "equ/YVEquCwbtTree_GetNoStandardTreeList" << "equIndustryStdList"
+    QTest::newRow("ship tree without ship") << "equ/YVEquCwbtTree_GetNoStandardTreeList"
+                                            << "equIndustryStdList"
                                             << "stdNo" << Params{} << QStringList{};
 }
 
@@ -316,8 +332,12 @@ void TestStandinEquPrt::listsUnderANode()
 void TestStandinEquPrt::jobEditTakesTheStartDateUnderItsWireName()
 {
     const Answer edited = post("equ/YVEquJobAdd_EditJob", QString(),
-                               {{"jobNo", "100003"}, {"jobName", "Generator lube oil change"}, {"jobCycle", "750"},
-                                {"TDto.jobStartDate", "2027-01-15"}, {"compNo", "100003"}, {"shipNo", "S001"}});
+                               {{"jobNo", "100003"},
+                                {"jobName", "Generator lube oil change"},
+                                {"jobCycle", "750"},
+                                {"TDto.jobStartDate", "2027-01-15"},
+                                {"compNo", "100003"},
+                                {"shipNo", "S001"}});
     QVERIFY(edited.ok());
     const QVariantMap job = m_server->record("equ_job", "100003");
     QCOMPARE(job.value("jobStartDate").toString(), QStringLiteral("2027-01-15"));
@@ -336,7 +356,8 @@ void TestStandinEquPrt::deletedEquipmentTakesWhatHangsOnIt()
     QVERIFY(m_server->record("equ_comp_bp", "100001").isEmpty());
     QVERIFY(!m_server->record("cmn_blueprint", "100001").isEmpty()); // the drawing stays
     QVERIFY(!m_server->record("equ_job", "100003").isEmpty());       // other equipment's job stays
-    QCOMPARE(post("equ/YVEquInfoList_DelInfoList", QString(), {{"compNo", "100001"}}).status, QStringLiteral("failed"));
+    QCOMPARE(post("equ/YVEquInfoList_DelInfoList", QString(), {{"compNo", "100001"}}).status,
+             QStringLiteral("failed"));
 }
 
 void TestStandinEquPrt::counterTimeSumsAreTotalledByTheServer()
@@ -345,21 +366,29 @@ void TestStandinEquPrt::counterTimeSumsAreTotalledByTheServer()
         return post("equ/YVEquCounterList_GetCounterList", "equCompCtgList", {{"compNo", "100003"}});
     };
     QVERIFY(counter().list().isEmpty());
-    QVERIFY(post("equ/YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100002"}}).ok());
+    QVERIFY(
+        post("equ/YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100002"}}).ok());
     QCOMPARE(counter().column("ctgName"), QStringList{"Generators"});
     // One counter per equipment.
-    QCOMPARE(post("equ/YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100001"}}).status,
-             QStringLiteral("failed"));
+    QCOMPARE(
+        post("equ/YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100001"}}).status,
+        QStringLiteral("failed"));
 
     // The client's total is ignored: the server sums.
     QVERIFY(post("equ/YVEquCounterTimeSumAdd_AddData", QString(),
-                 {{"ctgNo", "100002"}, {"wclStartDate", "2025-01-01 00:00:00"}, {"wclEndDate", "2026-02-21 16:00:00"},
-                  {"wclValue", "10000"}, {"wclSumValue", "1e+04"}})
+                 {{"ctgNo", "100002"},
+                  {"wclStartDate", "2025-01-01 00:00:00"},
+                  {"wclEndDate", "2026-02-21 16:00:00"},
+                  {"wclValue", "10000"},
+                  {"wclSumValue", "1e+04"}})
                 .ok());
     QCOMPARE(counter().record().value("wclSumValue").toString(), QStringLiteral("10000"));
     QVERIFY(post("equ/YVEquCounterTimeSumAdd_AddData", QString(),
-                 {{"ctgNo", "100002"}, {"wclStartDate", "2026-2-21 16:00"}, {"wclEndDate", "2026-2-21 16:30"},
-                  {"wclValue", "0.5"}, {"wclSumValue", "10000"}})
+                 {{"ctgNo", "100002"},
+                  {"wclStartDate", "2026-2-21 16:00"},
+                  {"wclEndDate", "2026-2-21 16:30"},
+                  {"wclValue", "0.5"},
+                  {"wclSumValue", "10000"}})
                 .ok());
     const QVariantMap figures = counter().record();
     QCOMPARE(figures.value("wclSumValue").toString(), QStringLiteral("10000.5"));
@@ -377,20 +406,25 @@ void TestStandinEquPrt::counterTimeSumsAreTotalledByTheServer()
 
     QVERIFY(post("equ/YVEquCounterTimeSumList_DeleteTimeSum", QString(), {{"wclNo", newest}}).ok());
     QCOMPARE(counter().record().value("wclSumValue").toString(), QStringLiteral("10000"));
-    QVERIFY(post("equ/YVEquCounterList_DeleteCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100002"}}).ok());
+    QVERIFY(post("equ/YVEquCounterList_DeleteCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100002"}})
+                .ok());
     QVERIFY(counter().list().isEmpty());
-    QCOMPARE(post("equ/YVEquCounterList_DeleteCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100002"}}).status,
+    QCOMPARE(post("equ/YVEquCounterList_DeleteCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100002"}})
+                 .status,
              QStringLiteral("failed"));
     // A counter of another ship is not offered to this equipment.
-    QCOMPARE(post("equ/YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100004"}}).status,
-             QStringLiteral("failed"));
+    QCOMPARE(
+        post("equ/YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100004"}}).status,
+        QStringLiteral("failed"));
 }
 
 void TestStandinEquPrt::timeSumEntriesAreChecked_data()
 {
     QTest::addColumn<Params>("params");
-    const Params good{{"ctgNo", "100001"}, {"wclStartDate", "2026-12-01 00:00:00"},
-                      {"wclEndDate", "2026-12-02 00:00:00"}, {"wclValue", "24"}};
+    const Params good{{"ctgNo", "100001"},
+                      {"wclStartDate", "2026-12-01 00:00:00"},
+                      {"wclEndDate", "2026-12-02 00:00:00"},
+                      {"wclValue", "24"}};
     auto with = [&](const QString &k, const QString &v) {
         Params p = good;
         p.insert(k, v);
@@ -435,37 +469,51 @@ void TestStandinEquPrt::drawingUploadedDownloadedAndLinked()
     QCOMPARE(download(attachPath), content);
 
     const int drawings = m_server->records("cmn_blueprint").size();
-    for (const QString &bad : {QStringLiteral("0000000000000000000d9999/none.png"), QStringLiteral("../standin.sqlite"),
-                               QStringLiteral("")}) {
+    for (const QString &bad : {QStringLiteral("0000000000000000000d9999/none.png"),
+                               QStringLiteral("../standin.sqlite"), QStringLiteral("")}) {
         const Answer refused = post("equ/YVEquBlueprintAdd_InsertBlueprint", "equAddCompBp",
-                                    {{"TDto.compNo", "100003"}, {"TDto.blueprintPath", bad},
-                                     {"TDto.blueprintName", "Pump"}, {"TDto.bluetypeCd", "100001"}});
+                                    {{"TDto.compNo", "100003"},
+                                     {"TDto.blueprintPath", bad},
+                                     {"TDto.blueprintName", "Pump"},
+                                     {"TDto.bluetypeCd", "100001"}});
         QCOMPARE(refused.status, QStringLiteral("failed"));
     }
     QCOMPARE(m_server->records("cmn_blueprint").size(), drawings);
 
     const Answer inserted = post("equ/YVEquBlueprintAdd_InsertBlueprint", "equAddCompBp",
-                                 {{"TDto.compNo", "100003"}, {"TDto.blueprintPath", attachPath},
-                                  {"TDto.blueprintName", "Pump section"}, {"TDto.blueprintNameEn", "Pump section"},
-                                  {"TDto.blueprintCd", "BP-602-01"}, {"TDto.memo", ""}, {"TDto.bluetypeCd", "100001"}});
+                                 {{"TDto.compNo", "100003"},
+                                  {"TDto.blueprintPath", attachPath},
+                                  {"TDto.blueprintName", "Pump section"},
+                                  {"TDto.blueprintNameEn", "Pump section"},
+                                  {"TDto.blueprintCd", "BP-602-01"},
+                                  {"TDto.memo", ""},
+                                  {"TDto.bluetypeCd", "100001"}});
     QVERIFY2(inserted.ok(), qPrintable(inserted.message));
     const QString cbpNo = inserted.record().value("cbpNo").toString();
     const QString blueprintNo = inserted.record().value("blueprintNo").toString();
     QVERIFY(!cbpNo.isEmpty());
-    const Answer linked = post("equ/YVEquBlueprintList_GetBlueList", "equCompBpInfoList", {{"compNo", "100003"}});
+    const Answer linked =
+        post("equ/YVEquBlueprintList_GetBlueList", "equCompBpInfoList", {{"compNo", "100003"}});
     QCOMPARE(linked.column("blueprintName"), QStringList{"Pump section"});
     const QVariantMap drawing =
-        post("equ/YVEquBlueprintPreview_GetBlueprintPath", "cmnBlueprintList", {{"blueprintNo", blueprintNo}}).record();
+        post("equ/YVEquBlueprintPreview_GetBlueprintPath", "cmnBlueprintList", {{"blueprintNo", blueprintNo}})
+            .record();
     QCOMPARE(download(drawing.value("blueprintPath").toString()), content);
 
     // An existing drawing is linked once.
     const Params pick{{"TDto.blueprintNo", "100001"}, {"TDto.compNo", "100003"}};
     QVERIFY(post("equ/YVEquBlueprintAdd_SelectBlueprint", "equCompBlueprint", pick).ok());
-    QCOMPARE(post("equ/YVEquBlueprintAdd_SelectBlueprint", "equCompBlueprint", pick).status, QStringLiteral("failed"));
-    QCOMPARE(post("equ/YVEquBlueprintList_GetBlueList", "equCompBpInfoList", {{"compNo", "100003"}}).list().size(), 2);
+    QCOMPARE(post("equ/YVEquBlueprintAdd_SelectBlueprint", "equCompBlueprint", pick).status,
+             QStringLiteral("failed"));
+    QCOMPARE(
+        post("equ/YVEquBlueprintList_GetBlueList", "equCompBpInfoList", {{"compNo", "100003"}}).list().size(),
+        2);
 
-    QVERIFY(post("equ/YVEquBlueprintAdd_EditBlueprint", QString(), {{"blueprintNo", blueprintNo}, {"blueprintName", "Pump, section A-A"}}).ok());
-    QCOMPARE(m_server->record("cmn_blueprint", blueprintNo).value("blueprintName").toString(), QStringLiteral("Pump, section A-A"));
+    QVERIFY(post("equ/YVEquBlueprintAdd_EditBlueprint", QString(),
+                 {{"blueprintNo", blueprintNo}, {"blueprintName", "Pump, section A-A"}})
+                .ok());
+    QCOMPARE(m_server->record("cmn_blueprint", blueprintNo).value("blueprintName").toString(),
+             QStringLiteral("Pump, section A-A"));
     QVERIFY(post("equ/YVEquBlueprintList_DelBlueprint", QString(), {{"cbpNo", cbpNo}}).ok());
     QVERIFY(m_server->record("equ_comp_bp", cbpNo).isEmpty());
     QVERIFY(!m_server->record("cmn_blueprint", blueprintNo).isEmpty());
@@ -474,7 +522,8 @@ void TestStandinEquPrt::drawingUploadedDownloadedAndLinked()
 void TestStandinEquPrt::demoPicturesAreImages()
 {
     const QVariantMap drawing =
-        post("equ/YVEquBlueprintPreview_GetBlueprintPath", "cmnBlueprintList", {{"blueprintNo", "100001"}}).record();
+        post("equ/YVEquBlueprintPreview_GetBlueprintPath", "cmnBlueprintList", {{"blueprintNo", "100001"}})
+            .record();
     const QImage picture = QImage::fromData(download(drawing.value("blueprintPath").toString()));
     QCOMPARE(picture.size(), QSize(96, 64));
     const QVariantMap part =
@@ -506,13 +555,15 @@ void TestStandinEquPrt::everyRouteNamesADeclaredRight()
         for (const QJsonValue &w : windows)
             for (const QJsonValue &a : w.toArray())
                 actions << a.toString();
-        // Windows not built yet declare their panes' actions in the pane short form.
+        // Panes in the short form name their actions after their prefix, or window and pane.
         for (const QJsonValue &p : module.value("panes").toArray()) {
             const QJsonObject pane = p.toObject();
-            windows.insert(pane.value("window").toString(), QJsonArray());
+            const QString window = pane.value("window").toString();
+            windows.insert(window, QJsonArray());
+            const QString prefix = pane.value("prefix").toString(
+                pane.contains("pane") ? window + "_" + pane.value("pane").toString() : window);
             for (const QJsonValue &a : pane.value("actions").toArray())
-                actions << pane.value("window").toString() + "_" + pane.value("pane").toString() + "_" +
-                               a.toString();
+                actions << prefix + "_" + a.toString();
         }
         for (const QJsonValue &v : module.value("routes").toArray()) {
             const QJsonObject route = v.toObject();
@@ -562,7 +613,8 @@ void TestStandinEquPrt::officerReadsButDoesNotChange()
                   {{"shipNo", "S001"}, {"stdNo", "310000"}, {"queryType", "1"}})
                  .list()
                  .isEmpty());
-    QVERIFY(!post("prt/YVPrtStatusTraceList_GetStatusInfo", "whsEntityDynamicInfoList", {{"entityRealNo", "100001"}})
+    QVERIFY(!post("prt/YVPrtStatusTraceList_GetStatusInfo", "whsEntityDynamicInfoList",
+                  {{"entityRealNo", "100001"}})
                  .list()
                  .isEmpty());
 }

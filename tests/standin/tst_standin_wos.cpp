@@ -618,15 +618,34 @@ void TestStandinWos::everyRouteNamesADeclaredRight()
             declared.insert(a.toString());
     }
     QMap<QString, QString> rights;
-    for (const QJsonValue &r : module.value("routes").toArray()) {
-        const QString right = r.toObject().value("right").toString();
-        rights.insert(r.toObject().value("service").toString(), right);
-        QVERIFY2(right == QLatin1String("session") || declared.contains(right),
-                 qPrintable(r.toObject().value("service").toString()));
+    for (const QJsonValue &r : module.value("routes").toArray())
+        rights.insert(r.toObject().value("service").toString(), r.toObject().value("right").toString());
+    // Panes in the short form: their actions are named after the pane's prefix, and a route needs
+    // the action it names, or else the window.
+    QSet<QString> manageActions;
+    for (const QJsonValue &p : module.value("panes").toArray()) {
+        const QJsonObject pane = p.toObject();
+        const QString window = pane.value("window").toString();
+        const QString prefix = pane.value("prefix").toString(window + "_" + pane.value("pane").toString());
+        declared.insert(window);
+        for (const QJsonValue &a : pane.value("actions").toArray()) {
+            declared.insert(prefix + "_" + a.toString());
+            if (window == QLatin1String("WOS_WOSMANAGE"))
+                manageActions.insert(prefix + "_" + a.toString());
+        }
+        for (const QJsonValue &r : pane.value("routes").toArray()) {
+            const QJsonObject route = r.toObject();
+            const QString action = route.value("action").toString();
+            rights.insert(route.value("service").toString(),
+                          route.value("right").toString(action.isEmpty() ? window : prefix + "_" + action));
+        }
     }
+    for (auto it = rights.begin(); it != rights.end(); ++it)
+        QVERIFY2(it.value() == QLatin1String("session") || declared.contains(it.value()),
+                 qPrintable(it.key()));
     // "Legacy" has its own key, not the defect's.
     QCOMPARE(rights.value("YVWosCommandSelect_ChangeToLeave"), QStringLiteral("WOS_COMMANSELECT_LEGACY"));
-    QVERIFY(windows.value("WOS_WOSMANAGE").toArray().contains(QJsonValue("WOS_COMMANSELECT_LEGACY")));
+    QVERIFY(manageActions.contains("WOS_COMMANSELECT_LEGACY"));
     // The officer is granted reads and refreshes only.
     for (const QJsonValue &g : module.value("grants").toObject().value("R_OFFICER").toArray()) {
         const QString name = g.toString();
