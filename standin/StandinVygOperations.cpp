@@ -249,6 +249,61 @@ StandinResult deleteExecution(StandinContext &ctx)
     return runAs(ctx, QStringLiteral("delete"), ctx.request);
 }
 
+// A preparation item or an item plan changes only while it is open: once finished it stays as it
+// was finished, whatever a client sends. An edit never moves the status (only the finish does) nor
+// the record to another voyage.
+struct Finishable
+{
+    const char *key;
+    const char *status;
+    const char *done;
+    const char *message; // %1: the record's name
+    const char *name;
+    const char *kept[3]; // what an edit leaves as stored
+};
+
+const Finishable kPrepare{"voyagePrepareNo", "dictId", "120001",
+                          "The preparation item %1 is finished; it cannot be changed or deleted.", "prepareContent",
+                          {"dictId", "voyageNo", "cppNo"}};
+const Finishable kItem{"itemPlanNo", "itemStatusCd", "100040",
+                       "The voyage item %1 is finished; it cannot be changed or deleted.", "itemPlanName",
+                       {"itemStatusCd", "voyageNo", nullptr}};
+
+// Refuses a record of another company, one that is not there, or a finished one.
+StandinResult stillOpen(const StandinContext &ctx, const Finishable &kind, const QString &key)
+{
+    const QVariantMap row = key.trimmed().isEmpty()
+                                ? QVariantMap()
+                                : ctx.services.store->selectOne(ctx.route.table, QLatin1String(kind.key), key.trimmed());
+    if (row.isEmpty() || row.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
+        return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
+                                      QStringLiteral("The record was not found."));
+    if (row.value(QLatin1String(kind.status)).toString() == QLatin1String(kind.done))
+        return refused(QString::fromLatin1(kind.message).arg(row.value(QLatin1String(kind.name)).toString()));
+    return {};
+}
+
+StandinResult editOpen(StandinContext &ctx, const Finishable &kind)
+{
+    const StandinResult open = stillOpen(ctx, kind, ctx.param(ctx.route.prefix + QLatin1String(kind.key)));
+    if (!open.ok)
+        return open;
+    StandinRequest request = ctx.request;
+    for (const char *kept : kind.kept) {
+        if (kept)
+            request.params.remove(ctx.route.prefix + QLatin1String(kept));
+    }
+    return runAs(ctx, QStringLiteral("edit"), request);
+}
+
+StandinResult deleteOpen(StandinContext &ctx, const Finishable &kind)
+{
+    const StandinResult open = stillOpen(ctx, kind, ctx.param(QLatin1String(kind.key)));
+    if (!open.ok)
+        return open;
+    return runAs(ctx, QStringLiteral("delete"), ctx.request);
+}
+
 } // namespace
 
 void StandinVygOperations::registerOperations(StandinOperations &operations)
@@ -262,4 +317,8 @@ void StandinVygOperations::registerOperations(StandinOperations &operations)
     operations.add("vyg.addExecution", addExecution);
     operations.add("vyg.editExecution", editExecution);
     operations.add("vyg.deleteExecution", deleteExecution);
+    operations.add("vyg.editPrepare", [](StandinContext &ctx) { return editOpen(ctx, kPrepare); });
+    operations.add("vyg.deletePrepare", [](StandinContext &ctx) { return deleteOpen(ctx, kPrepare); });
+    operations.add("vyg.editItem", [](StandinContext &ctx) { return editOpen(ctx, kItem); });
+    operations.add("vyg.deleteItem", [](StandinContext &ctx) { return deleteOpen(ctx, kItem); });
 }

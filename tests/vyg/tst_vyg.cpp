@@ -143,6 +143,8 @@ private slots:
     void planFormChecks();
     void traceFilesAFinishedVoyage();
     void itemWindowTabsAndExecutions();
+    void finishedRecordsStayFinished_data();
+    void finishedRecordsStayFinished();
     void linesAndTheirPreparation();
     void officerSeesAndDoesLess();
 
@@ -861,6 +863,67 @@ void TstVyg::itemWindowTabsAndExecutions()
     QTRY_VERIFY_WITH_TIMEOUT(selectKey(alarms, QStringLiteral("IP002")), YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(rows(executions), 1, YVTestWaitMs);
     QVERIFY(executions->getToolbar()->isEnabled());
+}
+
+// Whatever a client sends: a finished preparation item or item plan is neither changed nor deleted,
+// and an edit of an open one moves neither its status nor its voyage.
+void TstVyg::finishedRecordsStayFinished_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariantMap>("params");
+    QTest::addColumn<QString>("errorCode");
+    QTest::addColumn<QVariantMap>("stored");
+
+    const QString refused = QStringLiteral("tiv-standin-request-refused");
+    QTest::newRow("edit a finished preparation item")
+        << "YVVygPrePareAdd_EditPrepare" << kVoyagePrepares << "VP002"
+        << QVariantMap{{"voyagePrepareNo", "VP002"}, {"prepareContent", "Changed after the fact"}} << refused
+        << QVariantMap{{"prepareContent", "Suez canal papers"}, {"dictId", "120001"}};
+    QTest::newRow("delete a finished preparation item")
+        << "YVVygPrePareList_DelPrepareInfo" << kVoyagePrepares << "VP002"
+        << QVariantMap{{"voyagePrepareNo", "VP002"}} << refused
+        << QVariantMap{{"prepareContent", "Suez canal papers"}};
+    QTest::newRow("edit a finished item plan")
+        << "YVVygPlanItemAdd_EditPlanItem" << "vyg_item_plan" << "IP003"
+        << QVariantMap{{"itemPlanNo", "IP003"}, {"itemPlanName", "Changed after the fact"}} << refused
+        << QVariantMap{{"itemPlanName", "Hold inspection"}, {"itemStatusCd", "100040"}};
+    QTest::newRow("delete a finished item plan")
+        << "YVVygPlanItemList_DelPlanItemInfo" << "vyg_item_plan" << "IP003"
+        << QVariantMap{{"itemPlanNo", "IP003"}} << refused << QVariantMap{{"itemPlanName", "Hold inspection"}};
+    QTest::newRow("an edit does not finish a preparation item")
+        << "YVVygPrePareAdd_EditPrepare" << kVoyagePrepares << "VP001"
+        << QVariantMap{{"voyagePrepareNo", "VP001"}, {"prepareContent", "Bunkers for 40 days"},
+                       {"dictId", "120001"}, {"voyageNo", "VY002"}}
+        << QString() << QVariantMap{{"dictId", "120002"}, {"voyageNo", "VY003"}};
+    QTest::newRow("an edit does not finish an item plan")
+        << "YVVygPlanItemAdd_EditPlanItem" << "vyg_item_plan" << "IP001"
+        << QVariantMap{{"itemPlanNo", "IP001"}, {"itemPlanName", "Lifeboat drill"}, {"itemStatusCd", "100040"},
+                       {"voyageNo", "VY002"}}
+        << QString() << QVariantMap{{"itemStatusCd", "100010"}, {"voyageNo", "VY003"}};
+    QTest::newRow("a record of nobody")
+        << "YVVygPlanItemAdd_EditPlanItem" << "vyg_item_plan" << "IP999"
+        << QVariantMap{{"itemPlanNo", "IP999"}, {"itemPlanName", "Nothing"}}
+        << "tiv-standin-record-notFound" << QVariantMap();
+}
+
+void TstVyg::finishedRecordsStayFinished()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(QVariantMap, params);
+    QFETCH(QString, errorCode);
+    QFETCH(QVariantMap, stored);
+
+    QMap<QString, QString> sent;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        sent.insert(it.key(), it.value().toString());
+    QCOMPARE(post(m_plan, service, sent), errorCode);
+    const QVariantMap row = m_env.server()->record(table, key);
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        QCOMPARE(row.value(it.key()).toString(), it.value().toString());
 }
 
 void TstVyg::linesAndTheirPreparation()
