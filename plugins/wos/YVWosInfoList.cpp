@@ -9,6 +9,7 @@
 #include <YVQDtoModel.h>
 
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QTableView>
 
 #include "WosWorkOrderList.h"
@@ -58,6 +59,11 @@ YVWosInfoList::YVWosInfoList(YVQAppWinBase *owner, QWidget *parent, bool openMod
     connect(m_command, &YVWosCommandSelect::sendPrintSignal, this, &YVWosInfoList::openSelfPrintDlg);
     connect(m_command, &YVWosCommandSelect::wosInfoListUpdateSignal, this, &YVWosInfoList::refreshList);
     connect(this, &YVQRecordListPane::rowSelected, this, &YVWosInfoList::announce);
+    // Long names, equipment and departments wrap within their columns and each row grows to its
+    // text, again whenever a column is made narrower or wider.
+    QTableView *table = getTableView();
+    table->setWordWrap(true);
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, table, &QTableView::resizeRowsToContents);
     m_command->firstSearch();
 }
 
@@ -114,6 +120,7 @@ void YVWosInfoList::updateModel(YVQDtoModel *model)
     if (model)
         paintRows(model);
     YVQRecordListPane::updateModel(model);
+    getTableView()->resizeRowsToContents();
     emit selectedItemChangedShipSignal(m_shipNo);
 }
 

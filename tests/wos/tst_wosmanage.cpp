@@ -212,6 +212,29 @@ void TstWosManage::listColoursAndFollowers()
         QVERIFY2(colours.contains(code), qPrintable(code));
         QCOMPARE(model->index(row, 8).data(Qt::BackgroundRole).value<QBrush>().color(), colours.value(code));
     }
+    // Rows grow to their wrapped text: the longest name takes more height than the shortest, and a
+    // table wide enough for every text brings its rows back to one line.
+    QTableView *table = list()->getTableView();
+    int longName = 0;
+    int shortName = 0;
+    for (int row = 0; row < rows(list()); ++row) {
+        if (cell(list(), row, 1).size() > cell(list(), longName, 1).size())
+            longName = row;
+        if (cell(list(), row, 1).size() < cell(list(), shortName, 1).size())
+            shortName = row;
+    }
+    QVERIFY2(cell(list(), longName, 1).size() > cell(list(), shortName, 1).size() + 10,
+             qPrintable(cell(list(), longName, 1)));
+    QTRY_VERIFY_WITH_TIMEOUT(table->rowHeight(longName) > table->rowHeight(shortName), YVTestWaitMs);
+    QList<int> widths;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        widths.append(table->columnWidth(column));
+        table->setColumnWidth(column, 1000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(table->rowHeight(longName), table->rowHeight(shortName), YVTestWaitMs);
+    for (int column = 0; column < model->columnCount(); ++column)
+        table->setColumnWidth(column, widths.at(column));
+    QTRY_VERIFY_WITH_TIMEOUT(table->rowHeight(longName) > table->rowHeight(shortName), YVTestWaitMs);
     // The detail and the equipment detail follow the current row.
     QVERIFY(choose(QStringLiteral("WO103")));
     QTRY_COMPARE_WITH_TIMEOUT(detail()->fieldText(QStringLiteral("woCd")), woCd(QStringLiteral("WO103")),
