@@ -2,6 +2,7 @@
 #include "YVQInputLimits.h"
 
 #include "YVLoginWin.h"
+#include "YVQLoginSettings.h"
 #include "YVQApp.h"
 #include "YVQAppMainWinBase.h"
 #include "YVQAppPlugin.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMdiArea>
+#include <QPainter>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QProcess>
@@ -35,6 +37,29 @@ namespace {
 
 // The instance program lies outside the system; only its name and folder are fixed.
 const char *const kInstanceProgram = "TivInsatnce";
+
+// The splash comes before the login window installs the interface language, so its two texts are
+// looked up here in the installation's language; the picture itself holds only the name and the
+// drawing, so that it speaks every language alike.
+void drawSplashTexts(QPixmap *pixmap)
+{
+    QTranslator chinese;
+    const bool inChinese =
+        YVQLoginSettings::installationLanguage() == 0 &&
+        chinese.load(YVQInstallRoot::filePath(QStringLiteral("data/translation/chn/core_zh.qm")));
+    const auto text = [&](const char *source) {
+        const QString translated = inChinese ? chinese.translate("YVQWorkbench", source) : QString();
+        return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+    };
+    QPainter painter(pixmap);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(16);
+    painter.setFont(font);
+    painter.setPen(QColor(0xd4, 0xe4, 0xf2));
+    painter.drawText(QPoint(32, 114), text(QT_TRANSLATE_NOOP("YVQWorkbench", "Fleet technical management")));
+    painter.drawText(QPoint(32, 272), text(QT_TRANSLATE_NOOP("YVQWorkbench", "Starting ...")));
+}
 
 // Versions are compared as version numbers ("1.0.10" is newer than "1.0.9"); text that does not
 // start with a number compares below any number.
@@ -176,9 +201,11 @@ YVQWorkbench *YVQWorkbench::init(QObject *parent)
 void YVQWorkbench::showSplash()
 {
     const QString path = YVQInstallRoot::filePath(QStringLiteral("res/images/boot.png"));
-    const QPixmap pixmap(path);
+    QPixmap pixmap(path);
     if (pixmap.isNull())
         qWarning("YVQWorkbench: the splash picture %s could not be read.", qUtf8Printable(path));
+    else
+        drawSplashTexts(&pixmap);
     d->splash = new QSplashScreen(pixmap);
     d->splash->show();
     QCoreApplication::processEvents();

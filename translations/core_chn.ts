@@ -1284,6 +1284,14 @@ Do you want to login again or not?</source>
         <translation>会话超时，或该用户已在别处登录。
 是否重新登录？</translation>
     </message>
+    <message>
+        <source>Fleet technical management</source>
+        <translation>船队技术管理</translation>
+    </message>
+    <message>
+        <source>Starting ...</source>
+        <translation>正在启动……</translation>
+    </message>
 </context>
 <context>
     <name>YVQWorkflowCommands</name>

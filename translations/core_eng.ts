@@ -1284,6 +1284,14 @@ Do you want to login again or not?</source>
         <translation>Session timeout, or the user has already logged in elsewhere.
 Do you want to login again or not?</translation>
     </message>
+    <message>
+        <source>Fleet technical management</source>
+        <translation>Fleet technical management</translation>
+    </message>
+    <message>
+        <source>Starting ...</source>
+        <translation>Starting ...</translation>
+    </message>
 </context>
 <context>
     <name>YVQWorkflowCommands</name>
