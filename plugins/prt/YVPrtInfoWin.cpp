@@ -12,7 +12,7 @@ YVQWindowSpec YVPrtInfoWin::description()
     YVQWindowSpec w;
     w.rightsCode = QStringLiteral("PRT_CORPLIST");
     w.panes = {
-        P::own(QStringLiteral("tree"), QT_TR_NOOP("Part Type Tree"), YVQAppMainWinLeft,
+        P::own(QStringLiteral("tree"), QT_TR_NOOP("Cwbt Tree"), YVQAppMainWinLeft,
                [](YVQAppMainWin *win, QWidget *parent) { return new YVPrtTypeTree(win, parent); }),
         P::own(QStringLiteral("list"), QT_TR_NOOP("Part Info List"), YVQAppMainWinRightTop,
                [](YVQAppMainWin *win, QWidget *parent) { return new YVPrtInfoList(win, parent); }),

@@ -96,7 +96,7 @@ YVQRecordFamily partBase()
                     .at(3, 0)
                     .bytes(1024)
                     .matching("^.{0,1024}$")
-                    .tip(QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input the part's size and rating.")),
+                    .tip(QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input number of specification.")),
                 YVQFieldSpec::line("partCd", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Prt number"))
                     .at(3, 2)
                     .bytes(100)

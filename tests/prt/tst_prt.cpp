@@ -21,6 +21,7 @@
 #include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
 #include "YVQListToolBar.h"
+#include "YVQTabWidget.h"
 #include "YVQTreeView.h"
 #include "YVQWidget.h"
 
@@ -203,8 +204,9 @@ bool TstPrt::showType(const QString &stdNo)
 
 void TstPrt::openOnceMenuAndUnknownKeys()
 {
-    // Opened again, the window is found by its title, not made twice.
+    // Opened again, the window is found by its title, not made twice; the part types on the left.
     QCOMPARE(openCatalogue(), m_win.data());
+    QCOMPARE(m_win->getTabWidget(YVQAppMainWinLeft)->tabText(0), QStringLiteral("Cwbt Tree"));
     QCOMPARE(lender()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
                                     QVariantMap{{QStringLiteral("function"), QStringLiteral("PRT_NoSuchKey")}}),
              QVariant(false));
@@ -307,6 +309,8 @@ void TstPrt::addCopyEditDelete()
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Part"));
+    QCOMPARE(qobject_cast<YVQRecordDialog *>(dialog.data())->input(QStringLiteral("prtSpec"))->statusTip(),
+             QStringLiteral("Please input number of specification."));
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     fill(dialog, {{QStringLiteral("prtName"), QStringLiteral("Exhaust valve spindle")},
                   {QStringLiteral("prtModel"), QStringLiteral("EVS-9")},

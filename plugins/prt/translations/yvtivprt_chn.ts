@@ -558,10 +558,6 @@
         <translation>规格</translation>
     </message>
     <message>
-        <source>Please input the part&apos;s size and rating.</source>
-        <translation>请输入规格。</translation>
-    </message>
-    <message>
         <source>Prt number</source>
         <translation>备件编码</translation>
     </message>
@@ -616,6 +612,10 @@
     <message>
         <source>Please select a part unit.</source>
         <translation>请选择备件单位。</translation>
+    </message>
+    <message>
+        <source>Please input number of specification.</source>
+        <translation>请输入规格编号。</translation>
     </message>
 </context>
 <context>
@@ -731,10 +731,6 @@
 <context>
     <name>YVPrtInfoWin</name>
     <message>
-        <source>Part Type Tree</source>
-        <translation>备件类型树</translation>
-    </message>
-    <message>
         <source>Part Info List</source>
         <translation>备件信息列表</translation>
     </message>
@@ -745,6 +741,10 @@
     <message>
         <source>Part Status Trace List</source>
         <translation>备件状态跟踪</translation>
+    </message>
+    <message>
+        <source>Cwbt Tree</source>
+        <translation>设备编码树</translation>
     </message>
 </context>
 <context>

@@ -558,10 +558,6 @@
         <translation>Specification</translation>
     </message>
     <message>
-        <source>Please input the part&apos;s size and rating.</source>
-        <translation>Please input the part&apos;s size and rating.</translation>
-    </message>
-    <message>
         <source>Prt number</source>
         <translation>Prt number</translation>
     </message>
@@ -616,6 +612,10 @@
     <message>
         <source>Please select a part unit.</source>
         <translation>Please select a part unit.</translation>
+    </message>
+    <message>
+        <source>Please input number of specification.</source>
+        <translation>Please input number of specification.</translation>
     </message>
 </context>
 <context>
@@ -731,10 +731,6 @@
 <context>
     <name>YVPrtInfoWin</name>
     <message>
-        <source>Part Type Tree</source>
-        <translation>Part Type Tree</translation>
-    </message>
-    <message>
         <source>Part Info List</source>
         <translation>Part Info List</translation>
     </message>
@@ -745,6 +741,10 @@
     <message>
         <source>Part Status Trace List</source>
         <translation>Part Status Trace List</translation>
+    </message>
+    <message>
+        <source>Cwbt Tree</source>
+        <translation>Cwbt Tree</translation>
     </message>
 </context>
 <context>
