@@ -9,7 +9,8 @@ class StandinOperations;
 // only a planned voyage may be deleted, with its preparation items, anchorages, items and crew
 // assignments; the crew on board a voyage; the edit of an assignment's plan; the items a voyage is
 // alarmed of (not finished and due within a day); execution records, which a finished item keeps
-// as they are.
+// as they are; preparation items and item plans, changed or deleted only while not finished, an
+// edit never moving their status or voyage.
 namespace StandinVygOperations {
 void registerOperations(StandinOperations &operations);
 } // namespace StandinVygOperations
