@@ -128,6 +128,8 @@ private slots:
     void cleanup();
 
     void menuAndWindows();
+    void finishedRecordsStayFinished_data();
+    void finishedRecordsStayFinished();
     void planOnAPickedLineEditStart();
     void takeOverAnotherVoyage();
     void planTabsKeepTheVoyage();
@@ -143,8 +145,6 @@ private slots:
     void planFormChecks();
     void traceFilesAFinishedVoyage();
     void itemWindowTabsAndExecutions();
-    void finishedRecordsStayFinished_data();
-    void finishedRecordsStayFinished();
     void linesAndTheirPreparation();
     void officerSeesAndDoesLess();
 
