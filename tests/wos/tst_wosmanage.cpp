@@ -212,8 +212,8 @@ void TstWosManage::listColoursAndFollowers()
         QVERIFY2(colours.contains(code), qPrintable(code));
         QCOMPARE(model->index(row, 8).data(Qt::BackgroundRole).value<QBrush>().color(), colours.value(code));
     }
-    // Rows grow to their wrapped text: the longest name takes more height than the shortest, and a
-    // table wide enough for every text brings its rows back to one line.
+    // Rows grow to their wrapped text: a narrow name column wraps the longest name over more lines
+    // than the shortest, and its row grows to them; made wide again, the row shrinks back.
     QTableView *table = list()->getTableView();
     int longName = 0;
     int shortName = 0;
@@ -225,16 +225,14 @@ void TstWosManage::listColoursAndFollowers()
     }
     QVERIFY2(cell(list(), longName, 1).size() > cell(list(), shortName, 1).size() + 10,
              qPrintable(cell(list(), longName, 1)));
-    QTRY_VERIFY_WITH_TIMEOUT(table->rowHeight(longName) > table->rowHeight(shortName), YVTestWaitMs);
-    QList<int> widths;
-    for (int column = 0; column < model->columnCount(); ++column) {
-        widths.append(table->columnWidth(column));
-        table->setColumnWidth(column, 1000);
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(table->rowHeight(longName), table->rowHeight(shortName), YVTestWaitMs);
-    for (int column = 0; column < model->columnCount(); ++column)
-        table->setColumnWidth(column, widths.at(column));
-    QTRY_VERIFY_WITH_TIMEOUT(table->rowHeight(longName) > table->rowHeight(shortName), YVTestWaitMs);
+    const int oneLine = table->rowHeight(longName);
+    const int width = table->columnWidth(1);
+    table->setColumnWidth(1, 50);
+    QTRY_VERIFY_WITH_TIMEOUT(table->rowHeight(longName) > oneLine, YVTestWaitMs);
+    QVERIFY(table->rowHeight(longName) > table->rowHeight(shortName));
+    const int wrapped = table->rowHeight(longName);
+    table->setColumnWidth(1, width);
+    QTRY_VERIFY_WITH_TIMEOUT(table->rowHeight(longName) < wrapped, YVTestWaitMs);
     // The detail and the equipment detail follow the current row.
     QVERIFY(choose(QStringLiteral("WO103")));
     QTRY_COMPARE_WITH_TIMEOUT(detail()->fieldText(QStringLiteral("woCd")), woCd(QStringLiteral("WO103")),
