@@ -2,11 +2,11 @@
 #include "YVQInputLimits.h"
 
 #include "YVLoginWin.h"
-#include "YVQLoginSettings.h"
 #include "YVQApp.h"
 #include "YVQAppMainWinBase.h"
 #include "YVQAppPlugin.h"
 #include "YVQConfigCipher.h"
+#include "YVQLoginSettings.h"
 #include "YVQMainWindow.h"
 #include "YVQPluginMetaData.h"
 #include "YVQRequestMappingParser.h"

@@ -262,19 +262,21 @@ struct Finishable
     const char *kept[3]; // what an edit leaves as stored
 };
 
-const Finishable kPrepare{"voyagePrepareNo", "dictId", "120001",
-                          "The preparation item %1 is finished; it cannot be changed or deleted.", "prepareContent",
-                          {"dictId", "voyageNo", "cppNo"}};
-const Finishable kItem{"itemPlanNo", "itemStatusCd", "100040",
-                       "The voyage item %1 is finished; it cannot be changed or deleted.", "itemPlanName",
-                       {"itemStatusCd", "voyageNo", nullptr}};
+const Finishable kPrepare{
+    "voyagePrepareNo", "dictId",
+    "120001",          "The preparation item %1 is finished; it cannot be changed or deleted.",
+    "prepareContent",  {"dictId", "voyageNo", "cppNo"}};
+const Finishable kItem{"itemPlanNo",   "itemStatusCd",
+                       "100040",       "The voyage item %1 is finished; it cannot be changed or deleted.",
+                       "itemPlanName", {"itemStatusCd", "voyageNo", nullptr}};
 
 // Refuses a record of another company, one that is not there, or a finished one.
 StandinResult stillOpen(const StandinContext &ctx, const Finishable &kind, const QString &key)
 {
-    const QVariantMap row = key.trimmed().isEmpty()
-                                ? QVariantMap()
-                                : ctx.services.store->selectOne(ctx.route.table, QLatin1String(kind.key), key.trimmed());
+    const QVariantMap row =
+        key.trimmed().isEmpty()
+            ? QVariantMap()
+            : ctx.services.store->selectOne(ctx.route.table, QLatin1String(kind.key), key.trimmed());
     if (row.isEmpty() || row.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
         return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
                                       QStringLiteral("The record was not found."));

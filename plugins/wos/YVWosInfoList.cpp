@@ -63,7 +63,8 @@ YVWosInfoList::YVWosInfoList(YVQAppWinBase *owner, QWidget *parent, bool openMod
     // text, again whenever a column is made narrower or wider.
     QTableView *table = getTableView();
     table->setWordWrap(true);
-    connect(table->horizontalHeader(), &QHeaderView::sectionResized, table, &QTableView::resizeRowsToContents);
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, table,
+            &QTableView::resizeRowsToContents);
     m_command->firstSearch();
 }
 
