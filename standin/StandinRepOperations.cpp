@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QSet>
 
 namespace {
 
@@ -20,6 +21,14 @@ const QString kPlanApproved = QStringLiteral("030001");
 const QString kPlanRejected = QStringLiteral("040001");
 const QString kNotArranged = QStringLiteral("100010");
 const QString kArranged = QStringLiteral("100020");
+
+const QString kOrders = QStringLiteral("rep_repair");
+const QString kOrderLinks = QStringLiteral("rep_repair_wo");
+const QString kWorkOrders = QStringLiteral("wos_work_order");
+const QString kConfirmed = QStringLiteral("100040");
+// What goes with a repair order: its scheduled and consumed parts and its links to work orders.
+const QStringList kOrderParts = {QStringLiteral("rep_needed_part"), QStringLiteral("rep_used_part"),
+                                 kOrderLinks};
 
 // What a client writes of an arrangement; status, author and times are the server's.
 const QStringList kArrangeFields = {QStringLiteral("arrangeCd"),      QStringLiteral("execStartDate"),
@@ -83,8 +92,9 @@ StandinResult addArrange(StandinContext &ctx)
                store.selectOne(kArrangeStatuses, QStringLiteral("repairArrangeStatCd"), kNotArranged)
                    .value(QStringLiteral("repairArrangeStatName")));
     row.insert(QStringLiteral("oprNo"), ctx.session.userNo);
-    row.insert(QStringLiteral("oprTime"), QDateTime::fromSecsSinceEpoch(ctx.services.now())
-                                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    row.insert(
+        QStringLiteral("oprTime"),
+        QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     if (!store.insert(kArranges, row))
         return refuse(QStringLiteral("store"), QStringLiteral("The arrangement could not be stored."));
     StandinResult result;
@@ -101,10 +111,88 @@ StandinResult deleteArrange(StandinContext &ctx)
     if (arrange.isEmpty())
         return StandinListing::notFound(QStringLiteral("The arrangement does not exist."));
     if (arrange.value(QStringLiteral("repairArrangeStatCd")).toString() == kArranged)
-        return refuse(QStringLiteral("wrongStatus"), QStringLiteral("This arrange has been arranged,not allowed to delete."));
+        return refuse(QStringLiteral("wrongStatus"),
+                      QStringLiteral("This arrange has been arranged,not allowed to delete."));
     if (store.remove(kArranges, {{QStringLiteral("arrangeNo"), arrangeNo}}) != 1)
         return refuse(QStringLiteral("store"), QStringLiteral("The arrangement could not be deleted."));
     return StandinResult();
+}
+
+// A repair order goes with its parts and links, in one transaction; a confirmed one stays.
+StandinResult deleteRepair(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString repairNo = ctx.param(QStringLiteral("repairNo")).trimmed();
+    const QVariantMap order = ownRow(ctx, kOrders, QStringLiteral("repairNo"), repairNo);
+    if (order.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The repair order does not exist."));
+    if (order.value(QStringLiteral("repairStatCd")).toString() == kConfirmed)
+        return refuse(QStringLiteral("wrongStatus"),
+                      QStringLiteral("This rep had been confirmed,you can not delete."));
+    if (!store.transaction())
+        return refuse(QStringLiteral("store"), QStringLiteral("The repair order could not be deleted."));
+    for (const QString &table : kOrderParts)
+        store.remove(table, {{QStringLiteral("repairNo"), repairNo}, {kCompany, ctx.session.companyNo}});
+    if (store.remove(kOrders, {{QStringLiteral("repairNo"), repairNo}}) != 1 || !store.commit()) {
+        store.rollback();
+        return refuse(QStringLiteral("store"), QStringLiteral("The repair order could not be deleted."));
+    }
+    return StandinResult();
+}
+
+// A work order linked to a repair order: both the caller's company's, the work order on the
+// order's ship, and each pair once.
+StandinResult addRepairWo(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString repairNo = ctx.param(QStringLiteral("TDto.repairNo")).trimmed();
+    const QString woNo = ctx.param(QStringLiteral("TDto.woNo")).trimmed();
+    const QVariantMap order = ownRow(ctx, kOrders, QStringLiteral("repairNo"), repairNo);
+    if (order.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The repair order does not exist."));
+    const QVariantMap workOrder = ownRow(ctx, kWorkOrders, QStringLiteral("woNo"), woNo);
+    if (workOrder.isEmpty() || workOrder.value(QStringLiteral("shipNo")).toString() !=
+                                   order.value(QStringLiteral("shipNo")).toString())
+        return StandinListing::notFound(
+            QStringLiteral("The work order does not exist on the ship of the repair order."));
+    StandinStore::Query linked;
+    linked.table = kOrderLinks;
+    linked.equals = {{QStringLiteral("repairNo"), repairNo}, {QStringLiteral("woNo"), woNo}};
+    if (!store.select(linked).isEmpty())
+        return refuse(QStringLiteral("linked"),
+                      QStringLiteral("The work order is already linked to the repair order."));
+    const QVariantMap row = {{QStringLiteral("repairWoNo"), store.nextKey(kOrderLinks)},
+                             {QStringLiteral("repairNo"), repairNo},
+                             {QStringLiteral("woNo"), woNo},
+                             {kCompany, ctx.session.companyNo}};
+    if (!store.insert(kOrderLinks, row))
+        return refuse(QStringLiteral("store"), QStringLiteral("The link could not be stored."));
+    return StandinResult();
+}
+
+// The work orders linked to the repair order "repairNo", a page of them.
+StandinResult linkedWorkOrders(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const StandinTable *table = store.table(ctx.route.table);
+    const QString repairNo = ctx.param(QStringLiteral("repairNo")).trimmed();
+    QList<QVariantMap> rows;
+    if (table && !ownRow(ctx, kOrders, QStringLiteral("repairNo"), repairNo).isEmpty()) {
+        StandinStore::Query links;
+        links.table = kOrderLinks;
+        links.equals = {{QStringLiteral("repairNo"), repairNo}, {kCompany, ctx.session.companyNo}};
+        QSet<QString> seen;
+        for (const QVariantMap &link : store.select(links)) {
+            const QString woNo = link.value(QStringLiteral("woNo")).toString();
+            if (!woNo.isEmpty() && !seen.contains(woNo)) {
+                seen.insert(woNo);
+                rows.append(StandinListing::scopedRows(ctx, {{QStringLiteral("woNo"), woNo}}));
+            }
+        }
+    }
+    if (!table)
+        return refuse(QStringLiteral("store"), QStringLiteral("The work orders could not be read."));
+    return StandinListing::answerList(ctx, *table, rows);
 }
 
 } // namespace
@@ -114,4 +202,7 @@ void StandinRepOperations::registerOperations(StandinOperations &operations)
     operations.add("rep.deletePlan", deletePlan);
     operations.add("rep.addArrange", addArrange);
     operations.add("rep.deleteArrange", deleteArrange);
+    operations.add("rep.deleteRepair", deleteRepair);
+    operations.add("rep.addRepairWo", addRepairWo);
+    operations.addReader("rep.linkedWorkOrders", linkedWorkOrders);
 }

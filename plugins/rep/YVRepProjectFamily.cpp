@@ -296,7 +296,8 @@ YVQRecordFamily YVRepProjectFamily::workList()
         return new RepWorkDetail;
     };
     f.keyProperty = QStringLiteral("workNo");
-    f.bound = {QStringLiteral("projectNo"), QStringLiteral("workStatCd")};
+    // The repair orders below a work take its number, status and ship.
+    f.bound = {QStringLiteral("projectNo"), QStringLiteral("workStatCd"), QStringLiteral("shipNo")};
     f.columns = {
         YVQColumnSpec("workName", QT_TRANSLATE_NOOP("YVRepWorkList", "Work Name")).wide(120),
         YVQColumnSpec("workStatName", QT_TRANSLATE_NOOP("YVRepWorkList", "Work Status")).wide(100),

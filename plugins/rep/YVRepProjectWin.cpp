@@ -1,6 +1,11 @@
 #include "YVRepProjectWin.h"
 
+#include "YVRepEffectWosList.h"
+#include "YVRepInfoDetail.h"
+#include "YVRepInfoList.h"
 #include "YVRepProjectList.h"
+#include "YVRepPrtConsumptionList.h"
+#include "YVRepScheduledPrtList.h"
 #include "YVRepWorkList.h"
 
 YVQWindowSpec YVRepProjectWin::description()
@@ -9,17 +14,44 @@ YVQWindowSpec YVRepProjectWin::description()
     using L = YVQPaneLink;
     YVQWindowSpec w;
     w.rightsCode = QStringLiteral("REP_PROJECT");
-    w.panes = {P::own(QStringLiteral("projects"), QT_TR_NOOP("Repair Project List"), YVQAppMainWinLeft,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVRepProjectList(win, parent); }),
-               P::group(QStringLiteral("compose"), QT_TR_NOOP("Work & Repair list"), YVQAppMainWinRightTop),
-               P::own(QStringLiteral("works"), QT_TR_NOOP("Work List"), YVQAppMainWinRightTop,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVRepWorkList(win, parent); })
-                   .in(QStringLiteral("compose"))};
-    const QMap<QString, QString> project = {{QStringLiteral("projectNo"), QStringLiteral("projectNo")},
-                                            {QStringLiteral("projectStatCd"), QStringLiteral("projectStatCd")},
-                                            {QStringLiteral("shipNo"), QStringLiteral("shipNo")}};
+    w.panes = {
+        P::own(QStringLiteral("projects"), QT_TR_NOOP("Repair Project List"), YVQAppMainWinLeft,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepProjectList(win, parent); }),
+        P::group(QStringLiteral("compose"), QT_TR_NOOP("Work & Repair list"), YVQAppMainWinRightTop),
+        P::own(QStringLiteral("works"), QT_TR_NOOP("Work List"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepWorkList(win, parent); })
+            .in(QStringLiteral("compose")),
+        P::own(QStringLiteral("orders"), QT_TR_NOOP("Repair List"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepInfoList(win, parent); })
+            .in(QStringLiteral("compose")),
+        P::own(QStringLiteral("detail"), QT_TR_NOOP("Repair Sheet Detail"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepInfoDetail(win, parent); }),
+        P::own(QStringLiteral("scheduled"), QT_TR_NOOP("Scheduled Part List"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepScheduledPrtList(win, parent); }),
+        P::own(QStringLiteral("consumed"), QT_TR_NOOP("Part Consumption List"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepPrtConsumptionList(win, parent); }),
+        P::own(QStringLiteral("effects"), QT_TR_NOOP("Effect Wos List"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepEffectWosList(win, parent); })};
+    const QMap<QString, QString> project = {
+        {QStringLiteral("projectNo"), QStringLiteral("projectNo")},
+        {QStringLiteral("projectStatCd"), QStringLiteral("projectStatCd")},
+        {QStringLiteral("shipNo"), QStringLiteral("shipNo")}};
+    const QMap<QString, QString> work = {{QStringLiteral("workNo"), QStringLiteral("workNo")},
+                                         {QStringLiteral("workStatCd"), QStringLiteral("workStatCd")},
+                                         {QStringLiteral("shipNo"), QStringLiteral("shipNo")}};
+    const QMap<QString, QString> order = {{QStringLiteral("repairNo"), QStringLiteral("repairNo")},
+                                          {QStringLiteral("repairEqu"), QStringLiteral("repairEqu")}};
+    const QMap<QString, QString> affected = {{QStringLiteral("repairNo"), QStringLiteral("repairNo")},
+                                             {QStringLiteral("repairName"), QStringLiteral("repairName")},
+                                             {QStringLiteral("shipNo"), QStringLiteral("shipNo")}};
     w.links = {L::follow(QStringLiteral("ship"), QStringLiteral("projects")),
-               L::follow(QStringLiteral("projects"), QStringLiteral("works"), project)};
+               L::follow(QStringLiteral("projects"), QStringLiteral("works"), project),
+               L::follow(QStringLiteral("works"), QStringLiteral("orders"), work),
+               L::follow(QStringLiteral("orders"), QStringLiteral("detail"),
+                         {{QStringLiteral("repairNo"), QStringLiteral("repairNo")}}),
+               L::follow(QStringLiteral("orders"), QStringLiteral("scheduled"), order),
+               L::follow(QStringLiteral("orders"), QStringLiteral("consumed"), order),
+               L::follow(QStringLiteral("orders"), QStringLiteral("effects"), affected)};
     w.announceShip = true;
     // Both columns share the window's width.
     w.leftStretch = 1;

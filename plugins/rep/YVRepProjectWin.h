@@ -4,8 +4,9 @@
 #include "YVQPaneWindow.h"
 
 // "Repair Project Management" (window code "REP_PROJECT"): the chosen ship's repair projects
-// beside the work and repair pane, whose works follow the chosen project (an empty project
-// empties every pane downstream).
+// beside the work and repair pane (the chosen project's works and the chosen work's repair
+// orders), and below it the chosen order's detail, scheduled and consumed parts and the work
+// orders it affects. An empty selection empties every pane downstream.
 class YVRepProjectWin : public YVQPaneWindow
 {
     Q_OBJECT

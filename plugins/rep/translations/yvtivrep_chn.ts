@@ -748,6 +748,583 @@
     </message>
 </context>
 <context>
+    <name>YVRepEffectWosList</name>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Please select a repair receipt to edit.</source>
+        <translation>请选择要编辑的修理单。</translation>
+    </message>
+    <message>
+        <source>Wos. Code</source>
+        <translation>工单编号</translation>
+    </message>
+    <message>
+        <source>Wos. Name</source>
+        <translation>工单名称</translation>
+    </message>
+    <message>
+        <source>comp. Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Pms. Code</source>
+        <translation>PMS编码</translation>
+    </message>
+    <message>
+        <source>Wos. Department</source>
+        <translation>工单部门</translation>
+    </message>
+    <message>
+        <source>Wos. Plan Date</source>
+        <translation>工单计划日期</translation>
+    </message>
+    <message>
+        <source>Wos. Arrange Date</source>
+        <translation>工单安排日期</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepEffectWosUpdateList</name>
+    <message>
+        <source>Edit Effect Wos</source>
+        <translation>编辑影响工单</translation>
+    </message>
+    <message>
+        <source>Repair Number</source>
+        <translation>修理单号</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config, it is no needed to save.</source>
+        <translation>您没有做任何配置，无需保存。</translation>
+    </message>
+    <message>
+        <source>A repair wos has been edited successfully.</source>
+        <translation>修理影响工单已编辑成功。</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepInfoAdd</name>
+    <message>
+        <source>Add Rep</source>
+        <translation>添加修理单</translation>
+    </message>
+    <message>
+        <source>an rep has been added successfully.</source>
+        <translation>修理单已添加成功。</translation>
+    </message>
+    <message>
+        <source>Finish Rep</source>
+        <translation>完成修理单</translation>
+    </message>
+    <message>
+        <source>an finish infor has been edit successfully.</source>
+        <translation>完成信息已编辑成功。</translation>
+    </message>
+    <message>
+        <source>Confirm Finish</source>
+        <translation>确认完成</translation>
+    </message>
+    <message>
+        <source>an confirm has been edit successfully.</source>
+        <translation>确认信息已编辑成功。</translation>
+    </message>
+    <message>
+        <source>Edit Rep</source>
+        <translation>编辑修理单</translation>
+    </message>
+    <message>
+        <source>an rep has been edit successfully.</source>
+        <translation>修理单已编辑成功。</translation>
+    </message>
+    <message>
+        <source>Rep Name</source>
+        <translation>修理单名称</translation>
+    </message>
+    <message>
+        <source>Please input the name of rep.</source>
+        <translation>请输入修理单名称。</translation>
+    </message>
+    <message>
+        <source>Rep Code</source>
+        <translation>修理单编号</translation>
+    </message>
+    <message>
+        <source>Please input Rep code.</source>
+        <translation>请输入修理单编号。</translation>
+    </message>
+    <message>
+        <source>Equ</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Please select equ of the rep.</source>
+        <translation>请选择修理单的设备。</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>监修人</translation>
+    </message>
+    <message>
+        <source>Please select charge person</source>
+        <translation>请选择负责人</translation>
+    </message>
+    <message>
+        <source>Plan Begin Date</source>
+        <translation>计划开始日期</translation>
+    </message>
+    <message>
+        <source>Please select begin date of the plan.</source>
+        <translation>请选择计划开始日期。</translation>
+    </message>
+    <message>
+        <source>Plan Finish Date</source>
+        <translation>计划完成日期</translation>
+    </message>
+    <message>
+        <source>Please select finish date of the plan.</source>
+        <translation>请选择计划完成日期。</translation>
+    </message>
+    <message>
+        <source>money</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Please select unit of expense.</source>
+        <translation>请选择费用币种。</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>预算</translation>
+    </message>
+    <message>
+        <source>Please input budget of the rep.</source>
+        <translation>请输入修理单预算。</translation>
+    </message>
+    <message>
+        <source>Charge Person</source>
+        <translation>负责人</translation>
+    </message>
+    <message>
+        <source>Damage</source>
+        <translation>损坏情况</translation>
+    </message>
+    <message>
+        <source>Please input damage.</source>
+        <translation>请输入损坏情况。</translation>
+    </message>
+    <message>
+        <source>Repair Request</source>
+        <translation>修理要求</translation>
+    </message>
+    <message>
+        <source>Please input repair request.</source>
+        <translation>请输入修理要求。</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>修理内容</translation>
+    </message>
+    <message>
+        <source>Please input repair content.</source>
+        <translation>请输入修理内容。</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input remarks.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please input rep name.</source>
+        <translation>请输入修理单名称。</translation>
+    </message>
+    <message>
+        <source>Please input Equ</source>
+        <translation>请选择设备</translation>
+    </message>
+    <message>
+        <source>Plan begin date should be eariler than plan end date.</source>
+        <translation>计划开始日期应早于计划完成日期。</translation>
+    </message>
+    <message>
+        <source>Repair Begin Date</source>
+        <translation>修理开始日期</translation>
+    </message>
+    <message>
+        <source>Please select begin date of the repair.</source>
+        <translation>请选择修理开始日期。</translation>
+    </message>
+    <message>
+        <source>Repair Finish Date</source>
+        <translation>修理完成日期</translation>
+    </message>
+    <message>
+        <source>Please select finish date of the repair.</source>
+        <translation>请选择修理完成日期。</translation>
+    </message>
+    <message>
+        <source>Finish Remark</source>
+        <translation>完成备注</translation>
+    </message>
+    <message>
+        <source>Please input finish remark.</source>
+        <translation>请输入完成备注。</translation>
+    </message>
+    <message>
+        <source>Fact begin date should be eariler than Fact end date.</source>
+        <translation>实际开始日期应早于实际完成日期。</translation>
+    </message>
+    <message>
+        <source>Please input fin</source>
+        <translation>请输入金额</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepInfoDetail</name>
+    <message>
+        <source>Failed to get the repair order detail.</source>
+        <translation>获取修理单详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Rep Name</source>
+        <translation>修理单名称</translation>
+    </message>
+    <message>
+        <source>Rep Code</source>
+        <translation>修理单编号</translation>
+    </message>
+    <message>
+        <source>Rep Status</source>
+        <translation>修理单状态</translation>
+    </message>
+    <message>
+        <source>Equ</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Plan Begin Date</source>
+        <translation>计划开始日期</translation>
+    </message>
+    <message>
+        <source>Plan Finish Date</source>
+        <translation>计划完成日期</translation>
+    </message>
+    <message>
+        <source>Repair Begin Date</source>
+        <translation>修理开始日期</translation>
+    </message>
+    <message>
+        <source>Repair Finish Date</source>
+        <translation>修理完成日期</translation>
+    </message>
+    <message>
+        <source>money</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Money Unit</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>预算</translation>
+    </message>
+    <message>
+        <source>Charge Person</source>
+        <translation>负责人</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>监修人</translation>
+    </message>
+    <message>
+        <source>Opr Name</source>
+        <translation>操作人</translation>
+    </message>
+    <message>
+        <source>Opr Time</source>
+        <translation>操作时间</translation>
+    </message>
+    <message>
+        <source>Damage</source>
+        <translation>损坏情况</translation>
+    </message>
+    <message>
+        <source>Repair Request</source>
+        <translation>修理要求</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>修理内容</translation>
+    </message>
+    <message>
+        <source>Opr Finish Person</source>
+        <translation>完成操作人</translation>
+    </message>
+    <message>
+        <source>Create Time</source>
+        <translation>完成时间</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>完成说明</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepInfoList</name>
+    <message>
+        <source>copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Please select project work at first.If project work is null,Please add project work.</source>
+        <translation>请先选择修理工程。如果没有修理工程，请先添加修理工程。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>The work has already finished,are you sure add repair to this work.</source>
+        <translation>该修理工程已完成，确定要向该工程添加修理单吗？</translation>
+    </message>
+    <message>
+        <source>This rep had been confirmed,you can not edit.</source>
+        <translation>该修理单已确认，不能编辑。</translation>
+    </message>
+    <message>
+        <source>This rep had been confirmed,you can not delete.</source>
+        <translation>该修理单已确认，不能删除。</translation>
+    </message>
+    <message>
+        <source>This rep had not been finished,you should finish firstly.</source>
+        <translation>该修理单尚未完成，请先完成。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of rep to edit.</source>
+        <translation>请选择一条修理单进行编辑。</translation>
+    </message>
+    <message>
+        <source>Not Finished</source>
+        <translation>未完成</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>已确认</translation>
+    </message>
+    <message>
+        <source>addfinish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Repair Code</source>
+        <translation>修理单编号</translation>
+    </message>
+    <message>
+        <source>Repair Name</source>
+        <translation>修理单名称</translation>
+    </message>
+    <message>
+        <source>Repair Status</source>
+        <translation>修理状态</translation>
+    </message>
+    <message>
+        <source>Ship</source>
+        <translation>船舶</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Plan Start Date</source>
+        <translation>计划开始日期</translation>
+    </message>
+    <message>
+        <source>Plan Finish Date</source>
+        <translation>计划完成日期</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>费用</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Please select a piece of rep to edit,or you won&apos;t edit</source>
+        <translation>请选择一条修理单进行编辑，否则无法编辑</translation>
+    </message>
+    <message>
+        <source>Please select a piece of rep Information to delete.</source>
+        <translation>请选择一条修理单进行删除。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete piece of rep info?If you choose &apos;yes&apos;,the spare parts info,consumption of spare parts and affected work orders will be deleted abandoned.</source>
+        <translation>确定要删除该修理单吗？选择“是”后，其预定备件、备件消耗和影响工单将一并删除。</translation>
+    </message>
+    <message>
+        <source>A repair order has been deleted successfully.</source>
+        <translation>修理单已删除成功。</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepPartDialog</name>
+    <message>
+        <source>A part has been added successfully.</source>
+        <translation>备件已添加成功。</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>备件名称</translation>
+    </message>
+    <message>
+        <source>Please select a part.</source>
+        <translation>请选择备件。</translation>
+    </message>
+    <message>
+        <source>Please input a usage quantity(15,5).</source>
+        <translation>请输入使用数量(15,5)。</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Please select a unit</source>
+        <translation>请选择单位</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>备件</translation>
+    </message>
+    <message>
+        <source>Add Ordain Part</source>
+        <translation>添加预定备件</translation>
+    </message>
+    <message>
+        <source>Edit Ordain Part</source>
+        <translation>编辑预定备件</translation>
+    </message>
+    <message>
+        <source>A part has been edited successfully.</source>
+        <translation>备件已编辑成功。</translation>
+    </message>
+    <message>
+        <source>Ordain Quantity</source>
+        <translation>预定数量</translation>
+    </message>
+    <message>
+        <source>Please select part.</source>
+        <translation>请选择备件。</translation>
+    </message>
+    <message>
+        <source>A part can not be null</source>
+        <translation>备件不能为空</translation>
+    </message>
+    <message>
+        <source>Please input amount.</source>
+        <translation>请输入数量。</translation>
+    </message>
+    <message>
+        <source>A amount can not be null</source>
+        <translation>数量不能为空</translation>
+    </message>
+    <message>
+        <source>Please select unit of amount.</source>
+        <translation>请选择数量单位。</translation>
+    </message>
+    <message>
+        <source>Add Part Consumption</source>
+        <translation>添加备件消耗</translation>
+    </message>
+    <message>
+        <source>Edit Part Consumption</source>
+        <translation>编辑备件消耗</translation>
+    </message>
+    <message>
+        <source>A consumption part has been edited successfully.</source>
+        <translation>消耗备件已编辑成功。</translation>
+    </message>
+    <message>
+        <source>Part Consumption Quantity</source>
+        <translation>消耗数量</translation>
+    </message>
+    <message>
+        <source>Please input  Quantity .</source>
+        <translation>请输入数量。</translation>
+    </message>
+    <message>
+        <source>Please select Quantity unit.</source>
+        <translation>请选择数量单位。</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepPartList</name>
+    <message>
+        <source>Repair Name</source>
+        <translation>修理单名称</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>备件名称</translation>
+    </message>
+    <message>
+        <source>Please select a part to edit.</source>
+        <translation>请选择要编辑的备件。</translation>
+    </message>
+    <message>
+        <source>Please select a part to delete.</source>
+        <translation>请选择要删除的备件。</translation>
+    </message>
+    <message>
+        <source>A part has been deleted successfully.</source>
+        <translation>备件已删除成功。</translation>
+    </message>
+    <message>
+        <source>Scheduled Part Quantity</source>
+        <translation>预定数量</translation>
+    </message>
+    <message>
+        <source>Scheduled Unit</source>
+        <translation>预定单位</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a part?</source>
+        <translation>确定要删除该备件吗？</translation>
+    </message>
+    <message>
+        <source>Used Part Quantity</source>
+        <translation>消耗数量</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a part</source>
+        <translation>确定要删除该备件吗</translation>
+    </message>
+</context>
+<context>
     <name>YVRepProjectAdd</name>
     <message>
         <source>Add Repair Project</source>
@@ -1069,6 +1646,26 @@
     <message>
         <source>Work List</source>
         <translation>修理工程列表</translation>
+    </message>
+    <message>
+        <source>Repair List</source>
+        <translation>修理单列表</translation>
+    </message>
+    <message>
+        <source>Repair Sheet Detail</source>
+        <translation>修理单详细信息</translation>
+    </message>
+    <message>
+        <source>Scheduled Part List</source>
+        <translation>预定备件列表</translation>
+    </message>
+    <message>
+        <source>Part Consumption List</source>
+        <translation>备件消耗列表</translation>
+    </message>
+    <message>
+        <source>Effect Wos List</source>
+        <translation>影响工单列表</translation>
     </message>
 </context>
 <context>

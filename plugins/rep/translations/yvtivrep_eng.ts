@@ -748,6 +748,583 @@
     </message>
 </context>
 <context>
+    <name>YVRepEffectWosList</name>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message>
+        <source>Please select a repair receipt to edit.</source>
+        <translation>Please select a repair receipt to edit.</translation>
+    </message>
+    <message>
+        <source>Wos. Code</source>
+        <translation>Wos. Code</translation>
+    </message>
+    <message>
+        <source>Wos. Name</source>
+        <translation>Wos. Name</translation>
+    </message>
+    <message>
+        <source>comp. Name</source>
+        <translation>comp. Name</translation>
+    </message>
+    <message>
+        <source>Pms. Code</source>
+        <translation>Pms. Code</translation>
+    </message>
+    <message>
+        <source>Wos. Department</source>
+        <translation>Wos. Department</translation>
+    </message>
+    <message>
+        <source>Wos. Plan Date</source>
+        <translation>Wos. Plan Date</translation>
+    </message>
+    <message>
+        <source>Wos. Arrange Date</source>
+        <translation>Wos. Arrange Date</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepEffectWosUpdateList</name>
+    <message>
+        <source>Edit Effect Wos</source>
+        <translation>Edit Effect Wos</translation>
+    </message>
+    <message>
+        <source>Repair Number</source>
+        <translation>Repair Number</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t config, it is no needed to save.</source>
+        <translation>You didn&apos;t config, it is no needed to save.</translation>
+    </message>
+    <message>
+        <source>A repair wos has been edited successfully.</source>
+        <translation>A repair wos has been edited successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepInfoAdd</name>
+    <message>
+        <source>Add Rep</source>
+        <translation>Add Rep</translation>
+    </message>
+    <message>
+        <source>an rep has been added successfully.</source>
+        <translation>an rep has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Finish Rep</source>
+        <translation>Finish Rep</translation>
+    </message>
+    <message>
+        <source>an finish infor has been edit successfully.</source>
+        <translation>an finish infor has been edit successfully.</translation>
+    </message>
+    <message>
+        <source>Confirm Finish</source>
+        <translation>Confirm Finish</translation>
+    </message>
+    <message>
+        <source>an confirm has been edit successfully.</source>
+        <translation>an confirm has been edit successfully.</translation>
+    </message>
+    <message>
+        <source>Edit Rep</source>
+        <translation>Edit Rep</translation>
+    </message>
+    <message>
+        <source>an rep has been edit successfully.</source>
+        <translation>an rep has been edit successfully.</translation>
+    </message>
+    <message>
+        <source>Rep Name</source>
+        <translation>Rep Name</translation>
+    </message>
+    <message>
+        <source>Please input the name of rep.</source>
+        <translation>Please input the name of rep.</translation>
+    </message>
+    <message>
+        <source>Rep Code</source>
+        <translation>Rep Code</translation>
+    </message>
+    <message>
+        <source>Please input Rep code.</source>
+        <translation>Please input Rep code.</translation>
+    </message>
+    <message>
+        <source>Equ</source>
+        <translation>Equ</translation>
+    </message>
+    <message>
+        <source>Please select equ of the rep.</source>
+        <translation>Please select equ of the rep.</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Please select charge person</source>
+        <translation>Please select charge person</translation>
+    </message>
+    <message>
+        <source>Plan Begin Date</source>
+        <translation>Plan Begin Date</translation>
+    </message>
+    <message>
+        <source>Please select begin date of the plan.</source>
+        <translation>Please select begin date of the plan.</translation>
+    </message>
+    <message>
+        <source>Plan Finish Date</source>
+        <translation>Plan Finish Date</translation>
+    </message>
+    <message>
+        <source>Please select finish date of the plan.</source>
+        <translation>Please select finish date of the plan.</translation>
+    </message>
+    <message>
+        <source>money</source>
+        <translation>money</translation>
+    </message>
+    <message>
+        <source>Please select unit of expense.</source>
+        <translation>Please select unit of expense.</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Please input budget of the rep.</source>
+        <translation>Please input budget of the rep.</translation>
+    </message>
+    <message>
+        <source>Charge Person</source>
+        <translation>Charge Person</translation>
+    </message>
+    <message>
+        <source>Damage</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>Please input damage.</source>
+        <translation>Please input damage.</translation>
+    </message>
+    <message>
+        <source>Repair Request</source>
+        <translation>Repair Request</translation>
+    </message>
+    <message>
+        <source>Please input repair request.</source>
+        <translation>Please input repair request.</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Please input repair content.</source>
+        <translation>Please input repair content.</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Please input remarks.</source>
+        <translation>Please input remarks.</translation>
+    </message>
+    <message>
+        <source>Please input rep name.</source>
+        <translation>Please input rep name.</translation>
+    </message>
+    <message>
+        <source>Please input Equ</source>
+        <translation>Please input Equ</translation>
+    </message>
+    <message>
+        <source>Plan begin date should be eariler than plan end date.</source>
+        <translation>Plan begin date should be eariler than plan end date.</translation>
+    </message>
+    <message>
+        <source>Repair Begin Date</source>
+        <translation>Repair Begin Date</translation>
+    </message>
+    <message>
+        <source>Please select begin date of the repair.</source>
+        <translation>Please select begin date of the repair.</translation>
+    </message>
+    <message>
+        <source>Repair Finish Date</source>
+        <translation>Repair Finish Date</translation>
+    </message>
+    <message>
+        <source>Please select finish date of the repair.</source>
+        <translation>Please select finish date of the repair.</translation>
+    </message>
+    <message>
+        <source>Finish Remark</source>
+        <translation>Finish Remark</translation>
+    </message>
+    <message>
+        <source>Please input finish remark.</source>
+        <translation>Please input finish remark.</translation>
+    </message>
+    <message>
+        <source>Fact begin date should be eariler than Fact end date.</source>
+        <translation>Fact begin date should be eariler than Fact end date.</translation>
+    </message>
+    <message>
+        <source>Please input fin</source>
+        <translation>Please input fin</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepInfoDetail</name>
+    <message>
+        <source>Failed to get the repair order detail.</source>
+        <translation>Failed to get the repair order detail.</translation>
+    </message>
+    <message>
+        <source>Rep Name</source>
+        <translation>Rep Name</translation>
+    </message>
+    <message>
+        <source>Rep Code</source>
+        <translation>Rep Code</translation>
+    </message>
+    <message>
+        <source>Rep Status</source>
+        <translation>Rep Status</translation>
+    </message>
+    <message>
+        <source>Equ</source>
+        <translation>Equ</translation>
+    </message>
+    <message>
+        <source>Plan Begin Date</source>
+        <translation>Plan Begin Date</translation>
+    </message>
+    <message>
+        <source>Plan Finish Date</source>
+        <translation>Plan Finish Date</translation>
+    </message>
+    <message>
+        <source>Repair Begin Date</source>
+        <translation>Repair Begin Date</translation>
+    </message>
+    <message>
+        <source>Repair Finish Date</source>
+        <translation>Repair Finish Date</translation>
+    </message>
+    <message>
+        <source>money</source>
+        <translation>money</translation>
+    </message>
+    <message>
+        <source>Money Unit</source>
+        <translation>Money Unit</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Charge Person</source>
+        <translation>Charge Person</translation>
+    </message>
+    <message>
+        <source>Supervisor</source>
+        <translation>Supervisor</translation>
+    </message>
+    <message>
+        <source>Opr Name</source>
+        <translation>Opr Name</translation>
+    </message>
+    <message>
+        <source>Opr Time</source>
+        <translation>Opr Time</translation>
+    </message>
+    <message>
+        <source>Damage</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>Repair Request</source>
+        <translation>Repair Request</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Opr Finish Person</source>
+        <translation>Opr Finish Person</translation>
+    </message>
+    <message>
+        <source>Create Time</source>
+        <translation>Create Time</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Remarks</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepInfoList</name>
+    <message>
+        <source>copy</source>
+        <translation>copy</translation>
+    </message>
+    <message>
+        <source>Please select project work at first.If project work is null,Please add project work.</source>
+        <translation>Please select project work at first.If project work is null,Please add project work.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>The work has already finished,are you sure add repair to this work.</source>
+        <translation>The work has already finished,are you sure add repair to this work.</translation>
+    </message>
+    <message>
+        <source>This rep had been confirmed,you can not edit.</source>
+        <translation>This rep had been confirmed,you can not edit.</translation>
+    </message>
+    <message>
+        <source>This rep had been confirmed,you can not delete.</source>
+        <translation>This rep had been confirmed,you can not delete.</translation>
+    </message>
+    <message>
+        <source>This rep had not been finished,you should finish firstly.</source>
+        <translation>This rep had not been finished,you should finish firstly.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of rep to edit.</source>
+        <translation>Please select a piece of rep to edit.</translation>
+    </message>
+    <message>
+        <source>Not Finished</source>
+        <translation>Not Finished</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Confirmed</translation>
+    </message>
+    <message>
+        <source>addfinish</source>
+        <translation>addfinish</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>confirm</translation>
+    </message>
+    <message>
+        <source>Repair Code</source>
+        <translation>Repair Code</translation>
+    </message>
+    <message>
+        <source>Repair Name</source>
+        <translation>Repair Name</translation>
+    </message>
+    <message>
+        <source>Repair Status</source>
+        <translation>Repair Status</translation>
+    </message>
+    <message>
+        <source>Ship</source>
+        <translation>Ship</translation>
+    </message>
+    <message>
+        <source>Equipment</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Plan Start Date</source>
+        <translation>Plan Start Date</translation>
+    </message>
+    <message>
+        <source>Plan Finish Date</source>
+        <translation>Plan Finish Date</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Please select a piece of rep to edit,or you won&apos;t edit</source>
+        <translation>Please select a piece of rep to edit,or you won&apos;t edit</translation>
+    </message>
+    <message>
+        <source>Please select a piece of rep Information to delete.</source>
+        <translation>Please select a piece of rep Information to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete piece of rep info?If you choose &apos;yes&apos;,the spare parts info,consumption of spare parts and affected work orders will be deleted abandoned.</source>
+        <translation>Are you sure to delete piece of rep info?If you choose &apos;yes&apos;,the spare parts info,consumption of spare parts and affected work orders will be deleted abandoned.</translation>
+    </message>
+    <message>
+        <source>A repair order has been deleted successfully.</source>
+        <translation>A repair order has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepPartDialog</name>
+    <message>
+        <source>A part has been added successfully.</source>
+        <translation>A part has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>Please select a part.</source>
+        <translation>Please select a part.</translation>
+    </message>
+    <message>
+        <source>Please input a usage quantity(15,5).</source>
+        <translation>Please input a usage quantity(15,5).</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Please select a unit</source>
+        <translation>Please select a unit</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Add Ordain Part</source>
+        <translation>Add Ordain Part</translation>
+    </message>
+    <message>
+        <source>Edit Ordain Part</source>
+        <translation>Edit Ordain Part</translation>
+    </message>
+    <message>
+        <source>A part has been edited successfully.</source>
+        <translation>A part has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Ordain Quantity</source>
+        <translation>Ordain Quantity</translation>
+    </message>
+    <message>
+        <source>Please select part.</source>
+        <translation>Please select part.</translation>
+    </message>
+    <message>
+        <source>A part can not be null</source>
+        <translation>A part can not be null</translation>
+    </message>
+    <message>
+        <source>Please input amount.</source>
+        <translation>Please input amount.</translation>
+    </message>
+    <message>
+        <source>A amount can not be null</source>
+        <translation>A amount can not be null</translation>
+    </message>
+    <message>
+        <source>Please select unit of amount.</source>
+        <translation>Please select unit of amount.</translation>
+    </message>
+    <message>
+        <source>Add Part Consumption</source>
+        <translation>Add Part Consumption</translation>
+    </message>
+    <message>
+        <source>Edit Part Consumption</source>
+        <translation>Edit Part Consumption</translation>
+    </message>
+    <message>
+        <source>A consumption part has been edited successfully.</source>
+        <translation>A consumption part has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Part Consumption Quantity</source>
+        <translation>Part Consumption Quantity</translation>
+    </message>
+    <message>
+        <source>Please input  Quantity .</source>
+        <translation>Please input  Quantity .</translation>
+    </message>
+    <message>
+        <source>Please select Quantity unit.</source>
+        <translation>Please select Quantity unit.</translation>
+    </message>
+</context>
+<context>
+    <name>YVRepPartList</name>
+    <message>
+        <source>Repair Name</source>
+        <translation>Repair Name</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>Please select a part to edit.</source>
+        <translation>Please select a part to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a part to delete.</source>
+        <translation>Please select a part to delete.</translation>
+    </message>
+    <message>
+        <source>A part has been deleted successfully.</source>
+        <translation>A part has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Scheduled Part Quantity</source>
+        <translation>Scheduled Part Quantity</translation>
+    </message>
+    <message>
+        <source>Scheduled Unit</source>
+        <translation>Scheduled Unit</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a part?</source>
+        <translation>Are you sure to delete a part?</translation>
+    </message>
+    <message>
+        <source>Used Part Quantity</source>
+        <translation>Used Part Quantity</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>Unit Name</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a part</source>
+        <translation>Are you sure to delete a part</translation>
+    </message>
+</context>
+<context>
     <name>YVRepProjectAdd</name>
     <message>
         <source>Add Repair Project</source>
@@ -1069,6 +1646,26 @@
     <message>
         <source>Work List</source>
         <translation>Work List</translation>
+    </message>
+    <message>
+        <source>Repair List</source>
+        <translation>Repair List</translation>
+    </message>
+    <message>
+        <source>Repair Sheet Detail</source>
+        <translation>Repair Sheet Detail</translation>
+    </message>
+    <message>
+        <source>Scheduled Part List</source>
+        <translation>Scheduled Part List</translation>
+    </message>
+    <message>
+        <source>Part Consumption List</source>
+        <translation>Part Consumption List</translation>
+    </message>
+    <message>
+        <source>Effect Wos List</source>
+        <translation>Effect Wos List</translation>
     </message>
 </context>
 <context>

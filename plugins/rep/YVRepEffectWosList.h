@@ -1,0 +1,27 @@
+#ifndef YVREPEFFECTWOSLIST_H
+#define YVREPEFFECTWOSLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The work orders the chosen repair order affects ("Effect Wos List"), page by page; "Config"
+// opens the editor of these links (YVRepEffectWosUpdateList) on the ship's work orders. The
+// confirmation of an order shows it read only (hideToolBar()).
+class YVRepEffectWosList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVRepEffectWosList(YVQAppWinBase *owner, QWidget *parent);
+
+    void hideToolBar();
+    // Lists the work orders of "repairNo"; its "repairName" and "shipNo" are kept for the editor.
+    void follow(const QVariantMap &params) override;
+
+public slots:
+    void openUpdateWin();
+
+private:
+    QString m_repairName;
+    QString m_shipNo;
+};
+
+#endif

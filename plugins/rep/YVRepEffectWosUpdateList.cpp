@@ -1,0 +1,11 @@
+#include "YVRepEffectWosUpdateList.h"
+
+#include "YVRepOrderFamily.h"
+
+YVRepEffectWosUpdateList::YVRepEffectWosUpdateList(YVQAppWinBase *owner, QWidget *parent,
+                                                   const QString &repairNo, const QString &repairName,
+                                                   const QString &shipNo)
+    : YVQLinkEditor(owner, parent, repairNo, repairName, YVRepOrderFamily::linkEditor(shipNo))
+{
+    setObjectName(QStringLiteral("repEffectWosUpdateList"));
+}

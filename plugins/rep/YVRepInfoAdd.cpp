@@ -1,0 +1,93 @@
+#include "YVRepInfoAdd.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVRepBudget.h"
+#include "YVRepEffectWosList.h"
+
+#include "YVQMoneyEdit.h"
+
+#include "YVQLineEdit.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+
+namespace {
+
+int modeOf(YVRepOrderFamily::Kind kind)
+{
+    switch (kind) {
+    case YVRepOrderFamily::Add:
+        return YVQRecordDialog::AddMode;
+    case YVRepOrderFamily::Copy:
+        return YVQRecordDialog::CopyMode;
+    default:
+        return YVQRecordDialog::EditMode;
+    }
+}
+
+const char *objectNameOf(YVRepOrderFamily::Kind kind)
+{
+    switch (kind) {
+    case YVRepOrderFamily::Finish:
+        return "repInfoFinish";
+    case YVRepOrderFamily::Confirm:
+        return "repInfoConfirm";
+    default:
+        return "repInfoAdd";
+    }
+}
+
+} // namespace
+
+YVRepInfoAdd::YVRepInfoAdd(YVQAppWinBase *owner, QWidget *parent, YVRepOrderFamily::Kind kind,
+                           const QString &repairNo, const QString &workNo, const QString &shipNo)
+    : YVQRecordDialog(owner, parent, modeOf(kind), kind == YVRepOrderFamily::Add ? QString() : repairNo,
+                      YVRepOrderFamily::form(kind), Deferred,
+                      {{QStringLiteral("workNo"), workNo},
+                       {QStringLiteral("shipNo"), shipNo},
+                       {QStringLiteral("codePart"), workNo + QLatin1Char('-')}})
+    , m_kind(kind)
+{
+    setObjectName(QLatin1String(objectNameOf(kind)));
+    setUp();
+    YVRepBudget::place(m_money, grid(), 3, 4, qobject_cast<QComboBox *>(input(QStringLiteral("moneyUnit"))));
+    if (kind == YVRepOrderFamily::Confirm) {
+        // What the order affects, read only, below the form.
+        m_links = new YVRepEffectWosList(this, this);
+        m_links->hideToolBar();
+        grid()->addWidget(m_links, grid()->rowCount(), 0, 1, grid()->columnCount());
+        m_links->follow({{QStringLiteral("repairNo"), repairNo}});
+    }
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit repUpdatedSignal(key, mode == AddMode || mode == CopyMode ? 0 : 1);
+    });
+}
+
+QWidget *YVRepInfoAdd::createInput(const YVQFieldSpec &field)
+{
+    if (field.property != QLatin1String("cost"))
+        return YVQRecordDialog::createInput(field);
+    m_money = YVRepBudget::make(this);
+    return m_money->getMoneyLineEdit();
+}
+
+void YVRepInfoAdd::exchangeData(bool toRecord)
+{
+    YVQRecordDialog::exchangeData(toRecord);
+    if (!toRecord && m_money)
+        m_money->setMoneyText(m_money->getMoneyText());
+}
+
+namespace {
+
+const YVQFamilyJoin<YVRepInfoAdd> joinOrderForm([] { return YVRepOrderFamily::form(YVRepOrderFamily::Add); });
+const YVQFamilyJoin<YVRepInfoAdd> joinOrderEdit([] { return YVRepOrderFamily::form(YVRepOrderFamily::Edit); },
+                                                QStringLiteral("edit"));
+const YVQFamilyJoin<YVRepInfoAdd>
+    joinOrderFinish([] { return YVRepOrderFamily::form(YVRepOrderFamily::Finish); },
+                    QStringLiteral("finish"));
+const YVQFamilyJoin<YVRepInfoAdd>
+    joinOrderConfirm([] { return YVRepOrderFamily::form(YVRepOrderFamily::Confirm); },
+                     QStringLiteral("confirm"));
+
+} // namespace

@@ -1,0 +1,16 @@
+#include "YVRepInfoDetail.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVRepOrderFamily.h"
+
+YVRepInfoDetail::YVRepInfoDetail(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordDetailPane(owner, parent, YVRepOrderFamily::detail())
+{
+    setObjectName(QStringLiteral("repInfoDetail"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVRepInfoDetail> joinOrderDetail(&YVRepOrderFamily::detail);
+
+} // namespace

@@ -1,0 +1,29 @@
+#ifndef YVREPINFOLIST_H
+#define YVREPINFOLIST_H
+
+#include "YVQWorkflowList.h"
+
+// The repair orders of the work chosen in "Repair Project Management", page by page: finish,
+// confirm, add, copy, edit, delete, refresh and print, each dialog action in the order dialog
+// (YVRepInfoAdd) of its kind. A confirmed order may still be copied, no longer edited, finished,
+// confirmed or deleted; adding to a completed work asks first.
+class YVRepInfoList : public YVQWorkflowList
+{
+    Q_OBJECT
+public:
+    YVRepInfoList(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    void openAddWin() override;
+    void openEditWin() override;
+    void deleteBaseList() override;
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    bool refusedWhenConfirmed(const QString &text);
+    void openKind(int kind, const QVariantMap &row);
+};
+
+#endif

@@ -1,0 +1,7 @@
+#include "YVRepScheduledPrtAdd.h"
+
+YVRepScheduledPrtAdd::YVRepScheduledPrtAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
+                                           const QString &key, const QVariantMap &row,
+                                           const QString &repairNo, const QString &equipment)
+    : YVRepPartDialog(owner, parent, YVRepPartVariant::scheduled(), mode, key, row, repairNo, equipment)
+{}

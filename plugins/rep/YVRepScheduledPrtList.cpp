@@ -1,0 +1,5 @@
+#include "YVRepScheduledPrtList.h"
+
+YVRepScheduledPrtList::YVRepScheduledPrtList(YVQAppWinBase *owner, QWidget *parent)
+    : YVRepPartList(owner, parent, YVRepPartVariant::scheduled())
+{}

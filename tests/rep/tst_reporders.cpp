@@ -1,0 +1,636 @@
+// The repair orders of a work against the stand-in, with the equipment, spare-parts and
+// work-order plug-ins lending their pickers: the order dialog in its five kinds and the statuses
+// the server sets, the scheduled and consumed parts, the work orders an order affects and their
+// editor, the rules the server keeps, and the actions a user without them neither sees nor may use.
+#include "YVTestEnv.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
+
+#include "YVQAppMainWin.h"
+#include "YVQBorrow.h"
+#include "YVQClock.h"
+#include "YVQLinkEditor.h"
+#include "YVQPickerWin.h"
+#include "YVQRecordDetailPane.h"
+#include "YVQRecordDialog.h"
+#include "YVQReply.h"
+#include "YVQWorkflowList.h"
+
+#include "YVQAction.h"
+#include "YVQDialogSeam.h"
+#include "YVQListToolBar.h"
+
+#include "YVStandinServer.h"
+
+#include <YVQDtoModel.h>
+#include <YVQDtoRtn.h>
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardItem>
+#include <QTableView>
+#include <QtTest>
+
+using namespace YVTestPanes;
+
+namespace {
+const QString kTitle = QStringLiteral("Repair Project Management");
+const QString kOrders = QStringLiteral("rep_repair");
+const QString kLinks = QStringLiteral("rep_repair_wo");
+
+bool shownWith(const QString &text)
+{
+    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
+        if (s.text == text)
+            return true;
+    }
+    return false;
+}
+
+// Makes the row whose key (or key property) is the key current.
+bool selectKey(YVQDataListView *list, const QString &property, const QString &key)
+{
+    auto *view = list ? list->findChild<QTableView *>() : nullptr;
+    if (!view || !view->model())
+        return false;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        if (index.data(YVQDtoModel::KeyRole).toMap().value(property).toString() == key) {
+            view->setCurrentIndex(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool waitForKey(YVQRecordListPane *list, const QString &key)
+{
+    return QTest::qWaitFor(
+        [&] { return selectKey(list, list->family().keyProperty, key) && list->currentKey() == key; },
+        YVTestWaitMs);
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+} // namespace
+
+class TstRepOrders : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void orders();
+    void parts();
+    void affectedWorkOrders();
+    void serverRules_data();
+    void serverRules();
+    void rightsHideAndRefuse();
+
+private:
+    YVQAppMainWin *openWindow();
+    bool closeAll();
+    // The window on the work of that ship and project, its orders listed.
+    YVQWorkflowList *ordersOf(YVQAppMainWin *win, const QString &ship, const QString &project,
+                              const QString &work);
+    YVQAppWinBase *lastChild(YVQAppMainWin *win) const;
+    QPair<QString, QString> post(YVQAppWinBase *win, const QString &service,
+                                 const QMap<QString, QString> &params);
+    QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
+    QString stored(const QString &table, const QString &key, const char *column) const;
+    QStringList linkedTo(const QString &repairNo) const;
+
+    YVTestEnv m_env{QStringLiteral(YV_REP_PLUGIN), QStringLiteral("Yorvan.TivApp.Rep")};
+};
+
+void TstRepOrders::initTestCase()
+{
+    qRegisterMetaType<YVQReply *>();
+    m_env.addPlugin(QStringLiteral(YV_EQU_PLUGIN));
+    m_env.addPlugin(QStringLiteral(YV_PRT_PLUGIN));
+    m_env.addPlugin(QStringLiteral(YV_WOS_PLUGIN));
+    m_env.addModuleDir(QStringLiteral(YV_REP_TEST_MODULES));
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+void TstRepOrders::cleanupTestCase()
+{
+    YVQClock::setNow(QDateTime());
+    closeAll();
+    m_env.stop();
+}
+
+void TstRepOrders::init()
+{
+    YVQDialogSeam::reset();
+}
+
+YVQAppMainWin *TstRepOrders::openWindow()
+{
+    m_env.open(QStringLiteral("REP_ProjectInfo"));
+    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    if (win &&
+        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
+        return nullptr;
+    return win;
+}
+
+bool TstRepOrders::closeAll()
+{
+    if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(kTitle))) {
+        for (YVQAppWinBase *child : win->childWins())
+            delete child;
+    }
+    return m_env.closeWindows({kTitle});
+}
+
+YVQWorkflowList *TstRepOrders::ordersOf(YVQAppMainWin *win, const QString &ship, const QString &project,
+                                        const QString &work)
+{
+    auto *projects = find<YVQWorkflowList>(win, "repProjectList");
+    auto *works = find<YVQWorkflowList>(win, "repWorkList");
+    auto *orders = find<YVQWorkflowList>(win, "repInfoList");
+    if (!projects || !works || !orders)
+        return nullptr;
+    projects->follow({{QStringLiteral("shipNo"), ship}, {QStringLiteral("shipName"), QString()}});
+    if (!waitForKey(projects, project) || !waitForKey(works, work))
+        return nullptr;
+    if (!QTest::qWaitFor(
+            [&] { return orders->listParam(QStringLiteral("workNo")) == work && rows(orders) >= 0; },
+            YVTestWaitMs))
+        return nullptr;
+    return orders;
+}
+
+YVQAppWinBase *TstRepOrders::lastChild(YVQAppMainWin *win) const
+{
+    return win->childWins().isEmpty() ? nullptr : win->childWins().last();
+}
+
+QPair<QString, QString> TstRepOrders::post(YVQAppWinBase *win, const QString &service,
+                                           const QMap<QString, QString> &params)
+{
+    QPair<QString, QString> answer;
+    const QString key = QStringLiteral("test_") + service;
+    QMetaObject::Connection c =
+        connect(win, &YVQAppWinBase::requestEnd, this, [&](QString id, YVQReply *reply) {
+            if (id == key && reply) {
+                answer.first = QString::number(reply->rtnStatus());
+                answer.second = reply->rtn() ? reply->rtn()->errorCode() : QString();
+            }
+        });
+    win->request(key, QStringLiteral("rep"), service, QString(), params);
+    if (!QTest::qWaitFor([&] { return !answer.first.isEmpty(); }, YVTestWaitMs))
+        answer.first = QStringLiteral("no answer");
+    disconnect(c);
+    return answer;
+}
+
+QList<QVariantMap> TstRepOrders::rowsOf(const QString &table, const QString &column,
+                                        const QString &value) const
+{
+    QList<QVariantMap> found;
+    for (const QVariantMap &row : m_env.server()->records(table)) {
+        if (row.value(column).toString() == value)
+            found.append(row);
+    }
+    return found;
+}
+
+QString TstRepOrders::stored(const QString &table, const QString &key, const char *column) const
+{
+    return m_env.server()->record(table, key).value(QLatin1String(column)).toString();
+}
+
+QStringList TstRepOrders::linkedTo(const QString &repairNo) const
+{
+    QStringList found;
+    for (const QVariantMap &row : rowsOf(kLinks, QStringLiteral("repairNo"), repairNo))
+        found.append(row.value(QStringLiteral("woNo")).toString());
+    return sorted(found);
+}
+
+void TstRepOrders::orders()
+{
+    YVQAppMainWin *win = openWindow();
+    QVERIFY(win);
+    YVQWorkflowList *orders =
+        ordersOf(win, QStringLiteral("S001"), QStringLiteral("RP0001"), QStringLiteral("RW0001"));
+    QVERIFY(orders);
+    QVERIFY(waitForRows(orders, 3));
+    auto *detail = find<YVQRecordDetailPane>(win, "repInfoDetail");
+    QVERIFY(detail);
+
+    // A new order: its code from the work and the clock, its equipment from the borrowed picker.
+    YVQClock::setNow(QDateTime(QDate(2027, 3, 8), QTime(9, 10, 11)));
+    QPointer<YVQAppWinBase> dialog = openDialog(win, orders, "YVQSYSACTION_ADD", "YVRepInfoAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    YVQClock::setNow(QDateTime());
+    QCOMPARE(value(dialog, QStringLiteral("repairCd")), QStringLiteral("REP-RW0001-20270308091011"));
+    QCOMPARE(value(dialog, QStringLiteral("moneyUnit")), QStringLiteral("100801"));
+    QCOMPARE(value(dialog, QStringLiteral("cost")), QStringLiteral("0"));
+    // The execution belongs to finishing.
+    QCOMPARE(value(dialog, QStringLiteral("repairStartDate")), QStringLiteral("<none>"));
+    fill(dialog, {{QStringLiteral("repairName"), QStringLiteral("Turbocharger nozzle ring renewal")},
+                  {QStringLiteral("repairPlanStartDate"), QStringLiteral("2027-03-10")},
+                  {QStringLiteral("repairPlanFinishDate"), QStringLiteral("2027-03-10")}});
+    save(dialog);
+    QVERIFY(shownWith(QStringLiteral("Please input Equ")));
+    auto *form = qobject_cast<YVQRecordDialog *>(dialog.data());
+    form->openPicker(QStringLiteral("compName"));
+    auto *picker = qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("compName")));
+    QVERIFY(picker);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return selectKey(picker->list(), QStringLiteral("compNo"), QStringLiteral("100001")); },
+        YVTestWaitMs));
+    picker->confirm();
+    QCOMPARE(value(dialog, QStringLiteral("compName")), QStringLiteral("Main engine"));
+    fill(dialog, QStringLiteral("repairPlanStartDate"), QStringLiteral("2027-03-11"));
+    save(dialog);
+    QVERIFY(shownWith(QStringLiteral("Plan begin date should be eariler than plan end date.")));
+    fill(dialog, {{QStringLiteral("repairPlanFinishDate"), QStringLiteral("2027-03-12")},
+                  {QStringLiteral("cost"), QStringLiteral("85000")}});
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QList<QVariantMap> added =
+        rowsOf(kOrders, QStringLiteral("repairCd"), QStringLiteral("REP-RW0001-20270308091011"));
+    QCOMPARE(added.size(), 1);
+    const QString repairNo = added.first().value(QStringLiteral("repairNo")).toString();
+    QCOMPARE(added.first().value(QStringLiteral("repairEqu")).toString(), QStringLiteral("100001"));
+    QCOMPARE(added.first().value(QStringLiteral("workNo")).toString(), QStringLiteral("RW0001"));
+    QCOMPARE(added.first().value(QStringLiteral("shipNo")).toString(), QStringLiteral("S001"));
+    QCOMPARE(added.first().value(QStringLiteral("repairStatCd")).toString(), QStringLiteral("100010"));
+    QTRY_COMPARE_WITH_TIMEOUT(orders->currentKey(), repairNo, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("compName")), QStringLiteral("Main engine"),
+                              YVTestWaitMs);
+
+    // Copied into the same work, its code kept.
+    dialog = openDialog(win, orders, "COPY", "YVRepInfoAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("repairCd")), QStringLiteral("REP-RW0001-20270308091011"));
+    fill(dialog, QStringLiteral("repairName"), QStringLiteral("Turbocharger nozzle ring spare"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    added = rowsOf(kOrders, QStringLiteral("repairName"), QStringLiteral("Turbocharger nozzle ring spare"));
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(added.first().value(QStringLiteral("workNo")).toString(), QStringLiteral("RW0001"));
+    QCOMPARE(added.first().value(QStringLiteral("repairEqu")).toString(), QStringLiteral("100001"));
+    QVERIFY(waitForRows(orders, 5));
+
+    // Edited: a real date that runs backwards is no business of an edit.
+    QVERIFY(waitForKey(orders, repairNo));
+    dialog = openDialog(win, orders, "YVQSYSACTION_EDIT", "YVRepInfoAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, QStringLiteral("supervisor"), QStringLiteral("Technical superintendent"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(stored(kOrders, repairNo, "supervisor"), QStringLiteral("Technical superintendent"));
+
+    // Not finished: it cannot be confirmed yet.
+    QTRY_VERIFY_WITH_TIMEOUT(orders->currentKey() == repairNo, YVTestWaitMs);
+    YVQAction *finish = action(orders, "ADDFINISH");
+    YVQAction *confirm = action(orders, "CONFIRM");
+    QVERIFY(finish && confirm);
+    QTRY_VERIFY_WITH_TIMEOUT(finish->isEnabled() && !confirm->isEnabled(), YVTestWaitMs);
+
+    // Finished with its real dates: they may not run backwards.
+    finish->trigger();
+    dialog = lastChild(win);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), QStringLiteral("repInfoFinish"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("repairName")), QStringLiteral("Turbocharger nozzle ring renewal"));
+    fill(dialog, {{QStringLiteral("repairStartDate"), QStringLiteral("2027-03-12")},
+                  {QStringLiteral("repairFinishDate"), QStringLiteral("2027-03-11")},
+                  {QStringLiteral("finishMemo"), QStringLiteral("Nozzle ring renewed")}});
+    save(dialog);
+    QVERIFY(shownWith(QStringLiteral("Fact begin date should be eariler than Fact end date.")));
+    fill(dialog, QStringLiteral("repairStartDate"), QStringLiteral("2027-03-11"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(stored(kOrders, repairNo, "repairStatCd"), QStringLiteral("100030"));
+    QCOMPARE(stored(kOrders, repairNo, "repairFinishDate"), QStringLiteral("2027-03-11"));
+    QCOMPARE(stored(kOrders, repairNo, "finishOprNo"), QStringLiteral("U001"));
+    QTRY_VERIFY_WITH_TIMEOUT(orders->currentKey() == repairNo && confirm->isEnabled(), YVTestWaitMs);
+
+    // Confirmed, with the work orders it affects shown below the form.
+    confirm->trigger();
+    dialog = lastChild(win);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), QStringLiteral("repInfoConfirm"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QVERIFY(find(dialog, "repEffectWosList"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(stored(kOrders, repairNo, "repairStatCd"), QStringLiteral("100040"));
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("repairStatName")), QStringLiteral("Confirmed"),
+                              YVTestWaitMs);
+
+    // Confirmed: neither edited, finished nor deleted, but copied.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        orders->currentKey() == repairNo && !finish->isEnabled() && !confirm->isEnabled(), YVTestWaitMs);
+    const int children = win->childWins().size();
+    action(orders, "YVQSYSACTION_EDIT")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This rep had been confirmed,you can not edit."));
+    action(orders, "YVQSYSACTION_DEL")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This rep had been confirmed,you can not delete."));
+    QCOMPARE(win->childWins().size(), children);
+    QVERIFY(!m_env.server()->record(kOrders, repairNo).isEmpty());
+
+    // The copy goes, with its parts and links.
+    const QString copyNo = added.first().value(QStringLiteral("repairNo")).toString();
+    QVERIFY(waitForKey(orders, copyNo));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(orders, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kOrders, copyNo).isEmpty(), YVTestWaitMs);
+    QVERIFY(waitForRows(orders, 4));
+
+    // Adding to a completed work asks first; No opens nothing.
+    orders = ordersOf(win, QStringLiteral("S001"), QStringLiteral("RP0002"), QStringLiteral("RW0003"));
+    QVERIFY(orders);
+    QVERIFY(waitForRows(orders, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(value(detail, QStringLiteral("repairName")).isEmpty(), YVTestWaitMs);
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    action(orders, "YVQSYSACTION_ADD")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("The work has already finished,are you sure add repair to this work."));
+    QCOMPARE(win->childWins().size(), children);
+    QVERIFY(closeAll());
+}
+
+void TstRepOrders::parts()
+{
+    YVQAppMainWin *win = openWindow();
+    QVERIFY(win);
+    YVQWorkflowList *orders =
+        ordersOf(win, QStringLiteral("S001"), QStringLiteral("RP0001"), QStringLiteral("RW0001"));
+    QVERIFY(orders);
+    QVERIFY(waitForKey(orders, QStringLiteral("RR0001")));
+    auto *scheduled = find<YVQRecordListPane>(win, "repScheduledPrtList");
+    auto *consumed = find<YVQRecordListPane>(win, "repPrtConsumptionList");
+    QVERIFY(scheduled && consumed);
+    QVERIFY(waitForRows(scheduled, 1));
+    QVERIFY(waitForRows(consumed, 0));
+    QCOMPARE(cell(scheduled, 0, 1), QStringLiteral("Fuel injection valve"));
+
+    // A scheduled part from the catalogue the spare-parts plug-in lends.
+    QPointer<YVQAppWinBase> dialog = openDialog(win, scheduled, "YVQSYSACTION_ADD", "YVRepScheduledPrtAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, QStringLiteral("neededPartQty"), QStringLiteral("3"));
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select part."));
+    press(dialog, "Part");
+    auto *form = qobject_cast<YVQRecordDialog *>(dialog.data());
+    auto *catalogue = qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("prtName")));
+    QVERIFY(catalogue);
+    QCOMPARE(catalogue->objectName(), QStringLiteral("prtCmnWin"));
+    catalogue->handBack({{QStringLiteral("prtNo"), QStringLiteral("100004")},
+                         {QStringLiteral("prtName"), QStringLiteral("Lube oil filter element")},
+                         {QStringLiteral("unitNo"), QStringLiteral("100007")}});
+    QCOMPARE(value(dialog, QStringLiteral("prtName")), QStringLiteral("Lube oil filter element"));
+    QCOMPARE(value(dialog, QStringLiteral("qtyUnit")), QStringLiteral("100007"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QList<QVariantMap> stored =
+        rowsOf(QStringLiteral("rep_needed_part"), QStringLiteral("repairNo"), QStringLiteral("RR0001"));
+    QCOMPARE(stored.size(), 2);
+    QVERIFY(waitForRows(scheduled, 2));
+
+    // A consumed part from the parts fitted to the order's equipment, lent by the work-order plug-in.
+    dialog = openDialog(win, consumed, "YVQSYSACTION_ADD", "YVRepPrtConsumptionAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a part."));
+    form = qobject_cast<YVQRecordDialog *>(dialog.data());
+    form->openPicker(QStringLiteral("prtName"));
+    auto *fitted = qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("prtName")));
+    QVERIFY(fitted);
+    QVERIFY(waitForRows(fitted->list(), 1));
+    QVERIFY(selectRow(fitted->list(), QStringLiteral("100001")));
+    fitted->confirm();
+    QCOMPARE(value(dialog, QStringLiteral("prtName")), QStringLiteral("Fuel injection valve"));
+    QCOMPARE(value(dialog, QStringLiteral("qtyUnit")), QStringLiteral("100005"));
+    fill(dialog, QStringLiteral("usedPartQty"), QStringLiteral("2.5"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    stored = rowsOf(QStringLiteral("rep_used_part"), QStringLiteral("repairNo"), QStringLiteral("RR0001"));
+    QCOMPARE(stored.size(), 1);
+    const QString usedNo = stored.first().value(QStringLiteral("usedPartNo")).toString();
+    QCOMPARE(stored.first().value(QStringLiteral("prtNo")).toString(), QStringLiteral("100001"));
+    QTRY_COMPARE_WITH_TIMEOUT(consumed->currentKey(), usedNo, YVTestWaitMs);
+
+    // Edited: the quantity changes, the part stays.
+    dialog = openDialog(win, consumed, "YVQSYSACTION_EDIT", "YVRepPrtConsumptionAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("prtName")), QStringLiteral("Fuel injection valve"));
+    fill(dialog, QStringLiteral("usedPartQty"), QStringLiteral("3"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(this->stored(QStringLiteral("rep_used_part"), usedNo, "usedPartQty"), QStringLiteral("3"));
+    QCOMPARE(this->stored(QStringLiteral("rep_used_part"), usedNo, "prtNo"), QStringLiteral("100001"));
+    QCOMPARE(this->stored(QStringLiteral("rep_used_part"), usedNo, "repairNo"), QStringLiteral("RR0001"));
+
+    // Deleted after the question.
+    QTRY_COMPARE_WITH_TIMEOUT(consumed->currentKey(), usedNo, YVTestWaitMs);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(consumed, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("rep_used_part"), usedNo).isEmpty(),
+                             YVTestWaitMs);
+    QVERIFY(waitForRows(consumed, 0));
+    QVERIFY(closeAll());
+}
+
+void TstRepOrders::affectedWorkOrders()
+{
+    YVQAppMainWin *win = openWindow();
+    QVERIFY(win);
+    YVQWorkflowList *orders =
+        ordersOf(win, QStringLiteral("S001"), QStringLiteral("RP0001"), QStringLiteral("RW0001"));
+    QVERIFY(orders);
+    QVERIFY(waitForKey(orders, QStringLiteral("RR0001")));
+    auto *effects = find<YVQRecordListPane>(win, "repEffectWosList");
+    QVERIFY(effects);
+    QVERIFY(waitForRows(effects, 2));
+
+    // The ship's work orders on offer, the linked one ticked; WO101 is linked but not on offer.
+    YVQAction *config = action(effects, "CONFIG");
+    QVERIFY(config && config->isEnabled());
+    config->trigger();
+    QPointer<YVQLinkEditor> editor =
+        win->findChild<YVQLinkEditor *>(QStringLiteral("repEffectWosUpdateList"));
+    QVERIFY(editor);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->winState(), 2, YVTestWaitMs);
+    YVQDtoModel *offered = editor->candidates();
+    QCOMPARE(offered->rowCount(), 3);
+    QCOMPARE(offered->getSelectedKeyList(), QStringList{QStringLiteral("WO109")});
+    editor->saveInfo();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("You didn't config, it is no needed to save."));
+
+    // One batch: WO109 unlinked, WO9101 and WO9102 linked; WO101 keeps its link.
+    for (int row = 0; row < offered->rowCount(); ++row) {
+        QStandardItem *item = offered->item(row, 0);
+        const QString key = item->data(YVQDtoModel::KeyRole).toString();
+        item->setCheckState(key == QLatin1String("WO109") ? Qt::Unchecked : Qt::Checked);
+    }
+    editor->saveInfo();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, YVTestWaitMs);
+    QCOMPARE(linkedTo(QStringLiteral("RR0001")),
+             (QStringList{QStringLiteral("WO101"), QStringLiteral("WO9101"), QStringLiteral("WO9102")}));
+    QVERIFY(waitForRows(effects, 3));
+
+    // A deleted order takes its parts and links along.
+    QVERIFY(waitForKey(orders, QStringLiteral("RR0001")));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(orders, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kOrders, QStringLiteral("RR0001")).isEmpty(),
+                             YVTestWaitMs);
+    QVERIFY(linkedTo(QStringLiteral("RR0001")).isEmpty());
+    QVERIFY(rowsOf(QStringLiteral("rep_needed_part"), QStringLiteral("repairNo"), QStringLiteral("RR0001"))
+                .isEmpty());
+    QVERIFY(closeAll());
+}
+
+void TstRepOrders::serverRules_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QVariantMap>("params");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("code");
+    const auto p = [](std::initializer_list<std::pair<const char *, const char *>> values) {
+        QVariantMap m;
+        for (const auto &v : values)
+            m.insert(QLatin1String(v.first), QLatin1String(v.second));
+        return m;
+    };
+    // The order of the moves, and the status from the operation, never from the request.
+    QTest::newRow("confirm a not finished order")
+        << "YVRepInfoAdd_Confirm" << p({{"repairNo", "RR0004"}}) << "RR0004"
+        << "100010"
+        << "wrongStatus";
+    QTest::newRow("an edit sending confirmed")
+        << "YVRepInfoAdd_EditRepire"
+        << p({{"repairNo", "RR0004"}, {"repairStatCd", "100040"}, {"repairName", "Unit 3 liner measurement"}})
+        << "RR0004"
+        << "100010"
+        << "";
+    QTest::newRow("a finish sending confirmed")
+        << "YVRepInfoAdd_FinishRepire"
+        << p({{"repairNo", "RR0004"}, {"repairStatCd", "100040"}, {"repairStartDate", "2026-12-16"}})
+        << "RR0004"
+        << "100030"
+        << "";
+    QTest::newRow("edit a confirmed order")
+        << "YVRepInfoAdd_EditRepire" << p({{"repairNo", "RR0003"}, {"memo", "x"}}) << "RR0003"
+        << "100040"
+        << "wrongStatus";
+    QTest::newRow("finish a confirmed order")
+        << "YVRepInfoAdd_FinishRepire" << p({{"repairNo", "RR0003"}}) << "RR0003"
+        << "100040"
+        << "wrongStatus";
+    QTest::newRow("delete a confirmed order")
+        << "YVRepInfoList_DelRepInfo" << p({{"repairNo", "RR0003"}}) << "RR0003"
+        << "100040"
+        << "wrongStatus";
+    // A work order of another ship, or one linked already.
+    QTest::newRow("link another ship's work order")
+        << "YVRepEffectWosUpdateList_AddEffectWos" << p({{"TDto.repairNo", "RR0003"}, {"TDto.woNo", "WO120"}})
+        << "RR0003"
+        << "100040"
+        << "notFound";
+    QTest::newRow("link a work order twice")
+        << "YVRepEffectWosUpdateList_AddEffectWos" << p({{"TDto.repairNo", "RR0003"}, {"TDto.woNo", "WO103"}})
+        << "RR0003"
+        << "100040"
+        << "linked";
+}
+
+void TstRepOrders::serverRules()
+{
+    QFETCH(QString, service);
+    QFETCH(QVariantMap, params);
+    QFETCH(QString, key);
+    QFETCH(QString, status);
+    QFETCH(QString, code);
+    YVQAppMainWin *win = openWindow();
+    QVERIFY(win);
+    QMap<QString, QString> sent;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        sent.insert(it.key(), it.value().toString());
+    const QVariantMap before = m_env.server()->record(kOrders, key);
+    const QStringList links = linkedTo(key);
+    const QPair<QString, QString> answer = post(win, service, sent);
+    QCOMPARE(stored(kOrders, key, "repairStatCd"), status);
+    if (code.isEmpty()) {
+        QCOMPARE(answer.first, QStringLiteral("0"));
+    } else {
+        QVERIFY2(answer.second.endsWith(code), qPrintable(answer.second));
+        QCOMPARE(m_env.server()->record(kOrders, key), before);
+        QCOMPARE(linkedTo(key), links);
+    }
+}
+
+void TstRepOrders::rightsHideAndRefuse()
+{
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
+    YVQAppMainWin *win = openWindow();
+    QVERIFY(win);
+    // The officer may finish an order, never confirm one nor change what it holds.
+    const QStringList hidden = {
+        QStringLiteral("REP_PROJECT_REPINFO_ADD"),         QStringLiteral("REP_PROJECT_REPINFO_COPY"),
+        QStringLiteral("REP_PROJECT_REPINFO_EDIT"),        QStringLiteral("REP_PROJECT_REPINFO_DEL"),
+        QStringLiteral("REP_PROJECT_REPINFO_CONFIRM"),     QStringLiteral("REP_PROJECT_PARTSCHEDULED_ADD"),
+        QStringLiteral("REP_PROJECT_PARTSCHEDULED_DEL"),   QStringLiteral("REP_PROJECT_PARTCONSUMPTION_EDIT"),
+        QStringLiteral("REP_PROJECT_EFFECTWOSLIST_CONFIG")};
+    for (const QString &right : hidden) {
+        YVQAction *a = win->findChild<YVQAction *>(right);
+        QVERIFY2(a && !a->isVisible(), qPrintable(right));
+    }
+    for (const char *right : {"REP_PROJECT_REPINFO_ADDFINISH", "REP_PROJECT_REPINFO_REFRESH",
+                              "REP_PROJECT_EFFECTWOSLIST_REFRESH"}) {
+        YVQAction *a = win->findChild<YVQAction *>(QLatin1String(right));
+        QVERIFY2(a && a->isVisible(), right);
+    }
+    const QList<QPair<QString, QMap<QString, QString>>> refused = {
+        {QStringLiteral("YVRepInfoAdd_AddRepair"),
+         {{QStringLiteral("TDto.repairName"), QStringLiteral("X")}}},
+        {QStringLiteral("YVRepInfoAdd_EditRepire"), {{QStringLiteral("repairNo"), QStringLiteral("RR0004")}}},
+        {QStringLiteral("YVRepInfoAdd_Confirm"), {{QStringLiteral("repairNo"), QStringLiteral("RR0002")}}},
+        {QStringLiteral("YVRepInfoList_DelRepInfo"),
+         {{QStringLiteral("repairNo"), QStringLiteral("RR0004")}}},
+        {QStringLiteral("YVRepScheduledPrtAdd_AddShdPart"),
+         {{QStringLiteral("TDto.repairNo"), QStringLiteral("RR0004")}}},
+        {QStringLiteral("YVRepPrtConsumptionList_DeletePrtCmp"),
+         {{QStringLiteral("usedPartNo"), QStringLiteral("RUP0001")}}},
+        {QStringLiteral("YVRepEffectWosUpdateList_DelEffectWos"),
+         {{QStringLiteral("repairWoNo"), QStringLiteral("RWO0003")}}}};
+    const QVariantMap order = m_env.server()->record(kOrders, QStringLiteral("RR0002"));
+    for (const auto &request : refused) {
+        const QPair<QString, QString> answer = post(win, request.first, request.second);
+        QVERIFY2(answer.second == QLatin1String("tiv-standin-right-missing"), qPrintable(request.first));
+    }
+    QCOMPARE(m_env.server()->record(kOrders, QStringLiteral("RR0002")), order);
+    QVERIFY(!m_env.server()->record(QStringLiteral("rep_used_part"), QStringLiteral("RUP0001")).isEmpty());
+    QVERIFY(!m_env.server()->record(kLinks, QStringLiteral("RWO0003")).isEmpty());
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+QTEST_MAIN(TstRepOrders)
+#include "tst_reporders.moc"
