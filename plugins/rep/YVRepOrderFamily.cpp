@@ -18,11 +18,11 @@ const char *const YVRepOrderFamily::WorkCompleted = "100020";
 
 namespace {
 
-const QString kModule = QStringLiteral("rep");
-const QString kLine100 = QStringLiteral("^.{0,100}$");
-const QString kAmount = QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$");
+const QString kOrderModule = QStringLiteral("rep");
+const QString kOrderLine = QStringLiteral("^.{0,100}$");
+const QString kOrderAmount = QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$");
 
-QString valueOf(QWidget *dialog, const QString &property)
+QString orderInputText(QWidget *dialog, const QString &property)
 {
     auto *form = qobject_cast<YVQRecordDialog *>(dialog);
     return form ? YVQFieldBinding::value(form->input(property)).trimmed() : QString();
@@ -30,18 +30,18 @@ QString valueOf(QWidget *dialog, const QString &property)
 
 // Start not after end (equal dates pass; a date not given is another check's business). Dates
 // are "yyyy-MM-dd", so their texts compare as the dates do.
-YVQCheckSpec datesInOrder(const char *start, const char *end, const char *text)
+YVQCheckSpec orderDatesInOrder(const char *start, const char *end, const char *text)
 {
     const QString from = QLatin1String(start);
     const QString to = QLatin1String(end);
     return YVQCheckSpec::custom(from, QLatin1String(text), [from, to](QWidget *dialog) {
-        const QString a = valueOf(dialog, from);
-        const QString b = valueOf(dialog, to);
+        const QString a = orderInputText(dialog, from);
+        const QString b = orderInputText(dialog, to);
         return a.isEmpty() || b.isEmpty() || a <= b;
     });
 }
 
-YVQTransition command(const char *name, const char *icon)
+YVQTransition orderCommand(const char *name, const char *icon)
 {
     YVQTransition t;
     t.name = QLatin1String(name);
@@ -56,7 +56,7 @@ YVQTransition command(const char *name, const char *icon)
 YVQWorkflow YVRepOrderFamily::workflow()
 {
     YVQWorkflow w;
-    w.module = kModule;
+    w.module = kOrderModule;
     w.textContext = "YVRepInfoList";
     w.keyProperty = QStringLiteral("repairNo");
     w.statusProperty = QStringLiteral("repairStatCd");
@@ -66,11 +66,11 @@ YVQWorkflow YVRepOrderFamily::workflow()
         {QLatin1String(Confirmed), QT_TRANSLATE_NOOP("YVRepInfoList", "Confirmed"), QColor(204, 255, 204),
          false}};
     // Finished again as often as needed, until it is confirmed.
-    YVQTransition finish = command("ADDFINISH", "../res/images/complete.png");
+    YVQTransition finish = orderCommand("ADDFINISH", "../res/images/complete.png");
     finish.text = QT_TRANSLATE_NOOP("YVRepInfoList", "addfinish");
     finish.except = {QLatin1String(Confirmed)};
     finish.to = QLatin1String(Finished);
-    YVQTransition confirm = command("CONFIRM", "../res/images/submit.png");
+    YVQTransition confirm = orderCommand("CONFIRM", "../res/images/submit.png");
     confirm.text = QT_TRANSLATE_NOOP("YVRepInfoList", "confirm");
     confirm.from = {QLatin1String(Finished)};
     confirm.to = QLatin1String(Confirmed);
@@ -81,7 +81,7 @@ YVQWorkflow YVRepOrderFamily::workflow()
 YVQRecordFamily YVRepOrderFamily::list()
 {
     YVQRecordFamily f;
-    f.module = kModule;
+    f.module = kOrderModule;
     f.textContext = "YVRepInfoList";
     f.rightsWindow = QStringLiteral("REP_PROJECT");
     f.rightsPane = QStringLiteral("REPINFO");
@@ -133,7 +133,7 @@ YVQRecordFamily YVRepOrderFamily::form(Kind kind)
 {
     const bool done = kind == Finish || kind == Confirm;
     YVQRecordFamily f;
-    f.module = kModule;
+    f.module = kOrderModule;
     f.textContext = "YVRepInfoAdd";
     f.record = [] {
         return new RepOrderDetail;
@@ -179,13 +179,13 @@ YVQRecordFamily YVRepOrderFamily::form(Kind kind)
             .span(3)
             .required()
             .bytes(100)
-            .matching(kLine100)
+            .matching(kOrderLine)
             .tip(QT_TRANSLATE_NOOP("YVRepInfoAdd", "Please input the name of rep.")),
         YVQFieldSpec::line("repairCd", QT_TRANSLATE_NOOP("YVRepInfoAdd", "Rep Code"))
             .at(0, 4)
             .span(3)
             .bytes(100)
-            .matching(kLine100)
+            .matching(kOrderLine)
             .tip(QT_TRANSLATE_NOOP("YVRepInfoAdd", "Please input Rep code."))
             .defaultsTo(YVQValueSpec::documentNumber(QStringLiteral("REP-"), {QStringLiteral("codePart")})),
         YVQFieldSpec::picker("compName", QT_TRANSLATE_NOOP("YVRepInfoAdd", "Equ"), equipment)
@@ -198,7 +198,7 @@ YVQRecordFamily YVRepOrderFamily::form(Kind kind)
             .at(1, 4)
             .span(3)
             .bytes(100)
-            .matching(kLine100)
+            .matching(kOrderLine)
             .tip(QT_TRANSLATE_NOOP("YVRepInfoAdd", "Please select charge person")),
         YVQFieldSpec::date("repairPlanStartDate", QT_TRANSLATE_NOOP("YVRepInfoAdd", "Plan Begin Date"))
             .at(2, 0)
@@ -226,13 +226,13 @@ YVQRecordFamily YVRepOrderFamily::form(Kind kind)
         YVQFieldSpec::line("budget", QT_TRANSLATE_NOOP("YVRepInfoAdd", "Budget"))
             .at(4, 0)
             .span(3)
-            .matching(kAmount)
+            .matching(kOrderAmount)
             .tip(QT_TRANSLATE_NOOP("YVRepInfoAdd", "Please input budget of the rep.")),
         YVQFieldSpec::line("chargePerson", QT_TRANSLATE_NOOP("YVRepInfoAdd", "Charge Person"))
             .at(4, 4)
             .span(3)
             .bytes(100)
-            .matching(kLine100)
+            .matching(kOrderLine)
             .tip(QT_TRANSLATE_NOOP("YVRepInfoAdd", "Please select charge person")),
         YVQFieldSpec::memo("damageInfo", QT_TRANSLATE_NOOP("YVRepInfoAdd", "Damage"))
             .at(5, 0)
@@ -261,7 +261,7 @@ YVQRecordFamily YVRepOrderFamily::form(Kind kind)
     f.checks = {
         YVQCheckSpec::notEmpty("repairName", QT_TRANSLATE_NOOP("YVRepInfoAdd", "Please input rep name.")),
         YVQCheckSpec::notEmpty("compName", QT_TRANSLATE_NOOP("YVRepInfoAdd", "Please input Equ")),
-        datesInOrder(
+        orderDatesInOrder(
             "repairPlanStartDate", "repairPlanFinishDate",
             QT_TRANSLATE_NOOP("YVRepInfoAdd", "Plan begin date should be eariler than plan end date."))};
     if (done) {
@@ -294,7 +294,7 @@ YVQRecordFamily YVRepOrderFamily::form(Kind kind)
              YVQCheckSpec::notEmpty(
                  "repairFinishDate",
                  QT_TRANSLATE_NOOP("YVRepInfoAdd", "Please select finish date of the repair.")),
-             datesInOrder(
+             orderDatesInOrder(
                  "repairStartDate", "repairFinishDate",
                  QT_TRANSLATE_NOOP("YVRepInfoAdd", "Fact begin date should be eariler than Fact end date."))};
     }
@@ -311,7 +311,7 @@ YVQRecordFamily YVRepOrderFamily::form(Kind kind)
 YVQRecordFamily YVRepOrderFamily::detail()
 {
     YVQRecordFamily f;
-    f.module = kModule;
+    f.module = kOrderModule;
     f.textContext = "YVRepInfoDetail";
     f.record = [] {
         return new RepOrderDetail;
@@ -380,7 +380,7 @@ YVQRecordFamily YVRepOrderFamily::detail()
 YVQRecordFamily YVRepOrderFamily::linkedWorkOrders()
 {
     YVQRecordFamily f;
-    f.module = kModule;
+    f.module = kOrderModule;
     f.textContext = "YVRepEffectWosList";
     f.rightsWindow = QStringLiteral("REP_PROJECT");
     f.rightsPane = QStringLiteral("EFFECTWOSLIST");
@@ -412,7 +412,7 @@ YVQLinkEditorSpec YVRepOrderFamily::linkEditor(const QString &shipNo)
     s.context = "YVRepEffectWosUpdateList";
     s.title = QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "Edit Effect Wos");
     s.ownerLabel = QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "Repair Number");
-    s.module = kModule;
+    s.module = kOrderModule;
     s.linksRequest = QStringLiteral("YVRepEffectWosUpdateList_GetChildWosList");
     s.ownerParam = QStringLiteral("repairNo");
     s.linksListKey = QStringLiteral("repRepairWoList");
