@@ -159,7 +159,9 @@ YVQWorkflowList *TstRepOrders::ordersOf(YVQAppMainWin *win, const QString &ship,
     auto *orders = find<YVQWorkflowList>(win, "repInfoList");
     if (!projects || !works || !orders)
         return nullptr;
-    projects->follow({{QStringLiteral("shipNo"), ship}, {QStringLiteral("shipName"), QString()}});
+    // A list takes no empty value it follows: the ship's name goes along.
+    if (projects->listParam(QStringLiteral("shipNo")) != ship)
+        projects->follow({{QStringLiteral("shipNo"), ship}, {QStringLiteral("shipName"), ship}});
     if (!waitForKey(projects, project) || !waitForKey(works, work))
         return nullptr;
     if (!QTest::qWaitFor(
@@ -248,6 +250,8 @@ void TstRepOrders::orders()
     form->openPicker(QStringLiteral("compName"));
     auto *picker = qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("compName")));
     QVERIFY(picker);
+    // The lender lists the equipment of the order's ship under the code chosen in its tree.
+    QVERIFY(clickTreeNode(find(picker, "YVEquCwbtTree"), 601));
     QVERIFY(QTest::qWaitFor(
         [&] { return selectKey(picker->list(), QStringLiteral("compNo"), QStringLiteral("100001")); },
         YVTestWaitMs));
@@ -381,6 +385,8 @@ void TstRepOrders::parts()
     auto *scheduled = find<YVQRecordListPane>(win, "repScheduledPrtList");
     auto *consumed = find<YVQRecordListPane>(win, "repPrtConsumptionList");
     QVERIFY(scheduled && consumed);
+    QTRY_COMPARE_WITH_TIMEOUT(scheduled->listParam(QStringLiteral("repairNo")), QStringLiteral("RR0001"),
+                              YVTestWaitMs);
     QVERIFY(waitForRows(scheduled, 1));
     QVERIFY(waitForRows(consumed, 0));
     QCOMPARE(cell(scheduled, 0, 1), QStringLiteral("Fuel injection valve"));

@@ -199,7 +199,12 @@ const QMap<QString, QMap<QString, QString>> kRepParams = {
     {"YVRepProjectAdd_EditProject", {{"projectNo", "RP0001"}, {"projectName", "edited"}}},
     {"YVRepProjectAdd_CompleteProject", {{"projectNo", "RP0003"}, {"cost", "1"}}},
     {"YVRepWorkAdd_EditWork", {{"workNo", "RW0004"}, {"workName", "edited"}}},
-    {"YVRepWorkAdd_CompleteWork", {{"workNo", "RW0002"}, {"cost", "1"}}}};
+    {"YVRepWorkAdd_CompleteWork", {{"workNo", "RW0002"}, {"cost", "1"}}},
+    {"YVRepInfoList_DelRepInfo", {{"repairNo", "RR0004"}}},
+    {"YVRepInfoAdd_EditRepire", {{"repairNo", "RR0001"}, {"memo", "edited"}}},
+    {"YVRepInfoAdd_FinishRepire", {{"repairNo", "RR0001"}, {"repairStartDate", "2027-03-02"}}},
+    {"YVRepInfoAdd_Confirm", {{"repairNo", "RR0002"}}},
+    {"YVRepEffectWosUpdateList_AddEffectWos", {{"TDto.repairNo", "RR0002"}, {"TDto.woNo", "WO110"}}}};
 
 // The material application sheets, as the spare-part ones.
 const QMap<QString, QMap<QString, QString>> kMtrParams = {
