@@ -10,6 +10,7 @@
 #include "StandinEquOperations.h"
 #include "StandinEquRecordOperations.h"
 #include "StandinMtrApplyOperations.h"
+#include "StandinMtrSdsOperations.h"
 #include "StandinPrtOperations.h"
 #include "StandinPrtSdsOperations.h"
 #include "StandinPsnOperations.h"
@@ -34,6 +35,7 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinPrtOperations::registerOperations(operations);
     StandinPrtSdsOperations::registerOperations(operations);
     StandinMtrApplyOperations::registerOperations(operations);
+    StandinMtrSdsOperations::registerOperations(operations);
     StandinEquCounterOperations::registerOperations(operations);
     StandinTreeOperations::registerOperations(operations);
     StandinWosOperations::registerOperations(operations);

@@ -21,7 +21,8 @@ QString treeOf(const QString &table)
     if (table == QLatin1String("equ_component") || table == QLatin1String("equ_pms"))
         return QStringLiteral("equ_industry_std");
     if (table == QLatin1String("prt_apply_sheet") || table == QLatin1String("prt_send_sheet") ||
-        table == QLatin1String("mtr_apply_sheet") || table == QLatin1String("whs_warehouse"))
+        table == QLatin1String("mtr_apply_sheet") || table == QLatin1String("mtr_send_sheet") ||
+        table == QLatin1String("whs_warehouse"))
         return QStringLiteral("org_info");
     return {};
 }
@@ -32,7 +33,7 @@ QString fileColumn(const QString &table)
         return QStringLiteral("applyDepart");
     if (table == QLatin1String("whs_warehouse"))
         return QStringLiteral("orgNo");
-    if (table == QLatin1String("prt_send_sheet"))
+    if (table == QLatin1String("prt_send_sheet") || table == QLatin1String("mtr_send_sheet"))
         return QStringLiteral("sdsReceiveDept");
     return QStringLiteral("stdNo");
 }

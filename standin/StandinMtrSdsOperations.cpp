@@ -1,0 +1,18 @@
+#include "StandinMtrSdsOperations.h"
+
+#include "StandinSendSheets.h"
+
+void StandinMtrSdsOperations::registerOperations(StandinOperations &operations)
+{
+    StandinSendSheets::Kind materials;
+    materials.module = QStringLiteral("mtr");
+    materials.errorPrefix = QStringLiteral("tiv-mtr-");
+    materials.sheets = QStringLiteral("mtr_send_sheet");
+    materials.lines = QStringLiteral("mtr_send_detail");
+    materials.itemColumn = QStringLiteral("materialInfoNo");
+    materials.itemTable = QStringLiteral("mtr_material_info");
+    materials.itemRefusal = QStringLiteral("material");
+    materials.itemMessage = QStringLiteral("Please select a material");
+    materials.countMessage = QStringLiteral("mrt count can not be zero");
+    StandinSendSheets::registerOperations(operations, materials);
+}

@@ -1,0 +1,260 @@
+#include "StandinSendSheets.h"
+
+#include "StandinListing.h"
+#include "StandinOperations.h"
+#include "StandinStore.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+
+namespace {
+
+using Kind = StandinSendSheets::Kind;
+
+const QString kCompany = QStringLiteral("orgCpnInfoNo");
+const QString kNotSent = QStringLiteral("100001");
+const QString kStarted = QStringLiteral("100002");
+
+// The header fields a client writes; status, author and time are the server's.
+const QStringList kHeader = {QStringLiteral("sdsCd"),
+                             QStringLiteral("sdsSendDate"),
+                             QStringLiteral("sdsReceiveDate"),
+                             QStringLiteral("sdsReceiveAddr"),
+                             QStringLiteral("sdsReceivePerson"),
+                             QStringLiteral("sdsReceiveDept"),
+                             QStringLiteral("sdsZipcode"),
+                             QStringLiteral("sdsVendor"),
+                             QStringLiteral("sdsContact"),
+                             QStringLiteral("sdsFax"),
+                             QStringLiteral("sdsTelephone"),
+                             QStringLiteral("sdsOperator"),
+                             QStringLiteral("memo")};
+QStringList lineFields(const Kind &kind)
+{
+    return {kind.itemColumn, QStringLiteral("prtQty"), QStringLiteral("qtyUnit"), QStringLiteral("memo")};
+}
+
+StandinResult refuse(const Kind &kind, const QString &code, const QString &message)
+{
+    return StandinResult::failure(kind.errorPrefix + code, message);
+}
+
+QVariantMap sheetOf(StandinContext &ctx, const Kind &kind, const QString &sdsNo)
+{
+    if (sdsNo.isEmpty())
+        return {};
+    const QVariantMap sheet = ctx.services.store->selectOne(kind.sheets, QStringLiteral("sdsNo"), sdsNo);
+    return sheet.value(kCompany).toString() == ctx.session.companyNo ? sheet : QVariantMap();
+}
+
+QVariantMap lineOf(StandinContext &ctx, const Kind &kind, const QString &ssdNo)
+{
+    if (ssdNo.isEmpty())
+        return {};
+    const QVariantMap line = ctx.services.store->selectOne(kind.lines, QStringLiteral("ssdNo"), ssdNo);
+    return line.value(kCompany).toString() == ctx.session.companyNo ? line : QVariantMap();
+}
+
+bool started(const QVariantMap &sheet)
+{
+    return sheet.value(QStringLiteral("sdsStatusCd")).toString() == kStarted;
+}
+
+// A receiving department of the session company's organisation.
+bool ownDepartment(StandinContext &ctx, const QString &deptNo)
+{
+    if (deptNo.trimmed().isEmpty())
+        return false;
+    const QVariantMap dept =
+        ctx.services.store->selectOne(QStringLiteral("org_info"), QStringLiteral("stdNo"), deptNo.trimmed());
+    return dept.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo;
+}
+
+StandinResult answerOne(StandinContext &ctx, const QString &table, const QVariantMap &row)
+{
+    StandinResult result;
+    const QJsonArray rows =
+        StandinListing::answerRows(ctx, *ctx.services.store->table(table), {row}).toArray();
+    result.data = rows.isEmpty() ? QJsonValue(QJsonObject()) : rows.first();
+    return result;
+}
+
+StandinResult addSheet(StandinContext &ctx, const Kind &kind)
+{
+    StandinStore &store = *ctx.services.store;
+    QVariantMap row;
+    for (const QString &field : kHeader)
+        row.insert(field, ctx.param(QStringLiteral("TDto.") + field));
+    if (row.value(QStringLiteral("sdsCd")).toString().trimmed().isEmpty() ||
+        row.value(QStringLiteral("sdsReceivePerson")).toString().trimmed().isEmpty())
+        return refuse(kind, QStringLiteral("required"),
+                      QStringLiteral("Please input a physical number and a receiver."));
+    if (!ownDepartment(ctx, row.value(QStringLiteral("sdsReceiveDept")).toString()))
+        return refuse(kind, QStringLiteral("department"),
+                      QStringLiteral("Please select receive department."));
+    row.insert(QStringLiteral("sdsNo"), store.nextKey(kind.sheets));
+    row.insert(kCompany, ctx.session.companyNo);
+    row.insert(QStringLiteral("sdsStatusCd"), kNotSent);
+    row.insert(QStringLiteral("sdsStatusName"),
+               store.selectOne(QStringLiteral("prt_sds_status"), QStringLiteral("sdsStatusCd"), kNotSent)
+                   .value(QStringLiteral("sdsStatusName")));
+    // Who made the sheet and when is the server's to say, whatever the client sent.
+    row.insert(QStringLiteral("oprPerson"), ctx.session.userNo);
+    row.insert(
+        QStringLiteral("oprTime"),
+        QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (!store.insert(kind.sheets, row))
+        return refuse(kind, QStringLiteral("store"), QStringLiteral("The send sheet could not be stored."));
+    return answerOne(ctx, kind.sheets, row);
+}
+
+StandinResult deleteSheet(StandinContext &ctx, const Kind &kind)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString sdsNo = ctx.param(QStringLiteral("sdsNo")).trimmed();
+    const QVariantMap sheet = sheetOf(ctx, kind, sdsNo);
+    if (sheet.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The send sheet does not exist."));
+    if (started(sheet))
+        return refuse(kind, QStringLiteral("started"),
+                      QStringLiteral("The piece of sds has already start.you can not delete."));
+    if (!store.transaction())
+        return refuse(kind, QStringLiteral("store"), QStringLiteral("The send sheet could not be deleted."));
+    store.remove(kind.lines, {{QStringLiteral("sdsNo"), sdsNo}});
+    if (store.remove(kind.sheets, {{QStringLiteral("sdsNo"), sdsNo}}) != 1 || !store.commit()) {
+        store.rollback();
+        return refuse(kind, QStringLiteral("store"), QStringLiteral("The send sheet could not be deleted."));
+    }
+    return StandinResult();
+}
+
+// Starting a sheet without a line is refused, whatever the client counted.
+StandinResult sheetHasLines(StandinContext &ctx, const Kind &kind, const QVariantMap &sheet)
+{
+    StandinStore::Query query;
+    query.table = kind.lines;
+    query.equals = {{QStringLiteral("sdsNo"), sheet.value(QStringLiteral("sdsNo")).toString()}};
+    if (ctx.services.store->select(query).isEmpty())
+        return refuse(kind, QStringLiteral("noLines"),
+                      QStringLiteral("There are no detail ,you can not commit."));
+    return StandinResult();
+}
+
+// An edited header keeps a receiving department of the company.
+StandinResult sheetDepartment(StandinContext &ctx, const Kind &kind)
+{
+    if (ctx.hasParam(QStringLiteral("sdsReceiveDept")) &&
+        !ownDepartment(ctx, ctx.param(QStringLiteral("sdsReceiveDept"))))
+        return refuse(kind, QStringLiteral("department"),
+                      QStringLiteral("Please select receive department."));
+    return StandinResult();
+}
+
+// A count is a decimal number above 0; the part or material is one of the company's.
+StandinResult checkLine(StandinContext &ctx, const Kind &kind, const QVariantMap &values)
+{
+    bool ok = false;
+    const double count = values.value(QStringLiteral("prtQty")).toString().trimmed().toDouble(&ok);
+    if (!ok || !(count > 0))
+        return refuse(kind, QStringLiteral("count"), kind.countMessage);
+    const QString itemNo = values.value(kind.itemColumn).toString();
+    const QVariantMap item = ctx.services.store->selectOne(kind.itemTable, kind.itemColumn, itemNo);
+    if (itemNo.isEmpty() || item.value(kCompany).toString() != ctx.session.companyNo)
+        return refuse(kind, kind.itemRefusal, kind.itemMessage);
+    return StandinResult();
+}
+
+StandinResult linesOpen(const Kind &kind, const QVariantMap &sheet)
+{
+    if (sheet.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The send sheet does not exist."));
+    if (started(sheet))
+        return refuse(kind, QStringLiteral("started"),
+                      QStringLiteral("The send sheet has been started; its lines cannot be changed."));
+    return StandinResult();
+}
+
+StandinResult addLine(StandinContext &ctx, const Kind &kind)
+{
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap sheet = sheetOf(ctx, kind, ctx.param(QStringLiteral("TDto.sdsNo")).trimmed());
+    StandinResult open = linesOpen(kind, sheet);
+    if (!open.ok)
+        return open;
+    QVariantMap line;
+    for (const QString &field : lineFields(kind))
+        line.insert(field, ctx.param(QStringLiteral("TDto.") + field));
+    StandinResult checked = checkLine(ctx, kind, line);
+    if (!checked.ok)
+        return checked;
+    line.insert(QStringLiteral("ssdNo"), store.nextKey(kind.lines));
+    line.insert(QStringLiteral("sdsNo"), sheet.value(QStringLiteral("sdsNo")));
+    line.insert(kCompany, ctx.session.companyNo);
+    if (!store.insert(kind.lines, line))
+        return refuse(kind, QStringLiteral("store"), QStringLiteral("The line could not be stored."));
+    return answerOne(ctx, kind.lines, line);
+}
+
+StandinResult editLine(StandinContext &ctx, const Kind &kind)
+{
+    const QString ssdNo = ctx.param(QStringLiteral("ssdNo")).trimmed();
+    const QVariantMap line = lineOf(ctx, kind, ssdNo);
+    if (line.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The line does not exist."));
+    StandinResult open = linesOpen(kind, sheetOf(ctx, kind, line.value(QStringLiteral("sdsNo")).toString()));
+    if (!open.ok)
+        return open;
+    QVariantMap values;
+    for (const QString &field : lineFields(kind)) {
+        if (ctx.hasParam(field))
+            values.insert(field, ctx.param(field));
+    }
+    // A line keeps its part or material.
+    values.insert(kind.itemColumn, line.value(kind.itemColumn));
+    QVariantMap merged = line;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        merged.insert(it.key(), it.value());
+    StandinResult checked = checkLine(ctx, kind, merged);
+    if (!checked.ok)
+        return checked;
+    ctx.services.store->update(kind.lines, {{QStringLiteral("ssdNo"), ssdNo}}, values);
+    return StandinResult();
+}
+
+StandinResult deleteLine(StandinContext &ctx, const Kind &kind)
+{
+    const QString ssdNo = ctx.param(QStringLiteral("ssdNo")).trimmed();
+    const QVariantMap line = lineOf(ctx, kind, ssdNo);
+    if (line.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The line does not exist."));
+    StandinResult open = linesOpen(kind, sheetOf(ctx, kind, line.value(QStringLiteral("sdsNo")).toString()));
+    if (!open.ok)
+        return open;
+    ctx.services.store->remove(kind.lines, {{QStringLiteral("ssdNo"), ssdNo}});
+    return StandinResult();
+}
+
+} // namespace
+
+void StandinSendSheets::registerOperations(StandinOperations &operations, const Kind &kind)
+{
+    const QString m = kind.module;
+    operations.add(m + QStringLiteral(".addSds"),
+                   [kind](StandinContext &ctx) { return addSheet(ctx, kind); });
+    operations.add(m + QStringLiteral(".deleteSds"),
+                   [kind](StandinContext &ctx) { return deleteSheet(ctx, kind); });
+    operations.add(m + QStringLiteral(".addSdsLine"),
+                   [kind](StandinContext &ctx) { return addLine(ctx, kind); });
+    operations.add(m + QStringLiteral(".editSdsLine"),
+                   [kind](StandinContext &ctx) { return editLine(ctx, kind); });
+    operations.add(m + QStringLiteral(".deleteSdsLine"),
+                   [kind](StandinContext &ctx) { return deleteLine(ctx, kind); });
+    operations.addCheck(m + QStringLiteral(".sdsHasLines"),
+                        [kind](StandinContext &ctx, const QVariantMap &sheet, QVariantMap &) {
+                            return sheetHasLines(ctx, kind, sheet);
+                        });
+    operations.addCheck(m + QStringLiteral(".sdsDepartment"),
+                        [kind](StandinContext &ctx, const QVariantMap &, QVariantMap &) {
+                            return sheetDepartment(ctx, kind);
+                        });
+}
