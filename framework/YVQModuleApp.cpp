@@ -52,7 +52,7 @@ void YVQModuleApp::addWindowKind(const WindowKind &kind)
 void YVQModuleApp::addHandOver(const QString &menuText, const QString &appKey, const QString &command,
                                const QVariant &arg)
 {
-    m_handOvers.append({menuText, appKey, command, arg});
+    m_handOvers.append({menuText, appKey, command, arg, int(m_windows.size())});
 }
 
 void YVQModuleApp::addLendable(const QString &newCommand, const QString &deleteCommand, PaneMaker make)
@@ -79,9 +79,9 @@ YVQAppWinBase *YVQModuleApp::openWindow(const QString &function, const QVariant 
             return open;
         }
         if (!kind.make) {
-            YVQMessageBox::information(
-                workbench() ? workbench()->mainWin() : nullptr, tr("Not Built Yet"),
-                tr("\"%1\" cannot be opened: its window is not built yet.").arg(title), QMessageBox::Ok);
+            YVQMessageBox::information(workbench() ? workbench()->mainWin() : nullptr, tr("Not Built Yet"),
+                                       tr("\"%1\" cannot be opened: its window is not built yet.").arg(title),
+                                       QMessageBox::Ok);
             return nullptr;
         }
         YVQAppWinBase *window = kind.make();
@@ -136,7 +136,21 @@ bool YVQModuleApp::createMenus(QMenuBar *menuBar)
     if (!menuBar)
         return false;
     QMenu *menu = menuBar->addMenu(text(m_menuTitle));
-    for (const WindowKind &kind : std::as_const(m_windows)) {
+    const auto addHandOvers = [this, menu](int afterWindows, bool orLater) {
+        for (const HandOver &handOver : std::as_const(m_handOvers)) {
+            if (handOver.afterWindows != afterWindows && !(orLater && handOver.afterWindows > afterWindows))
+                continue;
+            QAction *action = new QAction(text(handOver.menuText), this);
+            menu->addAction(action);
+            connect(action, &QAction::triggered, this, [handOver] {
+                if (YVQApp *app = YVQBorrow::lender(handOver.appKey))
+                    app->externalCall(handOver.command, handOver.arg);
+            });
+        }
+    };
+    for (int i = 0; i < m_windows.size(); ++i) {
+        addHandOvers(i, false);
+        const WindowKind &kind = m_windows.at(i);
         if (!kind.inMenu)
             continue;
         QAction *action = new QAction(text(kind.menuText.isEmpty() ? kind.title : kind.menuText), this);
@@ -144,14 +158,7 @@ bool YVQModuleApp::createMenus(QMenuBar *menuBar)
         const QString function = kind.function;
         connect(action, &QAction::triggered, this, [this, function] { openWindow(function); });
     }
-    for (const HandOver &handOver : std::as_const(m_handOvers)) {
-        QAction *action = new QAction(text(handOver.menuText), this);
-        menu->addAction(action);
-        connect(action, &QAction::triggered, this, [handOver] {
-            if (YVQApp *app = YVQBorrow::lender(handOver.appKey))
-                app->externalCall(handOver.command, handOver.arg);
-        });
-    }
+    addHandOvers(int(m_windows.size()), true);
     return true;
 }
 

@@ -33,8 +33,9 @@ class YVQAppWinBase;
 //   a pane this plug-in lent that still exists (the borrower's parent may have taken it down first)
 //   and answers true, false for anything else.
 //
-// The menu lists the windows, then the hand-overs: entries that send a command to another
-// plug-in (open one of its windows), and do nothing but log while that plug-in is absent.
+// The menu lists the windows and the hand-overs, in the order they were added: a hand-over is an
+// entry that sends a command to another plug-in (open one of its windows), and does nothing but
+// log while that plug-in is absent.
 //
 // Any other command answers defaultResult().
 class YVQTCORE_EXPORT YVQModuleApp : public YVQApp
@@ -75,7 +76,7 @@ public:
     void addWindowKind(const WindowKind &kind);
     void addLendable(const QString &newCommand, const QString &deleteCommand, PaneMaker make);
     // A menu entry (a source text) that sends the command with its argument to the plug-in of the
-    // key, after the windows' entries.
+    // key, after the entries of the windows added so far.
     void addHandOver(const QString &menuText, const QString &appKey, const QString &command,
                      const QVariant &arg);
 
@@ -104,6 +105,7 @@ private:
         QString appKey;
         QString command;
         QVariant arg;
+        int afterWindows = 0; // the window kinds added before it
     };
     struct Lendable
     {

@@ -362,9 +362,11 @@ void TstKitWindows::handOverEntries()
     const QList<QAction *> actions = bar.actions().first()->menu()->actions();
     for (QAction *a : actions)
         entries.append(a->text());
-    // The windows' entries (a key kept out of the menu is not listed), then the hand-overs.
+    // The windows' entries (a key kept out of the menu is not listed) and the hand-overs, in the
+    // order they were added.
     QCOMPARE(entries, (QStringList{kTitle, QStringLiteral("Kit Units"), QStringLiteral("Kit Later"),
-                                   QStringLiteral("Kit Sample"), QStringLiteral("Kit Absent")}));
+                                   QStringLiteral("Kit Sample"), QStringLiteral("Kit Absent"),
+                                   QStringLiteral("Kit Later Still")}));
     QVERIFY(m_env.closeWindows({QStringLiteral("Kit Sample")}));
     // A hand-over to a plug-in that is not loaded does nothing; one to a loaded plug-in opens its
     // window.

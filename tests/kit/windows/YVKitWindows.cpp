@@ -207,6 +207,8 @@ KitWindowsApp::KitWindowsApp(QObject *parent, YVQWorkbench *workbench)
     addHandOver(QStringLiteral("Kit Absent"), QStringLiteral("Yorvan.TivApp.KitAbsent"),
                 QStringLiteral("YVQCORE_OpenAppWin"),
                 QVariantMap{{QStringLiteral("function"), QStringLiteral("KITABSENT_Manage")}});
+    // A window added after the hand-overs stands after them in the menu.
+    addWindowKind(QStringLiteral("KITW_LaterStill"), QStringLiteral("Kit Later Still"), WindowMaker());
 }
 
 YVQApp *KitWindowsPlugin::createApp(YVQWorkbench *workbench)
