@@ -2,6 +2,7 @@
 
 #include "YVMtrApplyWin.h"
 #include "YVMtrApproveWin.h"
+#include "YVMtrSendSheetWin.h"
 
 #include "YVMtrCorpManaulWin.h"
 #include "YVMtrCorpManualSubWin.h"
@@ -9,6 +10,8 @@
 YVMtrApp::YVMtrApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Management")))
 {
+    // The module's own menu, in this order: catalogue, ship configure, apply, send sheet, approve,
+    // finance (a hand-over), ship setting, stock alarm.
     WindowKind catalogue;
     catalogue.function = QStringLiteral("MTR_BasicInfo");
     catalogue.title = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Corporation Manaul"));
@@ -17,39 +20,52 @@ YVMtrApp::YVMtrApp(QObject *parent, YVQWorkbench *workbench)
         return new YVMtrCorpManaulWin;
     };
     addWindowKind(catalogue);
+    // Windows still to come say so from their key and their entry.
+    WindowKind shipConfigure;
+    shipConfigure.function = QStringLiteral("MTR_ShipMtrInfo");
+    shipConfigure.title =
+        QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Ship & Mtr. Configure Management"));
+    shipConfigure.menuText = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Ship Configure"));
+    addWindowKind(shipConfigure);
     WindowKind apply;
     apply.function = QStringLiteral("MTR_MtrApply");
     apply.title = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Apply"));
-    apply.menuText = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Material Apply"));
     apply.make = [] {
         return new YVMtrApplyWin;
     };
     addWindowKind(apply);
+    WindowKind sendSheet;
+    sendSheet.function = QStringLiteral("MTR_MtrSendSheet");
+    sendSheet.title = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Send sheet"));
+    sendSheet.menuText = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Send Sheet"));
+    sendSheet.make = [] {
+        return new YVMtrSendSheetWin;
+    };
+    addWindowKind(sendSheet);
     WindowKind approve;
     approve.function = QStringLiteral("MTR_MtrApprove");
     approve.title = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Approve"));
-    approve.menuText = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Material Approve"));
     approve.make = [] {
         return new YVMtrApproveWin;
     };
     addWindowKind(approve);
-    // The module's other windows are still to come: the server's menu entries for them say so.
-    const QList<QPair<const char *, const char *>> later = {
-        {"MTR_ShipMtrInfo", QT_TRANSLATE_NOOP("YVMtrApp", "Ship Material")},
-        {"MTR_MtrShipSetting", QT_TRANSLATE_NOOP("YVMtrApp", "Material Ship Setting")},
-        {"MTR_MtrSendSheet", QT_TRANSLATE_NOOP("YVMtrApp", "Material Send Sheet")},
-        {"MTR_StockAlarm", QT_TRANSLATE_NOOP("YVMtrApp", "Material Stock Alarm")}};
-    for (const auto &entry : later)
-        addWindowKind(QLatin1String(entry.first), QLatin1String(entry.second), WindowMaker(), false);
-    addLendable(QStringLiteral("MTR_NewMtrCmnWin"), QStringLiteral("MTR_DelMtrCmnWin"),
-                [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &) -> QWidget * {
-                    return new YVMtrCorpManualSubWin(owner, parent);
-                });
     // The finance plug-in opens its windows only by function key; material costs are expenses.
     addHandOver(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Finance"), QStringLiteral("Yorvan.TivApp.Fin"),
                 QStringLiteral("YVQCORE_OpenAppWin"),
                 QVariantMap{{QStringLiteral("function"), QStringLiteral("FIN_Expense")},
                             {QStringLiteral("param"), QVariant()}});
+    WindowKind shipSetting;
+    shipSetting.function = QStringLiteral("MTR_MtrShipSetting");
+    shipSetting.title = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Ship Setting"));
+    addWindowKind(shipSetting);
+    WindowKind stockAlarm;
+    stockAlarm.function = QStringLiteral("MTR_StockAlarm");
+    stockAlarm.title = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Stock Alarm"));
+    addWindowKind(stockAlarm);
+    addLendable(QStringLiteral("MTR_NewMtrCmnWin"), QStringLiteral("MTR_DelMtrCmnWin"),
+                [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &) -> QWidget * {
+                    return new YVMtrCorpManualSubWin(owner, parent);
+                });
 }
 
 YVQAppWinBase *YVMtrApp::openApplyWin(const QString &stdNo, const QString &apsNo)

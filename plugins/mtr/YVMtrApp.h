@@ -5,8 +5,9 @@
 
 // The materials module's application object. It opens the module's windows by function key
 // ("MTR_BasicInfo": the company material catalogue "Mtr. Corporation Manaul"; "MTR_MtrApply": the
-// material applications "Mtr. Apply"; "MTR_MtrApprove": their approval "Mtr. Approve") and lends the
-// company-material picker to other plug-ins:
+// material applications "Mtr. Apply"; "MTR_MtrApprove": their approval "Mtr. Approve";
+// "MTR_MtrSendSheet": the material send sheets "Mtr. Send sheet") and lends the company-material
+// picker to other plug-ins:
 //
 // - "MTR_NewMtrCmnWin" / "MTR_DelMtrCmnWin": the picker window (YVMtrCorpManualSubWin), owner
 //   window under "pParentAppWin" (or "parentWin"), parent widget under "parent". It comes back

@@ -4,30 +4,6 @@
 <context>
     <name>YVMtrApp</name>
     <message>
-        <source>Ship Material</source>
-        <translation>船舶物料</translation>
-    </message>
-    <message>
-        <source>Material Ship Setting</source>
-        <translation>物料船舶设置</translation>
-    </message>
-    <message>
-        <source>Material Apply</source>
-        <translation>物料申请</translation>
-    </message>
-    <message>
-        <source>Material Approve</source>
-        <translation>物料审批</translation>
-    </message>
-    <message>
-        <source>Material Send Sheet</source>
-        <translation>物料发送单</translation>
-    </message>
-    <message>
-        <source>Material Stock Alarm</source>
-        <translation>物料库存提醒</translation>
-    </message>
-    <message>
         <source>Mtr. Management</source>
         <translation>物料管理</translation>
     </message>
@@ -50,6 +26,30 @@
     <message>
         <source>Mtr. Approve</source>
         <translation>物料审批</translation>
+    </message>
+    <message>
+        <source>Ship &amp; Mtr. Configure Management</source>
+        <translation>船舶物料配置管理</translation>
+    </message>
+    <message>
+        <source>Mtr. Ship Configure</source>
+        <translation>船舶物料配置</translation>
+    </message>
+    <message>
+        <source>Mtr. Send sheet</source>
+        <translation>物料发送单</translation>
+    </message>
+    <message>
+        <source>Mtr. Send Sheet</source>
+        <translation>物料发送单</translation>
+    </message>
+    <message>
+        <source>Mtr. Ship Setting</source>
+        <translation>船舶物料设置</translation>
+    </message>
+    <message>
+        <source>Mtr. Stock Alarm</source>
+        <translation>物料库存提醒</translation>
     </message>
 </context>
 <context>
@@ -709,6 +709,10 @@
         <source>Failed to get the material blueprint information.</source>
         <translation>获取物料图纸信息失败。</translation>
     </message>
+    <message>
+        <source>No drawing</source>
+        <translation>无图纸</translation>
+    </message>
 </context>
 <context>
     <name>YVMtrCorpInfoList</name>
@@ -912,6 +916,527 @@
     <message>
         <source>Refresh</source>
         <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrNewSendSheet</name>
+    <message>
+        <source>New Send Sheet</source>
+        <translation>新建发送单</translation>
+    </message>
+    <message>
+        <source>Select Apply Sheet</source>
+        <translation>选择申请单</translation>
+    </message>
+    <message>
+        <source>Aps. No</source>
+        <translation>申请单号</translation>
+    </message>
+    <message>
+        <source>Aps. Code</source>
+        <translation>申请单编号</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>申请人</translation>
+    </message>
+    <message>
+        <source>Apply Department Name</source>
+        <translation>申请部门名称</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>申请日期</translation>
+    </message>
+    <message>
+        <source>Wanted Date</source>
+        <translation>需求日期</translation>
+    </message>
+    <message>
+        <source>Wanted Address</source>
+        <translation>需求地点</translation>
+    </message>
+    <message>
+        <source>Aps. Status</source>
+        <translation>申请单状态</translation>
+    </message>
+    <message>
+        <source>Please select aps.</source>
+        <translation>请选择申请单。</translation>
+    </message>
+    <message>
+        <source>Apply sheet is empty.</source>
+        <translation>没有可用的申请单。</translation>
+    </message>
+    <message>
+        <source>Select Detail Info</source>
+        <translation>选择明细</translation>
+    </message>
+    <message>
+        <source>Asd. No</source>
+        <translation>明细号</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>物料名称</translation>
+    </message>
+    <message>
+        <source>Apply Quantity</source>
+        <translation>申请数量</translation>
+    </message>
+    <message>
+        <source>Approve Quantity</source>
+        <translation>批准数量</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Apply Cost</source>
+        <translation>申请费用</translation>
+    </message>
+    <message>
+        <source>Approve Cost Unit</source>
+        <translation>批准费用币种</translation>
+    </message>
+    <message>
+        <source>Special Request</source>
+        <translation>特殊要求</translation>
+    </message>
+    <message>
+        <source>Please select sds.</source>
+        <translation>请选择要发送的明细。</translation>
+    </message>
+    <message>
+        <source>Apply sheet detail is empty.</source>
+        <translation>没有可用的申请明细。</translation>
+    </message>
+    <message>
+        <source>Send Sheet Info</source>
+        <translation>发送单信息</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. has been added successfully.</source>
+        <translation>物料发送单添加成功。</translation>
+    </message>
+    <message>
+        <source>The send sheet has been added, but these materials could not be added to it:</source>
+        <translation>发送单已添加，但以下物料未能加入：</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrSendSheetAdd</name>
+    <message>
+        <source>Physical Number</source>
+        <translation>单据编号</translation>
+    </message>
+    <message>
+        <source>Please input physical number of the sds.</source>
+        <translation>请输入发送单的单据编号。</translation>
+    </message>
+    <message>
+        <source>Send Date</source>
+        <translation>发送日期</translation>
+    </message>
+    <message>
+        <source>Please select a send date.</source>
+        <translation>请选择发送日期。</translation>
+    </message>
+    <message>
+        <source>Receive Address</source>
+        <translation>接收地址</translation>
+    </message>
+    <message>
+        <source>Please input receive address.</source>
+        <translation>请输入接收地址。</translation>
+    </message>
+    <message>
+        <source>Receive Date</source>
+        <translation>接收日期</translation>
+    </message>
+    <message>
+        <source>Please select a receive date.</source>
+        <translation>请选择接收日期。</translation>
+    </message>
+    <message>
+        <source>Vender</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作人</translation>
+    </message>
+    <message>
+        <source>Please input a Operator.</source>
+        <translation>请输入操作人。</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>接收人</translation>
+    </message>
+    <message>
+        <source>Please input a receiver.</source>
+        <translation>请输入接收人。</translation>
+    </message>
+    <message>
+        <source>Receiver Department</source>
+        <translation>接收部门</translation>
+    </message>
+    <message>
+        <source>Please select a receiver Department.</source>
+        <translation>请选择接收部门。</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Please input contact person.</source>
+        <translation>请输入联系人。</translation>
+    </message>
+    <message>
+        <source>Contact Phone</source>
+        <translation>联系电话</translation>
+    </message>
+    <message>
+        <source>Please input contact person phone.</source>
+        <translation>请输入联系人电话。</translation>
+    </message>
+    <message>
+        <source>Contact Fax</source>
+        <translation>联系传真</translation>
+    </message>
+    <message>
+        <source>Please input contact person fax.</source>
+        <translation>请输入联系人传真。</translation>
+    </message>
+    <message>
+        <source>Post Code</source>
+        <translation>邮政编码</translation>
+    </message>
+    <message>
+        <source>Please input contact post code.</source>
+        <translation>请输入邮政编码。</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input remark.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please input a physical number.</source>
+        <translation>请输入单据编号。</translation>
+    </message>
+    <message>
+        <source>Please input a receive.</source>
+        <translation>请输入接收人。</translation>
+    </message>
+    <message>
+        <source>Please ensure receive date not earlier than send date.</source>
+        <translation>请确保接收日期不早于发送日期。</translation>
+    </message>
+    <message>
+        <source>Please select receive department.</source>
+        <translation>请选择接收部门。</translation>
+    </message>
+    <message>
+        <source>Add Sds</source>
+        <translation>添加发送单</translation>
+    </message>
+    <message>
+        <source>Edit Sds</source>
+        <translation>编辑发送单</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. has been added successfully.</source>
+        <translation>物料发送单添加成功。</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. has been edited successfully.</source>
+        <translation>物料发送单编辑成功。</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrSendSheetDetail</name>
+    <message>
+        <source>Failed to get the send sheet detail info.</source>
+        <translation>获取发送单详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Physical Number</source>
+        <translation>单据编号</translation>
+    </message>
+    <message>
+        <source>Send Date</source>
+        <translation>发送日期</translation>
+    </message>
+    <message>
+        <source>Creator</source>
+        <translation>创建者</translation>
+    </message>
+    <message>
+        <source>Create Time</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>接收人</translation>
+    </message>
+    <message>
+        <source>Receive Date</source>
+        <translation>接收日期</translation>
+    </message>
+    <message>
+        <source>Receive Address</source>
+        <translation>接收地址</translation>
+    </message>
+    <message>
+        <source>Receive Department</source>
+        <translation>接收部门</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作人</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>邮政编码</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>供应商</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Contact telephone</source>
+        <translation>联系电话</translation>
+    </message>
+    <message>
+        <source>Contact Fax</source>
+        <translation>联系传真</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrSendSheetDetailAdd</name>
+    <message>
+        <source>Add Sds Detail</source>
+        <translation>添加发送单明细</translation>
+    </message>
+    <message>
+        <source>Edit Sds Detail</source>
+        <translation>编辑发送单明细</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. detail has been added successfully.</source>
+        <translation>物料发送单明细添加成功。</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. detail has been edited successfully.</source>
+        <translation>物料发送单明细编辑成功。</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>物料名称</translation>
+    </message>
+    <message>
+        <source>Please select a Material.</source>
+        <translation>请选择物料。</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Please input count of the material.</source>
+        <translation>请输入物料数量。</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Please select a unit</source>
+        <translation>请选择单位</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input remark of the material</source>
+        <translation>请输入物料备注</translation>
+    </message>
+    <message>
+        <source>Please select a material</source>
+        <translation>请选择物料</translation>
+    </message>
+    <message>
+        <source>Please input sds. count</source>
+        <translation>请输入发送数量</translation>
+    </message>
+    <message>
+        <source>mrt count can not be zero</source>
+        <translation>物料数量必须大于零</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrSendSheetDetailList</name>
+    <message>
+        <source>Mtr. Name</source>
+        <translation>物料名称</translation>
+    </message>
+    <message>
+        <source>Mtr. Quantity</source>
+        <translation>物料数量</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>单位名称</translation>
+    </message>
+    <message>
+        <source>Please select a material sds. to edit.</source>
+        <translation>请选择要编辑的物料发送单明细。</translation>
+    </message>
+    <message>
+        <source>Please select a send sheet detail to delete.</source>
+        <translation>请选择要删除的发送单明细。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete an send sheet detail?</source>
+        <translation>确定要删除该发送单明细吗？</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. detail has been deleted successfully.</source>
+        <translation>物料发送单明细删除成功。</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrSendSheetList</name>
+    <message>
+        <source>Not sent</source>
+        <translation>未发送</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>已发送</translation>
+    </message>
+    <message>
+        <source>New Sds By Aps</source>
+        <translation>由申请单生成发送单</translation>
+    </message>
+    <message>
+        <source>Start Aps</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Please select a sds</source>
+        <translation>请选择发送单</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds has been start successfully.</source>
+        <translation>物料发送单已发送。</translation>
+    </message>
+    <message>
+        <source>Sds. Code</source>
+        <translation>发送单号</translation>
+    </message>
+    <message>
+        <source>Send Date</source>
+        <translation>发送日期</translation>
+    </message>
+    <message>
+        <source>Sds. Status</source>
+        <translation>发送单状态</translation>
+    </message>
+    <message>
+        <source>Department Name</source>
+        <translation>部门名称</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>联系人</translation>
+    </message>
+    <message>
+        <source>Receive Date</source>
+        <translation>接收日期</translation>
+    </message>
+    <message>
+        <source>Please select a sds.</source>
+        <translation>请选择发送单。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of send sheet to delete.</source>
+        <translation>请选择要删除的发送单。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a piece of send sheet? You&apos;ll delete dispatch detail order if you are sure.</source>
+        <translation>确定要删除该发送单吗？发送单的明细将一并删除。</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. detail has been deleted successfully.</source>
+        <translation>物料发送单明细删除成功。</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.</source>
+        <translation>该发送单已发送。</translation>
+    </message>
+    <message>
+        <source>There are no detail ,you can not commit.</source>
+        <translation>没有明细，不能发送。</translation>
+    </message>
+    <message>
+        <source>There are no detail ,you can not commit.please add detail.</source>
+        <translation>没有明细，不能发送。请先添加明细。</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.you can not edit.</source>
+        <translation>该发送单已发送，不能编辑。</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.you can not delete.</source>
+        <translation>该发送单已发送，不能删除。</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrSendSheetWin</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>组织机构树</translation>
+    </message>
+    <message>
+        <source>Include Child Department Send Sheet</source>
+        <translation>包含下级部门发送单</translation>
+    </message>
+    <message>
+        <source>The organisation tree comes with the spare-parts plug-in, which is not installed: no department can be chosen.</source>
+        <translation>组织机构树由备件插件提供，该插件未安装：无法选择部门。</translation>
+    </message>
+    <message>
+        <source>Mtr. Send Sheet List</source>
+        <translation>物料发送单列表</translation>
+    </message>
+    <message>
+        <source>Mtr. Send Sheet Detail</source>
+        <translation>物料发送单详细信息</translation>
+    </message>
+    <message>
+        <source>Mtr. Send Sheet Detail List</source>
+        <translation>物料发送单明细列表</translation>
     </message>
 </context>
 <context>

@@ -4,30 +4,6 @@
 <context>
     <name>YVMtrApp</name>
     <message>
-        <source>Ship Material</source>
-        <translation>Ship Material</translation>
-    </message>
-    <message>
-        <source>Material Ship Setting</source>
-        <translation>Material Ship Setting</translation>
-    </message>
-    <message>
-        <source>Material Apply</source>
-        <translation>Material Apply</translation>
-    </message>
-    <message>
-        <source>Material Approve</source>
-        <translation>Material Approve</translation>
-    </message>
-    <message>
-        <source>Material Send Sheet</source>
-        <translation>Material Send Sheet</translation>
-    </message>
-    <message>
-        <source>Material Stock Alarm</source>
-        <translation>Material Stock Alarm</translation>
-    </message>
-    <message>
         <source>Mtr. Management</source>
         <translation>Mtr. Management</translation>
     </message>
@@ -50,6 +26,30 @@
     <message>
         <source>Mtr. Approve</source>
         <translation>Mtr. Approve</translation>
+    </message>
+    <message>
+        <source>Ship &amp; Mtr. Configure Management</source>
+        <translation>Ship &amp; Mtr. Configure Management</translation>
+    </message>
+    <message>
+        <source>Mtr. Ship Configure</source>
+        <translation>Mtr. Ship Configure</translation>
+    </message>
+    <message>
+        <source>Mtr. Send sheet</source>
+        <translation>Mtr. Send sheet</translation>
+    </message>
+    <message>
+        <source>Mtr. Send Sheet</source>
+        <translation>Mtr. Send Sheet</translation>
+    </message>
+    <message>
+        <source>Mtr. Ship Setting</source>
+        <translation>Mtr. Ship Setting</translation>
+    </message>
+    <message>
+        <source>Mtr. Stock Alarm</source>
+        <translation>Mtr. Stock Alarm</translation>
     </message>
 </context>
 <context>
@@ -709,6 +709,10 @@
         <source>Failed to get the material blueprint information.</source>
         <translation>Failed to get the material blueprint information.</translation>
     </message>
+    <message>
+        <source>No drawing</source>
+        <translation>No drawing</translation>
+    </message>
 </context>
 <context>
     <name>YVMtrCorpInfoList</name>
@@ -912,6 +916,527 @@
     <message>
         <source>Refresh</source>
         <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrNewSendSheet</name>
+    <message>
+        <source>New Send Sheet</source>
+        <translation>New Send Sheet</translation>
+    </message>
+    <message>
+        <source>Select Apply Sheet</source>
+        <translation>Select Apply Sheet</translation>
+    </message>
+    <message>
+        <source>Aps. No</source>
+        <translation>Aps. No</translation>
+    </message>
+    <message>
+        <source>Aps. Code</source>
+        <translation>Aps. Code</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Applicant</translation>
+    </message>
+    <message>
+        <source>Apply Department Name</source>
+        <translation>Apply Department Name</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>Apply Date</translation>
+    </message>
+    <message>
+        <source>Wanted Date</source>
+        <translation>Wanted Date</translation>
+    </message>
+    <message>
+        <source>Wanted Address</source>
+        <translation>Wanted Address</translation>
+    </message>
+    <message>
+        <source>Aps. Status</source>
+        <translation>Aps. Status</translation>
+    </message>
+    <message>
+        <source>Please select aps.</source>
+        <translation>Please select aps.</translation>
+    </message>
+    <message>
+        <source>Apply sheet is empty.</source>
+        <translation>Apply sheet is empty.</translation>
+    </message>
+    <message>
+        <source>Select Detail Info</source>
+        <translation>Select Detail Info</translation>
+    </message>
+    <message>
+        <source>Asd. No</source>
+        <translation>Asd. No</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>Material Name</translation>
+    </message>
+    <message>
+        <source>Apply Quantity</source>
+        <translation>Apply Quantity</translation>
+    </message>
+    <message>
+        <source>Approve Quantity</source>
+        <translation>Approve Quantity</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Apply Cost</source>
+        <translation>Apply Cost</translation>
+    </message>
+    <message>
+        <source>Approve Cost Unit</source>
+        <translation>Approve Cost Unit</translation>
+    </message>
+    <message>
+        <source>Special Request</source>
+        <translation>Special Request</translation>
+    </message>
+    <message>
+        <source>Please select sds.</source>
+        <translation>Please select sds.</translation>
+    </message>
+    <message>
+        <source>Apply sheet detail is empty.</source>
+        <translation>Apply sheet detail is empty.</translation>
+    </message>
+    <message>
+        <source>Send Sheet Info</source>
+        <translation>Send Sheet Info</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. has been added successfully.</source>
+        <translation>A piece of mtr. sds. has been added successfully.</translation>
+    </message>
+    <message>
+        <source>The send sheet has been added, but these materials could not be added to it:</source>
+        <translation>The send sheet has been added, but these materials could not be added to it:</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrSendSheetAdd</name>
+    <message>
+        <source>Physical Number</source>
+        <translation>Physical Number</translation>
+    </message>
+    <message>
+        <source>Please input physical number of the sds.</source>
+        <translation>Please input physical number of the sds.</translation>
+    </message>
+    <message>
+        <source>Send Date</source>
+        <translation>Send Date</translation>
+    </message>
+    <message>
+        <source>Please select a send date.</source>
+        <translation>Please select a send date.</translation>
+    </message>
+    <message>
+        <source>Receive Address</source>
+        <translation>Receive Address</translation>
+    </message>
+    <message>
+        <source>Please input receive address.</source>
+        <translation>Please input receive address.</translation>
+    </message>
+    <message>
+        <source>Receive Date</source>
+        <translation>Receive Date</translation>
+    </message>
+    <message>
+        <source>Please select a receive date.</source>
+        <translation>Please select a receive date.</translation>
+    </message>
+    <message>
+        <source>Vender</source>
+        <translation>Vender</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Please input a Operator.</source>
+        <translation>Please input a Operator.</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Receiver</translation>
+    </message>
+    <message>
+        <source>Please input a receiver.</source>
+        <translation>Please input a receiver.</translation>
+    </message>
+    <message>
+        <source>Receiver Department</source>
+        <translation>Receiver Department</translation>
+    </message>
+    <message>
+        <source>Please select a receiver Department.</source>
+        <translation>Please select a receiver Department.</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>Contact Person</translation>
+    </message>
+    <message>
+        <source>Please input contact person.</source>
+        <translation>Please input contact person.</translation>
+    </message>
+    <message>
+        <source>Contact Phone</source>
+        <translation>Contact Phone</translation>
+    </message>
+    <message>
+        <source>Please input contact person phone.</source>
+        <translation>Please input contact person phone.</translation>
+    </message>
+    <message>
+        <source>Contact Fax</source>
+        <translation>Contact Fax</translation>
+    </message>
+    <message>
+        <source>Please input contact person fax.</source>
+        <translation>Please input contact person fax.</translation>
+    </message>
+    <message>
+        <source>Post Code</source>
+        <translation>Post Code</translation>
+    </message>
+    <message>
+        <source>Please input contact post code.</source>
+        <translation>Please input contact post code.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input remark.</source>
+        <translation>Please input remark.</translation>
+    </message>
+    <message>
+        <source>Please input a physical number.</source>
+        <translation>Please input a physical number.</translation>
+    </message>
+    <message>
+        <source>Please input a receive.</source>
+        <translation>Please input a receive.</translation>
+    </message>
+    <message>
+        <source>Please ensure receive date not earlier than send date.</source>
+        <translation>Please ensure receive date not earlier than send date.</translation>
+    </message>
+    <message>
+        <source>Please select receive department.</source>
+        <translation>Please select receive department.</translation>
+    </message>
+    <message>
+        <source>Add Sds</source>
+        <translation>Add Sds</translation>
+    </message>
+    <message>
+        <source>Edit Sds</source>
+        <translation>Edit Sds</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. has been added successfully.</source>
+        <translation>A piece of mtr. sds. has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. has been edited successfully.</source>
+        <translation>A piece of mtr. sds. has been edited successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrSendSheetDetail</name>
+    <message>
+        <source>Failed to get the send sheet detail info.</source>
+        <translation>Failed to get the send sheet detail info.</translation>
+    </message>
+    <message>
+        <source>Physical Number</source>
+        <translation>Physical Number</translation>
+    </message>
+    <message>
+        <source>Send Date</source>
+        <translation>Send Date</translation>
+    </message>
+    <message>
+        <source>Creator</source>
+        <translation>Creator</translation>
+    </message>
+    <message>
+        <source>Create Time</source>
+        <translation>Create Time</translation>
+    </message>
+    <message>
+        <source>Receiver</source>
+        <translation>Receiver</translation>
+    </message>
+    <message>
+        <source>Receive Date</source>
+        <translation>Receive Date</translation>
+    </message>
+    <message>
+        <source>Receive Address</source>
+        <translation>Receive Address</translation>
+    </message>
+    <message>
+        <source>Receive Department</source>
+        <translation>Receive Department</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Postcode</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>Vendor</translation>
+    </message>
+    <message>
+        <source>Contact Person</source>
+        <translation>Contact Person</translation>
+    </message>
+    <message>
+        <source>Contact telephone</source>
+        <translation>Contact telephone</translation>
+    </message>
+    <message>
+        <source>Contact Fax</source>
+        <translation>Contact Fax</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrSendSheetDetailAdd</name>
+    <message>
+        <source>Add Sds Detail</source>
+        <translation>Add Sds Detail</translation>
+    </message>
+    <message>
+        <source>Edit Sds Detail</source>
+        <translation>Edit Sds Detail</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. detail has been added successfully.</source>
+        <translation>A piece of mtr. sds. detail has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. detail has been edited successfully.</source>
+        <translation>A piece of mtr. sds. detail has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>Material Name</translation>
+    </message>
+    <message>
+        <source>Please select a Material.</source>
+        <translation>Please select a Material.</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Please input count of the material.</source>
+        <translation>Please input count of the material.</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Please select a unit</source>
+        <translation>Please select a unit</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input remark of the material</source>
+        <translation>Please input remark of the material</translation>
+    </message>
+    <message>
+        <source>Please select a material</source>
+        <translation>Please select a material</translation>
+    </message>
+    <message>
+        <source>Please input sds. count</source>
+        <translation>Please input sds. count</translation>
+    </message>
+    <message>
+        <source>mrt count can not be zero</source>
+        <translation>mrt count can not be zero</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrSendSheetDetailList</name>
+    <message>
+        <source>Mtr. Name</source>
+        <translation>Mtr. Name</translation>
+    </message>
+    <message>
+        <source>Mtr. Quantity</source>
+        <translation>Mtr. Quantity</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>Unit Name</translation>
+    </message>
+    <message>
+        <source>Please select a material sds. to edit.</source>
+        <translation>Please select a material sds. to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a send sheet detail to delete.</source>
+        <translation>Please select a send sheet detail to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete an send sheet detail?</source>
+        <translation>Are you sure to delete an send sheet detail?</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. detail has been deleted successfully.</source>
+        <translation>A piece of mtr. sds. detail has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrSendSheetList</name>
+    <message>
+        <source>Not sent</source>
+        <translation>Not sent</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>New Sds By Aps</source>
+        <translation>New Sds By Aps</translation>
+    </message>
+    <message>
+        <source>Start Aps</source>
+        <translation>Start Aps</translation>
+    </message>
+    <message>
+        <source>Please select a sds</source>
+        <translation>Please select a sds</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds has been start successfully.</source>
+        <translation>A piece of mtr. sds has been start successfully.</translation>
+    </message>
+    <message>
+        <source>Sds. Code</source>
+        <translation>Sds. Code</translation>
+    </message>
+    <message>
+        <source>Send Date</source>
+        <translation>Send Date</translation>
+    </message>
+    <message>
+        <source>Sds. Status</source>
+        <translation>Sds. Status</translation>
+    </message>
+    <message>
+        <source>Department Name</source>
+        <translation>Department Name</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Receive Date</source>
+        <translation>Receive Date</translation>
+    </message>
+    <message>
+        <source>Please select a sds.</source>
+        <translation>Please select a sds.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of send sheet to delete.</source>
+        <translation>Please select a piece of send sheet to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a piece of send sheet? You&apos;ll delete dispatch detail order if you are sure.</source>
+        <translation>Are you sure to delete a piece of send sheet? You&apos;ll delete dispatch detail order if you are sure.</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. detail has been deleted successfully.</source>
+        <translation>A piece of mtr. sds. detail has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.</source>
+        <translation>The piece of sds has already start.</translation>
+    </message>
+    <message>
+        <source>There are no detail ,you can not commit.</source>
+        <translation>There are no detail ,you can not commit.</translation>
+    </message>
+    <message>
+        <source>There are no detail ,you can not commit.please add detail.</source>
+        <translation>There are no detail ,you can not commit.please add detail.</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.you can not edit.</source>
+        <translation>The piece of sds has already start.you can not edit.</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.you can not delete.</source>
+        <translation>The piece of sds has already start.you can not delete.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrSendSheetWin</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>Org Tree</translation>
+    </message>
+    <message>
+        <source>Include Child Department Send Sheet</source>
+        <translation>Include Child Department Send Sheet</translation>
+    </message>
+    <message>
+        <source>The organisation tree comes with the spare-parts plug-in, which is not installed: no department can be chosen.</source>
+        <translation>The organisation tree comes with the spare-parts plug-in, which is not installed: no department can be chosen.</translation>
+    </message>
+    <message>
+        <source>Mtr. Send Sheet List</source>
+        <translation>Mtr. Send Sheet List</translation>
+    </message>
+    <message>
+        <source>Mtr. Send Sheet Detail</source>
+        <translation>Mtr. Send Sheet Detail</translation>
+    </message>
+    <message>
+        <source>Mtr. Send Sheet Detail List</source>
+        <translation>Mtr. Send Sheet Detail List</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,443 @@
+#include "YVMtrSdsFamily.h"
+
+#include "YVMtrCorpManualSubWin.h"
+
+#include "YVQDeptSelect.h"
+#include "YVQPickerWin.h"
+#include "YVQPickers.h"
+#include "YVQRecordDialog.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+
+#include "CmnUnit.h"
+#include "MtrFindApsDetailList.h"
+#include "MtrFindApsList.h"
+#include "MtrSdsDetailInfo.h"
+#include "MtrSsdList.h"
+
+const char *const YVMtrSdsFamily::NotSent = "100001";
+const char *const YVMtrSdsFamily::Started = "100002";
+
+namespace {
+
+const QString kModule = QStringLiteral("mtr");
+const QString kWindow = QStringLiteral("MTR_SENDSHEET");
+
+// The header's inputs and checks, shared by the dialog and the wizard's last page.
+YVQRecordFamily headerForm()
+{
+    YVQRecordFamily f;
+    f.module = kModule;
+    f.textContext = "YVMtrSendSheetAdd";
+    f.record = [] {
+        return new MtrSdsDetailInfo;
+    };
+    f.keyProperty = QStringLiteral("sdsNo");
+    f.options = YVQRecordFamily::EditSendsKey;
+    const QString line100 = QStringLiteral("^.{0,100}$");
+    const auto text = [&](const char *property, const char *caption) {
+        return YVQFieldSpec::line(QLatin1String(property), QLatin1String(caption))
+            .bytes(100)
+            .matching(line100);
+    };
+    f.inputs = {
+        text("sdsCd", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Physical Number"))
+            .at(0, 0)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input physical number of the sds."))
+            .defaultsTo(YVQValueSpec::documentNumber(QStringLiteral("M-SDS-"), {QStringLiteral("deptPart")})),
+        YVQFieldSpec::date("sdsSendDate", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Send Date"))
+            .at(0, 2)
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please select a send date."))
+            .defaultsTo(YVQValueSpec::today()),
+        text("sdsReceiveAddr", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Receive Address"))
+            .at(1, 0)
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input receive address.")),
+        YVQFieldSpec::date("sdsReceiveDate", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Receive Date"))
+            .at(1, 2)
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please select a receive date."))
+            .defaultsTo(YVQValueSpec::today()),
+        YVQFieldSpec::picker("sdsVendor", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Vender"),
+                             YVQPickers::vendor(YVQRequestSpec(QStringLiteral("YVMtrSendSheetAdd_GetVendor"),
+                                                               QStringLiteral("cmnVendorList"))
+                                                    .inModule(kModule)))
+            .at(2, 0),
+        text("sdsOperator", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Operator"))
+            .at(2, 2)
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input a Operator.")),
+        text("sdsReceivePerson", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Receiver"))
+            .at(3, 0)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input a receiver.")),
+        YVQFieldSpec::custom("sdsReceiveDept", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Receiver Department"))
+            .at(3, 2)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please select a receiver Department."))
+            .defaultsTo(YVQValueSpec::context(QStringLiteral("stdNo"))),
+        text("sdsContact", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Contact Person"))
+            .at(4, 0)
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input contact person.")),
+        text("sdsTelephone", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Contact Phone"))
+            .at(4, 2)
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input contact person phone.")),
+        text("sdsFax", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Contact Fax"))
+            .at(5, 0)
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input contact person fax.")),
+        text("sdsZipcode", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Post Code"))
+            .at(5, 2)
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input contact post code.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Remark"))
+            .at(6, 0)
+            .span(3)
+            .bytes(1024)
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input remark."))};
+    f.checks = {
+        YVQCheckSpec::notEmpty("sdsCd",
+                               QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input a physical number.")),
+        YVQCheckSpec::notEmpty("sdsReceivePerson",
+                               QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input a receive.")),
+        // Equal dates pass.
+        YVQCheckSpec::custom(
+            "sdsSendDate",
+            QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please ensure receive date not earlier than send date."),
+            [](QWidget *dialog) {
+                auto *form = qobject_cast<YVQRecordDialog *>(dialog);
+                auto *send = form ? qobject_cast<QDateEdit *>(form->input("sdsSendDate")) : nullptr;
+                auto *receive = form ? qobject_cast<QDateEdit *>(form->input("sdsReceiveDate")) : nullptr;
+                return !send || !receive || send->date() <= receive->date();
+            }),
+        YVQCheckSpec::notEmpty("sdsReceiveDept",
+                               QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please select receive department."))};
+    // Wide enough for a whole proposed number and a department name.
+    f.dialogSize = QSize(640, 340);
+    return f;
+}
+
+} // namespace
+
+YVQWorkflow YVMtrSdsFamily::workflow()
+{
+    YVQWorkflow w;
+    w.module = kModule;
+    w.textContext = "YVMtrSendSheetList";
+    w.keyProperty = QStringLiteral("sdsNo");
+    w.statusProperty = QStringLiteral("sdsStatusCd");
+    w.statuses = {
+        {QLatin1String(NotSent), QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Not sent"), QColor(255, 255, 255)},
+        {QLatin1String(Started), QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Started"), QColor(204, 255, 204),
+         false}};
+    // Not a move of a sheet: a new one, made from applications (the list gives it its run).
+    YVQTransition fromApplications;
+    fromApplications.name = QStringLiteral("NEWSDSBYAPS");
+    fromApplications.text = QT_TRANSLATE_NOOP("YVMtrSendSheetList", "New Sds By Aps");
+    fromApplications.icon = QStringLiteral("../res/images/add.png");
+    fromApplications.right = QStringLiteral("MTR_SENDSHEET_LIST_ADD");
+    fromApplications.needsRow = false;
+
+    YVQTransition start;
+    start.name = QStringLiteral("STARTSDS");
+    start.text = QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Start Aps");
+    start.icon = QStringLiteral("../res/images/submit.png");
+    // Starting sends the materials: a right of its own, not Add's.
+    start.right = QStringLiteral("MTR_SENDSHEET_LIST_START");
+    start.except = {QLatin1String(Started)};
+    start.to = QLatin1String(Started);
+    start.selectFirst = QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Please select a sds");
+    start.request = {QStringLiteral("YVMtrSendSheetList_StartSds")};
+    start.done = QT_TRANSLATE_NOOP("YVMtrSendSheetList", "A piece of mtr. sds has been start successfully.");
+    // The list's refresh, whose right the server spells "REFRSH" (the list gives it its run).
+    YVQTransition refresh;
+    refresh.name = QStringLiteral("YVQSYSACTION_REFRESH");
+    refresh.sysAction = QStringLiteral("YVQSYSACTION_REFRESH");
+    refresh.right = QStringLiteral("MTR_SENDSHEET_LIST_REFRSH");
+    refresh.needsRow = false;
+    refresh.separatorBefore = true;
+    w.transitions = {fromApplications, start, refresh};
+    return w;
+}
+
+YVQRecordFamily YVMtrSdsFamily::sheetList()
+{
+    YVQRecordFamily f;
+    f.module = kModule;
+    f.textContext = "YVMtrSendSheetList";
+    f.rightsWindow = kWindow;
+    f.rightsPane = QStringLiteral("LIST");
+    f.record = [] {
+        return new MtrSdsDetailInfo;
+    };
+    f.keyProperty = QStringLiteral("sdsNo");
+    f.bound = {QStringLiteral("sdsStatusCd")};
+    f.columns = {
+        YVQColumnSpec("sdsCd", QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Sds. Code")).wide(250),
+        YVQColumnSpec("sdsSendDate", QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Send Date")).wide(120),
+        YVQColumnSpec("sdsStatusName", QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Sds. Status")).wide(160),
+        YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Department Name")).wide(160),
+        YVQColumnSpec("sdsContact", QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Contact")).wide(100),
+        YVQColumnSpec("sdsReceiveDate", QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Receive Date")).wide(100)};
+    f.upstreamParams = {QStringLiteral("stdNo"), QStringLiteral("queryType")};
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // Refresh is among the commands, on its right as the server spells it.
+    f.toolbar = {
+        QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_EDIT"),
+        QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.listGet = {QStringLiteral("YVMtrSendSheetList_GetSdsList"), QStringLiteral("mtrSdsListList")};
+    f.listDelete = {QStringLiteral("YVMtrSendSheetList_DelSds")};
+    f.deleteKeyParam = QStringLiteral("sdsNo");
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Please select a sds.");
+    f.selectToDelete =
+        QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Please select a piece of send sheet to delete.");
+    f.deleteQuestion =
+        QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Are you sure to delete a piece of send sheet? You'll delete "
+                                                "dispatch detail order if you are sure.");
+    f.deleted =
+        QT_TRANSLATE_NOOP("YVMtrSendSheetList", "A piece of mtr. sds. detail has been deleted successfully.");
+    return f;
+}
+
+YVQRecordFamily YVMtrSdsFamily::sheetForm()
+{
+    YVQRecordFamily f = headerForm();
+    f.dialogGet = {QStringLiteral("YVMtrSendSheetAdd_GetPrtInfo"), QStringLiteral("mtrSendSheetList")};
+    f.dialogAdd = {QStringLiteral("YVMtrSendSheetAdd_AddSds"), QStringLiteral("mtrSendSheet")};
+    f.dialogEdit = {QStringLiteral("YVMtrSendSheetAdd_EditSds")};
+    f.addTitle = QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Add Sds");
+    f.editTitle = QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Edit Sds");
+    f.added = QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "A piece of mtr. sds. has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "A piece of mtr. sds. has been edited successfully.");
+    return f;
+}
+
+QWidget *YVMtrSdsFamily::departmentInput(YVQRecordDialog *dialog, const YVQFieldSpec &field)
+{
+    if (field.property != QLatin1String("sdsReceiveDept"))
+        return nullptr;
+    return new YVQDeptSelect(dialog->owningWindow());
+}
+
+YVQRecordFamily YVMtrSdsFamily::sheetDetail()
+{
+    YVQRecordFamily f;
+    f.module = kModule;
+    f.textContext = "YVMtrSendSheetDetail";
+    f.record = [] {
+        return new MtrSdsDetailInfo;
+    };
+    f.keyProperty = QStringLiteral("sdsNo");
+    f.detailGet = {QStringLiteral("YVMtrSendSheetDetail_GetSendSheetDetail"),
+                   QStringLiteral("mtrSdsDetailInfoList")};
+    f.detailFailure = QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Failed to get the send sheet detail info.");
+    const auto field = [](const char *property, const char *caption, int row, int column) {
+        return YVQFieldSpec::line(QLatin1String(property), QLatin1String(caption)).at(row, column);
+    };
+    f.detailFields = {
+        field("sdsCd", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Physical Number"), 0, 0),
+        field("sdsSendDate", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Send Date"), 0, 2),
+        field("oprPersonName", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Creator"), 1, 0),
+        field("oprTime", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Create Time"), 1, 2),
+        field("sdsReceivePerson", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Receiver"), 2, 0),
+        field("sdsReceiveDate", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Receive Date"), 2, 2),
+        field("sdsReceiveAddr", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Receive Address"), 3, 0),
+        field("stdName", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Receive Department"), 3, 2),
+        field("sdsOperator", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Operator"), 4, 0),
+        field("sdsZipcode", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Postcode"), 4, 2),
+        field("sdsVendor", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Vendor"), 5, 0),
+        field("sdsContact", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Contact Person"), 5, 2),
+        field("sdsTelephone", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Contact telephone"), 6, 0),
+        field("sdsFax", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Contact Fax"), 6, 2),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Remark")).at(7, 0).span(3)};
+    f.detailMargin = 6;
+    return f;
+}
+
+YVQRecordFamily YVMtrSdsFamily::lineList()
+{
+    YVQRecordFamily f;
+    f.module = kModule;
+    f.textContext = "YVMtrSendSheetDetailList";
+    f.rightsWindow = kWindow;
+    f.rightsPane = QStringLiteral("DETAILLIST");
+    f.record = [] {
+        return new MtrSsdList;
+    };
+    f.keyProperty = QStringLiteral("ssdNo");
+    f.bound = {QStringLiteral("materialInfoName")};
+    f.columns = {
+        YVQColumnSpec("materialInfoName", QT_TRANSLATE_NOOP("YVMtrSendSheetDetailList", "Mtr. Name"))
+            .wide(140),
+        YVQColumnSpec("prtQty", QT_TRANSLATE_NOOP("YVMtrSendSheetDetailList", "Mtr. Quantity")).wide(100),
+        YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVMtrSendSheetDetailList", "Unit Name")).wide(100)};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
+                 QStringLiteral("YVQSYSACTION_DEL"),     QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
+    f.upstreamParams = {QStringLiteral("sdsNo")};
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    f.listGet = {QStringLiteral("YVMtrSendSheetDetailList_GetSdsDetailList"),
+                 QStringLiteral("mtrSsdListList")};
+    f.listDelete = {QStringLiteral("YVMtrSendSheetDetailList_DelssdDetailList")};
+    f.deleteKeyParam = QStringLiteral("ssdNo");
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVMtrSendSheetDetailList", "Please select a material sds. to edit.");
+    f.selectToDelete =
+        QT_TRANSLATE_NOOP("YVMtrSendSheetDetailList", "Please select a send sheet detail to delete.");
+    f.deleteQuestion =
+        QT_TRANSLATE_NOOP("YVMtrSendSheetDetailList", "Are you sure to delete an send sheet detail?");
+    f.deleted = QT_TRANSLATE_NOOP("YVMtrSendSheetDetailList",
+                                  "A piece of mtr. sds. detail has been deleted successfully.");
+    return f;
+}
+
+YVQRecordFamily YVMtrSdsFamily::lineForm()
+{
+    YVQRecordFamily f;
+    f.module = kModule;
+    f.textContext = "YVMtrSendSheetDetailAdd";
+    f.record = [] {
+        return new MtrSsdList;
+    };
+    f.keyProperty = QStringLiteral("ssdNo");
+    f.options = YVQRecordFamily::EditSendsKey;
+    f.dialogGet = {QStringLiteral("YVMtrSendSheetDetailAdd_GetDetailInfo"),
+                   QStringLiteral("mtrSendSheetDetailList")};
+    f.dialogAdd = {QStringLiteral("YVMtrSendSheetDetailAdd_AddSdsDetail"),
+                   QStringLiteral("mtrSendSheetDetail")};
+    f.dialogEdit = {QStringLiteral("YVMtrSendSheetDetailAdd_EditSdsDetail")};
+    f.addTitle = QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "Add Sds Detail");
+    f.editTitle = QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "Edit Sds Detail");
+    f.added = QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd",
+                                "A piece of mtr. sds. detail has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd",
+                                 "A piece of mtr. sds. detail has been edited successfully.");
+    f.inputs = {
+        // The material comes from the company-material picker, with its unit; a stored line keeps
+        // its material.
+        YVQFieldSpec::picker("materialInfoName",
+                             QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "Material Name"),
+                             YVQPickers::window(YVMtrCorpManualSubWin::pickerSpec())
+                                 .showing(QStringLiteral("materialInfoName"))
+                                 .handing(QStringLiteral("materialInfoNo"), QStringLiteral("materialInfoNo"))
+                                 .handing(QStringLiteral("unitNo"), QStringLiteral("qtyUnit"))
+                                 .button(QStringLiteral("pickMaterial"))
+                                 .onlyWhenAdding())
+            .at(0, 0)
+            .span(3)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "Please select a Material.")),
+        YVQFieldSpec::line("prtQty", QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "Count"))
+            .at(1, 0)
+            .required()
+            .matching(QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$"))
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "Please input count of the material.")),
+        // The unit follows the material.
+        YVQFieldSpec::combo("qtyUnit", QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "Unit"))
+            .at(1, 2)
+            .readOnly()
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "Please select a unit"))
+            .choices(YVQLookupSpec(
+                         {QStringLiteral("YVMtrSendSheetDetailAdd_GetUnit"), QStringLiteral("cmnUnitList")})
+                         .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "Remark"))
+            .at(2, 0)
+            .span(3)
+            .bytes(1024)
+            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "Please input remark of the material"))};
+    f.checks = {YVQCheckSpec::notEmpty("materialInfoName", QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd",
+                                                                             "Please select a material")),
+                YVQCheckSpec::notEmpty(
+                    "prtQty", QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "Please input sds. count")),
+                // A decimal count above 0 (2.5 coils are sent as such).
+                YVQCheckSpec::custom(
+                    "prtQty", QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "mrt count can not be zero"),
+                    [](QWidget *dialog) {
+                        auto *form = qobject_cast<YVQRecordDialog *>(dialog);
+                        auto *edit = form ? qobject_cast<QLineEdit *>(form->input("prtQty")) : nullptr;
+                        bool ok = false;
+                        const double count = edit ? edit->text().trimmed().toDouble(&ok) : 0;
+                        return ok && count > 0;
+                    })};
+    f.addParams = {{QStringLiteral("sdsNo"), YVQValueSpec::context(QStringLiteral("sdsNo"))}};
+    f.dialogSize = QSize(420, 240);
+    return f;
+}
+
+YVQWizardSpec YVMtrSdsFamily::wizard()
+{
+    YVQWizardSpec w;
+    w.textContext = "YVMtrNewSendSheet";
+    w.title = QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "New Send Sheet");
+
+    YVQWizardStep sheets;
+    sheets.title = QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Select Apply Sheet");
+    sheets.list.module = kModule;
+    sheets.list.record = [] {
+        return new MtrFindApsList;
+    };
+    sheets.list.keyProperty = QStringLiteral("apsNo");
+    sheets.list.columns = {
+        YVQColumnSpec("apsNo", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Aps. No")).wide(60),
+        YVQColumnSpec("apsCd", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Aps. Code")).wide(180),
+        YVQColumnSpec("applier", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Applicant")).wide(100),
+        YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Apply Department Name")).wide(150),
+        YVQColumnSpec("applyDate", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Apply Date")).wide(100),
+        YVQColumnSpec("wantedDate", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Wanted Date")).wide(100),
+        YVQColumnSpec("wantedAddr", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Wanted Address")).wide(100),
+        YVQColumnSpec("apsStatName", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Aps. Status")).wide(90)};
+    sheets.list.listGet = {QStringLiteral("YVMtrNewSendSheet_GetApplySheet"),
+                           QStringLiteral("mtrFindApsListList")};
+    sheets.params = {{QStringLiteral("stdNo"), YVQValueSpec::context(QStringLiteral("stdNo"))},
+                     {QStringLiteral("optType"), YVQValueSpec::fixed(QStringLiteral("1"))}};
+    sheets.noneTicked = QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Please select aps.");
+    sheets.loadFailed = QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Apply sheet is empty.");
+
+    YVQWizardStep lines;
+    lines.title = QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Select Detail Info");
+    lines.list.module = kModule;
+    lines.list.record = [] {
+        return new MtrFindApsDetailList;
+    };
+    lines.list.keyProperty = QStringLiteral("asdNo");
+    lines.list.bound = {QStringLiteral("materialInfoName"),
+                        QStringLiteral("materialInfoNo"),
+                        QStringLiteral("asdPrtQty"),
+                        QStringLiteral("approvePrtQty"),
+                        QStringLiteral("asdQtyUnit"),
+                        QStringLiteral("approveQtyUnit"),
+                        QStringLiteral("memo")};
+    lines.list.columns = {
+        YVQColumnSpec("asdNo", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Asd. No")).wide(80),
+        YVQColumnSpec("materialInfoName", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Material Name")).wide(160),
+        YVQColumnSpec("asdPrtQty", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Apply Quantity")).wide(100),
+        YVQColumnSpec("approvePrtQty", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Approve Quantity")).wide(110),
+        YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Unit")).wide(80),
+        YVQColumnSpec("asdCost", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Apply Cost")).wide(80),
+        YVQColumnSpec("approveCostUnitName", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Approve Cost Unit"))
+            .wide(120),
+        YVQColumnSpec("asdRequest", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Special Request")).wide(120)};
+    lines.list.listGet = {QStringLiteral("YVMtrNewSendSheet_GetApplySheetDetailList"),
+                          QStringLiteral("mtrFindApsDetailListList")};
+    lines.tickedParam = QStringLiteral("apsNoAin");
+    lines.noneTicked = QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Please select sds.");
+    lines.loadFailed = QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Apply sheet detail is empty.");
+    w.steps = {sheets, lines};
+
+    w.formTitle = QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Send Sheet Info");
+    w.form = headerForm();
+    w.form.dialogAdd = {QStringLiteral("YVMtrNewSendSheet_AddSendSheet"), QStringLiteral("mtrSendSheet")};
+    w.customInput = &departmentInput;
+
+    w.lineAdd = {QStringLiteral("YVMtrSendSheetDetailAdd_AddSdsDetail"),
+                 QStringLiteral("mtrSendSheetDetail")};
+    w.lineRecordParam = QStringLiteral("TDto.sdsNo");
+    // What was approved is sent; a line nobody changed on approval has its applied values.
+    w.lineParams = {
+        {QStringLiteral("TDto.materialInfoNo"), {QStringLiteral("materialInfoNo")}},
+        {QStringLiteral("TDto.prtQty"), {QStringLiteral("approvePrtQty"), QStringLiteral("asdPrtQty")}},
+        {QStringLiteral("TDto.qtyUnit"), {QStringLiteral("approveQtyUnit"), QStringLiteral("asdQtyUnit")}},
+        {QStringLiteral("TDto.memo"), {QStringLiteral("memo")}}};
+    w.lineCaption = QStringLiteral("materialInfoName");
+    w.done = QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "A piece of mtr. sds. has been added successfully.");
+    w.linesFailed = QT_TRANSLATE_NOOP(
+        "YVMtrNewSendSheet", "The send sheet has been added, but these materials could not be added to it:");
+    return w;
+}

@@ -1,0 +1,23 @@
+#include "YVMtrSendSheetAdd.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVMtrSdsFamily.h"
+
+YVMtrSendSheetAdd::YVMtrSendSheetAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                                     const QMap<QString, QString> &context)
+    : YVQRecordDialog(owner, parent, mode, key, YVMtrSdsFamily::sheetForm(), Deferred, context)
+{
+    setObjectName(QStringLiteral("mtrSendSheetAdd"));
+    setUp();
+}
+
+QWidget *YVMtrSendSheetAdd::createInput(const YVQFieldSpec &field)
+{
+    return YVMtrSdsFamily::departmentInput(this, field);
+}
+
+namespace {
+
+const YVQFamilyJoin<YVMtrSendSheetAdd> joinSdsForm(&YVMtrSdsFamily::sheetForm);
+
+} // namespace

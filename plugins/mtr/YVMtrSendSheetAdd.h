@@ -1,0 +1,21 @@
+#ifndef YVMTRSENDSHEETADD_H
+#define YVMTRSENDSHEETADD_H
+
+#include "YVQRecordDialog.h"
+
+// The header of a send sheet, added or edited: physical number (proposed
+// "M-SDS-<department>-<time>"), send and receive dates, receiver and receiving department,
+// vendor, contacts and remark. Who made it and when the server records.
+class YVMtrSendSheetAdd : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    // context: "stdNo" and "deptPart" (see YVMtrSdsFamily::sheetForm()).
+    YVMtrSendSheetAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                      const QMap<QString, QString> &context);
+
+protected:
+    QWidget *createInput(const YVQFieldSpec &field) override;
+};
+
+#endif

@@ -1,0 +1,16 @@
+#include "YVMtrSendSheetDetail.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVMtrSdsFamily.h"
+
+YVMtrSendSheetDetail::YVMtrSendSheetDetail(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordDetailPane(owner, parent, YVMtrSdsFamily::sheetDetail())
+{
+    setObjectName(QStringLiteral("mtrSendSheetDetail"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVMtrSendSheetDetail> joinSdsDetail(&YVMtrSdsFamily::sheetDetail);
+
+} // namespace

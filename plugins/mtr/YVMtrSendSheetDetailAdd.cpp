@@ -1,0 +1,18 @@
+#include "YVMtrSendSheetDetailAdd.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVMtrSdsFamily.h"
+
+YVMtrSendSheetDetailAdd::YVMtrSendSheetDetailAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
+                                                 const QString &key, const QString &sdsNo)
+    : YVQRecordDialog(owner, parent, mode, key, YVMtrSdsFamily::lineForm(),
+                      {{QStringLiteral("sdsNo"), sdsNo}})
+{
+    setObjectName(QStringLiteral("mtrSendSheetDetailAdd"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVMtrSendSheetDetailAdd> joinSdsLineForm(&YVMtrSdsFamily::lineForm);
+
+} // namespace
