@@ -224,13 +224,20 @@ void TstMtr::openOnceMenuAndFinance()
     QVERIFY(lender()->createMenus(&bar));
     QCOMPARE(bar.actions().first()->text(), QStringLiteral("Mtr. Management"));
     QList<QAction *> entries = bar.actions().first()->menu()->actions();
-    QCOMPARE(entries.size(), 4);
-    QCOMPARE(entries.at(0)->text(), QStringLiteral("Mtr. Corporation Manual"));
-    QCOMPARE(entries.at(1)->text(), QStringLiteral("Material Apply"));
-    QCOMPARE(entries.at(2)->text(), QStringLiteral("Material Approve"));
-    QCOMPARE(entries.at(3)->text(), QStringLiteral("Mtr. Finance"));
+    QStringList texts;
+    for (QAction *entry : entries)
+        texts.append(entry->text());
+    QCOMPARE(texts, (QStringList{QStringLiteral("Mtr. Corporation Manual"), QStringLiteral("Mtr. Ship Configure"),
+                                 QStringLiteral("Mtr. Apply"), QStringLiteral("Mtr. Send Sheet"),
+                                 QStringLiteral("Mtr. Approve"), QStringLiteral("Mtr. Finance"),
+                                 QStringLiteral("Mtr. Ship Setting"), QStringLiteral("Mtr. Stock Alarm")}));
+    // A window still to come says so.
+    YVQDialogSeam::reset();
+    entries.at(7)->trigger();
+    QVERIFY(YVQDialogSeam::lastShown().text.contains(QStringLiteral("not built yet")));
+    QVERIFY(!m_env.window(QStringLiteral("Mtr. Stock Alarm")));
     // The finance entry opens the finance plug-in's expenses.
-    entries.at(3)->trigger();
+    entries.at(5)->trigger();
     const QVariantList fin = YVQWorkbench::instance()
                                  ->findAppByKey(QStringLiteral("Yorvan.TivApp.Fin"))
                                  ->property("calls")
@@ -428,12 +435,19 @@ void TstMtr::drawingFetchedOnce()
     QVERIFY(selectRow(list(), QStringLiteral("211464")));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kDrawing), YVTestWaitMs);
+    // The drawing is shown beside the fields; a material without one says so.
+    auto *drawing = detail()->findChild<QLabel *>(QStringLiteral("drawing"));
+    QVERIFY(drawing);
+    QTRY_VERIFY_WITH_TIMEOUT(!drawing->pixmap().isNull(), YVTestWaitMs);
     QVERIFY(selectRow(list(), QStringLiteral("211801")));
     QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("msiCd")), QStringLiteral("211801"),
                               YVTestWaitMs);
+    QVERIFY(drawing->pixmap().isNull());
+    QCOMPARE(drawing->text(), QStringLiteral("No drawing"));
     QVERIFY(selectRow(list(), QStringLiteral("211464")));
     QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("msiCd")), QStringLiteral("211464"),
                               YVTestWaitMs);
+    QVERIFY(!drawing->pixmap().isNull());
     int fetched = 0;
     for (const QList<QVariant> &signal : std::as_const(downloads))
         fetched += signal.first().toString() == kDrawing ? 1 : 0;
