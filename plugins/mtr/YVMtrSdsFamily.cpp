@@ -375,8 +375,8 @@ YVQWizardSpec YVMtrSdsFamily::wizard()
     };
     sheets.list.keyProperty = QStringLiteral("apsNo");
     sheets.list.columns = {
-        YVQColumnSpec("apsNo", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Aps. No")).wide(60),
-        YVQColumnSpec("apsCd", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Aps. Code")).wide(180),
+        YVQColumnSpec("apsNo", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Aps. No")).wide(90),
+        YVQColumnSpec("apsCd", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Aps. Code")).wide(210),
         YVQColumnSpec("applier", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Applicant")).wide(100),
         YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Apply Department Name")).wide(150),
         YVQColumnSpec("applyDate", QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Apply Date")).wide(100),
