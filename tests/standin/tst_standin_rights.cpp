@@ -206,7 +206,7 @@ const QMap<QString, QMap<QString, QString>> kRepParams = {
     {"YVRepInfoAdd_Confirm", {{"repairNo", "RR0002"}}},
     {"YVRepEffectWosUpdateList_AddEffectWos", {{"TDto.repairNo", "RR0002"}, {"TDto.woNo", "WO110"}}}};
 
-// The material application sheets, as the spare-part ones.
+// The material application and send sheets, as the spare-part ones.
 const QMap<QString, QMap<QString, QString>> kMtrParams = {
     {"YVMtrApplyAdd_AddApply", {{"TDto.apsCd", "M-APS-100-1"}, {"TDto.applier", "A"}, {"TDto.applyDepart", "100"}}},
     {"YVMtrApplyAdd_EditApply", {{"apsNo", "100001"}, {"memo", "edited"}}},
@@ -219,7 +219,18 @@ const QMap<QString, QMap<QString, QString>> kMtrParams = {
     {"YVMtrApplyDetailAdd_AddApplyDetail",
      {{"TDto.apsNo", "100001"}, {"TDto.materialInfoNo", "MI0001"}, {"TDto.asdPrtQty", "1"}, {"TDto.asdQtyUnit", "100005"}}},
     {"YVMtrApplyDetailAdd_EditApplyDetail", {{"asdNo", "100001"}, {"asdPrtQty", "5"}}},
-    {"YVMtrApplyDetailList_DeleteMtrApplyDetail", {{"asdNo", "100002"}}}};
+    {"YVMtrApplyDetailList_DeleteMtrApplyDetail", {{"asdNo", "100002"}}},
+    // The material send sheets, as the spare-part ones.
+    {"YVMtrSendSheetList_DelSds", {{"sdsNo", "100003"}}},
+    {"YVMtrSendSheetList_StartSds", {{"sdsNo", "100001"}}},
+    {"YVMtrSendSheetAdd_AddSds", {{"TDto.sdsCd", "M-SDS-100-1"}, {"TDto.sdsReceivePerson", "R"}, {"TDto.sdsReceiveDept", "100"}}},
+    {"YVMtrSendSheetAdd_EditSds", {{"sdsNo", "100001"}, {"memo", "edited"}}},
+    {"YVMtrNewSendSheet_AddSendSheet",
+     {{"TDto.sdsCd", "M-SDS-100-2"}, {"TDto.sdsReceivePerson", "R"}, {"TDto.sdsReceiveDept", "100"}}},
+    {"YVMtrSendSheetDetailList_DelssdDetailList", {{"ssdNo", "100002"}}},
+    {"YVMtrSendSheetDetailAdd_AddSdsDetail",
+     {{"TDto.sdsNo", "100001"}, {"TDto.materialInfoNo", "MI0001"}, {"TDto.prtQty", "1"}, {"TDto.qtyUnit", "100005"}}},
+    {"YVMtrSendSheetDetailAdd_EditSdsDetail", {{"ssdNo", "100001"}, {"prtQty", "5"}}}};
 
 const QMap<QString, QMap<QString, QString>> kSyncParams = {
     {"YVSyncImmediateWin_GetSyncLoginInfo", {{"shipId", "S001"}}},
