@@ -222,7 +222,7 @@ const QMap<QString, QMap<QString, QString>> kMtrParams = {
     {"YVMtrApplyDetailList_DeleteMtrApplyDetail", {{"asdNo", "100002"}}},
     // The material send sheets, as the spare-part ones.
     {"YVMtrSendSheetList_DelSds", {{"sdsNo", "100003"}}},
-    {"YVMtrSendSheetList_StartSds", {{"sdsNo", "100001"}}},
+    {"YVMtrSendSheetList_StartSds", {{"sdsNo", "100004"}}},
     {"YVMtrSendSheetAdd_AddSds", {{"TDto.sdsCd", "M-SDS-100-1"}, {"TDto.sdsReceivePerson", "R"}, {"TDto.sdsReceiveDept", "100"}}},
     {"YVMtrSendSheetAdd_EditSds", {{"sdsNo", "100001"}, {"memo", "edited"}}},
     {"YVMtrNewSendSheet_AddSendSheet",
