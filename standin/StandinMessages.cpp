@@ -84,6 +84,17 @@ const Message kMessages[] = {
     {"The file is not a synchronisation package.", "该文件不是同步数据包。"},
     {"The synchronisation log could not be written.", "无法写入同步日志。"},
     {"A ship can be separated only by its own company.", "船舶只能由其所属公司分离。"},
+    // A ship's stock settings and the application drawn up from its shortages.
+    {"Retain amount should pass 0.", "保有数量必须大于0。"},
+    {"Min amount should pass 0.", "最低数量必须大于0。"},
+    {"The Min Amount can not large than Retain Amount.", "最低数量不能大于保有数量。"},
+    {"The ship has a setting of this part already.", "该船舶已有此备件的设置。"},
+    {"The ship has a setting of this material already.", "该船舶已有此物料的设置。"},
+    {"Please config ship part information of the part type at first,\npart apply sheet based on "
+     "partWantedCount.",
+     "请先配置船舶备件设置，备件申请单按保有数量生成。"},
+    {"No material of the ship is below its minimum: there is nothing to apply for.",
+     "该船舶没有低于最低数量的物料，无需申请。"},
 };
 
 QRegularExpression patternOf(const QString &english)
