@@ -3,6 +3,9 @@
 #include "YVMtrApplyWin.h"
 #include "YVMtrApproveWin.h"
 #include "YVMtrSendSheetWin.h"
+#include "YVMtrShipConfigWin.h"
+#include "YVMtrShipSettingWin.h"
+#include "YVMtrStockAlarmWin.h"
 
 #include "YVMtrCorpManaulWin.h"
 #include "YVMtrCorpManualSubWin.h"
@@ -20,12 +23,14 @@ YVMtrApp::YVMtrApp(QObject *parent, YVQWorkbench *workbench)
         return new YVMtrCorpManaulWin;
     };
     addWindowKind(catalogue);
-    // Windows still to come say so from their key and their entry.
     WindowKind shipConfigure;
     shipConfigure.function = QStringLiteral("MTR_ShipMtrInfo");
     shipConfigure.title =
         QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Ship & Mtr. Configure Management"));
     shipConfigure.menuText = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Ship Configure"));
+    shipConfigure.make = [] {
+        return new YVMtrShipConfigWin;
+    };
     addWindowKind(shipConfigure);
     WindowKind apply;
     apply.function = QStringLiteral("MTR_MtrApply");
@@ -57,10 +62,16 @@ YVMtrApp::YVMtrApp(QObject *parent, YVQWorkbench *workbench)
     WindowKind shipSetting;
     shipSetting.function = QStringLiteral("MTR_MtrShipSetting");
     shipSetting.title = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Ship Setting"));
+    shipSetting.make = [] {
+        return new YVMtrShipSettingWin;
+    };
     addWindowKind(shipSetting);
     WindowKind stockAlarm;
     stockAlarm.function = QStringLiteral("MTR_StockAlarm");
     stockAlarm.title = QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Stock Alarm"));
+    stockAlarm.make = [] {
+        return new YVMtrStockAlarmWin;
+    };
     addWindowKind(stockAlarm);
     addLendable(QStringLiteral("MTR_NewMtrCmnWin"), QStringLiteral("MTR_DelMtrCmnWin"),
                 [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &) -> QWidget * {

@@ -5,7 +5,12 @@
 #include "YVPrtCmnWin.h"
 #include "YVPrtInfoWin.h"
 #include "YVPrtSdsWin.h"
+#include "YVPrtShipPartWin.h"
+#include "YVPrtShipSettingWin.h"
 #include "YVPrtStdTree.h"
+#include "YVPrtStockAlarmWin.h"
+
+#include "YVQWorkbench.h"
 
 YVPrtApp::YVPrtApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Management")))
@@ -22,13 +27,15 @@ YVPrtApp::YVPrtApp(QObject *parent, YVQWorkbench *workbench)
     addWindowKind(QStringLiteral("PRT_PrtSendSheet"),
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Send Detail Sheet")),
                   [] { return new YVPrtSdsWin; });
-    // The module's other windows are still to come: their entries say so.
-    const QList<QPair<const char *, const char *>> later = {
-        {"PRT_ShipPartInfo", QT_TRANSLATE_NOOP("YVPrtApp", "Ship Part Information")},
-        {"PRT_PrtShipSetting", QT_TRANSLATE_NOOP("YVPrtApp", "Part Ship Setting")},
-        {"PRT_StockAlarm", QT_TRANSLATE_NOOP("YVPrtApp", "Part Stock Alarm")}};
-    for (const auto &entry : later)
-        addWindowKind(QLatin1String(entry.first), QLatin1String(entry.second), WindowMaker());
+    addWindowKind(QStringLiteral("PRT_ShipPartInfo"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Ship Part Information")),
+                  [] { return new YVPrtShipPartWin; });
+    addWindowKind(QStringLiteral("PRT_PrtShipSetting"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Ship Setting")),
+                  [] { return new YVPrtShipSettingWin; });
+    addWindowKind(QStringLiteral("PRT_StockAlarm"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Stock Alarm")),
+                  [] { return new YVPrtStockAlarmWin; });
     addLendable(QStringLiteral("YVPRT_NewPrtCmnWin"), QStringLiteral("YVEQU_DelPrtCmnWin"),
                 [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &) -> QWidget * {
                     return new YVPrtCmnWin(owner, parent);
@@ -46,4 +53,61 @@ YVPrtApp::YVPrtApp(QObject *parent, YVQWorkbench *workbench)
                 QStringLiteral("YVQCORE_OpenAppWin"),
                 QVariantMap{{QStringLiteral("function"), QStringLiteral("FIN_Expense")},
                             {QStringLiteral("param"), QVariant()}});
+}
+
+void YVPrtApp::openApplyWin()
+{
+    openWindow(QStringLiteral("PRT_PrtApply"));
+}
+
+void YVPrtApp::openApproveWin()
+{
+    openWindow(QStringLiteral("PRT_PrtApprove"));
+}
+
+void YVPrtApp::openInfoWin()
+{
+    openWindow(QStringLiteral("PRT_BasicInfo"));
+}
+
+void YVPrtApp::openShipPartWin()
+{
+    openWindow(QStringLiteral("PRT_ShipPartInfo"));
+}
+
+void YVPrtApp::openSdsWin()
+{
+    openWindow(QStringLiteral("PRT_PrtSendSheet"));
+}
+
+void YVPrtApp::openPrtWhsWin()
+{
+    handOver(QStringLiteral("Yorvan.TivApp.Whs"), QStringLiteral("YVWHS_OpenIOWin"), QVariant(0));
+}
+
+void YVPrtApp::openPrtFinWin()
+{
+    handOver(QStringLiteral("Yorvan.TivApp.Fin"), QStringLiteral("YVQCORE_OpenAppWin"),
+             QVariantMap{{QStringLiteral("function"), QStringLiteral("FIN_Expense")},
+                         {QStringLiteral("param"), QVariant()}});
+}
+
+void YVPrtApp::openPrtShipSettingWin()
+{
+    openWindow(QStringLiteral("PRT_PrtShipSetting"));
+}
+
+void YVPrtApp::openPrtStockAlarmWin()
+{
+    openWindow(QStringLiteral("PRT_StockAlarm"));
+}
+
+void YVPrtApp::handOver(const QString &appKey, const QString &command, const QVariant &arg)
+{
+    YVQApp *app = YVQWorkbench::instance() ? YVQWorkbench::instance()->findAppByKey(appKey) : nullptr;
+    if (!app) {
+        qWarning("YVPrtApp: the plug-in %s is not installed.", qUtf8Printable(appKey));
+        return;
+    }
+    app->externalCall(command, arg);
 }

@@ -20,6 +20,21 @@ class YVPrtApp : public YVQModuleApp
     Q_OBJECT
 public:
     YVPrtApp(QObject *parent, YVQWorkbench *workbench);
+
+public slots:
+    void openPrtStockAlarmWin();
+    void openPrtShipSettingWin();
+    void openPrtFinWin();
+    void openPrtWhsWin();
+    void openSdsWin();
+    void openShipPartWin();
+    void openInfoWin();
+    void openApproveWin();
+    void openApplyWin();
+
+private:
+    // Sends the command to the plug-in of the key, as the menu's hand-over entries do.
+    void handOver(const QString &appKey, const QString &command, const QVariant &arg);
 };
 
 #endif

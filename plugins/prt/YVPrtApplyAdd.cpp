@@ -10,6 +10,10 @@ YVPrtApplyAdd::YVPrtApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
     : YVQRecordDialog(owner, parent, mode, key, YVPrtApplyFamily::sheetForm(), Deferred, context)
 {
     setObjectName(QStringLiteral("prtApplyAdd"));
+    // Callers that connect by name hear of a save as the dialog's own signal: 0 added, 1 edited.
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit prtApplyUpdateSignal(key, mode == EditMode ? 1 : 0);
+    });
     setUp();
     if (mode == EditMode &&
         context.value(QStringLiteral("apsStatCd")) != QLatin1String(YVPrtApplyFamily::New)) {
@@ -22,6 +26,8 @@ QWidget *YVPrtApplyAdd::createInput(const YVQFieldSpec &field)
 {
     return field.property == QLatin1String("applyDepart") ? YVPrtApplyFamily::departmentInput(this) : nullptr;
 }
+
+void YVPrtApplyAdd::changeByDisburseExpense(QString) {}
 
 namespace {
 

@@ -15,6 +15,13 @@ public:
     YVPrtApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                   const QMap<QString, QString> &context);
 
+signals:
+    void prtApplyUpdateSignal(QString apsNo, int typeFlag);
+
+public slots:
+    // The form has no expense to show, so an expense handed here changes nothing.
+    void changeByDisburseExpense(QString expense);
+
 protected:
     QWidget *createInput(const YVQFieldSpec &field) override;
 };

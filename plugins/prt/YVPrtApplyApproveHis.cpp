@@ -13,3 +13,8 @@ YVPrtApplyApproveHis::YVPrtApplyApproveHis(YVQAppWinBase *owner, QWidget *parent
 {
     setObjectName(QStringLiteral("prtApplyApproveHis"));
 }
+
+void YVPrtApplyApproveHis::openSelfPrintDlg()
+{
+    openPrintWin();
+}

@@ -9,6 +9,22 @@ YVPrtApplyDetailAdd::YVPrtApplyDetailAdd(YVQAppWinBase *owner, QWidget *parent, 
                       {{QStringLiteral("apsNo"), apsNo}})
 {
     setObjectName(QStringLiteral("prtApplyDetailAdd"));
+    // Callers that connect by name hear of a save as the dialog's own signal: 0 added, 1 edited.
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit applyDetailUpdateSignal(key, mode == EditMode ? 1 : 0);
+    });
+}
+
+void YVPrtApplyDetailAdd::selectPrtWin()
+{
+    openPicker(QStringLiteral("prtName"));
+}
+
+void YVPrtApplyDetailAdd::selectPrtID(QString prtNo, QString prtName, QString unitNo)
+{
+    takePick(QStringLiteral("prtName"), {{QStringLiteral("prtNo"), prtNo},
+                                         {QStringLiteral("prtName"), prtName},
+                                         {QStringLiteral("unitNo"), unitNo}});
 }
 
 namespace {

@@ -13,6 +13,13 @@ public:
     // apsNo: the sheet a new line goes to.
     YVPrtApplyDetailAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                         const QString &apsNo);
+
+signals:
+    void applyDetailUpdateSignal(QString asdNo, int typeFlag);
+
+public slots:
+    void selectPrtID(QString prtNo, QString prtName, QString unitNo);
+    void selectPrtWin();
 };
 
 #endif

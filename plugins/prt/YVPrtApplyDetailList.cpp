@@ -49,14 +49,28 @@ void YVPrtApplyDetailList::getListReply(YVQReply *reply)
     YVQRecordListPane::getListReply(reply);
     if (!reply || reply->rtnStatus() != YVQReplySuccess)
         return;
+    emit listDataGetFinish();
     const QString count = reply->totalCnt();
     emit canNotSubmitSignal(m_apsNo, count.isEmpty() ? QStringLiteral("0") : count);
 }
 
+void YVPrtApplyDetailList::deleteApplyDetail()
+{
+    deleteBaseList();
+}
+
+void YVPrtApplyDetailList::openSelfPrintDlg()
+{
+    openPrintWin();
+}
+
 namespace {
 
-const YVQFamilyJoin<YVPrtApplyDetailList> joinApplyLines([] { return YVPrtApplyFamily::lineList(QStringLiteral("PRT_APPLY")); });
-const YVQFamilyJoin<YVPrtApplyDetailList> joinApproveLines(
-    [] { return YVPrtApplyFamily::lineList(QStringLiteral("PRT_APPROVE")); }, QStringLiteral("approval"));
+const YVQFamilyJoin<YVPrtApplyDetailList> joinApplyLines([] {
+    return YVPrtApplyFamily::lineList(QStringLiteral("PRT_APPLY"));
+});
+const YVQFamilyJoin<YVPrtApplyDetailList>
+    joinApproveLines([] { return YVPrtApplyFamily::lineList(QStringLiteral("PRT_APPROVE")); },
+                     QStringLiteral("approval"));
 
 } // namespace

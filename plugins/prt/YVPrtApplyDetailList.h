@@ -15,9 +15,12 @@ public:
     YVPrtApplyDetailList(YVQAppWinBase *owner, QWidget *parent, const QString &window);
 
 signals:
+    void listDataGetFinish();
     void canNotSubmitSignal(QString apsNo, QString lineCount);
 
 public slots:
+    void openSelfPrintDlg();
+    void deleteApplyDetail();
     // The sheet (its number and status) whose lines to show; an empty number empties the pane.
     void changeByKey(QString apsNo, QString apsStatCd);
 

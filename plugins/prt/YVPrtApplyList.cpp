@@ -174,6 +174,33 @@ YVQRecordDialog *YVPrtApplyList::createDialog(int mode, const QString &key)
          {QStringLiteral("apsStatCd"), mode == YVQRecordDialog::EditMode ? status() : QString()}});
 }
 
+void YVPrtApplyList::deletePrtApply()
+{
+    deleteBaseList();
+}
+
+void YVPrtApplyList::submitApply()
+{
+    submit();
+}
+
+void YVPrtApplyList::openCopyWinRequest()
+{
+    openCopyWin();
+}
+
+void YVPrtApplyList::openCopyWin(QString apsNo)
+{
+    if (YVPrtApplySheetEdit *editor = YVPrtApplySheetEdit::open(owningWindow(), apsNo))
+        connect(editor, &YVQRecordDialog::updatedSignal, this, &YVQRecordListPane::reloadSelecting,
+                Qt::UniqueConnection);
+}
+
+void YVPrtApplyList::openSelfPrintDlg()
+{
+    openPrintWin();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVPrtApplyList> joinApplications(&YVPrtApplyFamily::applyList);

@@ -20,6 +20,12 @@ signals:
     void prtApplyCopyCompleteSignal(QString apsNo, int mode);
 
 public slots:
+    void openSelfPrintDlg();
+    // The editor of a sheet the server has made.
+    void openCopyWin(QString apsNo);
+    void openCopyWinRequest();
+    void submitApply();
+    void deletePrtApply();
     // A node of the organisation tree: its number, the include-children flag, its name and root.
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
     // The line list has counted the lines of a sheet.

@@ -41,11 +41,18 @@ YVPrtApplySheetEdit::YVPrtApplySheetEdit(YVQAppWinBase *owner, QWidget *parent, 
     : YVQRecordDialog(owner, parent, EditMode, apsNo, YVPrtApplyFamily::editorForm(), Deferred)
 {
     setObjectName(QStringLiteral("prtApplySheetEdit"));
+    // Callers that connect by name hear of a save as the dialog's own signal: 0 added, 1 edited.
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit prtApplyUpdateSignal(key, mode == EditMode ? 1 : 0);
+    });
     openEditors().insert(apsNo, this);
     setUp();
     if (use == WithLines) {
         // Its requests go through this window: its answers are never another editor's.
         m_lines = new YVPrtApplyDetailList(this, this, QStringLiteral("PRT_APPLY"));
+        connect(this, &YVPrtApplySheetEdit::changeByKey, m_lines, &YVPrtApplyDetailList::changeByKey);
+        connect(m_lines, &YVPrtApplyDetailList::listDataGetFinish, this,
+                &YVPrtApplySheetEdit::listDataFinishSlot);
         if (layout())
             layout()->addWidget(m_lines);
         resize(600, 500);
@@ -66,8 +73,19 @@ void YVPrtApplySheetEdit::exchangeData(bool toRecord)
     // A sheet stored without a department gets one here; a stored one stays.
     QWidget *department = input(QStringLiteral("applyDepart"));
     YVQFieldBinding::setReadOnly(department, !YVQFieldBinding::value(department).isEmpty());
-    if (m_lines)
-        m_lines->changeByKey(key(), record()->getPropertyValue(QStringLiteral("apsStatCd")).toString());
+    // The lines follow the sheet as loaded, locked as its status has them.
+    emit changeByKey(key(), record()->getPropertyValue(QStringLiteral("apsStatCd")).toString());
+}
+
+void YVPrtApplySheetEdit::prtApplyUpdateSlot()
+{
+    emit prtApplyUpdateSignal(key(), 1);
+}
+
+void YVPrtApplySheetEdit::listDataFinishSlot()
+{
+    // Reloading the lines (after a line was saved) leaves nothing of the header to save.
+    setInitValue();
 }
 
 QWidget *YVPrtApplySheetEdit::createInput(const YVQFieldSpec &field)

@@ -26,6 +26,16 @@ public:
 
     YVPrtApplyDetailList *lineList() const { return m_lines; }
 
+signals:
+    void prtApplyUpdateSignal(QString apsNo, int typeFlag);
+    // The sheet as loaded and its status, for its line list.
+    void changeByKey(QString apsNo, QString apsStatCd);
+
+public slots:
+    // Announces the sheet as edited.
+    void prtApplyUpdateSlot();
+    void listDataFinishSlot();
+
 protected:
     QWidget *createInput(const YVQFieldSpec &field) override;
     void exchangeData(bool toRecord) override;

@@ -1,5 +1,6 @@
 #include "YVPrtApproveList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQWorkflowCommands.h"
 
 #include "YVPrtApplyAdd.h"
 #include "YVPrtApplyFamily.h"
@@ -27,6 +28,21 @@ YVQRecordDialog *YVPrtApproveList::createDialog(int mode, const QString &key)
         return nullptr;
     // The approver mends what was asked for; who asked, when and for which department stay.
     return new YVPrtApplyAdd(owningWindow(), owningWindow(), mode, key, {{QStringLiteral("stdNo"), m_stdNo}});
+}
+
+void YVPrtApproveList::openApproveWin()
+{
+    commands()->start(QStringLiteral("APPROVE"));
+}
+
+void YVPrtApproveList::openRejectWin()
+{
+    commands()->start(QStringLiteral("REJECT"));
+}
+
+void YVPrtApproveList::openSelfPrintDlg()
+{
+    openPrintWin();
 }
 
 namespace {

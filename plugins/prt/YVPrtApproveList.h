@@ -15,6 +15,9 @@ signals:
     void selectedItemChangedSignal(QString apsNo, QString apsStatCd);
 
 public slots:
+    void openSelfPrintDlg();
+    void openRejectWin();
+    void openApproveWin();
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
 
 protected:

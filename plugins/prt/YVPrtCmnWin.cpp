@@ -55,3 +55,10 @@ void YVPrtCmnWin::selected()
 {
     confirm();
 }
+
+void YVPrtCmnWin::setPrt(QString prtNo, QString prtName, QString unitNo)
+{
+    handBack({{QStringLiteral("prtNo"), prtNo},
+              {QStringLiteral("prtName"), prtName},
+              {QStringLiteral("unitNo"), unitNo}});
+}

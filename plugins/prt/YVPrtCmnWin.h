@@ -20,6 +20,8 @@ signals:
     void sendPrtInfoSignal(QString prtNo, QString prtName, QString unitNo);
 
 public slots:
+    // A part handed back as if picked.
+    void setPrt(QString prtNo, QString prtName, QString unitNo);
     // OK: hands back the part on show, or warns; the window closes either way.
     void selected();
 };

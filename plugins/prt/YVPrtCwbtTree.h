@@ -15,8 +15,13 @@ public:
     YVPrtCwbtTree(YVQAppWinBase *owner, QWidget *parent);
 
 signals:
-    void selectedItemChangedSignalThree(QString stdNo, QString includeFlag, QString stdCode, QString stdRootNo);
+    void selectedItemChangedSignalThree(QString stdNo, QString includeFlag, QString stdCode,
+                                        QString stdRootNo);
 
+public slots:
+    // The include box was ticked or cleared: the current node is announced again.
+    void changeChildStatus();
+    void nodeItemClicked(QModelIndex index);
 private slots:
     void announce(const QVariant &node);
 

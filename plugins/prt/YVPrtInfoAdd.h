@@ -13,6 +13,9 @@ public:
     // typeNode: the type node new parts and copies go under (not read for an edit).
     YVPrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                  const QString &typeNode);
+
+signals:
+    void prtUpdateSignal(QString prtNo, int typeFlag);
 };
 
 #endif

@@ -41,7 +41,8 @@ void YVPrtInfoList::openAddWin()
 void YVPrtInfoList::openCopyWin()
 {
     if (m_stdNo.isEmpty() || m_rootNo == m_stdNo) {
-        const QString text = tr("You can't copy and add part. information before you choose a specific CWBT.");
+        const QString text =
+            tr("You can't copy and add part. information before you choose a specific CWBT.");
         warn(text, text);
         return;
     }
@@ -68,6 +69,33 @@ void YVPrtInfoList::announcePart(const QVariantMap &values)
     emit selectedPrtInfo(values.value(QStringLiteral("prtNo")).toString(),
                          values.value(QStringLiteral("prtName")).toString(),
                          values.value(QStringLiteral("unitNo")).toString());
+}
+
+void YVPrtInfoList::changeByType(QString) {}
+
+void YVPrtInfoList::openPrtAddWin()
+{
+    openAddWin();
+}
+
+void YVPrtInfoList::openPrtEditWin()
+{
+    openEditWin();
+}
+
+void YVPrtInfoList::openPrtCopyWin()
+{
+    openCopyWin();
+}
+
+void YVPrtInfoList::deletePart()
+{
+    deleteBaseList();
+}
+
+void YVPrtInfoList::openSelfPrintDlg()
+{
+    openPrintWin();
 }
 
 namespace {

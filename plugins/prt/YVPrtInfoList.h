@@ -19,6 +19,13 @@ signals:
     void selectedPrtInfo(QString prtNo, QString prtName, QString unitNo);
 
 public slots:
+    void openSelfPrintDlg();
+    void deletePart();
+    void openPrtCopyWin();
+    void openPrtEditWin();
+    void openPrtAddWin();
+    // Parts by a type code instead of a node: the tree names the node, so this does nothing.
+    void changeByType(QString prtTypeCd);
     // A type node: its number, the include flag ("0": that type only; otherwise the types below
     // it too), its code and the root of its branch.
     void changeByStdID(QString stdNo, QString includeFlag, QString stdCode, QString stdRootNo);

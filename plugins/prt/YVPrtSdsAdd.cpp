@@ -8,12 +8,21 @@ YVPrtSdsAdd::YVPrtSdsAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const 
     : YVQRecordDialog(owner, parent, mode, key, YVPrtSdsFamily::sheetForm(), Deferred, context)
 {
     setObjectName(QStringLiteral("prtSdsAdd"));
+    // Callers that connect by name hear of a save as the dialog's own signal: 0 added, 1 edited.
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit refreshSdsListSignal(key, mode == EditMode ? 1 : 0);
+    });
     setUp();
 }
 
 QWidget *YVPrtSdsAdd::createInput(const YVQFieldSpec &field)
 {
     return YVPrtSdsFamily::departmentInput(this, field);
+}
+
+void YVPrtSdsAdd::resetSdsInfo()
+{
+    resetInput();
 }
 
 namespace {

@@ -14,6 +14,12 @@ public:
     YVPrtSdsAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                 const QMap<QString, QString> &context);
 
+signals:
+    void refreshSdsListSignal(QString sdsNo, int typeFlag);
+
+public slots:
+    void resetSdsInfo();
+
 protected:
     QWidget *createInput(const YVQFieldSpec &field) override;
 };

@@ -5,9 +5,26 @@
 
 YVPrtSdsDetailAdd::YVPrtSdsDetailAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                      const QString &sdsNo)
-    : YVQRecordDialog(owner, parent, mode, key, YVPrtSdsFamily::lineForm(), {{QStringLiteral("sdsNo"), sdsNo}})
+    : YVQRecordDialog(owner, parent, mode, key, YVPrtSdsFamily::lineForm(),
+                      {{QStringLiteral("sdsNo"), sdsNo}})
 {
     setObjectName(QStringLiteral("prtSdsDetailAdd"));
+    // Callers that connect by name hear of a save as the dialog's own signal: 0 added, 1 edited.
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit refreshSdsDetailListSignal(key, mode == EditMode ? 1 : 0);
+    });
+}
+
+void YVPrtSdsDetailAdd::openPrtSelect()
+{
+    openPicker(QStringLiteral("prtName"));
+}
+
+void YVPrtSdsDetailAdd::selectPrtID(QString prtNo, QString prtName, QString unitNo)
+{
+    takePick(QStringLiteral("prtName"), {{QStringLiteral("prtNo"), prtNo},
+                                         {QStringLiteral("prtName"), prtName},
+                                         {QStringLiteral("unitNo"), unitNo}});
 }
 
 namespace {

@@ -11,6 +11,13 @@ class YVPrtSdsDetailAdd : public YVQRecordDialog
 public:
     YVPrtSdsDetailAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                       const QString &sdsNo);
+
+signals:
+    void refreshSdsDetailListSignal(QString ssdNo, int typeFlag);
+
+public slots:
+    void selectPrtID(QString prtNo, QString prtName, QString unitNo);
+    void openPrtSelect();
 };
 
 #endif

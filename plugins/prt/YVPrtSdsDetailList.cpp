@@ -49,6 +49,26 @@ void YVPrtSdsDetailList::getListReply(YVQReply *reply)
     emit detailCount(m_sdsNo, count.isEmpty() ? QStringLiteral("0") : count);
 }
 
+void YVPrtSdsDetailList::openSendSheetAddWin()
+{
+    openAddWin();
+}
+
+void YVPrtSdsDetailList::openSendSheetEditWin()
+{
+    openEditWin();
+}
+
+void YVPrtSdsDetailList::deleteSendSheet()
+{
+    deleteBaseList();
+}
+
+void YVPrtSdsDetailList::openSelfPrintDlg()
+{
+    openPrintWin();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVPrtSdsDetailList> joinSdsLines(&YVPrtSdsFamily::lineList);

@@ -16,6 +16,10 @@ signals:
     void detailCount(QString sdsNo, QString lineCount);
 
 public slots:
+    void openSelfPrintDlg();
+    void deleteSendSheet();
+    void openSendSheetEditWin();
+    void openSendSheetAddWin();
     // The sheet (its number and status) whose lines to show; an empty number empties the pane.
     void changeByKey(QString sdsNo, QString sdsStatusCd);
 

@@ -8,7 +8,6 @@
 #include "YVQAppWinBase.h"
 #include "YVQWorkflowCommands.h"
 
-
 YVPrtSdsList::YVPrtSdsList(YVQAppWinBase *owner, QWidget *parent)
     : YVQWorkflowList(QStringLiteral("sendSheets"), owner, parent, YVPrtSdsFamily::sheetList(), [this] {
         YVQWorkflow w = YVPrtSdsFamily::workflow();
@@ -135,6 +134,23 @@ YVQRecordDialog *YVPrtSdsList::createDialog(int mode, const QString &key)
     if (!owningWindow())
         return nullptr;
     return new YVPrtSdsAdd(owningWindow(), owningWindow(), mode, key, formContext());
+}
+
+void YVPrtSdsList::deleteSds()
+{
+    deleteBaseList();
+}
+
+void YVPrtSdsList::createSds() {}
+
+void YVPrtSdsList::openStartSenSheet()
+{
+    start();
+}
+
+void YVPrtSdsList::openSelfPrintDlg()
+{
+    openPrintWin();
 }
 
 namespace {

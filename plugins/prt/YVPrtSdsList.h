@@ -25,6 +25,11 @@ signals:
     void selectedItemChangedSignal(QString sdsNo, QString sdsStatusCd);
 
 public slots:
+    void openSelfPrintDlg();
+    void openStartSenSheet();
+    // A sheet is made from applications in the wizard (openNewSenSheet), so this does nothing.
+    void createSds();
+    void deleteSds();
     // A node of the organisation tree: its number, the include-children flag, its name and root.
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
     // The line list has counted the lines of a sheet.

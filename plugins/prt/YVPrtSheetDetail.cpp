@@ -9,6 +9,13 @@ YVPrtSheetDetail::YVPrtSheetDetail(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("prtSheetDetail"));
 }
 
+void YVPrtSheetDetail::refresh()
+{
+    const QString key = currentKey();
+    changeByKey(QString());
+    changeByKey(key);
+}
+
 namespace {
 
 const YVQFamilyJoin<YVPrtSheetDetail> joinSheetDetail(&YVPrtApplyFamily::sheetDetail);

@@ -9,6 +9,10 @@ class YVPrtSheetDetail : public YVQRecordDetailPane
     Q_OBJECT
 public:
     YVPrtSheetDetail(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    // Reads the sheet on show again.
+    void refresh();
 };
 
 #endif

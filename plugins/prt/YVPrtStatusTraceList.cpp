@@ -14,7 +14,9 @@ YVQRecordFamily statusTraceFamily()
     // The list sits in the catalogue window, so its actions are that window's.
     f.rightsWindow = QStringLiteral("PRT_CORPLIST");
     f.rightsPane = QStringLiteral("STATUSLIST");
-    f.record = [] { return new WhsEntityDynamicInfo; };
+    f.record = [] {
+        return new WhsEntityDynamicInfo;
+    };
     f.keyProperty = QStringLiteral("wsioNo");
     f.columns = {
         YVQColumnSpec("entityNo", QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Entity Number")).wide(120),
@@ -26,10 +28,12 @@ YVQRecordFamily statusTraceFamily()
         YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Unit Name")).wide(80),
         YVQColumnSpec("ssioTime", QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "InOut Time")).wide(140),
         YVQColumnSpec("empName", QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Operator")).wide(100)};
-    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
     // The part chosen upstream.
     f.upstreamParams = {QStringLiteral("entityRealNo")};
-    f.listGet = {QStringLiteral("YVPrtStatusTraceList_GetStatusInfo"), QStringLiteral("whsEntityDynamicInfoList")};
+    f.listGet = {QStringLiteral("YVPrtStatusTraceList_GetStatusInfo"),
+                 QStringLiteral("whsEntityDynamicInfoList")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     return f;
 }
@@ -53,6 +57,11 @@ void YVPrtStatusTraceList::changeByKey(QString prtNo)
 void YVPrtStatusTraceList::openPrintWin()
 {
     openPrintDlg(tr("Part Status Trace List"));
+}
+
+void YVPrtStatusTraceList::openSelfPrintDlg()
+{
+    openPrintWin();
 }
 
 namespace {

@@ -12,6 +12,7 @@ public:
     YVPrtStatusTraceList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
+    void openSelfPrintDlg();
     // The part whose movements are shown; an empty number removes the rows and asks nothing.
     void changeByKey(QString prtNo);
     void openPrintWin() override;

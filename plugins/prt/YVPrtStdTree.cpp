@@ -38,7 +38,8 @@ void YVPrtStdTree::setCheckBoxText(const QString &text)
 
 QString YVPrtStdTree::includeFlag() const
 {
-    return m_checkBox->isVisibleTo(this) && m_checkBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return m_checkBox->isVisibleTo(this) && m_checkBox->isChecked() ? QStringLiteral("1")
+                                                                    : QStringLiteral("0");
 }
 
 void YVPrtStdTree::announce(const QVariant &node)
@@ -63,6 +64,14 @@ QVariantMap YVPrtStdTree::selectionOf(const QVariant &node) const
     const bool department = !stdNo.isEmpty() && stdNo == values.value(QStringLiteral("stdCode")).toString();
     return {{QStringLiteral("stdNo"), department ? stdNo : QString()},
             {QStringLiteral("includeFlag"), includeFlag()},
-            {QStringLiteral("stdName"), department ? values.value(QStringLiteral("stdName")).toString() : QString()},
-            {QStringLiteral("stdRootNo"), department ? values.value(QStringLiteral("stdRootNo")).toString() : QString()}};
+            {QStringLiteral("stdName"),
+             department ? values.value(QStringLiteral("stdName")).toString() : QString()},
+            {QStringLiteral("stdRootNo"),
+             department ? values.value(QStringLiteral("stdRootNo")).toString() : QString()}};
+}
+
+void YVPrtStdTree::nodeItemClicked(QModelIndex index)
+{
+    // As a click on the node in the view.
+    QMetaObject::invokeMethod(this, "nodeClicked", Q_ARG(QModelIndex, index));
 }

@@ -24,7 +24,11 @@ public:
 
 signals:
     void selectedItemChangedSignal(QString stdNo, QString includeFlag);
-    void selectedItemChangedSignalAddName(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
+    void selectedItemChangedSignalAddName(QString stdNo, QString includeFlag, QString stdName,
+                                          QString stdRootNo);
+
+public slots:
+    void nodeItemClicked(QModelIndex index);
 
 protected:
     QVariantMap selectionOf(const QVariant &node) const override;

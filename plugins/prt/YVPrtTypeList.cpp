@@ -11,7 +11,9 @@ YVQRecordFamily prtTypeListFamily()
 {
     YVQRecordFamily f;
     f.module = QStringLiteral("prt");
-    f.record = [] { return new PrtType; };
+    f.record = [] {
+        return new PrtType;
+    };
     f.keyProperty = QStringLiteral("stdNo");
     f.columns = {YVQColumnSpec("stdCode", QT_TRANSLATE_NOOP("YVPrtTypeList", "Type Code")).wide(100),
                  YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVPrtTypeList", "Type Name")).wide(120)};
@@ -27,6 +29,11 @@ YVPrtTypeList::YVPrtTypeList(YVQAppWinBase *owner, QWidget *parent)
 {
     getToolbar()->hide();
     connect(this, &YVQRecordListPane::selectedItemChangedSignal, this, &YVPrtTypeList::selectItemSignals);
+}
+
+void YVPrtTypeList::itemDoubleClick(QModelIndex current, QModelIndex previous)
+{
+    itemClicked(current, previous);
 }
 
 namespace {

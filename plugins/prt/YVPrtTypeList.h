@@ -13,6 +13,10 @@ public:
 
 signals:
     void selectItemSignals(QString stdNo);
+
+public slots:
+    // A double click picks the row like a click.
+    void itemDoubleClick(QModelIndex current, QModelIndex previous);
 };
 
 #endif

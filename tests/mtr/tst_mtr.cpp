@@ -231,11 +231,8 @@ void TstMtr::openOnceMenuAndFinance()
                                  QStringLiteral("Mtr. Apply"), QStringLiteral("Mtr. Send Sheet"),
                                  QStringLiteral("Mtr. Approve"), QStringLiteral("Mtr. Finance"),
                                  QStringLiteral("Mtr. Ship Setting"), QStringLiteral("Mtr. Stock Alarm")}));
-    // A window still to come says so.
-    YVQDialogSeam::reset();
     entries.at(7)->trigger();
-    QVERIFY(YVQDialogSeam::lastShown().text.contains(QStringLiteral("not built yet")));
-    QVERIFY(!m_env.window(QStringLiteral("Mtr. Stock Alarm")));
+    QTRY_VERIFY(m_env.window(QStringLiteral("Mtr. Stock Alarm")));
     // The finance entry opens the finance plug-in's expenses.
     entries.at(5)->trigger();
     const QVariantList fin = YVQWorkbench::instance()

@@ -6,9 +6,9 @@
 #include "YVTestWait.h"
 
 #include "YVQApp.h"
-#include "YVQDownloadCache.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppSubWin.h"
+#include "YVQDownloadCache.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
@@ -30,10 +30,10 @@
 #include <YVQDataEngine.h>
 #include <YVQDtoModel.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -220,19 +220,19 @@ void TstPrt::openOnceMenuAndUnknownKeys()
     QStringList entries;
     for (QAction *a : bar.actions().first()->menu()->actions())
         entries.append(a->text());
-    const QStringList later = {"Ship Part Information", "Part Ship Setting", "Part Stock Alarm"};
-    QCOMPARE(entries, (QStringList{kTitle, "Part Apply", "Part Approve", "Part Send Detail Sheet"} + later +
+    const QStringList ship = {"Ship Part Information", "Part Ship Setting", "Part Stock Alarm"};
+    QCOMPARE(entries, (QStringList{kTitle, "Part Apply", "Part Approve", "Part Send Detail Sheet"} + ship +
                        QStringList{"Part Warehouse", "Part Finance"}));
-    // The windows still to come say so, by their keys as by their entries.
-    const QStringList laterKeys = {"PRT_ShipPartInfo", "PRT_PrtShipSetting",
-                                   "PRT_StockAlarm"};
-    for (int i = 0; i < laterKeys.size(); ++i) {
+    // The ship's stock windows open by their keys.
+    const QStringList shipKeys = {"PRT_ShipPartInfo", "PRT_PrtShipSetting", "PRT_StockAlarm"};
+    for (int i = 0; i < shipKeys.size(); ++i) {
         YVQDialogSeam::reset();
         lender()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
-                               QVariantMap{{QStringLiteral("function"), laterKeys.at(i)}});
-        QCOMPARE(YVQDialogSeam::lastShown().text,
-                 QStringLiteral("\"%1\" cannot be opened: its window is not built yet.").arg(later.at(i)));
+                               QVariantMap{{QStringLiteral("function"), shipKeys.at(i)}});
+        QVERIFY2(m_env.window(ship.at(i)), qPrintable(ship.at(i)));
+        QVERIFY(YVQDialogSeam::shown().isEmpty());
     }
+    QVERIFY(m_env.closeWindows(ship));
     // The hand-overs: the warehouse's stock-in and stock-out window, the finance's expenses.
     bar.actions().first()->menu()->actions().at(7)->trigger();
     bar.actions().first()->menu()->actions().at(8)->trigger();
@@ -270,9 +270,9 @@ void TstPrt::catalogueFollowsTypeNodes()
 
     // Asked for that type alone, a type without parts of its own shows none, and the panes clear.
     auto *parts = qobject_cast<YVQRecordListPane *>(list());
-    QVERIFY(QMetaObject::invokeMethod(parts, "changeByStdID", Q_ARG(QString, QStringLiteral("100001")),
-                                      Q_ARG(QString, QStringLiteral("0")), Q_ARG(QString, QStringLiteral("100001")),
-                                      Q_ARG(QString, QStringLiteral("100000"))));
+    QVERIFY(QMetaObject::invokeMethod(
+        parts, "changeByStdID", Q_ARG(QString, QStringLiteral("100001")), Q_ARG(QString, QStringLiteral("0")),
+        Q_ARG(QString, QStringLiteral("100001")), Q_ARG(QString, QStringLiteral("100000"))));
     QVERIFY(waitForRows(list(), 0));
     QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("prtName")), QString(), YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(rows(trace()), 0, YVTestWaitMs);
@@ -283,7 +283,8 @@ void TstPrt::detailAndTraceFollowTheRow()
 {
     QVERIFY(showType(QStringLiteral("100001")));
     QVERIFY(selectRow(list(), QStringLiteral("Crosshead bearing shell")));
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("prtModel")), QStringLiteral("CBS-50"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("prtModel")), QStringLiteral("CBS-50"),
+                              YVTestWaitMs);
     QCOMPARE(value(detail(), QStringLiteral("stdName")), QStringLiteral("Bearings and seals"));
     QCOMPARE(value(detail(), QStringLiteral("unitName")), QStringLiteral("Set"));
     QVERIFY(!value(detail(), QStringLiteral("prtMakerName")).isEmpty());
@@ -291,7 +292,8 @@ void TstPrt::detailAndTraceFollowTheRow()
     QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kTraceGet) && rows(trace()) == 0, YVTestWaitMs);
 
     QVERIFY(selectRow(list(), QStringLiteral("Fuel injection valve")));
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("prtModel")), QStringLiteral("FIV-50"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("prtModel")), QStringLiteral("FIV-50"),
+                              YVTestWaitMs);
     QVERIFY(waitForRows(trace(), 3));
     QStringList ways = column(trace(), 4);
     QCOMPARE(ways, (QStringList{QStringLiteral("Purchase stock-in"), QStringLiteral("Return from ship"),
@@ -330,7 +332,8 @@ void TstPrt::addCopyEditDelete()
     QCOMPARE(stored.value("prtMaker").toString(), QStringLiteral("100001"));
     QCOMPARE(stored.value("unitNo").toString(), QStringLiteral("100006"));
     QCOMPARE(stored.value("memo").toString(), QStringLiteral("Spare for cylinder 3"));
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("prtModel")), QStringLiteral("EVS-9"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("prtModel")), QStringLiteral("EVS-9"),
+                              YVTestWaitMs);
 
     // Copy: the form is the source part's, saved as a new part of the chosen type.
     QVERIFY(showType(QStringLiteral("100012")));
@@ -381,7 +384,8 @@ void TstPrt::addCopyEditDelete()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list(), "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kParts, copied).isEmpty(), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A part has been deleted successfully.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A part has been deleted successfully.")),
+                             YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(column(list(), 0), QStringList{QStringLiteral("Crosshead bearing shell")},
                               YVTestWaitMs);
 }
@@ -394,7 +398,8 @@ void TstPrt::addAndCopyNeedATypeBelowTheRoot()
     action(list(), "YVQSYSACTION_ADD")->trigger();
     QVERIFY(shownWith(QStringLiteral("You can't add part. information before you choose a specific type.")));
     action(list(), "COPY")->trigger();
-    QVERIFY(shownWith(QStringLiteral("You can't copy and add part. information before you choose a specific CWBT.")));
+    QVERIFY(shownWith(
+        QStringLiteral("You can't copy and add part. information before you choose a specific CWBT.")));
     QCOMPARE(int(m_win->childWins().size()), children);
     // Edit works on the selected row at the root all the same.
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_EDIT", kDialog);
@@ -419,7 +424,8 @@ void TstPrt::failedSaveKeepsTheDialog()
     QTRY_COMPARE_WITH_TIMEOUT(state(edit), 2, YVTestWaitMs);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list(), "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A part has been deleted successfully.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A part has been deleted successfully.")),
+                             YVTestWaitMs);
     QVERIFY(m_env.server()->record(kParts, doomed).isEmpty());
     QLineEdit *name = edit->findChild<QLineEdit *>(QStringLiteral("prtName"));
     name->clear();
@@ -440,10 +446,18 @@ void TstPrt::dialogChecks_data()
     QTest::addColumn<QString>("maker");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("name of blanks") << "   " << "100001" << "100005"
+    QTest::newRow("name of blanks") << "   "
+                                    << "100001"
+                                    << "100005"
                                     << "Name in Chinese or English, Please fill at least one name .";
-    QTest::newRow("no maker") << "Seal" << "" << "100005" << "Please select a maker.";
-    QTest::newRow("no unit") << "Seal" << "100001" << "" << "Please select a part unit.";
+    QTest::newRow("no maker") << "Seal"
+                              << ""
+                              << "100005"
+                              << "Please select a maker.";
+    QTest::newRow("no unit") << "Seal"
+                             << "100001"
+                             << ""
+                             << "Please select a part unit.";
 }
 
 void TstPrt::dialogChecks()
@@ -470,7 +484,8 @@ void TstPrt::dialogChecks()
 
 void TstPrt::drawingFetchedOnce()
 {
-    const QString file = QDir(YVQDataEngine::downloadFolder()).filePath(QStringLiteral("injection-valve.png"));
+    const QString file =
+        QDir(YVQDataEngine::downloadFolder()).filePath(QStringLiteral("injection-valve.png"));
     QFile::remove(file);
     QSignalSpy downloads(m_win.data(), &YVQAppWinBase::requestEnd);
     QVERIFY(showType(QStringLiteral("100011")));
@@ -479,14 +494,17 @@ void TstPrt::drawingFetchedOnce()
     QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kDrawing), YVTestWaitMs);
     // Shown again, the part's drawing is found in the download folder.
     QVERIFY(selectRow(list(), QStringLiteral("Booster pump mechanical seal")));
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("prtModel")), QStringLiteral("MS-40"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("prtModel")), QStringLiteral("MS-40"),
+                              YVTestWaitMs);
     QVERIFY(selectRow(list(), QStringLiteral("Fuel injection valve")));
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("prtModel")), QStringLiteral("FIV-50"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("prtModel")), QStringLiteral("FIV-50"),
+                              YVTestWaitMs);
     int fetched = 0;
     for (const QList<QVariant> &signal : std::as_const(downloads))
         fetched += signal.first().toString() == kDrawing ? 1 : 0;
     QCOMPARE(fetched, 1);
-    const QStringList saved = QDir(YVQDataEngine::downloadFolder()).entryList({QStringLiteral("injection-valve*")});
+    const QStringList saved =
+        QDir(YVQDataEngine::downloadFolder()).entryList({QStringLiteral("injection-valve*")});
     QCOMPARE(saved, QStringList{QStringLiteral("injection-valve.png")});
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
@@ -495,13 +513,20 @@ void TstPrt::drawingCache_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("base");
-    QTest::newRow("folder and name") << "0001/drawing.png" << "drawing.png";
-    QTest::newRow("name alone") << "drawing.png" << "drawing.png";
-    QTest::newRow("backslashes") << "a\\b\\drawing.png" << "drawing.png";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("folder only") << "0001/" << "";
-    QTest::newRow("dot dot") << "0001/.." << "";
-    QTest::newRow("dot") << "." << "";
+    QTest::newRow("folder and name") << "0001/drawing.png"
+                                     << "drawing.png";
+    QTest::newRow("name alone") << "drawing.png"
+                                << "drawing.png";
+    QTest::newRow("backslashes") << "a\\b\\drawing.png"
+                                 << "drawing.png";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("folder only") << "0001/"
+                                 << "";
+    QTest::newRow("dot dot") << "0001/.."
+                             << "";
+    QTest::newRow("dot") << "."
+                         << "";
 }
 
 void TstPrt::drawingCache()
@@ -547,7 +572,8 @@ void TstPrt::borrowOrganisationTree()
     QPointer<QWidget> tree = qobject_cast<QWidget *>(lent.value<QObject *>());
     QVERIFY(tree);
     QCOMPARE(tree->parentWidget(), &holder);
-    QSignalSpy announced(tree.data(), SIGNAL(selectedItemChangedSignalAddName(QString, QString, QString, QString)));
+    QSignalSpy announced(tree.data(),
+                         SIGNAL(selectedItemChangedSignalAddName(QString, QString, QString, QString)));
     QSignalSpy twoArgs(tree.data(), SIGNAL(selectedItemChangedSignal(QString, QString)));
     // Its root, the company, is no department: announced without a number.
     QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, YVTestWaitMs);
@@ -571,16 +597,19 @@ void TstPrt::borrowOrganisationTree()
     QCOMPARE(announced.last().at(1).toString(), QStringLiteral("1"));
 
     // Handed back once; a second time, or something never lent, answers false.
-    QCOMPARE(lender()->externalCall(QStringLiteral("YVPRT_DelOrgTree"), QVariant::fromValue<QObject *>(tree.data())),
+    QCOMPARE(lender()->externalCall(QStringLiteral("YVPRT_DelOrgTree"),
+                                    QVariant::fromValue<QObject *>(tree.data())),
              QVariant(true));
     QVERIFY(!tree);
-    QCOMPARE(lender()->externalCall(QStringLiteral("YVPRT_DelOrgTree"), QVariant::fromValue<QObject *>(&holder)),
-             QVariant(false));
+    QCOMPARE(
+        lender()->externalCall(QStringLiteral("YVPRT_DelOrgTree"), QVariant::fromValue<QObject *>(&holder)),
+        QVariant(false));
 
     // Without a caption there is no check box, and the flag is "0".
-    lent = lender()->externalCall(QStringLiteral("YVPRT_NewOrgTree"),
-                                  QVariantMap{{QStringLiteral("parentWin"), QVariant::fromValue<QObject *>(&borrower)},
-                                              {QStringLiteral("parent"), QVariant::fromValue<QObject *>(&holder)}});
+    lent = lender()->externalCall(
+        QStringLiteral("YVPRT_NewOrgTree"),
+        QVariantMap{{QStringLiteral("parentWin"), QVariant::fromValue<QObject *>(&borrower)},
+                    {QStringLiteral("parent"), QVariant::fromValue<QObject *>(&holder)}});
     tree = qobject_cast<QWidget *>(lent.value<QObject *>());
     QVERIFY(tree);
     QVERIFY(tree->findChild<QCheckBox *>()->isHidden());
@@ -589,8 +618,9 @@ void TstPrt::borrowOrganisationTree()
     QCOMPARE(plain.last(), (QList<QVariant>{QStringLiteral("200"), QStringLiteral("0")}));
     // The borrower's parent takes it down; handing it back then answers false.
     delete tree.data();
-    QCOMPARE(lender()->externalCall(QStringLiteral("YVPRT_DelOrgTree"), QVariant::fromValue<QObject *>(nullptr)),
-             QVariant(false));
+    QCOMPARE(
+        lender()->externalCall(QStringLiteral("YVPRT_DelOrgTree"), QVariant::fromValue<QObject *>(nullptr)),
+        QVariant(false));
 }
 
 void TstPrt::borrowPartPicker()
@@ -624,8 +654,9 @@ void TstPrt::borrowPartPicker()
                               QStringLiteral("LOF-23"), YVTestWaitMs);
     ok->trigger();
     QCOMPARE(picked.size(), 1);
-    QCOMPARE(picked.first(), (QList<QVariant>{QStringLiteral("100004"), QStringLiteral("Lube oil filter element"),
-                                              QStringLiteral("100007")}));
+    QCOMPARE(picked.first(),
+             (QList<QVariant>{QStringLiteral("100004"), QStringLiteral("Lube oil filter element"),
+                              QStringLiteral("100007")}));
     QCOMPARE(pickedShort.first(), (QList<QVariant>{QStringLiteral("100004"), QStringLiteral("100007")}));
     QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
     // Handed back while it still exists; the borrower's own window saw none of its requests.
@@ -635,14 +666,16 @@ void TstPrt::borrowPartPicker()
                  QVariant(true));
     }
     QVERIFY(!picker);
-    QCOMPARE(lender()->externalCall(QStringLiteral("YVEQU_DelPrtCmnWin"), QVariant::fromValue<QObject *>(nullptr)),
-             QVariant(false));
+    QCOMPARE(
+        lender()->externalCall(QStringLiteral("YVEQU_DelPrtCmnWin"), QVariant::fromValue<QObject *>(nullptr)),
+        QVariant(false));
 }
 
 void TstPrt::lendCommandsRefuseMissingArguments()
 {
     YVQAppMainWin borrower;
-    for (const QString &command : {QStringLiteral("YVPRT_NewPrtCmnWin"), QStringLiteral("YVPRT_NewOrgTree")}) {
+    for (const QString &command :
+         {QStringLiteral("YVPRT_NewPrtCmnWin"), QStringLiteral("YVPRT_NewOrgTree")}) {
         const QVariant noParent = lender()->externalCall(
             command, QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(&borrower)},
                                  {QStringLiteral("parentWin"), QVariant::fromValue<QObject *>(&borrower)}});
@@ -681,8 +714,9 @@ void TstPrt::rightsShowOrHideActions()
         QVERIFY2(a, name);
         QVERIFY2(a->isVisible() == changes, name);
     }
-    for (const char *name : {"PRT_CORPLIST_LIST_REFRESH", "PRT_CORPLIST_LIST_PRINT", "PRT_CORPLIST_STATUSLIST_REFRESH",
-                             "PRT_CORPLIST_STATUSLIST_PRINT", "PRT_TYPETREE_REFRESH"}) {
+    for (const char *name :
+         {"PRT_CORPLIST_LIST_REFRESH", "PRT_CORPLIST_LIST_PRINT", "PRT_CORPLIST_STATUSLIST_REFRESH",
+          "PRT_CORPLIST_STATUSLIST_PRINT", "PRT_TYPETREE_REFRESH"}) {
         YVQAction *a = m_win->findChild<YVQAction *>(QLatin1String(name));
         QVERIFY2(a, name);
         QVERIFY2(a->isVisible(), name);

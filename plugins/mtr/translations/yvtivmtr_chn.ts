@@ -51,6 +51,30 @@
         <source>Mtr. Stock Alarm</source>
         <translation>物料库存提醒</translation>
     </message>
+    <message>
+        <source>Ship Material</source>
+        <translation>船舶物料</translation>
+    </message>
+    <message>
+        <source>Material Ship Setting</source>
+        <translation>物料船舶设置</translation>
+    </message>
+    <message>
+        <source>Material Apply</source>
+        <translation>物料申请</translation>
+    </message>
+    <message>
+        <source>Material Approve</source>
+        <translation>物料审批</translation>
+    </message>
+    <message>
+        <source>Material Send Sheet</source>
+        <translation>物料发送单</translation>
+    </message>
+    <message>
+        <source>Material Stock Alarm</source>
+        <translation>物料库存提醒</translation>
+    </message>
 </context>
 <context>
     <name>YVMtrApplyAdd</name>
@@ -1523,6 +1547,247 @@
     <message>
         <source>Please input the comment of approve.</source>
         <translation>请输入审批意见。</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrShipConfigList</name>
+    <message>
+        <source>EditApplySheet</source>
+        <translation>编辑申请单</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>请选择船舶。</translation>
+    </message>
+    <message>
+        <source>Please get the apply sheet no.</source>
+        <translation>未取得申请单编号。</translation>
+    </message>
+    <message>
+        <source>Mtr. apply sheet has finished creating,now you will edit the material apply sheet information.</source>
+        <translation>物料申请单已生成，现在请编辑物料申请单信息。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Entity Name</source>
+        <translation>物料名称</translation>
+    </message>
+    <message>
+        <source>Warehouse Name</source>
+        <translation>仓库名称</translation>
+    </message>
+    <message>
+        <source>Stock Quantity</source>
+        <translation>库存数量</translation>
+    </message>
+    <message>
+        <source>Entity Unit</source>
+        <translation>单位</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrShipConfigWin</name>
+    <message>
+        <source>Mtr. Manaul Tree</source>
+        <translation>物料类型树</translation>
+    </message>
+    <message>
+        <source>Stock List</source>
+        <translation>库存列表</translation>
+    </message>
+    <message>
+        <source>Information Detail</source>
+        <translation>详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrShipSettingAdd</name>
+    <message>
+        <source>Add Ship Setting</source>
+        <translation>新增船舶设置</translation>
+    </message>
+    <message>
+        <source>Edit Ship Setting</source>
+        <translation>编辑船舶设置</translation>
+    </message>
+    <message>
+        <source>A piece of corp. mtr. information has been added successfully.</source>
+        <translation>船舶物料设置已成功新增。</translation>
+    </message>
+    <message>
+        <source>A piece of corp. mtr. information has been edited successfully.</source>
+        <translation>船舶物料设置已成功修改。</translation>
+    </message>
+    <message>
+        <source>Mtr Name</source>
+        <translation>物料名称</translation>
+    </message>
+    <message>
+        <source>Please select Mtr.</source>
+        <translation>请选择物料。</translation>
+    </message>
+    <message>
+        <source>Material Retain Amount</source>
+        <translation>保有数量</translation>
+    </message>
+    <message>
+        <source>Please input retain amount of the material.</source>
+        <translation>请输入保有数量。</translation>
+    </message>
+    <message>
+        <source>Material Min Amount</source>
+        <translation>最低数量</translation>
+    </message>
+    <message>
+        <source>Please input min amount of the material.</source>
+        <translation>请输入最低数量。</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the remark.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please select a name of mtr.</source>
+        <translation>请选择物料名称。</translation>
+    </message>
+    <message>
+        <source>A name of prt. can not be null.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Please input retain amount.</source>
+        <translation>请输入保有数量。</translation>
+    </message>
+    <message>
+        <source>A retain amount. can not be null.</source>
+        <translation>保有数量不能为空。</translation>
+    </message>
+    <message>
+        <source>Retain amount should pass 0.</source>
+        <translation>保有数量必须大于0。</translation>
+    </message>
+    <message>
+        <source>Please input min amount.</source>
+        <translation>请输入最低数量。</translation>
+    </message>
+    <message>
+        <source>A min amount. can not be null.</source>
+        <translation>最低数量不能为空。</translation>
+    </message>
+    <message>
+        <source>Min amount should pass 0.</source>
+        <translation>最低数量必须大于0。</translation>
+    </message>
+    <message>
+        <source>The Min Amount can not large than Retain Amount.</source>
+        <translation>最低数量不能大于保有数量。</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrShipSettingList</name>
+    <message>
+        <source>You can&apos;t add ship material mannual before you choose a ship.</source>
+        <translation>请先选择船舶，再新增船舶物料设置。</translation>
+    </message>
+    <message>
+        <source>IMPA Num</source>
+        <translation>IMPA编号</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>物料名称</translation>
+    </message>
+    <message>
+        <source>Wanted Num</source>
+        <translation>保有数量</translation>
+    </message>
+    <message>
+        <source>Min Num</source>
+        <translation>最低数量</translation>
+    </message>
+    <message>
+        <source>unit Name</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crop. Information to edit.</source>
+        <translation>请选择要编辑的物料设置。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crop. Information to edit,or you won&apos;t edit</source>
+        <translation>请选择要编辑的物料设置，否则无法编辑</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crop. mtr. Information to delete.</source>
+        <translation>请选择要删除的物料设置。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete piece of corp. mtr. info?</source>
+        <translation>确定要删除该物料设置吗？</translation>
+    </message>
+    <message>
+        <source>A piece of corp. information has been deleted successfully.</source>
+        <translation>物料设置已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrShipSettingWin</name>
+    <message>
+        <source>Mtr. Tree</source>
+        <translation>物料类型树</translation>
+    </message>
+    <message>
+        <source>Mtr. Ship Setting List</source>
+        <translation>船舶物料设置列表</translation>
+    </message>
+    <message>
+        <source>Mtr. Ship Setting Detail</source>
+        <translation>物料详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrStockAlarmList</name>
+    <message>
+        <source>Mtr. Name</source>
+        <translation>物料名称</translation>
+    </message>
+    <message>
+        <source>Mtr. Model</source>
+        <translation>物料型号</translation>
+    </message>
+    <message>
+        <source>Wanted No.</source>
+        <translation>保有数量</translation>
+    </message>
+    <message>
+        <source>Min. No.</source>
+        <translation>最低数量</translation>
+    </message>
+    <message>
+        <source>Stock Quantity</source>
+        <translation>库存数量</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>单位</translation>
+    </message>
+</context>
+<context>
+    <name>YVMtrStockAlarmWin</name>
+    <message>
+        <source>Mtr. Stock Alarm List</source>
+        <translation>物料库存提醒列表</translation>
+    </message>
+    <message>
+        <source>Mtr. Info Detail</source>
+        <translation>物料详细信息</translation>
     </message>
 </context>
 </TS>

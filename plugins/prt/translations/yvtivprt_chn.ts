@@ -1304,6 +1304,232 @@
     </message>
 </context>
 <context>
+    <name>YVPrtShipPartList</name>
+    <message>
+        <source>PrtApplySheet</source>
+        <translation>备件申请单</translation>
+    </message>
+    <message>
+        <source>Please select an ship.</source>
+        <translation>请选择一条船舶。</translation>
+    </message>
+    <message>
+        <source>Please get the applySheetNo.</source>
+        <translation>未取得申请单编号。</translation>
+    </message>
+    <message>
+        <source>Part apply sheet has finished creating,now you will edit the Part apply sheet information.</source>
+        <translation>备件申请单已生成，现在请编辑备件申请单信息。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>备件名称</translation>
+    </message>
+    <message>
+        <source>Warehouse</source>
+        <translation>仓库</translation>
+    </message>
+    <message>
+        <source>Stock Quantity</source>
+        <translation>库存数量</translation>
+    </message>
+    <message>
+        <source>Part Unit</source>
+        <translation>备件单位</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtShipPartWin</name>
+    <message>
+        <source>Type Tree</source>
+        <translation>类型树</translation>
+    </message>
+    <message>
+        <source>Ship Part List</source>
+        <translation>船舶备件列表</translation>
+    </message>
+    <message>
+        <source>Part Info Detail</source>
+        <translation>备件详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtShipSettingAdd</name>
+    <message>
+        <source>Add Ship Setting</source>
+        <translation>新增船舶设置</translation>
+    </message>
+    <message>
+        <source>Edit Ship Setting</source>
+        <translation>编辑船舶设置</translation>
+    </message>
+    <message>
+        <source>A piece of corp. prt. information has been added successfully.</source>
+        <translation>船舶备件设置已成功新增。</translation>
+    </message>
+    <message>
+        <source>A piece of corp. prt. information has been edited successfully.</source>
+        <translation>船舶备件设置已成功修改。</translation>
+    </message>
+    <message>
+        <source>Prt Name</source>
+        <translation>备件名称</translation>
+    </message>
+    <message>
+        <source>Please select Prt.</source>
+        <translation>请选择备件。</translation>
+    </message>
+    <message>
+        <source>Material Retain Amount</source>
+        <translation>保有数量</translation>
+    </message>
+    <message>
+        <source>Please input retain amount of the material.</source>
+        <translation>请输入保有数量。</translation>
+    </message>
+    <message>
+        <source>Material Min Amount</source>
+        <translation>最低数量</translation>
+    </message>
+    <message>
+        <source>Please input min amount of the material.</source>
+        <translation>请输入最低数量。</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the remark.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please select a name of prt.</source>
+        <translation>请选择备件名称。</translation>
+    </message>
+    <message>
+        <source>A name of prt. can not be null.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Please input retain amount.</source>
+        <translation>请输入保有数量。</translation>
+    </message>
+    <message>
+        <source>A retain amount. can not be null.</source>
+        <translation>保有数量不能为空。</translation>
+    </message>
+    <message>
+        <source>Retain amount should pass 0.</source>
+        <translation>保有数量必须大于0。</translation>
+    </message>
+    <message>
+        <source>Please input min amount.</source>
+        <translation>请输入最低数量。</translation>
+    </message>
+    <message>
+        <source>A min amount. can not be null.</source>
+        <translation>最低数量不能为空。</translation>
+    </message>
+    <message>
+        <source>Min amount should pass 0.</source>
+        <translation>最低数量必须大于0。</translation>
+    </message>
+    <message>
+        <source>The Min Amount can not large than Retain Amount.</source>
+        <translation>最低数量不能大于保有数量。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtShipSettingDetail</name>
+    <message>
+        <source>Failed to get the material info detail info.</source>
+        <translation>获取物料详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Material Info Number</source>
+        <translation>物料编号</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>物料名称</translation>
+    </message>
+    <message>
+        <source>Material English Name</source>
+        <translation>物料英文名称</translation>
+    </message>
+    <message>
+        <source>Material Model</source>
+        <translation>物料型号</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtShipSettingList</name>
+    <message>
+        <source>You can&apos;t add ship part mannual before you choose a ship.</source>
+        <translation>请先选择船舶，再新增船舶备件设置。</translation>
+    </message>
+    <message>
+        <source>prt No</source>
+        <translation>备件编号</translation>
+    </message>
+    <message>
+        <source>prt Name</source>
+        <translation>备件名称</translation>
+    </message>
+    <message>
+        <source>prt Wanted Num</source>
+        <translation>保有数量</translation>
+    </message>
+    <message>
+        <source>prt Min Num</source>
+        <translation>最低数量</translation>
+    </message>
+    <message>
+        <source>unit Name</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Please select a part to edit.</source>
+        <translation>请选择要编辑的备件。</translation>
+    </message>
+    <message>
+        <source>Please select a part to delete.</source>
+        <translation>请选择要删除的备件。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a part?</source>
+        <translation>确定要删除该备件设置吗？</translation>
+    </message>
+    <message>
+        <source>A part has been deleted successfully.</source>
+        <translation>备件设置已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtShipSettingWin</name>
+    <message>
+        <source>Prt. Tree</source>
+        <translation>备件类型树</translation>
+    </message>
+    <message>
+        <source>Prt. Ship Setting List</source>
+        <translation>船舶备件设置列表</translation>
+    </message>
+    <message>
+        <source>Prt. Ship Setting Detail</source>
+        <translation>备件详细信息</translation>
+    </message>
+</context>
+<context>
     <name>YVPrtStatusTraceList</name>
     <message>
         <source>Entity Number</source>
@@ -1344,6 +1570,44 @@
     <message>
         <source>Part Status Trace List</source>
         <translation>备件状态跟踪</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtStockAlarmList</name>
+    <message>
+        <source>Part Name</source>
+        <translation>备件名称</translation>
+    </message>
+    <message>
+        <source>Part Model</source>
+        <translation>备件型号</translation>
+    </message>
+    <message>
+        <source>Part Wanted Num</source>
+        <translation>保有数量</translation>
+    </message>
+    <message>
+        <source>Part Min. No.</source>
+        <translation>最低数量</translation>
+    </message>
+    <message>
+        <source>Part Stock Quantity</source>
+        <translation>库存数量</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>单位</translation>
+    </message>
+</context>
+<context>
+    <name>YVPrtStockAlarmWin</name>
+    <message>
+        <source>Prt. Stock Alarm List</source>
+        <translation>备件库存提醒列表</translation>
+    </message>
+    <message>
+        <source>Prt. Info Detail</source>
+        <translation>备件详细信息</translation>
     </message>
 </context>
 <context>

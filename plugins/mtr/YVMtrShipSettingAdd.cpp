@@ -1,0 +1,45 @@
+#include "YVMtrShipSettingAdd.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVMtrShipStockFamily.h"
+
+YVMtrShipSettingAdd::YVMtrShipSettingAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                                         const QString &shipNo, const QString &materialInfoNo,
+                                         const QString &materialInfoName)
+    : YVQRecordDialog(owner, parent, mode, key, YVMtrShipStockFamily::settingForm(), Deferred,
+                      {{QStringLiteral("shipNo"), shipNo},
+                       {QStringLiteral("materialInfoNo"), materialInfoNo},
+                       {QStringLiteral("materialInfoName"), materialInfoName}})
+{
+    setObjectName(QStringLiteral("mtrShipSettingAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &smcNo, int savedMode) {
+        emit corpInfoUpdatedSignal(smcNo, savedMode == EditMode ? 1 : 0);
+    });
+    setUp();
+}
+
+QMap<QString, QString> YVMtrShipSettingAdd::loadParams() const
+{
+    // A setting is found by its ship and material.
+    return {{QStringLiteral("shipNo"), contextValue(QStringLiteral("shipNo"))},
+            {QStringLiteral("materialInfoNo"), contextValue(QStringLiteral("materialInfoNo"))}};
+}
+
+void YVMtrShipSettingAdd::getMaterial(QString materialInfoNo, QString materialInfoName)
+{
+    if (mode() == AddMode)
+        takePick(QStringLiteral("materialInfoName"),
+                 {{QStringLiteral("materialInfoNo"), materialInfoNo},
+                  {QStringLiteral("materialInfoName"), materialInfoName}});
+}
+
+void YVMtrShipSettingAdd::selectMtrWin()
+{
+    openPicker(QStringLiteral("materialInfoName"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVMtrShipSettingAdd> joinSettingForm(&YVMtrShipStockFamily::settingForm);
+
+} // namespace

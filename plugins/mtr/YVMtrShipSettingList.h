@@ -1,0 +1,32 @@
+#ifndef YVMTRSHIPSETTINGLIST_H
+#define YVMTRSHIPSETTINGLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The settings of the ship chosen in the window for the materials of the node chosen in the tree
+// (and of the nodes below it): what the ship is to retain of each material and its minimum, page
+// by page, with add, edit, delete, refresh and print. A new setting is for the list's ship; an
+// edit keeps the ship and material of its row.
+class YVMtrShipSettingList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVMtrShipSettingList(YVQAppWinBase *owner, QWidget *parent);
+
+signals:
+    // The current row's material and its name; two empty texts when the list has no row.
+    void selectedItemChangedSignalTwo(QString materialInfoNo, QString materialInfoName);
+
+public slots:
+    // A node of the tree with the ship it was given and its root.
+    void changeByTree(QString stdNo, QString shipNo, QString stdRootNo);
+    void changeByShip(QString shipNo);
+    void deleteMtrCorpInfo();
+    void openSelfPrintDlg();
+    void openAddWin() override;
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+};
+
+#endif

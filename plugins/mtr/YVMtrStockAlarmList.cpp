@@ -1,0 +1,36 @@
+#include "YVMtrStockAlarmList.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVMtrShipStockFamily.h"
+
+#include "YVQShipSelect.h"
+
+YVMtrStockAlarmList::YVMtrStockAlarmList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("alarms"), owner, parent, YVMtrShipStockFamily::alarms())
+{
+    setObjectName(QStringLiteral("mtrStockAlarmList"));
+    m_shipSelect = new YVQShipSelect(owner, this, QVariant());
+    m_shipSelect->setObjectName(QStringLiteral("alarmShipSelect"));
+    m_shipSelect->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    putBeforeToolBar(m_shipSelect);
+    connect(m_shipSelect, &YVQShipSelect::shipChanged, this,
+            [this](const QString &shipNo, const QString &) { changeByShip(shipNo); });
+    changeByShip(m_shipSelect->getShipNo());
+}
+
+void YVMtrStockAlarmList::changeByShip(QString shipNo)
+{
+    if (!shipNo.isEmpty())
+        follow({{QStringLiteral("shipNo"), shipNo}});
+}
+
+void YVMtrStockAlarmList::openSelfPrintDlg()
+{
+    openPrintWin();
+}
+
+namespace {
+
+const YVQFamilyJoin<YVMtrStockAlarmList> joinAlarms(&YVMtrShipStockFamily::alarms);
+
+} // namespace

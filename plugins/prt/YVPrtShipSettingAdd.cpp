@@ -1,0 +1,43 @@
+#include "YVPrtShipSettingAdd.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVPrtShipStockFamily.h"
+
+YVPrtShipSettingAdd::YVPrtShipSettingAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                                         const QString &shipNo, const QString &prtNo, const QString &prtName)
+    : YVQRecordDialog(owner, parent, mode, key, YVPrtShipStockFamily::settingForm(), Deferred,
+                      {{QStringLiteral("shipNo"), shipNo},
+                       {QStringLiteral("prtNo"), prtNo},
+                       {QStringLiteral("prtName"), prtName}})
+{
+    setObjectName(QStringLiteral("prtShipSettingAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &spcNo, int savedMode) {
+        emit prtUpdateSignal(spcNo, savedMode == EditMode ? 1 : 0);
+    });
+    setUp();
+}
+
+QMap<QString, QString> YVPrtShipSettingAdd::loadParams() const
+{
+    // A setting is found by its ship and part.
+    return {{QStringLiteral("shipNo"), contextValue(QStringLiteral("shipNo"))},
+            {QStringLiteral("prtNo"), contextValue(QStringLiteral("prtNo"))}};
+}
+
+void YVPrtShipSettingAdd::selectPrtInfo(QString prtNo, QString prtName)
+{
+    if (mode() == AddMode)
+        takePick(QStringLiteral("prtName"),
+                 {{QStringLiteral("prtNo"), prtNo}, {QStringLiteral("prtName"), prtName}});
+}
+
+void YVPrtShipSettingAdd::selectPrtWin()
+{
+    openPicker(QStringLiteral("prtName"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVPrtShipSettingAdd> joinSettingForm(&YVPrtShipStockFamily::settingForm);
+
+} // namespace

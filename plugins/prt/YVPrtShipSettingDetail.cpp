@@ -1,0 +1,16 @@
+#include "YVPrtShipSettingDetail.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVPrtShipStockFamily.h"
+
+YVPrtShipSettingDetail::YVPrtShipSettingDetail(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordDetailPane(owner, parent, YVPrtShipStockFamily::settingDetail())
+{
+    setObjectName(QStringLiteral("prtShipSettingDetail"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVPrtShipSettingDetail> joinSettingDetail(&YVPrtShipStockFamily::settingDetail);
+
+} // namespace

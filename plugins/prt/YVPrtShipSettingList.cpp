@@ -1,0 +1,77 @@
+#include "YVPrtShipSettingList.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVPrtShipSettingAdd.h"
+#include "YVPrtShipStockFamily.h"
+
+YVPrtShipSettingList::YVPrtShipSettingList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("shipSettings"), owner, parent, YVPrtShipStockFamily::settings())
+{
+    setObjectName(QStringLiteral("prtShipSettingList"));
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        emit selectedPrtInfo(row.value(QStringLiteral("prtNo")).toString(),
+                             row.value(QStringLiteral("prtName")).toString());
+    });
+}
+
+void YVPrtShipSettingList::changeByStdID(QString stdNo, QString, QString, QString)
+{
+    follow({{QStringLiteral("stdNo"), stdNo}, {QStringLiteral("queryType"), QStringLiteral("1")}});
+}
+
+void YVPrtShipSettingList::changeByType(QString) {}
+
+void YVPrtShipSettingList::changeByShip(QString shipNo)
+{
+    follow({{QStringLiteral("shipNo"), shipNo}});
+}
+
+void YVPrtShipSettingList::openAddWin()
+{
+    if (listParam(QStringLiteral("shipNo")).isEmpty()) {
+        const QString text = tr("You can't add ship part mannual before you choose a ship.");
+        warn(text, text);
+        return;
+    }
+    YVQRecordListPane::openAddWin();
+}
+
+void YVPrtShipSettingList::openPrtAddWin()
+{
+    openAddWin();
+}
+
+void YVPrtShipSettingList::openPrtEditWin()
+{
+    openEditWin();
+}
+
+void YVPrtShipSettingList::deletePart()
+{
+    deleteBaseList();
+}
+
+void YVPrtShipSettingList::openSelfPrintDlg()
+{
+    openPrintWin();
+}
+
+YVQRecordDialog *YVPrtShipSettingList::createDialog(int mode, const QString &key)
+{
+    if (!owningWindow())
+        return nullptr;
+    if (mode != YVQRecordDialog::EditMode)
+        return new YVPrtShipSettingAdd(owningWindow(), owningWindow(), mode, key,
+                                       listParam(QStringLiteral("shipNo")));
+    // A setting stays with the ship and part of its row, whatever ship the window shows now.
+    const QMap<QString, QVariant> row = getCurrentRowData();
+    return new YVPrtShipSettingAdd(
+        owningWindow(), owningWindow(), mode, key, row.value(QStringLiteral("shipNo")).toString(),
+        row.value(QStringLiteral("prtNo")).toString(), row.value(QStringLiteral("prtName")).toString());
+}
+
+namespace {
+
+const YVQFamilyJoin<YVPrtShipSettingList> joinShipSettings(&YVPrtShipStockFamily::settings);
+
+} // namespace

@@ -1,0 +1,7 @@
+#include "YVTivPrt.h"
+
+YVTivPrt::YVTivPrt() = default;
+
+YVTivPrt::~YVTivPrt() = default;
+
+YVTivPrt &YVTivPrt::operator=(const YVTivPrt &) = default;
