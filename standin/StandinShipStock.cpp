@@ -6,6 +6,10 @@
 #include "StandinStore.h"
 
 #include <QDateTime>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <functional>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -448,13 +452,13 @@ StandinResult applyFromSettings(const Kind &k, StandinContext &ctx)
                  store.selectOne(QStringLiteral("prt_aps_status"), QStringLiteral("apsStatCd"), kNew)
                      .value(QStringLiteral("apsStatName")));
     sheet.insert(QStringLiteral("apsCd"),
-                 k.codePrefix + node + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMddhhmmss")));
+                 QString(k.codePrefix + node + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMddhhmmss"))));
     sheet.insert(QStringLiteral("applierNo"), ctx.session.userNo);
     sheet.insert(QStringLiteral("applier"), ctx.session.userName);
     sheet.insert(QStringLiteral("applyDepart"), node);
     sheet.insert(QStringLiteral("applyDate"), now.toString(QStringLiteral("yyyy-MM-dd")));
-    sheet.insert(QStringLiteral("apsReason"), QStringLiteral("Stock below the minimum on board ") +
-                                                  ship.value(QStringLiteral("shipNameEn")).toString());
+    sheet.insert(QStringLiteral("apsReason"),
+                 QString(QStringLiteral("Stock below the minimum on board ") + ship.value(QStringLiteral("shipNameEn")).toString()));
     sheet.insert(QStringLiteral("oprPerson"), ctx.session.userNo);
     sheet.insert(QStringLiteral("oprTime"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     sheet.insert(kStockShip, shipNo);

@@ -95,8 +95,7 @@ YVQRecordFamily YVMtrShipStockFamily::settings()
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVMtrShipSettingList_GetMtrSettingInfoList"),
                  QStringLiteral("mtrShipMtrConfigDetailList")};
-    f.listDelete = {QStringLiteral("YVMtrShipSettingList_DelMtrSettingInfoList"),
-                    QStringLiteral("mtrShipMtrConfig")};
+    f.listDelete = {QStringLiteral("YVMtrShipSettingList_DelMtrSettingInfoList")};
     f.upstreamParams = {QStringLiteral("shipNo"), QStringLiteral("stdNo")};
     f.selectToEdit =
         QT_TRANSLATE_NOOP("YVMtrShipSettingList", "Please select a piece of crop. Information to edit.");

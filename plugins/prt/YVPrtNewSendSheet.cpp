@@ -2,8 +2,27 @@
 
 #include "YVPrtSdsFamily.h"
 
-YVPrtNewSendSheet::YVPrtNewSendSheet(YVQAppWinBase *owner, QWidget *parent, const QMap<QString, QString> &context)
+YVPrtNewSendSheet::YVPrtNewSendSheet(YVQAppWinBase *owner, QWidget *parent,
+                                     const QMap<QString, QString> &context)
     : YVQRecordWizard(owner, parent, YVPrtSdsFamily::wizard(), context)
 {
     setObjectName(QStringLiteral("prtNewSendSheet"));
+    connect(this, &YVQRecordWizard::recordAdded, this, &YVPrtNewSendSheet::refreshPrtSdsListSignal);
+}
+
+void YVPrtNewSendSheet::saveSendSheet()
+{
+    finish();
+}
+
+void YVPrtNewSendSheet::resetInput() {}
+
+void YVPrtNewSendSheet::showPage(int id)
+{
+    QMetaObject::invokeMethod(this, "pageEntered", Q_ARG(int, id));
+}
+
+void YVPrtNewSendSheet::closeSendSheetWin()
+{
+    close();
 }

@@ -36,9 +36,9 @@ YVQRecordFamily YVPrtShipStockFamily::stock()
     f.record = [] {
         return new PrtFindPrtListByShip;
     };
-    // A part may lie in several of the ship's warehouses: the row is the part's stock in one.
-    f.keyProperty = QStringLiteral("stockNo");
-    f.bound = {QStringLiteral("prtNo"), QStringLiteral("prtName")};
+    // A part may lie in several of the ship's warehouses: each row is its stock in one of them.
+    f.keyProperty = QStringLiteral("prtNo");
+    f.bound = {QStringLiteral("prtName")};
     f.columns = {
         YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVPrtShipPartList", "Part Name")).wide(150),
         YVQColumnSpec("whsName", QT_TRANSLATE_NOOP("YVPrtShipPartList", "Warehouse")).wide(120),

@@ -5,6 +5,11 @@
 
 #include "PrtType.h"
 
+void YVPrtTypeList::itemClicked(QModelIndex current)
+{
+    YVQRecordListPane::itemClicked(current, QModelIndex());
+}
+
 namespace {
 
 YVQRecordFamily prtTypeListFamily()

@@ -10,6 +10,7 @@ class YVPrtTypeList : public YVQRecordListPane
     Q_OBJECT
 public:
     YVPrtTypeList(YVQAppWinBase *owner, QWidget *parent);
+    using YVQRecordListPane::itemClicked;
 
 signals:
     void selectItemSignals(QString stdNo);
@@ -17,6 +18,8 @@ signals:
 public slots:
     // A double click picks the row like a click.
     void itemDoubleClick(QModelIndex current, QModelIndex previous);
+    // A row made current by itself.
+    void itemClicked(QModelIndex current);
 };
 
 #endif
