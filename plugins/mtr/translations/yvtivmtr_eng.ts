@@ -1553,241 +1553,241 @@
     <name>YVMtrShipConfigList</name>
     <message>
         <source>EditApplySheet</source>
-        <translation type="unfinished"></translation>
+        <translation>EditApplySheet</translation>
     </message>
     <message>
         <source>Please select a ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a ship.</translation>
     </message>
     <message>
         <source>Please get the apply sheet no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please get the apply sheet no.</translation>
     </message>
     <message>
         <source>Mtr. apply sheet has finished creating,now you will edit the material apply sheet information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mtr. apply sheet has finished creating,now you will edit the material apply sheet information.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Entity Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Entity Name</translation>
     </message>
     <message>
         <source>Warehouse Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Warehouse Name</translation>
     </message>
     <message>
         <source>Stock Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock Quantity</translation>
     </message>
     <message>
         <source>Entity Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Entity Unit</translation>
     </message>
 </context>
 <context>
     <name>YVMtrShipConfigWin</name>
     <message>
         <source>Mtr. Manaul Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Mtr. Manaul Tree</translation>
     </message>
     <message>
         <source>Stock List</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock List</translation>
     </message>
     <message>
         <source>Information Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Information Detail</translation>
     </message>
 </context>
 <context>
     <name>YVMtrShipSettingAdd</name>
     <message>
         <source>Add Ship Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Ship Setting</translation>
     </message>
     <message>
         <source>Edit Ship Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit Ship Setting</translation>
     </message>
     <message>
         <source>A piece of corp. mtr. information has been added successfully.</source>
-        <translation type="unfinished">A piece of corp. mtr. information has been added successfully.</translation>
+        <translation>A piece of corp. mtr. information has been added successfully.</translation>
     </message>
     <message>
         <source>A piece of corp. mtr. information has been edited successfully.</source>
-        <translation type="unfinished">A piece of corp. mtr. information has been edited successfully.</translation>
+        <translation>A piece of corp. mtr. information has been edited successfully.</translation>
     </message>
     <message>
         <source>Mtr Name</source>
-        <translation type="unfinished">Mtr Name</translation>
+        <translation>Mtr Name</translation>
     </message>
     <message>
         <source>Please select Mtr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select Mtr.</translation>
     </message>
     <message>
         <source>Material Retain Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Material Retain Amount</translation>
     </message>
     <message>
         <source>Please input retain amount of the material.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input retain amount of the material.</translation>
     </message>
     <message>
         <source>Material Min Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Material Min Amount</translation>
     </message>
     <message>
         <source>Please input min amount of the material.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input min amount of the material.</translation>
     </message>
     <message>
         <source>Remark</source>
-        <translation type="unfinished">Remark</translation>
+        <translation>Remark</translation>
     </message>
     <message>
         <source>Please input the remark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input the remark.</translation>
     </message>
     <message>
         <source>Please select a name of mtr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a name of mtr.</translation>
     </message>
     <message>
         <source>A name of prt. can not be null.</source>
-        <translation type="unfinished"></translation>
+        <translation>A name of prt. can not be null.</translation>
     </message>
     <message>
         <source>Please input retain amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input retain amount.</translation>
     </message>
     <message>
         <source>A retain amount. can not be null.</source>
-        <translation type="unfinished"></translation>
+        <translation>A retain amount. can not be null.</translation>
     </message>
     <message>
         <source>Retain amount should pass 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retain amount should pass 0.</translation>
     </message>
     <message>
         <source>Please input min amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input min amount.</translation>
     </message>
     <message>
         <source>A min amount. can not be null.</source>
-        <translation type="unfinished"></translation>
+        <translation>A min amount. can not be null.</translation>
     </message>
     <message>
         <source>Min amount should pass 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min amount should pass 0.</translation>
     </message>
     <message>
         <source>The Min Amount can not large than Retain Amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Min Amount can not large than Retain Amount.</translation>
     </message>
 </context>
 <context>
     <name>YVMtrShipSettingList</name>
     <message>
         <source>You can&apos;t add ship material mannual before you choose a ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can&apos;t add ship material mannual before you choose a ship.</translation>
     </message>
     <message>
         <source>IMPA Num</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPA Num</translation>
     </message>
     <message>
         <source>Material Name</source>
-        <translation type="unfinished">Material Name</translation>
+        <translation>Material Name</translation>
     </message>
     <message>
         <source>Wanted Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanted Num</translation>
     </message>
     <message>
         <source>Min Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Min Num</translation>
     </message>
     <message>
         <source>unit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>unit Name</translation>
     </message>
     <message>
         <source>Please select a piece of crop. Information to edit.</source>
-        <translation type="unfinished">Please select a piece of crop. Information to edit.</translation>
+        <translation>Please select a piece of crop. Information to edit.</translation>
     </message>
     <message>
         <source>Please select a piece of crop. Information to edit,or you won&apos;t edit</source>
-        <translation type="unfinished">Please select a piece of crop. Information to edit,or you won&apos;t edit</translation>
+        <translation>Please select a piece of crop. Information to edit,or you won&apos;t edit</translation>
     </message>
     <message>
         <source>Please select a piece of crop. mtr. Information to delete.</source>
-        <translation type="unfinished">Please select a piece of crop. mtr. Information to delete.</translation>
+        <translation>Please select a piece of crop. mtr. Information to delete.</translation>
     </message>
     <message>
         <source>Are you sure to delete piece of corp. mtr. info?</source>
-        <translation type="unfinished">Are you sure to delete piece of corp. mtr. info?</translation>
+        <translation>Are you sure to delete piece of corp. mtr. info?</translation>
     </message>
     <message>
         <source>A piece of corp. information has been deleted successfully.</source>
-        <translation type="unfinished">A piece of corp. information has been deleted successfully.</translation>
+        <translation>A piece of corp. information has been deleted successfully.</translation>
     </message>
 </context>
 <context>
     <name>YVMtrShipSettingWin</name>
     <message>
         <source>Mtr. Tree</source>
-        <translation type="unfinished">Mtr. Tree</translation>
+        <translation>Mtr. Tree</translation>
     </message>
     <message>
         <source>Mtr. Ship Setting List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mtr. Ship Setting List</translation>
     </message>
     <message>
         <source>Mtr. Ship Setting Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mtr. Ship Setting Detail</translation>
     </message>
 </context>
 <context>
     <name>YVMtrStockAlarmList</name>
     <message>
         <source>Mtr. Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mtr. Name</translation>
     </message>
     <message>
         <source>Mtr. Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mtr. Model</translation>
     </message>
     <message>
         <source>Wanted No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanted No.</translation>
     </message>
     <message>
         <source>Min. No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. No.</translation>
     </message>
     <message>
         <source>Stock Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock Quantity</translation>
     </message>
     <message>
         <source>Unit Name</source>
-        <translation type="unfinished">Unit Name</translation>
+        <translation>Unit Name</translation>
     </message>
 </context>
 <context>
     <name>YVMtrStockAlarmWin</name>
     <message>
         <source>Mtr. Stock Alarm List</source>
-        <translation type="unfinished"></translation>
+        <translation>Mtr. Stock Alarm List</translation>
     </message>
     <message>
         <source>Mtr. Info Detail</source>
-        <translation type="unfinished">Mtr. Info Detail</translation>
+        <translation>Mtr. Info Detail</translation>
     </message>
 </context>
 </TS>

@@ -1307,226 +1307,226 @@
     <name>YVPrtShipPartList</name>
     <message>
         <source>PrtApplySheet</source>
-        <translation type="unfinished"></translation>
+        <translation>PrtApplySheet</translation>
     </message>
     <message>
         <source>Please select an ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select an ship.</translation>
     </message>
     <message>
         <source>Please get the applySheetNo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please get the applySheetNo.</translation>
     </message>
     <message>
         <source>Part apply sheet has finished creating,now you will edit the Part apply sheet information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Part apply sheet has finished creating,now you will edit the Part apply sheet information.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Part Name</source>
-        <translation type="unfinished">Part Name</translation>
+        <translation>Part Name</translation>
     </message>
     <message>
         <source>Warehouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Warehouse</translation>
     </message>
     <message>
         <source>Stock Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock Quantity</translation>
     </message>
     <message>
         <source>Part Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Part Unit</translation>
     </message>
 </context>
 <context>
     <name>YVPrtShipPartWin</name>
     <message>
         <source>Type Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Type Tree</translation>
     </message>
     <message>
         <source>Ship Part List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ship Part List</translation>
     </message>
     <message>
         <source>Part Info Detail</source>
-        <translation type="unfinished">Part Info Detail</translation>
+        <translation>Part Info Detail</translation>
     </message>
 </context>
 <context>
     <name>YVPrtShipSettingAdd</name>
     <message>
         <source>Add Ship Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Ship Setting</translation>
     </message>
     <message>
         <source>Edit Ship Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit Ship Setting</translation>
     </message>
     <message>
         <source>A piece of corp. prt. information has been added successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>A piece of corp. prt. information has been added successfully.</translation>
     </message>
     <message>
         <source>A piece of corp. prt. information has been edited successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>A piece of corp. prt. information has been edited successfully.</translation>
     </message>
     <message>
         <source>Prt Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prt Name</translation>
     </message>
     <message>
         <source>Please select Prt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select Prt.</translation>
     </message>
     <message>
         <source>Material Retain Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Material Retain Amount</translation>
     </message>
     <message>
         <source>Please input retain amount of the material.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input retain amount of the material.</translation>
     </message>
     <message>
         <source>Material Min Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Material Min Amount</translation>
     </message>
     <message>
         <source>Please input min amount of the material.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input min amount of the material.</translation>
     </message>
     <message>
         <source>Remark</source>
-        <translation type="unfinished">Remark</translation>
+        <translation>Remark</translation>
     </message>
     <message>
         <source>Please input the remark.</source>
-        <translation type="unfinished">Please input the remark.</translation>
+        <translation>Please input the remark.</translation>
     </message>
     <message>
         <source>Please select a name of prt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a name of prt.</translation>
     </message>
     <message>
         <source>A name of prt. can not be null.</source>
-        <translation type="unfinished"></translation>
+        <translation>A name of prt. can not be null.</translation>
     </message>
     <message>
         <source>Please input retain amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input retain amount.</translation>
     </message>
     <message>
         <source>A retain amount. can not be null.</source>
-        <translation type="unfinished"></translation>
+        <translation>A retain amount. can not be null.</translation>
     </message>
     <message>
         <source>Retain amount should pass 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retain amount should pass 0.</translation>
     </message>
     <message>
         <source>Please input min amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input min amount.</translation>
     </message>
     <message>
         <source>A min amount. can not be null.</source>
-        <translation type="unfinished"></translation>
+        <translation>A min amount. can not be null.</translation>
     </message>
     <message>
         <source>Min amount should pass 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min amount should pass 0.</translation>
     </message>
     <message>
         <source>The Min Amount can not large than Retain Amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Min Amount can not large than Retain Amount.</translation>
     </message>
 </context>
 <context>
     <name>YVPrtShipSettingDetail</name>
     <message>
         <source>Failed to get the material info detail info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to get the material info detail info.</translation>
     </message>
     <message>
         <source>Material Info Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Material Info Number</translation>
     </message>
     <message>
         <source>Material Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Material Name</translation>
     </message>
     <message>
         <source>Material English Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Material English Name</translation>
     </message>
     <message>
         <source>Material Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Material Model</translation>
     </message>
     <message>
         <source>Remark</source>
-        <translation type="unfinished">Remark</translation>
+        <translation>Remark</translation>
     </message>
 </context>
 <context>
     <name>YVPrtShipSettingList</name>
     <message>
         <source>You can&apos;t add ship part mannual before you choose a ship.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can&apos;t add ship part mannual before you choose a ship.</translation>
     </message>
     <message>
         <source>prt No</source>
-        <translation type="unfinished"></translation>
+        <translation>prt No</translation>
     </message>
     <message>
         <source>prt Name</source>
-        <translation type="unfinished"></translation>
+        <translation>prt Name</translation>
     </message>
     <message>
         <source>prt Wanted Num</source>
-        <translation type="unfinished"></translation>
+        <translation>prt Wanted Num</translation>
     </message>
     <message>
         <source>prt Min Num</source>
-        <translation type="unfinished"></translation>
+        <translation>prt Min Num</translation>
     </message>
     <message>
         <source>unit Name</source>
-        <translation type="unfinished"></translation>
+        <translation>unit Name</translation>
     </message>
     <message>
         <source>Please select a part to edit.</source>
-        <translation type="unfinished">Please select a part to edit.</translation>
+        <translation>Please select a part to edit.</translation>
     </message>
     <message>
         <source>Please select a part to delete.</source>
-        <translation type="unfinished">Please select a part to delete.</translation>
+        <translation>Please select a part to delete.</translation>
     </message>
     <message>
         <source>Are you sure to delete a part?</source>
-        <translation type="unfinished">Are you sure to delete a part?</translation>
+        <translation>Are you sure to delete a part?</translation>
     </message>
     <message>
         <source>A part has been deleted successfully.</source>
-        <translation type="unfinished">A part has been deleted successfully.</translation>
+        <translation>A part has been deleted successfully.</translation>
     </message>
 </context>
 <context>
     <name>YVPrtShipSettingWin</name>
     <message>
         <source>Prt. Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Prt. Tree</translation>
     </message>
     <message>
         <source>Prt. Ship Setting List</source>
-        <translation type="unfinished"></translation>
+        <translation>Prt. Ship Setting List</translation>
     </message>
     <message>
         <source>Prt. Ship Setting Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Prt. Ship Setting Detail</translation>
     </message>
 </context>
 <context>
@@ -1576,38 +1576,38 @@
     <name>YVPrtStockAlarmList</name>
     <message>
         <source>Part Name</source>
-        <translation type="unfinished">Part Name</translation>
+        <translation>Part Name</translation>
     </message>
     <message>
         <source>Part Model</source>
-        <translation type="unfinished">Part Model</translation>
+        <translation>Part Model</translation>
     </message>
     <message>
         <source>Part Wanted Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Part Wanted Num</translation>
     </message>
     <message>
         <source>Part Min. No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Part Min. No.</translation>
     </message>
     <message>
         <source>Part Stock Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Part Stock Quantity</translation>
     </message>
     <message>
         <source>Unit Name</source>
-        <translation type="unfinished">Unit Name</translation>
+        <translation>Unit Name</translation>
     </message>
 </context>
 <context>
     <name>YVPrtStockAlarmWin</name>
     <message>
         <source>Prt. Stock Alarm List</source>
-        <translation type="unfinished"></translation>
+        <translation>Prt. Stock Alarm List</translation>
     </message>
     <message>
         <source>Prt. Info Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Prt. Info Detail</translation>
     </message>
 </context>
 <context>
