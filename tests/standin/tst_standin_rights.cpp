@@ -171,6 +171,11 @@ const QMap<QString, QMap<QString, QString>> kPrtParams = {
      {{"TDto.apsNo", "100001"}, {"TDto.prtNo", "100001"}, {"TDto.asdPrtQty", "1"}, {"TDto.asdQtyUnit", "100005"}}},
     {"YVPrtApplyDetailAdd_EditApplyDetail", {{"asdNo", "100001"}, {"asdPrtQty", "5"}}},
     {"YVPrtApplyDetailList_DelDetail", {{"asdNo", "100002"}}},
+    // A ship's own stock: a setting added and edited, an application drawn up from the shortages.
+    {"YVPrtShipSettingAdd_AddShipSetting",
+     {{"TDto.shipNo", "S002"}, {"TDto.prtNo", "100004"}, {"TDto.prtWantedNum", "4"}, {"TDto.prtMinNum", "2"}}},
+    {"YVPrtShipSettingAdd_EditShipSetting", {{"spcNo", "SPC001"}, {"prtWantedNum", "9"}, {"prtMinNum", "3"}}},
+    {"YVPrtShipPartList_EditApplySheetOrNot", {{"shipNo", "S001"}}},
     // The send sheets: a sheet without lines deleted, one with a line started, the lines of another
     // changed while it is not started.
     {"YVPrtSdsList_DelSds", {{"sdsNo", "100003"}}},
@@ -230,7 +235,11 @@ const QMap<QString, QMap<QString, QString>> kMtrParams = {
     {"YVMtrSendSheetDetailList_DelssdDetailList", {{"ssdNo", "100002"}}},
     {"YVMtrSendSheetDetailAdd_AddSdsDetail",
      {{"TDto.sdsNo", "100001"}, {"TDto.materialInfoNo", "MI0001"}, {"TDto.prtQty", "1"}, {"TDto.qtyUnit", "100005"}}},
-    {"YVMtrSendSheetDetailAdd_EditSdsDetail", {{"ssdNo", "100001"}, {"prtQty", "5"}}}};
+    {"YVMtrSendSheetDetailAdd_EditSdsDetail", {{"ssdNo", "100001"}, {"prtQty", "5"}}},
+    {"YVMtrShipSettingAdd_AddShipSetting",
+     {{"TDto.shipNo", "S002"}, {"TDto.materialInfoNo", "MI0004"}, {"TDto.mtrWantedNum", "4"}, {"TDto.mtrMinNum", "2"}}},
+    {"YVMtrShipSettingAdd_EditShipSetting", {{"smcNo", "SMC001"}, {"mtrWantedNum", "9"}, {"mtrMinNum", "3"}}},
+    {"YVMtrShipConfigList_EditApplySheetOrNot", {{"shipNo", "S001"}}}};
 
 const QMap<QString, QMap<QString, QString>> kSyncParams = {
     {"YVSyncImmediateWin_GetSyncLoginInfo", {{"shipId", "S001"}}},
