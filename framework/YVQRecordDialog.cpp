@@ -6,6 +6,7 @@
 #include "YVQFieldBinding.h"
 #include "YVQFormGroups.h"
 #include "YVQPaneRequest.h"
+#include "YVQFollower.h"
 #include "YVQPickerWin.h"
 #include "YVQReply.h"
 #include "YVQSelect.h"
@@ -95,7 +96,11 @@ public:
     YVQEditToolBar *toolBar = nullptr;
     QGridLayout *grid = nullptr;
     YVQFormGroups *groups = nullptr;
+    QWidget *form = nullptr;
+    YVQLabel *linesHint = nullptr;
+    QWidget *lines = nullptr;
     bool built = false;
+    QString linesKey;
 
     const YVQFieldSpec *field(const QString &property) const
     {
@@ -146,7 +151,16 @@ YVQRecordDialog::YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode
         auto *scroll = new FormScroll(this);
         scroll->setObjectName(QStringLiteral("yvFormScroll"));
         scroll->setWidget(form);
-        d->layout->addWidget(scroll, 1);
+        d->form = scroll;
+        if (family.lines) {
+            d->linesHint = new YVQLabel(this);
+            d->linesHint->setObjectName(QStringLiteral("yvLinesHint"));
+            d->linesHint->setWordWrap(true);
+            d->layout->addWidget(d->linesHint);
+            d->layout->addWidget(scroll);
+        } else {
+            d->layout->addWidget(scroll, 1);
+        }
     }
 }
 
@@ -162,6 +176,13 @@ void YVQRecordDialog::setUp()
     if (d->family.record)
         d->record.reset(d->family.record());
     buildForm();
+    if (d->family.lines && d->mode != Embedded) {
+        d->lines = d->family.lines(this);
+        if (d->lines) {
+            d->layout->addWidget(d->lines, 1);
+            d->lines->setEnabled(false);
+        }
+    }
     d->built = true;
     if (d->mode != Embedded)
         setName(text(title()));
@@ -493,6 +514,8 @@ void YVQRecordDialog::retranslate()
     YVQFieldBinding::retranslateCaptions(this, [this](const QString &source) { return text(source); });
     if (d->groups)
         d->groups->retranslate([this](const QString &source) { return text(source); });
+    if (d->linesHint)
+        d->linesHint->setText(text(d->family.linesHint));
     for (QWidget *widget : std::as_const(d->inputs)) {
         const QString tip = widget->property(kTipSource).toString();
         if (!tip.isEmpty())
@@ -701,6 +724,8 @@ void YVQRecordDialog::setWinState(int state)
         d->toolBar->setEnabled(false);
     else if (state == StateReady)
         d->toolBar->setEnabled(true);
+    else if (state == StateSaved)
+        openLines();
     else if (state == StateDone)
         // Closed from the event loop: the list that opened the dialog has registered and shown it
         // by then, and a reply being delivered is finished.
@@ -778,6 +803,20 @@ void YVQRecordDialog::saveReply(bool add, YVQReply *reply)
         setWinState(StateReady);
         return;
     }
+    QString key = d->key;
+    bool answered = true;
+    if (add && d->mode != Embedded) {
+        // The stored record as the server keeps it; without one the typed values stand.
+        answered = d->record && d->record->parse(reply->bodyData());
+        key = addedKey();
+    }
+    if (d->lines && (!answered || key.isEmpty())) {
+        // Lines hang on the saved record's key: without one there is nothing to add them to.
+        warn(tr("The server did not say which number the record has."),
+             tr("Its lines cannot be added. Please look for it in the list before saving again."));
+        setWinState(StateReady);
+        return;
+    }
     const QString saved = text(add ? d->family.added : d->family.edited);
     if (d->family.has(YVQRecordFamily::SavedBoxOneLine))
         YVQMessageBox::information(this, tr("Information"), saved, QMessageBox::Ok);
@@ -789,15 +828,37 @@ void YVQRecordDialog::saveReply(bool add, YVQReply *reply)
         return;
     }
     d->savedFlag = QStringLiteral("1");
-    QString key = d->key;
-    if (add) {
-        // The stored record as the server keeps it; without one the typed values stand.
-        if (d->record)
-            d->record->parse(reply->bodyData());
-        key = addedKey();
-    }
     emit updatedSignal(key, d->mode);
+    if (d->lines) {
+        d->linesKey = key;
+        setWinState(StateSaved);
+        return;
+    }
     setWinState(StateDone);
+}
+
+void YVQRecordDialog::openLines()
+{
+    // The record is saved: it is no longer changed here, and its lines are.
+    d->toolBar->setEnabled(true);
+    for (const char *name : {"YVQSYSACTION_SAVE", "YVQSYSACTION_RESET"}) {
+        if (YVQAction *action = d->toolBar->findActionByName(QLatin1String(name)))
+            action->setEnabled(false);
+    }
+    if (d->form)
+        d->form->setEnabled(false);
+    for (QWidget *widget : std::as_const(d->inputs))
+        widget->setEnabled(false);
+    if (d->linesHint)
+        d->linesHint->hide();
+    d->lines->setEnabled(true);
+    if (auto *follower = qobject_cast<YVQFollower *>(d->lines))
+        follower->follow({{d->family.linesParam, d->linesKey}});
+}
+
+QWidget *YVQRecordDialog::linesPane() const
+{
+    return d->lines;
 }
 
 QString YVQRecordDialog::addedKey() const
@@ -893,8 +954,8 @@ QMap<QString, QString> YVQRecordDialog::saveParams() const
 
 void YVQRecordDialog::saveInfo()
 {
-    // One save at a time; a dialog that is done saves nothing more.
-    if (d->winState == StateBusy || d->winState == StateDone || !d->record)
+    // One save at a time; a dialog that is done (or saved with its lines open) saves nothing more.
+    if (d->winState == StateBusy || d->winState == StateDone || d->winState == StateSaved || !d->record)
         return;
     if (d->family.has(YVQRecordFamily::CopyBeforeChecks))
         exchangeData(true);

@@ -25,7 +25,8 @@ class YVQReply;
 // context (names to texts: the ship, the tree node, whatever its opener knows) that defaults and
 // parameters read.
 //
-// Window states: 0 new, 1 a request is under way (edit toolbar off), 2 ready, 3 done (closes).
+// Window states: 0 new, 1 a request is under way (edit toolbar off), 2 ready, 3 done (closes),
+// 4 saved with its lines open (a family with lines: the inputs locked, Close and the lines left).
 // Lookups: the dialog sends the lookups its inputs declare (each request once, whatever the number
 // of inputs that share it) and waits for them, in any order, before it becomes ready; the edit load
 // goes out once they are in. A failed lookup shows the return record and closes the dialog. A
@@ -43,7 +44,7 @@ class YVQTCORE_EXPORT YVQRecordDialog : public YVQAppSubWin
 public:
     // CopyMode loads the record with the dialog's key into the inputs and saves it as a new one.
     enum Mode { AddMode = 0, EditMode = 1, Embedded = 2, CopyMode = 3 };
-    enum WinState { StateNew = 0, StateBusy = 1, StateReady = 2, StateDone = 3 };
+    enum WinState { StateNew = 0, StateBusy = 1, StateReady = 2, StateDone = 3, StateSaved = 4 };
     // Load flag of the record of an edit.
     static constexpr int GetLoaded = 1;
 
@@ -72,6 +73,8 @@ public:
     QString resolve(const YVQValueSpec &value) const;
     // The pick window a picker of the property opened last (null once it has gone).
     QWidget *pickWindow(const QString &property) const;
+    // The lines pane of a family with lines (null without).
+    QWidget *linesPane() const;
 
     bool getSaveOrNot() override;
 
@@ -160,6 +163,7 @@ private:
     bool fillChoices(QWidget *combo, const YVQLookupSpec &lookup, const QVariant &body);
     QMap<QString, QString> resolveParams(const YVQParamSpecs &params) const;
     void retranslate();
+    void openLines();
     QString pickTitle(const YVQFieldPicker &picker, const QString &source) const;
     // The family's title for the dialog's mode (a source text).
     QString title() const;

@@ -625,6 +625,13 @@ struct YVQRecordFamily
     QString resetFocus;
     QString resetFocusEdit;
     QSize dialogSize = QSize(400, 200);
+    // A record that holds lines (a sheet and its lines): the dialog saves the record first and
+    // stays open; then its inputs lock and the lines pane made here (below the inputs) follows the
+    // saved key under linesParam. Until then the pane is disabled and linesHint says why. An add
+    // whose answer names no key is a failure: the dialog stays editable with its input.
+    std::function<QWidget *(YVQRecordDialog *dialog)> lines;
+    QString linesParam;
+    QString linesHint;
 
     int options = 0;
     bool has(Option option) const { return options & option; }

@@ -730,6 +730,14 @@ Do you want to save your changes?</source>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>The server did not say which number the record has.</source>
+        <translation>服务器没有返回该记录的编号。</translation>
+    </message>
+    <message>
+        <source>Its lines cannot be added. Please look for it in the list before saving again.</source>
+        <translation>无法添加其明细。再次保存前请先在列表中查找该记录。</translation>
+    </message>
 </context>
 <context>
     <name>YVQRecordListPane</name>

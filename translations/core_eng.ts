@@ -730,6 +730,14 @@ Do you want to save your changes?</translation>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
+    <message>
+        <source>The server did not say which number the record has.</source>
+        <translation>The server did not say which number the record has.</translation>
+    </message>
+    <message>
+        <source>Its lines cannot be added. Please look for it in the list before saving again.</source>
+        <translation>Its lines cannot be added. Please look for it in the list before saving again.</translation>
+    </message>
 </context>
 <context>
     <name>YVQRecordListPane</name>

@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QToolButton>
@@ -143,6 +144,8 @@ private slots:
     void borrowAndHandBack();
     void treeSwitchesItsRequest();
     void dialogLoadsWhatItsKeyNames();
+    void savedFirstThenLines_data();
+    void savedFirstThenLines();
 
 private:
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "kitPartList"); }
@@ -868,6 +871,75 @@ void TstRecordKit::dialogLoadsWhatItsKeyNames()
     QTRY_COMPARE_WITH_TIMEOUT(value(form, QStringLiteral("partName")), QStringLiteral("Valve 1"), YVTestWaitMs);
     QCOMPARE(form->key(), QStringLiteral("LINK-7"));
     delete pane;
+}
+
+void TstRecordKit::savedFirstThenLines_data()
+{
+    QTest::addColumn<QString>("answerKey");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("the answer names the record") << "kitPart" << true;
+    // An add whose answer carries no record: its lines would hang on nothing.
+    QTest::newRow("the answer names none") << "noSuchKey" << false;
+}
+
+void TstRecordKit::savedFirstThenLines()
+{
+    QFETCH(QString, answerKey);
+    QFETCH(bool, opens);
+    // A part saved first, then "its lines": the parts filed under its number.
+    YVQRecordFamily f = KitFormFamily::make();
+    f.dialogAdd = {QStringLiteral("YVKitPartAdd_Add"), answerKey};
+    f.added = QStringLiteral("Added.");
+    f.lines = [](YVQRecordDialog *dialog) -> QWidget * {
+        return new YVQRecordListPane(QStringLiteral("lines"), dialog, dialog, KitPartList::partFamily());
+    };
+    f.linesParam = QStringLiteral("groupNo");
+    f.linesHint = QStringLiteral("Save the part first.");
+    const QString partNo = opens ? QStringLiteral("P900") : QStringLiteral("P901");
+    QPointer<YVQRecordDialog> dialog = new YVQRecordDialog(m_win, m_win, YVQRecordDialog::AddMode, QString(), f);
+    m_win->addChildWin(dialog);
+    dialog->show();
+    auto *lines = qobject_cast<YVQRecordListPane *>(dialog->linesPane());
+    QVERIFY(lines);
+    QVERIFY(!lines->isEnabled());
+    auto *hint = dialog->findChild<QLabel *>(QStringLiteral("yvLinesHint"));
+    QVERIFY(hint && hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("Save the part first."));
+    fill(dialog, {{QStringLiteral("partNo"), partNo}, {QStringLiteral("partName"), QStringLiteral("Header")}});
+    QSignalSpy updated(dialog.data(), &YVQRecordDialog::updatedSignal);
+    save(dialog);
+    if (!opens) {
+        QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The server did not say which number the record has.")),
+                                 YVTestWaitMs);
+        QCOMPARE(state(dialog), int(YVQRecordDialog::StateReady));
+        QCOMPARE(value(dialog, QStringLiteral("partName")), QStringLiteral("Header"));
+        QVERIFY(!lines->isEnabled());
+        QVERIFY(lines->listParam(QStringLiteral("groupNo")).isEmpty());
+        QCOMPARE(updated.count(), 0);
+        QVERIFY(!shownWith(QStringLiteral("Added.")));
+        delete dialog;
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateSaved), YVTestWaitMs);
+    QVERIFY(shownWith(QStringLiteral("Added.")));
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(updated.first().at(0).toString(), partNo);
+    // Still open: the inputs locked, Save and Reset off, Close and the lines left.
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->input(QStringLiteral("partName"))->isEnabled());
+    QVERIFY(!dialog->editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_SAVE"))->isEnabled());
+    QVERIFY(!dialog->editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_RESET"))->isEnabled());
+    QVERIFY(dialog->editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE"))->isEnabled());
+    QVERIFY(hint->isHidden());
+    QVERIFY(lines->isEnabled());
+    QCOMPARE(lines->listParam(QStringLiteral("groupNo")), partNo);
+    QVERIFY(m_env.server()->record(kTable, partNo).value("partName").toString() == QStringLiteral("Header"));
+    // A second save sends nothing.
+    dialog->saveInfo();
+    QCOMPARE(state(dialog), int(YVQRecordDialog::StateSaved));
+    // Nothing asks on closing: the record is saved.
+    QVERIFY(!dialog->getSaveOrNot());
+    delete dialog;
 }
 
 QTEST_MAIN(TstRecordKit)
