@@ -486,15 +486,21 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
     }
     for (auto it = move->set.cbegin(); it != move->set.cend(); ++it)
         m.values.insert(it.key(), it.value());
+    // What a check writes besides the record (stock it books, say) joins the move's transaction.
+    store.transaction();
     if (!spec.check.isEmpty()) {
         const StandinTransitions::Check *check =
             ctx.services.operations ? ctx.services.operations->findCheck(spec.check) : nullptr;
-        if (!check)
+        if (!check) {
+            store.rollback();
             return StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
                                           QStringLiteral("The request's check is not available."));
+        }
         r = (*check)(ctx, m.row, m.values);
-        if (!r.ok)
+        if (!r.ok) {
+            store.rollback();
             return r;
+        }
     }
     for (auto it = spec.stamp.cbegin(); it != spec.stamp.cend(); ++it)
         m.values.insert(it.key(), firstValue(m, it.value()));
@@ -504,9 +510,11 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
     }
     if (spec.assigns) {
         const QString user = assignee(m, spec);
-        if (user.isEmpty())
+        if (user.isEmpty()) {
+            store.rollback();
             return refuse(QStringLiteral("noHolder"),
                           QStringLiteral("Nobody is named to decide on %1 %2.").arg(w.noun.toLower(), m.key));
+        }
         m.workItem = store.nextNumber(QStringLiteral("WI"));
         m.values.insert(w.workItem, m.workItem);
         m.values.insert(w.holder, user);
@@ -519,7 +527,6 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
         m.values.insert(w.nameColumn, statusName(m, m.values.value(w.status).toString()));
 
     // The record and its history change together, or not at all.
-    store.transaction();
     bool saved = m.values.isEmpty() || store.update(w.table, {{w.key, m.key}}, m.values) == 1;
     if (saved && !w.historyTable.isEmpty()) {
         QVariantMap step;
