@@ -3,6 +3,7 @@
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
+#include "StandinWhsSheetOperations.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ namespace StandinWhsOperations {
 void registerOperations(StandinOperations &operations)
 {
     operations.add(QStringLiteral("whs.deleteWarehouse"), deleteWarehouse);
+    StandinWhsSheetOperations::registerOperations(operations);
 }
 
 } // namespace StandinWhsOperations

@@ -40,6 +40,7 @@ namespace {
 const QString kInfoTitle = QStringLiteral("Warehouse Info");
 const QString kTypeTitle = QStringLiteral("Warehouse Type");
 const QString kAlarmTitle = QStringLiteral("Warehouse Alarm");
+const QString kIoTitle = QStringLiteral("Whs.IO");
 const QString kWarehouses = QStringLiteral("whs_warehouse");
 const QString kTypes = QStringLiteral("whs_warehouse_type");
 const QString kAlarms = QStringLiteral("whs_alarm");
@@ -155,7 +156,7 @@ void TstWhs::initTestCase()
 
 void TstWhs::cleanupTestCase()
 {
-    m_env.closeWindows({kInfoTitle, kTypeTitle, kAlarmTitle});
+    m_env.closeWindows({kInfoTitle, kTypeTitle, kAlarmTitle, kIoTitle});
     m_env.stop();
 }
 
@@ -584,7 +585,7 @@ void TstWhs::lendWarehouseList()
 
 void TstWhs::rightsHideAndRefuse()
 {
-    QVERIFY(m_env.closeWindows({kInfoTitle, kTypeTitle, kAlarmTitle}));
+    QVERIFY(m_env.closeWindows({kInfoTitle, kTypeTitle, kAlarmTitle, kIoTitle}));
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
     struct Expect
     {
@@ -632,7 +633,7 @@ void TstWhs::rightsHideAndRefuse()
     QTRY_VERIFY_WITH_TIMEOUT(
         YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")), YVTestWaitMs);
     QVERIFY(!m_env.server()->record(kAlarms, QStringLiteral("WA003")).isEmpty());
-    QVERIFY(m_env.closeWindows({kInfoTitle, kTypeTitle, kAlarmTitle}));
+    QVERIFY(m_env.closeWindows({kInfoTitle, kTypeTitle, kAlarmTitle, kIoTitle}));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 }
 

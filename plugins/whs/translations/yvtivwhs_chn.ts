@@ -183,6 +183,162 @@
     </message>
 </context>
 <context>
+    <name>YVWhsIODetail</name>
+    <message>
+        <source>Material</source>
+        <translation>物料</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsIOEntityAdd</name>
+    <message>
+        <source>Please select a material type</source>
+        <translation>请选择物料类型</translation>
+    </message>
+    <message>
+        <source>Add Entity</source>
+        <translation>添加物品</translation>
+    </message>
+    <message>
+        <source>A material has been added successfully.</source>
+        <translation>物品已成功添加。</translation>
+    </message>
+    <message>
+        <source>Entity Type</source>
+        <translation>物品类型</translation>
+    </message>
+    <message>
+        <source>Please select type of material.</source>
+        <translation>请选择物品类型。</translation>
+    </message>
+    <message>
+        <source>Entity Name</source>
+        <translation>物品名称</translation>
+    </message>
+    <message>
+        <source>Please select name of material.</source>
+        <translation>请选择物品名称。</translation>
+    </message>
+    <message>
+        <source>Entity Count</source>
+        <translation>物品数量</translation>
+    </message>
+    <message>
+        <source>Please input count of material.</source>
+        <translation>请输入物品数量。</translation>
+    </message>
+    <message>
+        <source>Entity Unit</source>
+        <translation>物品单位</translation>
+    </message>
+    <message>
+        <source>Please select unit of material.</source>
+        <translation>请选择物品单位。</translation>
+    </message>
+    <message>
+        <source>Please select a material name</source>
+        <translation>请选择物品名称</translation>
+    </message>
+    <message>
+        <source>Please input quantity of  material</source>
+        <translation>请输入物品数量</translation>
+    </message>
+    <message>
+        <source>The quantity of  material can not &lt;=0</source>
+        <translation>物品数量不能小于或等于0</translation>
+    </message>
+    <message>
+        <source>Please select a material unit</source>
+        <translation>请选择物品单位</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsIOEntityEdit</name>
+    <message>
+        <source>Edit Entity</source>
+        <translation>编辑物品</translation>
+    </message>
+    <message>
+        <source>A material has been edited successfully.</source>
+        <translation>物品已成功修改。</translation>
+    </message>
+    <message>
+        <source>Entity Name</source>
+        <translation>物品名称</translation>
+    </message>
+    <message>
+        <source>Please select name of material.</source>
+        <translation>请选择物品名称。</translation>
+    </message>
+    <message>
+        <source>Entity Count</source>
+        <translation>物品数量</translation>
+    </message>
+    <message>
+        <source>Please input count of material.</source>
+        <translation>请输入物品数量。</translation>
+    </message>
+    <message>
+        <source>Entity Unit</source>
+        <translation>物品单位</translation>
+    </message>
+    <message>
+        <source>Please select unit of material.</source>
+        <translation>请选择物品单位。</translation>
+    </message>
+    <message>
+        <source>Please putin a material count</source>
+        <translation>请输入物品数量</translation>
+    </message>
+    <message>
+        <source>The material count can not be zero</source>
+        <translation>物品数量不能为零</translation>
+    </message>
+    <message>
+        <source>Please select a material unit</source>
+        <translation>请选择物品单位</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsIORecordList</name>
+    <message>
+        <source>Entity</source>
+        <translation>物品</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Please select a IO record to edit.</source>
+        <translation>请选择要编辑的出入库明细。</translation>
+    </message>
+    <message>
+        <source>Please select a IO record to delete.</source>
+        <translation>请选择要删除的出入库明细。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a entity?</source>
+        <translation>确定要删除该物品吗？</translation>
+    </message>
+    <message>
+        <source>A record has been deleted successfully.</source>
+        <translation>记录已成功删除。</translation>
+    </message>
+</context>
+<context>
     <name>YVWhsInfoAdd</name>
     <message>
         <source>Add Warehouse</source>
@@ -340,6 +496,95 @@
     </message>
 </context>
 <context>
+    <name>YVWhsInvenManageWin</name>
+    <message>
+        <source>Warehouse List</source>
+        <translation>仓库列表</translation>
+    </message>
+    <message>
+        <source>Items List</source>
+        <translation>库存列表</translation>
+    </message>
+    <message>
+        <source>Alarm List</source>
+        <translation>提醒列表</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsItemsList</name>
+    <message>
+        <source>Stock In</source>
+        <translation>入库</translation>
+    </message>
+    <message>
+        <source>Stock Out</source>
+        <translation>出库</translation>
+    </message>
+    <message>
+        <source>Keep Place</source>
+        <translation>存放位置</translation>
+    </message>
+    <message>
+        <source>YVWhsItemsList</source>
+        <translation>库存列表</translation>
+    </message>
+    <message>
+        <source>Material Number</source>
+        <translation>物品编号</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>物品名称</translation>
+    </message>
+    <message>
+        <source>Material Type</source>
+        <translation>物品类型</translation>
+    </message>
+    <message>
+        <source>Stock Quantity</source>
+        <translation>库存数量</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Keep Location</source>
+        <translation>存放位置</translation>
+    </message>
+    <message>
+        <source>Please select a warehouse to edit keep place.</source>
+        <translation>请选择要编辑存放位置的库存。</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsKeepPlace</name>
+    <message>
+        <source>Edit Whs Keep Place</source>
+        <translation>编辑存放位置</translation>
+    </message>
+    <message>
+        <source>A piece of whs keep place information has been edited successfully.</source>
+        <translation>存放位置已成功修改。</translation>
+    </message>
+    <message>
+        <source>Whs Name</source>
+        <translation>物品名称</translation>
+    </message>
+    <message>
+        <source>whs name.</source>
+        <translation>物品名称。</translation>
+    </message>
+    <message>
+        <source>WhsKeepPlace</source>
+        <translation>存放位置</translation>
+    </message>
+    <message>
+        <source>Please Input Whs Keep Place.</source>
+        <translation>请输入存放位置。</translation>
+    </message>
+</context>
+<context>
     <name>YVWhsList</name>
     <message>
         <source>Warehouse Number</source>
@@ -359,6 +604,87 @@
     </message>
 </context>
 <context>
+    <name>YVWhsOutEntitySelectWin</name>
+    <message>
+        <source>Out Entity Select</source>
+        <translation>选择出库物品</translation>
+    </message>
+    <message>
+        <source>Please select a Item</source>
+        <translation>请选择一项</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>entityNo</source>
+        <translation>物品编号</translation>
+    </message>
+    <message>
+        <source>entityName</source>
+        <translation>物品名称</translation>
+    </message>
+    <message>
+        <source>stockQuantity</source>
+        <translation>库存数量</translation>
+    </message>
+    <message>
+        <source>unitName</source>
+        <translation>单位</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsStackIoWin</name>
+    <message>
+        <source>Warehouse List</source>
+        <translation>仓库列表</translation>
+    </message>
+    <message>
+        <source>StockSheetIn</source>
+        <translation>入库单</translation>
+    </message>
+    <message>
+        <source>StockSheetOut</source>
+        <translation>出库单</translation>
+    </message>
+    <message>
+        <source>IO Detail</source>
+        <translation>出入库明细</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsStockAlarmList</name>
+    <message>
+        <source>YVWhsStockAlarmList</source>
+        <translation>库存提醒列表</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>物品名称</translation>
+    </message>
+    <message>
+        <source>Material Type</source>
+        <translation>物品类型</translation>
+    </message>
+    <message>
+        <source>Stock Quantity</source>
+        <translation>库存数量</translation>
+    </message>
+    <message>
+        <source>Alarm Low</source>
+        <translation>提醒下限</translation>
+    </message>
+    <message>
+        <source>Alarm High</source>
+        <translation>提醒上限</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+</context>
+<context>
     <name>YVWhsStockAlarmWin</name>
     <message>
         <source>Warehouse List</source>
@@ -367,6 +693,292 @@
     <message>
         <source>Stock Alarm List</source>
         <translation>库存提醒列表</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsStockSheet</name>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Handler</source>
+        <translation>经办人</translation>
+    </message>
+    <message>
+        <source>Warehouse Name</source>
+        <translation>仓库名称</translation>
+    </message>
+    <message>
+        <source>Please select a warehouse name</source>
+        <translation>请选择仓库名称</translation>
+    </message>
+    <message>
+        <source>Stock Sheet In</source>
+        <translation>入库单</translation>
+    </message>
+    <message>
+        <source>Please save stock sheet in at first,then you can edit the entity info.</source>
+        <translation>请先保存入库单，然后再编辑物品信息。</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>送货人</translation>
+    </message>
+    <message>
+        <source>Please input sender of the stock in.</source>
+        <translation>请输入入库送货人。</translation>
+    </message>
+    <message>
+        <source>Please input handler of the stock in.</source>
+        <translation>请输入入库经办人。</translation>
+    </message>
+    <message>
+        <source>Please select name of the warehouse.</source>
+        <translation>请选择仓库名称。</translation>
+    </message>
+    <message>
+        <source>Stock In Date</source>
+        <translation>入库日期</translation>
+    </message>
+    <message>
+        <source>Please select date of the stock in.</source>
+        <translation>请选择入库日期。</translation>
+    </message>
+    <message>
+        <source>Stock In Way</source>
+        <translation>入库方式</translation>
+    </message>
+    <message>
+        <source>Please select way of the stock in.</source>
+        <translation>请选择入库方式。</translation>
+    </message>
+    <message>
+        <source>Please input remark of the stock sheet in.</source>
+        <translation>请输入入库单备注。</translation>
+    </message>
+    <message>
+        <source>Please select a stock in way</source>
+        <translation>请选择入库方式</translation>
+    </message>
+    <message>
+        <source>A warehouse stock sheet in has been added successfully.</source>
+        <translation>入库单已成功添加。</translation>
+    </message>
+    <message>
+        <source>A stock sheet in has been edited successfully.</source>
+        <translation>入库单已成功修改。</translation>
+    </message>
+    <message>
+        <source>Stock Sheet Out</source>
+        <translation>出库单</translation>
+    </message>
+    <message>
+        <source>Please save stock sheet out at first,then you can edit the entity info.</source>
+        <translation>请先保存出库单，然后再编辑物品信息。</translation>
+    </message>
+    <message>
+        <source>Taker</source>
+        <translation>领取人</translation>
+    </message>
+    <message>
+        <source>Please input taker of the stock out.</source>
+        <translation>请输入出库领取人。</translation>
+    </message>
+    <message>
+        <source>Please input handler of the stock out.</source>
+        <translation>请输入出库经办人。</translation>
+    </message>
+    <message>
+        <source>Select name of the warehouse.</source>
+        <translation>选择仓库名称。</translation>
+    </message>
+    <message>
+        <source>Stock Out Date</source>
+        <translation>出库日期</translation>
+    </message>
+    <message>
+        <source>Select date of the stock out.</source>
+        <translation>选择出库日期。</translation>
+    </message>
+    <message>
+        <source>Stock Out Way</source>
+        <translation>出库方式</translation>
+    </message>
+    <message>
+        <source>Please select way of the stock out.</source>
+        <translation>请选择出库方式。</translation>
+    </message>
+    <message>
+        <source>Please input remark of the stock out.</source>
+        <translation>请输入出库备注。</translation>
+    </message>
+    <message>
+        <source>Please select a stock out way</source>
+        <translation>请选择出库方式</translation>
+    </message>
+    <message>
+        <source>A warehouse stock sheet out has been added successfully.</source>
+        <translation>出库单已成功添加。</translation>
+    </message>
+    <message>
+        <source>A stock sheet out has been edited successfully.</source>
+        <translation>出库单已成功修改。</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsStockSheetList</name>
+    <message>
+        <source>In Sheet Number</source>
+        <translation>入库单号</translation>
+    </message>
+    <message>
+        <source>Warehouse Name</source>
+        <translation>仓库名称</translation>
+    </message>
+    <message>
+        <source>Stock In Type</source>
+        <translation>入库方式</translation>
+    </message>
+    <message>
+        <source>Handler</source>
+        <translation>经办人</translation>
+    </message>
+    <message>
+        <source>Stock In Time</source>
+        <translation>入库时间</translation>
+    </message>
+    <message>
+        <source>Stock In Status</source>
+        <translation>入库单状态</translation>
+    </message>
+    <message>
+        <source>Out Sheet Number</source>
+        <translation>出库单号</translation>
+    </message>
+    <message>
+        <source>Stock Out Type</source>
+        <translation>出库方式</translation>
+    </message>
+    <message>
+        <source>Stock Out Time</source>
+        <translation>出库时间</translation>
+    </message>
+    <message>
+        <source>Stock Out Status</source>
+        <translation>出库单状态</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>未提交</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>已提交</translation>
+    </message>
+    <message>
+        <source>Stock In</source>
+        <translation>入库</translation>
+    </message>
+    <message>
+        <source>submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>YVWhsStockInList</source>
+        <translation>入库单列表</translation>
+    </message>
+    <message>
+        <source>Please select a stock sheet in to submit.</source>
+        <translation>请选择要提交的入库单。</translation>
+    </message>
+    <message>
+        <source>This stock sheet in has been submitted,so you can&apos;t submit again.</source>
+        <translation>该入库单已提交，不能再次提交。</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit a stock sheet in?</source>
+        <translation>确定要提交该入库单吗？</translation>
+    </message>
+    <message>
+        <source>A warehouse stock sheet in has been submitted successfully.</source>
+        <translation>入库单已成功提交。</translation>
+    </message>
+    <message>
+        <source>Please select a stock sheet in to edit.</source>
+        <translation>请选择要编辑的入库单。</translation>
+    </message>
+    <message>
+        <source>This stock sheet in has been submitted,not allow to edit.</source>
+        <translation>该入库单已提交，不允许编辑。</translation>
+    </message>
+    <message>
+        <source>Please select a stock sheet in to delete.</source>
+        <translation>请选择要删除的入库单。</translation>
+    </message>
+    <message>
+        <source>This stock sheet in has been submitted,not allow to delete.</source>
+        <translation>该入库单已提交，不允许删除。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a stock sheet in?</source>
+        <translation>确定要删除该入库单吗？</translation>
+    </message>
+    <message>
+        <source>A warehouse stock sheet in has been deleted successfully.</source>
+        <translation>入库单已成功删除。</translation>
+    </message>
+    <message>
+        <source>Stock Out</source>
+        <translation>出库</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>YVWhsStockOutList</source>
+        <translation>出库单列表</translation>
+    </message>
+    <message>
+        <source>Please select a stock sheet out to submit.</source>
+        <translation>请选择要提交的出库单。</translation>
+    </message>
+    <message>
+        <source>This stock sheet out has been submitted,so you can&apos;t submit again.</source>
+        <translation>该出库单已提交，不能再次提交。</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit a stock sheet out?</source>
+        <translation>确定要提交该出库单吗？</translation>
+    </message>
+    <message>
+        <source>A warehouse stock sheet out has been submitted successfully.</source>
+        <translation>出库单已成功提交。</translation>
+    </message>
+    <message>
+        <source>Please select a stock sheet out to edit.</source>
+        <translation>请选择要编辑的出库单。</translation>
+    </message>
+    <message>
+        <source>This stock sheet out has been submitted,not allow to edit.</source>
+        <translation>该出库单已提交，不允许编辑。</translation>
+    </message>
+    <message>
+        <source>Please select a stock sheet out to delete.</source>
+        <translation>请选择要删除的出库单。</translation>
+    </message>
+    <message>
+        <source>This stock sheet out has been submitted,not allow to delete.</source>
+        <translation>该出库单已提交，不允许删除。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a stock sheet out?</source>
+        <translation>确定要删除该出库单吗？</translation>
+    </message>
+    <message>
+        <source>A warehouse stock sheet out has been deleted successfully.</source>
+        <translation>出库单已成功删除。</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,162 @@
     </message>
 </context>
 <context>
+    <name>YVWhsIODetail</name>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsIOEntityAdd</name>
+    <message>
+        <source>Please select a material type</source>
+        <translation>Please select a material type</translation>
+    </message>
+    <message>
+        <source>Add Entity</source>
+        <translation>Add Entity</translation>
+    </message>
+    <message>
+        <source>A material has been added successfully.</source>
+        <translation>A material has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Entity Type</source>
+        <translation>Entity Type</translation>
+    </message>
+    <message>
+        <source>Please select type of material.</source>
+        <translation>Please select type of material.</translation>
+    </message>
+    <message>
+        <source>Entity Name</source>
+        <translation>Entity Name</translation>
+    </message>
+    <message>
+        <source>Please select name of material.</source>
+        <translation>Please select name of material.</translation>
+    </message>
+    <message>
+        <source>Entity Count</source>
+        <translation>Entity Count</translation>
+    </message>
+    <message>
+        <source>Please input count of material.</source>
+        <translation>Please input count of material.</translation>
+    </message>
+    <message>
+        <source>Entity Unit</source>
+        <translation>Entity Unit</translation>
+    </message>
+    <message>
+        <source>Please select unit of material.</source>
+        <translation>Please select unit of material.</translation>
+    </message>
+    <message>
+        <source>Please select a material name</source>
+        <translation>Please select a material name</translation>
+    </message>
+    <message>
+        <source>Please input quantity of  material</source>
+        <translation>Please input quantity of  material</translation>
+    </message>
+    <message>
+        <source>The quantity of  material can not &lt;=0</source>
+        <translation>The quantity of  material can not &lt;=0</translation>
+    </message>
+    <message>
+        <source>Please select a material unit</source>
+        <translation>Please select a material unit</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsIOEntityEdit</name>
+    <message>
+        <source>Edit Entity</source>
+        <translation>Edit Entity</translation>
+    </message>
+    <message>
+        <source>A material has been edited successfully.</source>
+        <translation>A material has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Entity Name</source>
+        <translation>Entity Name</translation>
+    </message>
+    <message>
+        <source>Please select name of material.</source>
+        <translation>Please select name of material.</translation>
+    </message>
+    <message>
+        <source>Entity Count</source>
+        <translation>Entity Count</translation>
+    </message>
+    <message>
+        <source>Please input count of material.</source>
+        <translation>Please input count of material.</translation>
+    </message>
+    <message>
+        <source>Entity Unit</source>
+        <translation>Entity Unit</translation>
+    </message>
+    <message>
+        <source>Please select unit of material.</source>
+        <translation>Please select unit of material.</translation>
+    </message>
+    <message>
+        <source>Please putin a material count</source>
+        <translation>Please putin a material count</translation>
+    </message>
+    <message>
+        <source>The material count can not be zero</source>
+        <translation>The material count can not be zero</translation>
+    </message>
+    <message>
+        <source>Please select a material unit</source>
+        <translation>Please select a material unit</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsIORecordList</name>
+    <message>
+        <source>Entity</source>
+        <translation>Entity</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Please select a IO record to edit.</source>
+        <translation>Please select a IO record to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a IO record to delete.</source>
+        <translation>Please select a IO record to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a entity?</source>
+        <translation>Are you sure to delete a entity?</translation>
+    </message>
+    <message>
+        <source>A record has been deleted successfully.</source>
+        <translation>A record has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
     <name>YVWhsInfoAdd</name>
     <message>
         <source>Add Warehouse</source>
@@ -340,6 +496,95 @@
     </message>
 </context>
 <context>
+    <name>YVWhsInvenManageWin</name>
+    <message>
+        <source>Warehouse List</source>
+        <translation>Warehouse List</translation>
+    </message>
+    <message>
+        <source>Items List</source>
+        <translation>Items List</translation>
+    </message>
+    <message>
+        <source>Alarm List</source>
+        <translation>Alarm List</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsItemsList</name>
+    <message>
+        <source>Stock In</source>
+        <translation>Stock In</translation>
+    </message>
+    <message>
+        <source>Stock Out</source>
+        <translation>Stock Out</translation>
+    </message>
+    <message>
+        <source>Keep Place</source>
+        <translation>Keep Place</translation>
+    </message>
+    <message>
+        <source>YVWhsItemsList</source>
+        <translation>YVWhsItemsList</translation>
+    </message>
+    <message>
+        <source>Material Number</source>
+        <translation>Material Number</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>Material Name</translation>
+    </message>
+    <message>
+        <source>Material Type</source>
+        <translation>Material Type</translation>
+    </message>
+    <message>
+        <source>Stock Quantity</source>
+        <translation>Stock Quantity</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Keep Location</source>
+        <translation>Keep Location</translation>
+    </message>
+    <message>
+        <source>Please select a warehouse to edit keep place.</source>
+        <translation>Please select a warehouse to edit keep place.</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsKeepPlace</name>
+    <message>
+        <source>Edit Whs Keep Place</source>
+        <translation>Edit Whs Keep Place</translation>
+    </message>
+    <message>
+        <source>A piece of whs keep place information has been edited successfully.</source>
+        <translation>A piece of whs keep place information has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Whs Name</source>
+        <translation>Whs Name</translation>
+    </message>
+    <message>
+        <source>whs name.</source>
+        <translation>whs name.</translation>
+    </message>
+    <message>
+        <source>WhsKeepPlace</source>
+        <translation>WhsKeepPlace</translation>
+    </message>
+    <message>
+        <source>Please Input Whs Keep Place.</source>
+        <translation>Please Input Whs Keep Place.</translation>
+    </message>
+</context>
+<context>
     <name>YVWhsList</name>
     <message>
         <source>Warehouse Number</source>
@@ -359,6 +604,87 @@
     </message>
 </context>
 <context>
+    <name>YVWhsOutEntitySelectWin</name>
+    <message>
+        <source>Out Entity Select</source>
+        <translation>Out Entity Select</translation>
+    </message>
+    <message>
+        <source>Please select a Item</source>
+        <translation>Please select a Item</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>entityNo</source>
+        <translation>entityNo</translation>
+    </message>
+    <message>
+        <source>entityName</source>
+        <translation>entityName</translation>
+    </message>
+    <message>
+        <source>stockQuantity</source>
+        <translation>stockQuantity</translation>
+    </message>
+    <message>
+        <source>unitName</source>
+        <translation>unitName</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsStackIoWin</name>
+    <message>
+        <source>Warehouse List</source>
+        <translation>Warehouse List</translation>
+    </message>
+    <message>
+        <source>StockSheetIn</source>
+        <translation>StockSheetIn</translation>
+    </message>
+    <message>
+        <source>StockSheetOut</source>
+        <translation>StockSheetOut</translation>
+    </message>
+    <message>
+        <source>IO Detail</source>
+        <translation>IO Detail</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsStockAlarmList</name>
+    <message>
+        <source>YVWhsStockAlarmList</source>
+        <translation>YVWhsStockAlarmList</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>Material Name</translation>
+    </message>
+    <message>
+        <source>Material Type</source>
+        <translation>Material Type</translation>
+    </message>
+    <message>
+        <source>Stock Quantity</source>
+        <translation>Stock Quantity</translation>
+    </message>
+    <message>
+        <source>Alarm Low</source>
+        <translation>Alarm Low</translation>
+    </message>
+    <message>
+        <source>Alarm High</source>
+        <translation>Alarm High</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
     <name>YVWhsStockAlarmWin</name>
     <message>
         <source>Warehouse List</source>
@@ -367,6 +693,292 @@
     <message>
         <source>Stock Alarm List</source>
         <translation>Stock Alarm List</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsStockSheet</name>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Handler</source>
+        <translation>Handler</translation>
+    </message>
+    <message>
+        <source>Warehouse Name</source>
+        <translation>Warehouse Name</translation>
+    </message>
+    <message>
+        <source>Please select a warehouse name</source>
+        <translation>Please select a warehouse name</translation>
+    </message>
+    <message>
+        <source>Stock Sheet In</source>
+        <translation>Stock Sheet In</translation>
+    </message>
+    <message>
+        <source>Please save stock sheet in at first,then you can edit the entity info.</source>
+        <translation>Please save stock sheet in at first,then you can edit the entity info.</translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Please input sender of the stock in.</source>
+        <translation>Please input sender of the stock in.</translation>
+    </message>
+    <message>
+        <source>Please input handler of the stock in.</source>
+        <translation>Please input handler of the stock in.</translation>
+    </message>
+    <message>
+        <source>Please select name of the warehouse.</source>
+        <translation>Please select name of the warehouse.</translation>
+    </message>
+    <message>
+        <source>Stock In Date</source>
+        <translation>Stock In Date</translation>
+    </message>
+    <message>
+        <source>Please select date of the stock in.</source>
+        <translation>Please select date of the stock in.</translation>
+    </message>
+    <message>
+        <source>Stock In Way</source>
+        <translation>Stock In Way</translation>
+    </message>
+    <message>
+        <source>Please select way of the stock in.</source>
+        <translation>Please select way of the stock in.</translation>
+    </message>
+    <message>
+        <source>Please input remark of the stock sheet in.</source>
+        <translation>Please input remark of the stock sheet in.</translation>
+    </message>
+    <message>
+        <source>Please select a stock in way</source>
+        <translation>Please select a stock in way</translation>
+    </message>
+    <message>
+        <source>A warehouse stock sheet in has been added successfully.</source>
+        <translation>A warehouse stock sheet in has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A stock sheet in has been edited successfully.</source>
+        <translation>A stock sheet in has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Stock Sheet Out</source>
+        <translation>Stock Sheet Out</translation>
+    </message>
+    <message>
+        <source>Please save stock sheet out at first,then you can edit the entity info.</source>
+        <translation>Please save stock sheet out at first,then you can edit the entity info.</translation>
+    </message>
+    <message>
+        <source>Taker</source>
+        <translation>Taker</translation>
+    </message>
+    <message>
+        <source>Please input taker of the stock out.</source>
+        <translation>Please input taker of the stock out.</translation>
+    </message>
+    <message>
+        <source>Please input handler of the stock out.</source>
+        <translation>Please input handler of the stock out.</translation>
+    </message>
+    <message>
+        <source>Select name of the warehouse.</source>
+        <translation>Select name of the warehouse.</translation>
+    </message>
+    <message>
+        <source>Stock Out Date</source>
+        <translation>Stock Out Date</translation>
+    </message>
+    <message>
+        <source>Select date of the stock out.</source>
+        <translation>Select date of the stock out.</translation>
+    </message>
+    <message>
+        <source>Stock Out Way</source>
+        <translation>Stock Out Way</translation>
+    </message>
+    <message>
+        <source>Please select way of the stock out.</source>
+        <translation>Please select way of the stock out.</translation>
+    </message>
+    <message>
+        <source>Please input remark of the stock out.</source>
+        <translation>Please input remark of the stock out.</translation>
+    </message>
+    <message>
+        <source>Please select a stock out way</source>
+        <translation>Please select a stock out way</translation>
+    </message>
+    <message>
+        <source>A warehouse stock sheet out has been added successfully.</source>
+        <translation>A warehouse stock sheet out has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A stock sheet out has been edited successfully.</source>
+        <translation>A stock sheet out has been edited successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsStockSheetList</name>
+    <message>
+        <source>In Sheet Number</source>
+        <translation>In Sheet Number</translation>
+    </message>
+    <message>
+        <source>Warehouse Name</source>
+        <translation>Warehouse Name</translation>
+    </message>
+    <message>
+        <source>Stock In Type</source>
+        <translation>Stock In Type</translation>
+    </message>
+    <message>
+        <source>Handler</source>
+        <translation>Handler</translation>
+    </message>
+    <message>
+        <source>Stock In Time</source>
+        <translation>Stock In Time</translation>
+    </message>
+    <message>
+        <source>Stock In Status</source>
+        <translation>Stock In Status</translation>
+    </message>
+    <message>
+        <source>Out Sheet Number</source>
+        <translation>Out Sheet Number</translation>
+    </message>
+    <message>
+        <source>Stock Out Type</source>
+        <translation>Stock Out Type</translation>
+    </message>
+    <message>
+        <source>Stock Out Time</source>
+        <translation>Stock Out Time</translation>
+    </message>
+    <message>
+        <source>Stock Out Status</source>
+        <translation>Stock Out Status</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>Submitted</translation>
+    </message>
+    <message>
+        <source>Stock In</source>
+        <translation>Stock In</translation>
+    </message>
+    <message>
+        <source>submit</source>
+        <translation>submit</translation>
+    </message>
+    <message>
+        <source>YVWhsStockInList</source>
+        <translation>YVWhsStockInList</translation>
+    </message>
+    <message>
+        <source>Please select a stock sheet in to submit.</source>
+        <translation>Please select a stock sheet in to submit.</translation>
+    </message>
+    <message>
+        <source>This stock sheet in has been submitted,so you can&apos;t submit again.</source>
+        <translation>This stock sheet in has been submitted,so you can&apos;t submit again.</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit a stock sheet in?</source>
+        <translation>Are you sure to submit a stock sheet in?</translation>
+    </message>
+    <message>
+        <source>A warehouse stock sheet in has been submitted successfully.</source>
+        <translation>A warehouse stock sheet in has been submitted successfully.</translation>
+    </message>
+    <message>
+        <source>Please select a stock sheet in to edit.</source>
+        <translation>Please select a stock sheet in to edit.</translation>
+    </message>
+    <message>
+        <source>This stock sheet in has been submitted,not allow to edit.</source>
+        <translation>This stock sheet in has been submitted,not allow to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a stock sheet in to delete.</source>
+        <translation>Please select a stock sheet in to delete.</translation>
+    </message>
+    <message>
+        <source>This stock sheet in has been submitted,not allow to delete.</source>
+        <translation>This stock sheet in has been submitted,not allow to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a stock sheet in?</source>
+        <translation>Are you sure to delete a stock sheet in?</translation>
+    </message>
+    <message>
+        <source>A warehouse stock sheet in has been deleted successfully.</source>
+        <translation>A warehouse stock sheet in has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Stock Out</source>
+        <translation>Stock Out</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>YVWhsStockOutList</source>
+        <translation>YVWhsStockOutList</translation>
+    </message>
+    <message>
+        <source>Please select a stock sheet out to submit.</source>
+        <translation>Please select a stock sheet out to submit.</translation>
+    </message>
+    <message>
+        <source>This stock sheet out has been submitted,so you can&apos;t submit again.</source>
+        <translation>This stock sheet out has been submitted,so you can&apos;t submit again.</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit a stock sheet out?</source>
+        <translation>Are you sure to submit a stock sheet out?</translation>
+    </message>
+    <message>
+        <source>A warehouse stock sheet out has been submitted successfully.</source>
+        <translation>A warehouse stock sheet out has been submitted successfully.</translation>
+    </message>
+    <message>
+        <source>Please select a stock sheet out to edit.</source>
+        <translation>Please select a stock sheet out to edit.</translation>
+    </message>
+    <message>
+        <source>This stock sheet out has been submitted,not allow to edit.</source>
+        <translation>This stock sheet out has been submitted,not allow to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a stock sheet out to delete.</source>
+        <translation>Please select a stock sheet out to delete.</translation>
+    </message>
+    <message>
+        <source>This stock sheet out has been submitted,not allow to delete.</source>
+        <translation>This stock sheet out has been submitted,not allow to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a stock sheet out?</source>
+        <translation>Are you sure to delete a stock sheet out?</translation>
+    </message>
+    <message>
+        <source>A warehouse stock sheet out has been deleted successfully.</source>
+        <translation>A warehouse stock sheet out has been deleted successfully.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,70 @@
+#include "YVWhsIOEntityAdd.h"
+
+#include "YVWhsOutEntitySelectWin.h"
+#include "YVWhsSheetFamilies.h"
+#include "YVWhsSheetVariant.h"
+
+#include "YVQBorrow.h"
+#include "YVQFamilyRegistry.h"
+#include "YVQFieldBinding.h"
+
+#include <YVQDtoObject.h>
+
+YVWhsIOEntityAdd::YVWhsIOEntityAdd(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant,
+                                   const QString &sheetNo, const QString &whsNo)
+    : YVQRecordDialog(owner, parent, AddMode, QString(), YVWhsSheetFamilies::lineAdd(variant),
+                      {{QStringLiteral("wssIoNo"), sheetNo}, {QStringLiteral("whsNo"), whsNo}})
+    , m_variant(variant)
+{
+    setObjectName(QStringLiteral("YVWhsIOEntityAdd"));
+}
+
+YVQPickerWin *YVWhsIOEntityAdd::makeEntityPicker()
+{
+    const QString type = YVQFieldBinding::value(input(QStringLiteral("entityType")));
+    if (type.isEmpty()) {
+        const QString text = tr("Please select a material type");
+        warn(text, text);
+        return nullptr;
+    }
+    // A stock-out line takes only what the sheet's warehouse holds.
+    if (!m_variant.isIn())
+        return new YVWhsOutEntitySelectWin(this, this, type, contextValue(QStringLiteral("whsNo")));
+    const QVariantMap extra = {{QStringLiteral("param"), QVariant()}};
+    if (type == QLatin1String("030001"))
+        return YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Prt"), QStringLiteral("YVPRT_NewPrtCmnWin"), this,
+                                       this, extra);
+    if (type == QLatin1String("030003"))
+        return YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Mtr"), QStringLiteral("MTR_NewMtrCmnWin"), this,
+                                       this);
+    return nullptr;
+}
+
+QMap<QString, QString> YVWhsIOEntityAdd::saveParams() const
+{
+    // The server's keys: the class name as prefix for most, plain ones beside them, and the
+    // quantity as typed (never rounded to a few digits).
+    const QString entityNo = record() ? record()->getPropertyValue(QStringLiteral("entityNo")).toString() : QString();
+    QMap<QString, QString> params = {
+        {QStringLiteral("WhsStockInout.optType"), m_variant.optType},
+        {QStringLiteral("WhsStockInout.wssIoNo"), contextValue(QStringLiteral("wssIoNo"))},
+        {QStringLiteral("WhsStockInout.UnitNo"), YVQFieldBinding::value(input(QStringLiteral("unitNo")))},
+        {QStringLiteral("WhsStockInout.wsioQuantity"),
+         YVQFieldBinding::value(input(QStringLiteral("wsioQuantity"))).trimmed()}};
+    if (m_variant.isIn()) {
+        params.insert(QStringLiteral("entityRealNo"), entityNo);
+        params.insert(QStringLiteral("entityType"), YVQFieldBinding::value(input(QStringLiteral("entityType"))));
+    } else {
+        params.insert(QStringLiteral("WhsStockInout.EntityNo"), entityNo);
+    }
+    return params;
+}
+
+namespace {
+
+const YVQFamilyJoin<YVWhsIOEntityAdd> joinLineAddIn([] { return YVWhsSheetFamilies::lineAdd(YVWhsSheetVariant::in()); },
+                                                    QStringLiteral("in"));
+const YVQFamilyJoin<YVWhsIOEntityAdd> joinLineAddOut(
+    [] { return YVWhsSheetFamilies::lineAdd(YVWhsSheetVariant::out()); }, QStringLiteral("out"));
+
+} // namespace

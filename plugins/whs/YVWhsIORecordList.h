@@ -1,0 +1,25 @@
+#ifndef YVWHSIORECORDLIST_H
+#define YVWHSIORECORDLIST_H
+
+#include "YVQRecordListPane.h"
+
+struct YVWhsSheetVariant;
+
+// The lines of one stock sheet inside its dialog, with add (YVWhsIOEntityAdd), edit
+// (YVWhsIOEntityEdit) and delete. It follows the saved sheet's number ("wssIoNo"): until the
+// sheet has one there is nothing to read, and no line is added.
+class YVWhsIORecordList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVWhsIORecordList(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant, const QString &whsNo);
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    const YVWhsSheetVariant &m_variant;
+    QString m_whsNo;
+};
+
+#endif

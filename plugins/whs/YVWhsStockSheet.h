@@ -1,0 +1,27 @@
+#ifndef YVWHSSTOCKSHEET_H
+#define YVWHSSTOCKSHEET_H
+
+#include "YVQRecordDialog.h"
+
+struct YVWhsSheetVariant;
+
+// A stock sheet of a warehouse (stock in or stock out, by its variant): the header is saved first
+// (the server gives a new sheet its number), then it locks and the sheet's lines open below it.
+// An open sheet's header may be saved again from its list (mode EditMode); a submitted one never.
+class YVWhsStockSheet : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    YVWhsStockSheet(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                    const YVWhsSheetVariant &variant, const QString &whsNo);
+
+    const YVWhsSheetVariant &variant() const;
+
+protected:
+    QMap<QString, QString> saveParams() const override;
+
+private:
+    const YVWhsSheetVariant &m_variant;
+};
+
+#endif

@@ -1,0 +1,33 @@
+#ifndef YVWHSSTOCKSHEETLIST_H
+#define YVWHSSTOCKSHEETLIST_H
+
+#include "YVQWorkflowList.h"
+
+struct YVWhsSheetVariant;
+
+// The stock-in or stock-out sheets of the warehouse chosen on the left, page by page: a new sheet
+// (Stock In / Stock Out), submit, edit and delete of an open sheet, refresh and print.
+class YVWhsStockSheetList : public YVQWorkflowList
+{
+    Q_OBJECT
+public:
+    YVWhsStockSheetList(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant);
+
+    const YVWhsSheetVariant &variant() const;
+
+public slots:
+    void openEditWin() override;
+    void deleteBaseList() override;
+    void openPrintWin() override;
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+private:
+    // The refusal for the current sheet when it is no longer open; empty when it may change.
+    QString lockedText(const char *text);
+
+    const YVWhsSheetVariant &m_variant;
+};
+
+#endif

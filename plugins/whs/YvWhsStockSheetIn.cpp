@@ -1,0 +1,19 @@
+#include "YvWhsStockSheetIn.h"
+
+#include "YVWhsSheetFamilies.h"
+#include "YVWhsSheetVariant.h"
+
+#include "YVQFamilyRegistry.h"
+
+YvWhsStockSheetIn::YvWhsStockSheetIn(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                                     const QString &whsNo)
+    : YVWhsStockSheet(owner, parent, mode, key, YVWhsSheetVariant::in(), whsNo)
+{
+    setObjectName(QStringLiteral("YvWhsStockSheetIn"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YvWhsStockSheetIn> joinSheetIn([] { return YVWhsSheetFamilies::sheetDialog(YVWhsSheetVariant::in()); });
+
+} // namespace

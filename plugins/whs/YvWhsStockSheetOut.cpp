@@ -1,0 +1,19 @@
+#include "YvWhsStockSheetOut.h"
+
+#include "YVWhsSheetFamilies.h"
+#include "YVWhsSheetVariant.h"
+
+#include "YVQFamilyRegistry.h"
+
+YvWhsStockSheetOut::YvWhsStockSheetOut(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                                     const QString &whsNo)
+    : YVWhsStockSheet(owner, parent, mode, key, YVWhsSheetVariant::out(), whsNo)
+{
+    setObjectName(QStringLiteral("YvWhsStockSheetOut"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YvWhsStockSheetOut> joinSheetOut([] { return YVWhsSheetFamilies::sheetDialog(YVWhsSheetVariant::out()); });
+
+} // namespace

@@ -1,0 +1,434 @@
+#include "StandinWhsSheetOperations.h"
+
+#include "StandinListing.h"
+#include "StandinOperations.h"
+#include "StandinRoutes.h"
+#include "StandinStore.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kLines = QStringLiteral("whs_stock_inout");
+const QString kStock = QStringLiteral("whs_stock");
+const QString kEntities = QStringLiteral("cmn_entity");
+const QString kOpen = QStringLiteral("050001");
+
+// The two kinds of sheet: where they are kept, their key and status columns, the word of their
+// lines ("in" or "out").
+struct SheetKind
+{
+    QString table;
+    QString key;
+    QString status;
+    QString optType;
+};
+
+const SheetKind &inSheets()
+{
+    static const SheetKind k{QStringLiteral("whs_sheet_in"), QStringLiteral("ssiNo"), QStringLiteral("ssiStatusNo"),
+                             QStringLiteral("in")};
+    return k;
+}
+
+const SheetKind &outSheets()
+{
+    static const SheetKind k{QStringLiteral("whs_sheet_out"), QStringLiteral("ssoNo"),
+                             QStringLiteral("ssoStatusNo"), QStringLiteral("out")};
+    return k;
+}
+
+const SheetKind *kindOf(const QString &optType)
+{
+    if (optType == QLatin1String("in"))
+        return &inSheets();
+    if (optType == QLatin1String("out"))
+        return &outSheets();
+    return nullptr;
+}
+
+StandinResult refused(const QString &message)
+{
+    return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"), message);
+}
+
+// A row of the session company's, or nothing.
+QVariantMap ownRow(const StandinContext &ctx, const QString &table, const QString &key, const QString &value,
+                   const QString &companyColumn = QStringLiteral("companyNo"))
+{
+    if (value.trimmed().isEmpty())
+        return {};
+    const QVariantMap row = ctx.services.store->selectOne(table, key, value.trimmed());
+    if (row.isEmpty() || row.value(companyColumn).toString() != ctx.session.companyNo)
+        return {};
+    return row;
+}
+
+QList<QVariantMap> rowsWhere(const StandinContext &ctx, const QString &table,
+                             const QList<QPair<QString, QString>> &equals)
+{
+    StandinStore::Query query;
+    query.table = table;
+    query.equals = equals;
+    return ctx.services.store->select(query);
+}
+
+// The sheet of the kind with that number, while it is still open; else why not.
+StandinResult openSheet(const StandinContext &ctx, const SheetKind &kind, const QString &number, QVariantMap *sheet)
+{
+    *sheet = ownRow(ctx, kind.table, kind.key, number);
+    if (sheet->isEmpty())
+        return StandinListing::notFound(QStringLiteral("The stock sheet was not found."));
+    const QString status = sheet->value(kind.status).toString();
+    if (!status.isEmpty() && status != kOpen)
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-transition-wrongStatus"),
+            QStringLiteral("The stock sheet %1 has been submitted and cannot be changed.").arg(number.trimmed()));
+    return {};
+}
+
+// A quantity as the line dialogs take it: up to ten digits and five decimals, above zero. The
+// text itself is what the store keeps.
+bool quantityOf(const QString &text, double *value)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"));
+    if (!pattern.match(text.trimmed()).hasMatch())
+        return false;
+    *value = text.trimmed().toDouble();
+    return *value > 0;
+}
+
+StandinResult badQuantity()
+{
+    return refused(QStringLiteral("The quantity must be a number above 0 with at most five decimals."));
+}
+
+// The company's stock entity for a spare part ("030001") or a material ("030003") of its own,
+// made on its first stock-in.
+StandinResult entityFor(StandinContext &ctx, const QString &type, const QString &realNo, QString *entityNo)
+{
+    QString name;
+    if (type == QLatin1String("030001")) {
+        name = ownRow(ctx, QStringLiteral("prt_part_info"), QStringLiteral("prtNo"), realNo,
+                      QStringLiteral("orgCpnInfoNo"))
+                   .value(QStringLiteral("prtName"))
+                   .toString();
+    } else if (type == QLatin1String("030003")) {
+        name = ownRow(ctx, QStringLiteral("mtr_material_info"), QStringLiteral("materialInfoNo"), realNo,
+                      QStringLiteral("orgCpnInfoNo"))
+                   .value(QStringLiteral("materialInfoName"))
+                   .toString();
+    } else {
+        return refused(QStringLiteral("Only spare parts and materials are taken into stock."));
+    }
+    if (name.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The part or material was not found."));
+    const QList<QVariantMap> known = rowsWhere(ctx, kEntities,
+                                               {{QStringLiteral("orgCpnInfoNo"), ctx.session.companyNo},
+                                                {QStringLiteral("entityRealNo"), realNo.trimmed()},
+                                                {QStringLiteral("entityType"), type}});
+    if (!known.isEmpty()) {
+        *entityNo = known.first().value(QStringLiteral("entityNo")).toString();
+        return {};
+    }
+    StandinStore &store = *ctx.services.store;
+    *entityNo = store.nextKey(kEntities);
+    const QVariantMap entity = {{QStringLiteral("entityNo"), *entityNo},
+                                {QStringLiteral("orgCpnInfoNo"), ctx.session.companyNo},
+                                {QStringLiteral("entityRealNo"), realNo.trimmed()},
+                                {QStringLiteral("entityName"), name},
+                                {QStringLiteral("entityType"), type},
+                                {QStringLiteral("memo"), QString()}};
+    if (!store.insert(kEntities, entity))
+        return refused(QStringLiteral("The stock entity could not be saved."));
+    return {};
+}
+
+QVariantMap stockRow(const StandinContext &ctx, const QString &whsNo, const QString &entityNo)
+{
+    const QList<QVariantMap> rows = rowsWhere(ctx, kStock,
+                                              {{QStringLiteral("whsNo"), whsNo},
+                                               {QStringLiteral("entityNo"), entityNo},
+                                               {QStringLiteral("companyNo"), ctx.session.companyNo}});
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+// A line of a sheet: a stock-in line names the part or material ("entityRealNo", "entityType"),
+// a stock-out line the stock entity the sheet's warehouse holds ("WhsStockInout.EntityNo").
+StandinResult addSheetLine(StandinContext &ctx)
+{
+    const SheetKind *kind = kindOf(ctx.param(QStringLiteral("WhsStockInout.optType")).trimmed());
+    if (!kind)
+        return refused(QStringLiteral("A stock line is either \"in\" or \"out\"."));
+    const QString sheetNo = ctx.param(QStringLiteral("WhsStockInout.wssIoNo")).trimmed();
+    QVariantMap sheet;
+    StandinResult r = openSheet(ctx, *kind, sheetNo, &sheet);
+    if (!r.ok)
+        return r;
+    double quantity = 0;
+    const QString quantityText = ctx.param(QStringLiteral("WhsStockInout.wsioQuantity")).trimmed();
+    if (!quantityOf(quantityText, &quantity))
+        return badQuantity();
+    const QString unitNo = ctx.param(QStringLiteral("WhsStockInout.UnitNo")).trimmed();
+    if (unitNo.isEmpty() || ctx.services.store->selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo)
+                                .isEmpty())
+        return refused(QStringLiteral("Please select a material unit"));
+    StandinStore &store = *ctx.services.store;
+    store.transaction();
+    QString entityNo;
+    if (kind == &inSheets()) {
+        r = entityFor(ctx, ctx.param(QStringLiteral("entityType")).trimmed(), ctx.param(QStringLiteral("entityRealNo")),
+                      &entityNo);
+    } else {
+        entityNo = ctx.param(QStringLiteral("WhsStockInout.EntityNo")).trimmed();
+        if (stockRow(ctx, sheet.value(QStringLiteral("whsNo")).toString(), entityNo).isEmpty())
+            r = refused(QStringLiteral("The warehouse holds no stock of this entity."));
+    }
+    if (!r.ok) {
+        store.rollback();
+        return r;
+    }
+    const QVariantMap line = {{QStringLiteral("wsioNo"), store.nextKey(kLines)},
+                              {QStringLiteral("entityNo"), entityNo},
+                              {QStringLiteral("wssIoNo"), sheetNo},
+                              {QStringLiteral("wsioQuantity"), quantityText},
+                              {QStringLiteral("unitNo"), unitNo},
+                              {QStringLiteral("optType"), kind->optType},
+                              {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    if (!store.insert(kLines, line)) {
+        store.rollback();
+        return refused(QStringLiteral("The line could not be saved."));
+    }
+    store.commit();
+    StandinResult result;
+    result.data = StandinRoutes::rowToJson(*store.table(kLines), line);
+    return result;
+}
+
+// The line "wsioNo" of an open sheet.
+StandinResult openLine(StandinContext &ctx, QVariantMap *line)
+{
+    *line = ownRow(ctx, kLines, QStringLiteral("wsioNo"), ctx.param(QStringLiteral("wsioNo")));
+    if (line->isEmpty())
+        return StandinListing::notFound(QStringLiteral("The line was not found."));
+    const SheetKind *kind = kindOf(line->value(QStringLiteral("optType")).toString());
+    if (!kind)
+        return StandinListing::notFound(QStringLiteral("The line was not found."));
+    QVariantMap sheet;
+    return openSheet(ctx, *kind, line->value(QStringLiteral("wssIoNo")).toString(), &sheet);
+}
+
+// Only the quantity of a line changes: its entity and unit are the ones it was added with.
+StandinResult editSheetLine(StandinContext &ctx)
+{
+    QVariantMap line;
+    StandinResult r = openLine(ctx, &line);
+    if (!r.ok)
+        return r;
+    double quantity = 0;
+    const QString quantityText = ctx.param(QStringLiteral("wsioQuantity")).trimmed();
+    if (!quantityOf(quantityText, &quantity))
+        return badQuantity();
+    const QString wsioNo = line.value(QStringLiteral("wsioNo")).toString();
+    if (ctx.services.store->update(kLines, {{QStringLiteral("wsioNo"), wsioNo}},
+                                   {{QStringLiteral("wsioQuantity"), quantityText}}) != 1)
+        return refused(QStringLiteral("The line could not be saved."));
+    return {};
+}
+
+StandinResult deleteSheetLine(StandinContext &ctx)
+{
+    QVariantMap line;
+    StandinResult r = openLine(ctx, &line);
+    if (!r.ok)
+        return r;
+    if (ctx.services.store->remove(kLines, {{QStringLiteral("wsioNo"), line.value(QStringLiteral("wsioNo")).toString()}}) !=
+        1)
+        return refused(QStringLiteral("The line could not be deleted."));
+    return {};
+}
+
+// An open sheet goes with its lines.
+StandinResult deleteSheet(StandinContext &ctx, const SheetKind &kind)
+{
+    const QString number = ctx.param(kind.key).trimmed();
+    QVariantMap sheet;
+    StandinResult r = openSheet(ctx, kind, number, &sheet);
+    if (!r.ok)
+        return r;
+    StandinStore &store = *ctx.services.store;
+    store.transaction();
+    const bool ok =
+        store.remove(kLines, {{QStringLiteral("wssIoNo"), number}, {QStringLiteral("companyNo"), ctx.session.companyNo}}) >=
+            0 &&
+        store.remove(kind.table, {{kind.key, number}}) == 1;
+    if (!ok) {
+        store.rollback();
+        return refused(QStringLiteral("The stock sheet could not be deleted."));
+    }
+    store.commit();
+    return {};
+}
+
+// What the warehouse "whsNo" holds of the entity type "entityType" (every type when empty), with
+// the names a pick shows.
+StandinResult heldEntities(StandinContext &ctx)
+{
+    const QString whsNo = ctx.param(QStringLiteral("whsNo")).trimmed();
+    if (ownRow(ctx, QStringLiteral("whs_warehouse"), QStringLiteral("whsNo"), whsNo).isEmpty())
+        return StandinListing::notFound(QStringLiteral("The warehouse was not found."));
+    const QString type = ctx.param(QStringLiteral("entityType")).trimmed();
+    StandinStore &store = *ctx.services.store;
+    QJsonArray rows;
+    for (const QVariantMap &stock :
+         rowsWhere(ctx, kStock, {{QStringLiteral("whsNo"), whsNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
+        const double quantity = stock.value(QStringLiteral("stockQuantity")).toString().toDouble();
+        if (quantity <= 0)
+            continue;
+        const QVariantMap entity = store.selectOne(kEntities, QStringLiteral("entityNo"),
+                                                   stock.value(QStringLiteral("entityNo")).toString());
+        if (!type.isEmpty() && entity.value(QStringLiteral("entityType")).toString() != type)
+            continue;
+        QJsonObject row = StandinRoutes::rowToJson(*store.table(kStock), stock);
+        for (const char *column : {"entityName", "entityType", "entityRealNo"})
+            row.insert(QLatin1String(column), entity.value(QLatin1String(column)).toString());
+        row.insert(QStringLiteral("unitName"),
+                   store.selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"),
+                                   stock.value(QStringLiteral("unitNo")).toString())
+                       .value(QStringLiteral("unitName"))
+                       .toString());
+        rows.append(row);
+    }
+    StandinResult result;
+    result.data = rows;
+    return result;
+}
+
+// Books a submitted sheet's lines into its warehouse's stock, inside the submit's transaction: a
+// stock-in adds (a new entity gets its stock row), a stock-out takes away and is refused, whole,
+// when it would take more than the warehouse holds.
+StandinResult bookSheet(StandinContext &ctx, const SheetKind &kind, const QVariantMap &sheet)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString whsNo = sheet.value(QStringLiteral("whsNo")).toString();
+    QMap<QString, double> moved;
+    QMap<QString, QString> units;
+    for (const QVariantMap &line :
+         rowsWhere(ctx, kLines,
+                   {{QStringLiteral("wssIoNo"), sheet.value(kind.key).toString()},
+                    {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
+        const QString entityNo = line.value(QStringLiteral("entityNo")).toString();
+        moved[entityNo] += line.value(QStringLiteral("wsioQuantity")).toString().toDouble();
+        units.insert(entityNo, line.value(QStringLiteral("unitNo")).toString());
+    }
+    const bool out = &kind == &outSheets();
+    for (auto it = moved.cbegin(); it != moved.cend(); ++it) {
+        const QVariantMap stock = stockRow(ctx, whsNo, it.key());
+        const double held = stock.value(QStringLiteral("stockQuantity")).toString().toDouble();
+        if (out && (stock.isEmpty() || held < it.value())) {
+            const QString name =
+                store.selectOne(kEntities, QStringLiteral("entityNo"), it.key()).value(QStringLiteral("entityName")).toString();
+            return refused(QStringLiteral("The warehouse holds %1 of %2, less than the sheet takes out (%3).")
+                               .arg(StandinListing::decimalText(held), name, StandinListing::decimalText(it.value())));
+        }
+        if (stock.isEmpty()) {
+            const QVariantMap row = {{QStringLiteral("stockNo"), store.nextKey(kStock)},
+                                     {QStringLiteral("entityNo"), it.key()},
+                                     {QStringLiteral("whsNo"), whsNo},
+                                     {QStringLiteral("stockQuantity"), StandinListing::decimalText(it.value())},
+                                     {QStringLiteral("unitNo"), units.value(it.key())},
+                                     {QStringLiteral("keepLocation"), QString()},
+                                     {QStringLiteral("memo"), QString()},
+                                     {QStringLiteral("companyNo"), ctx.session.companyNo}};
+            if (!store.insert(kStock, row))
+                return refused(QStringLiteral("The stock could not be booked."));
+            continue;
+        }
+        const double now = out ? held - it.value() : held + it.value();
+        if (store.update(kStock, {{QStringLiteral("stockNo"), stock.value(QStringLiteral("stockNo")).toString()}},
+                         {{QStringLiteral("stockQuantity"), StandinListing::decimalText(now)}}) != 1)
+            return refused(QStringLiteral("The stock could not be booked."));
+    }
+    return {};
+}
+
+QString nameOf(const StandinContext &ctx, const QString &table, const QString &key, const QString &value,
+               const QString &column)
+{
+    return ctx.services.store->selectOne(table, key, value).value(column).toString();
+}
+
+// The stock of the warehouse "whsNo" outside the limits of its alarm rules: below the low limit
+// or above the high one (no stock at all counts as 0).
+StandinResult alarmedStock(StandinContext &ctx)
+{
+    const QString whsNo = ctx.param(QStringLiteral("whsNo")).trimmed();
+    const QVariantMap warehouse = ownRow(ctx, QStringLiteral("whs_warehouse"), QStringLiteral("whsNo"), whsNo);
+    if (warehouse.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The warehouse was not found."));
+    QJsonArray rows;
+    for (const QVariantMap &rule : rowsWhere(ctx, QStringLiteral("whs_alarm"),
+                                             {{QStringLiteral("whsNo"), whsNo},
+                                              {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
+        const QString entityNo = rule.value(QStringLiteral("entityNo")).toString();
+        const QVariantMap stock = stockRow(ctx, whsNo, entityNo);
+        const double quantity = stock.value(QStringLiteral("stockQuantity")).toString().toDouble();
+        const double low = rule.value(QStringLiteral("alarmLo")).toString().toDouble();
+        const double high = rule.value(QStringLiteral("alarmHi")).toString().toDouble();
+        if (quantity >= low && quantity <= high)
+            continue;
+        const QVariantMap entity = ctx.services.store->selectOne(kEntities, QStringLiteral("entityNo"), entityNo);
+        const QString unitNo = stock.isEmpty() ? rule.value(QStringLiteral("unitNo")).toString()
+                                               : stock.value(QStringLiteral("unitNo")).toString();
+        QJsonObject row;
+        row.insert(QStringLiteral("alarmNo"), rule.value(QStringLiteral("alarmNo")).toString());
+        row.insert(QStringLiteral("stockNo"), stock.value(QStringLiteral("stockNo")).toString());
+        row.insert(QStringLiteral("entityNo"), entityNo);
+        row.insert(QStringLiteral("entityName"), entity.value(QStringLiteral("entityName")).toString());
+        row.insert(QStringLiteral("entityType"), entity.value(QStringLiteral("entityType")).toString());
+        row.insert(QStringLiteral("entityTypeName"),
+                   nameOf(ctx, QStringLiteral("cmn_dict"), QStringLiteral("dictId"),
+                          entity.value(QStringLiteral("entityType")).toString(), QStringLiteral("dictName")));
+        row.insert(QStringLiteral("whsNo"), whsNo);
+        row.insert(QStringLiteral("whsName"), warehouse.value(QStringLiteral("whsName")).toString());
+        row.insert(QStringLiteral("stockQuantity"), quantity);
+        row.insert(QStringLiteral("alarmLo"), low);
+        row.insert(QStringLiteral("alarmHi"), high);
+        row.insert(QStringLiteral("unitNo"), unitNo);
+        row.insert(QStringLiteral("unitName"),
+                   nameOf(ctx, QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo, QStringLiteral("unitName")));
+        rows.append(row);
+    }
+    StandinResult result;
+    result.data = rows;
+    return result;
+}
+
+} // namespace
+
+namespace StandinWhsSheetOperations {
+
+void registerOperations(StandinOperations &operations)
+{
+    operations.add(QStringLiteral("whs.addSheetLine"), addSheetLine);
+    operations.add(QStringLiteral("whs.editSheetLine"), editSheetLine);
+    operations.add(QStringLiteral("whs.deleteSheetLine"), deleteSheetLine);
+    operations.add(QStringLiteral("whs.deleteSheetIn"), [](StandinContext &ctx) { return deleteSheet(ctx, inSheets()); });
+    operations.add(QStringLiteral("whs.deleteSheetOut"),
+                   [](StandinContext &ctx) { return deleteSheet(ctx, outSheets()); });
+    operations.addReader(QStringLiteral("whs.heldEntities"), heldEntities);
+    operations.addReader(QStringLiteral("whs.alarmedStock"), alarmedStock);
+    operations.addCheck(QStringLiteral("whs.bookSheetIn"),
+                        [](StandinContext &ctx, const QVariantMap &row, QVariantMap &) {
+                            return bookSheet(ctx, inSheets(), row);
+                        });
+    operations.addCheck(QStringLiteral("whs.bookSheetOut"),
+                        [](StandinContext &ctx, const QVariantMap &row, QVariantMap &) {
+                            return bookSheet(ctx, outSheets(), row);
+                        });
+}
+
+} // namespace StandinWhsSheetOperations
