@@ -1,0 +1,99 @@
+#include "YVWhsItemsList.h"
+
+#include "YVWhsKeepPlace.h"
+#include "YVWhsStockFamilies.h"
+#include "YvWhsStockSheetIn.h"
+#include "YvWhsStockSheetOut.h"
+
+#include "YVQFamilyRegistry.h"
+
+#include "YVQAction.h"
+#include "YVQListToolBar.h"
+
+#include <YVQInstallRoot.h>
+
+#include <QDir>
+
+namespace {
+QIcon programIcon(const char *relative)
+{
+    return QIcon(QDir::cleanPath(YVQInstallRoot::filePath(QStringLiteral("bin")) + QLatin1Char('/') +
+                                 QLatin1String(relative)));
+}
+} // namespace
+
+YVWhsItemsList::YVWhsItemsList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("items"), owner, parent, YVWhsStockFamilies::items())
+{
+    setObjectName(QStringLiteral("whsItemsList"));
+    // The sheets and the keep place are the sheet lists' actions, under their rights.
+    struct Own
+    {
+        const char *name;
+        const char *text;
+        const char *icon;
+        const char *right;
+    };
+    const Own own[] = {
+        {"STOCKIN", QT_TR_NOOP("Stock In"), "../res/images/whsIn.png", "WHS_WHSIN_STOCKINLIST_STOCKIN"},
+        {"STOCKOUT", QT_TR_NOOP("Stock Out"), "../res/images/whsOut.png", "WHS_WHSOUT_STOCKOUTLIST_STOCKOUT"},
+        {"KEEPPLACE", QT_TR_NOOP("Keep Place"), "../res/images/whsOut.png", "WHS_WHSOUT_STOCKOUTLIST_KEEPPLACE"}};
+    for (const Own &o : own) {
+        if (YVQAction *a = getToolbar()->findActionByName(QLatin1String(o.name))) {
+            a->setText(tr(o.text));
+            a->setIcon(programIcon(o.icon));
+            a->setObjectName(QLatin1String(o.right));
+        }
+    }
+    connect(getToolbar()->findActionByName(QStringLiteral("STOCKIN")), &QAction::triggered, this,
+            &YVWhsItemsList::openStockInWin);
+    connect(getToolbar()->findActionByName(QStringLiteral("STOCKOUT")), &QAction::triggered, this,
+            &YVWhsItemsList::openStockOutWin);
+    connect(getToolbar()->findActionByName(QStringLiteral("KEEPPLACE")), &QAction::triggered, this,
+            &YVQRecordListPane::openEditWin);
+    getToolbar()->setEnabled(false);
+}
+
+void YVWhsItemsList::openSheet(bool in)
+{
+    const QString whsNo = listParam(QStringLiteral("whsNo"));
+    // Never a sheet of no warehouse.
+    if (!owningWindow() || whsNo.isEmpty())
+        return;
+    YVQRecordDialog *sheet = in ? static_cast<YVQRecordDialog *>(new YvWhsStockSheetIn(
+                                      owningWindow(), owningWindow(), YVQRecordDialog::AddMode, QString(), whsNo))
+                                : new YvWhsStockSheetOut(owningWindow(), owningWindow(), YVQRecordDialog::AddMode,
+                                                         QString(), whsNo);
+    owningWindow()->addChildWin(sheet);
+    sheet->show();
+}
+
+void YVWhsItemsList::openStockInWin()
+{
+    openSheet(true);
+}
+
+void YVWhsItemsList::openStockOutWin()
+{
+    openSheet(false);
+}
+
+void YVWhsItemsList::openPrintWin()
+{
+    openPrintDlg(tr("YVWhsItemsList"));
+}
+
+YVQRecordDialog *YVWhsItemsList::createDialog(int mode, const QString &key)
+{
+    if (!owningWindow() || mode != YVQRecordDialog::EditMode)
+        return nullptr;
+    const QVariantMap row = getCurrentRowData();
+    return new YVWhsKeepPlace(owningWindow(), owningWindow(), key, row.value(QStringLiteral("entityName")).toString(),
+                              row.value(QStringLiteral("keepLocation")).toString());
+}
+
+namespace {
+
+const YVQFamilyJoin<YVWhsItemsList> joinItems(&YVWhsStockFamilies::items);
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "YVWhsStockFamilies.h"
+
+#include "WhsAlarmedStockEntity.h"
+#include "WhsStockEntity.h"
+
+namespace YVWhsStockFamilies {
+
+YVQRecordFamily items()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("whs");
+    f.textContext = "YVWhsItemsList";
+    // Refresh and Print; the sheets and the keep place carry the sheet lists' own rights.
+    f.rightsWindow = QStringLiteral("WHS_STOCK");
+    f.rightsPane = QStringLiteral("STOCKLIST");
+    f.record = [] {
+        return new WhsStockEntity;
+    };
+    f.keyProperty = QStringLiteral("stockNo");
+    f.bound = {QStringLiteral("entityNo"), QStringLiteral("entityName"), QStringLiteral("keepLocation")};
+    f.columns = {YVQColumnSpec("entityNo", QT_TRANSLATE_NOOP("YVWhsItemsList", "Material Number")).wide(140),
+                 YVQColumnSpec("entityName", QT_TRANSLATE_NOOP("YVWhsItemsList", "Material Name")).wide(160),
+                 YVQColumnSpec("entityTypeName", QT_TRANSLATE_NOOP("YVWhsItemsList", "Material Type")).wide(120),
+                 YVQColumnSpec("stockQuantity", QT_TRANSLATE_NOOP("YVWhsItemsList", "Stock Quantity")).wide(100),
+                 YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVWhsItemsList", "Unit")),
+                 YVQColumnSpec("keepLocation", QT_TRANSLATE_NOOP("YVWhsItemsList", "Keep Location"))};
+    f.toolbar = {QStringLiteral("STOCKIN"),
+                 QStringLiteral("STOCKOUT"),
+                 QStringLiteral("|"),
+                 QStringLiteral("KEEPPLACE"),
+                 QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH"),
+                 QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
+    f.listGet = {QStringLiteral("YVWhsItemsList_GetWhsList"), QStringLiteral("whsStockEntityList")};
+    // What the warehouse chosen on the left holds; without one, no sheet can be started.
+    f.upstreamParams = {QStringLiteral("whsNo")};
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVWhsItemsList", "Please select a warehouse to edit keep place.");
+    return f;
+}
+
+YVQRecordFamily keepPlace()
+{
+    YVQRecordFamily f = items();
+    f.textContext = "YVWhsKeepPlace";
+    f.dialogEdit = {QStringLiteral("YVWhsKeepPlace_UpdateWhsKeepPlace")};
+    f.editTitle = QT_TRANSLATE_NOOP("YVWhsKeepPlace", "Edit Whs Keep Place");
+    f.edited = QT_TRANSLATE_NOOP("YVWhsKeepPlace", "A piece of whs keep place information has been edited successfully.");
+    f.inputs = {YVQFieldSpec::line(QStringLiteral("entityName"), QT_TRANSLATE_NOOP("YVWhsKeepPlace", "Whs Name"))
+                    .at(0, 0)
+                    .readOnly()
+                    .shownOnly()
+                    .tip(QT_TRANSLATE_NOOP("YVWhsKeepPlace", "whs name.")),
+                YVQFieldSpec::memo(QStringLiteral("keepLocation"), QT_TRANSLATE_NOOP("YVWhsKeepPlace", "WhsKeepPlace"))
+                    .at(1, 0)
+                    .bytes(1024)
+                    .tip(QT_TRANSLATE_NOOP("YVWhsKeepPlace", "Please Input Whs Keep Place."))};
+    f.resetFocus = QStringLiteral("keepLocation");
+    f.dialogSize = QSize(400, 200);
+    return f;
+}
+
+YVQRecordFamily alarmedStock()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("whs");
+    f.textContext = "YVWhsStockAlarmList";
+    f.rightsWindow = QStringLiteral("WHS_STOCKALARM");
+    f.rightsPane = QStringLiteral("ALARMLIST");
+    f.record = [] {
+        return new WhsAlarmedStockEntity;
+    };
+    f.keyProperty = QStringLiteral("alarmNo");
+    f.columns = {YVQColumnSpec("entityName", QT_TRANSLATE_NOOP("YVWhsStockAlarmList", "Material Name")).wide(120),
+                 YVQColumnSpec("entityTypeName", QT_TRANSLATE_NOOP("YVWhsStockAlarmList", "Material Type")).wide(80),
+                 YVQColumnSpec("stockQuantity", QT_TRANSLATE_NOOP("YVWhsStockAlarmList", "Stock Quantity")).wide(120),
+                 YVQColumnSpec("alarmLo", QT_TRANSLATE_NOOP("YVWhsStockAlarmList", "Alarm Low")).wide(120),
+                 YVQColumnSpec("alarmHi", QT_TRANSLATE_NOOP("YVWhsStockAlarmList", "Alarm High")).wide(120),
+                 YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVWhsStockAlarmList", "Unit")).wide(80)};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.listGet = {QStringLiteral("YVWhsStockAlarmList_GetWhsList"), QStringLiteral("whsAlarmedStockEntityList")};
+    f.upstreamParams = {QStringLiteral("whsNo")};
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+} // namespace YVWhsStockFamilies
