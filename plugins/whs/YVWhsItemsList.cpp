@@ -38,12 +38,15 @@ YVWhsItemsList::YVWhsItemsList(YVQAppWinBase *owner, QWidget *parent)
         {"STOCKIN", QT_TR_NOOP("Stock In"), "../res/images/whsIn.png", "WHS_WHSIN_STOCKINLIST_STOCKIN"},
         {"STOCKOUT", QT_TR_NOOP("Stock Out"), "../res/images/whsOut.png", "WHS_WHSOUT_STOCKOUTLIST_STOCKOUT"},
         {"KEEPPLACE", QT_TR_NOOP("Keep Place"), "../res/images/whsOut.png", "WHS_WHSOUT_STOCKOUTLIST_KEEPPLACE"}};
+    YVQListToolBar *bar = getToolbar();
+    QAction *first = bar->actions().isEmpty() ? nullptr : bar->actions().first();
     for (const Own &o : own) {
-        if (YVQAction *a = getToolbar()->findActionByName(QLatin1String(o.name))) {
-            a->setText(tr(o.text));
-            a->setIcon(programIcon(o.icon));
-            a->setObjectName(QLatin1String(o.right));
-        }
+        auto *a = new YVQAction(programIcon(o.icon), tr(o.text), this);
+        bar->addActionByName(QLatin1String(o.name), a, QLatin1String(o.right));
+        // In front of Refresh and Print, as added.
+        bar->insertAction(first, a);
+        if (o.name == own[1].name || o.name == own[2].name)
+            bar->insertSeparator(first);
     }
     connect(getToolbar()->findActionByName(QStringLiteral("STOCKIN")), &QAction::triggered, this,
             &YVWhsItemsList::openStockInWin);

@@ -10,7 +10,7 @@ YVQRecordFamily items()
     YVQRecordFamily f;
     f.module = QStringLiteral("whs");
     f.textContext = "YVWhsItemsList";
-    // Refresh and Print; the sheets and the keep place carry the sheet lists' own rights.
+    // Refresh and Print.
     f.rightsWindow = QStringLiteral("WHS_STOCK");
     f.rightsPane = QStringLiteral("STOCKLIST");
     f.record = [] {
@@ -24,12 +24,9 @@ YVQRecordFamily items()
                  YVQColumnSpec("stockQuantity", QT_TRANSLATE_NOOP("YVWhsItemsList", "Stock Quantity")).wide(100),
                  YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVWhsItemsList", "Unit")),
                  YVQColumnSpec("keepLocation", QT_TRANSLATE_NOOP("YVWhsItemsList", "Keep Location"))};
-    f.toolbar = {QStringLiteral("STOCKIN"),
-                 QStringLiteral("STOCKOUT"),
-                 QStringLiteral("|"),
-                 QStringLiteral("KEEPPLACE"),
-                 QStringLiteral("|"),
-                 QStringLiteral("YVQSYSACTION_REFRESH"),
+    // Stock In, Stock Out and Keep Place stand before these (YVWhsItemsList), under the sheet
+    // lists' rights.
+    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"),
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVWhsItemsList_GetWhsList"), QStringLiteral("whsStockEntityList")};

@@ -890,8 +890,17 @@ void TstRecordKit::savedFirstThenLines()
     YVQRecordFamily f = KitFormFamily::make();
     f.dialogAdd = {QStringLiteral("YVKitPartAdd_Add"), answerKey};
     f.added = QStringLiteral("Added.");
-    f.lines = [](YVQRecordDialog *dialog) -> QWidget * {
-        return new YVQRecordListPane(QStringLiteral("lines"), dialog, dialog, KitPartList::partFamily());
+    YVQRecordFamily parts;
+    parts.module = QStringLiteral("kit");
+    parts.record = [] {
+        return new KitPart;
+    };
+    parts.keyProperty = QStringLiteral("partNo");
+    parts.listGet = {QStringLiteral("YVKitPartList_GetList"), QStringLiteral("kitPartList")};
+    parts.upstreamParams = {QStringLiteral("groupNo")};
+    parts.options = YVQRecordFamily::NoFirstLoad;
+    f.lines = [parts](YVQRecordDialog *dialog) -> QWidget * {
+        return new YVQRecordListPane(QStringLiteral("lines"), dialog, dialog, parts);
     };
     f.linesParam = QStringLiteral("groupNo");
     f.linesHint = QStringLiteral("Save the part first.");

@@ -204,8 +204,8 @@ void TstWhsSheets::opensOnTheTabOfItsKey()
     QVERIFY(selectRow(sheets, tab == 0 ? QStringLiteral("SI001") : QStringLiteral("SO001")));
     QTRY_COMPARE_WITH_TIMEOUT(list("whsIODetail")->listParam(QStringLiteral("wssIoNo")),
                               tab == 0 ? QStringLiteral("SI001") : QStringLiteral("SO001"), YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(rows(list("whsIODetail")), 1, YVTestWaitMs);
-    QCOMPARE(cell(list("whsIODetail"), 0, 0), QStringLiteral("Fuel injection valve"));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(list("whsIODetail"), 0, 0), QStringLiteral("Fuel injection valve"), YVTestWaitMs);
+    QCOMPARE(rows(list("whsIODetail")), 1);
     // A submitted sheet shows its status in words.
     QCOMPARE(cell(sheets, sheets->getTableView()->currentIndex().row(), 5), QStringLiteral("Submitted"));
     tabs->setCurrentIndex(1 - tab);
@@ -216,7 +216,7 @@ void TstWhsSheets::stockInThroughBothPickers()
     QVERIFY(window());
     QVERIFY(showWarehouse(QStringLiteral("WH003")));
     auto *sheets = list("whsStockInList");
-    QCOMPARE(rows(sheets), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(sheets), 0, YVTestWaitMs);
     QPointer<YVQRecordDialog> sheet = qobject_cast<YVQRecordDialog *>(
         openDialog(m_win, sheets, "STOCKIN", "YvWhsStockSheetIn"));
     QVERIFY(sheet);

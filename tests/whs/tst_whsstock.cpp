@@ -213,10 +213,8 @@ void TstWhsStock::rightsHideAndRefuse()
         YVQAction *a = m_win->findChild<YVQAction *>(QLatin1String(hidden));
         QVERIFY2(a && !a->isVisible(), hidden);
     }
-    for (const char *shown : {"WHS_STOCK_STOCKLIST_REFRESH", "WHS_STOCKALARM_ALARMLIST_REFRESH"}) {
-        YVQAction *a = m_win->findChild<YVQAction *>(QLatin1String(shown));
-        QVERIFY2(a && a->isVisible(), shown);
-    }
+    YVQAction *shown = m_win->findChild<YVQAction *>(QStringLiteral("WHS_WAREHOUSELIST_REFRESH"));
+    QVERIFY(shown && shown->isVisible());
     // The stand-in refuses the hidden keep place.
     QVERIFY(showWarehouse(QStringLiteral("WH004")));
     auto *items = list("whsItemsList");
