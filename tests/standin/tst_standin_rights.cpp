@@ -259,7 +259,26 @@ const QMap<QString, QMap<QString, QString>> kSyncParams = {
 
 // The crew organisation's units: each added under a node of its kind, edited, deleted.
 // A warehouse goes with its stock and alarm rules.
-const QMap<QString, QMap<QString, QString>> kWhsParams = {{"YVWhsAdd_DelWhs", {{"whsNo", "WH001"}}}};
+const QMap<QString, QMap<QString, QString>> kWhsParams = {
+    {"YVWhsAdd_DelWhs", {{"whsNo", "WH001"}}},
+    {"YVWhsStockSheetIn_EditIn", {{"ssiNo", "SI003"}, {"handler", "Probe"}}},
+    {"YVWhsStockSheetIn_DeleteSheet", {{"ssiNo", "SI002"}}},
+    {"YVWhsStockSheetIn_submit", {{"wssIoNo", "SI003"}, {"optType", "in"}}},
+    {"YVWhsStockSheetOut_EditOut", {{"ssoNo", "SO003"}, {"handler", "Probe"}}},
+    {"YVWhsStockSheetOut_DeleteSheet", {{"ssoNo", "SO002"}}},
+    {"YVWhsStockSheetOut_submit", {{"wssIoNo", "SO003"}, {"optType", "out"}}},
+    {"YVWhsIORecordList_DelEntity", {{"wsioNo", "IO007"}}},
+    {"YVWhsIOEntityAdd_AddData",
+     {{"WhsStockInout.optType", "in"},
+      {"WhsStockInout.wssIoNo", "SI004"},
+      {"WhsStockInout.UnitNo", "100005"},
+      {"WhsStockInout.wsioQuantity", "2"},
+      {"entityRealNo", "100001"},
+      {"entityType", "030001"}}},
+    {"YVWhsIOEntityEdit_SaveEntity", {{"wsioNo", "IO008"}, {"wsioQuantity", "3"}}},
+    {"YVWhsIOEntityAddOut_GetEntityName", {{"whsNo", "WH002"}, {"entityType", "030003"}}},
+    {"YVWhsStockAlarmList_GetWhsList", {{"whsNo", "WH002"}}},
+};
 
 const QMap<QString, QMap<QString, QString>> kPsnUnitParams = {
     {"YVPsnDeptList_DeleteDept", {{"stdNo", "512"}}},

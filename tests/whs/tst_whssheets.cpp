@@ -204,8 +204,9 @@ void TstWhsSheets::opensOnTheTabOfItsKey()
     QVERIFY(selectRow(sheets, tab == 0 ? QStringLiteral("SI001") : QStringLiteral("SO001")));
     QTRY_COMPARE_WITH_TIMEOUT(list("whsIODetail")->listParam(QStringLiteral("wssIoNo")),
                               tab == 0 ? QStringLiteral("SI001") : QStringLiteral("SO001"), YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(cell(list("whsIODetail"), 0, 0), QStringLiteral("Fuel injection valve"), YVTestWaitMs);
-    QCOMPARE(rows(list("whsIODetail")), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(list("whsIODetail")) == 1 &&
+                                 cell(list("whsIODetail"), 0, 0) == QLatin1String("Fuel injection valve"),
+                             YVTestWaitMs);
     // A submitted sheet shows its status in words.
     QCOMPARE(cell(sheets, sheets->getTableView()->currentIndex().row(), 5), QStringLiteral("Submitted"));
     tabs->setCurrentIndex(1 - tab);
@@ -258,7 +259,10 @@ void TstWhsSheets::stockInThroughBothPickers()
     QCOMPARE(counts, (QMap<QString, QString>{{"100101", "1234567.5"}, {"100104", "0.00001"}}));
     // The new line is current after the re-read.
     auto *lines = qobject_cast<YVQRecordListPane *>(sheet->linesPane());
-    QCOMPARE(cell(lines, lines->getTableView()->currentIndex().row(), 0), QStringLiteral("Mooring rope 64 mm"));
+    QTRY_VERIFY_WITH_TIMEOUT(lines->getTableView()->currentIndex().isValid() &&
+                                 cell(lines, lines->getTableView()->currentIndex().row(), 0) ==
+                                     QLatin1String("Mooring rope 64 mm"),
+                             YVTestWaitMs);
     sheet->close();
     QTRY_VERIFY_WITH_TIMEOUT(!sheet, YVTestWaitMs);
 
@@ -274,8 +278,7 @@ void TstWhsSheets::stockInThroughBothPickers()
     QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A warehouse stock sheet in has been submitted successfully.")),
                              YVTestWaitMs);
     // Submitted once is enough.
-    QTRY_VERIFY_WITH_TIMEOUT(selectRow(sheets, sheetNo), YVTestWaitMs);
-    QVERIFY(!action(sheets, "Submit")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(sheets, sheetNo) && !action(sheets, "Submit")->isEnabled(), YVTestWaitMs);
 }
 
 void TstWhsSheets::stockOutTakesOnlyWhatIsHeld()

@@ -197,8 +197,9 @@ void TstWhsStock::keepPlaceEdited()
     QCOMPARE(m_env.server()->record(kStock, stockNo).value("keepLocation").toString(), QStringLiteral("Rack B-7"));
     QCOMPARE(m_env.server()->record(kStock, stockNo).value("stockQuantity").toString().toDouble(), 8.0);
     QTRY_COMPARE_WITH_TIMEOUT(items->currentKey(), stockNo, YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(cell(items, items->getTableView()->currentIndex().row(), 5), QStringLiteral("Rack B-7"),
-                              YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(items->getTableView()->currentIndex().isValid() &&
+                                 cell(items, items->getTableView()->currentIndex().row(), 5) == QLatin1String("Rack B-7"),
+                             YVTestWaitMs);
 }
 
 void TstWhsStock::rightsHideAndRefuse()
