@@ -1,6 +1,7 @@
 #include "YVQPickerWin.h"
 
 #include "YVQRecordListPane.h"
+#include "YVQRecordTreePane.h"
 #include "YVQSelectionSource.h"
 
 #include "YVQAction.h"
@@ -8,7 +9,10 @@
 #include "YVQMessageBox.h"
 #include "YVQTableView.h"
 #include "YVQToolBar.h"
+#include "YVQTreeView.h"
 #include "YVQWidget.h"
+
+#include <YVQDtoModel.h>
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -123,13 +127,20 @@ void YVQPickerWin::build()
         d->panes.insert(QStringLiteral("detail"), detail);
 
     QWidget *right = d->list;
-    if (detail) {
+    if (spec.pickFromTree && tree) {
+        // The tree is the whole choice: the list stays out of sight (and out of the layout).
+        d->list->hide();
+        right = detail;
+    }
+    if (detail && right == d->list) {
         QSplitter *vertical = new QSplitter(Qt::Vertical, this);
         vertical->addWidget(d->list);
         vertical->addWidget(detail);
         right = vertical;
     }
-    if (tree) {
+    if (tree && !right) {
+        layout->addWidget(tree);
+    } else if (tree) {
         QSplitter *horizontal = new QSplitter(Qt::Horizontal, this);
         horizontal->addWidget(tree);
         horizontal->addWidget(right);
@@ -165,6 +176,15 @@ void YVQPickerWin::build()
             d->ok->setEnabled(!d->list->currentKey().isEmpty());
     });
     connect(d->list->getTableView(), &QAbstractItemView::doubleClicked, this, &YVQPickerWin::confirm);
+    if (YVQRecordTreePane *nodes = pickTree()) {
+        connect(nodes, &YVQRecordTreePane::nodeSelected, this, [this](const QVariant &node) {
+            if (d->ok)
+                d->ok->setEnabled(node.isValid());
+        });
+        // A double click picks; it neither expands nor collapses the node.
+        nodes->treeView()->setExpandsOnDoubleClick(false);
+        connect(nodes->treeView(), &QAbstractItemView::doubleClicked, this, &YVQPickerWin::confirm);
+    }
 
     YVQSelectionSource *context = new YVQSelectionSource(this);
     d->panes.insert(QStringLiteral("picker"), this);
@@ -178,8 +198,31 @@ void YVQPickerWin::build()
             YVQMessageBox::show(this, tr("Warning"), missing, missing, QMessageBox::Warning, QMessageBox::Ok,
                                 QMessageBox::Ok);
         }
-        d->list->follow(spec.params);
+        if (YVQRecordTreePane *nodes = pickTree())
+            nodes->follow(spec.params);
+        else
+            d->list->follow(spec.params);
     }
+}
+
+YVQRecordTreePane *YVQPickerWin::pickTree() const
+{
+    if (!d->spec.pickFromTree)
+        return nullptr;
+    return qobject_cast<YVQRecordTreePane *>(d->panes.value(QStringLiteral("tree")));
+}
+
+QVariantMap YVQPickerWin::current() const
+{
+    YVQRecordTreePane *nodes = pickTree();
+    if (!nodes)
+        return d->list->getCurrentRowData();
+    const QVariant node = nodes->currentNodeData();
+    if (!node.isValid())
+        return QVariantMap();
+    if (node.typeId() == QMetaType::QVariantMap)
+        return node.toMap();
+    return QVariantMap{{QString(), node}};
 }
 
 bool YVQPickerWin::paramsMissing() const
@@ -193,7 +236,7 @@ bool YVQPickerWin::paramsMissing() const
 
 QVariantMap YVQPickerWin::pick() const
 {
-    const QVariantMap row = d->list->getCurrentRowData();
+    const QVariantMap row = current();
     if (row.isEmpty() || d->spec.handBack.isEmpty())
         return row;
     QVariantMap values;
@@ -204,10 +247,14 @@ QVariantMap YVQPickerWin::pick() const
 
 void YVQPickerWin::confirm()
 {
-    const QVariantMap row = d->list->getCurrentRowData();
+    const QVariantMap row = current();
+    YVQRecordTreePane *nodes = pickTree();
     QStringList required = d->spec.required;
-    if (required.isEmpty())
+    if (required.isEmpty() && !nodes)
         required.append(d->list->family().keyProperty);
+    // A tree pick needs a node at least.
+    if (required.isEmpty() && row.isEmpty())
+        required.append(QString());
     for (const QString &property : std::as_const(required)) {
         if (!row.value(property).toString().isEmpty())
             continue;
@@ -220,7 +267,9 @@ void YVQPickerWin::confirm()
             close();
         return;
     }
-    if (d->spec.acceptable && !d->spec.acceptable(row)) {
+    const bool branch = nodes && d->spec.leavesOnly && nodes->treeView()->model() &&
+                        nodes->treeView()->model()->hasChildren(nodes->treeView()->currentIndex());
+    if (branch || (d->spec.acceptable && !d->spec.acceptable(row))) {
         const QString refused = text(d->spec.refused);
         YVQMessageBox::show(this, tr("Warning"), refused, refused, QMessageBox::Warning, QMessageBox::Ok,
                             QMessageBox::Ok);
@@ -247,5 +296,6 @@ void YVQPickerWin::refresh()
         }
         return;
     }
-    d->list->refreshList();
+    if (!pickTree())
+        d->list->refreshList();
 }

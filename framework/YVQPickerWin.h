@@ -17,6 +17,7 @@
 #include <functional>
 
 class YVQRecordListPane;
+class YVQRecordTreePane;
 class YVQToolBar;
 class YVQAction;
 
@@ -76,6 +77,11 @@ struct YVQTCORE_EXPORT YVQPickerSpec
     // a row it refuses shows `refused` and the window stays open. None: every row may be picked.
     std::function<bool(const QVariantMap &row)> acceptable;
     QString refused;
+    // The pick is the current node of the tree (a YVQRecordTreePane: its bound values) instead of
+    // a row of the list, which is then not shown; a double click on a node picks it, and the
+    // params go to the tree. leavesOnly refuses a node with children as `acceptable` does.
+    bool pickFromTree = false;
+    bool leavesOnly = false;
 
     // OK: its name, text and icon; at the head of the window's toolbar or, okInList, the list's
     // own action of that name.
@@ -87,9 +93,10 @@ struct YVQTCORE_EXPORT YVQPickerSpec
 };
 
 // A window to pick one record from, made from a YVQPickerSpec. OK, or a double click on a row of
-// the list, hands the pick back through picked() and closes the window; OK stays disabled while the
-// list has no current row (again whenever the list announces an empty selection). A pick that
-// lacks a required value shows the description's warning instead.
+// the list (on a node of the tree, with pickFromTree), hands the pick back through picked() and
+// closes the window; OK stays disabled while the list has no current row (again whenever the list
+// announces an empty selection). A pick that lacks a required value shows the description's warning
+// instead.
 class YVQTCORE_EXPORT YVQPickerWin : public YVQAppSubWin
 {
     Q_OBJECT
@@ -125,6 +132,10 @@ protected:
 private:
     void build();
     bool paramsMissing() const;
+    // The values of the current row (or tree node), empty without one.
+    QVariantMap current() const;
+    // The tree picks come from; null unless pickFromTree.
+    YVQRecordTreePane *pickTree() const;
 
     class Private;
     Private *d;

@@ -39,6 +39,7 @@
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QTableView>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -155,6 +156,7 @@ private slots:
     void pickerHandsBackThePick();
     void pickerRefusesByRule();
     void pickerWithoutItsParameter();
+    void pickerPicksFromTree();
     void linkEditorSavesIndexedRequests();
     void dialogKindOpensANewDialogEachTime();
     void linkEditorAsksCountsAndNeedsCandidates();
@@ -478,6 +480,50 @@ void TstKitWindows::pickerWithoutItsParameter()
     QCOMPARE(cell(given->list(), 0, 0), QStringLiteral("P201"));
     QTRY_VERIFY_WITH_TIMEOUT(given->okAction()->isEnabled(), YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::shownCount(), 2);
+}
+
+void TstKitWindows::pickerPicksFromTree()
+{
+    // The tree is the choice: the list is out of sight, a branch is refused, a leaf's values come
+    // back on a double click.
+    YVQAppMainWin host;
+    YVQPickerSpec spec;
+    spec.title = QStringLiteral("Pick Group");
+    spec.tree = partPicker().tree;
+    spec.pickFromTree = true;
+    spec.leavesOnly = true;
+    spec.refused = QStringLiteral("Pick a group without subgroups.");
+    spec.missing = QStringLiteral("Pick a group.");
+    spec.handBack = {QStringLiteral("stdNo")};
+    QPointer<YVQPickerWin> picker = new YVQPickerWin(&host, &host, spec);
+    picker->show();
+    QSignalSpy picked(picker.data(), &YVQPickerWin::picked);
+    QWidget *tree = picker->pane(QStringLiteral("tree"));
+    QVERIFY(!picker->list()->isVisible());
+
+    // Loaded: the root is current and OK offered, but the root has children.
+    QTRY_VERIFY_WITH_TIMEOUT(picker->okAction()->isEnabled(), YVTestWaitMs);
+    QCOMPARE(picker->pick(), (QVariantMap{{QStringLiteral("stdNo"), QStringLiteral("100")}}));
+    picker->okAction()->trigger();
+    QCOMPARE(picked.count(), 0);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Pick a group without subgroups."));
+    QVERIFY(picker->isVisible());
+
+    QVERIFY(clickTreeNode(tree, 102));
+    auto *view = tree->findChild<QTreeView *>();
+    emit view->doubleClicked(view->currentIndex());
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.first().first().toMap(), (QVariantMap{{QStringLiteral("stdNo"), QStringLiteral("102")}}));
+    QVERIFY(!picker->isVisible());
+    delete picker.data();
+
+    // The tree's parameter missing: no node, nothing asked, and OK warns of a missing pick.
+    spec.params = {{QStringLiteral("orgNo"), QString()}};
+    std::unique_ptr<YVQPickerWin> empty(new YVQPickerWin(&host, &host, spec));
+    QVERIFY(!empty->isPending(QStringLiteral("YVKitGroupTree_GetTree")));
+    empty->confirm();
+    QVERIFY(empty->pick().isEmpty());
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Pick a group."));
 }
 
 void TstKitWindows::linkEditorSavesIndexedRequests()
