@@ -288,8 +288,10 @@ void YVQLinkEditor::saveInfo()
     m_pending = 0;
     m_sent = int(deletes.size() + adds.size());
     for (int i = 0; i < deletes.size(); ++i) {
-        if (sendRequest(m_spec.deleteRequest + QString::number(i), m_spec.deleteRequest, QString(),
-                        {{m_spec.deleteParam, deletes.at(i)}}))
+        QMap<QString, QString> params{{m_spec.deleteParam, deletes.at(i)}};
+        if (!m_spec.deleteOwnerParam.isEmpty())
+            params.insert(m_spec.deleteOwnerParam, m_ownerKey);
+        if (sendRequest(m_spec.deleteRequest + QString::number(i), m_spec.deleteRequest, QString(), params))
             ++m_pending;
         else
             m_failures.append(tr("A removal could not be sent."));

@@ -56,6 +56,9 @@ struct YVQLinkEditorSpec
     QString addItemParam;
     QString deleteRequest;
     QString deleteParam;
+    // With it, a delete carries the owner's key under this name as well (a link the server knows by
+    // its owner and item rather than by a number of its own).
+    QString deleteOwnerParam;
     // Texts (source texts, translated in the editor's class).
     QString nothingChanged;
     QString added;
