@@ -1,35 +1,34 @@
 #include "YVFinBudgetItemPicker.h"
 
 #include "YVQPickers.h"
-#include "YVQRecordListPane.h"
+#include "YVQRecordTreePane.h"
 
 #include "FinBudgetItem.h"
 
 YVQPickerSpec YVFinBudgetItemPicker::spec()
 {
-    YVQRecordFamily items;
-    items.module = QStringLiteral("fin");
-    items.textContext = "YVFinBudgetItemPicker";
-    items.record = [] {
-        return new FinBudgetItem;
-    };
-    items.keyProperty = QStringLiteral("stdNo");
-    items.bound = {QStringLiteral("stdName"), QStringLiteral("stdCode")};
-    items.columns = {
-        YVQColumnSpec("stdCode", QT_TRANSLATE_NOOP("YVFinBudgetItemPicker", "Item Code")).wide(120),
-        YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinBudgetItemPicker", "Item Name")).wide(220)};
-    items.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH")};
-    items.listGet = {QStringLiteral("YVFinBudgetItemTree_GetBudgetItemTree"),
-                     QStringLiteral("finBudgetItemList")};
-
     YVQPickerSpec s;
     s.textContext = "YVFinBudgetItemPicker";
-    s.title = QStringLiteral(QT_TRANSLATE_NOOP("YVFinBudgetItemPicker", "Fin Budget Item"));
-    s.size = QSize(420, 460);
+    s.title = QStringLiteral(QT_TRANSLATE_NOOP("YVFinBudgetItemPicker", "Fin Item Tree"));
+    s.size = QSize(450, 600);
     s.okText = QStringLiteral(QT_TRANSLATE_NOOP("YVFinBudgetItemPicker", "OK"));
-    s.list = YVQPickerSpec::familyList(items, QStringLiteral("finBudgetItemList"));
+    s.tree = [](YVQAppWinBase *owner, QWidget *parent) {
+        auto *tree = new YVQRecordTreePane(
+            owner, parent,
+            {QStringLiteral("YVFinBudgetItemTree_GetBudgetItemTree"), QStringLiteral("finBudgetItemList")},
+            QStringLiteral("fin"), [] {
+                auto *item = new FinBudgetItem;
+                item->setBindProperties(
+                    {QStringLiteral("stdNo"), QStringLiteral("stdName"), QStringLiteral("stdCode")});
+                return item;
+            });
+        tree->setObjectName(QStringLiteral("budgetItemTree"));
+        return tree;
+    };
+    s.pickFromTree = true;
     s.handBack = {QStringLiteral("stdNo"), QStringLiteral("stdName")};
-    // A group gathers items; bills and expenses are booked on an item only.
+    s.missing = QStringLiteral(QT_TRANSLATE_NOOP("YVFinBudgetItemPicker", "No right for this Item"));
+    // A group gathers items; bills and expenses are booked on a concrete item only.
     s.acceptable = [](const QVariantMap &row) {
         return row.value(QStringLiteral("stdNo")).toString() ==
                row.value(QStringLiteral("stdCode")).toString();

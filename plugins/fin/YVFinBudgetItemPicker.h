@@ -4,8 +4,8 @@
 #include "YVQPickerWin.h"
 #include "YVQRecordFamily.h"
 
-// The budget item picker of the bill and expense dialogs: the company's budget items, groups and
-// items; only a concrete item (its number equal to its code) can be picked, and a pick hands back
+// The budget item picker of the bill and expense dialogs: the tree of the company's budget items
+// (groups and items); only a concrete item (its number equal to its code) can be picked, and a pick hands back
 // its number and name ("stdNo", "stdName").
 namespace YVFinBudgetItemPicker {
 YVQPickerSpec spec();

@@ -170,13 +170,13 @@ void TstFinBills::billFromEntryToFiling()
     dialog->openPicker(QStringLiteral("stdName"));
     auto *picker = qobject_cast<YVQPickerWin *>(dialog->pickWindow(QStringLiteral("stdName")));
     QVERIFY(picker);
-    QVERIFY(waitForRows(picker->list(), 7));
-    // A group is no item to book on: refused, the picker stays.
-    QVERIFY(selectRow(picker->list(), QStringLiteral("G01")));
+    // The items as a tree under one root; a group is no item to book on: refused, the picker stays.
+    QWidget *items = picker->pane(QStringLiteral("tree"));
+    QVERIFY(clickTreeNode(items, 7100));
     picker->confirm();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select concrete fin item"));
     QVERIFY(picker->isVisible());
-    QVERIFY(selectRow(picker->list(), QStringLiteral("FB0111")));
+    QVERIFY(clickTreeNode(items, 7111));
     picker->confirm();
     QCOMPARE(value(dialog, QStringLiteral("stdName")), QStringLiteral("Port charges"));
     save(dialog);
@@ -184,7 +184,7 @@ void TstFinBills::billFromEntryToFiling()
     const QString no = billNo(QStringLiteral("BILL-T-001"));
     QCOMPARE(bill(no).value("accountStatusCd").toString(), QStringLiteral("010001"));
     QCOMPARE(bill(no).value("orgNo").toString(), QStringLiteral("S001"));
-    QCOMPARE(bill(no).value("stdNo").toString(), QStringLiteral("FB0111"));
+    QCOMPARE(bill(no).value("stdNo").toString(), QStringLiteral("7111"));
     QCOMPARE(bill(no).value("unitNo").toString(), QStringLiteral("100801"));
     QTRY_COMPARE_WITH_TIMEOUT(bills->currentKey(), no, YVTestWaitMs);
     // The detail of the bill now selected, in yuan and in wan yuan.
@@ -341,7 +341,7 @@ void TstFinBills::editKeepsMissingDates()
     QTRY_COMPARE_WITH_TIMEOUT(bill(QStringLiteral("ACC002")).value("memo").toString(),
                               QStringLiteral("Second delivery"), YVTestWaitMs);
     QCOMPARE(bill(QStringLiteral("ACC002")).value("invoiceDate").toString(), QString());
-    QCOMPARE(bill(QStringLiteral("ACC002")).value("stdNo").toString(), QStringLiteral("FB0112"));
+    QCOMPARE(bill(QStringLiteral("ACC002")).value("stdNo").toString(), QStringLiteral("7112"));
     QCOMPARE(bill(QStringLiteral("ACC002")).value("orgNo").toString(), QStringLiteral("S001"));
     QVERIFY(closeAll());
 }
@@ -386,7 +386,7 @@ void TstFinBills::paymentSwitch()
     fill(dialog, QStringLiteral("accountCost"), QStringLiteral("80"));
     fill(dialog, QStringLiteral("payee"), QStringLiteral("Harbour Supplies"));
     fill(dialog, QStringLiteral("paymentDate"), QStringLiteral("2026-05-04"));
-    dialog->takePick(QStringLiteral("stdName"), {{QStringLiteral("stdNo"), QStringLiteral("FB0112")},
+    dialog->takePick(QStringLiteral("stdName"), {{QStringLiteral("stdNo"), QStringLiteral("7112")},
                                                  {QStringLiteral("stdName"), QStringLiteral("Provisions")}});
     already->setChecked(paid);
     QCOMPARE(dialog->input(QStringLiteral("payee"))->isHidden(), !paid);

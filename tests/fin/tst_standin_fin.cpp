@@ -20,7 +20,7 @@ Params paramsOf(const QString &text)
     return params;
 }
 
-const char *const kNewBill = "TDto.accountCd=BILL-S-%1;TDto.orgNo=S001;TDto.stdNo=FB0111;"
+const char *const kNewBill = "TDto.accountCd=BILL-S-%1;TDto.orgNo=S001;TDto.stdNo=7111;"
                              "TDto.accountCost=250.5;TDto.unitNo=100801;TDto.businessDate=2026-04-01";
 } // namespace
 
@@ -76,53 +76,53 @@ void TstStandinFin::editAndDeleteByStatus_data()
     // Demo bills: ACC002 new, ACC004 check error, ACC001 submitted to the administrator, ACC007
     // submitted to another approver, ACC003 approved, ACC005 paid, ACC006 filed.
     QTest::newRow("edit a new bill") << "admin" << edit << "ACC002"
-                                     << "memo=Fixed;stdNo=FB0112;accountCost=12"
+                                     << "memo=Fixed;stdNo=7112;accountCost=12"
                                      << ""
                                      << "memo"
                                      << "Fixed";
     QTest::newRow("edit writes no status, check, work item, ship or company")
         << "admin" << edit << "ACC002"
-        << "memo=Again;stdNo=FB0112;accountCost=12;accountStatusCd=060001;collateCd=040001;"
+        << "memo=Again;stdNo=7112;accountCost=12;accountStatusCd=060001;collateCd=040001;"
            "workHolder=U002;orgNo=S002;companyNo=C002;applyUserNo=U002"
         << ""
         << "accountStatusCd"
         << "010001";
     QTest::newRow("edit a bill back from a failed check") << "admin" << edit << "ACC004"
-                                                          << "memo=Corrected;stdNo=FB0112;accountCost=12"
+                                                          << "memo=Corrected;stdNo=7112;accountCost=12"
                                                           << ""
                                                           << "memo"
                                                           << "Corrected";
     QTest::newRow("the approver edits the bill waiting for him")
         << "admin" << edit << "ACC001"
-        << "memo=Checked;stdNo=FB0111;accountCost=15800.5"
+        << "memo=Checked;stdNo=7111;accountCost=15800.5"
         << ""
         << "memo"
         << "Checked";
     QTest::newRow("a bill waiting for another approver")
         << "admin" << edit << "ACC007"
-        << "memo=X;stdNo=FB0211;accountCost=1" << wrong << "memo"
+        << "memo=X;stdNo=7211;accountCost=1" << wrong << "memo"
         << "";
     QTest::newRow("edit an approved bill") << "admin" << edit << "ACC003"
-                                           << "memo=X;stdNo=FB0121;accountCost=1" << wrong << "memo"
+                                           << "memo=X;stdNo=7121;accountCost=1" << wrong << "memo"
                                            << "";
     QTest::newRow("edit a paid bill") << "admin" << edit << "ACC005"
-                                      << "memo=X;stdNo=FB0121;accountCost=1" << wrong << "memo"
+                                      << "memo=X;stdNo=7121;accountCost=1" << wrong << "memo"
                                       << "";
     QTest::newRow("edit a filed bill") << "admin" << edit << "ACC006"
-                                       << "memo=X;stdNo=FB0111;accountCost=1" << wrong << "memo"
+                                       << "memo=X;stdNo=7111;accountCost=1" << wrong << "memo"
                                        << "";
     QTest::newRow("edit onto a group of items") << "admin" << edit << "ACC002"
-                                                << "stdNo=FB0100;accountCost=12"
+                                                << "stdNo=7100;accountCost=12"
                                                 << "tiv-standin-fin-item"
                                                 << "stdNo"
-                                                << "FB0112";
+                                                << "7112";
     QTest::newRow("edit with an amount that is no sum of yuan") << "admin" << edit << "ACC002"
-                                                                << "stdNo=FB0112;accountCost=1e5"
+                                                                << "stdNo=7112;accountCost=1e5"
                                                                 << "tiv-standin-fin-money"
                                                                 << "accountCost"
                                                                 << "12";
     QTest::newRow("edit without the edit right") << "officer" << edit << "ACC002"
-                                                 << "memo=X;stdNo=FB0112;accountCost=12"
+                                                 << "memo=X;stdNo=7112;accountCost=12"
                                                  << "tiv-standin-right-missing"
                                                  << "memo"
                                                  << "Again";
@@ -206,7 +206,7 @@ void TstStandinFin::addKeepsTheServersColumns_data()
                                                             << ""
                                                             << "";
     QTest::newRow("a group of items") << "admin"
-                                      << "optType=unpaid;TDto.stdNo=FB0200"
+                                      << "optType=unpaid;TDto.stdNo=7200"
                                       << "tiv-standin-fin-item"
                                       << ""
                                       << "";
