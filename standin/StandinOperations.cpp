@@ -14,6 +14,7 @@
 #include "StandinPrtOperations.h"
 #include "StandinPrtSdsOperations.h"
 #include "StandinPsnOperations.h"
+#include "StandinFinBudgetOperations.h"
 #include "StandinFinOperations.h"
 #include "StandinRepOperations.h"
 #include "StandinRptOperations.h"
@@ -44,6 +45,7 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinPsnOperations::registerOperations(operations);
     StandinCrtOperations::registerOperations(operations);
     StandinFinOperations::registerOperations(operations);
+    StandinFinBudgetOperations::registerOperations(operations);
     StandinRepOperations::registerOperations(operations);
     StandinWhsOperations::registerOperations(operations);
     StandinVygOperations::registerOperations(operations);

@@ -1,6 +1,7 @@
 #include "YVFinApp.h"
 
 #include "YVFinBillWins.h"
+#include "YVFinBudgetWins.h"
 
 #include "YVQMessageBox.h"
 
@@ -17,6 +18,12 @@ YVFinApp::YVFinApp(QObject *parent, YVQWorkbench *workbench)
         k.make = make;
         addWindowKind(k);
     };
+    kind("FIN_ShipBudget", QT_TRANSLATE_NOOP("YVFinApp", "Fin. ShipBudget"),
+         QT_TRANSLATE_NOOP("YVFinApp", "Ship Budget"), [] { return new YVFinBudgetWin; });
+    kind("FIN_BudgetApprove", QT_TRANSLATE_NOOP("YVFinApp", "Budget Approvel"),
+         QT_TRANSLATE_NOOP("YVFinApp", "Budget Approve"), [] { return new YVFinBudgetApprovalWin; });
+    kind("FIN_Config", QT_TRANSLATE_NOOP("YVFinApp", "Ship Budget Config"),
+         QT_TRANSLATE_NOOP("YVFinApp", "Budget Item Config"), [] { return new YVFinShipBudgetWin; });
     kind("FIN_BillBasic", QT_TRANSLATE_NOOP("YVFinApp", "Bill Management"),
          QT_TRANSLATE_NOOP("YVFinApp", "Bill Basic"), [] { return new YVFinBillManagementWin; });
     kind("FIN_BillApprove", QT_TRANSLATE_NOOP("YVFinApp", "Bill Approval"),
@@ -29,9 +36,7 @@ YVFinApp::YVFinApp(QObject *parent, YVQWorkbench *workbench)
 
 QVariant YVFinApp::externalCall(const QString &command, const QVariant &arg)
 {
-    static const QStringList notBuilt = {QStringLiteral("FIN_ShipBudget"),
-                                         QStringLiteral("FIN_BudgetApprove"), QStringLiteral("FIN_Config"),
-                                         QStringLiteral("FIN_Expense"), QStringLiteral("FIN_Payment")};
+    static const QStringList notBuilt = {QStringLiteral("FIN_Expense"), QStringLiteral("FIN_Payment")};
     if (command == QLatin1String("YVQCORE_OpenAppWin") &&
         notBuilt.contains(arg.toMap().value(QStringLiteral("function")).toString())) {
         const QString text = tr("This finance window is not built yet.");

@@ -4,7 +4,8 @@
 #include "YVQModuleApp.h"
 
 // The finance module's application object: the "Fin Management" menu and the finance windows by
-// function key ("FIN_BillBasic" bills, "FIN_BillApprove" their approval, "FIN_BillPay" payment,
+// function key ("FIN_ShipBudget" budgets, "FIN_BudgetApprove" their approval, "FIN_Config" the budget
+// items of each ship, "FIN_BillBasic" bills, "FIN_BillApprove" their approval, "FIN_BillPay" payment,
 // "FIN_BillCheck" the check and filing of paid bills).
 class YVFinApp : public YVQModuleApp
 {
@@ -12,7 +13,7 @@ class YVFinApp : public YVQModuleApp
 public:
     YVFinApp(QObject *parent, YVQWorkbench *workbench);
 
-    // The budget, expense and settlement windows are not built yet: their keys say so.
+    // The expense and settlement windows are not built yet: their keys say so.
     QVariant externalCall(const QString &command, const QVariant &arg) override;
 };
 

@@ -24,11 +24,14 @@
 
 #include "YVStandinServer.h"
 
+#include <YVQDtoModel.h>
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -38,6 +41,23 @@ namespace {
 template<class T> T *named(QObject *root, const char *name)
 {
     return root->findChild<T *>(QLatin1String(name));
+}
+
+// Makes the tree's node of that budget item number current; false when there is none.
+bool pickNode(QWidget *tree, const QString &stdNo)
+{
+    auto *view = tree ? tree->findChild<QTreeView *>() : nullptr;
+    if (!view || !QTest::qWaitFor([&] { return view->model() && view->model()->rowCount() > 0; }, YVTestWaitMs))
+        return false;
+    const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("*"),
+                                                       -1, Qt::MatchRecursive | Qt::MatchWildcard);
+    for (const QModelIndex &index : found) {
+        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo) {
+            view->setCurrentIndex(index);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool shownWith(const QString &text)
@@ -172,11 +192,11 @@ void TstFinBills::billFromEntryToFiling()
     QVERIFY(picker);
     // The items as a tree under one root; a group is no item to book on: refused, the picker stays.
     QWidget *items = picker->pane(QStringLiteral("tree"));
-    QVERIFY(clickTreeNode(items, 7100));
+    QVERIFY(pickNode(items, QStringLiteral("7100")));
     picker->confirm();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select concrete fin item"));
     QVERIFY(picker->isVisible());
-    QVERIFY(clickTreeNode(items, 7111));
+    QVERIFY(pickNode(items, QStringLiteral("7111")));
     picker->confirm();
     QCOMPARE(value(dialog, QStringLiteral("stdName")), QStringLiteral("Port charges"));
     save(dialog);

@@ -35,6 +35,8 @@ private slots:
     void editAndDeleteByStatus();
     void addKeepsTheServersColumns_data();
     void addKeepsTheServersColumns();
+    void budgetsChangeByStatus_data();
+    void budgetsChangeByStatus();
 
 private:
     QVariantMap billByCode(const QString &accountCd) const
@@ -255,6 +257,63 @@ void TstStandinFin::addKeepsTheServersColumns()
     QCOMPARE(stored.value(QStringLiteral("orgNo")).toString(), QStringLiteral("S001"));
     QCOMPARE(stored.value(QStringLiteral("paymentDate")).toString().left(10), paymentDate);
     QCOMPARE(stored.value(QStringLiteral("accountCost")).toDouble(), 250.5);
+}
+
+void TstStandinFin::budgetsChangeByStatus_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("errorCode"); // empty: accepted
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("column"); // of the stored row afterwards
+    QTest::addColumn<QString>("value");
+
+    const QString item = QStringLiteral("YVFinBudgetDetailEdit_EditFinBudgetDetailInfo");
+    const QString wrong = QStringLiteral("tiv-standin-fin-wrongStatus");
+    const QString lines = QStringLiteral("fin_budget_detail");
+    const QString budgets = QStringLiteral("fin_budget_info");
+    // BUD001 submitted (held by the admin), BUD002 submitted (held by the officer), BUD003 passed,
+    // BUD004 failed, BUD005 entered; their lines BDT001-004, 005-007, 008-011, 012-014, 015-018.
+    QTest::newRow("amount of an entered budget; the sum follows")
+        << item << "budgetDetailNo=BDT015;budgetAmount=1000.25;unitNo=100801" << "" << budgets << "BUD005" << "sum"
+        << "566000.75";
+    QTest::newRow("amount that is no money") << item << "budgetDetailNo=BDT016;budgetAmount=1e5"
+                                             << "tiv-standin-fin-money" << lines << "BDT016" << "budgetAmount"
+                                             << "35000.5";
+    QTest::newRow("amount of a passed budget") << item << "budgetDetailNo=BDT008;budgetAmount=1" << wrong << lines
+                                               << "BDT008" << "budgetAmount" << "120000";
+    QTest::newRow("amount of a budget another approver holds")
+        << item << "budgetDetailNo=BDT005;budgetAmount=1" << wrong << lines << "BDT005" << "budgetAmount"
+        << "120000";
+    QTest::newRow("amount of a submitted budget by its approver")
+        << item << "budgetDetailNo=BDT001;budgetAmount=130000" << "" << lines << "BDT001" << "budgetAmount"
+        << "130000";
+    QTest::newRow("memo of a passed budget") << "YVFinBudgetAdd_EditFinBudget" << "budgetNo=BUD003;memo=X" << wrong
+                                             << budgets << "BUD003" << "memo" << "Passed last year";
+    QTest::newRow("delete a failed budget") << "YVFinBudgetList_DelFinBudget" << "budgetNo=BUD004" << wrong
+                                            << budgets << "BUD004" << "budgetStatusCd" << "040001";
+    QTest::newRow("a budget ending before the ship's last one")
+        << "YVFinBudgetAdd_AddFinBudget" << "TDto.orgNo=S001;TDto.endDate=2028-06-30;TDto.memo=Overlap"
+        << "tiv-standin-fin-endDate" << budgets << "BUD006" << "budgetNo" << "";
+    QTest::newRow("an item given twice") << "YVFinShipBudgetUpdateList_AddShipBudget"
+                                         << "TDto.orgNo=S002;TDto.stdNo=7111" << "tiv-standin-fin-given"
+                                         << "fin_org_budget_item" << "OBI005" << "stdNo" << "7111";
+}
+
+void TstStandinFin::budgetsChangeByStatus()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, params);
+    QFETCH(QString, errorCode);
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QVERIFY(m_standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+    const YVTestAnswer answer = m_standin.post(QStringLiteral("fin"), service, QString(), paramsOf(params));
+    QCOMPARE(answer.errorCode, errorCode);
+    QCOMPARE(m_standin->record(table, key).value(column).toString(), value);
 }
 
 QTEST_MAIN(TstStandinFin)

@@ -47,6 +47,30 @@
         <source>Information</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>Fin. ShipBudget</source>
+        <translation>船舶预算</translation>
+    </message>
+    <message>
+        <source>Ship Budget</source>
+        <translation>船舶预算</translation>
+    </message>
+    <message>
+        <source>Budget Approvel</source>
+        <translation>预算审批</translation>
+    </message>
+    <message>
+        <source>Budget Approve</source>
+        <translation>预算审批</translation>
+    </message>
+    <message>
+        <source>Ship Budget Config</source>
+        <translation>船舶预算科目配置</translation>
+    </message>
+    <message>
+        <source>Budget Item Config</source>
+        <translation>预算科目配置</translation>
+    </message>
 </context>
 <context>
     <name>YVFinBill</name>
@@ -474,19 +498,231 @@
     </message>
 </context>
 <context>
-    <name>YVFinBudgetItemPicker</name>
+    <name>YVFinBudget</name>
     <message>
-        <source>Item Code</source>
-        <translation>科目编号</translation>
+        <source>Std Code</source>
+        <translation>科目代码</translation>
     </message>
     <message>
-        <source>Item Name</source>
+        <source>Std Name</source>
         <translation>科目名称</translation>
     </message>
     <message>
-        <source>Fin Budget Item</source>
-        <translation>预算科目</translation>
+        <source>Please select a budget no.</source>
+        <translation>请选择一个预算。</translation>
     </message>
+    <message>
+        <source>Entered</source>
+        <translation>已录入</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>已提交</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>审核通过</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>审核未通过</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Please select a piece of budget to submit.</source>
+        <translation>请选择要提交的预算。</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit budget information?</source>
+        <translation>确定要提交该预算吗？</translation>
+    </message>
+    <message>
+        <source>A pice of budget has been submitted successfully.</source>
+        <translation>预算已成功提交。</translation>
+    </message>
+    <message>
+        <source>ApprovaPass</source>
+        <translation>审批通过</translation>
+    </message>
+    <message>
+        <source>ApprovaRefuse</source>
+        <translation>审批驳回</translation>
+    </message>
+    <message>
+        <source>Org Name</source>
+        <translation>船舶</translation>
+    </message>
+    <message>
+        <source> Budget Sum</source>
+        <translation>预算总额</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>Budget Status Name</source>
+        <translation>预算状态</translation>
+    </message>
+    <message>
+        <source>Please select a piece of bugget to edit.</source>
+        <translation>请选择要修改的预算。</translation>
+    </message>
+    <message>
+        <source>Please select a pice of budget to delete.</source>
+        <translation>请选择要删除的预算。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of budget ?</source>
+        <translation>确定要删除该预算吗？</translation>
+    </message>
+    <message>
+        <source>A pice of budget has been deleted successfully.</source>
+        <translation>预算已成功删除。</translation>
+    </message>
+    <message>
+        <source>sum budget</source>
+        <translation>预算总额</translation>
+    </message>
+    <message>
+        <source>Please select a budget approva to edit.</source>
+        <translation>请选择要修改的待审批预算。</translation>
+    </message>
+    <message>
+        <source>Please select a budget approva to edit,or you won&apos;t edit</source>
+        <translation>请选择要修改的待审批预算，否则无法修改</translation>
+    </message>
+    <message>
+        <source>Failed to get the budget detail.</source>
+        <translation>获取预算详情失败。</translation>
+    </message>
+    <message>
+        <source>Budget Date</source>
+        <translation>编制日期</translation>
+    </message>
+    <message>
+        <source>Budget Sum (Yuan)</source>
+        <translation>预算总额（元）</translation>
+    </message>
+    <message>
+        <source>Total Budget Sum (Wan Yuan)</source>
+        <translation>预算总额（万元）</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Budget Amount</source>
+        <translation>预算金额</translation>
+    </message>
+    <message>
+        <source>Cry Name</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <source>Please select a pice of ship fin budget</source>
+        <translation>请选择一个预算科目金额</translation>
+    </message>
+    <message>
+        <source>Fin Budget Detail Edit</source>
+        <translation>修改预算科目金额</translation>
+    </message>
+    <message>
+        <source>A piece of fin budget detail information has been edited successfully.</source>
+        <translation>预算科目金额已成功修改。</translation>
+    </message>
+    <message>
+        <source>Please input Std Name.</source>
+        <translation>请输入科目名称。</translation>
+    </message>
+    <message>
+        <source>money</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <source>Please input the budget amount.</source>
+        <translation>请输入预算金额（最多两位小数）。</translation>
+    </message>
+    <message>
+        <source>Add Finance Budget</source>
+        <translation>新增预算</translation>
+    </message>
+    <message>
+        <source>Edit Finance Budget</source>
+        <translation>修改预算</translation>
+    </message>
+    <message>
+        <source>A piece of fin budget information has been added successfully.</source>
+        <translation>预算已成功新增。</translation>
+    </message>
+    <message>
+        <source>A piece of fin budget information has been edited successfully.</source>
+        <translation>预算已成功修改。</translation>
+    </message>
+    <message>
+        <source>Please Select The End Date.</source>
+        <translation>请选择结束日期。</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please Input Memo.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Budget date can be early than today.</source>
+        <translation>预算结束日期不能早于今天。</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBudgetAdd</name>
+    <message>
+        <source>End date must be earlier than end date of previous budget information.</source>
+        <translation>结束日期须晚于该船上一份预算的结束日期。</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBudgetApprovalList</name>
+    <message>
+        <source>Show All</source>
+        <translation>显示全部</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBudgetApprovalWin</name>
+    <message>
+        <source>Fin Expense List</source>
+        <translation>待审批预算列表</translation>
+    </message>
+    <message>
+        <source>Fin Budget Detail</source>
+        <translation>预算详情</translation>
+    </message>
+    <message>
+        <source>Fin Budget Detail List</source>
+        <translation>预算科目金额</translation>
+    </message>
+    <message>
+        <source>Fin Budget Approve HisList</source>
+        <translation>审批历史</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBudgetItemPicker</name>
     <message>
         <source>Please select concrete fin item</source>
         <translation>请选择具体的预算科目（不能选科目组）</translation>
@@ -494,6 +730,109 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Fin Item Tree</source>
+        <translation>预算科目树</translation>
+    </message>
+    <message>
+        <source>No right for this Item</source>
+        <translation>请选择一个预算科目</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBudgetList</name>
+    <message>
+        <source>This piece of budget has already been submitted.you can not edit</source>
+        <translation>该预算已提交，不能修改</translation>
+    </message>
+    <message>
+        <source>This piece of budget has already been submitted.you can not edited</source>
+        <translation>该预算已提交，不能修改</translation>
+    </message>
+    <message>
+        <source>This piece of budget has already pass check.you can not edit</source>
+        <translation>该预算已审核通过，不能修改</translation>
+    </message>
+    <message>
+        <source>This piece of budget has already pass check.you can not edited</source>
+        <translation>该预算已审核通过，不能修改</translation>
+    </message>
+    <message>
+        <source>This piece of bugdet information has already been submit you can not delete</source>
+        <translation>该预算已提交，不能删除</translation>
+    </message>
+    <message>
+        <source>This piece of bugdet information has already pass checked you can not delete</source>
+        <translation>该预算已审核通过，不能删除</translation>
+    </message>
+    <message>
+        <source>This piece of bugdet information has already been pass checked you can not delete</source>
+        <translation>该预算已审核通过，不能删除</translation>
+    </message>
+    <message>
+        <source>This piece of bugdet information has already fail checked  you can not delete</source>
+        <translation>该预算审核未通过，不能删除</translation>
+    </message>
+    <message>
+        <source>This piece of bugdet information has already been fail checked you can not delete</source>
+        <translation>该预算审核未通过，不能删除</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBudgetWin</name>
+    <message>
+        <source>Fin Budget List</source>
+        <translation>预算列表</translation>
+    </message>
+    <message>
+        <source>Fin Budget Detail</source>
+        <translation>预算详情</translation>
+    </message>
+    <message>
+        <source>Fin Budget Detail List</source>
+        <translation>预算科目金额</translation>
+    </message>
+    <message>
+        <source>Fin Budget Approve His List</source>
+        <translation>审批历史</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinShipBudgetList</name>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Please select a ship to config budget info.</source>
+        <translation>请选择要配置预算科目的船舶。</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinShipBudgetUpdateList</name>
+    <message>
+        <source>Edit Ship Budget Item</source>
+        <translation>配置船舶预算科目</translation>
+    </message>
+    <message>
+        <source>Ship Name</source>
+        <translation>船名</translation>
+    </message>
+    <message>
+        <source>No budget item was changed, there is nothing to save.</source>
+        <translation>预算科目未作改动，无需保存。</translation>
+    </message>
+    <message>
+        <source>Ship budget information has been edited successfully.</source>
+        <translation>船舶预算科目已成功保存。</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinShipBudgetWin</name>
+    <message>
+        <source>Ship Budget List</source>
+        <translation>船舶预算科目</translation>
     </message>
 </context>
 <context>
@@ -560,6 +899,30 @@
     <message>
         <source>Budget Bill Check Error</source>
         <translation>账单核对有误</translation>
+    </message>
+    <message>
+        <source>A budget approval has been added successfully.</source>
+        <translation>预算审批已成功提交。</translation>
+    </message>
+    <message>
+        <source>Approval</source>
+        <translation>审批意见</translation>
+    </message>
+    <message>
+        <source>Input the comment of approve.</source>
+        <translation>请输入审批意见。</translation>
+    </message>
+    <message>
+        <source>Please input the comments of approve.</source>
+        <translation>请输入审批意见。</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>审批通过</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>审批驳回</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,30 @@
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>Fin. ShipBudget</source>
+        <translation>Fin. ShipBudget</translation>
+    </message>
+    <message>
+        <source>Ship Budget</source>
+        <translation>Ship Budget</translation>
+    </message>
+    <message>
+        <source>Budget Approvel</source>
+        <translation>Budget Approvel</translation>
+    </message>
+    <message>
+        <source>Budget Approve</source>
+        <translation>Budget Approve</translation>
+    </message>
+    <message>
+        <source>Ship Budget Config</source>
+        <translation>Ship Budget Config</translation>
+    </message>
+    <message>
+        <source>Budget Item Config</source>
+        <translation>Budget Item Config</translation>
+    </message>
 </context>
 <context>
     <name>YVFinBill</name>
@@ -474,19 +498,231 @@
     </message>
 </context>
 <context>
+    <name>YVFinBudget</name>
+    <message>
+        <source>Std Code</source>
+        <translation>Std Code</translation>
+    </message>
+    <message>
+        <source>Std Name</source>
+        <translation>Std Name</translation>
+    </message>
+    <message>
+        <source>Please select a budget no.</source>
+        <translation>Please select a budget no.</translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation>Entered</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>Submitted</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Please select a piece of budget to submit.</source>
+        <translation>Please select a piece of budget to submit.</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit budget information?</source>
+        <translation>Are you sure to submit budget information?</translation>
+    </message>
+    <message>
+        <source>A pice of budget has been submitted successfully.</source>
+        <translation>A pice of budget has been submitted successfully.</translation>
+    </message>
+    <message>
+        <source>ApprovaPass</source>
+        <translation>ApprovaPass</translation>
+    </message>
+    <message>
+        <source>ApprovaRefuse</source>
+        <translation>ApprovaRefuse</translation>
+    </message>
+    <message>
+        <source>Org Name</source>
+        <translation>Org Name</translation>
+    </message>
+    <message>
+        <source> Budget Sum</source>
+        <translation> Budget Sum</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Budget Status Name</source>
+        <translation>Budget Status Name</translation>
+    </message>
+    <message>
+        <source>Please select a piece of bugget to edit.</source>
+        <translation>Please select a piece of bugget to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a pice of budget to delete.</source>
+        <translation>Please select a pice of budget to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of budget ?</source>
+        <translation>Are you sure to delete this pice of budget ?</translation>
+    </message>
+    <message>
+        <source>A pice of budget has been deleted successfully.</source>
+        <translation>A pice of budget has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>sum budget</source>
+        <translation>sum budget</translation>
+    </message>
+    <message>
+        <source>Please select a budget approva to edit.</source>
+        <translation>Please select a budget approva to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a budget approva to edit,or you won&apos;t edit</source>
+        <translation>Please select a budget approva to edit,or you won&apos;t edit</translation>
+    </message>
+    <message>
+        <source>Failed to get the budget detail.</source>
+        <translation>Failed to get the budget detail.</translation>
+    </message>
+    <message>
+        <source>Budget Date</source>
+        <translation>Budget Date</translation>
+    </message>
+    <message>
+        <source>Budget Sum (Yuan)</source>
+        <translation>Budget Sum (Yuan)</translation>
+    </message>
+    <message>
+        <source>Total Budget Sum (Wan Yuan)</source>
+        <translation>Total Budget Sum (Wan Yuan)</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Budget Amount</source>
+        <translation>Budget Amount</translation>
+    </message>
+    <message>
+        <source>Cry Name</source>
+        <translation>Cry Name</translation>
+    </message>
+    <message>
+        <source>Please select a pice of ship fin budget</source>
+        <translation>Please select a pice of ship fin budget</translation>
+    </message>
+    <message>
+        <source>Fin Budget Detail Edit</source>
+        <translation>Fin Budget Detail Edit</translation>
+    </message>
+    <message>
+        <source>A piece of fin budget detail information has been edited successfully.</source>
+        <translation>A piece of fin budget detail information has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Please input Std Name.</source>
+        <translation>Please input Std Name.</translation>
+    </message>
+    <message>
+        <source>money</source>
+        <translation>money</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Please input the budget amount.</source>
+        <translation>Please input the budget amount.</translation>
+    </message>
+    <message>
+        <source>Add Finance Budget</source>
+        <translation>Add Finance Budget</translation>
+    </message>
+    <message>
+        <source>Edit Finance Budget</source>
+        <translation>Edit Finance Budget</translation>
+    </message>
+    <message>
+        <source>A piece of fin budget information has been added successfully.</source>
+        <translation>A piece of fin budget information has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of fin budget information has been edited successfully.</source>
+        <translation>A piece of fin budget information has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Please Select The End Date.</source>
+        <translation>Please Select The End Date.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please Input Memo.</source>
+        <translation>Please Input Memo.</translation>
+    </message>
+    <message>
+        <source>Budget date can be early than today.</source>
+        <translation>Budget date can be early than today.</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBudgetAdd</name>
+    <message>
+        <source>End date must be earlier than end date of previous budget information.</source>
+        <translation>End date must be earlier than end date of previous budget information.</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBudgetApprovalList</name>
+    <message>
+        <source>Show All</source>
+        <translation>Show All</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBudgetApprovalWin</name>
+    <message>
+        <source>Fin Expense List</source>
+        <translation>Fin Expense List</translation>
+    </message>
+    <message>
+        <source>Fin Budget Detail</source>
+        <translation>Fin Budget Detail</translation>
+    </message>
+    <message>
+        <source>Fin Budget Detail List</source>
+        <translation>Fin Budget Detail List</translation>
+    </message>
+    <message>
+        <source>Fin Budget Approve HisList</source>
+        <translation>Fin Budget Approve HisList</translation>
+    </message>
+</context>
+<context>
     <name>YVFinBudgetItemPicker</name>
-    <message>
-        <source>Item Code</source>
-        <translation>Item Code</translation>
-    </message>
-    <message>
-        <source>Item Name</source>
-        <translation>Item Name</translation>
-    </message>
-    <message>
-        <source>Fin Budget Item</source>
-        <translation>Fin Budget Item</translation>
-    </message>
     <message>
         <source>Please select concrete fin item</source>
         <translation>Please select concrete fin item</translation>
@@ -494,6 +730,109 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fin Item Tree</source>
+        <translation>Fin Item Tree</translation>
+    </message>
+    <message>
+        <source>No right for this Item</source>
+        <translation>No right for this Item</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBudgetList</name>
+    <message>
+        <source>This piece of budget has already been submitted.you can not edit</source>
+        <translation>This piece of budget has already been submitted.you can not edit</translation>
+    </message>
+    <message>
+        <source>This piece of budget has already been submitted.you can not edited</source>
+        <translation>This piece of budget has already been submitted.you can not edited</translation>
+    </message>
+    <message>
+        <source>This piece of budget has already pass check.you can not edit</source>
+        <translation>This piece of budget has already pass check.you can not edit</translation>
+    </message>
+    <message>
+        <source>This piece of budget has already pass check.you can not edited</source>
+        <translation>This piece of budget has already pass check.you can not edited</translation>
+    </message>
+    <message>
+        <source>This piece of bugdet information has already been submit you can not delete</source>
+        <translation>This piece of bugdet information has already been submit you can not delete</translation>
+    </message>
+    <message>
+        <source>This piece of bugdet information has already pass checked you can not delete</source>
+        <translation>This piece of bugdet information has already pass checked you can not delete</translation>
+    </message>
+    <message>
+        <source>This piece of bugdet information has already been pass checked you can not delete</source>
+        <translation>This piece of bugdet information has already been pass checked you can not delete</translation>
+    </message>
+    <message>
+        <source>This piece of bugdet information has already fail checked  you can not delete</source>
+        <translation>This piece of bugdet information has already fail checked  you can not delete</translation>
+    </message>
+    <message>
+        <source>This piece of bugdet information has already been fail checked you can not delete</source>
+        <translation>This piece of bugdet information has already been fail checked you can not delete</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBudgetWin</name>
+    <message>
+        <source>Fin Budget List</source>
+        <translation>Fin Budget List</translation>
+    </message>
+    <message>
+        <source>Fin Budget Detail</source>
+        <translation>Fin Budget Detail</translation>
+    </message>
+    <message>
+        <source>Fin Budget Detail List</source>
+        <translation>Fin Budget Detail List</translation>
+    </message>
+    <message>
+        <source>Fin Budget Approve His List</source>
+        <translation>Fin Budget Approve His List</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinShipBudgetList</name>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message>
+        <source>Please select a ship to config budget info.</source>
+        <translation>Please select a ship to config budget info.</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinShipBudgetUpdateList</name>
+    <message>
+        <source>Edit Ship Budget Item</source>
+        <translation>Edit Ship Budget Item</translation>
+    </message>
+    <message>
+        <source>Ship Name</source>
+        <translation>Ship Name</translation>
+    </message>
+    <message>
+        <source>No budget item was changed, there is nothing to save.</source>
+        <translation>No budget item was changed, there is nothing to save.</translation>
+    </message>
+    <message>
+        <source>Ship budget information has been edited successfully.</source>
+        <translation>Ship budget information has been edited successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinShipBudgetWin</name>
+    <message>
+        <source>Ship Budget List</source>
+        <translation>Ship Budget List</translation>
     </message>
 </context>
 <context>
@@ -560,6 +899,30 @@
     <message>
         <source>Budget Bill Check Error</source>
         <translation>Budget Bill Check Error</translation>
+    </message>
+    <message>
+        <source>A budget approval has been added successfully.</source>
+        <translation>A budget approval has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Approval</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <source>Input the comment of approve.</source>
+        <translation>Input the comment of approve.</translation>
+    </message>
+    <message>
+        <source>Please input the comments of approve.</source>
+        <translation>Please input the comments of approve.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
     </message>
 </context>
 </TS>

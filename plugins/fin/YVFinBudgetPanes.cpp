@@ -1,0 +1,293 @@
+#include "YVFinBudgetPanes.h"
+
+#include "YVFinBudgetWorkflow.h"
+
+#include "YVQAppMainWin.h"
+#include "YVQFamilyRegistry.h"
+#include "YVQFieldBinding.h"
+#include "YVQLinkEditor.h"
+#include "YVQMoneyEdit.h"
+#include "YVQPaneRequest.h"
+
+#include "YVQAction.h"
+#include "YVQLabel.h"
+#include "YVQListToolBar.h"
+#include "YVQToolBar.h"
+
+#include "FinBudgetItem.h"
+
+#include <YVQDtoObject.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+
+namespace {
+const QString kGetAll = QStringLiteral("YVFinBudgetApprovalList_GetAllBudgetApprovalList");
+
+QString statusOfRow(YVQRecordListPane *list)
+{
+    return list->getCurrentRowData().value(QStringLiteral("budgetStatusCd")).toString();
+}
+
+YVQRecordFamily configFamily()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("fin");
+    f.textContext = "YVFinBudget";
+    f.rightsWindow = QStringLiteral("FIN_CONFIG");
+    f.rightsPane = QStringLiteral("SHIPBUDGETLIST");
+    f.record = [] {
+        return new FinBudgetItem;
+    };
+    f.keyProperty = QStringLiteral("stdNo");
+    f.columns = {YVQColumnSpec("stdCode", QT_TRANSLATE_NOOP("YVFinBudget", "Std Code")).wide(120),
+                 YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinBudget", "Std Name")).wide(120)};
+    f.upstreamParams = {QStringLiteral("orgNo")};
+    f.listGet = {QStringLiteral("YVFinShipBudgetList_GetBudgetList"), QStringLiteral("finBudgetItemList")};
+    f.options = YVQRecordFamily::Paged;
+    f.toolbar = {QStringLiteral("CONFIG"), QLatin1String(YVQRecordListPane::Separator),
+                 QStringLiteral("YVQSYSACTION_REFRESH"), QLatin1String(YVQRecordListPane::Separator),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
+    return f;
+}
+
+YVQLinkEditorSpec configEditor()
+{
+    YVQLinkEditorSpec s;
+    s.context = "YVFinShipBudgetUpdateList";
+    s.module = QStringLiteral("fin");
+    s.title = QT_TRANSLATE_NOOP("YVFinShipBudgetUpdateList", "Edit Ship Budget Item");
+    s.ownerLabel = QT_TRANSLATE_NOOP("YVFinShipBudgetUpdateList", "Ship Name");
+    s.hint = true;
+    s.view = YVQLinkEditorSpec::CheckTree;
+    s.propagation = YVQLinkEditorSpec::ToDescendants;
+    s.linksRequest = QStringLiteral("YVFinShipBudgetUpdateList_GetChildList");
+    s.ownerParam = QStringLiteral("orgNo");
+    s.linksListKey = QStringLiteral("finBudgetItemList");
+    s.linkItemKey = QStringLiteral("stdNo");
+    s.linkNumber = QStringLiteral("stdNo");
+    s.candidatesRequest = QStringLiteral("YVFinShipBudgetUpdateList_GetAllList");
+    s.candidatesListKey = QStringLiteral("finBudgetItemList");
+    s.prototype = [] {
+        auto *item = new FinBudgetItem;
+        item->setKeyProperty(QStringLiteral("stdNo"));
+        item->setCheckableProperty(QStringLiteral("stdNo"));
+        item->setShowProperties({QStringLiteral("stdNo")});
+        return item;
+    };
+    s.addRequest = QStringLiteral("YVFinShipBudgetUpdateList_AddShipBudget");
+    s.addOwnerParam = QStringLiteral("TDto.orgNo");
+    s.addItemParam = QStringLiteral("TDto.stdNo");
+    s.deleteRequest = QStringLiteral("YVFinShipBudgetUpdateList_DelShipBudget");
+    s.deleteParam = QStringLiteral("stdNo");
+    s.deleteOwnerParam = QStringLiteral("orgNo");
+    s.nothingChanged = QT_TRANSLATE_NOOP("YVFinShipBudgetUpdateList",
+                                         "No budget item was changed, there is nothing to save.");
+    s.added = QT_TRANSLATE_NOOP("YVFinShipBudgetUpdateList", "Ship budget information has been edited successfully.");
+    s.deleted = s.added;
+    return s;
+}
+} // namespace
+
+YVFinBudgetList::YVFinBudgetList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQWorkflowList(QStringLiteral("budgets"), owner, parent, YVFinBudgetWorkflow::budgetsFamily(),
+                      YVFinBudgetWorkflow::workflow({QStringLiteral("SUBMIT")}))
+{
+    setObjectName(QStringLiteral("finBudgetList"));
+}
+
+void YVFinBudgetList::openEditWin()
+{
+    const QString status = statusOfRow(this);
+    if (!currentKey().isEmpty() && status == QLatin1String("020001"))
+        return warn(tr("This piece of budget has already been submitted.you can not edit"),
+                    tr("This piece of budget has already been submitted.you can not edited"));
+    if (!currentKey().isEmpty() && status == QLatin1String("030001"))
+        return warn(tr("This piece of budget has already pass check.you can not edit"),
+                    tr("This piece of budget has already pass check.you can not edited"));
+    YVQWorkflowList::openEditWin();
+}
+
+void YVFinBudgetList::deleteBaseList()
+{
+    const QString status = statusOfRow(this);
+    if (!currentKey().isEmpty() && status == QLatin1String("020001")) {
+        const QString text = tr("This piece of bugdet information has already been submit you can not delete");
+        return warn(text, text);
+    }
+    if (!currentKey().isEmpty() && status == QLatin1String("030001"))
+        return warn(tr("This piece of bugdet information has already pass checked you can not delete"),
+                    tr("This piece of bugdet information has already been pass checked you can not delete"));
+    if (!currentKey().isEmpty() && status == QLatin1String("040001"))
+        return warn(tr("This piece of bugdet information has already fail checked  you can not delete"),
+                    tr("This piece of bugdet information has already been fail checked you can not delete"));
+    YVQWorkflowList::deleteBaseList();
+}
+
+YVFinBudgetApprovalList::YVFinBudgetApprovalList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQWorkflowList(QStringLiteral("inbox"), owner, parent, YVFinBudgetWorkflow::inboxFamily(),
+                      YVFinBudgetWorkflow::workflow({QStringLiteral("APPROVE"), QStringLiteral("REJECT")}))
+{
+    setObjectName(QStringLiteral("finBudgetApprovalList"));
+    m_all = new QCheckBox(tr("Show All"), this);
+    m_all->setObjectName(QStringLiteral("showAll"));
+    putBeforeToolBar(m_all);
+    connect(m_all, &QCheckBox::toggled, this, [this] { refreshList(); });
+}
+
+void YVFinBudgetApprovalList::sendRequest(QString requestId, QMap<QString, QString> params)
+{
+    if (requestId != family().listGet.id || !m_all->isChecked())
+        return YVQWorkflowList::sendRequest(requestId, params);
+    // Every ship's budgets: the same rows and paging, without the ship.
+    params.remove(QStringLiteral("orgNo"));
+    requests()->forgetAll();
+    requests()->send(YVQRequestSpec(kGetAll, family().listGet.listKey), family().module, params);
+}
+
+void YVFinBudgetApprovalList::otherReply(const QString &requestId, YVQReply *reply)
+{
+    // The reply of every ship's list replaces the rows as the one ship's does.
+    if (requestId == kGetAll)
+        getListReply(reply);
+}
+
+YVFinBudgetDetail::YVFinBudgetDetail(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordDetailPane(owner, parent, YVFinBudgetWorkflow::detailFamily())
+{
+    setObjectName(QStringLiteral("finBudgetDetail"));
+}
+
+void YVFinBudgetDetail::fillFields(const YVQDtoObject &record)
+{
+    YVQRecordDetailPane::fillFields(record);
+    const double sum = record.getPropertyValue(QStringLiteral("sum")).toString().toDouble();
+    YVQFieldBinding::setValue(field(QStringLiteral("sumWan")), QString::number(sum / 10000.0, 'g', 6));
+}
+
+YVFinBudgetDetailList::YVFinBudgetDetailList(YVQAppWinBase *owner, QWidget *parent, int mode)
+    : YVQRecordListPane(QStringLiteral("items"), owner, parent, YVFinBudgetWorkflow::itemsFamily())
+    , m_mode(mode)
+{
+    setObjectName(QStringLiteral("finBudgetDetailList"));
+}
+
+void YVFinBudgetDetailList::follow(const QVariantMap &params)
+{
+    QVariantMap budget = params;
+    m_status = budget.take(QStringLiteral("budgetStatusCd")).toString();
+    YVQRecordListPane::follow(budget);
+    allowEdit();
+}
+
+void YVFinBudgetDetailList::allowEdit()
+{
+    // A budget under approval or passed keeps its amounts in its ship's window.
+    const bool open = m_mode == 1 || m_status == QLatin1String("010001") || m_status == QLatin1String("040001");
+    for (const char *name : {"YVQSYSACTION_EDIT", "YVQSYSACTION_REFRESH"}) {
+        if (YVQAction *action = getToolbar()->findActionByName(QLatin1String(name)))
+            action->setEnabled(open);
+    }
+}
+
+YVFinBudgetApproveHisList::YVFinBudgetApproveHisList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQWorkflowHistory(QStringLiteral("budgetNo"), owner, parent, YVFinBudgetWorkflow::historyFamily())
+{
+    setObjectName(QStringLiteral("finBudgetApproveHisList"));
+}
+
+YVFinBudgetAdd::YVFinBudgetAdd(YVQAppWinBase *owner, int mode, const QString &key, const QString &window)
+    : YVQRecordDialog(owner, owner, mode, key, YVFinBudgetWorkflow::dialogFamily(window))
+{
+    // The server sets a budget's span when it is made; an edit changes its memo.
+    if (mode != AddMode) {
+        if (QWidget *end = input(QStringLiteral("endDate")))
+            end->setEnabled(false);
+    }
+    auto *hint = new YVQLabel(tr("End date must be earlier than end date of previous budget information."), this);
+    hint->setObjectName(QStringLiteral("endDateHint"));
+    hint->setWordWrap(true);
+    grid()->addWidget(hint, 2, 0, 1, 4);
+}
+
+YVFinBudgetDetailEdit::YVFinBudgetDetailEdit(YVQAppWinBase *owner, int mode, const QString &key)
+    : YVQRecordDialog(owner, owner, mode, key, YVFinBudgetWorkflow::itemDialogFamily(), Deferred)
+{
+    setUp();
+    if (!m_money)
+        return;
+    m_money->getMoneyCountEdit()->setObjectName(QStringLiteral("budgetAmountWan"));
+    grid()->addWidget(m_money->getCount(), 1, 4);
+    grid()->addWidget(m_money->getMoneyCountEdit(), 1, 5);
+    grid()->addWidget(m_money->getCountUnit(), 1, 6);
+    if (auto *currency = qobject_cast<QComboBox *>(input(QStringLiteral("unitNo")))) {
+        // The item's currency is shown, not chosen here.
+        currency->setEnabled(false);
+        const auto unit = [this](const QString &name) {
+            m_money->getCountUnit()->setText(QCoreApplication::translate("YVQMoneyEdit", "Wan") + name);
+        };
+        connect(currency, &QComboBox::currentTextChanged, this, unit);
+        unit(currency->currentText());
+    }
+}
+
+QWidget *YVFinBudgetDetailEdit::createInput(const YVQFieldSpec &field)
+{
+    if (field.property != QLatin1String("budgetAmount"))
+        return YVQRecordDialog::createInput(field);
+    m_money = new YVQMoneyEdit(owningWindow(), nullptr, true, QString());
+    m_money->setParent(this);
+    m_money->hide();
+    m_money->getMoneyLineEdit()->setObjectName(QStringLiteral("budgetAmount"));
+    return m_money->getMoneyLineEdit();
+}
+
+void YVFinBudgetDetailEdit::exchangeData(bool toRecord)
+{
+    YVQRecordDialog::exchangeData(toRecord);
+    if (!toRecord && m_money)
+        m_money->setMoneyText(m_money->getMoneyText());
+}
+
+YVFinShipBudgetList::YVFinShipBudgetList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("shipItems"), owner, parent, configFamily())
+{
+    setObjectName(QStringLiteral("finShipBudgetList"));
+    if (YVQAction *config = getToolbar()->findActionByName(QStringLiteral("CONFIG"))) {
+        config->setIcon(QIcon(QStringLiteral("../res/images/config.png")));
+        config->setText(tr("Config"));
+        connect(config, &QAction::triggered, this, &YVFinShipBudgetList::openEditWin);
+    }
+}
+
+void YVFinShipBudgetList::openEditWin()
+{
+    const QString ship = listParam(QStringLiteral("orgNo"));
+    if (ship.isEmpty())
+        return warn(tr("Please select a ship to config budget info."), tr("Please select a ship to config budget info."));
+    QString shipName;
+    if (auto *window = qobject_cast<YVQAppMainWin *>(owningWindow()))
+        shipName = window->getShipName();
+    auto *editor = new YVQLinkEditor(owningWindow(), owningWindow(), ship, shipName, configEditor());
+    editor->setObjectName(QStringLiteral("finShipBudgetUpdateList"));
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    owningWindow()->addChildWin(editor);
+    connect(editor, &YVQLinkEditor::updatedSignal, this, [this] { refreshList(); });
+    editor->show();
+}
+
+namespace {
+// The budget families, held against the stand-in's routes and rights by the contract test.
+const YVQFamilyJoin<YVFinBudgetList> joinBudgets(&YVFinBudgetWorkflow::budgetsFamily);
+const YVQFamilyJoin<YVFinBudgetApprovalList> joinInbox(&YVFinBudgetWorkflow::inboxFamily);
+const YVQFamilyJoin<YVFinBudgetDetail> joinDetail(&YVFinBudgetWorkflow::detailFamily);
+const YVQFamilyJoin<YVFinBudgetDetailList> joinItems(&YVFinBudgetWorkflow::itemsFamily);
+const YVQFamilyJoin<YVFinBudgetDetailEdit> joinItemForm(&YVFinBudgetWorkflow::itemDialogFamily);
+const YVQFamilyJoin<YVFinBudgetApproveHisList> joinHistory(&YVFinBudgetWorkflow::historyFamily);
+const YVQFamilyJoin<YVFinBudgetAdd> joinForm([] { return YVFinBudgetWorkflow::dialogFamily(QStringLiteral("FIN_SHIPBUDGET")); });
+const YVQFamilyJoin<YVFinBudgetAdd> joinApproverForm(
+    [] { return YVFinBudgetWorkflow::dialogFamily(QStringLiteral("FIN_BUDGETAPPROVE")); }, QStringLiteral("approval"));
+const YVQFamilyJoin<YVFinShipBudgetList> joinShipItems(&configFamily);
+} // namespace

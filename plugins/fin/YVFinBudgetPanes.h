@@ -1,0 +1,122 @@
+#ifndef YVFINBUDGETPANES_H
+#define YVFINBUDGETPANES_H
+
+#include "YVQRecordDetailPane.h"
+#include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
+#include "YVQWorkflowHistory.h"
+#include "YVQWorkflowList.h"
+
+class QCheckBox;
+class YVQMoneyEdit;
+
+// The panes of the budget windows.
+
+// "Fin. ShipBudget": the picked ship's budgets; add, edit and delete by status, and submit.
+class YVFinBudgetList : public YVQWorkflowList
+{
+    Q_OBJECT
+public:
+    YVFinBudgetList(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    // A submitted or passed budget is no longer its ship's to edit; only an entered one is deleted.
+    void openEditWin() override;
+    void deleteBaseList() override;
+};
+
+// "Budget Approvel": the budgets waiting for the user, of the picked ship or, with "Show All", of
+// every ship; passed or rejected with a comment, or edited.
+class YVFinBudgetApprovalList : public YVQWorkflowList
+{
+    Q_OBJECT
+public:
+    YVFinBudgetApprovalList(YVQAppWinBase *owner, QWidget *parent);
+
+    QCheckBox *showAll() const { return m_all; }
+
+protected:
+    void sendRequest(QString requestId, QMap<QString, QString> params) override;
+    void otherReply(const QString &requestId, YVQReply *reply) override;
+
+private:
+    QCheckBox *m_all = nullptr;
+};
+
+// One budget's header, its sum in yuan and in wan yuan.
+class YVFinBudgetDetail : public YVQRecordDetailPane
+{
+    Q_OBJECT
+public:
+    YVFinBudgetDetail(YVQAppWinBase *owner, QWidget *parent);
+
+protected:
+    void fillFields(const YVQDtoObject &record) override;
+};
+
+// A budget's item amounts. In the ship budget window (mode 0) they are edited only while the
+// budget is entered or failed; in the approval window (mode 1) whenever it is listed.
+class YVFinBudgetDetailList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVFinBudgetDetailList(YVQAppWinBase *owner, QWidget *parent, int mode);
+
+    // The budget number ("budgetNo") and its status ("budgetStatusCd").
+    void follow(const QVariantMap &params) override;
+
+private:
+    void allowEdit();
+
+    int m_mode = 0;
+    QString m_status;
+};
+
+// The approval steps of the budget chosen.
+class YVFinBudgetApproveHisList : public YVQWorkflowHistory
+{
+    Q_OBJECT
+public:
+    YVFinBudgetApproveHisList(YVQAppWinBase *owner, QWidget *parent);
+};
+
+// The budget dialog: a new budget's end date (not before today) and memo; an edit changes the
+// memo alone.
+class YVFinBudgetAdd : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    YVFinBudgetAdd(YVQAppWinBase *owner, int mode, const QString &key, const QString &window);
+};
+
+// One item amount of a budget: the money field (yuan, and the same in wan yuan) under the item's
+// currency, which is shown but not changed here.
+class YVFinBudgetDetailEdit : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    YVFinBudgetDetailEdit(YVQAppWinBase *owner, int mode, const QString &key);
+
+    YVQMoneyEdit *money() const { return m_money; }
+
+protected:
+    QWidget *createInput(const YVQFieldSpec &field) override;
+    void exchangeData(bool toRecord) override;
+
+private:
+    YVQMoneyEdit *m_money = nullptr;
+};
+
+// "Ship Budget Config": the budget items the picked ship is given; "Config" ticks them in the
+// item tree.
+class YVFinShipBudgetList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVFinShipBudgetList(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    void openEditWin() override;
+};
+
+#endif

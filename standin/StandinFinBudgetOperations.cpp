@@ -1,0 +1,285 @@
+#include "StandinFinBudgetOperations.h"
+
+#include "StandinAuth.h"
+#include "StandinListing.h"
+#include "StandinOperations.h"
+#include "StandinStore.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kBudgets = QStringLiteral("fin_budget_info");
+const QString kLines = QStringLiteral("fin_budget_detail");
+const QString kGiven = QStringLiteral("fin_org_budget_item");
+const QString kItems = QStringLiteral("fin_budget_item");
+const QString kEntered = QStringLiteral("010001");
+const QString kSubmitted = QStringLiteral("020001");
+const QString kFailed = QStringLiteral("040001");
+const QString kYuan = QStringLiteral("100801");
+
+StandinResult refuse(const QString &code, const QString &message)
+{
+    return StandinResult::failure(QStringLiteral("tiv-standin-fin-") + code, message);
+}
+
+StandinResult missingRight(const QString &message)
+{
+    return StandinResult::failure(QStringLiteral("tiv-standin-right-missing"), message);
+}
+
+QString today(const StandinContext &ctx)
+{
+    return QDateTime::fromSecsSinceEpoch(ctx.services.now()).toLocalTime().date().toString(Qt::ISODate);
+}
+
+// The session company's row of that key; empty when there is none.
+QVariantMap ownRow(StandinContext &ctx, const QString &table, const QString &key, const QString &value)
+{
+    if (value.isEmpty())
+        return {};
+    const QVariantMap row = ctx.services.store->selectOne(table, key, value);
+    return row.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo ? row : QVariantMap();
+}
+
+bool ownShip(StandinContext &ctx, const QString &ship)
+{
+    const QVariantMap row = ctx.services.store->selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"), ship);
+    return !ship.isEmpty() && row.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo;
+}
+
+QString statusOf(const QVariantMap &budget)
+{
+    const QString status = budget.value(QStringLiteral("budgetStatusCd")).toString();
+    return status.isEmpty() ? kEntered : status;
+}
+
+bool open(const QString &status)
+{
+    return status == kEntered || status == kFailed;
+}
+
+// Who may change a budget now: its ship's budget window while it is entered or failed, the approver
+// holding its work item while it is submitted; empty when nobody may.
+QString editRight(StandinContext &ctx, const QVariantMap &budget, const QString &ownRight, const QString &approverRight)
+{
+    const QString status = statusOf(budget);
+    if (open(status))
+        return ownRight;
+    if (status == kSubmitted && budget.value(QStringLiteral("workHolder")).toString() == ctx.session.userNo)
+        return approverRight;
+    return QString();
+}
+
+QString locked(const QString &status, const QString &verb)
+{
+    if (status == kSubmitted)
+        return QStringLiteral("This piece of budget has already been submitted.you can not ") + verb;
+    return QStringLiteral("This piece of budget has already pass check.you can not ") + verb;
+}
+
+StandinResult answer(StandinContext &ctx, const QString &table, const QVariantMap &row)
+{
+    StandinResult result;
+    const QJsonArray rows = StandinListing::answerRows(ctx, *ctx.services.store->table(table), {row}).toArray();
+    result.data = rows.isEmpty() ? QJsonValue(QJsonObject()) : rows.first();
+    return result;
+}
+
+// A new budget of a ship: it starts the day after the ship's last budget ends (today for its first),
+// ends on the date asked for, not before its start nor before today, and holds an amount of 0 yuan
+// for each budget item the ship is given.
+StandinResult addBudget(StandinContext &ctx)
+{
+    const QString ship = ctx.param(QStringLiteral("TDto.orgNo")).trimmed();
+    if (!ownShip(ctx, ship))
+        return refuse(QStringLiteral("ship"), QStringLiteral("Please select a ship."));
+    const QString end = ctx.param(QStringLiteral("TDto.endDate")).trimmed().left(10);
+    if (!QDate::fromString(end, Qt::ISODate).isValid())
+        return refuse(QStringLiteral("endDate"), QStringLiteral("Please Select The End Date."));
+    StandinStore &store = *ctx.services.store;
+    QString start = today(ctx);
+    for (const QVariantMap &row : StandinListing::scopedRows(ctx, {{QStringLiteral("orgNo"), ship}})) {
+        const QDate last = QDate::fromString(row.value(QStringLiteral("endDate")).toString().left(10), Qt::ISODate);
+        if (last.isValid() && last.addDays(1).toString(Qt::ISODate) > start)
+            start = last.addDays(1).toString(Qt::ISODate);
+    }
+    if (end < today(ctx))
+        return refuse(QStringLiteral("endDate"), QStringLiteral("Budget date can be early than today."));
+    if (end < start)
+        return refuse(QStringLiteral("endDate"),
+                      QStringLiteral("End date must be earlier than end date of previous budget information."));
+    QVariantMap budget{{QStringLiteral("budgetNo"), store.nextKey(kBudgets)},
+                       {QStringLiteral("budgetStatusCd"), kEntered},
+                       {QStringLiteral("orgNo"), ship},
+                       {QStringLiteral("startDate"), start},
+                       {QStringLiteral("endDate"), end},
+                       {QStringLiteral("sum"), QStringLiteral("0")},
+                       {QStringLiteral("empNo"), ctx.session.userNo},
+                       {QStringLiteral("budgetDate"), today(ctx)},
+                       {QStringLiteral("memo"), ctx.param(QStringLiteral("TDto.memo"))},
+                       {QStringLiteral("applyUserNo"), ctx.session.userNo},
+                       {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    if (!store.transaction())
+        return refuse(QStringLiteral("store"), QStringLiteral("The budget could not be stored."));
+    bool stored = store.insert(kBudgets, budget);
+    const QList<QVariantMap> given =
+        store.select(StandinStore::Query{kGiven, {{QStringLiteral("orgNo"), ship},
+                                                  {QStringLiteral("companyNo"), ctx.session.companyNo}}});
+    for (const QVariantMap &item : given) {
+        stored = stored && store.insert(kLines, {{QStringLiteral("budgetDetailNo"), store.nextKey(kLines)},
+                                                 {QStringLiteral("budgetNo"), budget.value(QStringLiteral("budgetNo"))},
+                                                 {QStringLiteral("stdNo"), item.value(QStringLiteral("stdNo"))},
+                                                 {QStringLiteral("budgetAmount"), QStringLiteral("0")},
+                                                 {QStringLiteral("approveAmount"), QStringLiteral("0")},
+                                                 {QStringLiteral("unitNo"), kYuan},
+                                                 {QStringLiteral("companyNo"), ctx.session.companyNo}});
+    }
+    if (!stored || !store.commit()) {
+        store.rollback();
+        return refuse(QStringLiteral("store"), QStringLiteral("The budget could not be stored."));
+    }
+    return answer(ctx, kBudgets, budget);
+}
+
+// The memo and end date of a budget that may still change (see editRight); the end date only while it
+// is not before today, so that the memo of an expired budget can still be corrected.
+StandinResult editBudget(StandinContext &ctx)
+{
+    const QVariantMap budget = ownRow(ctx, kBudgets, QStringLiteral("budgetNo"), ctx.param(QStringLiteral("budgetNo")));
+    if (budget.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The budget does not exist."));
+    const QString right = editRight(ctx, budget, QStringLiteral("FIN_SHIPBUDGET_LIST_EDIT"),
+                                    QStringLiteral("FIN_BUDGETAPPROVE_LIST_EDIT"));
+    if (right.isEmpty())
+        return refuse(QStringLiteral("wrongStatus"), locked(statusOf(budget), QStringLiteral("edit")));
+    if (!StandinAuth::holds(ctx.services, ctx.session.userNo, right))
+        return missingRight(QStringLiteral("The budget cannot be edited in its status with your rights."));
+    QVariantMap values{{QStringLiteral("memo"), ctx.param(QStringLiteral("memo"))}};
+    const QString end = ctx.param(QStringLiteral("endDate")).trimmed().left(10);
+    const QString stored = budget.value(QStringLiteral("endDate")).toString().left(10);
+    if (!end.isEmpty() && end != stored) {
+        if (!QDate::fromString(end, Qt::ISODate).isValid() || end < today(ctx) ||
+            end < budget.value(QStringLiteral("startDate")).toString().left(10))
+            return refuse(QStringLiteral("endDate"), QStringLiteral("Budget date can be early than today."));
+        values.insert(QStringLiteral("endDate"), end);
+    }
+    ctx.services.store->update(kBudgets, {{QStringLiteral("budgetNo"), budget.value(QStringLiteral("budgetNo")).toString()}},
+                               values);
+    return StandinResult();
+}
+
+// Only a budget not yet submitted goes, with its item amounts and history.
+StandinResult deleteBudget(StandinContext &ctx)
+{
+    const QString budgetNo = ctx.param(QStringLiteral("budgetNo")).trimmed();
+    const QVariantMap budget = ownRow(ctx, kBudgets, QStringLiteral("budgetNo"), budgetNo);
+    if (budget.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The budget does not exist."));
+    const QString status = statusOf(budget);
+    if (status != kEntered)
+        return refuse(QStringLiteral("wrongStatus"),
+                      status == kFailed
+                          ? QStringLiteral("This piece of bugdet information has already been fail checked you can not delete")
+                          : locked(status, QStringLiteral("delete")));
+    StandinStore &store = *ctx.services.store;
+    if (!store.transaction())
+        return refuse(QStringLiteral("store"), QStringLiteral("The budget could not be deleted."));
+    store.remove(kLines, {{QStringLiteral("budgetNo"), budgetNo}});
+    store.remove(QStringLiteral("fin_budget_hist"), {{QStringLiteral("budgetNo"), budgetNo}});
+    if (store.remove(kBudgets, {{QStringLiteral("budgetNo"), budgetNo}}) != 1 || !store.commit()) {
+        store.rollback();
+        return refuse(QStringLiteral("store"), QStringLiteral("The budget could not be deleted."));
+    }
+    return StandinResult();
+}
+
+// One item amount (yuan, at most two decimals) of a budget that may still change; the budget's sum
+// is the sum of its amounts again.
+StandinResult editBudgetItem(StandinContext &ctx)
+{
+    const QVariantMap line =
+        ownRow(ctx, kLines, QStringLiteral("budgetDetailNo"), ctx.param(QStringLiteral("budgetDetailNo")).trimmed());
+    if (line.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The budget item does not exist."));
+    const QString budgetNo = line.value(QStringLiteral("budgetNo")).toString();
+    const QVariantMap budget = ownRow(ctx, kBudgets, QStringLiteral("budgetNo"), budgetNo);
+    if (budget.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The budget does not exist."));
+    const QString right = editRight(ctx, budget, QStringLiteral("FIN_SHIPBUDGET_DETAILLIST_EDIT"),
+                                    QStringLiteral("FIN_SHIPBUDGET_DETAILLIST_EDIT"));
+    if (right.isEmpty())
+        return refuse(QStringLiteral("wrongStatus"), locked(statusOf(budget), QStringLiteral("edit")));
+    static const QRegularExpression money(QStringLiteral("^[0-9]{1,12}(\\.[0-9]{1,2})?$"));
+    const QString amount = ctx.param(QStringLiteral("budgetAmount")).trimmed();
+    if (!money.match(amount).hasMatch())
+        return refuse(QStringLiteral("money"), QStringLiteral("Please input the budget amount."));
+    QVariantMap values{{QStringLiteral("budgetAmount"), amount}};
+    const QString unit = ctx.param(QStringLiteral("unitNo")).trimmed();
+    if (!unit.isEmpty())
+        values.insert(QStringLiteral("unitNo"), unit);
+    StandinStore &store = *ctx.services.store;
+    if (!store.transaction())
+        return refuse(QStringLiteral("store"), QStringLiteral("The budget item could not be stored."));
+    store.update(kLines, {{QStringLiteral("budgetDetailNo"), line.value(QStringLiteral("budgetDetailNo")).toString()}},
+                 values);
+    double sum = 0;
+    for (const QVariantMap &row : store.select(StandinStore::Query{kLines, {{QStringLiteral("budgetNo"), budgetNo}}}))
+        sum += row.value(QStringLiteral("budgetAmount")).toString().toDouble();
+    store.update(kBudgets, {{QStringLiteral("budgetNo"), budgetNo}},
+                 {{QStringLiteral("sum"), QString::number(sum, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")))}});
+    if (!store.commit()) {
+        store.rollback();
+        return refuse(QStringLiteral("store"), QStringLiteral("The budget item could not be stored."));
+    }
+    return StandinResult();
+}
+
+// Gives a ship of the company one budget item (a group or an item) of the company, once.
+StandinResult giveBudgetItem(StandinContext &ctx)
+{
+    const QString ship = ctx.param(QStringLiteral("TDto.orgNo")).trimmed();
+    const QString stdNo = ctx.param(QStringLiteral("TDto.stdNo")).trimmed();
+    if (!ownShip(ctx, ship))
+        return refuse(QStringLiteral("ship"), QStringLiteral("Please select a ship to config budget info."));
+    const QVariantMap item = ownRow(ctx, kItems, QStringLiteral("stdNo"), stdNo);
+    if (item.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The budget item does not exist."));
+    StandinStore &store = *ctx.services.store;
+    const QList<QPair<QString, QString>> where = {{QStringLiteral("orgNo"), ship}, {QStringLiteral("stdNo"), stdNo}};
+    if (!store.select(StandinStore::Query{kGiven, where}).isEmpty())
+        return refuse(QStringLiteral("given"), QStringLiteral("The ship already has this budget item."));
+    if (!store.insert(kGiven, {{QStringLiteral("orgBudgetItemNo"), store.nextKey(kGiven)},
+                               {QStringLiteral("orgNo"), ship},
+                               {QStringLiteral("stdNo"), stdNo},
+                               {QStringLiteral("companyNo"), ctx.session.companyNo}}))
+        return refuse(QStringLiteral("store"), QStringLiteral("The budget item could not be given."));
+    return StandinResult();
+}
+
+// Takes one budget item from a ship of the company.
+StandinResult takeBudgetItem(StandinContext &ctx)
+{
+    const QString ship = ctx.param(QStringLiteral("orgNo")).trimmed();
+    if (!ownShip(ctx, ship))
+        return refuse(QStringLiteral("ship"), QStringLiteral("Please select a ship to config budget info."));
+    if (ctx.services.store->remove(kGiven, {{QStringLiteral("orgNo"), ship},
+                                            {QStringLiteral("stdNo"), ctx.param(QStringLiteral("stdNo")).trimmed()}}) < 1)
+        return StandinListing::notFound(QStringLiteral("The ship does not have this budget item."));
+    return StandinResult();
+}
+
+} // namespace
+
+void StandinFinBudgetOperations::registerOperations(StandinOperations &operations)
+{
+    operations.add("fin.addBudget", addBudget);
+    operations.add("fin.editBudget", editBudget);
+    operations.add("fin.deleteBudget", deleteBudget);
+    operations.add("fin.editBudgetItem", editBudgetItem);
+    operations.add("fin.giveBudgetItem", giveBudgetItem);
+    operations.add("fin.takeBudgetItem", takeBudgetItem);
+}

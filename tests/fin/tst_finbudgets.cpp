@@ -1,0 +1,442 @@
+// The budget windows of the finance plug-in against the stand-in: a budget added in "Fin.
+// ShipBudget", its item amounts edited while it is new, submitted, then passed or rejected in
+// "Budget Approvel", the store and the history agreeing at each step; the refusals by status; the
+// budget items of a ship ticked in "Ship Budget Config"; the rights of a user holding only some of
+// the actions.
+#include "YVTestEnv.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
+
+#include "YVQAppMainWin.h"
+#include "YVQLinkEditor.h"
+#include "YVQPaneRequest.h"
+#include "YVQRecordDetailPane.h"
+#include "YVQRecordDialog.h"
+#include "YVQShipSelect.h"
+#include "YVQTransitionDialog.h"
+#include "YVQWorkflowCommands.h"
+#include "YVQWorkflowHistory.h"
+#include "YVQWorkflowList.h"
+
+#include "YVQAction.h"
+#include "YVQDialogSeam.h"
+
+#include "YVStandinServer.h"
+
+#include <YVQDtoModel.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStandardItem>
+#include <QTableView>
+#include <QtTest>
+
+using namespace YVTestPanes;
+
+namespace {
+bool shownWith(const QString &text)
+{
+    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
+        if (s.text == text)
+            return true;
+    }
+    return false;
+}
+
+// The items of the check tree by key, depth first.
+QList<QStandardItem *> treeItems(QStandardItem *parent)
+{
+    QList<QStandardItem *> items;
+    for (int row = 0; row < parent->rowCount(); ++row) {
+        items.append(parent->child(row, 0));
+        items.append(treeItems(parent->child(row, 0)));
+    }
+    return items;
+}
+
+// Makes the row of the record with that key current; false when the list has none.
+bool selectRowByKey(YVQRecordListPane *list, const QString &key)
+{
+    QTableView *table = list->getTableView();
+    QAbstractItemModel *model = table->model();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        const QVariant data = model->index(row, 0).data(YVQDtoModel::KeyRole);
+        const QString rowKey = data.typeId() == QMetaType::QVariantMap
+                                   ? data.toMap().value(list->family().keyProperty).toString()
+                                   : data.toString();
+        if (rowKey == key) {
+            table->setCurrentIndex(model->index(row, 0));
+            return true;
+        }
+    }
+    return false;
+}
+
+void tick(YVQDtoModel *model, const QString &key, bool on)
+{
+    for (QStandardItem *item : treeItems(model->invisibleRootItem())) {
+        if (item->data(YVQDtoModel::KeyRole).toString() == key)
+            item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+}
+} // namespace
+
+class TstFinBudgets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void budgetToDecision_data();
+    void budgetToDecision();
+    void refusedByStatus();
+    void endDateOnlyForNewBudgets();
+    void showAllShips();
+    void configTicksItems();
+    void rightsHideAndRefuse();
+
+private:
+    YVQAppMainWin *openWindow(const char *function, const char *title, const QString &ship);
+    QVariantMap budget(const QString &no) const
+    {
+        return m_env.server()->record(QStringLiteral("fin_budget_info"), no);
+    }
+    QString budgetByMemo(const QString &memo) const;
+    QStringList itemsOf(const QString &ship) const;
+    YVQTransitionDialog *transitionDialog(YVQAppMainWin *win, int before);
+    YVQRecordDialog *childDialog(YVQAppMainWin *win, int before);
+    bool closeAll();
+
+    YVTestEnv m_env{QStringLiteral(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
+};
+
+void TstFinBudgets::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+void TstFinBudgets::cleanupTestCase()
+{
+    closeAll();
+    m_env.stop();
+}
+
+void TstFinBudgets::init()
+{
+    YVQDialogSeam::reset();
+}
+
+bool TstFinBudgets::closeAll()
+{
+    const QStringList titles = {QStringLiteral("Fin. ShipBudget"), QStringLiteral("Budget Approvel"),
+                                QStringLiteral("Ship Budget Config")};
+    for (const QString &title : titles) {
+        if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(title))) {
+            for (YVQAppWinBase *child : win->childWins())
+                delete child;
+        }
+    }
+    return m_env.closeWindows(titles);
+}
+
+YVQAppMainWin *TstFinBudgets::openWindow(const char *function, const char *title, const QString &ship)
+{
+    m_env.open(QLatin1String(function));
+    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(QLatin1String(title)));
+    if (!win ||
+        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
+        return nullptr;
+    if (auto *select = win->findChild<YVQShipSelect *>())
+        select->changeByKey(ship, ship);
+    return win;
+}
+
+QString TstFinBudgets::budgetByMemo(const QString &memo) const
+{
+    for (const QVariantMap &row : m_env.server()->records(QStringLiteral("fin_budget_info"))) {
+        if (row.value(QStringLiteral("memo")).toString() == memo)
+            return row.value(QStringLiteral("budgetNo")).toString();
+    }
+    return QString();
+}
+
+QStringList TstFinBudgets::itemsOf(const QString &ship) const
+{
+    QStringList items;
+    for (const QVariantMap &row : m_env.server()->records(QStringLiteral("fin_org_budget_item"))) {
+        if (row.value(QStringLiteral("orgNo")).toString() == ship)
+            items.append(row.value(QStringLiteral("stdNo")).toString());
+    }
+    items.sort();
+    return items;
+}
+
+YVQTransitionDialog *TstFinBudgets::transitionDialog(YVQAppMainWin *win, int before)
+{
+    if (win->childWins().size() != before + 1)
+        return nullptr;
+    auto *dialog = qobject_cast<YVQTransitionDialog *>(win->childWins().last());
+    if (!dialog ||
+        !QTest::qWaitFor([&] { return state(dialog) == YVQTransitionDialog::StateReady; }, YVTestWaitMs))
+        return nullptr;
+    return dialog;
+}
+
+YVQRecordDialog *TstFinBudgets::childDialog(YVQAppMainWin *win, int before)
+{
+    if (win->childWins().size() != before + 1)
+        return nullptr;
+    auto *dialog = qobject_cast<YVQRecordDialog *>(win->childWins().last());
+    if (!dialog || !QTest::qWaitFor([&] { return state(dialog) == YVQRecordDialog::StateReady; }, YVTestWaitMs))
+        return nullptr;
+    return dialog;
+}
+
+void TstFinBudgets::budgetToDecision_data()
+{
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("passed") << "Budget to pass" << "2029-12-31" << "APPROVE" << "Approved" << "030001";
+    QTest::newRow("rejected") << "Budget to reject" << "2030-12-31" << "REJECT" << "Rejected" << "040001";
+}
+
+void TstFinBudgets::budgetToDecision()
+{
+    QFETCH(QString, memo);
+    QFETCH(QString, end);
+    QFETCH(QString, command);
+    QFETCH(QString, comment);
+    QFETCH(QString, status);
+    YVQAppMainWin *win = openWindow("FIN_ShipBudget", "Fin. ShipBudget", QStringLiteral("S001"));
+    QVERIFY(win);
+    auto *budgets = find<YVQWorkflowList>(win, "finBudgetList");
+    auto *detail = find<YVQRecordDetailPane>(win, "finBudgetDetail");
+    auto *items = find<YVQRecordListPane>(win, "finBudgetDetailList");
+    auto *steps = find<YVQWorkflowHistory>(win, "finBudgetApproveHisList");
+    QVERIFY(budgets && detail && items && steps);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(budgets) >= 3, YVTestWaitMs);
+
+    // Added: the server numbers it, gives it the ship's items at 0 and the list selects it.
+    auto *dialog =
+        qobject_cast<YVQRecordDialog *>(openDialog(win, budgets, "YVQSYSACTION_ADD", "YVQRecordDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(state(dialog) == 0 || state(dialog) == 2, YVTestWaitMs);
+    fill(dialog, QStringLiteral("endDate"), end);
+    fill(dialog, QStringLiteral("memo"), memo);
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!budgetByMemo(memo).isEmpty(), YVTestWaitMs);
+    const QString no = budgetByMemo(memo);
+    QCOMPARE(budget(no).value("budgetStatusCd").toString(), QStringLiteral("010001"));
+    QCOMPARE(budget(no).value("orgNo").toString(), QStringLiteral("S001"));
+    QCOMPARE(budget(no).value("endDate").toString().left(10), end);
+    QTRY_COMPARE_WITH_TIMEOUT(budgets->currentKey(), no, YVTestWaitMs);
+    QVERIFY(waitForRows(items, 4));
+
+    // An item amount, while the budget is new: in yuan and wan yuan; the sum follows.
+    QVERIFY(selectRow(items, QStringLiteral("Port charges")));
+    YVQAction *editItem = action(items, "YVQSYSACTION_EDIT");
+    QVERIFY(editItem->isEnabled());
+    int children = win->childWins().size();
+    editItem->trigger();
+    YVQRecordDialog *amount = childDialog(win, children);
+    QVERIFY(amount);
+    QCOMPARE(value(amount, QStringLiteral("unitNo")), QStringLiteral("100801"));
+    QVERIFY(!amount->input(QStringLiteral("unitNo"))->isEnabled());
+    fill(amount, QStringLiteral("budgetAmount"), QStringLiteral("123456.78"));
+    QCOMPARE(amount->findChild<QLineEdit *>(QStringLiteral("budgetAmountWan"))->text(), QStringLiteral("12.345678"));
+    save(amount);
+    QTRY_COMPARE_WITH_TIMEOUT(budget(no).value("sum").toString(), QStringLiteral("123456.78"), YVTestWaitMs);
+    budgets->refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("sumWan")), QStringLiteral("12.3457"),
+                              YVTestWaitMs);
+
+    // Submitted after the question: the approver of the ship holds it; its amounts stay.
+    QTRY_COMPARE_WITH_TIMEOUT(budgets->currentKey(), no, YVTestWaitMs);
+    action(budgets, "SUBMIT")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Are you sure to submit budget information?"));
+    QTRY_COMPARE_WITH_TIMEOUT(budget(no).value("budgetStatusCd").toString(), QStringLiteral("020001"),
+                              YVTestWaitMs);
+    QCOMPARE(budget(no).value("workHolder").toString(), QStringLiteral("U001"));
+    QTRY_VERIFY_WITH_TIMEOUT(budgets->currentKey() == no && !editItem->isEnabled(), YVTestWaitMs);
+
+    // The decision in the approver's inbox, with its comment.
+    YVQAppMainWin *approve = openWindow("FIN_BudgetApprove", "Budget Approvel", QStringLiteral("S001"));
+    QVERIFY(approve);
+    auto *inbox = find<YVQWorkflowList>(approve, "finBudgetApprovalList");
+    QTRY_VERIFY_WITH_TIMEOUT(selectRowByKey(inbox, no), YVTestWaitMs);
+    children = approve->childWins().size();
+    action(inbox, command.toLatin1().constData())->trigger();
+    YVQTransitionDialog *decide = transitionDialog(approve, children);
+    QVERIFY(decide);
+    QCOMPARE(value(decide, QStringLiteral("comment")), comment);
+    save(decide);
+    QTRY_COMPARE_WITH_TIMEOUT(budget(no).value("budgetStatusCd").toString(), status, YVTestWaitMs);
+    QCOMPARE(budget(no).value("workHolder").toString(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!selectRowByKey(inbox, no), YVTestWaitMs);
+
+    // The history shows both steps.
+    budgets->refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(budgets->currentKey(), no, YVTestWaitMs);
+    QVERIFY(waitForRows(steps, 2));
+    QCOMPARE(cell(steps, 1, 1), comment);
+    QVERIFY(closeAll());
+}
+
+void TstFinBudgets::refusedByStatus()
+{
+    // Submitted (BUD001) and passed (BUD003) budgets are neither edited nor deleted from the
+    // ship's window, and their amounts stay; the stand-in refuses the same.
+    YVQAppMainWin *win = openWindow("FIN_ShipBudget", "Fin. ShipBudget", QStringLiteral("S001"));
+    QVERIFY(win);
+    auto *budgets = find<YVQWorkflowList>(win, "finBudgetList");
+    auto *items = find<YVQRecordListPane>(win, "finBudgetDetailList");
+    QTRY_VERIFY_WITH_TIMEOUT(selectRowByKey(budgets, QStringLiteral("BUD001")), YVTestWaitMs);
+    const int children = win->childWins().size();
+    action(budgets, "YVQSYSACTION_EDIT")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This piece of budget has already been submitted.you can not edit"));
+    QCOMPARE(win->childWins().size(), children);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(items) == 4 && !action(items, "YVQSYSACTION_EDIT")->isEnabled(), YVTestWaitMs);
+    QVERIFY(selectRowByKey(budgets, QStringLiteral("BUD003")));
+    action(budgets, "YVQSYSACTION_DEL")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This piece of bugdet information has already pass checked you can not delete"));
+    QVERIFY(!budget(QStringLiteral("BUD003")).isEmpty());
+    QVERIFY(!action(budgets, "SUBMIT")->isEnabled());
+    QVERIFY(closeAll());
+}
+
+void TstFinBudgets::endDateOnlyForNewBudgets()
+{
+    YVQAppMainWin *win = openWindow("FIN_ShipBudget", "Fin. ShipBudget", QStringLiteral("S002"));
+    QVERIFY(win);
+    auto *budgets = find<YVQWorkflowList>(win, "finBudgetList");
+    QTRY_VERIFY_WITH_TIMEOUT(rows(budgets) >= 2, YVTestWaitMs);
+    // A new budget ending before today is refused before anything is sent.
+    auto *dialog =
+        qobject_cast<YVQRecordDialog *>(openDialog(win, budgets, "YVQSYSACTION_ADD", "YVQRecordDialog"));
+    QVERIFY(dialog);
+    fill(dialog, QStringLiteral("endDate"), QStringLiteral("2020-01-01"));
+    fill(dialog, QStringLiteral("memo"), QStringLiteral("Too late"));
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Budget date can be early than today."));
+    QVERIFY(budgetByMemo(QStringLiteral("Too late")).isEmpty());
+
+    // The failed budget BUD004 ended last June: its memo is still corrected, its end stays.
+    QVERIFY(selectRowByKey(budgets, QStringLiteral("BUD004")));
+    auto *edit =
+        qobject_cast<YVQRecordDialog *>(openDialog(win, budgets, "YVQSYSACTION_EDIT", "YVQRecordDialog"));
+    QVERIFY(edit);
+    QTRY_COMPARE_WITH_TIMEOUT(state(edit), 2, YVTestWaitMs);
+    QVERIFY(!edit->input(QStringLiteral("endDate"))->isEnabled());
+    fill(edit, QStringLiteral("memo"), QStringLiteral("Revised after the check"));
+    save(edit);
+    QTRY_COMPARE_WITH_TIMEOUT(budget(QStringLiteral("BUD004")).value("memo").toString(),
+                              QStringLiteral("Revised after the check"), YVTestWaitMs);
+    QCOMPARE(budget(QStringLiteral("BUD004")).value("endDate").toString().left(10), QStringLiteral("2026-06-30"));
+    QVERIFY(closeAll());
+}
+
+void TstFinBudgets::showAllShips()
+{
+    // The admin approves the first ship's budgets only; "Show All" lists every ship's that wait
+    // for him, replacing the rows, and unticked the ship's again.
+    YVQAppMainWin *approve = openWindow("FIN_BudgetApprove", "Budget Approvel", QStringLiteral("S002"));
+    QVERIFY(approve);
+    auto *inbox = find<YVQWorkflowList>(approve, "finBudgetApprovalList");
+    QTRY_VERIFY_WITH_TIMEOUT(!inbox->requests()->isWaiting(QStringLiteral("YVFinBudgetApprovalList_GetBudgetApprovalList")),
+                             YVTestWaitMs);
+    QVERIFY(rows(inbox) <= 0);
+    inbox->findChild<QCheckBox *>(QStringLiteral("showAll"))->setChecked(true);
+    QTRY_VERIFY_WITH_TIMEOUT(selectRowByKey(inbox, QStringLiteral("BUD001")), YVTestWaitMs);
+    inbox->findChild<QCheckBox *>(QStringLiteral("showAll"))->setChecked(false);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(inbox) <= 0, YVTestWaitMs);
+    QVERIFY(closeAll());
+}
+
+void TstFinBudgets::configTicksItems()
+{
+    YVQAppMainWin *win = openWindow("FIN_Config", "Ship Budget Config", QStringLiteral("S002"));
+    QVERIFY(win);
+    auto *list = find<YVQRecordListPane>(win, "finShipBudgetList");
+    QVERIFY(waitForRows(list, 3));
+    const auto openEditor = [&] {
+        const int before = win->childWins().size();
+        action(list, "CONFIG")->trigger();
+        auto *editor = win->childWins().size() == before + 1 ? qobject_cast<YVQLinkEditor *>(win->childWins().last())
+                                                             : nullptr;
+        if (editor && !QTest::qWaitFor([&] { return editor->winState() == 2; }, YVTestWaitMs))
+            return static_cast<YVQLinkEditor *>(nullptr);
+        return editor;
+    };
+
+    // Two removals and two additions at once: the store holds exactly the ticks.
+    QPointer<YVQLinkEditor> editor = openEditor();
+    QVERIFY(editor);
+    QStringList linked = editor->linkedKeys();
+    linked.sort();
+    QCOMPARE(linked, itemsOf(QStringLiteral("S002")));
+    // A second editor opened on the same items, to be saved after the first.
+    QPointer<YVQLinkEditor> late = openEditor();
+    QVERIFY(late);
+    tick(editor->candidates(), QStringLiteral("7211"), false);
+    tick(editor->candidates(), QStringLiteral("7221"), false);
+    tick(editor->candidates(), QStringLiteral("7112"), true);
+    tick(editor->candidates(), QStringLiteral("7121"), true);
+    editor->saveInfo();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, YVTestWaitMs);
+    QCOMPARE(itemsOf(QStringLiteral("S002")),
+             (QStringList{QStringLiteral("7111"), QStringLiteral("7112"), QStringLiteral("7121")}));
+    QVERIFY(waitForRows(list, 3));
+    // The other ship keeps its items.
+    QCOMPARE(itemsOf(QStringLiteral("S001")).size(), 4);
+
+    // The late editor removes an item already gone: that failure is reported, the addition is
+    // kept, and the editor stays open.
+    tick(late->candidates(), QStringLiteral("7221"), false);
+    tick(late->candidates(), QStringLiteral("7200"), true);
+    late->saveInfo();
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, QStringLiteral("Some changes could not be saved."),
+                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(late->winState(), 2, YVTestWaitMs);
+    QVERIFY(itemsOf(QStringLiteral("S002")).contains(QStringLiteral("7200")));
+    delete late.data();
+    QVERIFY(closeAll());
+}
+
+void TstFinBudgets::rightsHideAndRefuse()
+{
+    // The officer approves the second ship's budgets: he may pass them, not reject or edit them.
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
+    YVQAppMainWin *approve = openWindow("FIN_BudgetApprove", "Budget Approvel", QStringLiteral("S002"));
+    QVERIFY(approve);
+    auto *inbox = find<YVQWorkflowList>(approve, "finBudgetApprovalList");
+    QTRY_VERIFY_WITH_TIMEOUT(selectRowByKey(inbox, QStringLiteral("BUD002")), YVTestWaitMs);
+    QVERIFY(action(inbox, "APPROVE")->isVisible());
+    for (const char *hidden : {"REJECT", "YVQSYSACTION_EDIT"})
+        QVERIFY2(!action(inbox, hidden)->isVisible(), hidden);
+    const QVariantMap before = budget(QStringLiteral("BUD002"));
+    const int children = approve->childWins().size();
+    inbox->commands()->start(QStringLiteral("REJECT"));
+    YVQTransitionDialog *decide = transitionDialog(approve, children);
+    QVERIFY(decide);
+    save(decide);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")), YVTestWaitMs);
+    QCOMPARE(budget(QStringLiteral("BUD002")), before);
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+QTEST_MAIN(TstFinBudgets)
+#include "tst_finbudgets.moc"
