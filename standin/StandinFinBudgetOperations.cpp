@@ -45,6 +45,14 @@ QVariantMap ownRow(StandinContext &ctx, const QString &table, const QString &key
     return row.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo ? row : QVariantMap();
 }
 
+QList<QVariantMap> rowsWhere(StandinStore &store, const QString &table, const QList<QPair<QString, QString>> &equals)
+{
+    StandinStore::Query query;
+    query.table = table;
+    query.equals = equals;
+    return store.select(query);
+}
+
 bool ownShip(StandinContext &ctx, const QString &ship)
 {
     const QVariantMap row = ctx.services.store->selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"), ship);
@@ -126,9 +134,8 @@ StandinResult addBudget(StandinContext &ctx)
     if (!store.transaction())
         return refuse(QStringLiteral("store"), QStringLiteral("The budget could not be stored."));
     bool stored = store.insert(kBudgets, budget);
-    const QList<QVariantMap> given =
-        store.select(StandinStore::Query{kGiven, {{QStringLiteral("orgNo"), ship},
-                                                  {QStringLiteral("companyNo"), ctx.session.companyNo}}});
+    const QList<QVariantMap> given = rowsWhere(
+        store, kGiven, {{QStringLiteral("orgNo"), ship}, {QStringLiteral("companyNo"), ctx.session.companyNo}});
     for (const QVariantMap &item : given) {
         stored = stored && store.insert(kLines, {{QStringLiteral("budgetDetailNo"), store.nextKey(kLines)},
                                                  {QStringLiteral("budgetNo"), budget.value(QStringLiteral("budgetNo"))},
@@ -227,7 +234,7 @@ StandinResult editBudgetItem(StandinContext &ctx)
     store.update(kLines, {{QStringLiteral("budgetDetailNo"), line.value(QStringLiteral("budgetDetailNo")).toString()}},
                  values);
     double sum = 0;
-    for (const QVariantMap &row : store.select(StandinStore::Query{kLines, {{QStringLiteral("budgetNo"), budgetNo}}}))
+    for (const QVariantMap &row : rowsWhere(store, kLines, {{QStringLiteral("budgetNo"), budgetNo}}))
         sum += row.value(QStringLiteral("budgetAmount")).toString().toDouble();
     store.update(kBudgets, {{QStringLiteral("budgetNo"), budgetNo}},
                  {{QStringLiteral("sum"), QString::number(sum, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")))}});
@@ -250,7 +257,7 @@ StandinResult giveBudgetItem(StandinContext &ctx)
         return StandinListing::notFound(QStringLiteral("The budget item does not exist."));
     StandinStore &store = *ctx.services.store;
     const QList<QPair<QString, QString>> where = {{QStringLiteral("orgNo"), ship}, {QStringLiteral("stdNo"), stdNo}};
-    if (!store.select(StandinStore::Query{kGiven, where}).isEmpty())
+    if (!rowsWhere(store, kGiven, where).isEmpty())
         return refuse(QStringLiteral("given"), QStringLiteral("The ship already has this budget item."));
     if (!store.insert(kGiven, {{QStringLiteral("orgBudgetItemNo"), store.nextKey(kGiven)},
                                {QStringLiteral("orgNo"), ship},

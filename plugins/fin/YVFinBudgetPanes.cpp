@@ -11,6 +11,7 @@
 
 #include "YVQAction.h"
 #include "YVQLabel.h"
+#include "YVQLineEdit.h"
 #include "YVQListToolBar.h"
 #include "YVQToolBar.h"
 
