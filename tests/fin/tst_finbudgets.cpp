@@ -37,15 +37,6 @@
 using namespace YVTestPanes;
 
 namespace {
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
 // The items of the check tree by key, depth first.
 QList<QStandardItem *> treeItems(QStandardItem *parent)
 {
@@ -240,7 +231,10 @@ void TstFinBudgets::budgetToDecision()
     QCOMPARE(budget(no).value("orgNo").toString(), QStringLiteral("S001"));
     QCOMPARE(budget(no).value("endDate").toString().left(10), end);
     QTRY_COMPARE_WITH_TIMEOUT(budgets->currentKey(), no, YVTestWaitMs);
-    QVERIFY(waitForRows(items, 4));
+    QTRY_VERIFY_WITH_TIMEOUT(items->listParam(QStringLiteral("budgetNo")) == no &&
+                                 !items->requests()->isWaiting(QStringLiteral("YVFinBudgetDetailList_GetBudgetDetailList")),
+                             YVTestWaitMs);
+    QCOMPARE(rows(items), 4);
 
     // An item amount, while the budget is new: in yuan and wan yuan; the sum follows.
     QVERIFY(selectRow(items, QStringLiteral("Port charges")));
@@ -288,7 +282,8 @@ void TstFinBudgets::budgetToDecision()
     budgets->refresh();
     QTRY_COMPARE_WITH_TIMEOUT(budgets->currentKey(), no, YVTestWaitMs);
     QVERIFY(waitForRows(steps, 2));
-    QCOMPARE(cell(steps, 1, 1), comment);
+    // The newest step first.
+    QCOMPARE(cell(steps, 0, 1), comment);
     QVERIFY(closeAll());
 }
 
