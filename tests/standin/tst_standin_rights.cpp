@@ -109,6 +109,17 @@ const QMap<QString, QMap<QString, QString>> kFinParams = {
     {"YVFinBillCheckEdit_CorrectBillCheckOption", {{"accountNo", "ACC005"}, {"collateOpinion", "Agreed"}}},
     {"YVFinBillCheckEdit_ErrorBillCheckOption", {{"accountNo", "ACC008"}, {"collateOpinion", "Wrong sum"}}},
     {"YVFinBillCheckList_SureToFileOn", {{"accountNo", "ACC005"}}},
+    // Budgets: the entered one deleted, the failed one submitted again, the submitted one the
+    // administrator holds edited and passed; items given to and taken from the ships.
+    {"YVFinBudgetList_DelFinBudget", {{"budgetNo", "BUD005"}}},
+    {"YVFinBudgetList_SubmitFinBudget", {{"budgetNo", "BUD004"}}},
+    {"YVFinBudgetAdd_AddFinBudget", {{"TDto.orgNo", "S001"}, {"TDto.endDate", "2029-12-31"}, {"TDto.memo", "Probe"}}},
+    {"YVFinBudgetAdd_EditFinBudget", {{"budgetNo", "BUD001"}, {"memo", "Probe"}}},
+    {"YVFinBudgetDetailEdit_EditFinBudgetDetailInfo", {{"budgetDetailNo", "BDT001"}, {"budgetAmount", "1000"}}},
+    {"YVFinBudgetApprovalEdit_AddBudgetApproval",
+     {{"budgetNo", "BUD001"}, {"approveFlag", "true"}, {"workItemId", "WI-BUD001"}, {"comment", "Agreed"}}},
+    {"YVFinShipBudgetUpdateList_AddShipBudget", {{"TDto.orgNo", "S002"}, {"TDto.stdNo", "7112"}}},
+    {"YVFinShipBudgetUpdateList_DelShipBudget", {{"orgNo", "S001"}, {"stdNo", "7111"}}},
 };
 
 const QMap<QString, QMap<QString, QString>> kWosParams = {
