@@ -256,7 +256,7 @@ YVQRecordFamily YVFinBudgetWorkflow::historyFamily()
         kModule,
         {QStringLiteral("YVFinBudgetApproveHisList_GetApproveHisList"), QStringLiteral("bpmBizApplyHistDetailList")},
         [] { return new BpmBizApplyHistDetail; }, QStringLiteral("FIN_SHIPBUDGET"), QStringLiteral("HISTORYLIST"));
-    f.textContext = kContext;
+    // The history's own column titles, translated where the kit declares them.
     return f;
 }
 
