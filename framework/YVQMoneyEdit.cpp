@@ -5,7 +5,10 @@
 #include "YVQLineEdit.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QRegularExpressionValidator>
+
+#include <memory>
 
 namespace {
 
@@ -88,6 +91,66 @@ YVQLineEdit *YVQMoneyEdit::getMoneyCountEdit() const
 YVQLabel *YVQMoneyEdit::getCountUnit() const
 {
     return m_unitLabel;
+}
+
+QLineEdit *YVQMoneyEdit::countBeside(QLineEdit *amount, QComboBox *currency)
+{
+    QWidget *form = amount ? amount->parentWidget() : nullptr;
+    QGridLayout *grid = nullptr;
+    int index = -1;
+    const auto grids = form ? form->findChildren<QGridLayout *>() : QList<QGridLayout *>();
+    for (QGridLayout *candidate : grids) {
+        index = candidate->indexOf(amount);
+        if (index >= 0) {
+            grid = candidate;
+            break;
+        }
+    }
+    if (!grid)
+        return nullptr;
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    delete grid->takeAt(index);
+
+    auto *cell = new QWidget(form);
+    auto *line = new QHBoxLayout(cell);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(amount, 1);
+    auto *caption = new YVQLabel(tr("Count"), cell);
+    caption->setAlignment(Qt::AlignVCenter);
+    line->addWidget(caption);
+    auto *count = new YVQLineEdit(cell);
+    count->setObjectName(amount->objectName() + QStringLiteral("Count"));
+    count->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^([0-9]{1,9})(\\.[0-9]{1,9})?$")), count));
+    count->setStatusTip(tr("Please ipunt count amount."));
+    line->addWidget(count, 1);
+    auto *unit = new YVQLabel(cell);
+    unit->setObjectName(amount->objectName() + QStringLiteral("CountUnit"));
+    unit->setAlignment(Qt::AlignVCenter);
+    line->addWidget(unit);
+    grid->addWidget(cell, row, column, rowSpan, columnSpan);
+
+    const auto unitOf = [unit](const QString &name) { unit->setText(tr("Wan %1").arg(name).trimmed()); };
+    unitOf(currency ? currency->currentText() : QString());
+    if (currency)
+        connect(currency, &QComboBox::currentTextChanged, unit, unitOf);
+    // Typing the count sets the amount, whose change must not rewrite the count being typed.
+    auto typing = std::make_shared<bool>(false);
+    connect(amount, &QLineEdit::textChanged, count, [count, typing](const QString &text) {
+        if (!*typing)
+            count->setText(countOf(text));
+    });
+    connect(count, &QLineEdit::textEdited, amount, [amount, typing](const QString &text) {
+        *typing = true;
+        amount->setText(amountOf(text));
+        *typing = false;
+    });
+    count->setText(countOf(amount->text()));
+    return count;
 }
 
 QString YVQMoneyEdit::countOf(const QString &amount)

@@ -6,7 +6,9 @@
 
 #include <QString>
 
+class QComboBox;
 class QGridLayout;
+class QLineEdit;
 class YVQAppWinBase;
 class YVQComboBox;
 class YVQDtoModel;
@@ -41,6 +43,14 @@ public:
     // The key of the current currency, empty when none.
     QString getCurrentSelectCombox() const;
     Q_INVOKABLE bool isModify() const;
+
+    // Makes a form's line input of an amount a money field: beside it, in the grid cell it stands
+    // in, "Count", the amount counted in ten-thousands and the count's unit ("Wan" and the name the
+    // currency combo shows, when given). Typing either fills the other; an amount the program sets
+    // (a load, a default, a reset) shows its count too. The count is no input of the form. Answers
+    // the count's edit, named after the amount's object name and "Count" (null when the amount
+    // stands in no grid).
+    static QLineEdit *countBeside(QLineEdit *amount, QComboBox *currency = nullptr);
 
     // The count (in ten-thousands, at most 9 decimals) of an amount text, and the amount of a
     // count text; values below the smallest amount (0.01) give "0".

@@ -658,6 +658,10 @@ Do you want to save your changes?</source>
         <source>Wan</source>
         <translation>万</translation>
     </message>
+    <message>
+        <source>Wan %1</source>
+        <translation>万%1</translation>
+    </message>
 </context>
 <context>
     <name>YVQPickerWin</name>

@@ -658,6 +658,10 @@ Do you want to save your changes?</translation>
         <source>Wan</source>
         <translation>Wan</translation>
     </message>
+    <message>
+        <source>Wan %1</source>
+        <translation>Wan %1</translation>
+    </message>
 </context>
 <context>
     <name>YVQPickerWin</name>

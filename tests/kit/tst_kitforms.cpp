@@ -6,12 +6,16 @@
 #include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
 #include "YVQFieldBinding.h"
+#include "YVQLabel.h"
+#include "YVQMoneyEdit.h"
 #include "YVQListToolBar.h"
 #include "YVQTextEdit.h"
 
 #include "sample/KitRecords.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -69,6 +73,7 @@ private slots:
     void resetAfterRefusedSave();
     void resetFocusAndKeptInputs_data();
     void resetFocusAndKeptInputs();
+    void moneyCountedInTenThousands();
     void toolbarWhenUpstreamEmpties_data();
     void toolbarWhenUpstreamEmpties();
 };
@@ -178,6 +183,35 @@ void TstKitForms::resetFocusAndKeptInputs()
     // A new record's kept input holds what was typed; an edit shows its record again.
     QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("unitCd"))), unitAfterReset);
     QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("partName"))), QString());
+}
+
+void TstKitForms::moneyCountedInTenThousands()
+{
+    YVQRecordFamily family = partFamily();
+    family.inputs = {YVQFieldSpec::line("partName", "Amount").at(0, 0),
+                     YVQFieldSpec::combo("unitCd", "Currency").at(0, 2)};
+    YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), family);
+    auto *amount = qobject_cast<QLineEdit *>(dialog.input(QStringLiteral("partName")));
+    auto *currency = qobject_cast<QComboBox *>(dialog.input(QStringLiteral("unitCd")));
+    QLineEdit *count = YVQMoneyEdit::countBeside(amount, currency);
+    auto *unit = dialog.findChild<YVQLabel *>(QStringLiteral("partNameCountUnit"));
+    QVERIFY(count && unit);
+    QCOMPARE(count->objectName(), QStringLiteral("partNameCount"));
+    // Typing either fills the other.
+    QTest::keyClicks(amount, QStringLiteral("25000"));
+    QCOMPARE(count->text(), QStringLiteral("2.5"));
+    count->clear();
+    QTest::keyClicks(count, QStringLiteral("1.2"));
+    QCOMPARE(amount->text(), QStringLiteral("12000"));
+    QCOMPARE(count->text(), QStringLiteral("1.2"));
+    // An amount the program sets shows its count too; the amount stays the form's input.
+    YVQFieldBinding::setValue(amount, QStringLiteral("300"));
+    QCOMPARE(count->text(), QStringLiteral("0.03"));
+    QCOMPARE(dialog.input(QStringLiteral("partName")), amount);
+    QVERIFY(!dialog.properties().contains(QStringLiteral("partNameCount")));
+    // The count's unit names the chosen currency.
+    currency->addItem(QStringLiteral("Yuan"));
+    QCOMPARE(unit->text(), QStringLiteral("Wan Yuan"));
 }
 
 void TstKitForms::toolbarWhenUpstreamEmpties_data()
