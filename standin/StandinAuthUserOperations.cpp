@@ -2,6 +2,7 @@
 
 #include "StandinAuth.h"
 #include "StandinListing.h"
+#include "StandinOrgScope.h"
 #include "StandinOperations.h"
 #include "StandinPassword.h"
 #include "StandinRights.h"
@@ -11,73 +12,21 @@
 
 #include <QDate>
 #include <QJsonArray>
-#include <QMultiHash>
 #include <QSet>
 
 namespace {
 
 using namespace StandinListing;
+using StandinOrgScope::rowsUnder;
 
 const QString kUsers = QStringLiteral("auth_user");
 const QString kUserRoles = QStringLiteral("auth_user_role");
 const QString kLoginLog = QStringLiteral("auth_login_log");
-const QString kOrg = QStringLiteral("org_info");
 const QString kEmployees = QStringLiteral("psn_employee");
 
 StandinResult refused(const QString &code, const QString &message)
 {
     return StandinResult::failure(QStringLiteral("tiv-auth-user-") + code, message);
-}
-
-// The organisation node and, with queryType "1", every node below it, of the session's company.
-// Answers whether the node is the company's root (users filed under no node belong to it).
-QSet<QString> nodesUnder(const StandinContext &ctx, const QString &node, bool withChildren, bool *isRoot)
-{
-    StandinStore::Query query;
-    query.table = kOrg;
-    query.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo}};
-    QMultiHash<QString, QString> children;
-    QSet<QString> under;
-    *isRoot = false;
-    for (const QVariantMap &n : ctx.services.store->select(query)) {
-        const QString no = n.value(QStringLiteral("stdNo")).toString();
-        children.insert(n.value(QStringLiteral("stdParent")).toString(), no);
-        if (no == node) {
-            under.insert(no);
-            *isRoot = n.value(QStringLiteral("stdParent")).toString().isEmpty() ||
-                      n.value(QStringLiteral("stdLevel")).toString() == QLatin1String("0");
-        }
-    }
-    if (under.isEmpty() || !withChildren)
-        return under;
-    QList<QString> pending{node};
-    while (!pending.isEmpty()) {
-        for (const QString &child : children.values(pending.takeFirst())) {
-            if (!under.contains(child)) {
-                under.insert(child);
-                pending.append(child);
-            }
-        }
-    }
-    return under;
-}
-
-QList<QVariantMap> rowsUnder(const StandinContext &ctx, const QString &column, const QString &node,
-                             const QString &queryType)
-{
-    if (node.trimmed().isEmpty())
-        return {};
-    bool isRoot = false;
-    const QSet<QString> under = nodesUnder(ctx, node.trimmed(), queryType.trimmed() == QLatin1String("1"), &isRoot);
-    QList<QVariantMap> rows;
-    if (under.isEmpty())
-        return rows;
-    for (const QVariantMap &row : scopedRows(ctx)) {
-        const QString filed = row.value(column).toString();
-        if (under.contains(filed) || (filed.isEmpty() && isRoot))
-            rows.append(row);
-    }
-    return rows;
 }
 
 // Users are stored by their own name within their company; the client knows them by the login

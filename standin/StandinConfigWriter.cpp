@@ -49,6 +49,11 @@ QByteArray StandinConfigWriter::requestMapping(const QString &baseUrl) const
             w.writeTextElement("name", "YVPsnInfoDetail_FileDownload");
             w.writeTextElement("url", baseUrl + QStringLiteral("/files/"));
             w.writeEndElement();
+            // So is a contract's attachment.
+            w.writeStartElement("service");
+            w.writeTextElement("name", "YVPsnContrctInfoList_FileDownload");
+            w.writeTextElement("url", baseUrl + QStringLiteral("/files/"));
+            w.writeEndElement();
         }
         if (it.key() == QLatin1String("sys")) {
             // Downloads name a stored file after this address.

@@ -47,7 +47,8 @@ struct DemoFile
     quint32 rgb;
 };
 
-// The stored paths of the demo rows in equ.json, prt.json, mtr.json and psn.json (employee photos).
+// The stored paths of the demo rows in equ.json, prt.json, mtr.json, psn.json (employee photos)
+// and psn-crew.json (a certificate scan, a contract attachment).
 const DemoFile kFiles[] = {
     {"0000000000000000000d0001/engine-arrangement.png", 96, 64, 0x1f4e79},
     {"0000000000000000000d0002/booster-pump.png", 64, 80, 0x7f3f00},
@@ -55,6 +56,8 @@ const DemoFile kFiles[] = {
     {"0000000000000000000d0004/mooring-rope.png", 64, 48, 0x6a1b9a},
     {"0000000000000000000f0001/photo.png", 120, 120, 0x3949ab},
     {"0000000000000000000f0002/photo.png", 120, 120, 0xc62828},
+    {"0000000000000000000f0101/coc-wang.png", 160, 112, 0x00695c},
+    {"0000000000000000000f0201/contract-wang.png", 112, 160, 0x5d4037},
 };
 
 // The ship's package the demo log of sync.json names.

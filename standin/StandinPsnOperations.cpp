@@ -1,4 +1,5 @@
 #include "StandinPsnOperations.h"
+#include "StandinPsnCrewOperations.h"
 #include "StandinPsnRecordOperations.h"
 
 #include "StandinListing.h"
@@ -325,4 +326,5 @@ void StandinPsnOperations::registerOperations(StandinOperations &operations)
     operations.add("psn.editUnit", editUnit);
     operations.add("psn.deleteUnit", deleteUnit);
     StandinPsnRecordOperations::registerOperations(operations);
+    StandinPsnCrewOperations::registerOperations(operations);
 }

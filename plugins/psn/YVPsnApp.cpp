@@ -1,5 +1,7 @@
 #include "YVPsnApp.h"
 
+#include "YVPsnContractAlarmWin.h"
+#include "YVPsnCrtAlarmWin.h"
 #include "YVPsnDeptWin.h"
 #include "YVPsnInfoCard.h"
 #include "YVPsnInfoWin.h"
@@ -37,10 +39,7 @@ YVPsnApp::YVPsnApp(QObject *parent, YVQWorkbench *workbench)
     } later[] = {{"PSN_Apply", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Apply"), nullptr, true},
                  {"PSN_Approve", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Approve"), nullptr, true},
                  {"PSN_ShipUp", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Sign On Off"), nullptr, true},
-                 {"PSN_ShipDown", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Sign On Off"), nullptr, false},
-                 {"PSN_ContractAlarm", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Contract Alarm"), nullptr, true},
-                 {"PSN_CrtAlarm", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Certificate Alarm"),
-                  QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Certificate ALarm"), true}};
+                 {"PSN_ShipDown", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Sign On Off"), nullptr, false}};
     for (const auto &kind : later) {
         WindowKind w;
         w.function = QString::fromLatin1(kind.function);
@@ -50,6 +49,21 @@ YVPsnApp::YVPsnApp(QObject *parent, YVQWorkbench *workbench)
         w.inMenu = kind.inMenu;
         addWindowKind(w);
     }
+    WindowKind contractAlarm;
+    contractAlarm.function = QStringLiteral("PSN_ContractAlarm");
+    contractAlarm.title = QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Contract Alarm"));
+    contractAlarm.make = [] {
+        return new YVPsnContractAlarmWin;
+    };
+    addWindowKind(contractAlarm);
+    WindowKind crtAlarm;
+    crtAlarm.function = QStringLiteral("PSN_CrtAlarm");
+    crtAlarm.title = QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Certificate Alarm"));
+    crtAlarm.menuText = QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Certificate ALarm"));
+    crtAlarm.make = [] {
+        return new YVPsnCrtAlarmWin;
+    };
+    addWindowKind(crtAlarm);
     addWindowKind(QStringLiteral("PSN_Department"),
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Department")),
                   [] { return new YVPsnDeptWin; });

@@ -1,5 +1,7 @@
 #include "YVPsnInfoWin.h"
 
+#include "YVPsnContractInfoList.h"
+#include "YVPsnCrtInfoList.h"
 #include "YVPsnDeptTree.h"
 #include "YVPsnFamilyList.h"
 #include "YVPsnInfoDetail.h"
@@ -37,6 +39,8 @@ YVQWindowSpec YVPsnInfoWin::description()
                [](YVQAppMainWin *win, QWidget *parent) { return new YVPsnInfoList(win, parent); }),
         P::own(QStringLiteral("card"), QT_TR_NOOP("Psn. Info Detail"), YVQAppMainWinRightBottom,
                [](YVQAppMainWin *win, QWidget *parent) { return new YVPsnInfoDetail(win, parent); }),
+        employeeTab<YVPsnContractInfoList>(QStringLiteral("contracts"), QT_TR_NOOP("Psn. ContractInfoList")),
+        employeeTab<YVPsnCrtInfoList>(QStringLiteral("certificates"), QT_TR_NOOP("Psn. CrtInfoList")),
         employeeTab<YVPsnTrainingExpList>(QStringLiteral("training"), QT_TR_NOOP("Psn. TrainingExpList")),
         employeeTab<YVPsnRewardPunishmentList>(QStringLiteral("rewards"),
                                                QT_TR_NOOP("Psn. RewardPunishmentList")),
@@ -48,7 +52,7 @@ YVQWindowSpec YVPsnInfoWin::description()
                L::follow(QStringLiteral("list"), QStringLiteral("card"),
                          {{QStringLiteral("empNo"), QStringLiteral("empNo")}})};
     // Every record tab lists the records of the chosen employee.
-    for (const char *tab : {"training", "rewards", "family", "looks", "wages"})
+    for (const char *tab : {"contracts", "certificates", "training", "rewards", "family", "looks", "wages"})
         w.links.append(L::follow(QStringLiteral("list"), QLatin1String(tab),
                                  {{QStringLiteral("empNo"), QStringLiteral("empNo")}}));
     w.leftStretch = 2;

@@ -53,6 +53,257 @@
     </message>
 </context>
 <context>
+    <name>YVPsnContractAlarmList</name>
+    <message>
+        <source>Employee</source>
+        <translation>员工</translation>
+    </message>
+    <message>
+        <source>Sign Date</source>
+        <translation>签订日期</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>结束日期</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnContractAlarmWin</name>
+    <message>
+        <source>Dept Tree</source>
+        <translation>部门树</translation>
+    </message>
+    <message>
+        <source>Include Child Department contract Alarm</source>
+        <translation>包含子部门合同提醒</translation>
+    </message>
+    <message>
+        <source>Contract Alarm List</source>
+        <translation>合同提醒列表</translation>
+    </message>
+    <message>
+        <source>Contract Detail</source>
+        <translation>合同详情</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnContractDetail</name>
+    <message>
+        <source>Failed to get the contract info detail info.</source>
+        <translation>获取合同详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Crew Name</source>
+        <translation>船员姓名</translation>
+    </message>
+    <message>
+        <source>Contract Code</source>
+        <translation>合同编号</translation>
+    </message>
+    <message>
+        <source>Sign Date</source>
+        <translation>签订日期</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>Electronic Document</source>
+        <translation>电子文档</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Contract Detail Info</source>
+        <translation>合同详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnContractInfoAdd</name>
+    <message>
+        <source>Add Contract.</source>
+        <translation>添加合同</translation>
+    </message>
+    <message>
+        <source>Edit Contract.</source>
+        <translation>编辑合同</translation>
+    </message>
+    <message>
+        <source>A piece of Contract information has been added successfully.</source>
+        <translation>合同信息添加成功。</translation>
+    </message>
+    <message>
+        <source>A piece of Contract information has been edited successfully.</source>
+        <translation>合同信息编辑成功。</translation>
+    </message>
+    <message>
+        <source>ContractCode</source>
+        <translation>合同编号</translation>
+    </message>
+    <message>
+        <source>Please input Contract Code.</source>
+        <translation>请输入合同编号。</translation>
+    </message>
+    <message>
+        <source>SignDate</source>
+        <translation>签订日期</translation>
+    </message>
+    <message>
+        <source>Please Select Contract Sign Date.</source>
+        <translation>请选择合同签订日期。</translation>
+    </message>
+    <message>
+        <source>StartDate</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>Please Select Contract Start Date.</source>
+        <translation>请选择合同开始日期。</translation>
+    </message>
+    <message>
+        <source>EndDate</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>Please Select Contract End Date.</source>
+        <translation>请选择合同结束日期。</translation>
+    </message>
+    <message>
+        <source>Contranct</source>
+        <translation>合同内容</translation>
+    </message>
+    <message>
+        <source>Please Input Contranct.</source>
+        <translation>请输入合同内容。</translation>
+    </message>
+    <message>
+        <source>Sign date can not early than start date</source>
+        <translation>签订日期不能晚于开始日期</translation>
+    </message>
+    <message>
+        <source>End date can not early than start date.</source>
+        <translation>结束日期必须晚于开始日期。</translation>
+    </message>
+    <message>
+        <source>Please selected Annx.</source>
+        <translation>请选择附件。</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Annx</source>
+        <translation>附件</translation>
+    </message>
+    <message>
+        <source>Browse File</source>
+        <translation>浏览文件</translation>
+    </message>
+    <message>
+        <source>All files(*.*)</source>
+        <translation>所有文件(*.*)</translation>
+    </message>
+    <message>
+        <source>The attachment could not be sent.</source>
+        <translation>附件无法发送。</translation>
+    </message>
+    <message>
+        <source>Nothing has been saved. Please try again.</source>
+        <translation>未保存任何内容，请重试。</translation>
+    </message>
+    <message>
+        <source>The server did not say under which code it stored the attachment.</source>
+        <translation>服务器未返回附件的存储编号。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnContractInfoList</name>
+    <message>
+        <source>contractCd</source>
+        <translation>合同编号</translation>
+    </message>
+    <message>
+        <source>contractDate</source>
+        <translation>签订日期</translation>
+    </message>
+    <message>
+        <source>contractStDate</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>contractEdDate</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>attachName</source>
+        <translation>附件名称</translation>
+    </message>
+    <message>
+        <source>Please select a piece of contract to edit.</source>
+        <translation>请选择要编辑的合同。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of contract to edit</source>
+        <translation>请选择要编辑的合同</translation>
+    </message>
+    <message>
+        <source>Please select a piece of contract to delete.</source>
+        <translation>请选择要删除的合同。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of contract info ?</source>
+        <translation>确定要删除这条合同信息吗？</translation>
+    </message>
+    <message>
+        <source>A pice of contract has been deleted successfully.</source>
+        <translation>合同删除成功。</translation>
+    </message>
+    <message>
+        <source>AttachDownLoad</source>
+        <translation>附件下载</translation>
+    </message>
+    <message>
+        <source>The attach of contract is not exist.</source>
+        <translation>该合同没有附件。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Download failed.</source>
+        <translation>下载失败。</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>The dir you choose  has already exit the file with the name.</source>
+        <translation>所选文件夹中已存在同名文件。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>A attachment has been downloaded successfully.</source>
+        <translation>附件下载成功。</translation>
+    </message>
+</context>
+<context>
     <name>YVPsnCorpDeptAdd</name>
     <message>
         <source>Department name.</source>
@@ -132,6 +383,340 @@
     <message>
         <source>Remark</source>
         <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnCrtAlarmList</name>
+    <message>
+        <source>Keep Place</source>
+        <translation>保管地点</translation>
+    </message>
+    <message>
+        <source>Certificate Type</source>
+        <translation>证书类型</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>员工</translation>
+    </message>
+    <message>
+        <source>Issue Place</source>
+        <translation>签发地点</translation>
+    </message>
+    <message>
+        <source>Issue Date</source>
+        <translation>签发日期</translation>
+    </message>
+    <message>
+        <source>Validity Start Date</source>
+        <translation>生效日期</translation>
+    </message>
+    <message>
+        <source>Validity End Date</source>
+        <translation>失效日期</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnCrtAlarmWin</name>
+    <message>
+        <source>Dept Tree</source>
+        <translation>部门树</translation>
+    </message>
+    <message>
+        <source>Include Child Department Cert. Alarm</source>
+        <translation>包含子部门证书提醒</translation>
+    </message>
+    <message>
+        <source>Certificate Alarm List</source>
+        <translation>证书提醒列表</translation>
+    </message>
+    <message>
+        <source>Certificate Detail</source>
+        <translation>证书详情</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnCrtDetail</name>
+    <message>
+        <source>Failed to get the crew certificate info detail info.</source>
+        <translation>获取船员证书详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Certificate Type</source>
+        <translation>证书类型</translation>
+    </message>
+    <message>
+        <source>Certificate Code</source>
+        <translation>证书编号</translation>
+    </message>
+    <message>
+        <source>Crew Name</source>
+        <translation>船员姓名</translation>
+    </message>
+    <message>
+        <source>Issue Date</source>
+        <translation>签发日期</translation>
+    </message>
+    <message>
+        <source>Issue Place</source>
+        <translation>签发地点</translation>
+    </message>
+    <message>
+        <source>Validity Start Date</source>
+        <translation>生效日期</translation>
+    </message>
+    <message>
+        <source>Validity End Date</source>
+        <translation>失效日期</translation>
+    </message>
+    <message>
+        <source>File Code</source>
+        <translation>档案编号</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation>扫描件路径</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Crew Certificate Detail Info</source>
+        <translation>船员证书详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnCrtInfoAdd</name>
+    <message>
+        <source>Add Crt Info.</source>
+        <translation>添加证书</translation>
+    </message>
+    <message>
+        <source>Edit Crt Info.</source>
+        <translation>编辑证书</translation>
+    </message>
+    <message>
+        <source>A piece of crt information has been added successfully.</source>
+        <translation>证书信息添加成功。</translation>
+    </message>
+    <message>
+        <source>A piece of crt information has been edited successfully.</source>
+        <translation>证书信息编辑成功。</translation>
+    </message>
+    <message>
+        <source>certTypeNo</source>
+        <translation>证书类型编号</translation>
+    </message>
+    <message>
+        <source>certTypeName</source>
+        <translation>证书类型</translation>
+    </message>
+    <message>
+        <source>CrtType</source>
+        <translation>证书类型</translation>
+    </message>
+    <message>
+        <source>Please select crt type.</source>
+        <translation>请选择证书类型。</translation>
+    </message>
+    <message>
+        <source>CrtNumber</source>
+        <translation>证书编号</translation>
+    </message>
+    <message>
+        <source>Please input Crt Number.</source>
+        <translation>请输入证书编号。</translation>
+    </message>
+    <message>
+        <source>CrtSignDate</source>
+        <translation>签发日期</translation>
+    </message>
+    <message>
+        <source>Please Select Crt Sign Date.</source>
+        <translation>请选择证书签发日期。</translation>
+    </message>
+    <message>
+        <source>SignPlace</source>
+        <translation>签发地点</translation>
+    </message>
+    <message>
+        <source>Please select crt Sign Place.</source>
+        <translation>请输入证书签发地点。</translation>
+    </message>
+    <message>
+        <source>CrtEffectDate</source>
+        <translation>生效日期</translation>
+    </message>
+    <message>
+        <source>Please Select Crt Effect Date.</source>
+        <translation>请选择证书生效日期。</translation>
+    </message>
+    <message>
+        <source>UneffectDate</source>
+        <translation>失效日期</translation>
+    </message>
+    <message>
+        <source>Please Select crt Uneffect Date.</source>
+        <translation>请选择证书失效日期。</translation>
+    </message>
+    <message>
+        <source>KeepPlace</source>
+        <translation>保管地点</translation>
+    </message>
+    <message>
+        <source>Please select crt Keep Place.</source>
+        <translation>请选择证书保管地点。</translation>
+    </message>
+    <message>
+        <source>CrtFileCode</source>
+        <translation>档案编号</translation>
+    </message>
+    <message>
+        <source>Please input Crt File Code.</source>
+        <translation>请输入证书档案编号。</translation>
+    </message>
+    <message>
+        <source>Crt Effect Date can not early than Crt Sign Date.</source>
+        <translation>证书生效日期不能早于签发日期。</translation>
+    </message>
+    <message>
+        <source>Crt Uneffect Date can not early than Crt Effect Date.</source>
+        <translation>证书失效日期不能早于生效日期。</translation>
+    </message>
+    <message>
+        <source>Please select a CrtType.</source>
+        <translation>请选择证书类型。</translation>
+    </message>
+    <message>
+        <source>CrtType can not be null.</source>
+        <translation>证书类型不能为空。</translation>
+    </message>
+    <message>
+        <source>Please select Crt Blueprint.</source>
+        <translation>请选择证书扫描件。</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>CrtBlueprint</source>
+        <translation>扫描件</translation>
+    </message>
+    <message>
+        <source>Browse File</source>
+        <translation>浏览文件</translation>
+    </message>
+    <message>
+        <source>All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</source>
+        <translation>所有图片文件(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</translation>
+    </message>
+    <message>
+        <source>The scan could not be sent.</source>
+        <translation>扫描件无法发送。</translation>
+    </message>
+    <message>
+        <source>Nothing has been saved. Please try again.</source>
+        <translation>未保存任何内容，请重试。</translation>
+    </message>
+    <message>
+        <source>The server did not say where it stored the scan.</source>
+        <translation>服务器未返回扫描件的存储路径。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnCrtInfoList</name>
+    <message>
+        <source>certTypeName</source>
+        <translation>证书类型</translation>
+    </message>
+    <message>
+        <source>certIssuePlace</source>
+        <translation>签发地点</translation>
+    </message>
+    <message>
+        <source>certIssueDate</source>
+        <translation>签发日期</translation>
+    </message>
+    <message>
+        <source>validityStDate</source>
+        <translation>生效日期</translation>
+    </message>
+    <message>
+        <source>validityEdDate</source>
+        <translation>失效日期</translation>
+    </message>
+    <message>
+        <source>certKeepName</source>
+        <translation>保管地点</translation>
+    </message>
+    <message>
+        <source>certInnerCd</source>
+        <translation>档案编号</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crt info to edit.</source>
+        <translation>请选择要编辑的证书。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crt info to edit</source>
+        <translation>请选择要编辑的证书</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crt info to delete.</source>
+        <translation>请选择要删除的证书。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of crt info?</source>
+        <translation>确定要删除这条证书信息吗？</translation>
+    </message>
+    <message>
+        <source>A pice of crt info has been deleted successfully.</source>
+        <translation>证书删除成功。</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint to preview</source>
+        <translation>请选择要预览的证书</translation>
+    </message>
+    <message>
+        <source>The person certificate is non-existent, please upload attach first.</source>
+        <translation>该证书没有扫描件，请先上传。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnCrtInfoPreview</name>
+    <message>
+        <source>Blueprint Preview</source>
+        <translation>扫描件预览</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Restore Size</source>
+        <translation>原始大小</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Failed to get the cert blueprint information.</source>
+        <translation>获取证书扫描件失败。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1630,14 @@
     <message>
         <source>Psn. Salary List</source>
         <translation>工资</translation>
+    </message>
+    <message>
+        <source>Psn. ContractInfoList</source>
+        <translation>合同</translation>
+    </message>
+    <message>
+        <source>Psn. CrtInfoList</source>
+        <translation>船员证书</translation>
     </message>
 </context>
 <context>

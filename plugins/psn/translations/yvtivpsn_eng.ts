@@ -53,6 +53,257 @@
     </message>
 </context>
 <context>
+    <name>YVPsnContractAlarmList</name>
+    <message>
+        <source>Employee</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Sign Date</source>
+        <translation>Sign Date</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>End Date</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnContractAlarmWin</name>
+    <message>
+        <source>Dept Tree</source>
+        <translation>Dept Tree</translation>
+    </message>
+    <message>
+        <source>Include Child Department contract Alarm</source>
+        <translation>Include Child Department contract Alarm</translation>
+    </message>
+    <message>
+        <source>Contract Alarm List</source>
+        <translation>Contract Alarm List</translation>
+    </message>
+    <message>
+        <source>Contract Detail</source>
+        <translation>Contract Detail</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnContractDetail</name>
+    <message>
+        <source>Failed to get the contract info detail info.</source>
+        <translation>Failed to get the contract info detail info.</translation>
+    </message>
+    <message>
+        <source>Crew Name</source>
+        <translation>Crew Name</translation>
+    </message>
+    <message>
+        <source>Contract Code</source>
+        <translation>Contract Code</translation>
+    </message>
+    <message>
+        <source>Sign Date</source>
+        <translation>Sign Date</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Electronic Document</source>
+        <translation>Electronic Document</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Contract Detail Info</source>
+        <translation>Contract Detail Info</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnContractInfoAdd</name>
+    <message>
+        <source>Add Contract.</source>
+        <translation>Add Contract.</translation>
+    </message>
+    <message>
+        <source>Edit Contract.</source>
+        <translation>Edit Contract.</translation>
+    </message>
+    <message>
+        <source>A piece of Contract information has been added successfully.</source>
+        <translation>A piece of Contract information has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of Contract information has been edited successfully.</source>
+        <translation>A piece of Contract information has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>ContractCode</source>
+        <translation>ContractCode</translation>
+    </message>
+    <message>
+        <source>Please input Contract Code.</source>
+        <translation>Please input Contract Code.</translation>
+    </message>
+    <message>
+        <source>SignDate</source>
+        <translation>SignDate</translation>
+    </message>
+    <message>
+        <source>Please Select Contract Sign Date.</source>
+        <translation>Please Select Contract Sign Date.</translation>
+    </message>
+    <message>
+        <source>StartDate</source>
+        <translation>StartDate</translation>
+    </message>
+    <message>
+        <source>Please Select Contract Start Date.</source>
+        <translation>Please Select Contract Start Date.</translation>
+    </message>
+    <message>
+        <source>EndDate</source>
+        <translation>EndDate</translation>
+    </message>
+    <message>
+        <source>Please Select Contract End Date.</source>
+        <translation>Please Select Contract End Date.</translation>
+    </message>
+    <message>
+        <source>Contranct</source>
+        <translation>Contranct</translation>
+    </message>
+    <message>
+        <source>Please Input Contranct.</source>
+        <translation>Please Input Contranct.</translation>
+    </message>
+    <message>
+        <source>Sign date can not early than start date</source>
+        <translation>Sign date can not early than start date</translation>
+    </message>
+    <message>
+        <source>End date can not early than start date.</source>
+        <translation>End date can not early than start date.</translation>
+    </message>
+    <message>
+        <source>Please selected Annx.</source>
+        <translation>Please selected Annx.</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Annx</source>
+        <translation>Annx</translation>
+    </message>
+    <message>
+        <source>Browse File</source>
+        <translation>Browse File</translation>
+    </message>
+    <message>
+        <source>All files(*.*)</source>
+        <translation>All files(*.*)</translation>
+    </message>
+    <message>
+        <source>The attachment could not be sent.</source>
+        <translation>The attachment could not be sent.</translation>
+    </message>
+    <message>
+        <source>Nothing has been saved. Please try again.</source>
+        <translation>Nothing has been saved. Please try again.</translation>
+    </message>
+    <message>
+        <source>The server did not say under which code it stored the attachment.</source>
+        <translation>The server did not say under which code it stored the attachment.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnContractInfoList</name>
+    <message>
+        <source>contractCd</source>
+        <translation>contractCd</translation>
+    </message>
+    <message>
+        <source>contractDate</source>
+        <translation>contractDate</translation>
+    </message>
+    <message>
+        <source>contractStDate</source>
+        <translation>contractStDate</translation>
+    </message>
+    <message>
+        <source>contractEdDate</source>
+        <translation>contractEdDate</translation>
+    </message>
+    <message>
+        <source>attachName</source>
+        <translation>attachName</translation>
+    </message>
+    <message>
+        <source>Please select a piece of contract to edit.</source>
+        <translation>Please select a piece of contract to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of contract to edit</source>
+        <translation>Please select a piece of contract to edit</translation>
+    </message>
+    <message>
+        <source>Please select a piece of contract to delete.</source>
+        <translation>Please select a piece of contract to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of contract info ?</source>
+        <translation>Are you sure to delete this pice of contract info ?</translation>
+    </message>
+    <message>
+        <source>A pice of contract has been deleted successfully.</source>
+        <translation>A pice of contract has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>AttachDownLoad</source>
+        <translation>AttachDownLoad</translation>
+    </message>
+    <message>
+        <source>The attach of contract is not exist.</source>
+        <translation>The attach of contract is not exist.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Download failed.</source>
+        <translation>Download failed.</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Choose Folder</translation>
+    </message>
+    <message>
+        <source>The dir you choose  has already exit the file with the name.</source>
+        <translation>The dir you choose  has already exit the file with the name.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>A attachment has been downloaded successfully.</source>
+        <translation>A attachment has been downloaded successfully.</translation>
+    </message>
+</context>
+<context>
     <name>YVPsnCorpDeptAdd</name>
     <message>
         <source>Department name.</source>
@@ -132,6 +383,340 @@
     <message>
         <source>Remark</source>
         <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnCrtAlarmList</name>
+    <message>
+        <source>Keep Place</source>
+        <translation>Keep Place</translation>
+    </message>
+    <message>
+        <source>Certificate Type</source>
+        <translation>Certificate Type</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Issue Place</source>
+        <translation>Issue Place</translation>
+    </message>
+    <message>
+        <source>Issue Date</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Validity Start Date</source>
+        <translation>Validity Start Date</translation>
+    </message>
+    <message>
+        <source>Validity End Date</source>
+        <translation>Validity End Date</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnCrtAlarmWin</name>
+    <message>
+        <source>Dept Tree</source>
+        <translation>Dept Tree</translation>
+    </message>
+    <message>
+        <source>Include Child Department Cert. Alarm</source>
+        <translation>Include Child Department Cert. Alarm</translation>
+    </message>
+    <message>
+        <source>Certificate Alarm List</source>
+        <translation>Certificate Alarm List</translation>
+    </message>
+    <message>
+        <source>Certificate Detail</source>
+        <translation>Certificate Detail</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnCrtDetail</name>
+    <message>
+        <source>Failed to get the crew certificate info detail info.</source>
+        <translation>Failed to get the crew certificate info detail info.</translation>
+    </message>
+    <message>
+        <source>Certificate Type</source>
+        <translation>Certificate Type</translation>
+    </message>
+    <message>
+        <source>Certificate Code</source>
+        <translation>Certificate Code</translation>
+    </message>
+    <message>
+        <source>Crew Name</source>
+        <translation>Crew Name</translation>
+    </message>
+    <message>
+        <source>Issue Date</source>
+        <translation>Issue Date</translation>
+    </message>
+    <message>
+        <source>Issue Place</source>
+        <translation>Issue Place</translation>
+    </message>
+    <message>
+        <source>Validity Start Date</source>
+        <translation>Validity Start Date</translation>
+    </message>
+    <message>
+        <source>Validity End Date</source>
+        <translation>Validity End Date</translation>
+    </message>
+    <message>
+        <source>File Code</source>
+        <translation>File Code</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation>Image Path</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Crew Certificate Detail Info</source>
+        <translation>Crew Certificate Detail Info</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnCrtInfoAdd</name>
+    <message>
+        <source>Add Crt Info.</source>
+        <translation>Add Crt Info.</translation>
+    </message>
+    <message>
+        <source>Edit Crt Info.</source>
+        <translation>Edit Crt Info.</translation>
+    </message>
+    <message>
+        <source>A piece of crt information has been added successfully.</source>
+        <translation>A piece of crt information has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of crt information has been edited successfully.</source>
+        <translation>A piece of crt information has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>certTypeNo</source>
+        <translation>certTypeNo</translation>
+    </message>
+    <message>
+        <source>certTypeName</source>
+        <translation>certTypeName</translation>
+    </message>
+    <message>
+        <source>CrtType</source>
+        <translation>CrtType</translation>
+    </message>
+    <message>
+        <source>Please select crt type.</source>
+        <translation>Please select crt type.</translation>
+    </message>
+    <message>
+        <source>CrtNumber</source>
+        <translation>CrtNumber</translation>
+    </message>
+    <message>
+        <source>Please input Crt Number.</source>
+        <translation>Please input Crt Number.</translation>
+    </message>
+    <message>
+        <source>CrtSignDate</source>
+        <translation>CrtSignDate</translation>
+    </message>
+    <message>
+        <source>Please Select Crt Sign Date.</source>
+        <translation>Please Select Crt Sign Date.</translation>
+    </message>
+    <message>
+        <source>SignPlace</source>
+        <translation>SignPlace</translation>
+    </message>
+    <message>
+        <source>Please select crt Sign Place.</source>
+        <translation>Please select crt Sign Place.</translation>
+    </message>
+    <message>
+        <source>CrtEffectDate</source>
+        <translation>CrtEffectDate</translation>
+    </message>
+    <message>
+        <source>Please Select Crt Effect Date.</source>
+        <translation>Please Select Crt Effect Date.</translation>
+    </message>
+    <message>
+        <source>UneffectDate</source>
+        <translation>UneffectDate</translation>
+    </message>
+    <message>
+        <source>Please Select crt Uneffect Date.</source>
+        <translation>Please Select crt Uneffect Date.</translation>
+    </message>
+    <message>
+        <source>KeepPlace</source>
+        <translation>KeepPlace</translation>
+    </message>
+    <message>
+        <source>Please select crt Keep Place.</source>
+        <translation>Please select crt Keep Place.</translation>
+    </message>
+    <message>
+        <source>CrtFileCode</source>
+        <translation>CrtFileCode</translation>
+    </message>
+    <message>
+        <source>Please input Crt File Code.</source>
+        <translation>Please input Crt File Code.</translation>
+    </message>
+    <message>
+        <source>Crt Effect Date can not early than Crt Sign Date.</source>
+        <translation>Crt Effect Date can not early than Crt Sign Date.</translation>
+    </message>
+    <message>
+        <source>Crt Uneffect Date can not early than Crt Effect Date.</source>
+        <translation>Crt Uneffect Date can not early than Crt Effect Date.</translation>
+    </message>
+    <message>
+        <source>Please select a CrtType.</source>
+        <translation>Please select a CrtType.</translation>
+    </message>
+    <message>
+        <source>CrtType can not be null.</source>
+        <translation>CrtType can not be null.</translation>
+    </message>
+    <message>
+        <source>Please select Crt Blueprint.</source>
+        <translation>Please select Crt Blueprint.</translation>
+    </message>
+    <message>
+        <source>scan</source>
+        <translation>scan</translation>
+    </message>
+    <message>
+        <source>CrtBlueprint</source>
+        <translation>CrtBlueprint</translation>
+    </message>
+    <message>
+        <source>Browse File</source>
+        <translation>Browse File</translation>
+    </message>
+    <message>
+        <source>All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</source>
+        <translation>All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</translation>
+    </message>
+    <message>
+        <source>The scan could not be sent.</source>
+        <translation>The scan could not be sent.</translation>
+    </message>
+    <message>
+        <source>Nothing has been saved. Please try again.</source>
+        <translation>Nothing has been saved. Please try again.</translation>
+    </message>
+    <message>
+        <source>The server did not say where it stored the scan.</source>
+        <translation>The server did not say where it stored the scan.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnCrtInfoList</name>
+    <message>
+        <source>certTypeName</source>
+        <translation>certTypeName</translation>
+    </message>
+    <message>
+        <source>certIssuePlace</source>
+        <translation>certIssuePlace</translation>
+    </message>
+    <message>
+        <source>certIssueDate</source>
+        <translation>certIssueDate</translation>
+    </message>
+    <message>
+        <source>validityStDate</source>
+        <translation>validityStDate</translation>
+    </message>
+    <message>
+        <source>validityEdDate</source>
+        <translation>validityEdDate</translation>
+    </message>
+    <message>
+        <source>certKeepName</source>
+        <translation>certKeepName</translation>
+    </message>
+    <message>
+        <source>certInnerCd</source>
+        <translation>certInnerCd</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crt info to edit.</source>
+        <translation>Please select a piece of crt info to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crt info to edit</source>
+        <translation>Please select a piece of crt info to edit</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crt info to delete.</source>
+        <translation>Please select a piece of crt info to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this pice of crt info?</source>
+        <translation>Are you sure to delete this pice of crt info?</translation>
+    </message>
+    <message>
+        <source>A pice of crt info has been deleted successfully.</source>
+        <translation>A pice of crt info has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Please select a blueprint to preview</source>
+        <translation>Please select a blueprint to preview</translation>
+    </message>
+    <message>
+        <source>The person certificate is non-existent, please upload attach first.</source>
+        <translation>The person certificate is non-existent, please upload attach first.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnCrtInfoPreview</name>
+    <message>
+        <source>Blueprint Preview</source>
+        <translation>Blueprint Preview</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Restore Size</source>
+        <translation>Restore Size</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Failed to get the cert blueprint information.</source>
+        <translation>Failed to get the cert blueprint information.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1630,14 @@
     <message>
         <source>Psn. Salary List</source>
         <translation>Wages</translation>
+    </message>
+    <message>
+        <source>Psn. ContractInfoList</source>
+        <translation>Psn. ContractInfoList</translation>
+    </message>
+    <message>
+        <source>Psn. CrtInfoList</source>
+        <translation>Psn. CrtInfoList</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,28 @@
+#include "YVPsnAlarmList.h"
+
+YVQRecordFamily YVPsnAlarmList::alarmFamily(const QString &windowCode, const QByteArray &textContext)
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("psn");
+    f.textContext = textContext;
+    f.rightsWindow = windowCode;
+    f.rightsPane = QStringLiteral("LIST");
+    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.upstreamParams = {QStringLiteral("stdNo")};
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    return f;
+}
+
+YVPsnAlarmList::YVPsnAlarmList(const QString &name, YVQAppWinBase *owner, QWidget *parent,
+                               const YVQRecordFamily &family)
+    : YVQRecordListPane(name, owner, parent, family)
+{
+}
+
+void YVPsnAlarmList::follow(const QVariantMap &params)
+{
+    // The tree names no unit for a node that is none: the last unit's alarms stay.
+    if (params.value(QStringLiteral("stdNo")).toString().isEmpty())
+        return;
+    YVQRecordListPane::follow(params);
+}

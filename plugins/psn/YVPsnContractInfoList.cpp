@@ -1,0 +1,298 @@
+#include "YVPsnContractInfoList.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVPsnTabFamily.h"
+
+#include "YVQAppWinBase.h"
+#include "YVQDownloadCache.h"
+#include "YVQReply.h"
+
+#include "YVQAction.h"
+#include "YVQDialogSeam.h"
+#include "YVQFieldBinding.h"
+#include "YVQLineEdit.h"
+#include "YVQListToolBar.h"
+#include "YVQMessageBox.h"
+#include "YVQPushButton.h"
+
+#include "CmnAttachment.h"
+#include "PsnContract.h"
+#include "PsnContractInfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+namespace {
+
+const QString kDownload = QStringLiteral("DOWNLOAD");
+
+} // namespace
+
+const char *const YVPsnContractInfoList::DownloadRequest = "YVPsnContrctInfoList_FileDownload";
+
+YVQRecordFamily YVPsnContractInfoList::listFamily()
+{
+    YVQRecordFamily f = YVPsnTabFamily::list(QStringLiteral("CONTRACTLIST"), "YVPsnContractInfoList");
+    f.record = [] {
+        return new PsnContractInfo;
+    };
+    f.keyProperty = QStringLiteral("contractNo");
+    f.bound = {QStringLiteral("attachCode"), QStringLiteral("empNo"), QStringLiteral("attachPath")};
+    f.columns = {
+        YVQColumnSpec("contractCd", QT_TRANSLATE_NOOP("YVPsnContractInfoList", "contractCd")).wide(150),
+        YVQColumnSpec("contractDate", QT_TRANSLATE_NOOP("YVPsnContractInfoList", "contractDate")).wide(180),
+        YVQColumnSpec("contractStDate", QT_TRANSLATE_NOOP("YVPsnContractInfoList", "contractStDate")).wide(90),
+        YVQColumnSpec("contractEdDate", QT_TRANSLATE_NOOP("YVPsnContractInfoList", "contractEdDate")).wide(120),
+        YVQColumnSpec("attachName", QT_TRANSLATE_NOOP("YVPsnContractInfoList", "attachName"))};
+    f.toolbar = QStringList{kDownload, QStringLiteral("|")} + f.toolbar;
+    f.listGet = {QStringLiteral("YVPsnContractInfoList_GetContractList"), QStringLiteral("psnContractInfoList")};
+    f.listDelete = {QStringLiteral("YVPsnContractInfoList_DelContract")};
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to edit.");
+    f.selectToEditDetail = QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to edit");
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to delete.");
+    f.deleteQuestion =
+        QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Are you sure to delete this pice of contract info ?");
+    f.deleted = QT_TRANSLATE_NOOP("YVPsnContractInfoList", "A pice of contract has been deleted successfully.");
+    return f;
+}
+
+YVPsnContractInfoList::YVPsnContractInfoList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("contracts"), owner, parent, listFamily())
+{
+    setObjectName(QStringLiteral("psnContractInfoList"));
+    if (YVQAction *download = getToolbar()->findActionByName(kDownload)) {
+        download->setText(tr("AttachDownLoad"));
+        download->setIcon(QIcon(QStringLiteral("../res/images/download.jpg")));
+        connect(download, &QAction::triggered, this, &YVPsnContractInfoList::downLoadContractInfo);
+    }
+    if (owner)
+        connect(owner, &YVQAppWinBase::requestEnd, this, &YVPsnContractInfoList::downloadReply);
+    getToolbar()->setEnabled(false);
+}
+
+void YVPsnContractInfoList::downLoadContractInfo()
+{
+    const QString path = getCurrentRowData().value(QStringLiteral("attachPath")).toString();
+    if (path.isEmpty() || YVQDownloadCache::baseName(path).isEmpty()) {
+        warn(tr("The attach of contract is not exist."), QString());
+        return;
+    }
+    if (!owningWindow())
+        return;
+    // The stored path goes into the address encoded, so no part of it can change the address.
+    if (owningWindow()->download(QLatin1String(DownloadRequest), QStringLiteral("psn"),
+                                 QLatin1String(DownloadRequest), YVQDownloadCache::urlSuffix(path), QString()))
+        m_fetching = path;
+}
+
+void YVPsnContractInfoList::downloadReply(const QString &requestId, YVQReply *reply)
+{
+    if (requestId != QLatin1String(DownloadRequest) || !reply || m_fetching.isEmpty())
+        return;
+    const QString path = m_fetching;
+    m_fetching.clear();
+    // A failed transfer arrives as success with an empty body: the status and the file both count.
+    const QString fetched = reply->rtnStatus() == YVQReplySuccess ? reply->bodyData().toString() : QString();
+    if (fetched.isEmpty() || !QFileInfo(fetched).isFile()) {
+        YVQMessageBox::warning(this, tr("Warning"), tr("Download failed."));
+        return;
+    }
+    const QString folder = YVQDialogSeam::getExistingDirectory(this, tr("Choose Folder"), QDir::homePath());
+    if (folder.isEmpty())
+        return;
+    // Only the base name of the server's path is used, so nothing lands outside the folder.
+    const QString target = QDir(folder).filePath(YVQDownloadCache::baseName(path));
+    if (QFileInfo::exists(target)) {
+        const QString text = tr("The dir you choose  has already exit the file with the name.");
+        YVQMessageBox::show(this, tr("Information"), text, text, QMessageBox::Information, QMessageBox::Ok,
+                            QMessageBox::Ok);
+        return;
+    }
+    // The file the data engine actually wrote (an earlier download of the same name may stand
+    // beside it under the plain name).
+    if (!QFile::copy(fetched, target)) {
+        YVQMessageBox::warning(this, tr("Warning"), tr("Download failed."));
+        return;
+    }
+    const QString text = tr("A attachment has been downloaded successfully.");
+    YVQMessageBox::show(this, tr("Information"), text, text, QMessageBox::Information, QMessageBox::Ok,
+                        QMessageBox::Ok);
+}
+
+YVQRecordDialog *YVPsnContractInfoList::createDialog(int mode, const QString &key)
+{
+    if (!owningWindow())
+        return nullptr;
+    return new YVPsnContractInfoAdd(owningWindow(), owningWindow(), mode, key,
+                                    listParam(QStringLiteral("empNo")));
+}
+
+const char *const YVPsnContractInfoAdd::UploadRequest = "YVPsnContractInfoAdd_FileUpload";
+
+YVQRecordFamily YVPsnContractInfoAdd::dialogFamily()
+{
+    YVQRecordFamily f = YVPsnTabFamily::dialog("YVPsnContractInfoAdd");
+    f.record = [] {
+        return new PsnContract;
+    };
+    f.keyProperty = QStringLiteral("contractNo");
+    f.dialogGet = {QStringLiteral("YVPsnContractInfoAdd_GetContractInfo"), QStringLiteral("psnContractList")};
+    f.dialogAdd = {QStringLiteral("YVPsnContractInfoAdd_AddContract"), QStringLiteral("psnContract")};
+    f.dialogEdit = {QStringLiteral("YVPsnContractInfoAdd_EditContract")};
+    f.addTitle = QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Add Contract.");
+    f.editTitle = QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Edit Contract.");
+    f.added = QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "A piece of Contract information has been added successfully.");
+    f.edited =
+        QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "A piece of Contract information has been edited successfully.");
+    const auto date = [](const char *property, const char *caption, const char *tip) {
+        return YVQFieldSpec::date(QLatin1String(property), QLatin1String(caption))
+            .tip(QLatin1String(tip))
+            .defaultsTo(YVQValueSpec::today());
+    };
+    f.inputs = {
+        YVPsnTabFamily::line("contractCd", QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "ContractCode"),
+                             QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Please input Contract Code."))
+            .at(0, 0)
+            .defaultsTo(YVQValueSpec::documentNumber(QStringLiteral("CON-EMP-"), {QStringLiteral("empNo")})),
+        date("contractDate", QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "SignDate"),
+             QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Please Select Contract Sign Date."))
+            .at(0, 2),
+        date("contractStDate", QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "StartDate"),
+             QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Please Select Contract Start Date."))
+            .at(1, 0),
+        date("contractEdDate", QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "EndDate"),
+             QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Please Select Contract End Date."))
+            .at(1, 2),
+        YVQFieldSpec::memo(QStringLiteral("contractContent"), QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Contranct"))
+            .at(2, 0)
+            .span(3)
+            .tip(QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Please Input Contranct."))};
+    // A contract is signed no later than it starts, and ends after it starts.
+    f.checks = {YVQCheckSpec::custom(QStringLiteral("contractDate"),
+                                     QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Sign date can not early than start date"),
+                                     [](QWidget *dialog) {
+                                         const QDate sign = YVPsnTabFamily::dateOf(dialog, "contractDate");
+                                         const QDate start = YVPsnTabFamily::dateOf(dialog, "contractStDate");
+                                         return !sign.isValid() || !start.isValid() || sign <= start;
+                                     }),
+                YVQCheckSpec::custom(QStringLiteral("contractStDate"),
+                                     QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "End date can not early than start date."),
+                                     [](QWidget *dialog) {
+                                         const QDate start = YVPsnTabFamily::dateOf(dialog, "contractStDate");
+                                         const QDate end = YVPsnTabFamily::dateOf(dialog, "contractEdDate");
+                                         return !start.isValid() || !end.isValid() || start < end;
+                                     })};
+    f.resetFocus = QStringLiteral("contractCd");
+    f.dialogSize = QSize(520, 260);
+    return f;
+}
+
+YVPsnContractInfoAdd::YVPsnContractInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                                           const QString &empNo)
+    : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
+{
+    setObjectName(QStringLiteral("psnContractInfoAdd"));
+    connect(this, &YVQAppWinBase::requestEnd, this, &YVPsnContractInfoAdd::uploadReply);
+    // The attachment row: a new contract only, an edit keeps the stored attachment.
+    if (mode != AddMode)
+        return;
+    auto *row = new QHBoxLayout;
+    m_attachFile = new YVQLineEdit(this);
+    m_attachFile->setObjectName(QStringLiteral("attachFile"));
+    m_attachFile->setReadOnly(true);
+    m_attachFile->setStatusTip(tr("Please selected Annx."));
+    row->addWidget(m_attachFile, 1);
+    auto *scan = new YVQPushButton(this);
+    scan->setObjectName(QStringLiteral("scan"));
+    scan->setText(tr("Scan"));
+    row->addWidget(scan);
+    const int last = grid()->rowCount();
+    grid()->addWidget(YVQFieldBinding::caption(tr("Annx"), false, this), last, 0);
+    grid()->addLayout(row, last, 1, 1, 3);
+    connect(scan, &QPushButton::clicked, this, &YVPsnContractInfoAdd::openScanWin);
+}
+
+QString YVPsnContractInfoAdd::attachCode() const
+{
+    return m_attachCode;
+}
+
+void YVPsnContractInfoAdd::openScanWin()
+{
+    const QString path = YVQDialogSeam::getOpenFileName(this, tr("Browse File"), QDir::homePath(),
+                                                        tr("All files(*.*)"));
+    if (!path.isEmpty() && m_attachFile)
+        m_attachFile->setText(path);
+}
+
+void YVPsnContractInfoAdd::resetInput()
+{
+    YVQRecordDialog::resetInput();
+    if (m_attachFile)
+        m_attachFile->clear();
+}
+
+void YVPsnContractInfoAdd::saveInfo()
+{
+    if (winState() == StateBusy || winState() == StateDone)
+        return;
+    // The dates are checked before anything is uploaded, so a refused form sends no file.
+    if (!validate())
+        return;
+    const QString file = m_attachFile ? m_attachFile->text().trimmed() : QString();
+    if (file.isEmpty() || (file == m_uploadedFile && !m_attachCode.isEmpty())) {
+        YVQRecordDialog::saveInfo();
+        return;
+    }
+    if (!upload(QLatin1String(UploadRequest), QStringLiteral("psn"), QLatin1String(UploadRequest),
+                QStringLiteral("cmnAttachment"), file, QMap<QString, QString>())) {
+        warn(tr("The attachment could not be sent."), tr("Nothing has been saved. Please try again."));
+        return;
+    }
+    m_uploading = true;
+    setWinState(StateBusy);
+}
+
+void YVPsnContractInfoAdd::uploadReply(const QString &requestId, YVQReply *reply)
+{
+    if (requestId != QLatin1String(UploadRequest) || !m_uploading || !reply)
+        return;
+    m_uploading = false;
+    setWinState(StateReady);
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        showReturnRecord(reply);
+        return;
+    }
+    CmnAttachment attachment;
+    const QString code = attachment.parse(reply->bodyData()) ? attachment.getAttachCode() : QString();
+    if (code.isEmpty()) {
+        // Without the code the attachment would be lost: nothing is saved.
+        warn(tr("The server did not say under which code it stored the attachment."),
+             tr("Nothing has been saved. Please try again."));
+        return;
+    }
+    m_attachCode = code;
+    m_uploadedFile = m_attachFile->text().trimmed();
+    YVQRecordDialog::saveInfo();
+}
+
+QMap<QString, QString> YVPsnContractInfoAdd::saveParams() const
+{
+    QMap<QString, QString> params = YVQRecordDialog::saveParams();
+    // A new contract always names its attachment code (empty without one); an edit only a new one.
+    if (mode() == AddMode)
+        params.insert(QStringLiteral("TDto.attachCode"), m_attachCode);
+    else if (!m_attachCode.isEmpty())
+        params.insert(QStringLiteral("attachCode"), m_attachCode);
+    return params;
+}
+
+namespace {
+
+const YVQFamilyJoin<YVPsnContractInfoList> joinContractList(&YVPsnContractInfoList::listFamily);
+const YVQFamilyJoin<YVPsnContractInfoAdd> joinContractAdd(&YVPsnContractInfoAdd::dialogFamily);
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "YVPsnCrtAlarmWin.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVPsnCrtDetail.h"
+#include "YVPsnDeptTree.h"
+
+#include "PsnCertInfo.h"
+
+YVQRecordFamily YVPsnCrtAlarmList::listFamily()
+{
+    YVQRecordFamily f = alarmFamily(QStringLiteral("PSN_CRTALARM"), "YVPsnCrtAlarmList");
+    f.record = [] {
+        return new PsnCertInfo;
+    };
+    f.keyProperty = QStringLiteral("psnCertNo");
+    f.columns = {
+        YVQColumnSpec("certKeepName", QT_TRANSLATE_NOOP("YVPsnCrtAlarmList", "Keep Place")).wide(80),
+        YVQColumnSpec("certTypeName", QT_TRANSLATE_NOOP("YVPsnCrtAlarmList", "Certificate Type")).wide(120),
+        YVQColumnSpec("empName", QT_TRANSLATE_NOOP("YVPsnCrtAlarmList", "Employee")).wide(100),
+        YVQColumnSpec("certIssuePlace", QT_TRANSLATE_NOOP("YVPsnCrtAlarmList", "Issue Place")).wide(120),
+        YVQColumnSpec("certIssueDate", QT_TRANSLATE_NOOP("YVPsnCrtAlarmList", "Issue Date")).wide(100),
+        YVQColumnSpec("validityStDate", QT_TRANSLATE_NOOP("YVPsnCrtAlarmList", "Validity Start Date")).wide(100),
+        YVQColumnSpec("validityEdDate", QT_TRANSLATE_NOOP("YVPsnCrtAlarmList", "Validity End Date")).wide(100)};
+    f.listGet = {QStringLiteral("YVPsnCrtAlarmList_GetCrtAlarmList"), QStringLiteral("psnCertInfoList")};
+    return f;
+}
+
+YVPsnCrtAlarmList::YVPsnCrtAlarmList(YVQAppWinBase *owner, QWidget *parent)
+    : YVPsnAlarmList(QStringLiteral("certificate alarms"), owner, parent, listFamily())
+{
+    setObjectName(QStringLiteral("psnCrtAlarmList"));
+}
+
+YVQWindowSpec YVPsnCrtAlarmWin::description()
+{
+    using P = YVQWindowPane;
+    using L = YVQPaneLink;
+    YVQWindowSpec w;
+    w.rightsCode = QStringLiteral("PSN_CRTALARM");
+    w.panes = {P::own(QStringLiteral("tree"), QT_TR_NOOP("Dept Tree"), YVQAppMainWinLeft,
+                      [](YVQAppMainWin *win, QWidget *parent) {
+                          auto *tree = new YVPsnDeptTree(win, parent);
+                          tree->setCheckBoxText(tr("Include Child Department Cert. Alarm"));
+                          return tree;
+                      }),
+               P::own(QStringLiteral("list"), QT_TR_NOOP("Certificate Alarm List"), YVQAppMainWinRightTop,
+                      [](YVQAppMainWin *win, QWidget *parent) { return new YVPsnCrtAlarmList(win, parent); }),
+               P::own(QStringLiteral("detail"), QT_TR_NOOP("Certificate Detail"), YVQAppMainWinRightBottom,
+                      [](YVQAppMainWin *win, QWidget *parent) { return new YVPsnCrtDetail(win, parent); })};
+    w.links = {L::signalTo(QStringLiteral("tree"), &YVPsnDeptTree::showChildDeptSignal, QStringLiteral("list"),
+                           {QStringLiteral("stdNo"), QStringLiteral("queryType")}),
+               L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,
+                          QStringLiteral("detail"), &YVQRecordDetailPane::changeByKey)};
+    w.leftStretch = 2;
+    w.rightStretch = 5;
+    w.topStretch = 3;
+    w.bottomStretch = 2;
+    return w;
+}
+
+YVPsnCrtAlarmWin::YVPsnCrtAlarmWin(QWidget *parent)
+    : YVQPaneWindow(false, parent)
+{
+    build(description());
+}
+
+namespace {
+
+const YVQFamilyJoin<YVPsnCrtAlarmList> joinCrtAlarms(&YVPsnCrtAlarmList::listFamily);
+
+} // namespace

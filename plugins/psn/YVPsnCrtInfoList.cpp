@@ -1,0 +1,290 @@
+#include "YVPsnCrtInfoList.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVPsnCrtInfoPreview.h"
+#include "YVPsnTabFamily.h"
+
+#include "YVQAppWinBase.h"
+#include "YVQReply.h"
+
+#include "YVQAction.h"
+#include "YVQDialogSeam.h"
+#include "YVQFieldBinding.h"
+#include "YVQLineEdit.h"
+#include "YVQListToolBar.h"
+#include "YVQPushButton.h"
+
+#include "CmnAttachment.h"
+#include "PsnCert.h"
+#include "PsnCertInfo.h"
+#include "PsnCertKeep.h"
+#include "PsnCertType.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+namespace {
+
+const QString kPreview = QStringLiteral("PREVIEW");
+
+} // namespace
+
+YVQRecordFamily YVPsnCrtInfoList::listFamily()
+{
+    YVQRecordFamily f = YVPsnTabFamily::list(QStringLiteral("CRTLIST"), "YVPsnCrtInfoList");
+    f.record = [] {
+        return new PsnCertInfo;
+    };
+    f.keyProperty = QStringLiteral("psnCertNo");
+    f.bound = {QStringLiteral("certImagePath"), QStringLiteral("certKeepNo"), QStringLiteral("empNo")};
+    f.columns = {
+        YVQColumnSpec("certTypeName", QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "certTypeName")).wide(90),
+        YVQColumnSpec("certIssuePlace", QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "certIssuePlace")).wide(90),
+        YVQColumnSpec("certIssueDate", QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "certIssueDate")).wide(120),
+        YVQColumnSpec("validityStDate", QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "validityStDate")).wide(100),
+        YVQColumnSpec("validityEdDate", QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "validityEdDate")).wide(100),
+        YVQColumnSpec("certKeepName", QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "certKeepName")).wide(100),
+        YVQColumnSpec("certInnerCd", QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "certInnerCd")).wide(120)};
+    f.toolbar = QStringList{kPreview, QStringLiteral("|")} + f.toolbar;
+    f.listGet = {QStringLiteral("YVPsnCrtInfoList_GetCrtInfoList"), QStringLiteral("psnCertInfoList")};
+    f.listDelete = {QStringLiteral("YVPsnCrtInfoList_DelCrtInfo")};
+    f.selectToEdit = QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "Please select a piece of crt info to edit.");
+    f.selectToEditDetail = QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "Please select a piece of crt info to edit");
+    f.selectToDelete = QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "Please select a piece of crt info to delete.");
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "Are you sure to delete this pice of crt info?");
+    f.deleted = QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "A pice of crt info has been deleted successfully.");
+    return f;
+}
+
+YVPsnCrtInfoList::YVPsnCrtInfoList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordListPane(QStringLiteral("certificates"), owner, parent, listFamily())
+{
+    setObjectName(QStringLiteral("psnCrtInfoList"));
+    if (YVQAction *preview = getToolbar()->findActionByName(kPreview)) {
+        preview->setText(tr("Preview"));
+        preview->setIcon(QIcon(QStringLiteral("../res/images/preview.png")));
+        connect(preview, &QAction::triggered, this, &YVPsnCrtInfoList::previewCrtInfo);
+    }
+    getToolbar()->setEnabled(false);
+}
+
+YVPsnCrtInfoPreview *YVPsnCrtInfoList::previewWindow() const
+{
+    return m_preview;
+}
+
+void YVPsnCrtInfoList::previewCrtInfo()
+{
+    const QString certNo = currentKey();
+    if (certNo.isEmpty()) {
+        const QString text = tr("Please select a blueprint to preview");
+        warn(text, text);
+        return;
+    }
+    const QString path = getCurrentRowData().value(QStringLiteral("certImagePath")).toString();
+    if (path.isEmpty()) {
+        const QString text = tr("The person certificate is non-existent, please upload attach first.");
+        warn(text, text);
+        return;
+    }
+    if (!owningWindow())
+        return;
+    m_preview = new YVPsnCrtInfoPreview(owningWindow(), path);
+    owningWindow()->addChildWin(m_preview);
+    m_preview->show();
+}
+
+YVQRecordDialog *YVPsnCrtInfoList::createDialog(int mode, const QString &key)
+{
+    if (!owningWindow())
+        return nullptr;
+    return new YVPsnCrtInfoAdd(owningWindow(), owningWindow(), mode, key, listParam(QStringLiteral("empNo")));
+}
+
+const char *const YVPsnCrtInfoAdd::UploadRequest = "YVCmnFile_FileUpload";
+
+YVQRecordFamily YVPsnCrtInfoAdd::dialogFamily()
+{
+    YVQRecordFamily f = YVPsnTabFamily::dialog("YVPsnCrtInfoAdd");
+    f.record = [] {
+        return new PsnCert;
+    };
+    f.keyProperty = QStringLiteral("psnCertNo");
+    f.dialogGet = {QStringLiteral("YVPsnCrtInfoAdd_GetCrtInfo"), QStringLiteral("psnCertList")};
+    f.dialogAdd = {QStringLiteral("YVPsnCrtInfoAdd_AddCrtInfo"), QStringLiteral("psnCert")};
+    f.dialogEdit = {QStringLiteral("YVPsnCrtInfoAdd_EditCrtInfo")};
+    // An edit names its employee too.
+    f.editParams = {{QStringLiteral("empNo"), YVQValueSpec::context(QStringLiteral("empNo"))}};
+    f.addTitle = QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Add Crt Info.");
+    f.editTitle = QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Edit Crt Info.");
+    f.added = QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "A piece of crt information has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "A piece of crt information has been edited successfully.");
+    const YVQFieldPicker types =
+        YVQFieldPicker::byRequest({QStringLiteral("YVPsnCrtInfoAdd_GetCrtType"), QStringLiteral("psnCertTypeList")})
+            .of<PsnCertType>(QStringLiteral("certTypeNo"), QStringLiteral("certTypeName"))
+            .column(QStringLiteral("certTypeNo"), QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "certTypeNo"), 180)
+            .column(QStringLiteral("certTypeName"), QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "certTypeName"), 180);
+    using YVPsnTabFamily::line;
+    f.inputs = {
+        YVQFieldSpec::picker("certTypeNo", QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "CrtType"), types)
+            .at(0, 0)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please select crt type.")),
+        line("psnCertCd", QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "CrtNumber"),
+             QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please input Crt Number."))
+            .at(0, 2)
+            .defaultsTo(YVQValueSpec::documentNumber(QStringLiteral("CRT-"), {QStringLiteral("empNo")})),
+        YVQFieldSpec::date("certIssueDate", QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "CrtSignDate"))
+            .at(1, 0)
+            .tip(QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please Select Crt Sign Date."))
+            .defaultsTo(YVQValueSpec::today()),
+        line("certIssuePlace", QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "SignPlace"),
+             QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please select crt Sign Place."))
+            .at(1, 2),
+        YVQFieldSpec::date("validityStDate", QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "CrtEffectDate"))
+            .at(2, 0)
+            .tip(QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please Select Crt Effect Date."))
+            .defaultsTo(YVQValueSpec::today()),
+        YVQFieldSpec::date("validityEdDate", QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "UneffectDate"))
+            .at(2, 2)
+            .tip(QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please Select crt Uneffect Date."))
+            .defaultsTo(YVQValueSpec::today()),
+        YVQFieldSpec::combo("certKeepNo", QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "KeepPlace"))
+            .at(3, 0)
+            .tip(QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please select crt Keep Place."))
+            .choices(YVQLookupSpec({QStringLiteral("YVPsnCrtInfoAdd_GetCrtKeepPlace"),
+                                    QStringLiteral("psnCertKeepList")})
+                         .of<PsnCertKeep>(QStringLiteral("certKeepNo"), QStringLiteral("certKeepName"))),
+        line("certInnerCd", QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "CrtFileCode"),
+             QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please input Crt File Code."))
+            .at(3, 2)};
+    const auto dates = [](const char *earlier, const char *later) {
+        return [earlier, later](QWidget *dialog) {
+            const QDate first = YVPsnTabFamily::dateOf(dialog, earlier);
+            const QDate second = YVPsnTabFamily::dateOf(dialog, later);
+            return !first.isValid() || !second.isValid() || first <= second;
+        };
+    };
+    // Equal dates pass.
+    f.checks = {YVQCheckSpec::custom(QStringLiteral("certIssueDate"),
+                                     QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd",
+                                                       "Crt Effect Date can not early than Crt Sign Date."),
+                                     dates("certIssueDate", "validityStDate")),
+                YVQCheckSpec::custom(QStringLiteral("validityStDate"),
+                                     QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd",
+                                                       "Crt Uneffect Date can not early than Crt Effect Date."),
+                                     dates("validityStDate", "validityEdDate")),
+                YVQCheckSpec::notEmpty(QStringLiteral("certTypeNo"),
+                                       QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please select a CrtType."))
+                    .detailed(QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "CrtType can not be null."))};
+    f.resetFocus = QStringLiteral("certTypeNo");
+    f.dialogSize = QSize(560, 220);
+    return f;
+}
+
+YVPsnCrtInfoAdd::YVPsnCrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                                 const QString &empNo)
+    : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
+{
+    setObjectName(QStringLiteral("psnCrtInfoAdd"));
+    connect(this, &YVQAppWinBase::requestEnd, this, &YVPsnCrtInfoAdd::uploadReply);
+    // The scan row: a new certificate only, an edit keeps the stored scan.
+    if (mode != AddMode)
+        return;
+    auto *row = new QHBoxLayout;
+    m_scanFile = new YVQLineEdit(this);
+    m_scanFile->setObjectName(QStringLiteral("scanFile"));
+    m_scanFile->setReadOnly(true);
+    m_scanFile->setStatusTip(tr("Please select Crt Blueprint."));
+    row->addWidget(m_scanFile, 1);
+    auto *scan = new YVQPushButton(this);
+    scan->setObjectName(QStringLiteral("scan"));
+    scan->setText(tr("scan"));
+    row->addWidget(scan);
+    const int last = grid()->rowCount();
+    grid()->addWidget(YVQFieldBinding::caption(tr("CrtBlueprint"), false, this), last, 0);
+    grid()->addLayout(row, last, 1, 1, 3);
+    connect(scan, &QPushButton::clicked, this, &YVPsnCrtInfoAdd::openScanWin);
+}
+
+QString YVPsnCrtInfoAdd::attachPath() const
+{
+    return m_attachPath;
+}
+
+void YVPsnCrtInfoAdd::openScanWin()
+{
+    const QString path = YVQDialogSeam::getOpenFileName(
+        this, tr("Browse File"), QDir::homePath(),
+        tr("All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)"));
+    if (!path.isEmpty() && m_scanFile)
+        m_scanFile->setText(path);
+}
+
+void YVPsnCrtInfoAdd::resetInput()
+{
+    YVQRecordDialog::resetInput();
+    if (m_scanFile)
+        m_scanFile->clear();
+}
+
+void YVPsnCrtInfoAdd::saveInfo()
+{
+    if (winState() == StateBusy || winState() == StateDone)
+        return;
+    // The form is checked before anything is uploaded, so a refused form sends no file.
+    if (!validate())
+        return;
+    const QString file = m_scanFile ? m_scanFile->text().trimmed() : QString();
+    if (file.isEmpty() || (file == m_uploadedFile && !m_attachPath.isEmpty())) {
+        YVQRecordDialog::saveInfo();
+        return;
+    }
+    if (!upload(QLatin1String(UploadRequest), QStringLiteral("cmn"), QLatin1String(UploadRequest),
+                QStringLiteral("cmnAttachment"), file, QMap<QString, QString>())) {
+        warn(tr("The scan could not be sent."), tr("Nothing has been saved. Please try again."));
+        return;
+    }
+    m_uploading = true;
+    setWinState(StateBusy);
+}
+
+void YVPsnCrtInfoAdd::uploadReply(const QString &requestId, YVQReply *reply)
+{
+    if (requestId != QLatin1String(UploadRequest) || !m_uploading || !reply)
+        return;
+    m_uploading = false;
+    setWinState(StateReady);
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        showReturnRecord(reply);
+        return;
+    }
+    CmnAttachment attachment;
+    const QString path = attachment.parse(reply->bodyData()) ? attachment.getAttachPath() : QString();
+    if (path.isEmpty()) {
+        // Without the stored path the scan would be lost: nothing is saved.
+        warn(tr("The server did not say where it stored the scan."), tr("Nothing has been saved. Please try again."));
+        return;
+    }
+    m_attachPath = path;
+    m_uploadedFile = m_scanFile->text().trimmed();
+    YVQRecordDialog::saveInfo();
+}
+
+QMap<QString, QString> YVPsnCrtInfoAdd::saveParams() const
+{
+    QMap<QString, QString> params = YVQRecordDialog::saveParams();
+    // A new certificate always names a scan path (empty without one); an edit never, so the
+    // stored scan stays.
+    if (mode() == AddMode)
+        params.insert(QStringLiteral("TDto.certImagePath"), m_attachPath);
+    return params;
+}
+
+namespace {
+
+const YVQFamilyJoin<YVPsnCrtInfoList> joinCrtList(&YVPsnCrtInfoList::listFamily);
+const YVQFamilyJoin<YVPsnCrtInfoAdd> joinCrtAdd(&YVPsnCrtInfoAdd::dialogFamily);
+
+} // namespace

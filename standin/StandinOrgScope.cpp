@@ -1,0 +1,81 @@
+#include "StandinOrgScope.h"
+
+#include "StandinListing.h"
+#include "StandinStore.h"
+
+#include <QMultiHash>
+
+namespace StandinOrgScope {
+
+QSet<QString> nodesUnder(const StandinContext &ctx, const QString &node, bool withChildren, bool *isRoot)
+{
+    StandinStore::Query query;
+    query.table = QStringLiteral("org_info");
+    query.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo}};
+    QMultiHash<QString, QString> children;
+    QSet<QString> under;
+    bool root = false;
+    for (const QVariantMap &n : ctx.services.store->select(query)) {
+        const QString no = n.value(QStringLiteral("stdNo")).toString();
+        children.insert(n.value(QStringLiteral("stdParent")).toString(), no);
+        if (no == node) {
+            under.insert(no);
+            root = n.value(QStringLiteral("stdParent")).toString().isEmpty() ||
+                   n.value(QStringLiteral("stdLevel")).toString() == QLatin1String("0");
+        }
+    }
+    if (isRoot)
+        *isRoot = root;
+    if (under.isEmpty() || !withChildren)
+        return under;
+    QList<QString> pending{node};
+    while (!pending.isEmpty()) {
+        for (const QString &child : children.values(pending.takeFirst())) {
+            if (!under.contains(child)) {
+                under.insert(child);
+                pending.append(child);
+            }
+        }
+    }
+    return under;
+}
+
+QList<QVariantMap> rowsUnder(const StandinContext &ctx, const QString &column, const QString &node,
+                             const QString &queryType)
+{
+    if (node.trimmed().isEmpty())
+        return {};
+    bool isRoot = false;
+    const QSet<QString> under =
+        nodesUnder(ctx, node.trimmed(), queryType.trimmed() == QLatin1String("1"), &isRoot);
+    QList<QVariantMap> rows;
+    if (under.isEmpty())
+        return rows;
+    for (const QVariantMap &row : StandinListing::scopedRows(ctx)) {
+        const QString filed = row.value(column).toString();
+        if (under.contains(filed) || (filed.isEmpty() && isRoot))
+            rows.append(row);
+    }
+    return rows;
+}
+
+QSet<QString> employeesUnder(const StandinContext &ctx, const QString &node, const QString &queryType)
+{
+    QSet<QString> employees;
+    if (node.trimmed().isEmpty())
+        return employees;
+    const QSet<QString> under =
+        nodesUnder(ctx, node.trimmed(), queryType.trimmed() == QLatin1String("1"));
+    if (under.isEmpty())
+        return employees;
+    StandinStore::Query query;
+    query.table = QStringLiteral("psn_employee");
+    query.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo}};
+    for (const QVariantMap &e : ctx.services.store->select(query)) {
+        if (under.contains(e.value(QStringLiteral("deptNo")).toString()))
+            employees.insert(e.value(QStringLiteral("empNo")).toString());
+    }
+    return employees;
+}
+
+} // namespace StandinOrgScope

@@ -1,0 +1,91 @@
+#include "StandinPsnCrewOperations.h"
+
+#include "StandinListing.h"
+#include "StandinOperations.h"
+#include "StandinOrgScope.h"
+#include "StandinStore.h"
+
+#include <QDate>
+#include <QDateTime>
+
+namespace {
+
+using namespace StandinListing;
+
+// How long before its end a contract is due for attention.
+constexpr int kContractAlarmDays = 60;
+// The alarm period of a certificate type that names none, in months.
+constexpr int kCertAlarmMonths = 3;
+
+QDate today(const StandinContext &ctx)
+{
+    return QDateTime::fromSecsSinceEpoch(ctx.services.now()).toLocalTime().date();
+}
+
+QDate dateOf(const QVariant &value)
+{
+    return QDate::fromString(value.toString().left(10), Qt::ISODate);
+}
+
+// The rows of the route's table whose employee is filed under the unit "stdNo" ("queryType"
+// "1": or under a unit below it) and which the test keeps.
+QList<QVariantMap> alarmsUnder(const StandinContext &ctx, const std::function<bool(const QVariantMap &)> &due)
+{
+    const QSet<QString> employees = StandinOrgScope::employeesUnder(
+        ctx, ctx.param(QStringLiteral("stdNo")), ctx.param(QStringLiteral("queryType")));
+    QList<QVariantMap> rows;
+    if (employees.isEmpty())
+        return rows;
+    for (const QVariantMap &row : scopedRows(ctx)) {
+        if (employees.contains(row.value(QStringLiteral("empNo")).toString()) && due(row))
+            rows.append(row);
+    }
+    return rows;
+}
+
+StandinResult answer(const StandinContext &ctx, const QList<QVariantMap> &rows)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table)
+        return notFound(QStringLiteral("No such table."));
+    return answerList(ctx, *table, rows);
+}
+
+// The certificates of a unit's crew whose validity ends within their type's alarm period
+// (counted in months), or has ended.
+StandinResult certificateAlarms(StandinContext &ctx)
+{
+    const QDate now = today(ctx);
+    StandinStore &store = *ctx.services.store;
+    return answer(ctx, alarmsUnder(ctx, [&](const QVariantMap &cert) {
+                      const QDate end = dateOf(cert.value(QStringLiteral("validityEdDate")));
+                      if (!end.isValid())
+                          return false;
+                      const QVariantMap type =
+                          store.selectOne(QStringLiteral("psn_cert_type"), QStringLiteral("certTypeNo"),
+                                          cert.value(QStringLiteral("certTypeNo")).toString());
+                      bool ok = false;
+                      int months = type.value(QStringLiteral("certTypeAlarm")).toString().toInt(&ok);
+                      if (!ok || months <= 0)
+                          months = kCertAlarmMonths;
+                      return end <= now.addMonths(months);
+                  }));
+}
+
+// The contracts of a unit's crew that end within kContractAlarmDays, or have ended.
+StandinResult contractAlarms(StandinContext &ctx)
+{
+    const QDate due = today(ctx).addDays(kContractAlarmDays);
+    return answer(ctx, alarmsUnder(ctx, [due](const QVariantMap &contract) {
+                      const QDate end = dateOf(contract.value(QStringLiteral("contractEdDate")));
+                      return end.isValid() && end <= due;
+                  }));
+}
+
+} // namespace
+
+void StandinPsnCrewOperations::registerOperations(StandinOperations &operations)
+{
+    operations.addReader("psn.certificateAlarms", certificateAlarms);
+    operations.addReader("psn.contractAlarms", contractAlarms);
+}
