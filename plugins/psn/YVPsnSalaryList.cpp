@@ -5,6 +5,7 @@
 #include "YVPsnTabFamily.h"
 
 #include "YVQAppWinBase.h"
+#include "YVQMoneyEdit.h"
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
 
@@ -18,6 +19,9 @@
 #include "PsnWageType.h"
 
 #include <YVQDtoRtn.h>
+
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace {
 
@@ -168,7 +172,7 @@ YVQRecordFamily YVPsnSalaryAdd::dialogFamily()
             .at(0, 2)
             .tip(QT_TRANSLATE_NOOP("YVPsnSalaryAdd", "Please Select employ Salary Send Date."))
             .defaultsTo(YVQValueSpec::today()),
-        // An amount of money: at most two decimals.
+        // An amount of money: at most two decimals, also shown in ten thousands of its currency.
         YVQFieldSpec::line(QStringLiteral("wageAmount"), QT_TRANSLATE_NOOP("YVPsnSalaryAdd", "SalaryAmount"))
             .at(1, 0)
             .required()
@@ -196,7 +200,7 @@ YVQRecordFamily YVPsnSalaryAdd::dialogFamily()
         YVQCheckSpec::notEmpty(QStringLiteral("wageAmount"),
                                QT_TRANSLATE_NOOP("YVPsnSalaryAdd", "Please input employ Salary Amount."))};
     f.resetFocus = QStringLiteral("wageTypeCd");
-    f.dialogSize = QSize(460, 240);
+    f.dialogSize = QSize(620, 240);
     return f;
 }
 
@@ -205,6 +209,9 @@ YVPsnSalaryAdd::YVPsnSalaryAdd(YVQAppWinBase *owner, QWidget *parent, int mode, 
     : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnSalaryAdd"));
+    // The amount is a money field: its count in ten thousands of the chosen currency beside it.
+    YVQMoneyEdit::countBeside(qobject_cast<QLineEdit *>(input(QStringLiteral("wageAmount"))),
+                              qobject_cast<QComboBox *>(input(QStringLiteral("unitNo"))));
 }
 
 namespace {
