@@ -10,6 +10,7 @@
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
 #include "YVQFieldBinding.h"
+#include "YVQLabel.h"
 #include "YVQLineEdit.h"
 #include "YVQListToolBar.h"
 #include "YVQMessageBox.h"

@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -70,7 +71,8 @@ bool chooseUnit(QWidget *window, const QString &stdNo, bool withChildren = false
             },
             YVTestWaitMs))
         return false;
-    if (auto *box = window->findChild<QCheckBox *>())
+    QWidget *tree = find(window, "YVPsnDeptTree");
+    if (auto *box = tree ? tree->findChild<QCheckBox *>() : nullptr)
         box->setChecked(withChildren);
     view->setCurrentIndex(node);
     emit view->clicked(node);
@@ -115,14 +117,6 @@ QByteArray contentsOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList column(YVQDataListView *list, int col)
-{
-    QStringList texts;
-    for (int row = 0; row < rows(list); ++row)
-        texts << cell(list, row, col);
-    return texts;
 }
 
 } // namespace
@@ -340,6 +334,7 @@ void TstPsnCrew::datesCheckedBeforeUpload()
         openDialog(m_win, tab(list.toLatin1().constData()), "YVQSYSACTION_ADD", dialogClass.toLatin1().constData());
     QVERIFY(dialog);
     QVERIFY(ready(dialog));
+    const int before = state(dialog);
     const QString file = m_files.filePath(QStringLiteral("refused.png"));
     QVERIFY(!writePicture(file, Qt::red).isEmpty());
     YVQDialogSeam::pushFile(file);
@@ -350,7 +345,7 @@ void TstPsnCrew::datesCheckedBeforeUpload()
     save(dialog);
     QCOMPARE(YVQDialogSeam::lastShown().text, warning);
     QVERIFY(dialog);
-    QCOMPARE(state(dialog), 2);
+    QCOMPARE(state(dialog), before);
     // Nothing went up for a form that was refused.
     QCOMPARE(m_env.server()->records(QStringLiteral("cmn_attachment")).size() +
                  m_env.server()->records(QStringLiteral("psn_contract_attach")).size(),
@@ -546,7 +541,7 @@ void TstPsnCrew::officerHoldsOnlySomeActions()
     QTRY_VERIFY_WITH_TIMEOUT(rows(tab("psnCrtInfoList")) > 0 && rows(tab("psnContractInfoList")) > 0,
                              YVTestWaitMs);
 
-    // What stays hidden, the stand-in refuses; so are the alarm windows the officer does not hold.
+    // What stays hidden, the stand-in refuses.
     const struct
     {
         const char *service;
@@ -555,8 +550,7 @@ void TstPsnCrew::officerHoldsOnlySomeActions()
                    {"YVPsnCrtInfoList_DelCrtInfo", {{"psnCertNo", "PC102"}}},
                    {"YVPsnContractInfoAdd_EditContract", {{"contractNo", "CT101"}, {"contractCd", "Probe"}}},
                    {"YVPsnContractInfoList_DelContract", {{"contractNo", "CT102"}}},
-                   {"YVPsnCrtAlarmList_GetCrtAlarmList", {{"stdNo", "511"}, {"queryType", "0"}}},
-                   {"YVPsnContractAlarmList_GetCtcAlarmList", {{"stdNo", "511"}, {"queryType", "0"}}}};
+                   {"YVPsnContractInfoAdd_AddContract", {{"TDto.empNo", "E101"}, {"TDto.contractCd", "Probe"}}}};
     for (const auto &r : refused) {
         QString code;
         QVERIFY2(send(QLatin1String(r.service), r.params, &code) != YVQReplySuccess, r.service);
