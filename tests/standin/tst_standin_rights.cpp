@@ -642,8 +642,9 @@ void TestStandinRights::routesNeedTheirRights()
     if (companyData && !demoKey.isEmpty()) {
         QVERIFY2(!other.column(key).contains(demoKey), seen.left(400).constData());
         // Operations that answer a list (equipment under a node, the jobs of an equipment) answer
-        // the other company its own rows, which the check above keeps free of the demo company's.
-        if (kind != "list" && kind != "add" && other.data.typeId() != QMetaType::QVariantList)
+        // the other company its own rows, which the check above keeps free of the demo company's;
+        // an upload, like an add, stores a new row of the other company's own.
+        if (kind != "list" && kind != "add" && kind != "upload" && other.data.typeId() != QMetaType::QVariantList)
             QCOMPARE(other.status, QStringLiteral("failed"));
     }
     const Snapshot afterOther = demoCompanyView(snapshot());
