@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>ContractCode</source>
-        <translation>ContractCode</translation>
+        <translation>Contract Code</translation>
     </message>
     <message>
         <source>Please input Contract Code.</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>SignDate</source>
-        <translation>SignDate</translation>
+        <translation>Sign Date</translation>
     </message>
     <message>
         <source>Please Select Contract Sign Date.</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>StartDate</source>
-        <translation>StartDate</translation>
+        <translation>Start Date</translation>
     </message>
     <message>
         <source>Please Select Contract Start Date.</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>EndDate</source>
-        <translation>EndDate</translation>
+        <translation>End Date</translation>
     </message>
     <message>
         <source>Please Select Contract End Date.</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Contranct</source>
-        <translation>Contranct</translation>
+        <translation>Contract Text</translation>
     </message>
     <message>
         <source>Please Input Contranct.</source>
@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>Scan</source>
-        <translation>Scan</translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <source>Annx</source>
-        <translation>Annx</translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>Browse File</source>
@@ -232,23 +232,23 @@
     <name>YVPsnContractInfoList</name>
     <message>
         <source>contractCd</source>
-        <translation>contractCd</translation>
+        <translation>Contract Code</translation>
     </message>
     <message>
         <source>contractDate</source>
-        <translation>contractDate</translation>
+        <translation>Sign Date</translation>
     </message>
     <message>
         <source>contractStDate</source>
-        <translation>contractStDate</translation>
+        <translation>Start Date</translation>
     </message>
     <message>
         <source>contractEdDate</source>
-        <translation>contractEdDate</translation>
+        <translation>End Date</translation>
     </message>
     <message>
         <source>attachName</source>
-        <translation>attachName</translation>
+        <translation>Attachment</translation>
     </message>
     <message>
         <source>Please select a piece of contract to edit.</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>AttachDownLoad</source>
-        <translation>AttachDownLoad</translation>
+        <translation>Download Attachment</translation>
     </message>
     <message>
         <source>The attach of contract is not exist.</source>
@@ -506,15 +506,15 @@
     </message>
     <message>
         <source>certTypeNo</source>
-        <translation>certTypeNo</translation>
+        <translation>Type No.</translation>
     </message>
     <message>
         <source>certTypeName</source>
-        <translation>certTypeName</translation>
+        <translation>Type Name</translation>
     </message>
     <message>
         <source>CrtType</source>
-        <translation>CrtType</translation>
+        <translation>Certificate Type</translation>
     </message>
     <message>
         <source>Please select crt type.</source>
@@ -522,7 +522,7 @@
     </message>
     <message>
         <source>CrtNumber</source>
-        <translation>CrtNumber</translation>
+        <translation>Certificate No.</translation>
     </message>
     <message>
         <source>Please input Crt Number.</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>CrtSignDate</source>
-        <translation>CrtSignDate</translation>
+        <translation>Issue Date</translation>
     </message>
     <message>
         <source>Please Select Crt Sign Date.</source>
@@ -538,7 +538,7 @@
     </message>
     <message>
         <source>SignPlace</source>
-        <translation>SignPlace</translation>
+        <translation>Issue Place</translation>
     </message>
     <message>
         <source>Please select crt Sign Place.</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>CrtEffectDate</source>
-        <translation>CrtEffectDate</translation>
+        <translation>Effective Date</translation>
     </message>
     <message>
         <source>Please Select Crt Effect Date.</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>UneffectDate</source>
-        <translation>UneffectDate</translation>
+        <translation>Expiry Date</translation>
     </message>
     <message>
         <source>Please Select crt Uneffect Date.</source>
@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>KeepPlace</source>
-        <translation>KeepPlace</translation>
+        <translation>Keep Place</translation>
     </message>
     <message>
         <source>Please select crt Keep Place.</source>
@@ -570,7 +570,7 @@
     </message>
     <message>
         <source>CrtFileCode</source>
-        <translation>CrtFileCode</translation>
+        <translation>File Code</translation>
     </message>
     <message>
         <source>Please input Crt File Code.</source>
@@ -598,11 +598,11 @@
     </message>
     <message>
         <source>scan</source>
-        <translation>scan</translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <source>CrtBlueprint</source>
-        <translation>CrtBlueprint</translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>Browse File</source>
@@ -629,31 +629,31 @@
     <name>YVPsnCrtInfoList</name>
     <message>
         <source>certTypeName</source>
-        <translation>certTypeName</translation>
+        <translation>Certificate Type</translation>
     </message>
     <message>
         <source>certIssuePlace</source>
-        <translation>certIssuePlace</translation>
+        <translation>Issue Place</translation>
     </message>
     <message>
         <source>certIssueDate</source>
-        <translation>certIssueDate</translation>
+        <translation>Issue Date</translation>
     </message>
     <message>
         <source>validityStDate</source>
-        <translation>validityStDate</translation>
+        <translation>Validity Start</translation>
     </message>
     <message>
         <source>validityEdDate</source>
-        <translation>validityEdDate</translation>
+        <translation>Validity End</translation>
     </message>
     <message>
         <source>certKeepName</source>
-        <translation>certKeepName</translation>
+        <translation>Keep Place</translation>
     </message>
     <message>
         <source>certInnerCd</source>
-        <translation>certInnerCd</translation>
+        <translation>File Code</translation>
     </message>
     <message>
         <source>Please select a piece of crt info to edit.</source>
@@ -1633,11 +1633,11 @@
     </message>
     <message>
         <source>Psn. ContractInfoList</source>
-        <translation>Psn. ContractInfoList</translation>
+        <translation>Contracts</translation>
     </message>
     <message>
         <source>Psn. CrtInfoList</source>
-        <translation>Psn. CrtInfoList</translation>
+        <translation>Crew Certificates</translation>
     </message>
 </context>
 <context>
