@@ -536,15 +536,20 @@ void TestStandinEquPrt::demoPicturesAreImages()
 // reading actions only.
 void TestStandinEquPrt::everyRouteNamesADeclaredRight()
 {
-    QStringList othersActions;
+    QStringList othersActions, othersWindows;
     const QDir folder(QStringLiteral(YV_STANDIN_MODULES));
     for (const QString &other : folder.entryList({QStringLiteral("*.json")})) {
         QFile f(folder.filePath(other));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QJsonObject module = QJsonDocument::fromJson(f.readAll()).object();
-        for (const QJsonValue &w : module.value("windows").toObject())
-            for (const QJsonValue &a : w.toArray())
+        const QJsonObject windows = module.value("windows").toObject();
+        for (auto w = windows.begin(); w != windows.end(); ++w) {
+            othersWindows << w.key();
+            for (const QJsonValue &a : w.value().toArray())
                 othersActions << a.toString();
+        }
+        for (const QJsonValue &p : module.value("panes").toArray())
+            othersWindows << p.toObject().value("window").toString();
     }
     for (const QString &name : {QStringLiteral("equ.json"), QStringLiteral("prt.json")}) {
         QFile f(QDir(QStringLiteral(YV_STANDIN_MODULES)).filePath(name));
@@ -578,7 +583,9 @@ void TestStandinEquPrt::everyRouteNamesADeclaredRight()
             const bool shared = rights.size() > 1;
             for (const QString &right : rights) {
                 const bool declared = actions.contains(right) || (shared && othersActions.contains(right));
-                QVERIFY2(right == "session" || windows.contains(right) || declared, qPrintable(where));
+                QVERIFY2(right == "session" || windows.contains(right) || declared ||
+                             (shared && othersWindows.contains(right)),
+                         qPrintable(where));
                 if (change)
                     QVERIFY2(declared, qPrintable(where));
             }
