@@ -144,7 +144,9 @@ void TestDownloadBuffer::busyProgramHoldsTheNetworkBack()
     const qint64 grown = peakResident() - residentBefore;
     qInfo("sent ahead of the busy program: %lld MiB of %lld; memory grown by %lld MiB", ahead / kMiB,
           size / kMiB, grown / kMiB);
-    QVERIFY2(ahead < 64 * kMiB, qPrintable(QString::number(ahead)));
+    // What the sender gets ahead includes the loopback's socket buffers, which the kernel sizes by
+    // load (46 to 106 MiB seen on two busy cores); the program's own memory is the real bound.
+    QVERIFY2(ahead < 160 * kMiB, qPrintable(QString::number(ahead)));
     QVERIFY2(grown < 48 * kMiB, qPrintable(QString::number(grown)));
 
     // Once the program reads again the download goes on, and is saved whole.
