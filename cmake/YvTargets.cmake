@@ -26,8 +26,13 @@ option(YV_SHARED_PCH "Build the precompiled Qt headers once and let every target
 option(YV_UNITY_BUILD "Compile plug-ins and generated record tables as unity builds" ON)
 set(YV_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity translation unit")
 
+# Test code (every target below tests/, which sets YV_TEST_CODE) is compiled without optimisation:
+# it halves the build of the tests, and the code they exercise is the optimised libraries'.
+set(YV_TEST_OPTIMIZATION -O0)
+
 # The targets that build the shared precompiled headers: one for Qt Core/Gui/Network code, one for
-# widget code. They are made on first use, so that Qt has been found by then.
+# widget code, and the same two for test code (a precompiled header serves only code compiled
+# with its optimisation level). They are made on first use, so that Qt has been found by then.
 function(_yv_pch_donor donor)
   if(TARGET ${donor})
     return()
@@ -39,7 +44,10 @@ function(_yv_pch_donor donor)
   add_library(${donor} OBJECT "${_src}")
   target_compile_options(${donor} PRIVATE ${YV_WARNINGS})
   target_compile_definitions(${donor} PRIVATE QT_USE_QSTRINGBUILDER)
-  if(donor STREQUAL "yv_pch_widgets")
+  if(donor MATCHES "_test$")
+    target_compile_options(${donor} PRIVATE ${YV_TEST_OPTIMIZATION})
+  endif()
+  if(donor MATCHES "^yv_pch_widgets")
     target_link_libraries(${donor} PRIVATE Qt6::Widgets)
     target_precompile_headers(${donor} PRIVATE ${YV_PCH_WIDGETS_HEADERS})
   else()
@@ -62,6 +70,9 @@ function(_yv_common target)
   if(_libs MATCHES "Widgets|YVQtGui|YVQtCore|YorvanUpdateCore|yvtestenv")
     set(_kind widgets)
   endif()
+  if(YV_TEST_CODE)
+    set(_kind ${_kind}_test)
+  endif()
   if(YV_SHARED_PCH AND NOT YV_SANITIZE)
     _yv_pch_donor(yv_pch_${_kind})
     target_precompile_headers(${target} REUSE_FROM yv_pch_${_kind})
@@ -70,7 +81,7 @@ function(_yv_common target)
   if(A_NO_PCH)
     return()
   endif()
-  if(_kind STREQUAL "widgets")
+  if(_kind MATCHES "^widgets")
     target_precompile_headers(${target} PRIVATE ${YV_PCH_WIDGETS_HEADERS})
   else()
     target_precompile_headers(${target} PRIVATE ${YV_PCH_HEADERS})

@@ -25,7 +25,8 @@ The group of a table is the name of the folder that holds it. Outputs (written o
 content changes, so that untouched classes do not recompile):
   classes mode (default): <out>/<Class>.h for every class, and <out>/<group>_<table>.cpp per table
                           (implementations, catalog entries and the moc code of its classes, so
-                          that a table compiles as one unit);
+                          that a table compiles as one unit); with --moc, also <out>/moc_<Class>.cpp,
+                          made by running that moc on each changed header;
   --cases:                <out>/cases_<group>_<table>.cpp per table, the record test's accessors
                           (with each property's type and getter kind: plain, cut or iso).
 By default the classes belong to the record library (YVTIVDTO_EXPORT, catalog entries). Classes
@@ -35,8 +36,10 @@ Only the Python standard library is used.
 """
 
 import argparse
+import concurrent.futures
 import os
 import re
+import subprocess
 import sys
 
 TYPES = {
@@ -215,16 +218,36 @@ def check(records):
 
 
 def write_if_changed(path, text):
+    """Writes the file unless it already holds the text; tells whether it wrote."""
     try:
         with open(path, encoding="utf-8") as fh:
             if fh.read() == text:
-                return
+                return False
     except FileNotFoundError:
         pass
     tmp = path + ".tmp"
     with open(tmp, "w", encoding="utf-8") as fh:
         fh.write(text)
     os.replace(tmp, path)
+    return True
+
+
+def run_moc(moc, headers):
+    """Runs moc on the headers, a few at a time. A generated header needs nothing of its includes
+    (its macros and base class are known by name), so moc runs without include paths: reading
+    Qt's headers for every class would cost a second each, the moc code comes out the same."""
+    def one(header):
+        folder, name = os.path.split(header)
+        target = os.path.join(folder, "moc_" + name[:-2] + ".cpp")
+        done = subprocess.run([moc, "-o", target + ".tmp", header], capture_output=True, text=True)
+        if done.returncode != 0:
+            os.remove(header)  # so that the next run writes it and tries again
+            return f"{header}: {done.stderr.strip()}"
+        os.replace(target + ".tmp", target)
+        return None
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        errors = [e for e in pool.map(one, headers) if e]
+    return errors
 
 
 def c_string(text):
@@ -409,6 +432,7 @@ def main(argv):
     ap.add_argument("--no-catalog", action="store_true", help="do not register the classes in the catalog")
     ap.add_argument("--prune", action="store_true",
                     help="delete other .h and .cpp files in the output folder (left from removed classes)")
+    ap.add_argument("--moc", help="the moc program, to write each class's moc code beside its header")
     ap.add_argument("tables", nargs="+")
     args = ap.parse_args(argv)
     try:
@@ -421,6 +445,7 @@ def main(argv):
         return 1
     os.makedirs(args.out, exist_ok=True)
     written = set()
+    to_moc = []
     units = {}
     for r in records:
         units.setdefault(r.unit, []).append(r)
@@ -430,11 +455,20 @@ def main(argv):
             write_if_changed(os.path.join(args.out, f"cases_{unit}.cpp"), cases_source(members))
             continue
         for r in members:
+            path = os.path.join(args.out, f"{r.name}.h")
             written.add(f"{r.name}.h")
-            write_if_changed(os.path.join(args.out, f"{r.name}.h"),
-                             header(r, args.export_macro, args.export_header, args.guard_prefix))
+            changed = write_if_changed(path, header(r, args.export_macro, args.export_header, args.guard_prefix))
+            if args.moc:
+                written.add(f"moc_{r.name}.cpp")
+                if changed or not os.path.exists(os.path.join(args.out, f"moc_{r.name}.cpp")):
+                    to_moc.append(path)
         written.add(f"{unit}.cpp")
         write_if_changed(os.path.join(args.out, f"{unit}.cpp"), unit_source(members, not args.no_catalog))
+    errors = run_moc(args.moc, to_moc) if to_moc else []
+    for e in errors:
+        print(f"gen_records: moc: {e}", file=sys.stderr)
+    if errors:
+        return 1
     if args.prune:
         for name in os.listdir(args.out):
             if name.endswith((".h", ".cpp")) and name not in written:

@@ -18,7 +18,7 @@ function(yv_add_framework_records target)
       ARGS --no-catalog --export-macro= --export-header= --guard-prefix=YVQTCORE_
       COMMENT "Generating the framework's record classes")
     add_library(yvfwrecords OBJECT ${_outputs})
-    set_target_properties(yvfwrecords PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC ON)
+    set_target_properties(yvfwrecords PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)
     target_link_libraries(yvfwrecords PUBLIC YVQDataEngine)
     # YVTivDateCut.h is header-only: the cut rule is shared with the record library, not linked.
     target_include_directories(yvfwrecords PUBLIC "${_gen}" "${CMAKE_SOURCE_DIR}/records")
