@@ -1,5 +1,6 @@
 #include "StandinPsnOperations.h"
 #include "StandinPsnCrewOperations.h"
+#include "StandinPsnShipOnOffOperations.h"
 #include "StandinPsnRecordOperations.h"
 
 #include "StandinListing.h"
@@ -327,4 +328,5 @@ void StandinPsnOperations::registerOperations(StandinOperations &operations)
     operations.add("psn.deleteUnit", deleteUnit);
     StandinPsnRecordOperations::registerOperations(operations);
     StandinPsnCrewOperations::registerOperations(operations);
+    StandinPsnShipOnOffOperations::registerOperations(operations);
 }

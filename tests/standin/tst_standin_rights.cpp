@@ -292,6 +292,10 @@ const QMap<QString, QMap<QString, QString>> kWhsParams = {
 };
 
 const QMap<QString, QMap<QString, QString>> kPsnUnitParams = {
+    // A voyage's crew: one still to sign on signed on, one aboard signed off.
+    {"YVPsnAboardAdd_AddAboardInfo", {{"eosNo", "EOS002"}, {"realUpDate", "2026-12-10"}, {"realUpPort", "100002"}}},
+    {"YVPsnDisembarkAdd_EditDsb",
+     {{"eosNo", "EOS001"}, {"realDownDate", "2026-12-12"}, {"realDownPort", "100001"}, {"downCause", "130001"}}},
     {"YVPsnDeptList_DeleteDept", {{"stdNo", "512"}}},
     {"YVPsnCorpDeptAdd_AddCurInfo", {{"TDto.StdParent", "1"}, {"TDto.deptName", "Probe department"}}},
     {"YVPsnCorpDeptAdd_EditCurInfo", {{"deptNo", "300"}, {"deptName", "Finance and Accounts"}}},

@@ -1,0 +1,152 @@
+#include "StandinPsnShipOnOffOperations.h"
+
+#include "StandinListing.h"
+#include "StandinOperations.h"
+#include "StandinStore.h"
+
+#include <QDate>
+
+namespace {
+
+using namespace StandinListing;
+
+const QString kAssignments = QStringLiteral("psn_employee_on_ship");
+const QString kRealUp = QStringLiteral("realUpDate");
+const QString kRealDown = QStringLiteral("realDownDate");
+// The general dictionary's group of the reasons for signing off.
+const QString kReasonGroup = QStringLiteral("13");
+
+StandinResult refused(const QString &message)
+{
+    return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"), message);
+}
+
+bool has(const QVariantMap &row, const QString &column)
+{
+    return !row.value(column).toString().trimmed().isEmpty();
+}
+
+// The assignments of the voyage "voyageNo" (none without it) that the test keeps.
+StandinResult voyageCrew(StandinContext &ctx, const std::function<bool(const QVariantMap &)> &keep)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table)
+        return notFound(QStringLiteral("The request has no table to list."));
+    const QString voyageNo = ctx.param(QStringLiteral("voyageNo")).trimmed();
+    QList<QVariantMap> rows;
+    if (!voyageNo.isEmpty()) {
+        for (const QVariantMap &row : scopedRows(ctx, {{QStringLiteral("voyageNo"), voyageNo}})) {
+            if (keep(row))
+                rows.append(row);
+        }
+    }
+    return answerList(ctx, *table, rows);
+}
+
+// The assignment "eosNo" of the session's company, or nothing.
+QVariantMap ownAssignment(const StandinContext &ctx)
+{
+    const QString eosNo = ctx.param(QStringLiteral("eosNo")).trimmed();
+    const QVariantMap row = eosNo.isEmpty()
+                                ? QVariantMap()
+                                : ctx.services.store->selectOne(kAssignments, QStringLiteral("eosNo"), eosNo);
+    return row.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo ? row : QVariantMap();
+}
+
+QString who(const QVariantMap &assignment)
+{
+    return assignment.value(QStringLiteral("eosNo")).toString();
+}
+
+// A date as the dialogs send it ("yyyy-MM-dd"); an invalid date for anything else.
+QDate dayOf(const QString &text)
+{
+    return QDate::fromString(text.trimmed().left(10), Qt::ISODate);
+}
+
+// An empty port, or one the port table holds.
+bool knownPort(const StandinContext &ctx, const QString &portNo)
+{
+    return portNo.trimmed().isEmpty() ||
+           !ctx.services.store
+                ->selectOne(QStringLiteral("cmn_port"), QStringLiteral("portNo"), portNo.trimmed())
+                .isEmpty();
+}
+
+StandinResult write(StandinContext &ctx, const QVariantMap &assignment, const QVariantMap &values)
+{
+    const int changed =
+        ctx.services.store->update(kAssignments, {{QStringLiteral("eosNo"), who(assignment)}}, values);
+    if (changed != 1)
+        return refused(QStringLiteral("The assignment could not be saved."));
+    return {};
+}
+
+StandinResult signOn(StandinContext &ctx)
+{
+    const QVariantMap assignment = ownAssignment(ctx);
+    if (assignment.isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
+                                      QStringLiteral("The assignment was not found."));
+    if (has(assignment, kRealUp))
+        return refused(QStringLiteral("The assignment %1 was signed on on %2 already.")
+                           .arg(who(assignment), assignment.value(kRealUp).toString()));
+    const QString date = ctx.param(kRealUp).trimmed();
+    const QString port = ctx.param(QStringLiteral("realUpPort")).trimmed();
+    if (!dayOf(date).isValid())
+        return refused(QStringLiteral("Please select date of crew aboard."));
+    if (port.isEmpty() || !knownPort(ctx, port))
+        return refused(QStringLiteral("Please select a port of crew aboard."));
+    return write(ctx, assignment,
+                 {{kRealUp, dayOf(date).toString(Qt::ISODate)},
+                  {QStringLiteral("realUpPort"), port},
+                  {QStringLiteral("memo"), ctx.param(QStringLiteral("memo"))}});
+}
+
+StandinResult signOff(StandinContext &ctx)
+{
+    const QVariantMap assignment = ownAssignment(ctx);
+    if (assignment.isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
+                                      QStringLiteral("The assignment was not found."));
+    if (!has(assignment, kRealUp))
+        return refused(QStringLiteral("The assignment %1 is not signed on; it cannot be signed off.")
+                           .arg(who(assignment)));
+    if (has(assignment, kRealDown))
+        return refused(QStringLiteral("The assignment %1 was signed off on %2 already.")
+                           .arg(who(assignment), assignment.value(kRealDown).toString()));
+    const QDate down = dayOf(ctx.param(kRealDown));
+    if (!down.isValid())
+        return refused(QStringLiteral("Please select date of crew disembark."));
+    const QDate up = dayOf(assignment.value(kRealUp).toString());
+    if (up.isValid() && down < up)
+        return refused(QStringLiteral("realUpDate date can't be later than realDownDate."));
+    const QString port = ctx.param(QStringLiteral("realDownPort")).trimmed();
+    if (!knownPort(ctx, port))
+        return refused(QStringLiteral("The port was not found."));
+    const QString reason = ctx.param(QStringLiteral("downCause")).trimmed();
+    if (!reason.startsWith(kReasonGroup) ||
+        ctx.services.store->selectOne(QStringLiteral("cmn_dict"), QStringLiteral("dictId"), reason).isEmpty())
+        return refused(QStringLiteral("Please select employ down reason."));
+    return write(ctx, assignment,
+                 {{kRealDown, down.toString(Qt::ISODate)},
+                  {QStringLiteral("realDownPort"), port},
+                  {QStringLiteral("downCause"), reason},
+                  {QStringLiteral("workAppraise"), ctx.param(QStringLiteral("workAppraise"))},
+                  {QStringLiteral("memo"), ctx.param(QStringLiteral("memo"))}});
+}
+
+} // namespace
+
+void StandinPsnShipOnOffOperations::registerOperations(StandinOperations &operations)
+{
+    operations.addReader("psn.toSignOn", [](StandinContext &ctx) {
+        return voyageCrew(ctx, [](const QVariantMap &row) { return !has(row, kRealUp); });
+    });
+    // Those signed off stay listed, so what their sign-off recorded can be looked at.
+    operations.addReader("psn.signedOn", [](StandinContext &ctx) {
+        return voyageCrew(ctx, [](const QVariantMap &row) { return has(row, kRealUp); });
+    });
+    operations.add("psn.signOn", signOn);
+    operations.add("psn.signOff", signOff);
+}
