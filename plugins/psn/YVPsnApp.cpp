@@ -6,6 +6,7 @@
 #include "YVPsnInfoCard.h"
 #include "YVPsnInfoWin.h"
 #include "YVPsnSelectWin.h"
+#include "YVPsnSignOnOffWin.h"
 
 #include "YVQMessageBox.h"
 
@@ -37,9 +38,7 @@ YVPsnApp::YVPsnApp(QObject *parent, YVQWorkbench *workbench)
         const char *menuText;
         bool inMenu;
     } later[] = {{"PSN_Apply", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Apply"), nullptr, true},
-                 {"PSN_Approve", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Approve"), nullptr, true},
-                 {"PSN_ShipUp", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Sign On Off"), nullptr, true},
-                 {"PSN_ShipDown", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Sign On Off"), nullptr, false}};
+                 {"PSN_Approve", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Approve"), nullptr, true}};
     for (const auto &kind : later) {
         WindowKind w;
         w.function = QString::fromLatin1(kind.function);
@@ -48,6 +47,19 @@ YVPsnApp::YVPsnApp(QObject *parent, YVQWorkbench *workbench)
         w.make = notBuilt;
         w.inMenu = kind.inMenu;
         addWindowKind(w);
+    }
+    // Sign-on and sign-off: one window, on the tab "param" names (0 sign-on, 1 sign-off; none: 0).
+    for (const char *function : {"PSN_ShipUp", "PSN_ShipDown"}) {
+        WindowKind shipOnOff;
+        shipOnOff.function = QLatin1String(function);
+        shipOnOff.title = QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Sign On Off"));
+        shipOnOff.make = [] {
+            return new YVPsnSignOnOffWin;
+        };
+        shipOnOff.inMenu = shipOnOff.function == QLatin1String("PSN_ShipUp");
+        shipOnOff.tabPane = YVQAppMainWinRightTop;
+        shipOnOff.tab = TabFromParam;
+        addWindowKind(shipOnOff);
     }
     WindowKind contractAlarm;
     contractAlarm.function = QStringLiteral("PSN_ContractAlarm");

@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>YVPsnAboardAdd</name>
+    <message>
+        <source>Add Crew Aboard</source>
+        <translation>船员上船</translation>
+    </message>
+    <message>
+        <source>The crew member has been signed on successfully.</source>
+        <translation>船员上船已成功保存。</translation>
+    </message>
+    <message>
+        <source>Aboard Date</source>
+        <translation>上船日期</translation>
+    </message>
+    <message>
+        <source>Please select date of crew aboard.</source>
+        <translation>请选择船员上船日期。</translation>
+    </message>
+    <message>
+        <source>Aboard Port</source>
+        <translation>上船港口</translation>
+    </message>
+    <message>
+        <source>Please select port of crew aboard.</source>
+        <translation>请选择船员上船港口。</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input remark of crew aboard.</source>
+        <translation>请输入船员上船备注。</translation>
+    </message>
+    <message>
+        <source>Please select a port of crew aboard.</source>
+        <translation>请选择船员上船港口。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnAboardList</name>
+    <message>
+        <source>Employee Name</source>
+        <translation>员工姓名</translation>
+    </message>
+    <message>
+        <source>Ship Duties</source>
+        <translation>船上职务</translation>
+    </message>
+    <message>
+        <source>Plan Up Date</source>
+        <translation>计划上船日期</translation>
+    </message>
+    <message>
+        <source>Plan Up Port</source>
+        <translation>计划上船港口</translation>
+    </message>
+    <message>
+        <source>Plan Down Date</source>
+        <translation>计划下船日期</translation>
+    </message>
+    <message>
+        <source>Plan Down Port</source>
+        <translation>计划下船港口</translation>
+    </message>
+    <message>
+        <source>Aboard</source>
+        <translation>上船</translation>
+    </message>
+    <message>
+        <source>Please select the employee which will go on aboard.</source>
+        <translation>请选择要上船的员工。</translation>
+    </message>
+</context>
+<context>
     <name>YVPsnApp</name>
     <message>
         <source>Person Management</source>
@@ -791,6 +865,104 @@
     <message>
         <source>Dept Detail</source>
         <translation>机构详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnDisembarkAdd</name>
+    <message>
+        <source>Add Crew Disembark</source>
+        <translation>船员下船</translation>
+    </message>
+    <message>
+        <source>A piece of signOff has been added successfully.</source>
+        <translation>船员下船信息已成功添加。</translation>
+    </message>
+    <message>
+        <source>Disembark Date</source>
+        <translation>下船日期</translation>
+    </message>
+    <message>
+        <source>Please select date of crew disembark.</source>
+        <translation>请选择船员下船日期。</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>Please select reason of disembark</source>
+        <translation>请选择下船原因</translation>
+    </message>
+    <message>
+        <source>Disembark Port</source>
+        <translation>下船港口</translation>
+    </message>
+    <message>
+        <source>Please select port of crew disembark.</source>
+        <translation>请选择船员下船港口。</translation>
+    </message>
+    <message>
+        <source>Evaluate</source>
+        <translation>评价</translation>
+    </message>
+    <message>
+        <source>Please input evaluation of disembark.</source>
+        <translation>请输入下船评价。</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input remark of crew disembark.</source>
+        <translation>请输入船员下船备注。</translation>
+    </message>
+    <message>
+        <source>Please select employ down reason.</source>
+        <translation>请选择下船原因。</translation>
+    </message>
+    <message>
+        <source>realUpDate date can&apos;t be later than realDownDate.</source>
+        <translation>实际上船日期不能晚于实际下船日期。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnDisembarkList</name>
+    <message>
+        <source>Employee Name</source>
+        <translation>员工姓名</translation>
+    </message>
+    <message>
+        <source>Ship Duties</source>
+        <translation>船上职务</translation>
+    </message>
+    <message>
+        <source>Real Up Date</source>
+        <translation>实际上船日期</translation>
+    </message>
+    <message>
+        <source>Real Up Port</source>
+        <translation>实际上船港口</translation>
+    </message>
+    <message>
+        <source>Plan Down Date</source>
+        <translation>计划下船日期</translation>
+    </message>
+    <message>
+        <source>Plan Down Port</source>
+        <translation>计划下船港口</translation>
+    </message>
+    <message>
+        <source>Disembark</source>
+        <translation>下船</translation>
+    </message>
+    <message>
+        <source>Please select the employee which will off aboard.</source>
+        <translation>请选择要下船的员工。</translation>
+    </message>
+    <message>
+        <source>%1 has been signed off on %2 already.</source>
+        <translation>%1 已于 %2 下船。</translation>
     </message>
 </context>
 <context>
@@ -2622,6 +2794,103 @@
     </message>
 </context>
 <context>
+    <name>YVPsnShipOnOffPorts</name>
+    <message>
+        <source>Port Code</source>
+        <translation>港口代码</translation>
+    </message>
+    <message>
+        <source>Port Name</source>
+        <translation>港口名称</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSignOnOffDetail</name>
+    <message>
+        <source>Failed to get the shipOnOff info detail info.</source>
+        <translation>获取船员上下船详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Crew Name</source>
+        <translation>船员姓名</translation>
+    </message>
+    <message>
+        <source>Voyage</source>
+        <translation>航次</translation>
+    </message>
+    <message>
+        <source>Ship Duties</source>
+        <translation>船上职务</translation>
+    </message>
+    <message>
+        <source>Plan Up Date</source>
+        <translation>计划上船日期</translation>
+    </message>
+    <message>
+        <source>Plan Up Port</source>
+        <translation>计划上船港口</translation>
+    </message>
+    <message>
+        <source>Plan Down Date</source>
+        <translation>计划下船日期</translation>
+    </message>
+    <message>
+        <source>Plan Down Port</source>
+        <translation>计划下船港口</translation>
+    </message>
+    <message>
+        <source>Real Up Date</source>
+        <translation>实际上船日期</translation>
+    </message>
+    <message>
+        <source>Real Up Port</source>
+        <translation>实际上船港口</translation>
+    </message>
+    <message>
+        <source>Real Down Date</source>
+        <translation>实际下船日期</translation>
+    </message>
+    <message>
+        <source>Real Down Port</source>
+        <translation>实际下船港口</translation>
+    </message>
+    <message>
+        <source>Ship Off Reason</source>
+        <translation>下船原因</translation>
+    </message>
+    <message>
+        <source>Work Evaluate</source>
+        <translation>工作评价</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Crew SignOnOff Detail Info</source>
+        <translation>船员上下船详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSignOnOffWin</name>
+    <message>
+        <source>Voyage List</source>
+        <translation>航次列表</translation>
+    </message>
+    <message>
+        <source>Crew Aboard List</source>
+        <translation>船员上船列表</translation>
+    </message>
+    <message>
+        <source>Crew Disembark List</source>
+        <translation>船员下船列表</translation>
+    </message>
+    <message>
+        <source>Crew OnOff Detail</source>
+        <translation>船员上下船详细信息</translation>
+    </message>
+</context>
+<context>
     <name>YVPsnSingalementAdd</name>
     <message>
         <source>Add Singalement.</source>
@@ -2839,6 +3108,33 @@
     <message>
         <source>A pice of training experience info delete successfully.</source>
         <translation>培训经历删除成功。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnVoyageList</name>
+    <message>
+        <source>Voyage Name</source>
+        <translation>航次名称</translation>
+    </message>
+    <message>
+        <source>voyage Status Name</source>
+        <translation>航次状态</translation>
+    </message>
+    <message>
+        <source>Start Port Name</source>
+        <translation>起始港</translation>
+    </message>
+    <message>
+        <source>Arrive Port Name</source>
+        <translation>到达港</translation>
+    </message>
+    <message>
+        <source>plan Leave Time</source>
+        <translation>计划离港时间</translation>
+    </message>
+    <message>
+        <source>plan Arrive Time</source>
+        <translation>计划到港时间</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>YVPsnAboardAdd</name>
+    <message>
+        <source>Add Crew Aboard</source>
+        <translation>Add Crew Aboard</translation>
+    </message>
+    <message>
+        <source>The crew member has been signed on successfully.</source>
+        <translation>The crew member has been signed on successfully.</translation>
+    </message>
+    <message>
+        <source>Aboard Date</source>
+        <translation>Aboard Date</translation>
+    </message>
+    <message>
+        <source>Please select date of crew aboard.</source>
+        <translation>Please select date of crew aboard.</translation>
+    </message>
+    <message>
+        <source>Aboard Port</source>
+        <translation>Aboard Port</translation>
+    </message>
+    <message>
+        <source>Please select port of crew aboard.</source>
+        <translation>Please select port of crew aboard.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input remark of crew aboard.</source>
+        <translation>Please input remark of crew aboard.</translation>
+    </message>
+    <message>
+        <source>Please select a port of crew aboard.</source>
+        <translation>Please select a port of crew aboard.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnAboardList</name>
+    <message>
+        <source>Employee Name</source>
+        <translation>Employee Name</translation>
+    </message>
+    <message>
+        <source>Ship Duties</source>
+        <translation>Ship Duties</translation>
+    </message>
+    <message>
+        <source>Plan Up Date</source>
+        <translation>Plan Up Date</translation>
+    </message>
+    <message>
+        <source>Plan Up Port</source>
+        <translation>Plan Up Port</translation>
+    </message>
+    <message>
+        <source>Plan Down Date</source>
+        <translation>Plan Down Date</translation>
+    </message>
+    <message>
+        <source>Plan Down Port</source>
+        <translation>Plan Down Port</translation>
+    </message>
+    <message>
+        <source>Aboard</source>
+        <translation>Aboard</translation>
+    </message>
+    <message>
+        <source>Please select the employee which will go on aboard.</source>
+        <translation>Please select the employee which will go on aboard.</translation>
+    </message>
+</context>
+<context>
     <name>YVPsnApp</name>
     <message>
         <source>Person Management</source>
@@ -791,6 +865,104 @@
     <message>
         <source>Dept Detail</source>
         <translation>Dept Detail</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnDisembarkAdd</name>
+    <message>
+        <source>Add Crew Disembark</source>
+        <translation>Add Crew Disembark</translation>
+    </message>
+    <message>
+        <source>A piece of signOff has been added successfully.</source>
+        <translation>A piece of signOff has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Disembark Date</source>
+        <translation>Disembark Date</translation>
+    </message>
+    <message>
+        <source>Please select date of crew disembark.</source>
+        <translation>Please select date of crew disembark.</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Please select reason of disembark</source>
+        <translation>Please select reason of disembark</translation>
+    </message>
+    <message>
+        <source>Disembark Port</source>
+        <translation>Disembark Port</translation>
+    </message>
+    <message>
+        <source>Please select port of crew disembark.</source>
+        <translation>Please select port of crew disembark.</translation>
+    </message>
+    <message>
+        <source>Evaluate</source>
+        <translation>Evaluate</translation>
+    </message>
+    <message>
+        <source>Please input evaluation of disembark.</source>
+        <translation>Please input evaluation of disembark.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input remark of crew disembark.</source>
+        <translation>Please input remark of crew disembark.</translation>
+    </message>
+    <message>
+        <source>Please select employ down reason.</source>
+        <translation>Please select employ down reason.</translation>
+    </message>
+    <message>
+        <source>realUpDate date can&apos;t be later than realDownDate.</source>
+        <translation>realUpDate date can&apos;t be later than realDownDate.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnDisembarkList</name>
+    <message>
+        <source>Employee Name</source>
+        <translation>Employee Name</translation>
+    </message>
+    <message>
+        <source>Ship Duties</source>
+        <translation>Ship Duties</translation>
+    </message>
+    <message>
+        <source>Real Up Date</source>
+        <translation>Real Up Date</translation>
+    </message>
+    <message>
+        <source>Real Up Port</source>
+        <translation>Real Up Port</translation>
+    </message>
+    <message>
+        <source>Plan Down Date</source>
+        <translation>Plan Down Date</translation>
+    </message>
+    <message>
+        <source>Plan Down Port</source>
+        <translation>Plan Down Port</translation>
+    </message>
+    <message>
+        <source>Disembark</source>
+        <translation>Disembark</translation>
+    </message>
+    <message>
+        <source>Please select the employee which will off aboard.</source>
+        <translation>Please select the employee which will off aboard.</translation>
+    </message>
+    <message>
+        <source>%1 has been signed off on %2 already.</source>
+        <translation>%1 has been signed off on %2 already.</translation>
     </message>
 </context>
 <context>
@@ -2622,6 +2794,103 @@
     </message>
 </context>
 <context>
+    <name>YVPsnShipOnOffPorts</name>
+    <message>
+        <source>Port Code</source>
+        <translation>Port Code</translation>
+    </message>
+    <message>
+        <source>Port Name</source>
+        <translation>Port Name</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSignOnOffDetail</name>
+    <message>
+        <source>Failed to get the shipOnOff info detail info.</source>
+        <translation>Failed to get the shipOnOff info detail info.</translation>
+    </message>
+    <message>
+        <source>Crew Name</source>
+        <translation>Crew Name</translation>
+    </message>
+    <message>
+        <source>Voyage</source>
+        <translation>Voyage</translation>
+    </message>
+    <message>
+        <source>Ship Duties</source>
+        <translation>Ship Duties</translation>
+    </message>
+    <message>
+        <source>Plan Up Date</source>
+        <translation>Plan Up Date</translation>
+    </message>
+    <message>
+        <source>Plan Up Port</source>
+        <translation>Plan Up Port</translation>
+    </message>
+    <message>
+        <source>Plan Down Date</source>
+        <translation>Plan Down Date</translation>
+    </message>
+    <message>
+        <source>Plan Down Port</source>
+        <translation>Plan Down Port</translation>
+    </message>
+    <message>
+        <source>Real Up Date</source>
+        <translation>Real Up Date</translation>
+    </message>
+    <message>
+        <source>Real Up Port</source>
+        <translation>Real Up Port</translation>
+    </message>
+    <message>
+        <source>Real Down Date</source>
+        <translation>Real Down Date</translation>
+    </message>
+    <message>
+        <source>Real Down Port</source>
+        <translation>Real Down Port</translation>
+    </message>
+    <message>
+        <source>Ship Off Reason</source>
+        <translation>Ship Off Reason</translation>
+    </message>
+    <message>
+        <source>Work Evaluate</source>
+        <translation>Work Evaluate</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Crew SignOnOff Detail Info</source>
+        <translation>Crew SignOnOff Detail Info</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnSignOnOffWin</name>
+    <message>
+        <source>Voyage List</source>
+        <translation>Voyage List</translation>
+    </message>
+    <message>
+        <source>Crew Aboard List</source>
+        <translation>Crew Aboard List</translation>
+    </message>
+    <message>
+        <source>Crew Disembark List</source>
+        <translation>Crew Disembark List</translation>
+    </message>
+    <message>
+        <source>Crew OnOff Detail</source>
+        <translation>Crew OnOff Detail</translation>
+    </message>
+</context>
+<context>
     <name>YVPsnSingalementAdd</name>
     <message>
         <source>Add Singalement.</source>
@@ -2839,6 +3108,33 @@
     <message>
         <source>A pice of training experience info delete successfully.</source>
         <translation>A pice of training experience info delete successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnVoyageList</name>
+    <message>
+        <source>Voyage Name</source>
+        <translation>Voyage Name</translation>
+    </message>
+    <message>
+        <source>voyage Status Name</source>
+        <translation>voyage Status Name</translation>
+    </message>
+    <message>
+        <source>Start Port Name</source>
+        <translation>Start Port Name</translation>
+    </message>
+    <message>
+        <source>Arrive Port Name</source>
+        <translation>Arrive Port Name</translation>
+    </message>
+    <message>
+        <source>plan Leave Time</source>
+        <translation>plan Leave Time</translation>
+    </message>
+    <message>
+        <source>plan Arrive Time</source>
+        <translation>plan Arrive Time</translation>
     </message>
 </context>
 </TS>
