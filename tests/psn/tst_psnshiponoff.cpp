@@ -1,6 +1,6 @@
 // The sign-on and sign-off window of the crew plug-in against the stand-in: the tab its function
-// keys open, the ship's voyages and the workbench's ship, the crew a voyage assignment of the
-// voyage module brings, signed on and then off (checked in the store), the dialogs' checks, what
+// keys open, the ship's voyages and the workbench's ship, a voyage's crew signed on and then off
+// (checked in the store), the crew the voyage module assigns, the dialogs' checks, what
 // the stand-in refuses whatever a client sends, and a user who may sign on but not off.
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
@@ -111,6 +111,7 @@ private slots:
     void functionKeysOpenTheirTab();
     void shipVoyagesAndTheDetailInFront();
     void signedOnThenOff();
+    void voyageAssignmentIsSignedOn();
     void dialogChecks();
     void standinKeepsTheOrder_data();
     void standinKeepsTheOrder();
@@ -323,6 +324,50 @@ void TstPsnShipOnOff::signedOnThenOff()
                               YVTestWaitMs);
     QCOMPARE(disembark->currentKey(), eosNo);
     QCOMPARE(value(detail, QStringLiteral("realDownDate")), QStringLiteral("2027-02-21"));
+}
+
+// The crew the voyage module's plan window assigns to a voyage are the ones signed on here.
+void TstPsnShipOnOff::voyageAssignmentIsSignedOn()
+{
+    QCOMPARE(post(m_win, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
+                  {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY007")},
+                   {QStringLiteral("TDto.empNo"), QStringLiteral("E104")},
+                   {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("100004")},
+                   {QStringLiteral("TDto.planUpDate"), QStringLiteral("2027-01-10")},
+                   {QStringLiteral("TDto.planUpPort"), QStringLiteral("100002")},
+                   {QStringLiteral("TDto.planDownDate"), QStringLiteral("2027-02-20")},
+                   {QStringLiteral("TDto.planDownPort"), QStringLiteral("100005")}}),
+             QString());
+    QString eosNo;
+    for (const QVariantMap &row : m_env.server()->records(kCrew)) {
+        if (row.value("empNo").toString() == QLatin1String("E104") &&
+            row.value("voyageNo").toString() == QLatin1String("VY007"))
+            eosNo = row.value("eosNo").toString();
+    }
+    QVERIFY(!eosNo.isEmpty());
+    tabs()->setCurrentIndex(0);
+    QVERIFY(chooseVoyage(QStringLiteral("VY007")));
+    auto *aboard = list("psnAboardList");
+    aboard->refresh();
+    QStringList listed{QStringLiteral("EOS501"), eosNo};
+    listed.sort();
+    QCOMPARE(keysOnceLoaded(aboard, QStringLiteral("VY007"), 2), listed);
+    QVERIFY(selectKey(aboard, eosNo));
+    auto *detail = find<YVQRecordDetailPane>(m_win, "psnSignOnOffDetail");
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("empName")), QStringLiteral("Marco Rossi"),
+                              YVTestWaitMs);
+    QCOMPARE(value(detail, QStringLiteral("shipDutiesName")), QStringLiteral("Second Engineer"));
+    QCOMPARE(value(detail, QStringLiteral("planUpPortName")), QStringLiteral("Qianwan"));
+    QPointer<YVQAppWinBase> form = openDialog(m_win, aboard, "ABOARD", "YVPsnAboardAdd");
+    QVERIFY(form);
+    QCOMPARE(value(form, QStringLiteral("realUpPort")), QStringLiteral("100002"));
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    const QVariantMap stored = m_env.server()->record(kCrew, eosNo);
+    QCOMPARE(stored.value("realUpDate").toString(), QStringLiteral("2026-12-14"));
+    QCOMPARE(stored.value("realUpPort").toString(), QStringLiteral("100002"));
+    QCOMPARE(stored.value("empNo").toString(), QStringLiteral("E104"));
+    QCOMPARE(keysOnceLoaded(aboard, QStringLiteral("VY007"), 1), QStringList({QStringLiteral("EOS501")}));
 }
 
 void TstPsnShipOnOff::dialogChecks()
