@@ -89,8 +89,7 @@ StandinResult signOn(StandinContext &ctx)
         return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
                                       QStringLiteral("The assignment was not found."));
     if (has(assignment, kRealUp))
-        return refused(QStringLiteral("The assignment %1 was signed on on %2 already.")
-                           .arg(who(assignment), assignment.value(kRealUp).toString()));
+        return refused(QStringLiteral("The assignment %1 is signed on already.").arg(who(assignment)));
     const QString date = ctx.param(kRealUp).trimmed();
     const QString port = ctx.param(QStringLiteral("realUpPort")).trimmed();
     if (!dayOf(date).isValid())
@@ -113,8 +112,7 @@ StandinResult signOff(StandinContext &ctx)
         return refused(QStringLiteral("The assignment %1 is not signed on; it cannot be signed off.")
                            .arg(who(assignment)));
     if (has(assignment, kRealDown))
-        return refused(QStringLiteral("The assignment %1 was signed off on %2 already.")
-                           .arg(who(assignment), assignment.value(kRealDown).toString()));
+        return refused(QStringLiteral("The assignment %1 is signed off already.").arg(who(assignment)));
     const QDate down = dayOf(ctx.param(kRealDown));
     if (!down.isValid())
         return refused(QStringLiteral("Please select date of crew disembark."));

@@ -399,9 +399,9 @@ void TstPsnShipOnOff::dialogChecks()
     fill(form, QStringLiteral("realUpPort"), QStringLiteral("100002"));
     fill(form, QStringLiteral("memo"), QStringLiteral("Second try"));
     save(form);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        YVQDialogSeam::lastShown().text,
-        QStringLiteral("The assignment %1 was signed on on 2026-12-10 already.").arg(eosNo), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("The assignment %1 is signed on already.").arg(eosNo),
+                              YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
     QVERIFY(form->isVisible());
     QCOMPARE(value(form, QStringLiteral("memo")), QStringLiteral("Second try"));
