@@ -74,7 +74,7 @@ YVQRecordFamily YVPsnDisembarkAdd::family()
                                                        "realUpDate date can't be later than realDownDate."),
                                      notBeforeSignOn)};
     f.resetFocus = kDate;
-    f.dialogSize = QSize(400, 300);
+    f.dialogSize = QSize(480, 300);
     // The sign-off sends plain names with the assignment's number.
     f.options = YVQRecordFamily::EditSendsKey;
     return f;
@@ -89,6 +89,9 @@ YVPsnDisembarkAdd::YVPsnDisembarkAdd(YVQAppWinBase *owner, QWidget *parent, cons
                        {QStringLiteral("realUpDate"), realUpDate}})
 {
     setObjectName(QStringLiteral("YVPsnDisembarkAdd"));
+    // Wide enough for a reason's whole name beside the date.
+    if (QWidget *reasons = input(QStringLiteral("downCause")))
+        reasons->setMinimumWidth(160);
     YVPsnShipOnOffPorts::show(input(kPort), planDownPort, planDownPortName);
 }
 

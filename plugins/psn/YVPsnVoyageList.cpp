@@ -14,7 +14,7 @@ YVQRecordFamily YVPsnVoyageList::family()
     };
     f.keyProperty = QStringLiteral("voyageNo");
     f.columns = {
-        YVQColumnSpec("voyageName", QT_TRANSLATE_NOOP("YVPsnVoyageList", "Voyage Name")).wide(80),
+        YVQColumnSpec("voyageName", QT_TRANSLATE_NOOP("YVPsnVoyageList", "Voyage Name")).wide(230),
         YVQColumnSpec("voyageStatusName", QT_TRANSLATE_NOOP("YVPsnVoyageList", "voyage Status Name"))
             .wide(120),
         YVQColumnSpec("planStartPortName", QT_TRANSLATE_NOOP("YVPsnVoyageList", "Start Port Name")).wide(100),
