@@ -3,6 +3,7 @@
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
+#include "StandinWhsCheckOperations.h"
 #include "StandinWhsSheetOperations.h"
 
 namespace {
@@ -20,7 +21,7 @@ QVariantMap ownRecord(const StandinContext &ctx, const QString &table, const QSt
     return row;
 }
 
-// Deletes the warehouse "whsNo" with the stock it holds and its alarm rules (the client asks the
+// Deletes the warehouse "whsNo" with the stock it holds, its alarm rules and stock checks (the client asks the
 // user first, saying that the stock goes too).
 StandinResult deleteWarehouse(StandinContext &ctx)
 {
@@ -33,6 +34,16 @@ StandinResult deleteWarehouse(StandinContext &ctx)
     for (const char *table : {"whs_stock", "whs_alarm"}) {
         if (store.table(QString::fromLatin1(table)))
             ok = ok && store.remove(QString::fromLatin1(table), {{QStringLiteral("whsNo"), whsNo}}) >= 0;
+    }
+    // Its stock checks go with the stock they counted.
+    if (store.table(QStringLiteral("whs_stock_check"))) {
+        StandinStore::Query checks;
+        checks.table = QStringLiteral("whs_stock_check");
+        checks.equals = {{QStringLiteral("whsNo"), whsNo}};
+        for (const QVariantMap &check : store.select(checks))
+            ok = ok && store.remove(QStringLiteral("whs_stock_check_diff"),
+                                    {{QStringLiteral("wscNo"), check.value(QStringLiteral("wscNo")).toString()}}) >= 0;
+        ok = ok && store.remove(QStringLiteral("whs_stock_check"), {{QStringLiteral("whsNo"), whsNo}}) >= 0;
     }
     ok = ok && store.remove(kWarehouses, {{QStringLiteral("whsNo"), whsNo}}) == 1;
     if (!ok) {
@@ -52,6 +63,7 @@ void registerOperations(StandinOperations &operations)
 {
     operations.add(QStringLiteral("whs.deleteWarehouse"), deleteWarehouse);
     StandinWhsSheetOperations::registerOperations(operations);
+    StandinWhsCheckOperations::registerOperations(operations);
 }
 
 } // namespace StandinWhsOperations

@@ -76,38 +76,10 @@ QList<QVariantMap> rowsWhere(const StandinContext &ctx, const QString &table,
     return ctx.services.store->select(query);
 }
 
-// The sheet of the kind with that number, while it is still open; else why not.
-StandinResult openSheet(const StandinContext &ctx, const SheetKind &kind, const QString &number, QVariantMap *sheet)
-{
-    *sheet = ownRow(ctx, kind.table, kind.key, number);
-    if (sheet->isEmpty())
-        return StandinListing::notFound(QStringLiteral("The stock sheet was not found."));
-    const QString status = sheet->value(kind.status).toString();
-    if (!status.isEmpty() && status != kOpen)
-        return StandinResult::failure(
-            QStringLiteral("tiv-standin-transition-wrongStatus"),
-            QStringLiteral("The stock sheet %1 has been submitted and cannot be changed.").arg(number.trimmed()));
-    return {};
-}
+} // namespace
 
-// A quantity as the line dialogs take it: up to ten digits and five decimals, above zero. The
-// text itself is what the store keeps.
-bool quantityOf(const QString &text, double *value)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"));
-    if (!pattern.match(text.trimmed()).hasMatch())
-        return false;
-    *value = text.trimmed().toDouble();
-    return *value > 0;
-}
+namespace StandinWhsSheetOperations {
 
-StandinResult badQuantity()
-{
-    return refused(QStringLiteral("The quantity must be a number above 0 with at most five decimals."));
-}
-
-// The company's stock entity for a spare part ("030001") or a material ("030003") of its own,
-// made on its first stock-in.
 StandinResult entityFor(StandinContext &ctx, const QString &type, const QString &realNo, QString *entityNo)
 {
     QString name;
@@ -154,6 +126,82 @@ QVariantMap stockRow(const StandinContext &ctx, const QString &whsNo, const QStr
                                                {QStringLiteral("entityNo"), entityNo},
                                                {QStringLiteral("companyNo"), ctx.session.companyNo}});
     return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+StandinResult bookStock(StandinContext &ctx, const QString &whsNo, const QMap<QString, double> &changes,
+                        const QMap<QString, QString> &units, const QString &noun)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString company = ctx.session.companyNo;
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        const QVariantMap stock = stockRow(ctx, whsNo, it.key());
+        const double held = stock.value(QStringLiteral("stockQuantity")).toString().toDouble();
+        const double now = held + it.value();
+        // Five decimals are the most a quantity has: what is left below that is nothing.
+        if (now < -0.000005) {
+            const QString name =
+                store.selectOne(kEntities, QStringLiteral("entityNo"), it.key()).value(QStringLiteral("entityName")).toString();
+            return refused(
+                QStringLiteral("The warehouse holds %1 of %2, less than the %3 takes out (%4).")
+                    .arg(StandinListing::decimalText(held), name, noun, StandinListing::decimalText(-it.value())));
+        }
+        const QString quantity = StandinListing::decimalText(qMax(now, 0.0));
+        if (stock.isEmpty()) {
+            const QVariantMap row = {{QStringLiteral("stockNo"), store.nextKey(kStock)},
+                                     {QStringLiteral("entityNo"), it.key()},
+                                     {QStringLiteral("whsNo"), whsNo},
+                                     {QStringLiteral("stockQuantity"), quantity},
+                                     {QStringLiteral("unitNo"), units.value(it.key())},
+                                     {QStringLiteral("keepLocation"), QString()},
+                                     {QStringLiteral("memo"), QString()},
+                                     {QStringLiteral("companyNo"), company}};
+            if (!store.insert(kStock, row))
+                return refused(QStringLiteral("The stock could not be booked."));
+            continue;
+        }
+        if (store.update(kStock, {{QStringLiteral("stockNo"), stock.value(QStringLiteral("stockNo")).toString()}},
+                         {{QStringLiteral("stockQuantity"), quantity}}) != 1)
+            return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"),
+                                          QStringLiteral("The stock could not be booked."));
+    }
+    return {};
+}
+
+} // namespace StandinWhsSheetOperations
+
+using StandinWhsSheetOperations::entityFor;
+using StandinWhsSheetOperations::stockRow;
+
+namespace {
+
+// The sheet of the kind with that number, while it is still open; else why not.
+StandinResult openSheet(const StandinContext &ctx, const SheetKind &kind, const QString &number, QVariantMap *sheet)
+{
+    *sheet = ownRow(ctx, kind.table, kind.key, number);
+    if (sheet->isEmpty())
+        return StandinListing::notFound(QStringLiteral("The stock sheet was not found."));
+    const QString status = sheet->value(kind.status).toString();
+    if (!status.isEmpty() && status != kOpen)
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-transition-wrongStatus"),
+            QStringLiteral("The stock sheet %1 has been submitted and cannot be changed.").arg(number.trimmed()));
+    return {};
+}
+
+// A quantity as the line dialogs take it: up to ten digits and five decimals, above zero. The
+// text itself is what the store keeps.
+bool quantityOf(const QString &text, double *value)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"));
+    if (!pattern.match(text.trimmed()).hasMatch())
+        return false;
+    *value = text.trimmed().toDouble();
+    return *value > 0;
+}
+
+StandinResult badQuantity()
+{
+    return refused(QStringLiteral("The quantity must be a number above 0 with at most five decimals."));
 }
 
 // A line of a sheet: a stock-in line names the part or material ("entityRealNo", "entityType"),
@@ -308,12 +356,10 @@ StandinResult heldEntities(StandinContext &ctx)
 }
 
 // Books a submitted sheet's lines into its warehouse's stock, inside the submit's transaction: a
-// stock-in adds (a new entity gets its stock row), a stock-out takes away and is refused, whole,
-// when it would take more than the warehouse holds.
+// stock-in adds, a stock-out takes away.
 StandinResult bookSheet(StandinContext &ctx, const SheetKind &kind, const QVariantMap &sheet)
 {
-    StandinStore &store = *ctx.services.store;
-    const QString whsNo = sheet.value(QStringLiteral("whsNo")).toString();
+    const bool out = &kind == &outSheets();
     QMap<QString, double> moved;
     QMap<QString, QString> units;
     for (const QVariantMap &line :
@@ -321,38 +367,12 @@ StandinResult bookSheet(StandinContext &ctx, const SheetKind &kind, const QVaria
                    {{QStringLiteral("wssIoNo"), sheet.value(kind.key).toString()},
                     {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
         const QString entityNo = line.value(QStringLiteral("entityNo")).toString();
-        moved[entityNo] += line.value(QStringLiteral("wsioQuantity")).toString().toDouble();
+        const double quantity = line.value(QStringLiteral("wsioQuantity")).toString().toDouble();
+        moved[entityNo] += out ? -quantity : quantity;
         units.insert(entityNo, line.value(QStringLiteral("unitNo")).toString());
     }
-    const bool out = &kind == &outSheets();
-    for (auto it = moved.cbegin(); it != moved.cend(); ++it) {
-        const QVariantMap stock = stockRow(ctx, whsNo, it.key());
-        const double held = stock.value(QStringLiteral("stockQuantity")).toString().toDouble();
-        if (out && (stock.isEmpty() || held < it.value())) {
-            const QString name =
-                store.selectOne(kEntities, QStringLiteral("entityNo"), it.key()).value(QStringLiteral("entityName")).toString();
-            return refused(QStringLiteral("The warehouse holds %1 of %2, less than the sheet takes out (%3).")
-                               .arg(StandinListing::decimalText(held), name, StandinListing::decimalText(it.value())));
-        }
-        if (stock.isEmpty()) {
-            const QVariantMap row = {{QStringLiteral("stockNo"), store.nextKey(kStock)},
-                                     {QStringLiteral("entityNo"), it.key()},
-                                     {QStringLiteral("whsNo"), whsNo},
-                                     {QStringLiteral("stockQuantity"), StandinListing::decimalText(it.value())},
-                                     {QStringLiteral("unitNo"), units.value(it.key())},
-                                     {QStringLiteral("keepLocation"), QString()},
-                                     {QStringLiteral("memo"), QString()},
-                                     {QStringLiteral("companyNo"), ctx.session.companyNo}};
-            if (!store.insert(kStock, row))
-                return refused(QStringLiteral("The stock could not be booked."));
-            continue;
-        }
-        const double now = out ? held - it.value() : held + it.value();
-        if (store.update(kStock, {{QStringLiteral("stockNo"), stock.value(QStringLiteral("stockNo")).toString()}},
-                         {{QStringLiteral("stockQuantity"), StandinListing::decimalText(now)}}) != 1)
-            return refused(QStringLiteral("The stock could not be booked."));
-    }
-    return {};
+    return StandinWhsSheetOperations::bookStock(ctx, sheet.value(QStringLiteral("whsNo")).toString(), moved, units,
+                                                QStringLiteral("sheet"));
 }
 
 QString nameOf(const StandinContext &ctx, const QString &table, const QString &key, const QString &value,

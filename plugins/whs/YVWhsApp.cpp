@@ -1,5 +1,6 @@
 #include "YVWhsApp.h"
 
+#include "YVWhsCheckManageWin.h"
 #include "YVWhsInfoWin.h"
 #include "YVWhsInvenManageWin.h"
 #include "YVWhsItemsList.h"
@@ -60,7 +61,7 @@ YVWhsApp::YVWhsApp(QObject *parent, YVQWorkbench *workbench)
                [] { return new YVWhsInvenManageWin; }),
         1));
     addWindowKind(kindOf("WHS_StockCheck", QT_TRANSLATE_NOOP("YVWhsApp", "Stock Check"),
-                         QT_TRANSLATE_NOOP("YVWhsApp", "Stock Check"), WindowMaker()));
+                         QT_TRANSLATE_NOOP("YVWhsApp", "Stock Check"), [] { return new YVWhsCheckManageWin; }));
 
     addLendable(QStringLiteral("YVWHS_NewWarehouseList"), QStringLiteral("YVWHS_DelWarehouseList"),
                 [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &) -> QWidget * {

@@ -29,6 +29,9 @@ const char *const QuantityPattern = "^([0-9]{1,10})(\\.[0-9]{1,5})?$";
 
 QString quantityText(double value)
 {
+    // A sum that cancels out is no "-0".
+    if (qAbs(value) < 0.000005)
+        value = 0;
     QString text = QString::number(value, 'f', 5);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);

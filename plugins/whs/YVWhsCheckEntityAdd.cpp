@@ -1,0 +1,53 @@
+#include "YVWhsCheckEntityAdd.h"
+
+#include "YVWhsCheckFamilies.h"
+
+#include "YVQBorrow.h"
+#include "YVQFamilyRegistry.h"
+#include "YVQFieldBinding.h"
+
+#include <YVQDtoObject.h>
+
+YVWhsCheckEntityAdd::YVWhsCheckEntityAdd(YVQAppWinBase *owner, QWidget *parent, const QString &wscNo)
+    : YVQRecordDialog(owner, parent, AddMode, QString(), YVWhsCheckFamilies::lineAdd(),
+                      {{QStringLiteral("wscNo"), wscNo}})
+{
+    setObjectName(QStringLiteral("YVWhsCheckEntityAdd"));
+}
+
+YVQPickerWin *YVWhsCheckEntityAdd::makeEntityPicker()
+{
+    const QString type = YVQFieldBinding::value(input(QStringLiteral("entityType")));
+    if (type.isEmpty()) {
+        const QString text = tr("Please select a material type");
+        warn(text, text);
+        return nullptr;
+    }
+    if (type == QLatin1String("030001"))
+        return YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Prt"), QStringLiteral("YVPRT_NewPrtCmnWin"), this,
+                                       this, {{QStringLiteral("param"), QVariant()}});
+    if (type == QLatin1String("030003"))
+        return YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Mtr"), QStringLiteral("MTR_NewMtrCmnWin"), this,
+                                       this);
+    return nullptr;
+}
+
+QMap<QString, QString> YVWhsCheckEntityAdd::saveParams() const
+{
+    // The count as typed (never rounded to a few digits) is the difference against a book stock
+    // of nothing; the server puts the warehouse's book stock beside it.
+    return {{QStringLiteral("WhsStockCheckDiff.wscNo"), contextValue(QStringLiteral("wscNo"))},
+            {QStringLiteral("WhsStockCheckDiff.UnitNo"), YVQFieldBinding::value(input(QStringLiteral("unitNo")))},
+            {QStringLiteral("WhsStockCheckDiff.stockQuantity"), QStringLiteral("0")},
+            {QStringLiteral("WhsStockCheckDiff.scdQuantity"),
+             YVQFieldBinding::value(input(QStringLiteral("scdQuantity"))).trimmed()},
+            {QStringLiteral("entityRealNo"),
+             record() ? record()->getPropertyValue(QStringLiteral("entityNo")).toString() : QString()},
+            {QStringLiteral("entityType"), YVQFieldBinding::value(input(QStringLiteral("entityType")))}};
+}
+
+namespace {
+
+const YVQFamilyJoin<YVWhsCheckEntityAdd> joinLineAdd(&YVWhsCheckFamilies::lineAdd);
+
+} // namespace

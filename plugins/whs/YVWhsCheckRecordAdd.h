@@ -1,0 +1,17 @@
+#ifndef YVWHSCHECKRECORDADD_H
+#define YVWHSCHECKRECORDADD_H
+
+#include "YVQRecordDialog.h"
+
+// A stock check of one warehouse: its header (form number, checker, date, warehouse, remark) is
+// saved first (the server gives a new check its number and the status new), then it locks and
+// the check's difference lines open below it. A new check's header may be saved again from the
+// list (EditMode); its warehouse stays the one it was recorded for.
+class YVWhsCheckRecordAdd : public YVQRecordDialog
+{
+    Q_OBJECT
+public:
+    YVWhsCheckRecordAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &wscNo);
+};
+
+#endif

@@ -1,0 +1,99 @@
+#include "YVWhsEditCheckRecord.h"
+
+#include "YVWhsCheckFamilies.h"
+#include "YVWhsSheetFamilies.h"
+
+#include "YVQFamilyRegistry.h"
+#include "YVQFieldBinding.h"
+
+#include "YVQLabel.h"
+#include "YVQLineEdit.h"
+
+#include <YVQDtoObject.h>
+
+#include <QGridLayout>
+
+using YVWhsSheetFamilies::quantityText;
+
+YVWhsEditCheckRecord::YVWhsEditCheckRecord(YVQAppWinBase *owner, QWidget *parent, const QString &scdNo)
+    : YVQRecordDialog(owner, parent, EditMode, scdNo, YVWhsCheckFamilies::lineEdit())
+{
+    setObjectName(QStringLiteral("YVWhsEditCheckRecord"));
+    // The unit of the line beside each quantity.
+    for (int row = 1; row <= 3; ++row) {
+        auto *unit = new YVQLabel(this);
+        unit->setObjectName(QStringLiteral("unit%1").arg(row));
+        grid()->addWidget(unit, row, 2);
+        m_units.append(unit);
+    }
+    // Typed by the user only: a quantity written by the other never writes back, so a decimal
+    // point being typed stays as it is.
+    if (auto *counted = qobject_cast<QLineEdit *>(input(QStringLiteral("nowQuantity"))))
+        connect(counted, &QLineEdit::textEdited, this, &YVWhsEditCheckRecord::countDiff);
+    if (auto *difference = qobject_cast<QLineEdit *>(input(QStringLiteral("scdQuantity"))))
+        connect(difference, &QLineEdit::textEdited, this, &YVWhsEditCheckRecord::countNow);
+}
+
+bool YVWhsEditCheckRecord::bookStock(double *stock) const
+{
+    const QString text = YVQFieldBinding::value(input(QStringLiteral("stockQuantity"))).trimmed();
+    if (text.isEmpty())
+        return false;
+    *stock = text.toDouble();
+    return true;
+}
+
+void YVWhsEditCheckRecord::setText(const char *property, const QString &text)
+{
+    YVQFieldBinding::setValue(input(QLatin1String(property)), text);
+}
+
+void YVWhsEditCheckRecord::countDiff(const QString &counted)
+{
+    double stock = 0;
+    if (bookStock(&stock))
+        setText("scdQuantity", quantityText(counted.trimmed().toDouble() - stock));
+}
+
+void YVWhsEditCheckRecord::countNow(const QString &difference)
+{
+    double stock = 0;
+    if (bookStock(&stock))
+        setText("nowQuantity", quantityText(difference.trimmed().toDouble() + stock));
+}
+
+void YVWhsEditCheckRecord::resetInput()
+{
+    YVQRecordDialog::resetInput();
+    setText("scdQuantity", QStringLiteral("0"));
+    countNow(QStringLiteral("0"));
+}
+
+void YVWhsEditCheckRecord::exchangeData(bool toRecord)
+{
+    YVQRecordDialog::exchangeData(toRecord);
+    if (toRecord || !record())
+        return;
+    // The stored quantities in full, in the notation the inputs take.
+    const double stock = record()->getPropertyValue(QStringLiteral("stockQuantity")).toDouble();
+    const double difference = record()->getPropertyValue(QStringLiteral("scdQuantity")).toDouble();
+    setText("stockQuantity", quantityText(stock));
+    setText("scdQuantity", quantityText(difference));
+    setText("nowQuantity", quantityText(stock + difference));
+    const QString unit = record()->getPropertyValue(QStringLiteral("unitName")).toString();
+    for (YVQLabel *label : std::as_const(m_units))
+        label->setText(unit);
+}
+
+QMap<QString, QString> YVWhsEditCheckRecord::saveParams() const
+{
+    // The difference as shown: never rounded to a few significant digits.
+    return {{QStringLiteral("scdNo"), key()},
+            {QStringLiteral("scdQuantity"), YVQFieldBinding::value(input(QStringLiteral("scdQuantity"))).trimmed()}};
+}
+
+namespace {
+
+const YVQFamilyJoin<YVWhsEditCheckRecord> joinLineEdit(&YVWhsCheckFamilies::lineEdit);
+
+} // namespace

@@ -1,0 +1,19 @@
+#ifndef YVWHSINTVENDIFFLIST_H
+#define YVWHSINTVENDIFFLIST_H
+
+#include "YVQRecordListPane.h"
+
+// The difference lines of one stock check inside its dialog: a line added by hand
+// (YVWhsCheckEntityAdd), a line's count edited (YVWhsEditCheckRecord), a line deleted. It follows
+// the saved check's number ("wscNo"): until the check has one there is nothing to read or add.
+class YVWhsIntvenDiffList : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVWhsIntvenDiffList(YVQAppWinBase *owner, QWidget *parent);
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+};
+
+#endif

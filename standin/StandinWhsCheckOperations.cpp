@@ -1,0 +1,200 @@
+#include "StandinWhsCheckOperations.h"
+
+#include "StandinListing.h"
+#include "StandinOperations.h"
+#include "StandinRoutes.h"
+#include "StandinStore.h"
+#include "StandinWhsSheetOperations.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kChecks = QStringLiteral("whs_stock_check");
+const QString kLines = QStringLiteral("whs_stock_check_diff");
+const QString kNew = QStringLiteral("100001");
+
+StandinResult refused(const QString &message)
+{
+    return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"), message);
+}
+
+// A row of the session company's, or nothing.
+QVariantMap ownRow(const StandinContext &ctx, const QString &table, const QString &key, const QString &value)
+{
+    if (value.trimmed().isEmpty())
+        return {};
+    const QVariantMap row = ctx.services.store->selectOne(table, key, value.trimmed());
+    if (row.isEmpty() || row.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
+        return {};
+    return row;
+}
+
+QList<QVariantMap> linesOf(const StandinContext &ctx, const QString &wscNo)
+{
+    StandinStore::Query query;
+    query.table = kLines;
+    query.equals = {{QStringLiteral("wscNo"), wscNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    return ctx.services.store->select(query);
+}
+
+// The check with that number while it is still new (its lines may change); else why not.
+StandinResult newCheck(const StandinContext &ctx, const QString &wscNo, QVariantMap *check)
+{
+    *check = ownRow(ctx, kChecks, QStringLiteral("wscNo"), wscNo);
+    if (check->isEmpty())
+        return StandinListing::notFound(QStringLiteral("The stock check was not found."));
+    const QString status = check->value(QStringLiteral("wscStatus")).toString();
+    if (!status.isEmpty() && status != kNew)
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-transition-wrongStatus"),
+            QStringLiteral("The stock check %1 has been submitted and its lines cannot be changed.")
+                .arg(check->value(QStringLiteral("formNo")).toString()));
+    return {};
+}
+
+// A quantity as the check's inputs take it: up to ten digits and five decimals, signed when it is
+// a difference.
+bool quantityOf(const QString &text, bool signedValue, double *value)
+{
+    static const QRegularExpression count(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"));
+    static const QRegularExpression difference(QStringLiteral("^-?[0-9]{1,10}(\\.[0-9]{1,5})?$"));
+    if (!(signedValue ? difference : count).match(text.trimmed()).hasMatch())
+        return false;
+    *value = text.trimmed().toDouble();
+    return true;
+}
+
+// A line added by hand: the client knows no book stock and sends the count as the difference
+// against nothing. The line keeps what was counted, beside the warehouse's book stock of the
+// entity now, so its difference is what regulation has to book.
+StandinResult addCheckLine(StandinContext &ctx)
+{
+    const QString wscNo = ctx.param(QStringLiteral("WhsStockCheckDiff.wscNo")).trimmed();
+    QVariantMap check;
+    StandinResult r = newCheck(ctx, wscNo, &check);
+    if (!r.ok)
+        return r;
+    double counted = 0;
+    const QString countText = ctx.param(QStringLiteral("WhsStockCheckDiff.scdQuantity")).trimmed();
+    if (!quantityOf(countText, false, &counted))
+        return refused(QStringLiteral("The count must be a number of at most ten digits and five decimals."));
+    const QString unitNo = ctx.param(QStringLiteral("WhsStockCheckDiff.UnitNo")).trimmed();
+    if (unitNo.isEmpty() ||
+        ctx.services.store->selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo).isEmpty())
+        return refused(QStringLiteral("Please select a material unit"));
+    StandinStore &store = *ctx.services.store;
+    store.transaction();
+    QString entityNo;
+    r = StandinWhsSheetOperations::entityFor(ctx, ctx.param(QStringLiteral("entityType")).trimmed(),
+                                             ctx.param(QStringLiteral("entityRealNo")), &entityNo);
+    if (r.ok) {
+        for (const QVariantMap &line : linesOf(ctx, wscNo)) {
+            if (line.value(QStringLiteral("entityNo")).toString() == entityNo) {
+                r = refused(QStringLiteral("The check has a line of this entity already: please edit that line."));
+                break;
+            }
+        }
+    }
+    if (!r.ok) {
+        store.rollback();
+        return r;
+    }
+    const QVariantMap stock =
+        StandinWhsSheetOperations::stockRow(ctx, check.value(QStringLiteral("whsNo")).toString(), entityNo);
+    const double held = stock.value(QStringLiteral("stockQuantity")).toString().toDouble();
+    const QVariantMap line = {{QStringLiteral("scdNo"), store.nextKey(kLines)},
+                              {QStringLiteral("entityNo"), entityNo},
+                              {QStringLiteral("wscNo"), wscNo},
+                              {QStringLiteral("stockQuantity"), StandinListing::decimalText(held)},
+                              {QStringLiteral("scdQuantity"), StandinListing::decimalText(counted - held)},
+                              {QStringLiteral("wscQuantity"), countText},
+                              {QStringLiteral("unitNo"), unitNo},
+                              {QStringLiteral("memo"), QString()},
+                              {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    if (!store.insert(kLines, line)) {
+        store.rollback();
+        return refused(QStringLiteral("The line could not be saved."));
+    }
+    store.commit();
+    StandinResult result;
+    result.data = StandinRoutes::rowToJson(*store.table(kLines), line);
+    return result;
+}
+
+// The line "scdNo" of a new check.
+StandinResult newCheckLine(StandinContext &ctx, QVariantMap *line)
+{
+    *line = ownRow(ctx, kLines, QStringLiteral("scdNo"), ctx.param(QStringLiteral("scdNo")));
+    if (line->isEmpty())
+        return StandinListing::notFound(QStringLiteral("The line was not found."));
+    QVariantMap check;
+    return newCheck(ctx, line->value(QStringLiteral("wscNo")).toString(), &check);
+}
+
+// Only the difference changes; the counted quantity follows it (book stock + difference), and is
+// never below nothing.
+StandinResult editCheckLine(StandinContext &ctx)
+{
+    QVariantMap line;
+    StandinResult r = newCheckLine(ctx, &line);
+    if (!r.ok)
+        return r;
+    double difference = 0;
+    const QString text = ctx.param(QStringLiteral("scdQuantity")).trimmed();
+    if (!quantityOf(text, true, &difference))
+        return refused(QStringLiteral("The difference must be a number of at most ten digits and five decimals."));
+    const double counted = line.value(QStringLiteral("stockQuantity")).toString().toDouble() + difference;
+    if (counted < -0.000005)
+        return refused(QStringLiteral("The counted quantity cannot be below 0."));
+    if (ctx.services.store->update(kLines, {{QStringLiteral("scdNo"), line.value(QStringLiteral("scdNo")).toString()}},
+                                   {{QStringLiteral("scdQuantity"), text},
+                                    {QStringLiteral("wscQuantity"), StandinListing::decimalText(qMax(counted, 0.0))}}) !=
+        1)
+        return refused(QStringLiteral("The line could not be saved."));
+    return {};
+}
+
+StandinResult deleteCheckLine(StandinContext &ctx)
+{
+    QVariantMap line;
+    StandinResult r = newCheckLine(ctx, &line);
+    if (!r.ok)
+        return r;
+    if (ctx.services.store->remove(kLines, {{QStringLiteral("scdNo"), line.value(QStringLiteral("scdNo")).toString()}}) !=
+        1)
+        return refused(QStringLiteral("The line could not be deleted."));
+    return {};
+}
+
+// Books a regulated check's differences into its warehouse's stock, inside the move's transaction;
+// refused whole when a difference would take more than the warehouse holds now.
+StandinResult regulateCheck(StandinContext &ctx, const QVariantMap &check)
+{
+    QMap<QString, double> changes;
+    QMap<QString, QString> units;
+    for (const QVariantMap &line : linesOf(ctx, check.value(QStringLiteral("wscNo")).toString())) {
+        const QString entityNo = line.value(QStringLiteral("entityNo")).toString();
+        changes[entityNo] += line.value(QStringLiteral("scdQuantity")).toString().toDouble();
+        units.insert(entityNo, line.value(QStringLiteral("unitNo")).toString());
+    }
+    return StandinWhsSheetOperations::bookStock(ctx, check.value(QStringLiteral("whsNo")).toString(), changes, units,
+                                                QStringLiteral("check"));
+}
+
+} // namespace
+
+namespace StandinWhsCheckOperations {
+
+void registerOperations(StandinOperations &operations)
+{
+    operations.add(QStringLiteral("whs.addCheckLine"), addCheckLine);
+    operations.add(QStringLiteral("whs.editCheckLine"), editCheckLine);
+    operations.add(QStringLiteral("whs.deleteCheckLine"), deleteCheckLine);
+    operations.addCheck(QStringLiteral("whs.regulateCheck"),
+                        [](StandinContext &ctx, const QVariantMap &row, QVariantMap &) {
+                            return regulateCheck(ctx, row);
+                        });
+}
+
+} // namespace StandinWhsCheckOperations
