@@ -183,6 +183,316 @@
     </message>
 </context>
 <context>
+    <name>YVWhsCheckEntityAdd</name>
+    <message>
+        <source>Please select a material type</source>
+        <translation>请选择物品类型</translation>
+    </message>
+    <message>
+        <source>Add Check Entity</source>
+        <translation>添加盘点物品</translation>
+    </message>
+    <message>
+        <source>A material has been added successfully.</source>
+        <translation>物品添加成功。</translation>
+    </message>
+    <message>
+        <source>Entity Type</source>
+        <translation>物品类型</translation>
+    </message>
+    <message>
+        <source>Please select type of material.</source>
+        <translation>请选择物品类型。</translation>
+    </message>
+    <message>
+        <source>Entity Name</source>
+        <translation>物品名称</translation>
+    </message>
+    <message>
+        <source>Please select name of material.</source>
+        <translation>请选择物品名称。</translation>
+    </message>
+    <message>
+        <source>Entity Count</source>
+        <translation>物品数量</translation>
+    </message>
+    <message>
+        <source>Please input count of entity.</source>
+        <translation>请输入物品数量。</translation>
+    </message>
+    <message>
+        <source>Entity Unit</source>
+        <translation>物品单位</translation>
+    </message>
+    <message>
+        <source>Please select unit of entity.</source>
+        <translation>请选择物品单位。</translation>
+    </message>
+    <message>
+        <source>Please select a material name</source>
+        <translation>请选择物品名称</translation>
+    </message>
+    <message>
+        <source>Please input the quantity of material</source>
+        <translation>请输入物品数量</translation>
+    </message>
+    <message>
+        <source>The quantity of material can not be null</source>
+        <translation>物品数量不能为零</translation>
+    </message>
+    <message>
+        <source>Please select a material unit</source>
+        <translation>请选择物品单位</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsCheckManageWin</name>
+    <message>
+        <source>Stock History List</source>
+        <translation>盘点记录列表</translation>
+    </message>
+    <message>
+        <source>Stock Detail List</source>
+        <translation>盘点差异列表</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsCheckRecordAdd</name>
+    <message>
+        <source>Add Check Record</source>
+        <translation>添加盘点记录</translation>
+    </message>
+    <message>
+        <source>Edit Check Record</source>
+        <translation>编辑盘点记录</translation>
+    </message>
+    <message>
+        <source>A check record has been added successfully.</source>
+        <translation>盘点记录添加成功。</translation>
+    </message>
+    <message>
+        <source>A check record has been edited successfully.</source>
+        <translation>盘点记录编辑成功。</translation>
+    </message>
+    <message>
+        <source>FormNo</source>
+        <translation>单号</translation>
+    </message>
+    <message>
+        <source>Please input formNo of material check.</source>
+        <translation>请输入盘点单号。</translation>
+    </message>
+    <message>
+        <source>Checker</source>
+        <translation>盘点人</translation>
+    </message>
+    <message>
+        <source>Please input checker of material check.</source>
+        <translation>请输入盘点人。</translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation>盘点日期</translation>
+    </message>
+    <message>
+        <source>Please select date of material check.</source>
+        <translation>请选择盘点日期。</translation>
+    </message>
+    <message>
+        <source>Warehouse name</source>
+        <translation>仓库名称</translation>
+    </message>
+    <message>
+        <source>whs No</source>
+        <translation>仓库编号</translation>
+    </message>
+    <message>
+        <source>whs Name</source>
+        <translation>仓库名称</translation>
+    </message>
+    <message>
+        <source>Please select name of warehouse.</source>
+        <translation>请选择仓库。</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input remark of material check.</source>
+        <translation>请输入盘点备注。</translation>
+    </message>
+    <message>
+        <source>Please putin  Checker name.</source>
+        <translation>请输入盘点人姓名。</translation>
+    </message>
+    <message>
+        <source>Please select a warehouse</source>
+        <translation>请选择仓库</translation>
+    </message>
+    <message>
+        <source>Please save check record at first,then you can edit the entity info.</source>
+        <translation>请先保存盘点记录，然后才能编辑物品信息。</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsDetailRecList</name>
+    <message>
+        <source>Material</source>
+        <translation>物品</translation>
+    </message>
+    <message>
+        <source>Material Type</source>
+        <translation>物品类型</translation>
+    </message>
+    <message>
+        <source>Stock Quantity</source>
+        <translation>库存数量</translation>
+    </message>
+    <message>
+        <source>Stock different Quantity</source>
+        <translation>盘点差异数量</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>YVWhsDetailRecList</source>
+        <translation>盘点差异列表</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsEditCheckRecord</name>
+    <message>
+        <source>Edit Check Record</source>
+        <translation>编辑盘点记录</translation>
+    </message>
+    <message>
+        <source>A check record has been edited successfully.</source>
+        <translation>盘点记录编辑成功。</translation>
+    </message>
+    <message>
+        <source>Entity Name</source>
+        <translation>物品名称</translation>
+    </message>
+    <message>
+        <source>Stock Quantity</source>
+        <translation>库存数量</translation>
+    </message>
+    <message>
+        <source>Now Quantity</source>
+        <translation>实盘数量</translation>
+    </message>
+    <message>
+        <source>The Different</source>
+        <translation>差异数量</translation>
+    </message>
+    <message>
+        <source>The count can not be null</source>
+        <translation>实盘数量不能为空</translation>
+    </message>
+    <message>
+        <source>The diff can not be null</source>
+        <translation>差异数量不能为空</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsHisRecordList</name>
+    <message>
+        <source>Form Number</source>
+        <translation>单号</translation>
+    </message>
+    <message>
+        <source>Warehouse Name</source>
+        <translation>仓库名称</translation>
+    </message>
+    <message>
+        <source>Check Person</source>
+        <translation>盘点人</translation>
+    </message>
+    <message>
+        <source>Check Status</source>
+        <translation>盘点状态</translation>
+    </message>
+    <message>
+        <source>Wsc Time</source>
+        <translation>盘点日期</translation>
+    </message>
+    <message>
+        <source>Please select a check record to edit.</source>
+        <translation>请选择要编辑的盘点记录。</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>已提交</translation>
+    </message>
+    <message>
+        <source>Regulated</source>
+        <translation>已调整</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Please select a record to submit.</source>
+        <translation>请选择要提交的盘点记录。</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit check history record?</source>
+        <translation>确定要提交盘点记录吗？</translation>
+    </message>
+    <message>
+        <source>A check record has been submited successfully.</source>
+        <translation>盘点记录提交成功。</translation>
+    </message>
+    <message>
+        <source>Regulate</source>
+        <translation>调整库存</translation>
+    </message>
+    <message>
+        <source>Please select a record to regulate.</source>
+        <translation>请选择要调整的盘点记录。</translation>
+    </message>
+    <message>
+        <source>Are you sure to regulate? The stock will be regulate</source>
+        <translation>确定要调整吗？库存将按盘点差异调整</translation>
+    </message>
+    <message>
+        <source>A check record has been regulated successfully.</source>
+        <translation>盘点记录调整成功。</translation>
+    </message>
+    <message>
+        <source>This check history record has been submit so that can been submitted again.</source>
+        <translation>该盘点记录已提交，不能再次提交。</translation>
+    </message>
+    <message>
+        <source>This check history record has been regulated so that can been submitted.</source>
+        <translation>该盘点记录已调整，不能提交。</translation>
+    </message>
+    <message>
+        <source>This record has not been submitted.</source>
+        <translation>该盘点记录尚未提交。</translation>
+    </message>
+    <message>
+        <source>This record has been regulated so that can&apos;t be regulated again.</source>
+        <translation>该盘点记录已调整，不能再次调整。</translation>
+    </message>
+    <message>
+        <source>This record has been submitted or has been regulated.</source>
+        <translation>该盘点记录已提交或已调整。</translation>
+    </message>
+    <message>
+        <source>YVWhsHisRecordList</source>
+        <translation>盘点记录列表</translation>
+    </message>
+</context>
+<context>
     <name>YVWhsIODetail</name>
     <message>
         <source>Material</source>
@@ -493,6 +803,53 @@
     <message>
         <source>Info List</source>
         <translation>仓库列表</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsIntvenDiffList</name>
+    <message>
+        <source>Check Difference Number</source>
+        <translation>差异编号</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>物品</translation>
+    </message>
+    <message>
+        <source>Material Type</source>
+        <translation>物品类型</translation>
+    </message>
+    <message>
+        <source>Stock Quantity</source>
+        <translation>库存数量</translation>
+    </message>
+    <message>
+        <source>Check Quantity</source>
+        <translation>实盘数量</translation>
+    </message>
+    <message>
+        <source>Stock different Quantity</source>
+        <translation>盘点差异数量</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Please select a check difference to edit.</source>
+        <translation>请选择要编辑的盘点差异。</translation>
+    </message>
+    <message>
+        <source>Please select a record to delete.</source>
+        <translation>请选择要删除的记录。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>A check difference has been deleted successfully.</source>
+        <translation>盘点差异删除成功。</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,316 @@
     </message>
 </context>
 <context>
+    <name>YVWhsCheckEntityAdd</name>
+    <message>
+        <source>Please select a material type</source>
+        <translation>Please select a material type</translation>
+    </message>
+    <message>
+        <source>Add Check Entity</source>
+        <translation>Add Check Entity</translation>
+    </message>
+    <message>
+        <source>A material has been added successfully.</source>
+        <translation>A material has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Entity Type</source>
+        <translation>Entity Type</translation>
+    </message>
+    <message>
+        <source>Please select type of material.</source>
+        <translation>Please select type of material.</translation>
+    </message>
+    <message>
+        <source>Entity Name</source>
+        <translation>Entity Name</translation>
+    </message>
+    <message>
+        <source>Please select name of material.</source>
+        <translation>Please select name of material.</translation>
+    </message>
+    <message>
+        <source>Entity Count</source>
+        <translation>Entity Count</translation>
+    </message>
+    <message>
+        <source>Please input count of entity.</source>
+        <translation>Please input count of entity.</translation>
+    </message>
+    <message>
+        <source>Entity Unit</source>
+        <translation>Entity Unit</translation>
+    </message>
+    <message>
+        <source>Please select unit of entity.</source>
+        <translation>Please select unit of entity.</translation>
+    </message>
+    <message>
+        <source>Please select a material name</source>
+        <translation>Please select a material name</translation>
+    </message>
+    <message>
+        <source>Please input the quantity of material</source>
+        <translation>Please input the quantity of material</translation>
+    </message>
+    <message>
+        <source>The quantity of material can not be null</source>
+        <translation>The quantity of material can not be null</translation>
+    </message>
+    <message>
+        <source>Please select a material unit</source>
+        <translation>Please select a material unit</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsCheckManageWin</name>
+    <message>
+        <source>Stock History List</source>
+        <translation>Stock History List</translation>
+    </message>
+    <message>
+        <source>Stock Detail List</source>
+        <translation>Stock Detail List</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsCheckRecordAdd</name>
+    <message>
+        <source>Add Check Record</source>
+        <translation>Add Check Record</translation>
+    </message>
+    <message>
+        <source>Edit Check Record</source>
+        <translation>Edit Check Record</translation>
+    </message>
+    <message>
+        <source>A check record has been added successfully.</source>
+        <translation>A check record has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A check record has been edited successfully.</source>
+        <translation>A check record has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>FormNo</source>
+        <translation>FormNo</translation>
+    </message>
+    <message>
+        <source>Please input formNo of material check.</source>
+        <translation>Please input formNo of material check.</translation>
+    </message>
+    <message>
+        <source>Checker</source>
+        <translation>Checker</translation>
+    </message>
+    <message>
+        <source>Please input checker of material check.</source>
+        <translation>Please input checker of material check.</translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation>Check Time</translation>
+    </message>
+    <message>
+        <source>Please select date of material check.</source>
+        <translation>Please select date of material check.</translation>
+    </message>
+    <message>
+        <source>Warehouse name</source>
+        <translation>Warehouse name</translation>
+    </message>
+    <message>
+        <source>whs No</source>
+        <translation>whs No</translation>
+    </message>
+    <message>
+        <source>whs Name</source>
+        <translation>whs Name</translation>
+    </message>
+    <message>
+        <source>Please select name of warehouse.</source>
+        <translation>Please select name of warehouse.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input remark of material check.</source>
+        <translation>Please input remark of material check.</translation>
+    </message>
+    <message>
+        <source>Please putin  Checker name.</source>
+        <translation>Please putin  Checker name.</translation>
+    </message>
+    <message>
+        <source>Please select a warehouse</source>
+        <translation>Please select a warehouse</translation>
+    </message>
+    <message>
+        <source>Please save check record at first,then you can edit the entity info.</source>
+        <translation>Please save check record at first,then you can edit the entity info.</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsDetailRecList</name>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Material Type</source>
+        <translation>Material Type</translation>
+    </message>
+    <message>
+        <source>Stock Quantity</source>
+        <translation>Stock Quantity</translation>
+    </message>
+    <message>
+        <source>Stock different Quantity</source>
+        <translation>Stock different Quantity</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>YVWhsDetailRecList</source>
+        <translation>YVWhsDetailRecList</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsEditCheckRecord</name>
+    <message>
+        <source>Edit Check Record</source>
+        <translation>Edit Check Record</translation>
+    </message>
+    <message>
+        <source>A check record has been edited successfully.</source>
+        <translation>A check record has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Entity Name</source>
+        <translation>Entity Name</translation>
+    </message>
+    <message>
+        <source>Stock Quantity</source>
+        <translation>Stock Quantity</translation>
+    </message>
+    <message>
+        <source>Now Quantity</source>
+        <translation>Now Quantity</translation>
+    </message>
+    <message>
+        <source>The Different</source>
+        <translation>The Different</translation>
+    </message>
+    <message>
+        <source>The count can not be null</source>
+        <translation>The count can not be null</translation>
+    </message>
+    <message>
+        <source>The diff can not be null</source>
+        <translation>The diff can not be null</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsHisRecordList</name>
+    <message>
+        <source>Form Number</source>
+        <translation>Form Number</translation>
+    </message>
+    <message>
+        <source>Warehouse Name</source>
+        <translation>Warehouse Name</translation>
+    </message>
+    <message>
+        <source>Check Person</source>
+        <translation>Check Person</translation>
+    </message>
+    <message>
+        <source>Check Status</source>
+        <translation>Check Status</translation>
+    </message>
+    <message>
+        <source>Wsc Time</source>
+        <translation>Wsc Time</translation>
+    </message>
+    <message>
+        <source>Please select a check record to edit.</source>
+        <translation>Please select a check record to edit.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>Submitted</translation>
+    </message>
+    <message>
+        <source>Regulated</source>
+        <translation>Regulated</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Please select a record to submit.</source>
+        <translation>Please select a record to submit.</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit check history record?</source>
+        <translation>Are you sure to submit check history record?</translation>
+    </message>
+    <message>
+        <source>A check record has been submited successfully.</source>
+        <translation>A check record has been submited successfully.</translation>
+    </message>
+    <message>
+        <source>Regulate</source>
+        <translation>Regulate</translation>
+    </message>
+    <message>
+        <source>Please select a record to regulate.</source>
+        <translation>Please select a record to regulate.</translation>
+    </message>
+    <message>
+        <source>Are you sure to regulate? The stock will be regulate</source>
+        <translation>Are you sure to regulate? The stock will be regulate</translation>
+    </message>
+    <message>
+        <source>A check record has been regulated successfully.</source>
+        <translation>A check record has been regulated successfully.</translation>
+    </message>
+    <message>
+        <source>This check history record has been submit so that can been submitted again.</source>
+        <translation>This check history record has been submit so that can been submitted again.</translation>
+    </message>
+    <message>
+        <source>This check history record has been regulated so that can been submitted.</source>
+        <translation>This check history record has been regulated so that can been submitted.</translation>
+    </message>
+    <message>
+        <source>This record has not been submitted.</source>
+        <translation>This record has not been submitted.</translation>
+    </message>
+    <message>
+        <source>This record has been regulated so that can&apos;t be regulated again.</source>
+        <translation>This record has been regulated so that can&apos;t be regulated again.</translation>
+    </message>
+    <message>
+        <source>This record has been submitted or has been regulated.</source>
+        <translation>This record has been submitted or has been regulated.</translation>
+    </message>
+    <message>
+        <source>YVWhsHisRecordList</source>
+        <translation>YVWhsHisRecordList</translation>
+    </message>
+</context>
+<context>
     <name>YVWhsIODetail</name>
     <message>
         <source>Material</source>
@@ -493,6 +803,53 @@
     <message>
         <source>Info List</source>
         <translation>Info List</translation>
+    </message>
+</context>
+<context>
+    <name>YVWhsIntvenDiffList</name>
+    <message>
+        <source>Check Difference Number</source>
+        <translation>Check Difference Number</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Material Type</source>
+        <translation>Material Type</translation>
+    </message>
+    <message>
+        <source>Stock Quantity</source>
+        <translation>Stock Quantity</translation>
+    </message>
+    <message>
+        <source>Check Quantity</source>
+        <translation>Check Quantity</translation>
+    </message>
+    <message>
+        <source>Stock different Quantity</source>
+        <translation>Stock different Quantity</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Please select a check difference to edit.</source>
+        <translation>Please select a check difference to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a record to delete.</source>
+        <translation>Please select a record to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>Are you sure to delete?</translation>
+    </message>
+    <message>
+        <source>A check difference has been deleted successfully.</source>
+        <translation>A check difference has been deleted successfully.</translation>
     </message>
 </context>
 <context>
