@@ -174,8 +174,7 @@ YVQRecordFamily checkDialog()
                                  .of<WhsWarehouse>(QStringLiteral("whsNo"), QStringLiteral("whsName"))
                                  .column(QStringLiteral("whsNo"), QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "whs No"), 190)
                                  .column(QStringLiteral("whsName"), QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "whs Name"),
-                                         190)
-                                 .onlyWhenAdding())
+                                         190))
             .at(1, 2)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "Please select name of warehouse.")),

@@ -8,6 +8,11 @@ YVWhsCheckRecordAdd::YVWhsCheckRecordAdd(YVQAppWinBase *owner, QWidget *parent, 
     : YVQRecordDialog(owner, parent, mode, wscNo, YVWhsCheckFamilies::checkDialog())
 {
     setObjectName(QStringLiteral("YVWhsCheckRecordAdd"));
+    // A check counts the warehouse it was recorded for.
+    if (mode != AddMode) {
+        if (QWidget *warehouse = input(QStringLiteral("whsNo")))
+            warehouse->setEnabled(false);
+    }
 }
 
 namespace {

@@ -18,7 +18,8 @@ QString statusOf(const QVariantMap &row)
 } // namespace
 
 YVWhsHisRecordList::YVWhsHisRecordList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("checks"), owner, parent, checks(), workflow(this))
+    : YVQWorkflowList(QStringLiteral("checks"), owner, parent, YVWhsCheckFamilies::checks(),
+                      YVWhsCheckFamilies::workflow(this))
 {
     setObjectName(QStringLiteral("whsHisRecordList"));
 }

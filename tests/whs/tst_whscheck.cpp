@@ -203,6 +203,20 @@ void TstWhsCheck::listsTheChecksAndTheirDifferences()
     QCOMPARE(cell(differences, row, 1), QStringLiteral("Spare part"));
     QCOMPARE(cell(differences, row, 2), QStringLiteral("8"));
     QCOMPARE(cell(differences, row, 3), QStringLiteral("-1"));
+    // A new check opens for editing with its warehouse fixed and its lines shown, not yet for change.
+    QVERIFY(selectCheck(kNewForm));
+    QPointer<YVQRecordDialog> check =
+        qobject_cast<YVQRecordDialog *>(openDialog(m_win, checks, "YVQSYSACTION_EDIT", "YVWhsCheckRecordAdd"));
+    QVERIFY(check);
+    QCOMPARE(check->windowTitle(), QStringLiteral("Edit Check Record"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(check), 2, YVTestWaitMs);
+    QCOMPARE(value(check, QStringLiteral("wscUser")), QStringLiteral("Wang Fang"));
+    QCOMPARE(value(check, QStringLiteral("whsNo")), QStringLiteral("WH001"));
+    QVERIFY(!check->input(QStringLiteral("whsNo"))->isEnabled());
+    auto *lines = qobject_cast<YVQRecordListPane *>(check->linesPane());
+    QTRY_COMPARE_WITH_TIMEOUT(rows(lines), 2, YVTestWaitMs);
+    QVERIFY(!lines->isEnabled());
+    delete check;
     // Another check chosen: its lines follow.
     QVERIFY(selectCheck(kRegulatedForm));
     QTRY_VERIFY_WITH_TIMEOUT(rows(differences) == 1 && cell(differences, 0, 0) == QLatin1String("Cotton waste"),
@@ -382,7 +396,7 @@ void TstWhsCheck::differenceFollowsTheCount()
     QCOMPARE(value(edit, QStringLiteral("nowQuantity")), counted);
     QCOMPARE(value(edit, QStringLiteral("scdQuantity")), difference);
     // What was typed is asked about before the dialog closes unsaved.
-    QCOMPARE(edit->getSaveOrNot(), !typedInto.isEmpty() && typedInto != QLatin1String("reset"));
+    QCOMPARE(edit->getSaveOrNot(), !typedInto.isEmpty());
     delete edit;
     delete check;
 }
