@@ -15,6 +15,7 @@
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
+#include "YVQEditToolBar.h"
 
 #include "YVStandinServer.h"
 
@@ -230,7 +231,8 @@ void TstWhsCheck::checkRecordedCountedSubmittedAndRegulated()
         qobject_cast<YVQRecordDialog *>(openDialog(m_win, checks, "YVQSYSACTION_ADD", "YVWhsCheckRecordAdd"));
     QVERIFY(check);
     QCOMPARE(check->windowTitle(), QStringLiteral("Add Check Record"));
-    QTRY_COMPARE_WITH_TIMEOUT(state(check), 2, YVTestWaitMs);
+    // Ready at once: nothing is asked of the server before the user types.
+    QVERIFY(check->editToolBar()->isEnabled());
     // A proposed number from the clock, today's date; the lines wait for the saved header.
     QVERIFY(QRegularExpression(QStringLiteral("^WSC-\\d{14}$")).match(value(check, QStringLiteral("formNo"))).hasMatch());
     QCOMPARE(value(check, QStringLiteral("wscTime")), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
@@ -395,8 +397,8 @@ void TstWhsCheck::differenceFollowsTheCount()
         fill(edit, typedInto, typed);
     QCOMPARE(value(edit, QStringLiteral("nowQuantity")), counted);
     QCOMPARE(value(edit, QStringLiteral("scdQuantity")), difference);
-    // What was typed is asked about before the dialog closes unsaved.
-    QCOMPARE(edit->getSaveOrNot(), !typedInto.isEmpty());
+    // What was typed (not what a reset put back) is asked about before the dialog closes unsaved.
+    QCOMPARE(edit->getSaveOrNot(), !typedInto.isEmpty() && typedInto != QLatin1String("reset"));
     delete edit;
     delete check;
 }
