@@ -91,7 +91,8 @@ StandinResult addCheckLine(StandinContext &ctx)
     if (r.ok) {
         for (const QVariantMap &line : linesOf(ctx, wscNo)) {
             if (line.value(QStringLiteral("entityNo")).toString() == entityNo) {
-                r = refused(QStringLiteral("The check has a line of this entity already: please edit that line."));
+                r = refused(
+                    QStringLiteral("The check has a line of this entity already: please edit that line."));
                 break;
             }
         }
@@ -143,14 +144,15 @@ StandinResult editCheckLine(StandinContext &ctx)
     double difference = 0;
     const QString text = ctx.param(QStringLiteral("scdQuantity")).trimmed();
     if (!quantityOf(text, true, &difference))
-        return refused(QStringLiteral("The difference must be a number of at most ten digits and five decimals."));
+        return refused(
+            QStringLiteral("The difference must be a number of at most ten digits and five decimals."));
     const double counted = line.value(QStringLiteral("stockQuantity")).toString().toDouble() + difference;
     if (counted < -0.000005)
         return refused(QStringLiteral("The counted quantity cannot be below 0."));
-    if (ctx.services.store->update(kLines, {{QStringLiteral("scdNo"), line.value(QStringLiteral("scdNo")).toString()}},
-                                   {{QStringLiteral("scdQuantity"), text},
-                                    {QStringLiteral("wscQuantity"), StandinListing::decimalText(qMax(counted, 0.0))}}) !=
-        1)
+    if (ctx.services.store->update(
+            kLines, {{QStringLiteral("scdNo"), line.value(QStringLiteral("scdNo")).toString()}},
+            {{QStringLiteral("scdQuantity"), text},
+             {QStringLiteral("wscQuantity"), StandinListing::decimalText(qMax(counted, 0.0))}}) != 1)
         return refused(QStringLiteral("The line could not be saved."));
     return {};
 }
@@ -161,8 +163,8 @@ StandinResult deleteCheckLine(StandinContext &ctx)
     StandinResult r = newCheckLine(ctx, &line);
     if (!r.ok)
         return r;
-    if (ctx.services.store->remove(kLines, {{QStringLiteral("scdNo"), line.value(QStringLiteral("scdNo")).toString()}}) !=
-        1)
+    if (ctx.services.store->remove(
+            kLines, {{QStringLiteral("scdNo"), line.value(QStringLiteral("scdNo")).toString()}}) != 1)
         return refused(QStringLiteral("The line could not be deleted."));
     return {};
 }
@@ -178,8 +180,8 @@ StandinResult regulateCheck(StandinContext &ctx, const QVariantMap &check)
         changes[entityNo] += line.value(QStringLiteral("scdQuantity")).toString().toDouble();
         units.insert(entityNo, line.value(QStringLiteral("unitNo")).toString());
     }
-    return StandinWhsSheetOperations::bookStock(ctx, check.value(QStringLiteral("whsNo")).toString(), changes, units,
-                                                QStringLiteral("check"));
+    return StandinWhsSheetOperations::bookStock(ctx, check.value(QStringLiteral("whsNo")).toString(), changes,
+                                                units, QStringLiteral("check"));
 }
 
 } // namespace
@@ -191,10 +193,9 @@ void registerOperations(StandinOperations &operations)
     operations.add(QStringLiteral("whs.addCheckLine"), addCheckLine);
     operations.add(QStringLiteral("whs.editCheckLine"), editCheckLine);
     operations.add(QStringLiteral("whs.deleteCheckLine"), deleteCheckLine);
-    operations.addCheck(QStringLiteral("whs.regulateCheck"),
-                        [](StandinContext &ctx, const QVariantMap &row, QVariantMap &) {
-                            return regulateCheck(ctx, row);
-                        });
+    operations.addCheck(
+        QStringLiteral("whs.regulateCheck"),
+        [](StandinContext &ctx, const QVariantMap &row, QVariantMap &) { return regulateCheck(ctx, row); });
 }
 
 } // namespace StandinWhsCheckOperations

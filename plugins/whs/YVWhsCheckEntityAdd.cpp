@@ -24,11 +24,12 @@ YVQPickerWin *YVWhsCheckEntityAdd::makeEntityPicker()
         return nullptr;
     }
     if (type == QLatin1String("030001"))
-        return YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Prt"), QStringLiteral("YVPRT_NewPrtCmnWin"), this,
-                                       this, {{QStringLiteral("param"), QVariant()}});
+        return YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Prt"),
+                                       QStringLiteral("YVPRT_NewPrtCmnWin"), this, this,
+                                       {{QStringLiteral("param"), QVariant()}});
     if (type == QLatin1String("030003"))
-        return YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Mtr"), QStringLiteral("MTR_NewMtrCmnWin"), this,
-                                       this);
+        return YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Mtr"),
+                                       QStringLiteral("MTR_NewMtrCmnWin"), this, this);
     return nullptr;
 }
 
@@ -36,14 +37,15 @@ QMap<QString, QString> YVWhsCheckEntityAdd::saveParams() const
 {
     // The count as typed (never rounded to a few digits) is the difference against a book stock
     // of nothing; the server puts the warehouse's book stock beside it.
-    return {{QStringLiteral("WhsStockCheckDiff.wscNo"), contextValue(QStringLiteral("wscNo"))},
-            {QStringLiteral("WhsStockCheckDiff.UnitNo"), YVQFieldBinding::value(input(QStringLiteral("unitNo")))},
-            {QStringLiteral("WhsStockCheckDiff.stockQuantity"), QStringLiteral("0")},
-            {QStringLiteral("WhsStockCheckDiff.scdQuantity"),
-             YVQFieldBinding::value(input(QStringLiteral("scdQuantity"))).trimmed()},
-            {QStringLiteral("entityRealNo"),
-             record() ? record()->getPropertyValue(QStringLiteral("entityNo")).toString() : QString()},
-            {QStringLiteral("entityType"), YVQFieldBinding::value(input(QStringLiteral("entityType")))}};
+    return {
+        {QStringLiteral("WhsStockCheckDiff.wscNo"), contextValue(QStringLiteral("wscNo"))},
+        {QStringLiteral("WhsStockCheckDiff.UnitNo"), YVQFieldBinding::value(input(QStringLiteral("unitNo")))},
+        {QStringLiteral("WhsStockCheckDiff.stockQuantity"), QStringLiteral("0")},
+        {QStringLiteral("WhsStockCheckDiff.scdQuantity"),
+         YVQFieldBinding::value(input(QStringLiteral("scdQuantity"))).trimmed()},
+        {QStringLiteral("entityRealNo"),
+         record() ? record()->getPropertyValue(QStringLiteral("entityNo")).toString() : QString()},
+        {QStringLiteral("entityType"), YVQFieldBinding::value(input(QStringLiteral("entityType")))}};
 }
 
 namespace {

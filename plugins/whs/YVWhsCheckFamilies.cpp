@@ -38,11 +38,12 @@ YVQRecordFamily checks()
         return new WhsStockCheckInfo;
     };
     f.keyProperty = QStringLiteral("wscNo");
-    f.columns = {YVQColumnSpec("formNo", QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Form Number")).wide(120),
-                 YVQColumnSpec("whsName", QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Warehouse Name")).wide(100),
-                 YVQColumnSpec("wscUser", QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Check Person")).wide(80),
-                 YVQColumnSpec("statusName", QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Check Status")).wide(100),
-                 YVQColumnSpec("wscTime", QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Wsc Time")).wide(100)};
+    f.columns = {
+        YVQColumnSpec("formNo", QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Form Number")).wide(120),
+        YVQColumnSpec("whsName", QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Warehouse Name")).wide(100),
+        YVQColumnSpec("wscUser", QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Check Person")).wide(80),
+        YVQColumnSpec("statusName", QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Check Status")).wide(100),
+        YVQColumnSpec("wscTime", QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Wsc Time")).wide(100)};
     f.bound = {QStringLiteral("wscStatus")};
     f.toolbar = {QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_ADD"),
@@ -52,7 +53,8 @@ YVQRecordFamily checks()
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     // Every check in one table: the list has no pages.
-    f.listGet = {QStringLiteral("YVWhsHisRecordList_GetCheckRecordList"), QStringLiteral("whsStockCheckInfoList")};
+    f.listGet = {QStringLiteral("YVWhsHisRecordList_GetCheckRecordList"),
+                 QStringLiteral("whsStockCheckInfoList")};
     f.selectToEdit = QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Please select a check record to edit.");
     return f;
 }
@@ -76,26 +78,29 @@ YVQWorkflow workflow(YVWhsHisRecordList *list)
     submit.icon = QStringLiteral("../res/images/submit.png");
     submit.right = QStringLiteral("WHS_CHECK_STOCKHISTORYLIST_SUBMIT");
     submit.to = QLatin1String(Submitted);
-    submit.selectFirst = QStringLiteral(QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Please select a record to submit."));
+    submit.selectFirst =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Please select a record to submit."));
     // Only the check's number: the server knows its status and decides the next one.
     submit.request = {QStringLiteral("YVWhsCheckRecordAdd_submit"), QStringLiteral("whsStockCheckList")};
     submit.keyParam = QStringLiteral("wscNo");
-    submit.question =
-        QStringLiteral(QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Are you sure to submit check history record?"));
-    submit.done = QStringLiteral(QT_TRANSLATE_NOOP("YVWhsHisRecordList", "A check record has been submited successfully."));
+    submit.question = QStringLiteral(
+        QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Are you sure to submit check history record?"));
+    submit.done = QStringLiteral(
+        QT_TRANSLATE_NOOP("YVWhsHisRecordList", "A check record has been submited successfully."));
     YVQTransition regulate;
     regulate.name = QStringLiteral("Regulate");
     regulate.text = QStringLiteral(QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Regulate"));
     regulate.icon = QStringLiteral("../res/images/whsRegulate.png");
     regulate.right = QStringLiteral("WHS_CHECK_STOCKHISTORYLIST_REGULATE");
     regulate.to = QLatin1String(Regulated);
-    regulate.selectFirst = QStringLiteral(QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Please select a record to regulate."));
+    regulate.selectFirst =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Please select a record to regulate."));
     regulate.request = {QStringLiteral("YVWhsHisRecordList_Regulate")};
     regulate.keyParam = QStringLiteral("wscNo");
     regulate.question = QStringLiteral(
         QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Are you sure to regulate? The stock will be regulate"));
-    regulate.done =
-        QStringLiteral(QT_TRANSLATE_NOOP("YVWhsHisRecordList", "A check record has been regulated successfully."));
+    regulate.done = QStringLiteral(
+        QT_TRANSLATE_NOOP("YVWhsHisRecordList", "A check record has been regulated successfully."));
     // Enabled on every row, so that a check of the wrong status is told why.
     if (list) {
         submit.run = [list](const QVariantMap &row) {
@@ -120,13 +125,15 @@ YVQRecordFamily differences()
         return new WhsChkDiff;
     };
     f.keyProperty = QStringLiteral("scdNo");
-    f.columns = {YVQColumnSpec("entityName", QT_TRANSLATE_NOOP("YVWhsDetailRecList", "Material")).wide(80),
-                 YVQColumnSpec("entityTypeName", QT_TRANSLATE_NOOP("YVWhsDetailRecList", "Material Type")).wide(120),
-                 YVQColumnSpec("stockQuantity", QT_TRANSLATE_NOOP("YVWhsDetailRecList", "Stock Quantity")).wide(120),
-                 YVQColumnSpec("scdQuantity", QT_TRANSLATE_NOOP("YVWhsDetailRecList", "Stock different Quantity"))
-                     .wide(80),
-                 YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVWhsDetailRecList", "Unit")).wide(80)};
-    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.columns = {
+        YVQColumnSpec("entityName", QT_TRANSLATE_NOOP("YVWhsDetailRecList", "Material")).wide(80),
+        YVQColumnSpec("entityTypeName", QT_TRANSLATE_NOOP("YVWhsDetailRecList", "Material Type")).wide(120),
+        YVQColumnSpec("stockQuantity", QT_TRANSLATE_NOOP("YVWhsDetailRecList", "Stock Quantity")).wide(120),
+        YVQColumnSpec("scdQuantity", QT_TRANSLATE_NOOP("YVWhsDetailRecList", "Stock different Quantity"))
+            .wide(80),
+        YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVWhsDetailRecList", "Unit")).wide(80)};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVWhsDetailRecList_GetWhsList"), QStringLiteral("whsChkDiffList")};
     f.upstreamParams = {QStringLiteral("wscNo")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
@@ -142,7 +149,8 @@ YVQRecordFamily checkDialog()
         return new WhsStockCheck;
     };
     f.keyProperty = QStringLiteral("wscNo");
-    f.dialogGet = {QStringLiteral("YVWhsCheckRecordAdd_GetChkRecordInfo"), QStringLiteral("whsStockCheckList")};
+    f.dialogGet = {QStringLiteral("YVWhsCheckRecordAdd_GetChkRecordInfo"),
+                   QStringLiteral("whsStockCheckList")};
     f.dialogAdd = {QStringLiteral("YVWhsCheckRecordAdd_AddChkRecord"), QStringLiteral("whsStockCheck")};
     f.dialogEdit = {QStringLiteral("YVWhsCheckRecordAdd_EditChkRecord"), QStringLiteral("whsStockCheckList")};
     f.addPrefix = QStringLiteral("WhsStockCheck.");
@@ -168,13 +176,13 @@ YVQRecordFamily checkDialog()
             .tip(QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "Please select date of material check."))
             .defaultsTo(YVQValueSpec::today()),
         // The warehouse counted: chosen once, when the check is recorded.
-        YVQFieldSpec::picker(QStringLiteral("whsNo"), QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "Warehouse name"),
-                             YVQFieldPicker::byRequest({QStringLiteral("YVWhsCheckRecordAdd_GetWhs"),
-                                                        QStringLiteral("whsWarehouseInfoList")})
-                                 .of<WhsWarehouse>(QStringLiteral("whsNo"), QStringLiteral("whsName"))
-                                 .column(QStringLiteral("whsNo"), QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "whs No"), 190)
-                                 .column(QStringLiteral("whsName"), QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "whs Name"),
-                                         190))
+        YVQFieldSpec::picker(
+            QStringLiteral("whsNo"), QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "Warehouse name"),
+            YVQFieldPicker::byRequest(
+                {QStringLiteral("YVWhsCheckRecordAdd_GetWhs"), QStringLiteral("whsWarehouseInfoList")})
+                .of<WhsWarehouse>(QStringLiteral("whsNo"), QStringLiteral("whsName"))
+                .column(QStringLiteral("whsNo"), QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "whs No"), 190)
+                .column(QStringLiteral("whsName"), QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "whs Name"), 190))
             .at(1, 2)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "Please select name of warehouse.")),
@@ -184,10 +192,11 @@ YVQRecordFamily checkDialog()
             .bytes(1024)
             .atMostHigh(100)
             .tip(QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "Please input remark of material check."))};
-    f.checks = {YVQCheckSpec::notEmpty(QStringLiteral("wscUser"),
-                                       QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "Please putin  Checker name.")),
-                YVQCheckSpec::notEmpty(QStringLiteral("whsNo"),
-                                       QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "Please select a warehouse"))};
+    f.checks = {
+        YVQCheckSpec::notEmpty(QStringLiteral("wscUser"),
+                               QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "Please putin  Checker name.")),
+        YVQCheckSpec::notEmpty(QStringLiteral("whsNo"),
+                               QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "Please select a warehouse"))};
     f.resetFocus = QStringLiteral("wscUser");
     f.resetFocusEdit = QStringLiteral("formNo");
     f.dialogSize = QSize(750, 500);
@@ -218,10 +227,15 @@ YVQRecordFamily checkLines()
         YVQColumnSpec("entityTypeName", QT_TRANSLATE_NOOP("YVWhsIntvenDiffList", "Material Type")).wide(120),
         YVQColumnSpec("stockQuantity", QT_TRANSLATE_NOOP("YVWhsIntvenDiffList", "Stock Quantity")).wide(80),
         YVQColumnSpec("wscQuantity", QT_TRANSLATE_NOOP("YVWhsIntvenDiffList", "Check Quantity")).wide(80),
-        YVQColumnSpec("scdQuantity", QT_TRANSLATE_NOOP("YVWhsIntvenDiffList", "Stock different Quantity")).wide(80),
+        YVQColumnSpec("scdQuantity", QT_TRANSLATE_NOOP("YVWhsIntvenDiffList", "Stock different Quantity"))
+            .wide(80),
         YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVWhsIntvenDiffList", "Unit")).wide(100)};
-    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_EDIT"), QStringLiteral("|"),
-                 QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH")};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),
+                 QStringLiteral("YVQSYSACTION_EDIT"),
+                 QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_DEL"),
+                 QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_REFRESH")};
     f.listGet = {QStringLiteral("YVWhsDiffList_GetWhsList"), QStringLiteral("whsStockEntityInfoList")};
     f.listDelete = {QStringLiteral("YVWhsIntvenDiffList_DelRecord")};
     // The lines of the saved check: none is read or added before the check has its number.
@@ -257,16 +271,19 @@ YVQRecordFamily lineAdd()
     f.addTitle = QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Add Check Entity");
     f.added = QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "A material has been added successfully.");
     f.inputs = {
-        YVQFieldSpec::combo(QStringLiteral("entityType"), QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Entity Type"))
+        YVQFieldSpec::combo(QStringLiteral("entityType"),
+                            QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Entity Type"))
             .at(0, 0)
             .span(3)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select type of material."))
-            .choices(YVQLookupSpec({QStringLiteral("YVWhsCheckEntityAdd_GetEntityType"), QStringLiteral("cmnDictList")})
+            .choices(YVQLookupSpec(
+                         {QStringLiteral("YVWhsCheckEntityAdd_GetEntityType"), QStringLiteral("cmnDictList")})
                          .of<CmnDict>(QStringLiteral("dictId"), QStringLiteral("dictName"))
                          .with(QStringLiteral("dictIdAlk"), YVQValueSpec::fixed(QStringLiteral("0300")))),
         // Picked from the spare-parts or the materials plug-in, by the type.
-        YVQFieldSpec::picker(QStringLiteral("entityName"), QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Entity Name"),
+        YVQFieldSpec::picker(QStringLiteral("entityName"),
+                             QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Entity Name"),
                              YVQFieldPicker::window([](YVQRecordDialog *dialog) -> YVQPickerWin * {
                                  auto *add = qobject_cast<YVWhsCheckEntityAdd *>(dialog);
                                  return add ? add->makeEntityPicker() : nullptr;
@@ -283,7 +300,8 @@ YVQRecordFamily lineAdd()
             .required()
             .shownOnly()
             .tip(QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select name of material.")),
-        YVQFieldSpec::line(QStringLiteral("scdQuantity"), QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Entity Count"))
+        YVQFieldSpec::line(QStringLiteral("scdQuantity"),
+                           QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Entity Count"))
             .at(2, 0)
             .required()
             .matching(QLatin1String(YVWhsSheetFamilies::QuantityPattern))
@@ -294,26 +312,30 @@ YVQRecordFamily lineAdd()
             .required()
             .readOnly()
             .tip(QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select unit of entity."))
-            .choices(YVQLookupSpec({QStringLiteral("YVWhsCheckEntityAdd_GetUnit"), QStringLiteral("cmnUnitList")})
-                         .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName")))};
+            .choices(
+                YVQLookupSpec({QStringLiteral("YVWhsCheckEntityAdd_GetUnit"), QStringLiteral("cmnUnitList")})
+                    .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName")))};
     f.checks = {
         YVQCheckSpec::notEmpty(QStringLiteral("entityType"),
                                QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select a material type")),
-        YVQCheckSpec::custom(QStringLiteral("entityName"),
-                             QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select a material name"),
-                             [](QWidget *dialog) {
-                                 auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-                                 return form && form->record() &&
-                                        !form->record()->getPropertyValue(QStringLiteral("entityNo")).toString().isEmpty();
-                             }),
-        YVQCheckSpec::notEmpty(QStringLiteral("scdQuantity"),
-                               QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please input the quantity of material")),
+        YVQCheckSpec::custom(
+            QStringLiteral("entityName"),
+            QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select a material name"),
+            [](QWidget *dialog) {
+                auto *form = qobject_cast<YVQRecordDialog *>(dialog);
+                return form && form->record() &&
+                       !form->record()->getPropertyValue(QStringLiteral("entityNo")).toString().isEmpty();
+            }),
+        YVQCheckSpec::notEmpty(
+            QStringLiteral("scdQuantity"),
+            QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please input the quantity of material")),
         // The text "0" alone: a count written with decimals passes.
-        YVQCheckSpec::custom(QStringLiteral("scdQuantity"),
-                             QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "The quantity of material can not be null"),
-                             [](QWidget *dialog) {
-                                 return valueOf(dialog, QStringLiteral("scdQuantity")).trimmed() != QLatin1String("0");
-                             }),
+        YVQCheckSpec::custom(
+            QStringLiteral("scdQuantity"),
+            QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "The quantity of material can not be null"),
+            [](QWidget *dialog) {
+                return valueOf(dialog, QStringLiteral("scdQuantity")).trimmed() != QLatin1String("0");
+            }),
         YVQCheckSpec::notEmpty(QStringLiteral("unitNo"),
                                QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select a material unit"))};
     f.resetFocus = QStringLiteral("entityType");
@@ -331,35 +353,40 @@ YVQRecordFamily lineEdit()
     };
     f.keyProperty = QStringLiteral("scdNo");
     f.dialogGet = {QStringLiteral("YVWhsEditCheckRecord_GetWhsList"), QStringLiteral("whsChkDiffList")};
-    f.dialogEdit = {QStringLiteral("YVWhsEditCheckRecord_EditEntity"), QStringLiteral("whsStockCheckDiffList")};
+    f.dialogEdit = {QStringLiteral("YVWhsEditCheckRecord_EditEntity"),
+                    QStringLiteral("whsStockCheckDiffList")};
     f.editTitle = QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "Edit Check Record");
     f.edited = QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "A check record has been edited successfully.");
     const QString pattern = QLatin1String(YVWhsSheetFamilies::QuantityPattern);
-    f.inputs = {
-        YVQFieldSpec::line(QStringLiteral("entityName"), QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "Entity Name"))
-            .at(0, 0)
-            .required()
-            .readOnly()
-            .shownOnly(),
-        YVQFieldSpec::line(QStringLiteral("stockQuantity"), QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "Stock Quantity"))
-            .at(1, 0)
-            .required()
-            .readOnly()
-            .shownOnly(),
-        // Counted now: book stock plus the difference, never stored.
-        YVQFieldSpec::line(QStringLiteral("nowQuantity"), QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "Now Quantity"))
-            .at(2, 0)
-            .required()
-            .matching(pattern)
-            .shownOnly(),
-        YVQFieldSpec::line(QStringLiteral("scdQuantity"), QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "The Different"))
-            .at(3, 0)
-            .required()
-            .matching(pattern)};
-    f.checks = {YVQCheckSpec::notEmpty(QStringLiteral("nowQuantity"),
-                                       QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "The count can not be null")),
-                YVQCheckSpec::notEmpty(QStringLiteral("scdQuantity"),
-                                       QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "The diff can not be null"))};
+    f.inputs = {YVQFieldSpec::line(QStringLiteral("entityName"),
+                                   QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "Entity Name"))
+                    .at(0, 0)
+                    .required()
+                    .readOnly()
+                    .shownOnly(),
+                YVQFieldSpec::line(QStringLiteral("stockQuantity"),
+                                   QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "Stock Quantity"))
+                    .at(1, 0)
+                    .required()
+                    .readOnly()
+                    .shownOnly(),
+                // Counted now: book stock plus the difference, never stored.
+                YVQFieldSpec::line(QStringLiteral("nowQuantity"),
+                                   QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "Now Quantity"))
+                    .at(2, 0)
+                    .required()
+                    .matching(pattern)
+                    .shownOnly(),
+                YVQFieldSpec::line(QStringLiteral("scdQuantity"),
+                                   QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "The Different"))
+                    .at(3, 0)
+                    .required()
+                    .matching(pattern)};
+    f.checks = {
+        YVQCheckSpec::notEmpty(QStringLiteral("nowQuantity"),
+                               QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "The count can not be null")),
+        YVQCheckSpec::notEmpty(QStringLiteral("scdQuantity"),
+                               QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "The diff can not be null"))};
     f.resetFocus = QStringLiteral("nowQuantity");
     f.dialogSize = QSize(350, 180);
     return f;

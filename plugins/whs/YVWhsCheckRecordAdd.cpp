@@ -4,7 +4,8 @@
 
 #include "YVQFamilyRegistry.h"
 
-YVWhsCheckRecordAdd::YVWhsCheckRecordAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &wscNo)
+YVWhsCheckRecordAdd::YVWhsCheckRecordAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
+                                         const QString &wscNo)
     : YVQRecordDialog(owner, parent, mode, wscNo, YVWhsCheckFamilies::checkDialog())
 {
     setObjectName(QStringLiteral("YVWhsCheckRecordAdd"));

@@ -89,7 +89,8 @@ QMap<QString, QString> YVWhsEditCheckRecord::saveParams() const
 {
     // The difference as shown: never rounded to a few significant digits.
     return {{QStringLiteral("scdNo"), key()},
-            {QStringLiteral("scdQuantity"), YVQFieldBinding::value(input(QStringLiteral("scdQuantity"))).trimmed()}};
+            {QStringLiteral("scdQuantity"),
+             YVQFieldBinding::value(input(QStringLiteral("scdQuantity"))).trimmed()}};
 }
 
 namespace {

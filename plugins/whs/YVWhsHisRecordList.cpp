@@ -39,9 +39,11 @@ void YVWhsHisRecordList::submitChkRecord(const QVariantMap &row)
     if (status == QLatin1String(New))
         refuseOrStart(QStringLiteral("Submit"), QString());
     else if (status == QLatin1String(Submitted))
-        refuseOrStart(QString(), tr("This check history record has been submit so that can been submitted again."));
+        refuseOrStart(QString(),
+                      tr("This check history record has been submit so that can been submitted again."));
     else if (status == QLatin1String(Regulated))
-        refuseOrStart(QString(), tr("This check history record has been regulated so that can been submitted."));
+        refuseOrStart(QString(),
+                      tr("This check history record has been regulated so that can been submitted."));
 }
 
 void YVWhsHisRecordList::regulate(const QVariantMap &row)

@@ -144,13 +144,15 @@ YVQRecordDialog *TstWhsCheck::openNewCheck()
 YVQRecordDialog *TstWhsCheck::openLineAdd(YVQRecordDialog *check)
 {
     auto *lines = qobject_cast<YVQRecordListPane *>(check->linesPane());
-    auto *add = qobject_cast<YVQRecordDialog *>(openDialog(check, lines, "YVQSYSACTION_ADD", "YVWhsCheckEntityAdd"));
+    auto *add =
+        qobject_cast<YVQRecordDialog *>(openDialog(check, lines, "YVQSYSACTION_ADD", "YVWhsCheckEntityAdd"));
     if (!add || !QTest::qWaitFor([&] { return state(add) == 2; }, YVTestWaitMs))
         return nullptr;
     return add;
 }
 
-bool TstWhsCheck::addLine(YVQRecordDialog *check, const QString &type, const QVariantMap &pick, const QString &count)
+bool TstWhsCheck::addLine(YVQRecordDialog *check, const QString &type, const QVariantMap &pick,
+                          const QString &count)
 {
     QPointer<YVQRecordDialog> add = openLineAdd(check);
     if (!add)
@@ -197,7 +199,8 @@ void TstWhsCheck::listsTheChecksAndTheirDifferences()
     QCOMPARE(cell(checks, 0, 1), QStringLiteral("Shore Warehouse A"));
     QCOMPARE(cell(checks, 0, 3), QStringLiteral("New"));
     QCOMPARE(cell(checks, 1, 3), QStringLiteral("Regulated"));
-    QTRY_COMPARE_WITH_TIMEOUT(differences->listParam(QStringLiteral("wscNo")), QStringLiteral("WSC002"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(differences->listParam(QStringLiteral("wscNo")), QStringLiteral("WSC002"),
+                              YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(rows(differences), 2, YVTestWaitMs);
     const int row = rowOf(differences, QStringLiteral("Fuel injection valve"));
     QVERIFY(row >= 0);
@@ -206,8 +209,8 @@ void TstWhsCheck::listsTheChecksAndTheirDifferences()
     QCOMPARE(cell(differences, row, 3), QStringLiteral("-1"));
     // A new check opens for editing with its warehouse fixed and its lines shown, not yet for change.
     QVERIFY(selectCheck(kNewForm));
-    QPointer<YVQRecordDialog> check =
-        qobject_cast<YVQRecordDialog *>(openDialog(m_win, checks, "YVQSYSACTION_EDIT", "YVWhsCheckRecordAdd"));
+    QPointer<YVQRecordDialog> check = qobject_cast<YVQRecordDialog *>(
+        openDialog(m_win, checks, "YVQSYSACTION_EDIT", "YVWhsCheckRecordAdd"));
     QVERIFY(check);
     QCOMPARE(check->windowTitle(), QStringLiteral("Edit Check Record"));
     QTRY_COMPARE_WITH_TIMEOUT(state(check), 2, YVTestWaitMs);
@@ -220,8 +223,8 @@ void TstWhsCheck::listsTheChecksAndTheirDifferences()
     delete check;
     // Another check chosen: its lines follow.
     QVERIFY(selectCheck(kRegulatedForm));
-    QTRY_VERIFY_WITH_TIMEOUT(rows(differences) == 1 && cell(differences, 0, 0) == QLatin1String("Cotton waste"),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        rows(differences) == 1 && cell(differences, 0, 0) == QLatin1String("Cotton waste"), YVTestWaitMs);
 }
 
 void TstWhsCheck::checkRecordedCountedSubmittedAndRegulated()
@@ -234,8 +237,11 @@ void TstWhsCheck::checkRecordedCountedSubmittedAndRegulated()
     // Ready at once: nothing is asked of the server before the user types.
     QVERIFY(check->editToolBar()->isEnabled());
     // A proposed number from the clock, today's date; the lines wait for the saved header.
-    QVERIFY(QRegularExpression(QStringLiteral("^WSC-\\d{14}$")).match(value(check, QStringLiteral("formNo"))).hasMatch());
-    QCOMPARE(value(check, QStringLiteral("wscTime")), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    QVERIFY(QRegularExpression(QStringLiteral("^WSC-\\d{14}$"))
+                .match(value(check, QStringLiteral("formNo")))
+                .hasMatch());
+    QCOMPARE(value(check, QStringLiteral("wscTime")),
+             QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     QVERIFY(!check->linesPane()->isEnabled());
     QCOMPARE(check->findChild<QLabel *>(QStringLiteral("yvLinesHint"))->text(),
              QStringLiteral("Please save check record at first,then you can edit the entity info."));
@@ -253,7 +259,8 @@ void TstWhsCheck::checkRecordedCountedSubmittedAndRegulated()
     QTRY_COMPARE_WITH_TIMEOUT(state(check), int(YVQRecordDialog::StateSaved), YVTestWaitMs);
     QVERIFY(shownWith(QStringLiteral("A check record has been added successfully.")));
     QVERIFY(check->linesPane()->isEnabled());
-    const QString wscNo = qobject_cast<YVQRecordListPane *>(check->linesPane())->listParam(QStringLiteral("wscNo"));
+    const QString wscNo =
+        qobject_cast<YVQRecordListPane *>(check->linesPane())->listParam(QStringLiteral("wscNo"));
     QVERIFY(!wscNo.isEmpty());
     const QVariantMap saved = m_env.server()->record(kChecks, wscNo);
     QCOMPARE(saved.value("whsNo").toString(), QStringLiteral("WH001"));
@@ -266,9 +273,10 @@ void TstWhsCheck::checkRecordedCountedSubmittedAndRegulated()
     QVERIFY(addLine(check, QStringLiteral("030001"),
                     {{"prtNo", "100001"}, {"prtName", "Fuel injection valve"}, {"unitNo", "100005"}},
                     QStringLiteral("10")));
-    QVERIFY(addLine(check, QStringLiteral("030003"),
-                    {{"materialInfoNo", "MI0001"}, {"materialInfoName", "Mooring rope 64 mm"}, {"unitNo", "100005"}},
-                    QStringLiteral("2.5")));
+    QVERIFY(addLine(
+        check, QStringLiteral("030003"),
+        {{"materialInfoNo", "MI0001"}, {"materialInfoName", "Mooring rope 64 mm"}, {"unitNo", "100005"}},
+        QStringLiteral("2.5")));
     QVariantMap part = lineOf(wscNo, QStringLiteral("100101"));
     QCOMPARE(part.value("stockQuantity").toString(), QStringLiteral("8"));
     QCOMPARE(part.value("scdQuantity").toString(), QStringLiteral("2"));
@@ -278,8 +286,8 @@ void TstWhsCheck::checkRecordedCountedSubmittedAndRegulated()
     // The part counted again: the difference follows, and goes out with every decimal.
     auto *lines = qobject_cast<YVQRecordListPane *>(check->linesPane());
     QVERIFY(selectRow(lines, part.value("scdNo").toString()));
-    QPointer<YVQRecordDialog> edit =
-        qobject_cast<YVQRecordDialog *>(openDialog(check, lines, "YVQSYSACTION_EDIT", "YVWhsEditCheckRecord"));
+    QPointer<YVQRecordDialog> edit = qobject_cast<YVQRecordDialog *>(
+        openDialog(check, lines, "YVQSYSACTION_EDIT", "YVWhsEditCheckRecord"));
     QVERIFY(edit);
     QTRY_COMPARE_WITH_TIMEOUT(state(edit), 2, YVTestWaitMs);
     QCOMPARE(value(edit, QStringLiteral("nowQuantity")), QStringLiteral("10"));
@@ -308,13 +316,15 @@ void TstWhsCheck::checkRecordedCountedSubmittedAndRegulated()
              QStringLiteral("This check history record has been submit so that can been submitted again."));
     const int children = int(m_win->childWins().size());
     action(checks, "YVQSYSACTION_EDIT")->trigger();
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This record has been submitted or has been regulated."));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This record has been submitted or has been regulated."));
     QCOMPARE(int(m_win->childWins().size()), children);
 
     // Regulate: the warehouse's stock becomes what was counted.
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(checks, "Regulate")->trigger();
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Are you sure to regulate? The stock will be regulate"));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("Are you sure to regulate? The stock will be regulate"));
     QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(kChecks, wscNo).value("wscStatus").toString(),
                               QStringLiteral("100003"), YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A check record has been regulated successfully.")),
@@ -330,14 +340,16 @@ void TstWhsCheck::commandsFollowTheStatus_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("edit regulated") << kRegulatedForm << "YVQSYSACTION_EDIT"
                                     << "This record has been submitted or has been regulated.";
-    QTest::newRow("submit regulated") << kRegulatedForm << "Submit"
-                                      << "This check history record has been regulated so that can been submitted.";
+    QTest::newRow("submit regulated")
+        << kRegulatedForm << "Submit"
+        << "This check history record has been regulated so that can been submitted.";
     QTest::newRow("regulate regulated") << kRegulatedForm << "Regulate"
                                         << "This record has been regulated so that can't be regulated again.";
     QTest::newRow("regulate new") << kNewForm << "Regulate"
                                   << "This record has not been submitted.";
     // Declined: nothing is sent.
-    QTest::newRow("submit new, declined") << kNewForm << "Submit" << "Are you sure to submit check history record?";
+    QTest::newRow("submit new, declined") << kNewForm << "Submit"
+                                          << "Are you sure to submit check history record?";
 }
 
 void TstWhsCheck::commandsFollowTheStatus()
@@ -365,13 +377,30 @@ void TstWhsCheck::differenceFollowsTheCount_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("counted");
     QTest::addColumn<QString>("difference");
-    QTest::newRow("as loaded") << "" << "" << "5" << "2";
-    QTest::newRow("counted more") << "nowQuantity" << "12" << "12" << "9";
-    QTest::newRow("counted less, decimals") << "nowQuantity" << "0.5" << "0.5" << "-2.5";
-    QTest::newRow("no difference") << "scdQuantity" << "0" << "3" << "0";
-    QTest::newRow("difference typed") << "scdQuantity" << "1234567890.12345" << "1234567893.12345"
+    QTest::newRow("as loaded") << ""
+                               << ""
+                               << "5"
+                               << "2";
+    QTest::newRow("counted more") << "nowQuantity"
+                                  << "12"
+                                  << "12"
+                                  << "9";
+    QTest::newRow("counted less, decimals") << "nowQuantity"
+                                            << "0.5"
+                                            << "0.5"
+                                            << "-2.5";
+    QTest::newRow("no difference") << "scdQuantity"
+                                   << "0"
+                                   << "3"
+                                   << "0";
+    QTest::newRow("difference typed") << "scdQuantity"
+                                      << "1234567890.12345"
+                                      << "1234567893.12345"
                                       << "1234567890.12345";
-    QTest::newRow("reset") << "reset" << "" << "3" << "0";
+    QTest::newRow("reset") << "reset"
+                           << ""
+                           << "3"
+                           << "0";
 }
 
 void TstWhsCheck::differenceFollowsTheCount()
@@ -384,8 +413,8 @@ void TstWhsCheck::differenceFollowsTheCount()
     QVERIFY(check);
     auto *lines = qobject_cast<YVQRecordListPane *>(check->linesPane());
     QTRY_VERIFY_WITH_TIMEOUT(selectRow(lines, QStringLiteral("SCD003")), YVTestWaitMs);
-    QPointer<YVQRecordDialog> edit =
-        qobject_cast<YVQRecordDialog *>(openDialog(check, lines, "YVQSYSACTION_EDIT", "YVWhsEditCheckRecord"));
+    QPointer<YVQRecordDialog> edit = qobject_cast<YVQRecordDialog *>(
+        openDialog(check, lines, "YVQSYSACTION_EDIT", "YVWhsEditCheckRecord"));
     QVERIFY(edit);
     QTRY_COMPARE_WITH_TIMEOUT(state(edit), 2, YVTestWaitMs);
     QCOMPARE(value(edit, QStringLiteral("entityName")), QStringLiteral("Lube oil filter element"));
@@ -409,10 +438,14 @@ void TstWhsCheck::lineChecks_data()
     QTest::addColumn<bool>("pick");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("no type") << "" << false << "1" << "Please select a material type";
-    QTest::newRow("nothing picked") << "030001" << false << "1" << "Please select a material name";
-    QTest::newRow("no count") << "030001" << true << "" << "Please input the quantity of material";
-    QTest::newRow("zero") << "030001" << true << "0" << "The quantity of material can not be null";
+    QTest::newRow("no type") << "" << false << "1"
+                             << "Please select a material type";
+    QTest::newRow("nothing picked") << "030001" << false << "1"
+                                    << "Please select a material name";
+    QTest::newRow("no count") << "030001" << true << ""
+                              << "Please input the quantity of material";
+    QTest::newRow("zero") << "030001" << true << "0"
+                          << "The quantity of material can not be null";
 }
 
 void TstWhsCheck::lineChecks()
