@@ -781,10 +781,6 @@ void YVQRecordDialog::getReply(YVQReply *reply)
     }
     exchangeData(false);
     applyDefaults();
-    if (d->lines && d->mode == EditMode && d->family.has(YVQRecordFamily::LinesShownWhileEditing)) {
-        if (auto *follower = qobject_cast<YVQFollower *>(d->lines))
-            follower->follow({{d->family.linesParam, d->key}});
-    }
     setLoadFlag(GetLoaded);
 }
 

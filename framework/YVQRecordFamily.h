@@ -557,9 +557,6 @@ struct YVQRecordFamily
         // Once the list has loaded, its toolbar stays enabled when the upstream selection empties;
         // its actions then say what to select.
         ToolbarStaysEnabled = 0x0200,
-        // An edit of a record with lines shows its stored lines from the load on, the pane
-        // disabled until the record is saved again.
-        LinesShownWhileEditing = 0x0400,
     };
 
     // Module of every request that names none of its own, and the rights of the list's actions:

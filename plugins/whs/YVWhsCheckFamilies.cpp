@@ -200,8 +200,8 @@ YVQRecordFamily checkDialog()
     f.resetFocus = QStringLiteral("wscUser");
     f.resetFocusEdit = QStringLiteral("formNo");
     f.dialogSize = QSize(750, 500);
-    // An edit names the check it saves, and shows its lines until they open.
-    f.options = YVQRecordFamily::EditSendsKey | YVQRecordFamily::LinesShownWhileEditing;
+    // An edit names the check it saves.
+    f.options = YVQRecordFamily::EditSendsKey;
     f.lines = [](YVQRecordDialog *dialog) -> QWidget * {
         return new YVWhsIntvenDiffList(dialog, dialog);
     };

@@ -3,6 +3,7 @@
 #include "YVWhsCheckFamilies.h"
 
 #include "YVQFamilyRegistry.h"
+#include "YVQFollower.h"
 
 YVWhsCheckRecordAdd::YVWhsCheckRecordAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
                                          const QString &wscNo)
@@ -14,6 +15,15 @@ YVWhsCheckRecordAdd::YVWhsCheckRecordAdd(YVQAppWinBase *owner, QWidget *parent, 
         if (QWidget *warehouse = input(QStringLiteral("whsNo")))
             warehouse->setEnabled(false);
     }
+}
+
+void YVWhsCheckRecordAdd::exchangeData(bool toRecord)
+{
+    YVQRecordDialog::exchangeData(toRecord);
+    if (toRecord || mode() != EditMode || winState() == StateSaved)
+        return;
+    if (auto *lines = qobject_cast<YVQFollower *>(linesPane()))
+        lines->follow({{QStringLiteral("wscNo"), key()}});
 }
 
 namespace {

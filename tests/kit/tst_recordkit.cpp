@@ -146,8 +146,6 @@ private slots:
     void dialogLoadsWhatItsKeyNames();
     void savedFirstThenLines_data();
     void savedFirstThenLines();
-    void editShowsItsLines_data();
-    void editShowsItsLines();
 
 private:
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "kitPartList"); }
@@ -950,46 +948,6 @@ void TstRecordKit::savedFirstThenLines()
     QCOMPARE(state(dialog), int(YVQRecordDialog::StateSaved));
     // Nothing asks on closing: the record is saved.
     QVERIFY(!dialog->getSaveOrNot());
-    delete dialog;
-}
-
-void TstRecordKit::editShowsItsLines_data()
-{
-    QTest::addColumn<bool>("shownWhileEditing");
-    QTest::newRow("lines once saved") << false;
-    QTest::newRow("lines from the load on") << true;
-}
-
-void TstRecordKit::editShowsItsLines()
-{
-    QFETCH(bool, shownWhileEditing);
-    // A stored part with "its lines": the parts the lines pane reads under the part's number.
-    YVQRecordFamily f = KitFormFamily::make();
-    YVQRecordFamily parts;
-    parts.module = QStringLiteral("kit");
-    parts.record = [] {
-        return new KitPart;
-    };
-    parts.keyProperty = QStringLiteral("partNo");
-    parts.listGet = {QStringLiteral("YVKitPartList_GetList"), QStringLiteral("kitPartList")};
-    parts.upstreamParams = {QStringLiteral("groupNo")};
-    parts.options = YVQRecordFamily::NoFirstLoad;
-    f.lines = [parts](YVQRecordDialog *dialog) -> QWidget * {
-        return new YVQRecordListPane(QStringLiteral("lines"), dialog, dialog, parts);
-    };
-    f.linesParam = QStringLiteral("groupNo");
-    if (shownWhileEditing)
-        f.options |= YVQRecordFamily::LinesShownWhileEditing;
-    QPointer<YVQRecordDialog> dialog =
-        new YVQRecordDialog(m_win, m_win, YVQRecordDialog::EditMode, QStringLiteral("P101"), f);
-    m_win->addChildWin(dialog);
-    dialog->show();
-    auto *lines = qobject_cast<YVQRecordListPane *>(dialog->linesPane());
-    QVERIFY(lines);
-    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    // Shown or not, the lines are not for change before the record is saved.
-    QVERIFY(!lines->isEnabled());
-    QCOMPARE(lines->listParam(QStringLiteral("groupNo")), shownWhileEditing ? QStringLiteral("P101") : QString());
     delete dialog;
 }
 
