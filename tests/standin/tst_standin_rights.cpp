@@ -289,6 +289,20 @@ const QMap<QString, QMap<QString, QString>> kWhsParams = {
     {"YVWhsIOEntityEdit_SaveEntity", {{"wsioNo", "IO008"}, {"wsioQuantity", "3"}}},
     {"YVWhsIOEntityAddOut_GetEntityName", {{"whsNo", "WH002"}, {"entityType", "030003"}}},
     {"YVWhsStockAlarmList_GetWhsList", {{"whsNo", "WH002"}}},
+    // Stock checks: the new check WSC004 is edited, then submitted; WSC003 waits for regulation;
+    // the new check WSC005 takes a line, and its line SCD005 is changed and deleted.
+    {"YVWhsCheckRecordAdd_EditChkRecord", {{"wscNo", "WSC004"}, {"wscUser", "Probe"}}},
+    {"YVWhsCheckRecordAdd_submit", {{"wscNo", "WSC004"}}},
+    {"YVWhsHisRecordList_Regulate", {{"wscNo", "WSC003"}}},
+    {"YVWhsCheckEntityAdd_AddData",
+     {{"WhsStockCheckDiff.wscNo", "WSC005"},
+      {"WhsStockCheckDiff.UnitNo", "100005"},
+      {"WhsStockCheckDiff.stockQuantity", "0"},
+      {"WhsStockCheckDiff.scdQuantity", "2"},
+      {"entityRealNo", "100001"},
+      {"entityType", "030001"}}},
+    {"YVWhsEditCheckRecord_EditEntity", {{"scdNo", "SCD005"}, {"scdQuantity", "2"}}},
+    {"YVWhsIntvenDiffList_DelRecord", {{"scdNo", "SCD005"}}},
 };
 
 const QMap<QString, QMap<QString, QString>> kPsnUnitParams = {

@@ -194,11 +194,18 @@ void TstWhsCheck::listsTheChecksAndTheirDifferences()
     auto *differences = list("whsDetailRecList");
     QVERIFY(checks && differences);
     // Every check, the newest first and chosen, with its status in words; its lines beside it.
-    QTRY_COMPARE_WITH_TIMEOUT(rows(checks), 2, YVTestWaitMs);
-    QCOMPARE(cell(checks, 0, 0), kNewForm);
-    QCOMPARE(cell(checks, 0, 1), QStringLiteral("Shore Warehouse A"));
+    QTRY_COMPARE_WITH_TIMEOUT(rows(checks), 5, YVTestWaitMs);
+    QCOMPARE(cell(checks, 0, 0), QStringLiteral("WSC-20261213140000"));
+    QCOMPARE(cell(checks, 0, 1), QStringLiteral("Office Supplies"));
     QCOMPARE(cell(checks, 0, 3), QStringLiteral("New"));
-    QCOMPARE(cell(checks, 1, 3), QStringLiteral("Regulated"));
+    QCOMPARE(cell(checks, rowOf(checks, QStringLiteral("WSC-20261205100000")), 3), QStringLiteral("Submitted"));
+    QCOMPARE(cell(checks, rowOf(checks, kRegulatedForm), 3), QStringLiteral("Regulated"));
+    QTRY_COMPARE_WITH_TIMEOUT(differences->listParam(QStringLiteral("wscNo")), QStringLiteral("WSC005"),
+                              YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(differences) == 1 && cell(differences, 0, 0) == QLatin1String("Mooring rope 64 mm"),
+                             YVTestWaitMs);
+    // Another check chosen: its lines follow, with the book stock and the difference.
+    QVERIFY(selectCheck(kNewForm));
     QTRY_COMPARE_WITH_TIMEOUT(differences->listParam(QStringLiteral("wscNo")), QStringLiteral("WSC002"),
                               YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(rows(differences), 2, YVTestWaitMs);
