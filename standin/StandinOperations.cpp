@@ -16,6 +16,7 @@
 #include "StandinPsnOperations.h"
 #include "StandinFinBudgetOperations.h"
 #include "StandinFinOperations.h"
+#include "StandinFinSettleOperations.h"
 #include "StandinRepOperations.h"
 #include "StandinRptOperations.h"
 #include "StandinSyncOperations.h"
@@ -46,6 +47,7 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinCrtOperations::registerOperations(operations);
     StandinFinOperations::registerOperations(operations);
     StandinFinBudgetOperations::registerOperations(operations);
+    StandinFinSettleOperations::registerOperations(operations);
     StandinRepOperations::registerOperations(operations);
     StandinWhsOperations::registerOperations(operations);
     StandinVygOperations::registerOperations(operations);

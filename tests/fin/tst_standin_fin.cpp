@@ -37,6 +37,11 @@ private slots:
     void addKeepsTheServersColumns();
     void budgetsChangeByStatus_data();
     void budgetsChangeByStatus();
+    void expenseRange_data();
+    void expenseRange();
+    void budgetItemsOfShip_data();
+    void budgetItemsOfShip();
+    void settlementOncePerShipThenRun();
 
 private:
     QVariantMap billByCode(const QString &accountCd) const
@@ -314,6 +319,152 @@ void TstStandinFin::budgetsChangeByStatus()
     const YVTestAnswer answer = m_standin.post(QStringLiteral("fin"), service, QString(), paramsOf(params));
     QCOMPARE(answer.errorCode, errorCode);
     QCOMPARE(m_standin->record(table, key).value(column).toString(), value);
+}
+
+void TstStandinFin::expenseRange_data()
+{
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("errorCode");
+    QTest::addColumn<QStringList>("expenses");
+    // The demo expenses of S001: DIS001 on 10 February, DIS002 on 18 April 2026. The end sent is
+    // the first day not listed.
+    QTest::newRow("the day before the end is the last")
+        << "disburseDateAst=2026-02-10;disburseDateAed=2026-02-11" << "" << QStringList{"DIS001"};
+    QTest::newRow("the end day itself is out")
+        << "disburseDateAst=2026-01-01;disburseDateAed=2026-02-10" << "" << QStringList{};
+    QTest::newRow("no bounds") << "" << "" << QStringList{"DIS001", "DIS002"};
+    QTest::newRow("an empty range is refused")
+        << "disburseDateAst=2026-02-10;disburseDateAed=2026-02-10" << "tiv-standin-fin-range" << QStringList{};
+}
+
+void TstStandinFin::expenseRange()
+{
+    QFETCH(QString, params);
+    QFETCH(QString, errorCode);
+    QFETCH(QStringList, expenses);
+    QVERIFY(m_standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+    Params sent = paramsOf(params);
+    sent.insert(QStringLiteral("orgNo"), QStringLiteral("S001"));
+    const YVTestAnswer answer = m_standin.post(QStringLiteral("fin"), QStringLiteral("YVFinExpenseList_GetFinExpenseList"),
+                                               QStringLiteral("finDisburseInfoList"), sent);
+    QCOMPARE(answer.errorCode, errorCode);
+    QStringList listed;
+    for (const QVariant &row : answer.data.toList())
+        listed.append(row.toMap().value(QStringLiteral("disburseNo")).toString());
+    listed.sort();
+    QCOMPARE(listed, expenses);
+}
+
+void TstStandinFin::budgetItemsOfShip_data()
+{
+    QTest::addColumn<QString>("ship");
+    QTest::addColumn<QStringList>("items");
+    // The items each ship is given, with the groups above them; without a ship, every item.
+    QTest::newRow("S002") << "S002" << QStringList{"7000", "7100", "7111", "7200", "7211", "7221"};
+    QTest::newRow("S001") << "S001" << QStringList{"7000", "7100", "7111", "7112", "7121", "7200", "7211"};
+    QTest::newRow("no ship") << ""
+                             << QStringList{"7000", "7100", "7111", "7112", "7121", "7200", "7211", "7221"};
+}
+
+void TstStandinFin::budgetItemsOfShip()
+{
+    QFETCH(QString, ship);
+    QFETCH(QStringList, items);
+    QVERIFY(m_standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+    const YVTestAnswer answer = m_standin.post(QStringLiteral("fin"), QStringLiteral("YVFinBudgetItemTree_GetBudgetItemTree"),
+                                               QStringLiteral("finBudgetItemList"), {{QStringLiteral("orgNo"), ship}});
+    QVERIFY(answer.ok());
+    QStringList listed;
+    for (const QVariant &row : answer.data.toList())
+        listed.append(row.toMap().value(QStringLiteral("stdNo")).toString());
+    listed.sort();
+    QCOMPARE(listed, items);
+}
+
+void TstStandinFin::settlementOncePerShipThenRun()
+{
+    QVERIFY(m_standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+    const auto post = [this](const char *service, const char *params) {
+        return m_standin.post(QStringLiteral("fin"), QLatin1String(service), QString(), paramsOf(QLatin1String(params)))
+            .errorCode;
+    };
+    const char *const init = "YVFinSettleInitAdd_InitSettleInfo";
+    const char *const run = "YVFinSettlementSetting_AddSettlementSetting";
+    // S002 has no settlement: it is not settled before its first one is entered, once.
+    QCOMPARE(post(run, "TDto.orgNo=S002;TDto.endDate=2026-06-30;prtPriceType=1;mtrPriceType=1"),
+             QStringLiteral("tiv-standin-fin-notInitialised"));
+    QCOMPARE(post(init, "TDto.orgNo=S002;TDto.startDate=2026-01-02;TDto.endDate=2026-01-01;"
+                        "TDto.settleAccountDate=2026-01-02;TDto.sum=1"),
+             QStringLiteral("tiv-standin-fin-date"));
+    QCOMPARE(post(init, "TDto.orgNo=S002;TDto.startDate=2025-01-01;TDto.endDate=2025-12-31;"
+                        "TDto.settleAccountDate=2026-01-02;TDto.sum="),
+             QStringLiteral("tiv-standin-fin-money"));
+    QCOMPARE(post(init, "TDto.orgNo=S002;TDto.startDate=2025-01-01;TDto.endDate=2025-12-31;"
+                        "TDto.settleAccountDate=2026-01-02;TDto.sum=100.5"),
+             QString());
+    QCOMPARE(post(init, "TDto.orgNo=S002;TDto.startDate=2024-01-01;TDto.endDate=2024-12-31;"
+                        "TDto.settleAccountDate=2025-01-02;TDto.sum=1"),
+             QStringLiteral("tiv-standin-fin-initialised"));
+
+    // S001, settled up to the end of 2025: a run up to a date after today, an unknown price type
+    // and a period already settled are refused; a run makes a settlement from 1 January with a line
+    // per budget item of the ship.
+    const QString tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate);
+    QCOMPARE(m_standin
+                 .post(QStringLiteral("fin"), QLatin1String(run), QString(),
+                       {{QStringLiteral("TDto.orgNo"), QStringLiteral("S001")}, {QStringLiteral("TDto.endDate"), tomorrow}})
+                 .errorCode,
+             QStringLiteral("tiv-standin-fin-date"));
+    QCOMPARE(post(run, "TDto.orgNo=S001;TDto.endDate=2026-06-30;prtPriceType=9"),
+             QStringLiteral("tiv-standin-fin-priceType"));
+    QCOMPARE(post(run, "TDto.orgNo=S001;TDto.endDate=2025-12-31;prtPriceType=1;mtrPriceType=1"),
+             QStringLiteral("tiv-standin-fin-settled"));
+    QCOMPARE(post(run, "TDto.orgNo=S001;TDto.endDate=2026-06-30;prtPriceType=1;mtrPriceType=1"), QString());
+    QVariantMap settlement;
+    for (const QVariantMap &row : m_standin->records(QStringLiteral("fin_settle_account"))) {
+        if (row.value(QStringLiteral("orgNo")) == QLatin1String("S001") &&
+            row.value(QStringLiteral("endDate")) == QLatin1String("2026-06-30"))
+            settlement = row;
+    }
+    QCOMPARE(settlement.value(QStringLiteral("startDate")).toString(), QStringLiteral("2026-01-01"));
+    QMap<QString, QVariantMap> lines;
+    for (const QVariantMap &row : m_standin->records(QStringLiteral("fin_settle_account_detail"))) {
+        if (row.value(QStringLiteral("settleAccountNo")) == settlement.value(QStringLiteral("settleAccountNo")))
+            lines.insert(row.value(QStringLiteral("stdNo")).toString(), row);
+    }
+    QCOMPARE(lines.keys(), QStringList({"7111", "7112", "7121", "7211"}));
+    // Port charges: the expense of 10 February and the filed bill settled, the submitted bill
+    // unpaid, what the passed budget of 2026 leaves.
+    const QVariantMap port = lines.value(QStringLiteral("7111"));
+    QCOMPARE(port.value(QStringLiteral("settleAccountSum")).toDouble(), 1840.5);
+    QCOMPARE(port.value(QStringLiteral("disburseSum")).toDouble(), 1200.5);
+    QCOMPARE(port.value(QStringLiteral("unpaidAccount")).toDouble(), 15800.5);
+    QCOMPARE(port.value(QStringLiteral("cryCd")).toString(), QStringLiteral("CNY001"));
+    double total = 0;
+    for (const QVariantMap &line : std::as_const(lines))
+        total += line.value(QStringLiteral("settleAccountSum")).toDouble();
+    QCOMPARE(settlement.value(QStringLiteral("sum")).toDouble(), total);
+
+    // A line's amounts: none empty, a currency of the company or the line's own; the sum follows.
+    const QString sad = port.value(QStringLiteral("sadNo")).toString();
+    const auto edit = [&](const QString &extra) {
+        Params params = paramsOf(QStringLiteral("settleAccountSum=2000;budgetRemain=0;stockSum=10;disburseSum=1200.5;"
+                                                "unpaidAccount=15800.5;") +
+                                 extra);
+        params.insert(QStringLiteral("sadNo"), sad);
+        return m_standin.post(QStringLiteral("fin"), QStringLiteral("YVFinSettleDetailAdd_EditSettleDetail"), QString(), params)
+            .errorCode;
+    };
+    QCOMPARE(edit(QStringLiteral("stockSum=")), QStringLiteral("tiv-standin-fin-money"));
+    QCOMPARE(edit(QStringLiteral("cryCd=XYZ001")), QStringLiteral("tiv-standin-fin-currency"));
+    QCOMPARE(edit(QStringLiteral("cryCd=")), QString());
+    const QVariantMap edited = m_standin->record(QStringLiteral("fin_settle_account_detail"), sad);
+    QCOMPARE(edited.value(QStringLiteral("stockSum")).toString(), QStringLiteral("10"));
+    QCOMPARE(edited.value(QStringLiteral("cryCd")).toString(), QStringLiteral("CNY001"));
+    QCOMPARE(m_standin->record(QStringLiteral("fin_settle_account"), settlement.value(QStringLiteral("settleAccountNo")).toString())
+                 .value(QStringLiteral("sum"))
+                 .toDouble(),
+             total - 1840.5 + 2000);
 }
 
 QTEST_MAIN(TstStandinFin)

@@ -1,0 +1,416 @@
+#include "StandinFinSettleOperations.h"
+
+#include "StandinListing.h"
+#include "StandinOperations.h"
+#include "StandinStore.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+using namespace StandinListing;
+
+const QString kExpenses = QStringLiteral("fin_disburse");
+const QString kSettlements = QStringLiteral("fin_settle_account");
+const QString kLines = QStringLiteral("fin_settle_account_detail");
+const QString kItems = QStringLiteral("fin_budget_item");
+// Settlement lines are kept in the company's base currency, the yuan of the bills and expenses.
+const QString kLineUnit = QStringLiteral("100801");
+const QString kLineCurrency = QStringLiteral("CNY001");
+// Bills paid or filed are settled; those still on their way are unpaid.
+const QStringList kPaidBills = {QStringLiteral("050001"), QStringLiteral("060001")};
+const QString kPassedBudget = QStringLiteral("030001");
+
+const QStringList kLineAmounts = {QStringLiteral("settleAccountSum"), QStringLiteral("budgetRemain"),
+                                  QStringLiteral("stockSum"), QStringLiteral("disburseSum"),
+                                  QStringLiteral("unpaidAccount")};
+
+StandinResult refuse(const QString &code, const QString &message)
+{
+    return StandinResult::failure(QStringLiteral("tiv-standin-fin-") + code, message);
+}
+
+QString today(const StandinContext &ctx)
+{
+    return QDateTime::fromSecsSinceEpoch(ctx.services.now()).toLocalTime().date().toString(Qt::ISODate);
+}
+
+// "yyyy-MM-dd" of a date text the client sends (a time after it is dropped); empty when invalid.
+QString dateOf(const QString &text)
+{
+    const QString day = text.trimmed().left(10);
+    return QDate::fromString(day, Qt::ISODate).isValid() ? day : QString();
+}
+
+bool isAmount(const QString &text, int digits, int decimals)
+{
+    const QRegularExpression pattern(
+        QStringLiteral("^[0-9]{1,%1}(\\.[0-9]{1,%2})?$").arg(digits).arg(decimals));
+    return pattern.match(text).hasMatch();
+}
+
+QVariantMap ownRow(StandinContext &ctx, const QString &table, const QString &key, const QString &value)
+{
+    if (value.isEmpty())
+        return {};
+    const QVariantMap row = ctx.services.store->selectOne(table, key, value);
+    return row.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo ? row : QVariantMap();
+}
+
+bool ownShip(StandinContext &ctx, const QString &ship)
+{
+    return !ownRow(ctx, QStringLiteral("org_ship"), QStringLiteral("shipNo"), ship).isEmpty();
+}
+
+QList<QVariantMap> rowsWhere(StandinContext &ctx, const QString &table, QList<QPair<QString, QString>> equals)
+{
+    equals.append({QStringLiteral("companyNo"), ctx.session.companyNo});
+    StandinStore::Query query;
+    query.table = table;
+    query.equals = equals;
+    return ctx.services.store->select(query);
+}
+
+StandinResult answer(StandinContext &ctx, const QVariantMap &row)
+{
+    StandinResult result;
+    const QJsonArray rows =
+        StandinListing::answerRows(ctx, *ctx.services.store->table(ctx.route.table), {row}).toArray();
+    result.data = rows.isEmpty() ? QJsonValue(QJsonObject()) : rows.first();
+    return result;
+}
+
+// --- Expenses ---
+
+// A ship's expenses ("orgNo", required) paid from "disburseDateAst" (included) up to
+// "disburseDateAed" (excluded: the client sends the day after the last day it shows).
+StandinResult expenses(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table)
+        return StandinResult::failure(QStringLiteral("tiv-standin-broken-route"), QStringLiteral("The route is broken."));
+    const QString ship = ctx.param(QStringLiteral("orgNo")).trimmed();
+    if (ship.isEmpty())
+        return answerList(ctx, *table, {});
+    const QString from = ctx.param(QStringLiteral("disburseDateAst")).trimmed().left(10);
+    const QString before = ctx.param(QStringLiteral("disburseDateAed")).trimmed().left(10);
+    if (!from.isEmpty() && !before.isEmpty() && from >= before)
+        return refuse(QStringLiteral("range"), QStringLiteral("DateStart can be early than DateEnd."));
+    QList<QVariantMap> rows;
+    for (const QVariantMap &row : scopedRows(ctx, {{QStringLiteral("orgNo"), ship}})) {
+        const QString date = row.value(QStringLiteral("disburseDate")).toString().left(10);
+        if ((from.isEmpty() || date >= from) && (before.isEmpty() || date < before))
+            rows.append(row);
+    }
+    return answerList(ctx, *table, rows);
+}
+
+// What an expense may hold: an amount in yuan (two decimals), a date, a currency.
+StandinResult checkExpense(const QVariantMap &values)
+{
+    if (!isAmount(values.value(QStringLiteral("disburseCost")).toString(), 12, 2))
+        return refuse(QStringLiteral("money"), QStringLiteral("Please input disburse expense."));
+    if (dateOf(values.value(QStringLiteral("disburseDate")).toString()).isEmpty())
+        return refuse(QStringLiteral("date"), QStringLiteral("Please input the date of disburse."));
+    if (values.value(QStringLiteral("unitNo")).toString().isEmpty())
+        return refuse(QStringLiteral("currency"), QStringLiteral("Please select currency."));
+    return StandinResult();
+}
+
+// A new expense of one of the company's ships, booked on a concrete budget item of the company.
+StandinResult addExpense(StandinContext &ctx)
+{
+    const QString ship = ctx.param(QStringLiteral("TDto.orgNo")).trimmed();
+    if (!ownShip(ctx, ship))
+        return refuse(QStringLiteral("ship"), QStringLiteral("Please select a ship."));
+    const QString stdNo = ctx.param(QStringLiteral("TDto.stdNo")).trimmed();
+    const QVariantMap item = ownRow(ctx, kItems, QStringLiteral("stdNo"), stdNo);
+    if (item.isEmpty())
+        return refuse(QStringLiteral("item"), QStringLiteral("Please input budget project."));
+    if (item.value(QStringLiteral("stdCode")).toString() != stdNo)
+        return refuse(QStringLiteral("item"), QStringLiteral("Please select concrete fin item"));
+    QVariantMap expense;
+    for (const char *field : {"disburseCost", "disburseDate", "unitNo", "memo"})
+        expense.insert(QLatin1String(field), ctx.param(QStringLiteral("TDto.") + QLatin1String(field)).trimmed());
+    const StandinResult checked = checkExpense(expense);
+    if (!checked.ok)
+        return checked;
+    StandinStore &store = *ctx.services.store;
+    expense.insert(QStringLiteral("disburseDate"), dateOf(expense.value(QStringLiteral("disburseDate")).toString()));
+    expense.insert(QStringLiteral("disburseNo"), store.nextKey(kExpenses));
+    expense.insert(QStringLiteral("orgNo"), ship);
+    expense.insert(QStringLiteral("stdNo"), stdNo);
+    expense.insert(QStringLiteral("empNo"), ctx.session.userNo);
+    expense.insert(QStringLiteral("companyNo"), ctx.session.companyNo);
+    if (!store.insert(kExpenses, expense))
+        return refuse(QStringLiteral("store"), QStringLiteral("The expense could not be stored."));
+    return answer(ctx, expense);
+}
+
+// The amount, date, currency and memo of an expense; its ship and budget item stay.
+StandinResult editExpense(StandinContext &ctx)
+{
+    const QVariantMap stored = ownRow(ctx, kExpenses, QStringLiteral("disburseNo"),
+                                      ctx.param(QStringLiteral("disburseNo")).trimmed());
+    if (stored.isEmpty())
+        return notFound(QStringLiteral("The expense does not exist."));
+    QVariantMap values;
+    for (const char *field : {"disburseCost", "disburseDate", "unitNo", "memo"})
+        values.insert(QLatin1String(field), ctx.hasParam(QLatin1String(field))
+                                                ? ctx.param(QLatin1String(field)).trimmed()
+                                                : stored.value(QLatin1String(field)).toString());
+    const StandinResult checked = checkExpense(values);
+    if (!checked.ok)
+        return checked;
+    values.insert(QStringLiteral("disburseDate"), dateOf(values.value(QStringLiteral("disburseDate")).toString()));
+    if (ctx.services.store->update(kExpenses, {{QStringLiteral("disburseNo"), stored.value(QStringLiteral("disburseNo")).toString()}},
+                                   values) != 1)
+        return refuse(QStringLiteral("store"), QStringLiteral("The expense could not be stored."));
+    return StandinResult();
+}
+
+// The budget item tree of one ship ("orgNo"): the items it is given with the groups above them up
+// to the root, so the tree holds together; without a ship, the company's whole tree.
+StandinResult shipBudgetItems(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table)
+        return StandinResult::failure(QStringLiteral("tiv-standin-broken-route"), QStringLiteral("The route is broken."));
+    const QList<QVariantMap> all = scopedRows(ctx);
+    const QString ship = ctx.param(QStringLiteral("orgNo")).trimmed();
+    if (ship.isEmpty())
+        return answerList(ctx, *table, all);
+    QMap<QString, QVariantMap> byNo;
+    for (const QVariantMap &row : all)
+        byNo.insert(row.value(QStringLiteral("stdNo")).toString(), row);
+    QSet<QString> kept;
+    for (const QVariantMap &given : rowsWhere(ctx, QStringLiteral("fin_org_budget_item"), {{QStringLiteral("orgNo"), ship}})) {
+        QString no = given.value(QStringLiteral("stdNo")).toString();
+        // Up to the root, at most as many steps as there are items (a broken chain ends the walk).
+        for (int steps = 0; byNo.contains(no) && !kept.contains(no) && steps <= byNo.size(); ++steps) {
+            kept.insert(no);
+            no = byNo.value(no).value(QStringLiteral("stdParent")).toString();
+        }
+    }
+    QList<QVariantMap> rows;
+    for (const QVariantMap &row : all) {
+        if (kept.contains(row.value(QStringLiteral("stdNo")).toString()))
+            rows.append(row);
+    }
+    return answerList(ctx, *table, rows);
+}
+
+// --- Settlements ---
+
+QList<QVariantMap> settlementsOf(StandinContext &ctx, const QString &ship)
+{
+    return rowsWhere(ctx, kSettlements, {{QStringLiteral("orgNo"), ship}});
+}
+
+// A ship's first settlement, entered by hand: once per ship.
+StandinResult initSettlement(StandinContext &ctx)
+{
+    const QString ship = ctx.param(QStringLiteral("TDto.orgNo")).trimmed();
+    if (!ownShip(ctx, ship))
+        return refuse(QStringLiteral("ship"), QStringLiteral("Please select a ship."));
+    if (!settlementsOf(ctx, ship).isEmpty())
+        return refuse(QStringLiteral("initialised"),
+                      QStringLiteral("This ship has ready doing settle init,can not init Settle info again."));
+    const QString start = dateOf(ctx.param(QStringLiteral("TDto.startDate")));
+    const QString end = dateOf(ctx.param(QStringLiteral("TDto.endDate")));
+    const QString settled = dateOf(ctx.param(QStringLiteral("TDto.settleAccountDate")));
+    if (start.isEmpty())
+        return refuse(QStringLiteral("date"), QStringLiteral("Start Date can not be null."));
+    if (end.isEmpty())
+        return refuse(QStringLiteral("date"), QStringLiteral("End Date can not be null."));
+    if (settled.isEmpty())
+        return refuse(QStringLiteral("date"), QStringLiteral("Sttle Account Date can not be null."));
+    if (start > end)
+        return refuse(QStringLiteral("date"), QStringLiteral("Start Date can not late End Date."));
+    const QString sum = ctx.param(QStringLiteral("TDto.sum")).trimmed();
+    if (!isAmount(sum, 10, 5))
+        return refuse(QStringLiteral("money"), QStringLiteral("Please input sum."));
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap settlement{{QStringLiteral("settleAccountNo"), store.nextKey(kSettlements)},
+                                 {QStringLiteral("orgNo"), ship},
+                                 {QStringLiteral("startDate"), start},
+                                 {QStringLiteral("endDate"), end},
+                                 {QStringLiteral("settleAccountDate"), settled},
+                                 {QStringLiteral("sum"), sum},
+                                 {QStringLiteral("empNo"), ctx.session.userNo},
+                                 {QStringLiteral("memo"), ctx.param(QStringLiteral("TDto.memo"))},
+                                 {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    if (!store.insert(kSettlements, settlement))
+        return refuse(QStringLiteral("store"), QStringLiteral("The settlement could not be stored."));
+    return answer(ctx, settlement);
+}
+
+struct LineSums
+{
+    double settled = 0;
+    double unpaid = 0;
+    double disbursed = 0;
+    double budget = 0;
+};
+
+bool within(const QVariantMap &row, const QString &column, const QString &start, const QString &end)
+{
+    const QString date = row.value(column).toString().left(10);
+    return !date.isEmpty() && date >= start && date <= end;
+}
+
+// Settles a ship's accounts from the day after its last settlement up to the date asked for (not
+// after today): one line per budget item the ship is given or booked on in the period, with the
+// expenses and paid bills settled, the bills still on their way unpaid, and what is left of the
+// ship's passed budgets for the period. Stock is not valued here: its amount starts at 0 and is
+// entered on the line. A ship is settled only after its first settlement was entered.
+StandinResult settle(StandinContext &ctx)
+{
+    const QString ship = ctx.param(QStringLiteral("TDto.orgNo")).trimmed();
+    if (!ownShip(ctx, ship))
+        return refuse(QStringLiteral("ship"), QStringLiteral("Please select a ship."));
+    const QString end = dateOf(ctx.param(QStringLiteral("TDto.endDate")));
+    if (end.isEmpty())
+        return refuse(QStringLiteral("date"), QStringLiteral("Please select the End date."));
+    if (end > today(ctx))
+        return refuse(QStringLiteral("date"), QStringLiteral("The end date must be earlier than today."));
+    for (const char *price : {"prtPriceType", "mtrPriceType"}) {
+        const QString type = ctx.param(QLatin1String(price)).trimmed();
+        if (!type.isEmpty() && type != QLatin1String("0") && type != QLatin1String("1") && type != QLatin1String("2"))
+            return refuse(QStringLiteral("priceType"), QStringLiteral("The price type is unknown."));
+    }
+    QString last;
+    for (const QVariantMap &row : settlementsOf(ctx, ship))
+        last = qMax(last, row.value(QStringLiteral("endDate")).toString().left(10));
+    if (last.isEmpty())
+        return refuse(QStringLiteral("notInitialised"), QStringLiteral("Please init the settlement of this ship first."));
+    if (end <= last)
+        return refuse(QStringLiteral("settled"), QStringLiteral("The ship has already been settled up to %1.").arg(last));
+    const QString start = QDate::fromString(last, Qt::ISODate).addDays(1).toString(Qt::ISODate);
+
+    QMap<QString, LineSums> lines;
+    for (const QVariantMap &given : rowsWhere(ctx, QStringLiteral("fin_org_budget_item"), {{QStringLiteral("orgNo"), ship}}))
+        lines[given.value(QStringLiteral("stdNo")).toString()];
+    for (const QVariantMap &expense : rowsWhere(ctx, kExpenses, {{QStringLiteral("orgNo"), ship}})) {
+        if (!within(expense, QStringLiteral("disburseDate"), start, end))
+            continue;
+        LineSums &line = lines[expense.value(QStringLiteral("stdNo")).toString()];
+        const double cost = expense.value(QStringLiteral("disburseCost")).toString().toDouble();
+        line.disbursed += cost;
+        line.settled += cost;
+    }
+    for (const QVariantMap &bill : rowsWhere(ctx, QStringLiteral("fin_account_info"), {{QStringLiteral("orgNo"), ship}})) {
+        if (!within(bill, QStringLiteral("accountDate"), start, end))
+            continue;
+        LineSums &line = lines[bill.value(QStringLiteral("stdNo")).toString()];
+        const double cost = bill.value(QStringLiteral("accountCost")).toString().toDouble();
+        if (kPaidBills.contains(bill.value(QStringLiteral("accountStatusCd")).toString()))
+            line.settled += cost;
+        else
+            line.unpaid += cost;
+    }
+    for (const QVariantMap &budget :
+         rowsWhere(ctx, QStringLiteral("fin_budget_info"),
+                   {{QStringLiteral("orgNo"), ship}, {QStringLiteral("budgetStatusCd"), kPassedBudget}})) {
+        if (budget.value(QStringLiteral("startDate")).toString().left(10) > end ||
+            budget.value(QStringLiteral("endDate")).toString().left(10) < start)
+            continue;
+        for (const QVariantMap &amount : rowsWhere(ctx, QStringLiteral("fin_budget_detail"),
+                                                   {{QStringLiteral("budgetNo"), budget.value(QStringLiteral("budgetNo")).toString()}}))
+            lines[amount.value(QStringLiteral("stdNo")).toString()].budget +=
+                amount.value(QStringLiteral("budgetAmount")).toString().toDouble();
+    }
+
+    StandinStore &store = *ctx.services.store;
+    double total = 0;
+    for (const LineSums &line : std::as_const(lines))
+        total += line.settled;
+    const QVariantMap settlement{{QStringLiteral("settleAccountNo"), store.nextKey(kSettlements)},
+                                 {QStringLiteral("orgNo"), ship},
+                                 {QStringLiteral("startDate"), start},
+                                 {QStringLiteral("endDate"), end},
+                                 {QStringLiteral("settleAccountDate"), today(ctx)},
+                                 {QStringLiteral("sum"), decimalText(total)},
+                                 {QStringLiteral("empNo"), ctx.session.userNo},
+                                 {QStringLiteral("memo"), QString()},
+                                 {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    if (!store.transaction())
+        return refuse(QStringLiteral("store"), QStringLiteral("The settlement could not be stored."));
+    bool stored = store.insert(kSettlements, settlement);
+    for (auto it = lines.cbegin(); stored && it != lines.cend(); ++it) {
+        const LineSums &sums = it.value();
+        stored = store.insert(kLines, {{QStringLiteral("sadNo"), store.nextKey(kLines)},
+                                       {QStringLiteral("settleAccountNo"), settlement.value(QStringLiteral("settleAccountNo"))},
+                                       {QStringLiteral("stdNo"), it.key()},
+                                       {QStringLiteral("settleAccountSum"), decimalText(sums.settled)},
+                                       // An overspent item has nothing left, not a debt of budget.
+                                       {QStringLiteral("budgetRemain"), decimalText(qMax(0.0, sums.budget - sums.settled))},
+                                       {QStringLiteral("stockSum"), QStringLiteral("0")},
+                                       {QStringLiteral("disburseSum"), decimalText(sums.disbursed)},
+                                       {QStringLiteral("unpaidAccount"), decimalText(sums.unpaid)},
+                                       {QStringLiteral("unitNo"), kLineUnit},
+                                       {QStringLiteral("cryCd"), kLineCurrency},
+                                       {QStringLiteral("companyNo"), ctx.session.companyNo}});
+    }
+    if (!stored || !store.commit()) {
+        store.rollback();
+        return refuse(QStringLiteral("store"), QStringLiteral("The settlement could not be stored."));
+    }
+    return answer(ctx, settlement);
+}
+
+// The five amounts of a settlement line and its currency; the settlement's sum follows its lines.
+// An amount left empty is refused; the currency is one of the company's or the line's own, and an
+// empty one keeps the line's.
+StandinResult editSettleLine(StandinContext &ctx)
+{
+    const QVariantMap line = ownRow(ctx, kLines, QStringLiteral("sadNo"), ctx.param(QStringLiteral("sadNo")).trimmed());
+    if (line.isEmpty())
+        return notFound(QStringLiteral("The settlement line does not exist."));
+    QVariantMap values;
+    for (const QString &amount : kLineAmounts) {
+        const QString value = ctx.param(amount).trimmed();
+        if (!isAmount(value, 10, 5))
+            return refuse(QStringLiteral("money"), QStringLiteral("Please input the amounts of the line."));
+        values.insert(amount, value);
+    }
+    const QString currency = ctx.param(QStringLiteral("cryCd")).trimmed();
+    if (!currency.isEmpty() && currency != line.value(QStringLiteral("cryCd")).toString()) {
+        if (ownRow(ctx, QStringLiteral("cmn_currency"), QStringLiteral("cryCd"), currency).isEmpty())
+            return refuse(QStringLiteral("currency"), QStringLiteral("Please select Currency."));
+        values.insert(QStringLiteral("cryCd"), currency);
+    }
+    StandinStore &store = *ctx.services.store;
+    const QString settlementNo = line.value(QStringLiteral("settleAccountNo")).toString();
+    if (!store.transaction())
+        return refuse(QStringLiteral("store"), QStringLiteral("The settlement line could not be stored."));
+    bool stored = store.update(kLines, {{QStringLiteral("sadNo"), line.value(QStringLiteral("sadNo")).toString()}}, values) == 1;
+    double total = 0;
+    for (const QVariantMap &row : rowsWhere(ctx, kLines, {{QStringLiteral("settleAccountNo"), settlementNo}}))
+        total += row.value(QStringLiteral("settleAccountSum")).toString().toDouble();
+    stored = stored && store.update(kSettlements, {{QStringLiteral("settleAccountNo"), settlementNo}},
+                                    {{QStringLiteral("sum"), decimalText(total)}}) == 1;
+    if (!stored || !store.commit()) {
+        store.rollback();
+        return refuse(QStringLiteral("store"), QStringLiteral("The settlement line could not be stored."));
+    }
+    return StandinResult();
+}
+
+} // namespace
+
+void StandinFinSettleOperations::registerOperations(StandinOperations &operations)
+{
+    operations.addReader("fin.expenses", expenses);
+    operations.addReader("fin.shipBudgetItems", shipBudgetItems);
+    operations.add("fin.addExpense", addExpense);
+    operations.add("fin.editExpense", editExpense);
+    operations.add("fin.initSettlement", initSettlement);
+    operations.add("fin.settle", settle);
+    operations.add("fin.editSettleLine", editSettleLine);
+}
