@@ -2,10 +2,9 @@
 
 #include "YVFinBillWins.h"
 #include "YVFinBudgetWins.h"
+#include "YVFinExpenseWin.h"
+#include "YVFinSettleWin.h"
 
-#include "YVQMessageBox.h"
-
-#include <QMessageBox>
 
 YVFinApp::YVFinApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QString::fromLatin1(QT_TRANSLATE_NOOP("YVFinApp", "Fin Management")))
@@ -32,17 +31,8 @@ YVFinApp::YVFinApp(QObject *parent, YVQWorkbench *workbench)
          QT_TRANSLATE_NOOP("YVFinApp", "Bill Pay"), [] { return new YVFinBillPaymentWin; });
     kind("FIN_BillCheck", QT_TRANSLATE_NOOP("YVFinApp", "Fin. ShipBudget Bill Check"),
          QT_TRANSLATE_NOOP("YVFinApp", "Bill Check"), [] { return new YVFinBillCheckWin; });
-}
-
-QVariant YVFinApp::externalCall(const QString &command, const QVariant &arg)
-{
-    static const QStringList notBuilt = {QStringLiteral("FIN_Expense"), QStringLiteral("FIN_Payment")};
-    if (command == QLatin1String("YVQCORE_OpenAppWin") &&
-        notBuilt.contains(arg.toMap().value(QStringLiteral("function")).toString())) {
-        const QString text = tr("This finance window is not built yet.");
-        YVQMessageBox::show(nullptr, tr("Information"), text, text, QMessageBox::Information, QMessageBox::Ok,
-                            QMessageBox::Ok);
-        return QVariant(false);
-    }
-    return YVQModuleApp::externalCall(command, arg);
+    kind("FIN_Expense", QT_TRANSLATE_NOOP("YVFinApp", "Fin. Expense"),
+         QT_TRANSLATE_NOOP("YVFinApp", "Expense Actually"), [] { return new YVFinExpenseWin; });
+    kind("FIN_Payment", QT_TRANSLATE_NOOP("YVFinApp", "Fin. Fin Settle"),
+         QT_TRANSLATE_NOOP("YVFinApp", "Payment"), [] { return new YVFinSettleWin; });
 }

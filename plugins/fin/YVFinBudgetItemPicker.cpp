@@ -1,6 +1,6 @@
 #include "YVFinBudgetItemPicker.h"
 
-#include "YVQPickers.h"
+#include "YVQRecordDialog.h"
 #include "YVQRecordTreePane.h"
 
 #include "FinBudgetItem.h"
@@ -39,7 +39,12 @@ YVQPickerSpec YVFinBudgetItemPicker::spec()
 
 YVQFieldPicker YVFinBudgetItemPicker::field()
 {
-    YVQFieldPicker picker = YVQPickers::window(spec());
+    // The items of the ship the dialog books on: the ship of its window.
+    YVQFieldPicker picker = YVQFieldPicker::window([](YVQRecordDialog *dialog) {
+        YVQPickerSpec items = spec();
+        items.params = {{QStringLiteral("orgNo"), dialog->resolve(YVQValueSpec::ownerShip())}};
+        return new YVQPickerWin(dialog, dialog, items);
+    });
     picker.showing(QStringLiteral("stdName"))
         .handing(QStringLiteral("stdNo"), QStringLiteral("stdNo"))
         .button(QStringLiteral("pickBudgetItem"));

@@ -40,14 +40,6 @@
         <translation>账单核对</translation>
     </message>
     <message>
-        <source>This finance window is not built yet.</source>
-        <translation>此财务窗口尚未实现。</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>提示</translation>
-    </message>
-    <message>
         <source>Fin. ShipBudget</source>
         <translation>船舶预算</translation>
     </message>
@@ -70,6 +62,22 @@
     <message>
         <source>Budget Item Config</source>
         <translation>预算科目配置</translation>
+    </message>
+    <message>
+        <source>Fin. Expense</source>
+        <translation>实际费用</translation>
+    </message>
+    <message>
+        <source>Expense Actually</source>
+        <translation>实际费用</translation>
+    </message>
+    <message>
+        <source>Fin. Fin Settle</source>
+        <translation>财务结算</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>结算</translation>
     </message>
 </context>
 <context>
@@ -796,6 +804,409 @@
     <message>
         <source>Fin Budget Approve His List</source>
         <translation>审批历史</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinExpense</name>
+    <message>
+        <source>Org Name</source>
+        <translation>船舶</translation>
+    </message>
+    <message>
+        <source>Std Name</source>
+        <translation>预算科目</translation>
+    </message>
+    <message>
+        <source>Disburse Cost</source>
+        <translation>费用金额</translation>
+    </message>
+    <message>
+        <source>Cry Name</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <source>Disburse Date</source>
+        <translation>支出日期</translation>
+    </message>
+    <message>
+        <source>Please select a expense to edit.</source>
+        <translation>请选择要编辑的费用。</translation>
+    </message>
+    <message>
+        <source>Please select a expense to edit,or you won&apos;t edit</source>
+        <translation>请选择要编辑的费用，否则无法编辑</translation>
+    </message>
+    <message>
+        <source>Please select a Fin Expense number to delete.</source>
+        <translation>请选择要删除的费用。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a Fin Expense number?</source>
+        <translation>确定要删除该费用吗？</translation>
+    </message>
+    <message>
+        <source>A Fin Expense has been deleted successfully.</source>
+        <translation>费用已成功删除。</translation>
+    </message>
+    <message>
+        <source>Failed to get the fin expense detail.</source>
+        <translation>获取费用详情失败。</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <source>Disburse Expense</source>
+        <translation>费用金额</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>折合</translation>
+    </message>
+    <message>
+        <source>Emp Name</source>
+        <translation>经办人</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Add Fin Expense</source>
+        <translation>新增实际费用</translation>
+    </message>
+    <message>
+        <source>Edit Fin Expense</source>
+        <translation>编辑实际费用</translation>
+    </message>
+    <message>
+        <source>A fin expense has been added successfully.</source>
+        <translation>费用已成功新增。</translation>
+    </message>
+    <message>
+        <source>A fin expense has been edited successfully.</source>
+        <translation>费用已成功修改。</translation>
+    </message>
+    <message>
+        <source>Budget Project</source>
+        <translation>预算科目</translation>
+    </message>
+    <message>
+        <source>Please select budget project.</source>
+        <translation>请选择预算科目。</translation>
+    </message>
+    <message>
+        <source>Please select disburse date .</source>
+        <translation>请选择支出日期。</translation>
+    </message>
+    <message>
+        <source>Disburse Money</source>
+        <translation>支出金额</translation>
+    </message>
+    <message>
+        <source>Please input remark.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please input budget project.</source>
+        <translation>请输入预算科目。</translation>
+    </message>
+    <message>
+        <source>A budget project can not be null</source>
+        <translation>预算科目不能为空</translation>
+    </message>
+    <message>
+        <source>Please input disburse expense.</source>
+        <translation>请输入支出金额。</translation>
+    </message>
+    <message>
+        <source>A disburse expense can not be null</source>
+        <translation>支出金额不能为空</translation>
+    </message>
+    <message>
+        <source>Please select currency.</source>
+        <translation>请选择币种。</translation>
+    </message>
+    <message>
+        <source>Please input the date of disburse.</source>
+        <translation>请输入支出日期。</translation>
+    </message>
+    <message>
+        <source>A date of disburse can not be null</source>
+        <translation>支出日期不能为空</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinExpenseDetail</name>
+    <message>
+        <source>Yuan</source>
+        <translation>元</translation>
+    </message>
+    <message>
+        <source>Wan Yuan</source>
+        <translation>万元</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinExpenseList</name>
+    <message>
+        <source>Operation Date</source>
+        <translation>支出日期</translation>
+    </message>
+    <message>
+        <source> -- </source>
+        <translation> -- </translation>
+    </message>
+    <message>
+        <source>DateStart can be early than DateEnd.</source>
+        <translation>开始日期不能晚于结束日期。</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinExpenseWin</name>
+    <message>
+        <source>Fin Expense List</source>
+        <translation>费用列表</translation>
+    </message>
+    <message>
+        <source>Fin Expense Detail</source>
+        <translation>费用详情</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinSettle</name>
+    <message>
+        <source>Org Name</source>
+        <translation>船舶</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Settle Account Date</source>
+        <translation>结算日期</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>开始日期</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>结束日期</translation>
+    </message>
+    <message>
+        <source>Failed to get the fin settle detail.</source>
+        <translation>获取结算详情失败。</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>折合</translation>
+    </message>
+    <message>
+        <source>Emp Name</source>
+        <translation>经办人</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Std Name</source>
+        <translation>预算科目</translation>
+    </message>
+    <message>
+        <source>Settle Account Sum</source>
+        <translation>结算金额</translation>
+    </message>
+    <message>
+        <source>Budget Remain</source>
+        <translation>预算余额</translation>
+    </message>
+    <message>
+        <source>Disburse Sum</source>
+        <translation>支出金额</translation>
+    </message>
+    <message>
+        <source>Unpaid Account</source>
+        <translation>未付金额</translation>
+    </message>
+    <message>
+        <source>Cry Name</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <source>Please select a fin settle to edit.</source>
+        <translation>请选择要编辑的结算明细。</translation>
+    </message>
+    <message>
+        <source>Please select a fin settle to edit,or you won&apos;t edit</source>
+        <translation>请选择要编辑的结算明细，否则无法编辑</translation>
+    </message>
+    <message>
+        <source>Edit Fin Expense</source>
+        <translation>编辑实际费用</translation>
+    </message>
+    <message>
+        <source>A settlement line has been saved successfully.</source>
+        <translation>结算明细已成功保存。</translation>
+    </message>
+    <message>
+        <source>Amount Name</source>
+        <translation>科目名称</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>币种</translation>
+    </message>
+    <message>
+        <source>Please select Currency.</source>
+        <translation>请选择币种。</translation>
+    </message>
+    <message>
+        <source>Please input Settle Account Sum</source>
+        <translation>请输入结算金额</translation>
+    </message>
+    <message>
+        <source>Please input Budget Remain</source>
+        <translation>请输入预算余额</translation>
+    </message>
+    <message>
+        <source>Stock Sum</source>
+        <translation>库存金额</translation>
+    </message>
+    <message>
+        <source>Please input Stock Sum</source>
+        <translation>请输入库存金额</translation>
+    </message>
+    <message>
+        <source>Please input Settle Disburse Sum</source>
+        <translation>请输入支出金额</translation>
+    </message>
+    <message>
+        <source>Please input Unpaid Account</source>
+        <translation>请输入未付金额</translation>
+    </message>
+    <message>
+        <source>Init Fin Expense</source>
+        <translation>结算初始化</translation>
+    </message>
+    <message>
+        <source>The first settlement of the ship has been saved successfully.</source>
+        <translation>船舶的首次结算已成功保存。</translation>
+    </message>
+    <message>
+        <source>Please select the Start date.</source>
+        <translation>请选择开始日期。</translation>
+    </message>
+    <message>
+        <source>Please select the End date.</source>
+        <translation>请选择结束日期。</translation>
+    </message>
+    <message>
+        <source>Sttle Account Date</source>
+        <translation>结算日期</translation>
+    </message>
+    <message>
+        <source>Please select the Sttle Account Date.</source>
+        <translation>请选择结算日期。</translation>
+    </message>
+    <message>
+        <source>Please input the Count</source>
+        <translation>请输入金额</translation>
+    </message>
+    <message>
+        <source>Please input memo.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>Please input sum.</source>
+        <translation>请输入金额。</translation>
+    </message>
+    <message>
+        <source>A sum can not be null</source>
+        <translation>金额不能为空</translation>
+    </message>
+    <message>
+        <source>Start Date can not be null.</source>
+        <translation>开始日期不能为空。</translation>
+    </message>
+    <message>
+        <source>End Date can not be null.</source>
+        <translation>结束日期不能为空。</translation>
+    </message>
+    <message>
+        <source>Sttle Account Date can not be null.</source>
+        <translation>结算日期不能为空。</translation>
+    </message>
+    <message>
+        <source>Start Date can not late End Date.</source>
+        <translation>开始日期不能晚于结束日期。</translation>
+    </message>
+    <message>
+        <source>A piece of settlement setting information has been added successfully.</source>
+        <translation>结算已成功完成。</translation>
+    </message>
+    <message>
+        <source>Under Date</source>
+        <translation>截止日期</translation>
+    </message>
+    <message>
+        <source>The end date must be earlier than today.</source>
+        <translation>截止日期不能晚于今天。</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinSettleDetail</name>
+    <message>
+        <source>Yuan</source>
+        <translation>元</translation>
+    </message>
+    <message>
+        <source>Wan Yuan</source>
+        <translation>万元</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinSettleInitAdd</name>
+    <message>
+        <source>Wan Yuan</source>
+        <translation>万元</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinSettleList</name>
+    <message>
+        <source>Settle Init</source>
+        <translation>结算初始化</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <translation>结算</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>请选择船舶。</translation>
+    </message>
+    <message>
+        <source>This ship has ready doing settle init,can not init Settle info again.</source>
+        <translation>该船舶已完成结算初始化，不能再次初始化。</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinSettleWin</name>
+    <message>
+        <source>Fin Settle List</source>
+        <translation>结算列表</translation>
+    </message>
+    <message>
+        <source>Fin Settle Detail</source>
+        <translation>结算详情</translation>
+    </message>
+    <message>
+        <source>Fin Settle Detail List</source>
+        <translation>结算明细</translation>
     </message>
 </context>
 <context>

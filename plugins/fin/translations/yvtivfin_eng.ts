@@ -40,14 +40,6 @@
         <translation>Bill Check</translation>
     </message>
     <message>
-        <source>This finance window is not built yet.</source>
-        <translation>This finance window is not built yet.</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>Fin. ShipBudget</source>
         <translation>Fin. ShipBudget</translation>
     </message>
@@ -70,6 +62,22 @@
     <message>
         <source>Budget Item Config</source>
         <translation>Budget Item Config</translation>
+    </message>
+    <message>
+        <source>Fin. Expense</source>
+        <translation>Fin. Expense</translation>
+    </message>
+    <message>
+        <source>Expense Actually</source>
+        <translation>Expense Actually</translation>
+    </message>
+    <message>
+        <source>Fin. Fin Settle</source>
+        <translation>Fin. Fin Settle</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Payment</translation>
     </message>
 </context>
 <context>
@@ -796,6 +804,409 @@
     <message>
         <source>Fin Budget Approve His List</source>
         <translation>Fin Budget Approve His List</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinExpense</name>
+    <message>
+        <source>Org Name</source>
+        <translation>Org Name</translation>
+    </message>
+    <message>
+        <source>Std Name</source>
+        <translation>Std Name</translation>
+    </message>
+    <message>
+        <source>Disburse Cost</source>
+        <translation>Disburse Cost</translation>
+    </message>
+    <message>
+        <source>Cry Name</source>
+        <translation>Cry Name</translation>
+    </message>
+    <message>
+        <source>Disburse Date</source>
+        <translation>Disburse Date</translation>
+    </message>
+    <message>
+        <source>Please select a expense to edit.</source>
+        <translation>Please select a expense to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a expense to edit,or you won&apos;t edit</source>
+        <translation>Please select a expense to edit,or you won&apos;t edit</translation>
+    </message>
+    <message>
+        <source>Please select a Fin Expense number to delete.</source>
+        <translation>Please select a Fin Expense number to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a Fin Expense number?</source>
+        <translation>Are you sure to delete a Fin Expense number?</translation>
+    </message>
+    <message>
+        <source>A Fin Expense has been deleted successfully.</source>
+        <translation>A Fin Expense has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Failed to get the fin expense detail.</source>
+        <translation>Failed to get the fin expense detail.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Disburse Expense</source>
+        <translation>Disburse Expense</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Emp Name</source>
+        <translation>Emp Name</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Add Fin Expense</source>
+        <translation>Add Fin Expense</translation>
+    </message>
+    <message>
+        <source>Edit Fin Expense</source>
+        <translation>Edit Fin Expense</translation>
+    </message>
+    <message>
+        <source>A fin expense has been added successfully.</source>
+        <translation>A fin expense has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A fin expense has been edited successfully.</source>
+        <translation>A fin expense has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Budget Project</source>
+        <translation>Budget Project</translation>
+    </message>
+    <message>
+        <source>Please select budget project.</source>
+        <translation>Please select budget project.</translation>
+    </message>
+    <message>
+        <source>Please select disburse date .</source>
+        <translation>Please select disburse date .</translation>
+    </message>
+    <message>
+        <source>Disburse Money</source>
+        <translation>Disburse Money</translation>
+    </message>
+    <message>
+        <source>Please input remark.</source>
+        <translation>Please input remark.</translation>
+    </message>
+    <message>
+        <source>Please input budget project.</source>
+        <translation>Please input budget project.</translation>
+    </message>
+    <message>
+        <source>A budget project can not be null</source>
+        <translation>A budget project can not be null</translation>
+    </message>
+    <message>
+        <source>Please input disburse expense.</source>
+        <translation>Please input disburse expense.</translation>
+    </message>
+    <message>
+        <source>A disburse expense can not be null</source>
+        <translation>A disburse expense can not be null</translation>
+    </message>
+    <message>
+        <source>Please select currency.</source>
+        <translation>Please select currency.</translation>
+    </message>
+    <message>
+        <source>Please input the date of disburse.</source>
+        <translation>Please input the date of disburse.</translation>
+    </message>
+    <message>
+        <source>A date of disburse can not be null</source>
+        <translation>A date of disburse can not be null</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinExpenseDetail</name>
+    <message>
+        <source>Yuan</source>
+        <translation>Yuan</translation>
+    </message>
+    <message>
+        <source>Wan Yuan</source>
+        <translation>Wan Yuan</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinExpenseList</name>
+    <message>
+        <source>Operation Date</source>
+        <translation>Operation Date</translation>
+    </message>
+    <message>
+        <source> -- </source>
+        <translation> -- </translation>
+    </message>
+    <message>
+        <source>DateStart can be early than DateEnd.</source>
+        <translation>DateStart can be early than DateEnd.</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinExpenseWin</name>
+    <message>
+        <source>Fin Expense List</source>
+        <translation>Fin Expense List</translation>
+    </message>
+    <message>
+        <source>Fin Expense Detail</source>
+        <translation>Fin Expense Detail</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinSettle</name>
+    <message>
+        <source>Org Name</source>
+        <translation>Org Name</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Settle Account Date</source>
+        <translation>Settle Account Date</translation>
+    </message>
+    <message>
+        <source>Start Date</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>End Date</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Failed to get the fin settle detail.</source>
+        <translation>Failed to get the fin settle detail.</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Emp Name</source>
+        <translation>Emp Name</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Std Name</source>
+        <translation>Std Name</translation>
+    </message>
+    <message>
+        <source>Settle Account Sum</source>
+        <translation>Settle Account Sum</translation>
+    </message>
+    <message>
+        <source>Budget Remain</source>
+        <translation>Budget Remain</translation>
+    </message>
+    <message>
+        <source>Disburse Sum</source>
+        <translation>Disburse Sum</translation>
+    </message>
+    <message>
+        <source>Unpaid Account</source>
+        <translation>Unpaid Account</translation>
+    </message>
+    <message>
+        <source>Cry Name</source>
+        <translation>Cry Name</translation>
+    </message>
+    <message>
+        <source>Please select a fin settle to edit.</source>
+        <translation>Please select a fin settle to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a fin settle to edit,or you won&apos;t edit</source>
+        <translation>Please select a fin settle to edit,or you won&apos;t edit</translation>
+    </message>
+    <message>
+        <source>Edit Fin Expense</source>
+        <translation>Edit Fin Expense</translation>
+    </message>
+    <message>
+        <source>A settlement line has been saved successfully.</source>
+        <translation>A settlement line has been saved successfully.</translation>
+    </message>
+    <message>
+        <source>Amount Name</source>
+        <translation>Amount Name</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Please select Currency.</source>
+        <translation>Please select Currency.</translation>
+    </message>
+    <message>
+        <source>Please input Settle Account Sum</source>
+        <translation>Please input Settle Account Sum</translation>
+    </message>
+    <message>
+        <source>Please input Budget Remain</source>
+        <translation>Please input Budget Remain</translation>
+    </message>
+    <message>
+        <source>Stock Sum</source>
+        <translation>Stock Sum</translation>
+    </message>
+    <message>
+        <source>Please input Stock Sum</source>
+        <translation>Please input Stock Sum</translation>
+    </message>
+    <message>
+        <source>Please input Settle Disburse Sum</source>
+        <translation>Please input Settle Disburse Sum</translation>
+    </message>
+    <message>
+        <source>Please input Unpaid Account</source>
+        <translation>Please input Unpaid Account</translation>
+    </message>
+    <message>
+        <source>Init Fin Expense</source>
+        <translation>Init Fin Expense</translation>
+    </message>
+    <message>
+        <source>The first settlement of the ship has been saved successfully.</source>
+        <translation>The first settlement of the ship has been saved successfully.</translation>
+    </message>
+    <message>
+        <source>Please select the Start date.</source>
+        <translation>Please select the Start date.</translation>
+    </message>
+    <message>
+        <source>Please select the End date.</source>
+        <translation>Please select the End date.</translation>
+    </message>
+    <message>
+        <source>Sttle Account Date</source>
+        <translation>Sttle Account Date</translation>
+    </message>
+    <message>
+        <source>Please select the Sttle Account Date.</source>
+        <translation>Please select the Sttle Account Date.</translation>
+    </message>
+    <message>
+        <source>Please input the Count</source>
+        <translation>Please input the Count</translation>
+    </message>
+    <message>
+        <source>Please input memo.</source>
+        <translation>Please input memo.</translation>
+    </message>
+    <message>
+        <source>Please input sum.</source>
+        <translation>Please input sum.</translation>
+    </message>
+    <message>
+        <source>A sum can not be null</source>
+        <translation>A sum can not be null</translation>
+    </message>
+    <message>
+        <source>Start Date can not be null.</source>
+        <translation>Start Date can not be null.</translation>
+    </message>
+    <message>
+        <source>End Date can not be null.</source>
+        <translation>End Date can not be null.</translation>
+    </message>
+    <message>
+        <source>Sttle Account Date can not be null.</source>
+        <translation>Sttle Account Date can not be null.</translation>
+    </message>
+    <message>
+        <source>Start Date can not late End Date.</source>
+        <translation>Start Date can not late End Date.</translation>
+    </message>
+    <message>
+        <source>A piece of settlement setting information has been added successfully.</source>
+        <translation>A piece of settlement setting information has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Under Date</source>
+        <translation>Under Date</translation>
+    </message>
+    <message>
+        <source>The end date must be earlier than today.</source>
+        <translation>The end date must be earlier than today.</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinSettleDetail</name>
+    <message>
+        <source>Yuan</source>
+        <translation>Yuan</translation>
+    </message>
+    <message>
+        <source>Wan Yuan</source>
+        <translation>Wan Yuan</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinSettleInitAdd</name>
+    <message>
+        <source>Wan Yuan</source>
+        <translation>Wan Yuan</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinSettleList</name>
+    <message>
+        <source>Settle Init</source>
+        <translation>Settle Init</translation>
+    </message>
+    <message>
+        <source>Settle</source>
+        <translation>Settle</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>Please select a ship.</translation>
+    </message>
+    <message>
+        <source>This ship has ready doing settle init,can not init Settle info again.</source>
+        <translation>This ship has ready doing settle init,can not init Settle info again.</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinSettleWin</name>
+    <message>
+        <source>Fin Settle List</source>
+        <translation>Fin Settle List</translation>
+    </message>
+    <message>
+        <source>Fin Settle Detail</source>
+        <translation>Fin Settle Detail</translation>
+    </message>
+    <message>
+        <source>Fin Settle Detail List</source>
+        <translation>Fin Settle Detail List</translation>
     </message>
 </context>
 <context>

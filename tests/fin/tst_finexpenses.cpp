@@ -1,0 +1,450 @@
+// The expense and settlement windows of the finance plug-in against the stand-in: an expense
+// entered on a budget item of the ship, edited and deleted in "Fin. Expense" and its list bounded by
+// dates; in "Fin. Fin Settle" a ship's first settlement entered once, a settlement run up to a date
+// with its lines, a line's amounts edited; the rights of a user holding only some actions.
+#include "YVTestEnv.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
+
+#include "YVQAppMainWin.h"
+#include "YVQClock.h"
+#include "YVQPaneRequest.h"
+#include "YVQPickerWin.h"
+#include "YVQRecordDetailPane.h"
+#include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
+#include "YVQShipSelect.h"
+
+#include "YVQAction.h"
+#include "YVQDialogSeam.h"
+
+#include "YVStandinServer.h"
+
+#include <YVQDtoModel.h>
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTreeView>
+#include <QtTest>
+
+using namespace YVTestPanes;
+
+namespace {
+template<class T> T *named(QObject *root, const char *name)
+{
+    return root->findChild<T *>(QLatin1String(name));
+}
+
+// The budget item numbers the picker's tree holds once loaded.
+QStringList treeItems(QWidget *tree)
+{
+    auto *view = tree ? tree->findChild<QTreeView *>() : nullptr;
+    if (!view || !QTest::qWaitFor([&] { return view->model() && view->model()->rowCount() > 0; }, YVTestWaitMs))
+        return {};
+    QStringList items;
+    const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("*"),
+                                                       -1, Qt::MatchRecursive | Qt::MatchWildcard);
+    for (const QModelIndex &index : found)
+        items.append(index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString());
+    items.sort();
+    return items;
+}
+
+// Makes the list's row of that key current; false when it has none.
+bool selectKey(YVQRecordListPane *list, const QString &key)
+{
+    auto *view = list->findChild<QTableView *>();
+    if (!view || !view->model())
+        return false;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        const QVariant bound = index.data(YVQDtoModel::KeyRole);
+        const QString rowKey = bound.typeId() == QMetaType::QVariantMap
+                                   ? bound.toMap().value(list->family().keyProperty).toString()
+                                   : bound.toString();
+        if (rowKey == key) {
+            view->setCurrentIndex(index);
+            return list->currentKey() == key;
+        }
+    }
+    return false;
+}
+
+bool pickNode(QWidget *tree, const QString &stdNo)
+{
+    auto *view = tree ? tree->findChild<QTreeView *>() : nullptr;
+    if (!view)
+        return false;
+    const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("*"),
+                                                       -1, Qt::MatchRecursive | Qt::MatchWildcard);
+    for (const QModelIndex &index : found) {
+        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo) {
+            view->setCurrentIndex(index);
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+class TstFinExpenses : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void expenseAddedEditedDeleted();
+    void dateRange_data();
+    void dateRange();
+    void settlementInitialisedOnce();
+    void settlementRunAndLineEdited();
+    void lineKeepsUnknownCurrency();
+    void rightsHideAndRefuse();
+
+private:
+    YVQAppMainWin *openWindow(const char *function, const char *title, const QString &ship);
+    YVQRecordDialog *openDialog(YVQAppMainWin *win, YVQRecordListPane *list, const char *action);
+    QList<QVariantMap> rowsOf(const char *table, const char *column, const QString &value) const;
+    bool closeAll();
+
+    YVTestEnv m_env{QStringLiteral(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
+};
+
+void TstFinExpenses::initTestCase()
+{
+    m_env.addModuleDir(QStringLiteral(YV_FIN_TEST_MODULES));
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+void TstFinExpenses::cleanupTestCase()
+{
+    closeAll();
+    m_env.stop();
+}
+
+void TstFinExpenses::init()
+{
+    YVQDialogSeam::reset();
+}
+
+bool TstFinExpenses::closeAll()
+{
+    const QStringList titles = {QStringLiteral("Fin. Expense"), QStringLiteral("Fin. Fin Settle")};
+    for (const QString &title : titles) {
+        if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(title))) {
+            for (YVQAppWinBase *child : win->childWins())
+                delete child;
+        }
+    }
+    return m_env.closeWindows(titles);
+}
+
+YVQAppMainWin *TstFinExpenses::openWindow(const char *function, const char *title, const QString &ship)
+{
+    m_env.open(QLatin1String(function));
+    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(QLatin1String(title)));
+    if (!win ||
+        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
+        return nullptr;
+    if (auto *select = win->findChild<YVQShipSelect *>())
+        select->changeByKey(ship, ship);
+    return win;
+}
+
+YVQRecordDialog *TstFinExpenses::openDialog(YVQAppMainWin *win, YVQRecordListPane *list, const char *action)
+{
+    auto *dialog = qobject_cast<YVQRecordDialog *>(YVTestPanes::openDialog(win, list, action, "YVQRecordDialog"));
+    if (!dialog || !QTest::qWaitFor([&] { return state(dialog) == YVQRecordDialog::StateReady; }, YVTestWaitMs))
+        return nullptr;
+    return dialog;
+}
+
+QList<QVariantMap> TstFinExpenses::rowsOf(const char *table, const char *column, const QString &value) const
+{
+    QList<QVariantMap> rows;
+    for (const QVariantMap &row : m_env.server()->records(QLatin1String(table))) {
+        if (row.value(QLatin1String(column)).toString() == value)
+            rows.append(row);
+    }
+    return rows;
+}
+
+void TstFinExpenses::expenseAddedEditedDeleted()
+{
+    YVQAppMainWin *win = openWindow("FIN_Expense", "Fin. Expense", QStringLiteral("S002"));
+    QVERIFY(win);
+    auto *list = find<YVQRecordListPane>(win, "finExpenseList");
+    auto *detail = find<YVQRecordDetailPane>(win, "finExpenseDetail");
+    QVERIFY(list && detail);
+    named<QDateEdit>(list, "startDate")->setDate(QDate(2026, 1, 1));
+    named<QDateEdit>(list, "endDate")->setDate(QDate(2026, 12, 31));
+    QVERIFY(waitForRows(list, 2));
+
+    // Added on a budget item of the ship: the picker shows the ship's items and the groups above.
+    YVQRecordDialog *add = openDialog(win, list, "YVQSYSACTION_ADD");
+    QVERIFY(add);
+    QCOMPARE(value(add, QStringLiteral("unitNo")), QStringLiteral("100801"));
+    QCOMPARE(value(add, QStringLiteral("disburseDate")), YVQClock::today().toString(QStringLiteral("yyyy-MM-dd")));
+    fill(add, QStringLiteral("disburseCost"), QStringLiteral("123456.7"));
+    QCOMPARE(named<QLineEdit>(add, "disburseCostCount")->text(), QStringLiteral("12.34567"));
+    save(add);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input budget project."));
+    add->openPicker(QStringLiteral("stdName"));
+    auto *picker = qobject_cast<YVQPickerWin *>(add->pickWindow(QStringLiteral("stdName")));
+    QVERIFY(picker);
+    QWidget *tree = picker->pane(QStringLiteral("tree"));
+    QCOMPARE(treeItems(tree), QStringList({"7000", "7100", "7111", "7200", "7211", "7221"}));
+    QVERIFY(pickNode(tree, QStringLiteral("7221")));
+    picker->confirm();
+    QCOMPARE(value(add, QStringLiteral("stdName")), QStringLiteral("Lube oil"));
+    fill(add, QStringLiteral("disburseDate"), QStringLiteral("2026-08-02"));
+    fill(add, QStringLiteral("memo"), QStringLiteral("Cylinder oil"));
+    save(add);
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf("fin_disburse", "memo", QStringLiteral("Cylinder oil")).size(), 1, YVTestWaitMs);
+    const QVariantMap stored = rowsOf("fin_disburse", "memo", QStringLiteral("Cylinder oil")).first();
+    const QString no = stored.value(QStringLiteral("disburseNo")).toString();
+    QCOMPARE(stored.value(QStringLiteral("orgNo")).toString(), QStringLiteral("S002"));
+    QCOMPARE(stored.value(QStringLiteral("stdNo")).toString(), QStringLiteral("7221"));
+    QCOMPARE(stored.value(QStringLiteral("disburseCost")).toDouble(), 123456.7);
+    QCOMPARE(stored.value(QStringLiteral("unitNo")).toString(), QStringLiteral("100801"));
+    QCOMPARE(stored.value(QStringLiteral("disburseDate")).toString(), QStringLiteral("2026-08-02"));
+    // The list selects the new expense; its detail in yuan and in wan yuan.
+    QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), no, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("disburseCost")), QStringLiteral("123456.7"),
+                              YVTestWaitMs);
+    QCOMPARE(detail->fieldText(QStringLiteral("disburseCostWan")), QStringLiteral("12.3457"));
+    QCOMPARE(detail->fieldText(QStringLiteral("stdName")), QStringLiteral("Lube oil"));
+
+    // Edited: the budget item stays, the amount changes.
+    YVQRecordDialog *edit = openDialog(win, list, "YVQSYSACTION_EDIT");
+    QVERIFY(edit);
+    QCOMPARE(value(edit, QStringLiteral("stdName")), QStringLiteral("Lube oil"));
+    QCOMPARE(value(edit, QStringLiteral("disburseCost")), QStringLiteral("123456.7"));
+    QVERIFY(!named<QWidget>(edit, "pickBudgetItem")->isEnabled());
+    fill(edit, QStringLiteral("disburseCost"), QStringLiteral("99.5"));
+    save(edit);
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("fin_disburse"), no).value("disburseCost").toDouble(),
+                              99.5, YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(QStringLiteral("fin_disburse"), no).value("stdNo").toString(), QStringLiteral("7221"));
+
+    // Deleted after the question.
+    QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), no, YVTestWaitMs);
+    action(list, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("fin_disburse"), no).isEmpty(), YVTestWaitMs);
+    QVERIFY(waitForRows(list, 2));
+    QVERIFY(closeAll());
+}
+
+void TstFinExpenses::dateRange_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<int>("rows");
+    // The demo expenses of S001: 10 February and 18 April 2026.
+    QTest::newRow("the end day included") << QDate(2026, 1, 1) << QDate(2026, 2, 10) << 1;
+    QTest::newRow("one day, start and end") << QDate(2026, 4, 18) << QDate(2026, 4, 18) << 1;
+    QTest::newRow("the day before") << QDate(2026, 1, 1) << QDate(2026, 2, 9) << 0;
+    QTest::newRow("both") << QDate(2026, 2, 10) << QDate(2026, 4, 18) << 2;
+}
+
+void TstFinExpenses::dateRange()
+{
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    QFETCH(int, rows);
+    YVQAppMainWin *win = openWindow("FIN_Expense", "Fin. Expense", QStringLiteral("S001"));
+    QVERIFY(win);
+    auto *list = find<YVQRecordListPane>(win, "finExpenseList");
+    const QString get = QStringLiteral("YVFinExpenseList_GetFinExpenseList");
+    named<QDateEdit>(list, "startDate")->setDate(QDate(2000, 1, 1));
+    named<QDateEdit>(list, "endDate")->setDate(end);
+    named<QDateEdit>(list, "startDate")->setDate(start);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->requests()->isWaiting(get), YVTestWaitMs);
+    QVERIFY(waitForRows(list, rows));
+
+    // A start after the end is refused before anything is sent: the rows stay.
+    named<QDateEdit>(list, "startDate")->setDate(end.addDays(1));
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("DateStart can be early than DateEnd."));
+    QVERIFY(!list->requests()->isWaiting(get));
+    QCOMPARE(YVTestPanes::rows(list), rows);
+    QVERIFY(closeAll());
+}
+
+void TstFinExpenses::settlementInitialisedOnce()
+{
+    YVQAppMainWin *win = openWindow("FIN_Payment", "Fin. Fin Settle", QStringLiteral("S002"));
+    QVERIFY(win);
+    auto *list = find<YVQRecordListPane>(win, "finSettleList");
+    QVERIFY(waitForRows(list, 0));
+    YVQRecordDialog *init = openDialog(win, list, "INITSETTLE");
+    QVERIFY(init);
+    QCOMPARE(init->windowTitle(), QStringLiteral("Init Fin Expense"));
+    save(init);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input sum."));
+    fill(init, QStringLiteral("sum"), QStringLiteral("25000"));
+    QCOMPARE(named<QLineEdit>(init, "sumCount")->text(), QStringLiteral("2.5"));
+    fill(init, QStringLiteral("startDate"), QStringLiteral("2026-01-02"));
+    fill(init, QStringLiteral("endDate"), QStringLiteral("2026-01-01"));
+    save(init);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Start Date can not late End Date."));
+    fill(init, QStringLiteral("startDate"), QStringLiteral("2025-07-01"));
+    fill(init, QStringLiteral("endDate"), QStringLiteral("2025-12-31"));
+    fill(init, QStringLiteral("settleAccountDate"), QStringLiteral("2026-01-05"));
+    save(init);
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf("fin_settle_account", "orgNo", QStringLiteral("S002")).size(), 1, YVTestWaitMs);
+    const QVariantMap stored = rowsOf("fin_settle_account", "orgNo", QStringLiteral("S002")).first();
+    QCOMPARE(stored.value(QStringLiteral("startDate")).toString(), QStringLiteral("2025-07-01"));
+    QCOMPARE(stored.value(QStringLiteral("endDate")).toString(), QStringLiteral("2025-12-31"));
+    QCOMPARE(stored.value(QStringLiteral("sum")).toDouble(), 25000.0);
+    QVERIFY(waitForRows(list, 1));
+
+    // Once per ship: the list refuses a second (the server does too, see tst_standin_fin).
+    const int children = win->childWins().size();
+    action(list, "INITSETTLE")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This ship has ready doing settle init,can not init Settle info again."));
+    QCOMPARE(win->childWins().size(), children);
+    QCOMPARE(rowsOf("fin_settle_account", "orgNo", QStringLiteral("S002")).size(), 1);
+    QVERIFY(closeAll());
+}
+
+void TstFinExpenses::settlementRunAndLineEdited()
+{
+    YVQAppMainWin *win = openWindow("FIN_Payment", "Fin. Fin Settle", QStringLiteral("S001"));
+    QVERIFY(win);
+    auto *list = find<YVQRecordListPane>(win, "finSettleList");
+    auto *header = find<YVQRecordDetailPane>(win, "finSettleDetail");
+    auto *lines = find<YVQRecordListPane>(win, "finSettleDetailList");
+    QVERIFY(waitForRows(list, 2));
+
+    // Settled up to a date not after today.
+    YVQRecordDialog *run = openDialog(win, list, "SETTLE");
+    QVERIFY(run);
+    QCOMPARE(value(run, QStringLiteral("endDate")), YVQClock::today().toString(QStringLiteral("yyyy-MM-dd")));
+    fill(run, QStringLiteral("endDate"), YVQClock::today().addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
+    save(run);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The end date must be earlier than today."));
+    fill(run, QStringLiteral("endDate"), QStringLiteral("2026-06-30"));
+    save(run);
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001")).size(), 3, YVTestWaitMs);
+    QString no;
+    for (const QVariantMap &row : rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001"))) {
+        if (row.value(QStringLiteral("endDate")).toString() == QLatin1String("2026-06-30"))
+            no = row.value(QStringLiteral("settleAccountNo")).toString();
+    }
+    QVERIFY(!no.isEmpty());
+    // The new settlement is selected, its header and lines shown: Port charges holds the expense
+    // of 10 February and the filed bill as settled, the submitted bill as unpaid.
+    QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), no, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(header->fieldText(QStringLiteral("startDate")), QStringLiteral("2026-01-01"),
+                              YVTestWaitMs);
+    QVERIFY(waitForRows(lines, 4));
+    const int port = rowOf(lines, QStringLiteral("Port charges"));
+    QVERIFY(port >= 0);
+    QCOMPARE(cell(lines, port, 1), QStringLiteral("1840.5"));
+    QCOMPARE(cell(lines, port, 3), QStringLiteral("1200.5"));
+    QCOMPARE(cell(lines, port, 4), QStringLiteral("15800.5"));
+    QCOMPARE(cell(lines, port, 5), QStringLiteral("Renminbi"));
+
+    // A line's amounts edited under its currency; none may be left empty.
+    QVERIFY(selectRow(lines, QStringLiteral("Port charges")));
+    const QString line = lines->currentKey();
+    YVQRecordDialog *edit = openDialog(win, lines, "YVQSYSACTION_EDIT");
+    QVERIFY(edit);
+    QCOMPARE(value(edit, QStringLiteral("stdName")), QStringLiteral("Port charges"));
+    QCOMPARE(value(edit, QStringLiteral("cryCd")), QStringLiteral("CNY001"));
+    QVERIFY(!edit->input(QStringLiteral("cryCd"))->isEnabled());
+    fill(edit, QStringLiteral("stockSum"), QString());
+    save(edit);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input Stock Sum"));
+    fill(edit, QStringLiteral("stockSum"), QStringLiteral("300.25"));
+    fill(edit, QStringLiteral("settleAccountSum"), QStringLiteral("2000"));
+    save(edit);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_env.server()->record(QStringLiteral("fin_settle_account_detail"), line).value("stockSum").toString(),
+        QStringLiteral("300.25"), YVTestWaitMs);
+    const QVariantMap saved = m_env.server()->record(QStringLiteral("fin_settle_account_detail"), line);
+    QCOMPARE(saved.value(QStringLiteral("settleAccountSum")).toDouble(), 2000.0);
+    QCOMPARE(saved.value(QStringLiteral("unpaidAccount")).toDouble(), 15800.5);
+    QCOMPARE(saved.value(QStringLiteral("cryCd")).toString(), QStringLiteral("CNY001"));
+    QTRY_COMPARE_WITH_TIMEOUT(lines->currentKey(), line, YVTestWaitMs);
+    QVERIFY(closeAll());
+}
+
+void TstFinExpenses::lineKeepsUnknownCurrency()
+{
+    // The older settlement's line names a currency the company no longer lists: it keeps it.
+    YVQAppMainWin *win = openWindow("FIN_Payment", "Fin. Fin Settle", QStringLiteral("S001"));
+    QVERIFY(win);
+    auto *list = find<YVQRecordListPane>(win, "finSettleList");
+    auto *lines = find<YVQRecordListPane>(win, "finSettleDetailList");
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("SET900")), YVTestWaitMs);
+    QVERIFY(waitForRows(lines, 1));
+    QVERIFY(selectRow(lines, QStringLiteral("Provisions")));
+    YVQRecordDialog *edit = openDialog(win, lines, "YVQSYSACTION_EDIT");
+    QVERIFY(edit);
+    QCOMPARE(value(edit, QStringLiteral("cryCd")), QString());
+    QCOMPARE(value(edit, QStringLiteral("settleAccountSum")), QStringLiteral("5000"));
+    fill(edit, QStringLiteral("budgetRemain"), QStringLiteral("10"));
+    save(edit);
+    const auto line = [this] {
+        return m_env.server()->record(QStringLiteral("fin_settle_account_detail"), QStringLiteral("SAD900"));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(line().value("budgetRemain").toString(), QStringLiteral("10"), YVTestWaitMs);
+    QCOMPARE(line().value("cryCd").toString(), QStringLiteral("OLD001"));
+    QVERIFY(closeAll());
+}
+
+void TstFinExpenses::rightsHideAndRefuse()
+{
+    // The officer may read and enter expenses and read settlements, nothing more.
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
+    YVQAppMainWin *expenses = openWindow("FIN_Expense", "Fin. Expense", QStringLiteral("S001"));
+    QVERIFY(expenses);
+    auto *list = find<YVQRecordListPane>(expenses, "finExpenseList");
+    named<QDateEdit>(list, "startDate")->setDate(QDate(2026, 1, 1));
+    QVERIFY(waitForRows(list, 2));
+    for (const char *shown : {"YVQSYSACTION_ADD", "YVQSYSACTION_REFRESH"})
+        QVERIFY2(action(list, shown)->isVisible(), shown);
+    for (const char *hidden : {"YVQSYSACTION_EDIT", "YVQSYSACTION_DEL", "YVQSYSACTION_PRINT"})
+        QVERIFY2(!action(list, hidden)->isVisible(), hidden);
+    const QString kept = list->currentKey();
+    QVERIFY(!kept.isEmpty());
+    list->deleteBaseList();
+    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")),
+                             YVTestWaitMs);
+    QVERIFY(!m_env.server()->record(QStringLiteral("fin_disburse"), kept).isEmpty());
+
+    YVQAppMainWin *settle = openWindow("FIN_Payment", "Fin. Fin Settle", QStringLiteral("S001"));
+    QVERIFY(settle);
+    auto *settlements = find<YVQRecordListPane>(settle, "finSettleList");
+    auto *lines = find<YVQRecordListPane>(settle, "finSettleDetailList");
+    QVERIFY(waitForRows(settlements, 3));
+    QVERIFY(action(settlements, "YVQSYSACTION_REFRESH")->isVisible());
+    for (const char *hidden : {"INITSETTLE", "SETTLE", "YVQSYSACTION_PRINT"})
+        QVERIFY2(!action(settlements, hidden)->isVisible(), hidden);
+    QVERIFY(!action(lines, "YVQSYSACTION_EDIT")->isVisible());
+    QVERIFY(action(lines, "YVQSYSACTION_REFRESH")->isVisible());
+    // A run asked for all the same is refused by the server.
+    const int before = rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001")).size();
+    const int children = settle->childWins().size();
+    QVERIFY(QMetaObject::invokeMethod(settlements, "openSettleWin"));
+    QCOMPARE(settle->childWins().size(), children + 1);
+    auto *run = qobject_cast<YVQRecordDialog *>(settle->childWins().last());
+    QVERIFY(run);
+    QTRY_COMPARE_WITH_TIMEOUT(state(run), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+    save(run);
+    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")),
+                             YVTestWaitMs);
+    QCOMPARE(rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001")).size(), before);
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+QTEST_MAIN(TstFinExpenses)
+#include "tst_finexpenses.moc"
