@@ -93,7 +93,8 @@ StandinResult expenses(StandinContext &ctx)
 {
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table)
-        return StandinResult::failure(QStringLiteral("tiv-standin-broken-route"), QStringLiteral("The route is broken."));
+        return StandinResult::failure(QStringLiteral("tiv-standin-broken-route"),
+                                      QStringLiteral("The route is broken."));
     const QString ship = ctx.param(QStringLiteral("orgNo")).trimmed();
     if (ship.isEmpty())
         return answerList(ctx, *table, {});
@@ -136,12 +137,14 @@ StandinResult addExpense(StandinContext &ctx)
         return refuse(QStringLiteral("item"), QStringLiteral("Please select concrete fin item"));
     QVariantMap expense;
     for (const char *field : {"disburseCost", "disburseDate", "unitNo", "memo"})
-        expense.insert(QLatin1String(field), ctx.param(QStringLiteral("TDto.") + QLatin1String(field)).trimmed());
+        expense.insert(QLatin1String(field),
+                       ctx.param(QStringLiteral("TDto.") + QLatin1String(field)).trimmed());
     const StandinResult checked = checkExpense(expense);
     if (!checked.ok)
         return checked;
     StandinStore &store = *ctx.services.store;
-    expense.insert(QStringLiteral("disburseDate"), dateOf(expense.value(QStringLiteral("disburseDate")).toString()));
+    expense.insert(QStringLiteral("disburseDate"),
+                   dateOf(expense.value(QStringLiteral("disburseDate")).toString()));
     expense.insert(QStringLiteral("disburseNo"), store.nextKey(kExpenses));
     expense.insert(QStringLiteral("orgNo"), ship);
     expense.insert(QStringLiteral("stdNo"), stdNo);
@@ -167,9 +170,12 @@ StandinResult editExpense(StandinContext &ctx)
     const StandinResult checked = checkExpense(values);
     if (!checked.ok)
         return checked;
-    values.insert(QStringLiteral("disburseDate"), dateOf(values.value(QStringLiteral("disburseDate")).toString()));
-    if (ctx.services.store->update(kExpenses, {{QStringLiteral("disburseNo"), stored.value(QStringLiteral("disburseNo")).toString()}},
-                                   values) != 1)
+    values.insert(QStringLiteral("disburseDate"),
+                  dateOf(values.value(QStringLiteral("disburseDate")).toString()));
+    if (ctx.services.store->update(
+            kExpenses,
+            {{QStringLiteral("disburseNo"), stored.value(QStringLiteral("disburseNo")).toString()}},
+            values) != 1)
         return refuse(QStringLiteral("store"), QStringLiteral("The expense could not be stored."));
     return StandinResult();
 }
@@ -180,7 +186,8 @@ StandinResult shipBudgetItems(StandinContext &ctx)
 {
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table)
-        return StandinResult::failure(QStringLiteral("tiv-standin-broken-route"), QStringLiteral("The route is broken."));
+        return StandinResult::failure(QStringLiteral("tiv-standin-broken-route"),
+                                      QStringLiteral("The route is broken."));
     const QList<QVariantMap> all = scopedRows(ctx);
     const QString ship = ctx.param(QStringLiteral("orgNo")).trimmed();
     if (ship.isEmpty())
@@ -189,7 +196,8 @@ StandinResult shipBudgetItems(StandinContext &ctx)
     for (const QVariantMap &row : all)
         byNo.insert(row.value(QStringLiteral("stdNo")).toString(), row);
     QSet<QString> kept;
-    for (const QVariantMap &given : rowsWhere(ctx, QStringLiteral("fin_org_budget_item"), {{QStringLiteral("orgNo"), ship}})) {
+    for (const QVariantMap &given :
+         rowsWhere(ctx, QStringLiteral("fin_org_budget_item"), {{QStringLiteral("orgNo"), ship}})) {
         QString no = given.value(QStringLiteral("stdNo")).toString();
         // Up to the root, at most as many steps as there are items (a broken chain ends the walk).
         for (int steps = 0; byNo.contains(no) && !kept.contains(no) && steps <= byNo.size(); ++steps) {
@@ -219,8 +227,9 @@ StandinResult initSettlement(StandinContext &ctx)
     if (!ownShip(ctx, ship))
         return refuse(QStringLiteral("ship"), QStringLiteral("Please select a ship."));
     if (!settlementsOf(ctx, ship).isEmpty())
-        return refuse(QStringLiteral("initialised"),
-                      QStringLiteral("This ship has ready doing settle init,can not init Settle info again."));
+        return refuse(
+            QStringLiteral("initialised"),
+            QStringLiteral("This ship has ready doing settle init,can not init Settle info again."));
     const QString start = dateOf(ctx.param(QStringLiteral("TDto.startDate")));
     const QString end = dateOf(ctx.param(QStringLiteral("TDto.endDate")));
     const QString settled = dateOf(ctx.param(QStringLiteral("TDto.settleAccountDate")));
@@ -281,20 +290,24 @@ StandinResult settle(StandinContext &ctx)
         return refuse(QStringLiteral("date"), QStringLiteral("The end date must be earlier than today."));
     for (const char *price : {"prtPriceType", "mtrPriceType"}) {
         const QString type = ctx.param(QLatin1String(price)).trimmed();
-        if (!type.isEmpty() && type != QLatin1String("0") && type != QLatin1String("1") && type != QLatin1String("2"))
+        if (!type.isEmpty() && type != QLatin1String("0") && type != QLatin1String("1") &&
+            type != QLatin1String("2"))
             return refuse(QStringLiteral("priceType"), QStringLiteral("The price type is unknown."));
     }
     QString last;
     for (const QVariantMap &row : settlementsOf(ctx, ship))
         last = qMax(last, row.value(QStringLiteral("endDate")).toString().left(10));
     if (last.isEmpty())
-        return refuse(QStringLiteral("notInitialised"), QStringLiteral("Please init the settlement of this ship first."));
+        return refuse(QStringLiteral("notInitialised"),
+                      QStringLiteral("Please init the settlement of this ship first."));
     if (end <= last)
-        return refuse(QStringLiteral("settled"), QStringLiteral("The ship has already been settled up to %1.").arg(last));
+        return refuse(QStringLiteral("settled"),
+                      QStringLiteral("The ship has already been settled up to %1.").arg(last));
     const QString start = QDate::fromString(last, Qt::ISODate).addDays(1).toString(Qt::ISODate);
 
     QMap<QString, LineSums> lines;
-    for (const QVariantMap &given : rowsWhere(ctx, QStringLiteral("fin_org_budget_item"), {{QStringLiteral("orgNo"), ship}}))
+    for (const QVariantMap &given :
+         rowsWhere(ctx, QStringLiteral("fin_org_budget_item"), {{QStringLiteral("orgNo"), ship}}))
         lines[given.value(QStringLiteral("stdNo")).toString()];
     for (const QVariantMap &expense : rowsWhere(ctx, kExpenses, {{QStringLiteral("orgNo"), ship}})) {
         if (!within(expense, QStringLiteral("disburseDate"), start, end))
@@ -304,7 +317,8 @@ StandinResult settle(StandinContext &ctx)
         line.disbursed += cost;
         line.settled += cost;
     }
-    for (const QVariantMap &bill : rowsWhere(ctx, QStringLiteral("fin_account_info"), {{QStringLiteral("orgNo"), ship}})) {
+    for (const QVariantMap &bill :
+         rowsWhere(ctx, QStringLiteral("fin_account_info"), {{QStringLiteral("orgNo"), ship}})) {
         if (!within(bill, QStringLiteral("accountDate"), start, end))
             continue;
         LineSums &line = lines[bill.value(QStringLiteral("stdNo")).toString()];
@@ -320,8 +334,9 @@ StandinResult settle(StandinContext &ctx)
         if (budget.value(QStringLiteral("startDate")).toString().left(10) > end ||
             budget.value(QStringLiteral("endDate")).toString().left(10) < start)
             continue;
-        for (const QVariantMap &amount : rowsWhere(ctx, QStringLiteral("fin_budget_detail"),
-                                                   {{QStringLiteral("budgetNo"), budget.value(QStringLiteral("budgetNo")).toString()}}))
+        for (const QVariantMap &amount :
+             rowsWhere(ctx, QStringLiteral("fin_budget_detail"),
+                       {{QStringLiteral("budgetNo"), budget.value(QStringLiteral("budgetNo")).toString()}}))
             lines[amount.value(QStringLiteral("stdNo")).toString()].budget +=
                 amount.value(QStringLiteral("budgetAmount")).toString().toDouble();
     }
@@ -344,18 +359,19 @@ StandinResult settle(StandinContext &ctx)
     bool stored = store.insert(kSettlements, settlement);
     for (auto it = lines.cbegin(); stored && it != lines.cend(); ++it) {
         const LineSums &sums = it.value();
-        stored = store.insert(kLines, {{QStringLiteral("sadNo"), store.nextKey(kLines)},
-                                       {QStringLiteral("settleAccountNo"), settlement.value(QStringLiteral("settleAccountNo"))},
-                                       {QStringLiteral("stdNo"), it.key()},
-                                       {QStringLiteral("settleAccountSum"), decimalText(sums.settled)},
-                                       // An overspent item has nothing left, not a debt of budget.
-                                       {QStringLiteral("budgetRemain"), decimalText(qMax(0.0, sums.budget - sums.settled))},
-                                       {QStringLiteral("stockSum"), QStringLiteral("0")},
-                                       {QStringLiteral("disburseSum"), decimalText(sums.disbursed)},
-                                       {QStringLiteral("unpaidAccount"), decimalText(sums.unpaid)},
-                                       {QStringLiteral("unitNo"), kLineUnit},
-                                       {QStringLiteral("cryCd"), kLineCurrency},
-                                       {QStringLiteral("companyNo"), ctx.session.companyNo}});
+        stored = store.insert(
+            kLines, {{QStringLiteral("sadNo"), store.nextKey(kLines)},
+                     {QStringLiteral("settleAccountNo"), settlement.value(QStringLiteral("settleAccountNo"))},
+                     {QStringLiteral("stdNo"), it.key()},
+                     {QStringLiteral("settleAccountSum"), decimalText(sums.settled)},
+                     // An overspent item has nothing left, not a debt of budget.
+                     {QStringLiteral("budgetRemain"), decimalText(qMax(0.0, sums.budget - sums.settled))},
+                     {QStringLiteral("stockSum"), QStringLiteral("0")},
+                     {QStringLiteral("disburseSum"), decimalText(sums.disbursed)},
+                     {QStringLiteral("unpaidAccount"), decimalText(sums.unpaid)},
+                     {QStringLiteral("unitNo"), kLineUnit},
+                     {QStringLiteral("cryCd"), kLineCurrency},
+                     {QStringLiteral("companyNo"), ctx.session.companyNo}});
     }
     if (!stored || !store.commit()) {
         store.rollback();
@@ -369,7 +385,8 @@ StandinResult settle(StandinContext &ctx)
 // empty one keeps the line's.
 StandinResult editSettleLine(StandinContext &ctx)
 {
-    const QVariantMap line = ownRow(ctx, kLines, QStringLiteral("sadNo"), ctx.param(QStringLiteral("sadNo")).trimmed());
+    const QVariantMap line =
+        ownRow(ctx, kLines, QStringLiteral("sadNo"), ctx.param(QStringLiteral("sadNo")).trimmed());
     if (line.isEmpty())
         return notFound(QStringLiteral("The settlement line does not exist."));
     QVariantMap values;
@@ -389,7 +406,9 @@ StandinResult editSettleLine(StandinContext &ctx)
     const QString settlementNo = line.value(QStringLiteral("settleAccountNo")).toString();
     if (!store.transaction())
         return refuse(QStringLiteral("store"), QStringLiteral("The settlement line could not be stored."));
-    bool stored = store.update(kLines, {{QStringLiteral("sadNo"), line.value(QStringLiteral("sadNo")).toString()}}, values) == 1;
+    bool stored =
+        store.update(kLines, {{QStringLiteral("sadNo"), line.value(QStringLiteral("sadNo")).toString()}},
+                     values) == 1;
     double total = 0;
     for (const QVariantMap &row : rowsWhere(ctx, kLines, {{QStringLiteral("settleAccountNo"), settlementNo}}))
         total += row.value(QStringLiteral("settleAccountSum")).toString().toDouble();

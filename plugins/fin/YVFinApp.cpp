@@ -5,7 +5,6 @@
 #include "YVFinExpenseWin.h"
 #include "YVFinSettleWin.h"
 
-
 YVFinApp::YVFinApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QString::fromLatin1(QT_TRANSLATE_NOOP("YVFinApp", "Fin Management")))
 {

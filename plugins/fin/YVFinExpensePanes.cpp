@@ -16,9 +16,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QGridLayout>
 #include <QLineEdit>
 
 namespace {
@@ -62,18 +62,19 @@ YVQRecordFamily YVFinExpenseList::listFamily()
     f.listGet = {kExpenseGet, QStringLiteral("finDisburseInfoList")};
     f.listDelete = {QStringLiteral("YVFinExpenseList_DelFinExpense")};
     f.options = YVQRecordFamily::Paged;
-    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_EDIT"),
-                 QStringLiteral("YVQSYSACTION_DEL"), expenseSeparator(),
+    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
+                 QStringLiteral("YVQSYSACTION_DEL"),     expenseSeparator(),
                  QStringLiteral("YVQSYSACTION_REFRESH"), expenseSeparator(),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.selectToEdit = QStringLiteral(QT_TRANSLATE_NOOP("YVFinExpense", "Please select a expense to edit."));
-    f.selectToEditDetail =
-        QStringLiteral(QT_TRANSLATE_NOOP("YVFinExpense", "Please select a expense to edit,or you won't edit"));
+    f.selectToEditDetail = QStringLiteral(
+        QT_TRANSLATE_NOOP("YVFinExpense", "Please select a expense to edit,or you won't edit"));
     f.selectToDelete =
         QStringLiteral(QT_TRANSLATE_NOOP("YVFinExpense", "Please select a Fin Expense number to delete."));
     f.deleteQuestion =
         QStringLiteral(QT_TRANSLATE_NOOP("YVFinExpense", "Are you sure to delete a Fin Expense number?"));
-    f.deleted = QStringLiteral(QT_TRANSLATE_NOOP("YVFinExpense", "A Fin Expense has been deleted successfully."));
+    f.deleted =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVFinExpense", "A Fin Expense has been deleted successfully."));
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) -> YVQRecordDialog * {
         return new YVFinExpenseAdd(owner, mode, key);
     };
@@ -130,18 +131,21 @@ void YVFinExpenseList::sendRequest(QString requestId, QMap<QString, QString> par
 YVQRecordFamily YVFinExpenseDetail::detailFamily()
 {
     YVQRecordFamily f = expenseBase();
-    f.detailGet = {QStringLiteral("YVFinExpenseDetail_GetFinExpenseInfo"), QStringLiteral("finDisburseInfoList")};
-    f.detailFailure = QStringLiteral(QT_TRANSLATE_NOOP("YVFinExpense", "Failed to get the fin expense detail."));
+    f.detailGet = {QStringLiteral("YVFinExpenseDetail_GetFinExpenseInfo"),
+                   QStringLiteral("finDisburseInfoList")};
+    f.detailFailure =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVFinExpense", "Failed to get the fin expense detail."));
     f.detailMargin = 6;
     using F = YVQFieldSpec;
-    f.detailFields = {F::line("stdName", QT_TRANSLATE_NOOP("YVFinExpense", "Std Name")).at(0, 0).span(2),
-                      F::line("orgName", QT_TRANSLATE_NOOP("YVFinExpense", "Org Name")).at(0, 3).span(2),
-                      F::line("unitName", QT_TRANSLATE_NOOP("YVFinExpense", "Currency")).at(1, 0).span(2),
-                      F::line("disburseDate", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Date")).at(1, 3).span(2),
-                      F::line("disburseCost", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Expense")).at(2, 0),
-                      F::line("disburseCostWan", QT_TRANSLATE_NOOP("YVFinExpense", "Count")).at(2, 3),
-                      F::line("empName", QT_TRANSLATE_NOOP("YVFinExpense", "Emp Name")).at(3, 0).span(2),
-                      F::memo("memo", QT_TRANSLATE_NOOP("YVFinExpense", "Remark")).at(4, 0).span(5)};
+    f.detailFields = {
+        F::line("stdName", QT_TRANSLATE_NOOP("YVFinExpense", "Std Name")).at(0, 0).span(2),
+        F::line("orgName", QT_TRANSLATE_NOOP("YVFinExpense", "Org Name")).at(0, 3).span(2),
+        F::line("unitName", QT_TRANSLATE_NOOP("YVFinExpense", "Currency")).at(1, 0).span(2),
+        F::line("disburseDate", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Date")).at(1, 3).span(2),
+        F::line("disburseCost", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Expense")).at(2, 0),
+        F::line("disburseCostWan", QT_TRANSLATE_NOOP("YVFinExpense", "Count")).at(2, 3),
+        F::line("empName", QT_TRANSLATE_NOOP("YVFinExpense", "Emp Name")).at(3, 0).span(2),
+        F::memo("memo", QT_TRANSLATE_NOOP("YVFinExpense", "Remark")).at(4, 0).span(5)};
     return f;
 }
 
@@ -158,7 +162,8 @@ void YVFinExpenseDetail::fillFields(const YVQDtoObject &record)
     YVQRecordDetailPane::fillFields(record);
     const double cost = record.getPropertyValue(QStringLiteral("disburseCost")).toDouble();
     YVQFieldBinding::setValue(field(QStringLiteral("disburseCost")), QString::number(cost, 'g', 15));
-    YVQFieldBinding::setValue(field(QStringLiteral("disburseCostWan")), QString::number(cost / 10000.0, 'g', 6));
+    YVQFieldBinding::setValue(field(QStringLiteral("disburseCostWan")),
+                              QString::number(cost / 10000.0, 'g', 6));
 }
 
 YVQRecordFamily YVFinExpenseAdd::dialogFamily()
@@ -172,47 +177,50 @@ YVQRecordFamily YVFinExpenseAdd::dialogFamily()
     f.addTitle = QStringLiteral(QT_TRANSLATE_NOOP("YVFinExpense", "Add Fin Expense"));
     f.editTitle = QStringLiteral(QT_TRANSLATE_NOOP("YVFinExpense", "Edit Fin Expense"));
     f.added = QStringLiteral(QT_TRANSLATE_NOOP("YVFinExpense", "A fin expense has been added successfully."));
-    f.edited = QStringLiteral(QT_TRANSLATE_NOOP("YVFinExpense", "A fin expense has been edited successfully."));
+    f.edited =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVFinExpense", "A fin expense has been edited successfully."));
     using F = YVQFieldSpec;
     using V = YVQValueSpec;
     YVQFieldPicker items = YVFinBudgetItemPicker::field();
     items.onlyWhenAdding();
-    f.inputs = {
-        F::picker("stdName", QT_TRANSLATE_NOOP("YVFinExpense", "Budget Project"), items)
-            .at(0, 0)
-            .required()
-            .tip(QT_TRANSLATE_NOOP("YVFinExpense", "Please select budget project.")),
-        F::date("disburseDate", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Date"))
-            .at(0, 2)
-            .required()
-            .defaultsTo(V::today())
-            .tip(QT_TRANSLATE_NOOP("YVFinExpense", "Please select disburse date .")),
-        F::line("disburseCost", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Money"))
-            .at(1, 0)
-            .required()
-            .matching(QStringLiteral("^([0-9]{1,12})(\\.[0-9]{1,2})?$")),
-        F::combo("unitNo", QT_TRANSLATE_NOOP("YVFinExpense", "Currency"))
-            .at(1, 2)
-            .choices(YVQLookupSpec(YVQRequestSpec(QStringLiteral("YVPrtApplyAdd_GetUnit"), QStringLiteral("cmnUnitList"))
-                                       .inModule(QStringLiteral("prt")))
-                         .with(QStringLiteral("unitTypeCd"), V::fixed(QStringLiteral("100008")))
-                         .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))
-                         .choosing(kExpenseYuan))
-            .defaultsTo(V::fixed(kExpenseYuan)),
-        F::memo("memo", QT_TRANSLATE_NOOP("YVFinExpense", "Remark"))
-            .at(2, 0)
-            .span(3)
-            .bytes(1024)
-            .tip(QT_TRANSLATE_NOOP("YVFinExpense", "Please input remark."))};
+    f.inputs = {F::picker("stdName", QT_TRANSLATE_NOOP("YVFinExpense", "Budget Project"), items)
+                    .at(0, 0)
+                    .required()
+                    .tip(QT_TRANSLATE_NOOP("YVFinExpense", "Please select budget project.")),
+                F::date("disburseDate", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Date"))
+                    .at(0, 2)
+                    .required()
+                    .defaultsTo(V::today())
+                    .tip(QT_TRANSLATE_NOOP("YVFinExpense", "Please select disburse date .")),
+                F::line("disburseCost", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Money"))
+                    .at(1, 0)
+                    .required()
+                    .matching(QStringLiteral("^([0-9]{1,12})(\\.[0-9]{1,2})?$")),
+                F::combo("unitNo", QT_TRANSLATE_NOOP("YVFinExpense", "Currency"))
+                    .at(1, 2)
+                    .choices(YVQLookupSpec(YVQRequestSpec(QStringLiteral("YVPrtApplyAdd_GetUnit"),
+                                                          QStringLiteral("cmnUnitList"))
+                                               .inModule(QStringLiteral("prt")))
+                                 .with(QStringLiteral("unitTypeCd"), V::fixed(QStringLiteral("100008")))
+                                 .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))
+                                 .choosing(kExpenseYuan))
+                    .defaultsTo(V::fixed(kExpenseYuan)),
+                F::memo("memo", QT_TRANSLATE_NOOP("YVFinExpense", "Remark"))
+                    .at(2, 0)
+                    .span(3)
+                    .bytes(1024)
+                    .tip(QT_TRANSLATE_NOOP("YVFinExpense", "Please input remark."))};
     f.checks = {
         YVQCheckSpec::notEmpty("stdName", QT_TRANSLATE_NOOP("YVFinExpense", "Please input budget project."))
             .detailed(QT_TRANSLATE_NOOP("YVFinExpense", "A budget project can not be null")),
-        YVQCheckSpec::notEmpty("disburseCost", QT_TRANSLATE_NOOP("YVFinExpense", "Please input disburse expense."))
+        YVQCheckSpec::notEmpty("disburseCost",
+                               QT_TRANSLATE_NOOP("YVFinExpense", "Please input disburse expense."))
             .detailed(QT_TRANSLATE_NOOP("YVFinExpense", "A disburse expense can not be null")),
         YVQCheckSpec::matches("disburseCost", QStringLiteral("^[0-9]{1,12}(\\.[0-9]{1,2})?$"),
                               QT_TRANSLATE_NOOP("YVFinExpense", "Please input disburse expense.")),
         YVQCheckSpec::notEmpty("unitNo", QT_TRANSLATE_NOOP("YVFinExpense", "Please select currency.")),
-        YVQCheckSpec::notEmpty("disburseDate", QT_TRANSLATE_NOOP("YVFinExpense", "Please input the date of disburse."))
+        YVQCheckSpec::notEmpty("disburseDate",
+                               QT_TRANSLATE_NOOP("YVFinExpense", "Please input the date of disburse."))
             .detailed(QT_TRANSLATE_NOOP("YVFinExpense", "A date of disburse can not be null"))};
     f.addParams = {{QStringLiteral("orgNo"), V::ownerShip()}};
     f.options = YVQRecordFamily::EditSendsKey;

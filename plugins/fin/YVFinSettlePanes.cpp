@@ -60,16 +60,23 @@ YVQRecordFamily YVFinSettleList::listFamily()
     };
     f.rightsWindow = kSettleWindow;
     f.rightsPane = QStringLiteral("LIST");
-    f.columns = {YVQColumnSpec("orgName", QT_TRANSLATE_NOOP("YVFinSettle", "Org Name")).wide(100),
-                 YVQColumnSpec("sum", QT_TRANSLATE_NOOP("YVFinSettle", "Sum")).wide(80),
-                 YVQColumnSpec("settleAccountDate", QT_TRANSLATE_NOOP("YVFinSettle", "Settle Account Date")).wide(100),
-                 YVQColumnSpec("startDate", QT_TRANSLATE_NOOP("YVFinSettle", "Start Date")).wide(100),
-                 YVQColumnSpec("endDate", QT_TRANSLATE_NOOP("YVFinSettle", "End Date")).wide(100)};
+    f.columns = {
+        YVQColumnSpec("orgName", QT_TRANSLATE_NOOP("YVFinSettle", "Org Name")).wide(100),
+        YVQColumnSpec("sum", QT_TRANSLATE_NOOP("YVFinSettle", "Sum")).wide(80),
+        YVQColumnSpec("settleAccountDate", QT_TRANSLATE_NOOP("YVFinSettle", "Settle Account Date")).wide(100),
+        YVQColumnSpec("startDate", QT_TRANSLATE_NOOP("YVFinSettle", "Start Date")).wide(100),
+        YVQColumnSpec("endDate", QT_TRANSLATE_NOOP("YVFinSettle", "End Date")).wide(100)};
     f.upstreamParams = {QStringLiteral("orgNo")};
-    f.listGet = {QStringLiteral("YVFinSettleList_GetFinSettleList"), QStringLiteral("finSettleAccountInfoList")};
+    f.listGet = {QStringLiteral("YVFinSettleList_GetFinSettleList"),
+                 QStringLiteral("finSettleAccountInfoList")};
     f.options = YVQRecordFamily::Paged;
-    f.toolbar = {QStringLiteral("INITSETTLE"),           settleSeparator(), QStringLiteral("SETTLE"), settleSeparator(),
-                 QStringLiteral("YVQSYSACTION_REFRESH"), settleSeparator(), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.toolbar = {QStringLiteral("INITSETTLE"),
+                 settleSeparator(),
+                 QStringLiteral("SETTLE"),
+                 settleSeparator(),
+                 QStringLiteral("YVQSYSACTION_REFRESH"),
+                 settleSeparator(),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
     return f;
 }
 
@@ -77,8 +84,8 @@ YVFinSettleList::YVFinSettleList(YVQAppWinBase *owner, QWidget *parent)
     : YVQRecordListPane(QStringLiteral("settlements"), owner, parent, listFamily())
 {
     setObjectName(QStringLiteral("finSettleList"));
-    const QList<QPair<const char *, void (YVFinSettleList::*)()>> own = {{"INITSETTLE", &YVFinSettleList::settleInit},
-                                                                         {"SETTLE", &YVFinSettleList::openSettleWin}};
+    const QList<QPair<const char *, void (YVFinSettleList::*)()>> own = {
+        {"INITSETTLE", &YVFinSettleList::settleInit}, {"SETTLE", &YVFinSettleList::openSettleWin}};
     for (const auto &entry : own) {
         if (YVQAction *action = getToolbar()->findActionByName(QLatin1String(entry.first))) {
             action->setIcon(QIcon(QStringLiteral("../res/images/finSettleAccount.png")));
@@ -123,19 +130,22 @@ YVQRecordFamily YVFinSettleDetail::detailFamily()
     f.record = [] {
         return new FinSettleAccountInfo;
     };
-    f.detailGet = {QStringLiteral("YVFinSettleDetail_GetFinSettleInfo"), QStringLiteral("finSettleAccountInfoList")};
-    f.detailFailure = QStringLiteral(QT_TRANSLATE_NOOP("YVFinSettle", "Failed to get the fin settle detail."));
+    f.detailGet = {QStringLiteral("YVFinSettleDetail_GetFinSettleInfo"),
+                   QStringLiteral("finSettleAccountInfoList")};
+    f.detailFailure =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVFinSettle", "Failed to get the fin settle detail."));
     f.detailMargin = 6;
     using F = YVQFieldSpec;
-    f.detailFields = {
-        F::line("orgName", QT_TRANSLATE_NOOP("YVFinSettle", "Org Name")).at(0, 0).span(2),
-        F::line("settleAccountDate", QT_TRANSLATE_NOOP("YVFinSettle", "Settle Account Date")).at(0, 3).span(2),
-        F::line("sum", QT_TRANSLATE_NOOP("YVFinSettle", "Sum")).at(1, 0),
-        F::line("sumWan", QT_TRANSLATE_NOOP("YVFinSettle", "Count")).at(1, 3),
-        F::line("startDate", QT_TRANSLATE_NOOP("YVFinSettle", "Start Date")).at(2, 0).span(2),
-        F::line("endDate", QT_TRANSLATE_NOOP("YVFinSettle", "End Date")).at(2, 3).span(2),
-        F::line("empName", QT_TRANSLATE_NOOP("YVFinSettle", "Emp Name")).at(3, 0).span(2),
-        F::memo("memo", QT_TRANSLATE_NOOP("YVFinSettle", "Remark")).at(4, 0).span(5)};
+    f.detailFields = {F::line("orgName", QT_TRANSLATE_NOOP("YVFinSettle", "Org Name")).at(0, 0).span(2),
+                      F::line("settleAccountDate", QT_TRANSLATE_NOOP("YVFinSettle", "Settle Account Date"))
+                          .at(0, 3)
+                          .span(2),
+                      F::line("sum", QT_TRANSLATE_NOOP("YVFinSettle", "Sum")).at(1, 0),
+                      F::line("sumWan", QT_TRANSLATE_NOOP("YVFinSettle", "Count")).at(1, 3),
+                      F::line("startDate", QT_TRANSLATE_NOOP("YVFinSettle", "Start Date")).at(2, 0).span(2),
+                      F::line("endDate", QT_TRANSLATE_NOOP("YVFinSettle", "End Date")).at(2, 3).span(2),
+                      F::line("empName", QT_TRANSLATE_NOOP("YVFinSettle", "Emp Name")).at(3, 0).span(2),
+                      F::memo("memo", QT_TRANSLATE_NOOP("YVFinSettle", "Remark")).at(4, 0).span(5)};
     return f;
 }
 
@@ -165,21 +175,23 @@ YVQRecordFamily YVFinSettleDetailList::listFamily()
     f.rightsWindow = kSettleWindow;
     f.rightsPane = QStringLiteral("DETAILLIST");
     f.bound = {QStringLiteral("stdName"), QStringLiteral("cryCd"), QStringLiteral("cryName")};
-    f.columns = {YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinSettle", "Std Name")).wide(120),
-                 YVQColumnSpec("settleAccountSum", QT_TRANSLATE_NOOP("YVFinSettle", "Settle Account Sum")).wide(120),
-                 YVQColumnSpec("budgetRemain", QT_TRANSLATE_NOOP("YVFinSettle", "Budget Remain")).wide(120),
-                 YVQColumnSpec("disburseSum", QT_TRANSLATE_NOOP("YVFinSettle", "Disburse Sum")).wide(120),
-                 YVQColumnSpec("unpaidAccount", QT_TRANSLATE_NOOP("YVFinSettle", "Unpaid Account")).wide(120),
-                 YVQColumnSpec("cryName", QT_TRANSLATE_NOOP("YVFinSettle", "Cry Name")).wide(120)};
+    f.columns = {
+        YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinSettle", "Std Name")).wide(120),
+        YVQColumnSpec("settleAccountSum", QT_TRANSLATE_NOOP("YVFinSettle", "Settle Account Sum")).wide(120),
+        YVQColumnSpec("budgetRemain", QT_TRANSLATE_NOOP("YVFinSettle", "Budget Remain")).wide(120),
+        YVQColumnSpec("disburseSum", QT_TRANSLATE_NOOP("YVFinSettle", "Disburse Sum")).wide(120),
+        YVQColumnSpec("unpaidAccount", QT_TRANSLATE_NOOP("YVFinSettle", "Unpaid Account")).wide(120),
+        YVQColumnSpec("cryName", QT_TRANSLATE_NOOP("YVFinSettle", "Cry Name")).wide(120)};
     f.upstreamParams = {QStringLiteral("settleAccountNo")};
     f.listGet = {QStringLiteral("YVFinSettleDetailList_GetFinSettleDetailList"),
                  QStringLiteral("finSettleAccountDetailInfoList")};
     f.options = YVQRecordFamily::Paged;
-    f.toolbar = {QStringLiteral("YVQSYSACTION_EDIT"), settleSeparator(), QStringLiteral("YVQSYSACTION_REFRESH"), settleSeparator(),
+    f.toolbar = {QStringLiteral("YVQSYSACTION_EDIT"), settleSeparator(),
+                 QStringLiteral("YVQSYSACTION_REFRESH"), settleSeparator(),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.selectToEdit = QStringLiteral(QT_TRANSLATE_NOOP("YVFinSettle", "Please select a fin settle to edit."));
-    f.selectToEditDetail =
-        QStringLiteral(QT_TRANSLATE_NOOP("YVFinSettle", "Please select a fin settle to edit,or you won't edit"));
+    f.selectToEditDetail = QStringLiteral(
+        QT_TRANSLATE_NOOP("YVFinSettle", "Please select a fin settle to edit,or you won't edit"));
     f.dialog = [](YVQAppWinBase *owner, int, const QString &key) -> YVQRecordDialog * {
         return new YVFinSettleDetailAdd(owner, key, QString());
     };
@@ -197,7 +209,8 @@ YVQRecordDialog *YVFinSettleDetailList::createDialog(int mode, const QString &ke
     if (mode != YVQRecordDialog::EditMode)
         return nullptr;
     // The line's budget item is shown by the name the list holds.
-    return new YVFinSettleDetailAdd(owningWindow(), key, getCurrentRowData().value(QStringLiteral("stdName")).toString());
+    return new YVFinSettleDetailAdd(owningWindow(), key,
+                                    getCurrentRowData().value(QStringLiteral("stdName")).toString());
 }
 
 YVQRecordFamily YVFinSettleDetailAdd::dialogFamily()
@@ -212,17 +225,22 @@ YVQRecordFamily YVFinSettleDetailAdd::dialogFamily()
                    QStringLiteral("finSettleAccountDetailList")};
     f.dialogEdit = {QStringLiteral("YVFinSettleDetailAdd_EditSettleDetail")};
     f.editTitle = QStringLiteral(QT_TRANSLATE_NOOP("YVFinSettle", "Edit Fin Expense"));
-    f.edited = QStringLiteral(QT_TRANSLATE_NOOP("YVFinSettle", "A settlement line has been saved successfully."));
+    f.edited =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVFinSettle", "A settlement line has been saved successfully."));
     using F = YVQFieldSpec;
     const auto amount = [](const char *property, const char *caption, int row, int column, const char *tip) {
-        return F::line(QLatin1String(property), QLatin1String(caption)).at(row, column).matching(kSettleAmount).tip(QLatin1String(tip));
+        return F::line(QLatin1String(property), QLatin1String(caption))
+            .at(row, column)
+            .matching(kSettleAmount)
+            .tip(QLatin1String(tip));
     };
     f.inputs = {
         F::line("stdName", QT_TRANSLATE_NOOP("YVFinSettle", "Amount Name")).at(0, 0).readOnly().shownOnly(),
         F::combo("cryCd", QT_TRANSLATE_NOOP("YVFinSettle", "Currency"))
             .at(0, 2)
             .tip(QT_TRANSLATE_NOOP("YVFinSettle", "Please select Currency."))
-            .choices(YVQLookupSpec({QStringLiteral("YVFinBudgetDetailEdit_GetCurrency"), QStringLiteral("cmnCurrencyList")})
+            .choices(YVQLookupSpec({QStringLiteral("YVFinBudgetDetailEdit_GetCurrency"),
+                                    QStringLiteral("cmnCurrencyList")})
                          .of<CmnCurrency>(QStringLiteral("cryCd"), QStringLiteral("cryName"))),
         amount("settleAccountSum", QT_TRANSLATE_NOOP("YVFinSettle", "Settle Account Sum"), 1, 0,
                QT_TRANSLATE_NOOP("YVFinSettle", "Please input Settle Account Sum")),
@@ -261,7 +279,8 @@ YVFinSettleDetailAdd::YVFinSettleDetailAdd(YVQAppWinBase *owner, const QString &
 
 void YVFinSettleDetailAdd::exchangeData(bool toRecord)
 {
-    const QString currency = record() ? record()->getPropertyValue(QStringLiteral("cryCd")).toString() : QString();
+    const QString currency =
+        record() ? record()->getPropertyValue(QStringLiteral("cryCd")).toString() : QString();
     YVQRecordDialog::exchangeData(toRecord);
     if (!record())
         return;
@@ -282,7 +301,8 @@ YVQRecordFamily YVFinSettleInitAdd::dialogFamily()
     f.rightsPane = QStringLiteral("LIST");
     f.dialogAdd = {QStringLiteral("YVFinSettleInitAdd_InitSettleInfo"), QStringLiteral("finSettleAccount")};
     f.addTitle = QStringLiteral(QT_TRANSLATE_NOOP("YVFinSettle", "Init Fin Expense"));
-    f.added = QStringLiteral(QT_TRANSLATE_NOOP("YVFinSettle", "The first settlement of the ship has been saved successfully."));
+    f.added = QStringLiteral(
+        QT_TRANSLATE_NOOP("YVFinSettle", "The first settlement of the ship has been saved successfully."));
     using F = YVQFieldSpec;
     using V = YVQValueSpec;
     f.inputs = {F::date("startDate", QT_TRANSLATE_NOOP("YVFinSettle", "Start Date"))
@@ -320,8 +340,11 @@ YVQRecordFamily YVFinSettleInitAdd::dialogFamily()
         YVQCheckSpec::notEmpty("endDate", QT_TRANSLATE_NOOP("YVFinSettle", "End Date can not be null.")),
         YVQCheckSpec::notEmpty("settleAccountDate",
                                QT_TRANSLATE_NOOP("YVFinSettle", "Sttle Account Date can not be null.")),
-        YVQCheckSpec::custom("startDate", QT_TRANSLATE_NOOP("YVFinSettle", "Start Date can not late End Date."),
-                             [](QWidget *dialog) { return settleInputOf(dialog, "startDate") <= settleInputOf(dialog, "endDate"); })};
+        YVQCheckSpec::custom(
+            "startDate", QT_TRANSLATE_NOOP("YVFinSettle", "Start Date can not late End Date."),
+            [](QWidget *dialog) {
+                return settleInputOf(dialog, "startDate") <= settleInputOf(dialog, "endDate");
+            })};
     f.addParams = {{QStringLiteral("orgNo"), V::ownerShip()}};
     f.resetFocus = QStringLiteral("sum");
     f.dialogSize = QSize(400, 300);
@@ -346,10 +369,11 @@ YVQRecordFamily YVFinSettlementSetting::dialogFamily()
     f.rightsWindow = kSettleWindow;
     f.rightsPane = QStringLiteral("LIST");
     // The stored settlement comes back under this key.
-    f.dialogAdd = {QStringLiteral("YVFinSettlementSetting_AddSettlementSetting"), QStringLiteral("finAccountInfoList")};
+    f.dialogAdd = {QStringLiteral("YVFinSettlementSetting_AddSettlementSetting"),
+                   QStringLiteral("finAccountInfoList")};
     f.addTitle = QStringLiteral(QT_TRANSLATE_NOOP("YVFinSettle", "Edit Fin Expense"));
-    f.added = QStringLiteral(
-        QT_TRANSLATE_NOOP("YVFinSettle", "A piece of settlement setting information has been added successfully."));
+    f.added = QStringLiteral(QT_TRANSLATE_NOOP(
+        "YVFinSettle", "A piece of settlement setting information has been added successfully."));
     f.inputs = {YVQFieldSpec::date("endDate", QT_TRANSLATE_NOOP("YVFinSettle", "Under Date"))
                     .at(0, 0)
                     .defaultsTo(YVQValueSpec::today())};
@@ -357,10 +381,11 @@ YVQRecordFamily YVFinSettlementSetting::dialogFamily()
         const QString date = settleInputOf(dialog, "endDate");
         return date.isEmpty() || date <= YVQClock::today().toString(QStringLiteral("yyyy-MM-dd"));
     };
-    f.checks = {YVQCheckSpec::notEmpty("endDate", QT_TRANSLATE_NOOP("YVFinSettle", "Please select the End date.")),
-                YVQCheckSpec::custom("endDate",
-                                     QT_TRANSLATE_NOOP("YVFinSettle", "The end date must be earlier than today."),
-                                     notAfterToday)};
+    f.checks = {
+        YVQCheckSpec::notEmpty("endDate", QT_TRANSLATE_NOOP("YVFinSettle", "Please select the End date.")),
+        YVQCheckSpec::custom("endDate",
+                             QT_TRANSLATE_NOOP("YVFinSettle", "The end date must be earlier than today."),
+                             notAfterToday)};
     f.addParams = {{QStringLiteral("orgNo"), YVQValueSpec::ownerShip()}};
     f.dialogSize = QSize(200, 100);
     return f;

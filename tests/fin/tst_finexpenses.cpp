@@ -40,11 +40,13 @@ template<class T> T *named(QObject *root, const char *name)
 QStringList treeItems(QWidget *tree)
 {
     auto *view = tree ? tree->findChild<QTreeView *>() : nullptr;
-    if (!view || !QTest::qWaitFor([&] { return view->model() && view->model()->rowCount() > 0; }, YVTestWaitMs))
+    if (!view ||
+        !QTest::qWaitFor([&] { return view->model() && view->model()->rowCount() > 0; }, YVTestWaitMs))
         return {};
     QStringList items;
-    const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("*"),
-                                                       -1, Qt::MatchRecursive | Qt::MatchWildcard);
+    const QModelIndexList found =
+        view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("*"), -1,
+                             Qt::MatchRecursive | Qt::MatchWildcard);
     for (const QModelIndex &index : found)
         items.append(index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString());
     items.sort();
@@ -76,8 +78,9 @@ bool pickNode(QWidget *tree, const QString &stdNo)
     auto *view = tree ? tree->findChild<QTreeView *>() : nullptr;
     if (!view)
         return false;
-    const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("*"),
-                                                       -1, Qt::MatchRecursive | Qt::MatchWildcard);
+    const QModelIndexList found =
+        view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("*"), -1,
+                             Qt::MatchRecursive | Qt::MatchWildcard);
     for (const QModelIndex &index : found) {
         if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo) {
             view->setCurrentIndex(index);
@@ -158,8 +161,10 @@ YVQAppMainWin *TstFinExpenses::openWindow(const char *function, const char *titl
 
 YVQRecordDialog *TstFinExpenses::openDialog(YVQAppMainWin *win, YVQRecordListPane *list, const char *action)
 {
-    auto *dialog = qobject_cast<YVQRecordDialog *>(YVTestPanes::openDialog(win, list, action, "YVQRecordDialog"));
-    if (!dialog || !QTest::qWaitFor([&] { return state(dialog) == YVQRecordDialog::StateReady; }, YVTestWaitMs))
+    auto *dialog =
+        qobject_cast<YVQRecordDialog *>(YVTestPanes::openDialog(win, list, action, "YVQRecordDialog"));
+    if (!dialog ||
+        !QTest::qWaitFor([&] { return state(dialog) == YVQRecordDialog::StateReady; }, YVTestWaitMs))
         return nullptr;
     return dialog;
 }
@@ -189,7 +194,8 @@ void TstFinExpenses::expenseAddedEditedDeleted()
     YVQRecordDialog *add = openDialog(win, list, "YVQSYSACTION_ADD");
     QVERIFY(add);
     QCOMPARE(value(add, QStringLiteral("unitNo")), QStringLiteral("100801"));
-    QCOMPARE(value(add, QStringLiteral("disburseDate")), YVQClock::today().toString(QStringLiteral("yyyy-MM-dd")));
+    QCOMPARE(value(add, QStringLiteral("disburseDate")),
+             YVQClock::today().toString(QStringLiteral("yyyy-MM-dd")));
     fill(add, QStringLiteral("disburseCost"), QStringLiteral("123456.7"));
     QCOMPARE(named<QLineEdit>(add, "disburseCostCount")->text(), QStringLiteral("12.34567"));
     save(add);
@@ -205,7 +211,8 @@ void TstFinExpenses::expenseAddedEditedDeleted()
     fill(add, QStringLiteral("disburseDate"), QStringLiteral("2026-08-02"));
     fill(add, QStringLiteral("memo"), QStringLiteral("Cylinder oil"));
     save(add);
-    QTRY_COMPARE_WITH_TIMEOUT(rowsOf("fin_disburse", "memo", QStringLiteral("Cylinder oil")).size(), 1, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf("fin_disburse", "memo", QStringLiteral("Cylinder oil")).size(), 1,
+                              YVTestWaitMs);
     const QVariantMap stored = rowsOf("fin_disburse", "memo", QStringLiteral("Cylinder oil")).first();
     const QString no = stored.value(QStringLiteral("disburseNo")).toString();
     QCOMPARE(stored.value(QStringLiteral("orgNo")).toString(), QStringLiteral("S002"));
@@ -228,14 +235,17 @@ void TstFinExpenses::expenseAddedEditedDeleted()
     QVERIFY(!named<QWidget>(edit, "pickBudgetItem")->isEnabled());
     fill(edit, QStringLiteral("disburseCost"), QStringLiteral("99.5"));
     save(edit);
-    QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("fin_disburse"), no).value("disburseCost").toDouble(),
-                              99.5, YVTestWaitMs);
-    QCOMPARE(m_env.server()->record(QStringLiteral("fin_disburse"), no).value("stdNo").toString(), QStringLiteral("7221"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_env.server()->record(QStringLiteral("fin_disburse"), no).value("disburseCost").toDouble(), 99.5,
+        YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(QStringLiteral("fin_disburse"), no).value("stdNo").toString(),
+             QStringLiteral("7221"));
 
     // Deleted after the question.
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), no, YVTestWaitMs);
     action(list, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("fin_disburse"), no).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("fin_disburse"), no).isEmpty(),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(list, 2));
     QVERIFY(closeAll());
 }
@@ -296,7 +306,8 @@ void TstFinExpenses::settlementInitialisedOnce()
     fill(init, QStringLiteral("endDate"), QStringLiteral("2025-12-31"));
     fill(init, QStringLiteral("settleAccountDate"), QStringLiteral("2026-01-05"));
     save(init);
-    QTRY_COMPARE_WITH_TIMEOUT(rowsOf("fin_settle_account", "orgNo", QStringLiteral("S002")).size(), 1, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf("fin_settle_account", "orgNo", QStringLiteral("S002")).size(), 1,
+                              YVTestWaitMs);
     const QVariantMap stored = rowsOf("fin_settle_account", "orgNo", QStringLiteral("S002")).first();
     QCOMPARE(stored.value(QStringLiteral("startDate")).toString(), QStringLiteral("2025-07-01"));
     QCOMPARE(stored.value(QStringLiteral("endDate")).toString(), QStringLiteral("2025-12-31"));
@@ -331,7 +342,8 @@ void TstFinExpenses::settlementRunAndLineEdited()
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The end date must be earlier than today."));
     fill(run, QStringLiteral("endDate"), QStringLiteral("2026-06-30"));
     save(run);
-    QTRY_COMPARE_WITH_TIMEOUT(rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001")).size(), 3, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001")).size(), 3,
+                              YVTestWaitMs);
     QString no;
     for (const QVariantMap &row : rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001"))) {
         if (row.value(QStringLiteral("endDate")).toString() == QLatin1String("2026-06-30"))
@@ -365,9 +377,11 @@ void TstFinExpenses::settlementRunAndLineEdited()
     fill(edit, QStringLiteral("stockSum"), QStringLiteral("300.25"));
     fill(edit, QStringLiteral("settleAccountSum"), QStringLiteral("2000"));
     save(edit);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        m_env.server()->record(QStringLiteral("fin_settle_account_detail"), line).value("stockSum").toString(),
-        QStringLiteral("300.25"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.server()
+                                  ->record(QStringLiteral("fin_settle_account_detail"), line)
+                                  .value("stockSum")
+                                  .toString(),
+                              QStringLiteral("300.25"), YVTestWaitMs);
     const QVariantMap saved = m_env.server()->record(QStringLiteral("fin_settle_account_detail"), line);
     QCOMPARE(saved.value(QStringLiteral("settleAccountSum")).toDouble(), 2000.0);
     QCOMPARE(saved.value(QStringLiteral("unpaidAccount")).toDouble(), 15800.5);
@@ -416,8 +430,8 @@ void TstFinExpenses::rightsHideAndRefuse()
     const QString kept = list->currentKey();
     QVERIFY(!kept.isEmpty());
     list->deleteBaseList();
-    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")), YVTestWaitMs);
     QVERIFY(!m_env.server()->record(QStringLiteral("fin_disburse"), kept).isEmpty());
 
     YVQAppMainWin *settle = openWindow("FIN_Payment", "Fin. Fin Settle", QStringLiteral("S001"));
@@ -439,8 +453,8 @@ void TstFinExpenses::rightsHideAndRefuse()
     QVERIFY(run);
     QTRY_COMPARE_WITH_TIMEOUT(state(run), int(YVQRecordDialog::StateReady), YVTestWaitMs);
     save(run);
-    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")), YVTestWaitMs);
     QCOMPARE(rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001")).size(), before);
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
