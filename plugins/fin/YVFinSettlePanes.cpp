@@ -16,6 +16,7 @@
 #include "FinSettleAccountDetailInfo.h"
 #include "FinSettleAccountInfo.h"
 
+#include <YVQDtoModel.h>
 #include <YVQDtoObject.h>
 
 #include <QComboBox>

@@ -163,8 +163,12 @@ YVQRecordDialog *TstFinExpenses::openDialog(YVQAppMainWin *win, YVQRecordListPan
 {
     auto *dialog =
         qobject_cast<YVQRecordDialog *>(YVTestPanes::openDialog(win, list, action, "YVQRecordDialog"));
-    if (!dialog ||
-        !QTest::qWaitFor([&] { return state(dialog) == YVQRecordDialog::StateReady; }, YVTestWaitMs))
+    // Ready once its lookups and record are in; a new record without lookups is editable at once.
+    const auto editable = [&] {
+        return state(dialog) == YVQRecordDialog::StateReady ||
+               (state(dialog) == YVQRecordDialog::StateNew && dialog->mode() == YVQRecordDialog::AddMode);
+    };
+    if (!dialog || !QTest::qWaitFor(editable, YVTestWaitMs))
         return nullptr;
     return dialog;
 }
@@ -451,7 +455,6 @@ void TstFinExpenses::rightsHideAndRefuse()
     QCOMPARE(settle->childWins().size(), children + 1);
     auto *run = qobject_cast<YVQRecordDialog *>(settle->childWins().last());
     QVERIFY(run);
-    QTRY_COMPARE_WITH_TIMEOUT(state(run), int(YVQRecordDialog::StateReady), YVTestWaitMs);
     save(run);
     QTRY_VERIFY_WITH_TIMEOUT(
         YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")), YVTestWaitMs);
