@@ -120,6 +120,28 @@ const QMap<QString, QMap<QString, QString>> kFinParams = {
      {{"budgetNo", "BUD001"}, {"approveFlag", "true"}, {"workItemId", "WI-BUD001"}, {"comment", "Agreed"}}},
     {"YVFinShipBudgetUpdateList_AddShipBudget", {{"TDto.orgNo", "S002"}, {"TDto.stdNo", "7112"}}},
     {"YVFinShipBudgetUpdateList_DelShipBudget", {{"orgNo", "S001"}, {"stdNo", "7111"}}},
+    // Expenses and settlements: S002's first settlement, S001 settled on into 2026.
+    {"YVFinExpenseAdd_AddExpense",
+     {{"TDto.orgNo", "S001"},
+      {"TDto.stdNo", "7111"},
+      {"TDto.disburseCost", "10"},
+      {"TDto.disburseDate", "2026-05-01"},
+      {"TDto.unitNo", "100801"}}},
+    {"YVFinExpenseAdd_EditExpense", {{"disburseNo", "DIS003"}, {"disburseCost", "20"}}},
+    {"YVFinSettleInitAdd_InitSettleInfo",
+     {{"TDto.orgNo", "S002"},
+      {"TDto.startDate", "2025-01-01"},
+      {"TDto.endDate", "2025-12-31"},
+      {"TDto.settleAccountDate", "2026-01-05"},
+      {"TDto.sum", "100"}}},
+    {"YVFinSettlementSetting_AddSettlementSetting", {{"TDto.orgNo", "S001"}, {"TDto.endDate", "2026-05-31"}}},
+    {"YVFinSettleDetailAdd_EditSettleDetail",
+     {{"sadNo", "SAD001"},
+      {"settleAccountSum", "1"},
+      {"budgetRemain", "2"},
+      {"stockSum", "3"},
+      {"disburseSum", "4"},
+      {"unpaidAccount", "5"}}},
 };
 
 const QMap<QString, QMap<QString, QString>> kWosParams = {
