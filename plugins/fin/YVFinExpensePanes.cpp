@@ -104,6 +104,7 @@ YVFinExpenseList::YVFinExpenseList(YVQAppWinBase *owner, QWidget *parent)
     row->addWidget(m_start);
     row->addWidget(new QLabel(tr(" -- "), bar));
     row->addWidget(m_end);
+    bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     putBeforeToolBar(bar);
     for (QDateEdit *edit : {m_start, m_end})
         connect(edit, &QDateEdit::dateChanged, this, [this] { refreshList(); });
@@ -225,7 +226,7 @@ YVQRecordFamily YVFinExpenseAdd::dialogFamily()
     f.addParams = {{QStringLiteral("orgNo"), V::ownerShip()}};
     f.options = YVQRecordFamily::EditSendsKey;
     f.resetFocus = QStringLiteral("stdName");
-    f.dialogSize = QSize(400, 300);
+    f.dialogSize = QSize(640, 260);
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) -> YVQRecordDialog * {
         return new YVFinExpenseAdd(owner, mode, key);
     };

@@ -18,6 +18,7 @@
 
 #include <YVQDtoModel.h>
 #include <YVQDtoObject.h>
+#include <YVQInstallRoot.h>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -89,7 +90,8 @@ YVFinSettleList::YVFinSettleList(YVQAppWinBase *owner, QWidget *parent)
         {"INITSETTLE", &YVFinSettleList::settleInit}, {"SETTLE", &YVFinSettleList::openSettleWin}};
     for (const auto &entry : own) {
         if (YVQAction *action = getToolbar()->findActionByName(QLatin1String(entry.first))) {
-            action->setIcon(QIcon(QStringLiteral("../res/images/finSettleAccount.png")));
+            action->setIcon(
+                QIcon(YVQInstallRoot::filePath(QStringLiteral("res/images/finSettleAccount.png"))));
             connect(action, &QAction::triggered, this, entry.second);
         }
     }
@@ -261,7 +263,7 @@ YVQRecordFamily YVFinSettleDetailAdd::dialogFamily()
                                               input.statusTip));
     }
     f.options = YVQRecordFamily::EditSendsKey;
-    f.dialogSize = QSize(400, 170);
+    f.dialogSize = QSize(640, 200);
     f.dialog = [](YVQAppWinBase *owner, int, const QString &key) -> YVQRecordDialog * {
         return new YVFinSettleDetailAdd(owner, key, QString());
     };
@@ -348,7 +350,7 @@ YVQRecordFamily YVFinSettleInitAdd::dialogFamily()
             })};
     f.addParams = {{QStringLiteral("orgNo"), V::ownerShip()}};
     f.resetFocus = QStringLiteral("sum");
-    f.dialogSize = QSize(400, 300);
+    f.dialogSize = QSize(640, 280);
     return f;
 }
 
