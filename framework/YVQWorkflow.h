@@ -86,6 +86,9 @@ struct YVQTransition
     YVQRequestSpec request;
     QString keyParam; // the parameter of the row's key (empty: the workflow's key property)
     QMap<QString, QString> params;
+    // Parameters read, when the command runs, from the list the commands follow: request parameter
+    // -> the list's parameter (a value from upstream, such as the node chosen in a tree beside it).
+    QMap<QString, QString> listParams;
     QString workItemParam; // the parameter the row's work item goes with (approvals); empty: none
     QString question;      // asked before sending (Direct: by the strip; else by the dialog)
     QString done;          // the information shown after success

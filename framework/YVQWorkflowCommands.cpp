@@ -24,6 +24,8 @@ public:
     QWidget *host = nullptr;
     YVQPaneRequest *requests = nullptr;
     QVariantMap row;
+    // The list the commands follow; its parameters feed a transition's listParams.
+    QPointer<YVQRecordListPane> list;
     // The direct transition whose answer is awaited, and the record it moves.
     QString pending;
     QString pendingKey;
@@ -35,6 +37,8 @@ public:
         r.request.module = workflow.moduleOf(t.request);
         if (r.keyParam.isEmpty())
             r.keyParam = workflow.keyProperty;
+        for (auto it = t.listParams.cbegin(); it != t.listParams.cend(); ++it)
+            r.params.insert(it.key(), list ? list->listParam(it.value()) : QString());
         return r;
     }
 };
@@ -93,6 +97,7 @@ QVariantMap YVQWorkflowCommands::row() const
 
 void YVQWorkflowCommands::follow(YVQRecordListPane *list)
 {
+    d->list = list;
     connect(list, &YVQRecordListPane::rowSelected, this, &YVQWorkflowCommands::setRow);
     connect(this, &YVQWorkflowCommands::transitionDone, list,
             [list](const QString &key) { list->reloadSelecting(key, YVQRecordDialog::EditMode); });

@@ -172,6 +172,9 @@ void TstKitWorkflow::submitFollowsStatus()
 
     QVERIFY(selectRow(list, QStringLiteral("APP-001")));
     QVERIFY(submit->isEnabled());
+    // A value the list has from upstream goes with the transition, as it stands when it runs.
+    list->setListParam(QStringLiteral("chosenDept"), QStringLiteral("200"));
+    list->setListParam(QStringLiteral("chosenDept"), QStringLiteral("110"));
     submit->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Submit the application?"));
     QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The application has been submitted.")), YVTestWaitMs);
@@ -180,6 +183,7 @@ void TstKitWorkflow::submitFollowsStatus()
     QCOMPARE(submitted.value("applyStatCd").toString(), QStringLiteral("100002"));
     QCOMPARE(submitted.value("applyStatName").toString(), QStringLiteral("Submitted"));
     QCOMPARE(submitted.value("workHolder").toString(), QStringLiteral("U002"));
+    QCOMPARE(submitted.value("submitDept").toString(), QStringLiteral("110"));
     QVERIFY(!submitted.value("workItemId").toString().isEmpty());
     QCOMPARE(history(QStringLiteral("KA001")).size(), 1);
     QCOMPARE(history(QStringLiteral("KA001")).first().value("empName").toString(),

@@ -23,6 +23,8 @@ YVQWorkflow KitApproval::workflow(const QStringList &commands)
     submit.to = QStringLiteral("100002");
     submit.selectFirst = QStringLiteral("Please select an application.");
     submit.request = {QStringLiteral("YVKitApplyList_Submit")};
+    // The unit chosen upstream of the list goes along.
+    submit.listParams = {{QStringLiteral("submitDept"), QStringLiteral("chosenDept")}};
     submit.question = QStringLiteral("Submit the application?");
     submit.done = QStringLiteral("The application has been submitted.");
 
