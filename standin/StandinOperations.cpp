@@ -14,6 +14,7 @@
 #include "StandinPrtOperations.h"
 #include "StandinPrtSdsOperations.h"
 #include "StandinPsnOperations.h"
+#include "StandinPsnApplyOperations.h"
 #include "StandinFinBudgetOperations.h"
 #include "StandinFinOperations.h"
 #include "StandinFinSettleOperations.h"
@@ -44,6 +45,7 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinSyncOperations::registerOperations(operations);
     StandinRptOperations::registerOperations(operations);
     StandinPsnOperations::registerOperations(operations);
+    StandinPsnApplyOperations::registerOperations(operations);
     StandinCrtOperations::registerOperations(operations);
     StandinFinOperations::registerOperations(operations);
     StandinFinBudgetOperations::registerOperations(operations);

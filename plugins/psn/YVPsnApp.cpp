@@ -1,5 +1,7 @@
 #include "YVPsnApp.h"
 
+#include "YVPsnApplyWin.h"
+#include "YVPsnApproveWin.h"
 #include "YVPsnContractAlarmWin.h"
 #include "YVPsnCrtAlarmWin.h"
 #include "YVPsnDeptWin.h"
@@ -31,6 +33,12 @@ YVPsnApp::YVPsnApp(QObject *parent, YVQWorkbench *workbench)
         return new YVPsnInfoWin;
     };
     addWindowKind(info);
+    // The crew applications and their approval.
+    addWindowKind(QStringLiteral("PSN_Apply"), QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Apply")),
+                  [] { return new YVPsnApplyWin; });
+    addWindowKind(QStringLiteral("PSN_Approve"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Approve")),
+                  [] { return new YVPsnApproveWin; });
     const struct
     {
         const char *function;
@@ -40,6 +48,10 @@ YVPsnApp::YVPsnApp(QObject *parent, YVQWorkbench *workbench)
     } later[] = {{"PSN_Apply", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Apply"), nullptr, true},
                  {"PSN_Approve", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Approve"), nullptr, true}};
     for (const auto &kind : later) {
+        // Built above.
+        if (QLatin1String(kind.function) == QLatin1String("PSN_Apply") ||
+            QLatin1String(kind.function) == QLatin1String("PSN_Approve"))
+            continue;
         WindowKind w;
         w.function = QString::fromLatin1(kind.function);
         w.title = QString::fromLatin1(kind.title);

@@ -3137,4 +3137,289 @@
         <translation>plan Arrive Time</translation>
     </message>
 </context>
+<context>
+    <name>YVPsnApplyAdd</name>
+    <message>
+        <source>Add Crew Apply</source>
+        <translation>Add Crew Apply</translation>
+    </message>
+    <message>
+        <source>Edit Crew Apply</source>
+        <translation>Edit Crew Apply</translation>
+    </message>
+    <message>
+        <source>A piece of crew apply has been added successfully.</source>
+        <translation>A piece of crew apply has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of crew apply has been edit successfully.</source>
+        <translation>A piece of crew apply has been edit successfully.</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Applicant</translation>
+    </message>
+    <message>
+        <source>Please select apply person.</source>
+        <translation>Please select apply person.</translation>
+    </message>
+    <message>
+        <source>Apply Type</source>
+        <translation>Apply Type</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>Apply Date</translation>
+    </message>
+    <message>
+        <source>Please select date of the crew application.</source>
+        <translation>Please select date of the crew application.</translation>
+    </message>
+    <message>
+        <source>Apply Context</source>
+        <translation>Apply Context</translation>
+    </message>
+    <message>
+        <source>Please input apply context.</source>
+        <translation>Please input apply context.</translation>
+    </message>
+    <message>
+        <source>Apply Reason</source>
+        <translation>Apply Reason</translation>
+    </message>
+    <message>
+        <source>Please input apply reason.</source>
+        <translation>Please input apply reason.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input apply remark.</source>
+        <translation>Please input apply remark.</translation>
+    </message>
+    <message>
+        <source>Please select an applicant.</source>
+        <translation>Please select an applicant.</translation>
+    </message>
+    <message>
+        <source>Please select apply type</source>
+        <translation>Please select apply type</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApplyDetail</name>
+    <message>
+        <source>Failed to get the crew sheet detail.</source>
+        <translation>Failed to get the crew sheet detail.</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Applicant</translation>
+    </message>
+    <message>
+        <source>Apply Type</source>
+        <translation>Apply Type</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>Apply Date</translation>
+    </message>
+    <message>
+        <source>Apply Context</source>
+        <translation>Apply Context</translation>
+    </message>
+    <message>
+        <source>Apply Reason</source>
+        <translation>Apply Reason</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApplyList</name>
+    <message>
+        <source>Applicant</source>
+        <translation>Applicant</translation>
+    </message>
+    <message>
+        <source>Apply Type</source>
+        <translation>Apply Type</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>Apply Date</translation>
+    </message>
+    <message>
+        <source>Apply Context</source>
+        <translation>Apply Context</translation>
+    </message>
+    <message>
+        <source>Apply Status</source>
+        <translation>Apply Status</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>Submitted</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <source>submit</source>
+        <translation>submit</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crew apply to submit.</source>
+        <translation>Please select a piece of crew apply to submit.</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit a piece of crew application? </source>
+        <translation>Are you sure to submit a piece of crew application? </translation>
+    </message>
+    <message>
+        <source>A piece of crew apply has been submitted successfully.</source>
+        <translation>A piece of crew apply has been submitted successfully.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crew apply to edit.</source>
+        <translation>Please select a piece of crew apply to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crew apply to delete.</source>
+        <translation>Please select a piece of crew apply to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a piece of crew application? You&apos;ll delete crew detail application information if you are sure.</source>
+        <translation>Are you sure to delete a piece of crew application? You&apos;ll delete crew detail application information if you are sure.</translation>
+    </message>
+    <message>
+        <source>A piece of crew apply has been deleted successfully.</source>
+        <translation>A piece of crew apply has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>This application has been submitted and can not be edited.</source>
+        <translation>This application has been submitted and can not be edited.</translation>
+    </message>
+    <message>
+        <source>This application has passed approval and can not be edited.</source>
+        <translation>This application has passed approval and can not be edited.</translation>
+    </message>
+    <message>
+        <source>This application has been submitted and can not be deleted.</source>
+        <translation>This application has been submitted and can not be deleted.</translation>
+    </message>
+    <message>
+        <source>This application has passed approval and can not be deleted.</source>
+        <translation>This application has passed approval and can not be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApplyWin</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>Org Tree</translation>
+    </message>
+    <message>
+        <source>Include Child Department Apply Sheet</source>
+        <translation>Include Child Department Apply Sheet</translation>
+    </message>
+    <message>
+        <source>Psn Apply List</source>
+        <translation>Psn Apply List</translation>
+    </message>
+    <message>
+        <source>Apply Detail</source>
+        <translation>Apply Detail</translation>
+    </message>
+    <message>
+        <source>Approve History</source>
+        <translation>Approve History</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApproveList</name>
+    <message>
+        <source>Please select a piece of crew apply to approve.</source>
+        <translation>Please select a piece of crew apply to approve.</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rejected</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApproveWin</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>Org Tree</translation>
+    </message>
+    <message>
+        <source>Psn Approve List</source>
+        <translation>Psn Approve List</translation>
+    </message>
+    <message>
+        <source>Apply Detail</source>
+        <translation>Apply Detail</translation>
+    </message>
+    <message>
+        <source>Approve History</source>
+        <translation>Approve History</translation>
+    </message>
+</context>
+<context>
+    <name>YVQTransitionDialog</name>
+    <message>
+        <source>Approve Comments</source>
+        <translation>Approve Comments</translation>
+    </message>
+    <message>
+        <source>Input the comment of approve.</source>
+        <translation>Input the comment of approve.</translation>
+    </message>
+    <message>
+        <source>Please input the comments of approve.</source>
+        <translation>Please input the comments of approve.</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>Are you sure to approve a piece of psn application?</source>
+        <translation>Are you sure to approve a piece of psn application?</translation>
+    </message>
+    <message>
+        <source>Are you sure to reject a piece of psn application?</source>
+        <translation>Are you sure to reject a piece of psn application?</translation>
+    </message>
+    <message>
+        <source>A  psn  has been approved successfully.</source>
+        <translation>A  psn  has been approved successfully.</translation>
+    </message>
+    <message>
+        <source>A psn apply has been rejected.</source>
+        <translation>A psn apply has been rejected.</translation>
+    </message>
+</context>
 </TS>

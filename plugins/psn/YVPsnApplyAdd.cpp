@@ -1,0 +1,19 @@
+#include "YVPsnApplyAdd.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVPsnApplyFamily.h"
+
+YVPsnApplyAdd::YVPsnApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
+    : YVQRecordDialog(owner, parent, mode, key, YVPsnApplyFamily::applyForm())
+{
+    setObjectName(QStringLiteral("psnApplyAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &saved, int savedMode) {
+        emit psnApplyUpdateSignal(saved, savedMode == EditMode ? 1 : 0);
+    });
+}
+
+namespace {
+
+const YVQFamilyJoin<YVPsnApplyAdd> joinApplyForm(&YVPsnApplyFamily::applyForm);
+
+} // namespace

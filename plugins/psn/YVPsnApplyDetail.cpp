@@ -1,0 +1,16 @@
+#include "YVPsnApplyDetail.h"
+#include "YVQFamilyRegistry.h"
+
+#include "YVPsnApplyFamily.h"
+
+YVPsnApplyDetail::YVPsnApplyDetail(YVQAppWinBase *owner, QWidget *parent)
+    : YVQRecordDetailPane(owner, parent, YVPsnApplyFamily::applyDetail())
+{
+    setObjectName(QStringLiteral("psnApplyDetail"));
+}
+
+namespace {
+
+const YVQFamilyJoin<YVPsnApplyDetail> joinApplyDetail(&YVPsnApplyFamily::applyDetail);
+
+} // namespace

@@ -1,0 +1,14 @@
+#include "YVPsnApplyHisList.h"
+
+#include "YVPsnApplyFamily.h"
+
+YVPsnApplyHisList::YVPsnApplyHisList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQWorkflowHistory(QStringLiteral("psnApplyNo"), owner, parent, YVPsnApplyFamily::history())
+{
+    setObjectName(QStringLiteral("psnApplyHisList"));
+}
+
+void YVPsnApplyHisList::openSelfPrintDlg()
+{
+    openPrintWin();
+}

@@ -1,0 +1,33 @@
+#include "YVPsnApproveList.h"
+#include "YVQFamilyRegistry.h"
+#include "YVQWorkflowCommands.h"
+
+#include "YVPsnApplyFamily.h"
+
+YVPsnApproveList::YVPsnApproveList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQWorkflowList(QStringLiteral("inbox"), owner, parent, YVPsnApplyFamily::approveList(),
+                      YVPsnApplyFamily::workflow({QStringLiteral("Approved"), QStringLiteral("Rejected")}))
+{
+    setObjectName(QStringLiteral("psnApproveList"));
+}
+
+void YVPsnApproveList::approveApply()
+{
+    commands()->trigger(QStringLiteral("Approved"));
+}
+
+void YVPsnApproveList::rejectApply()
+{
+    commands()->trigger(QStringLiteral("Rejected"));
+}
+
+void YVPsnApproveList::openSelfPrintDlg()
+{
+    openPrintWin();
+}
+
+namespace {
+
+const YVQFamilyJoin<YVPsnApproveList> joinApprovals(&YVPsnApplyFamily::approveList);
+
+} // namespace

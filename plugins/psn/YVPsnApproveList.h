@@ -1,0 +1,20 @@
+#ifndef YVPSNAPPROVELIST_H
+#define YVPSNAPPROVELIST_H
+
+#include "YVQWorkflowList.h"
+
+// The approver's inbox in "Psn. Approve": the applications under the chosen unit whose work item
+// waits for the logged-in user, approved or rejected with a comment.
+class YVPsnApproveList : public YVQWorkflowList
+{
+    Q_OBJECT
+public:
+    YVPsnApproveList(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    void approveApply();
+    void rejectApply();
+    void openSelfPrintDlg();
+};
+
+#endif

@@ -1,0 +1,468 @@
+// Crew applications and their approval against the stand-in: an application added with its
+// applicant from "Select Person", edited and submitted in "Psn. Apply", approved or rejected with a
+// comment in the approver's "Psn. Approve", the history showing each step; the refusals of the
+// server (a status that allows no change, another user's work item, a unit that does not hold the
+// applicant); and the rights of a user holding only some of the windows' actions.
+#include "YVTestEnv.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
+
+#include "YVQAppMainWin.h"
+#include "YVQRecordDetailPane.h"
+#include "YVQRecordDialog.h"
+#include "YVQReply.h"
+#include "YVQTransitionDialog.h"
+#include "YVQWorkflowCommands.h"
+#include "YVQWorkflowHistory.h"
+#include "YVQWorkflowList.h"
+
+#include "YVQAction.h"
+#include "YVQDialogSeam.h"
+#include "YVQToolButton.h"
+
+#include "YVStandinServer.h"
+
+#include <YVQDtoModel.h>
+#include <YVQDtoRtn.h>
+
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTableView>
+#include <QTreeView>
+#include <QtTest>
+
+using namespace YVTestPanes;
+
+namespace {
+const QString kApply = QStringLiteral("Psn. Apply");
+const QString kApprove = QStringLiteral("Psn. Approve");
+const QString kApplies = QStringLiteral("psn_apply_info");
+
+QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
+            return index;
+        const QModelIndex found = nodeOf(model, index, stdNo);
+        if (found.isValid())
+            return found;
+    }
+    return {};
+}
+
+// Chooses the unit in the organisation tree under root, with or without the units below it.
+bool chooseUnit(QWidget *root, const QString &stdNo, bool withChildren = false)
+{
+    QWidget *tree = find(root, "YVPsnDeptTree");
+    QTreeView *view = tree ? tree->findChild<QTreeView *>() : nullptr;
+    QModelIndex node;
+    if (!view || !QTest::qWaitFor(
+                     [&] {
+                         node = view->model() ? nodeOf(view->model(), QModelIndex(), stdNo) : QModelIndex();
+                         return node.isValid();
+                     },
+                     YVTestWaitMs))
+        return false;
+    if (auto *box = tree->findChild<QCheckBox *>())
+        box->setChecked(withChildren);
+    view->setCurrentIndex(node);
+    emit view->clicked(node);
+    return true;
+}
+
+// Makes the row of the application current; false when the list has none.
+bool selectKey(YVQRecordListPane *list, const QString &key)
+{
+    QAbstractItemModel *model = list->getTableView()->model();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("psnApplyNo")).toString() ==
+            key) {
+            list->getTableView()->setCurrentIndex(model->index(row, 0));
+            return list->currentKey() == key;
+        }
+    }
+    return false;
+}
+
+bool shownWith(const QString &text)
+{
+    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
+        if (s.text == text)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+class TstPsnApply : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void applyToDecision_data();
+    void applyToDecision();
+    void refusedByStatus();
+    void serverRefuses_data();
+    void serverRefuses();
+    void rightsHideAndRefuse();
+
+private:
+    YVQAppMainWin *openWindow(const char *function, const QString &title);
+    QVariantMap stored(const QString &no) const { return m_env.server()->record(kApplies, no); }
+    QString applyByContent(const QString &content) const;
+    QList<QVariantMap> history(const QString &no) const;
+    // The error code of the server's answer to the request sent through the window; empty when
+    // it succeeded.
+    QString answerOf(YVQAppMainWin *win, const QString &service, const QMap<QString, QString> &params);
+    YVQRecordDialog *newDialog(YVQAppMainWin *win, int before);
+    bool closeAll();
+
+    YVTestEnv m_env{QStringLiteral(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
+};
+
+void TstPsnApply::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+void TstPsnApply::cleanupTestCase()
+{
+    closeAll();
+    m_env.stop();
+}
+
+void TstPsnApply::init()
+{
+    YVQDialogSeam::reset();
+}
+
+bool TstPsnApply::closeAll()
+{
+    for (const QString &title : {kApply, kApprove}) {
+        if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(title))) {
+            for (YVQAppWinBase *child : win->childWins())
+                delete child;
+        }
+    }
+    return m_env.closeWindows({kApply, kApprove});
+}
+
+YVQAppMainWin *TstPsnApply::openWindow(const char *function, const QString &title)
+{
+    m_env.open(QLatin1String(function));
+    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(title));
+    if (!win ||
+        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
+        return nullptr;
+    return win;
+}
+
+QString TstPsnApply::applyByContent(const QString &content) const
+{
+    for (const QVariantMap &row : m_env.server()->records(kApplies)) {
+        if (row.value(QStringLiteral("psnApplyContent")).toString() == content)
+            return row.value(QStringLiteral("psnApplyNo")).toString();
+    }
+    return QString();
+}
+
+QList<QVariantMap> TstPsnApply::history(const QString &no) const
+{
+    QList<QVariantMap> steps;
+    for (const QVariantMap &row : m_env.server()->records(QStringLiteral("psn_apply_hist"))) {
+        if (row.value(QStringLiteral("psnApplyNo")).toString() == no)
+            steps.append(row);
+    }
+    return steps;
+}
+
+QString TstPsnApply::answerOf(YVQAppMainWin *win, const QString &service, const QMap<QString, QString> &params)
+{
+    const QString key = QStringLiteral("test-") + service;
+    bool answered = false;
+    QString code = QStringLiteral("not answered");
+    const QMetaObject::Connection c =
+        connect(win, &YVQAppWinBase::requestEnd, this, [&](const QString &id, YVQReply *reply) {
+            if (id != key)
+                return;
+            answered = true;
+            code = reply && reply->rtnStatus() != YVQReplySuccess && reply->rtn() ? reply->rtn()->errorCode()
+                                                                                  : QString();
+        });
+    if (win->request(key, QStringLiteral("psn"), service, QString(), params))
+        QTest::qWaitFor([&] { return answered; }, YVTestWaitMs);
+    disconnect(c);
+    return code;
+}
+
+YVQRecordDialog *TstPsnApply::newDialog(YVQAppMainWin *win, int before)
+{
+    if (win->childWins().size() != before + 1)
+        return nullptr;
+    auto *dialog = qobject_cast<YVQRecordDialog *>(win->childWins().last());
+    if (!dialog || !QTest::qWaitFor([&] { return state(dialog) == YVQRecordDialog::StateReady; }, YVTestWaitMs))
+        return nullptr;
+    return dialog;
+}
+
+void TstPsnApply::applyToDecision_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("approved") << "Shore leave in Shanghai" << "Approved"
+                              << "Are you sure to approve a piece of psn application?" << "030001";
+    QTest::newRow("rejected") << "Extra rest days" << "Rejected"
+                              << "Are you sure to reject a piece of psn application?" << "040001";
+}
+
+void TstPsnApply::applyToDecision()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, command);
+    QFETCH(QString, question);
+    QFETCH(QString, status);
+    YVQAppMainWin *win = openWindow("PSN_Apply", kApply);
+    QVERIFY(win);
+    auto *list = find<YVQWorkflowList>(win, "psnApplyList");
+    auto *detail = find<YVQRecordDetailPane>(win, "psnApplyDetail");
+    auto *steps = find<YVQWorkflowHistory>(win, "psnApplyHisList");
+    QVERIFY(list && detail && steps);
+    // The engine department of "Northern Star": Liu Yang's applications.
+    QVERIFY(chooseUnit(win, QStringLiteral("512")));
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("PSA005")), YVTestWaitMs);
+
+    // Added: the applicant only from the person picker, the type from the server's list.
+    int children = win->childWins().size();
+    action(list, "YVQSYSACTION_ADD")->trigger();
+    QPointer<YVQRecordDialog> dialog = newDialog(win, children);
+    QVERIFY(dialog);
+    QVERIFY(!dialog->input(QStringLiteral("empName"))->isEnabled() ||
+            dialog->input(QStringLiteral("empName"))->property("readOnly").toBool());
+    fill(dialog, QStringLiteral("psnApplyContent"), content);
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select an applicant."));
+    dialog->findChild<YVQToolButton *>(QStringLiteral("pickApplicant"))->click();
+    QPointer<QWidget> picker = dialog->pickWindow(QStringLiteral("empName"));
+    QVERIFY(picker);
+    QVERIFY(chooseUnit(picker, QStringLiteral("512")));
+    auto *people = find<YVQRecordListPane>(picker, "YVPsnInfoList");
+    QVERIFY(people);
+    QVERIFY(waitForRows(people, 1));
+    YVQAction *ok = nullptr;
+    for (YVQAction *a : picker->findChildren<YVQAction *>()) {
+        if (a->text() == QLatin1String("OK"))
+            ok = a;
+    }
+    QVERIFY(ok);
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), YVTestWaitMs);
+    ok->trigger();
+    QCOMPARE(value(dialog, QStringLiteral("empName")), QStringLiteral("Liu Yang"));
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select apply type"));
+    fill(dialog, QStringLiteral("applyTypeCd"), QStringLiteral("100002"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!applyByContent(content).isEmpty(), YVTestWaitMs);
+    const QString no = applyByContent(content);
+    QCOMPARE(stored(no).value("empNo").toString(), QStringLiteral("E103"));
+    QCOMPARE(stored(no).value("applyTypeName").toString(), QStringLiteral("Training"));
+    QCOMPARE(stored(no).value("applyStatusCd").toString(), QStringLiteral("010001"));
+    QCOMPARE(stored(no).value("applyUserNo").toString(), QStringLiteral("U001"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), no, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("empName")), QStringLiteral("Liu Yang"), YVTestWaitMs);
+
+    // Edited: the form shows the stored application, the applicant's name among it.
+    children = win->childWins().size();
+    action(list, "YVQSYSACTION_EDIT")->trigger();
+    dialog = newDialog(win, children);
+    QVERIFY(dialog);
+    QCOMPARE(value(dialog, QStringLiteral("empName")), QStringLiteral("Liu Yang"));
+    QCOMPARE(value(dialog, QStringLiteral("psnApplyContent")), content);
+    fill(dialog, QStringLiteral("psnApplyCause"), QStringLiteral("Rest after a long voyage"));
+    save(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(no).value("psnApplyCause").toString(), QStringLiteral("Rest after a long voyage"),
+                              YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+
+    // An edit opened before the submission is refused by the server once it is submitted.
+    QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), no, YVTestWaitMs);
+    children = win->childWins().size();
+    action(list, "YVQSYSACTION_EDIT")->trigger();
+    QPointer<YVQRecordDialog> late = newDialog(win, children);
+    QVERIFY(late);
+
+    // Submitted under the chosen unit, whose approver holds it.
+    action(list, "SUBMIT")->trigger();
+    QVERIFY(shownWith(QStringLiteral("Are you sure to submit a piece of crew application? ")));
+    QTRY_COMPARE_WITH_TIMEOUT(stored(no).value("applyStatusCd").toString(), QStringLiteral("020001"), YVTestWaitMs);
+    QCOMPARE(stored(no).value("deptNo").toString(), QStringLiteral("512"));
+    QCOMPARE(stored(no).value("workHolder").toString(), QStringLiteral("U001"));
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == no && !action(list, "SUBMIT")->isEnabled(), YVTestWaitMs);
+    fill(late, QStringLiteral("memo"), QStringLiteral("Too late"));
+    save(late);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("This application has been submitted and can not be edited."),
+                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(state(late), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+    QCOMPARE(stored(no).value("memo").toString(), QString());
+    delete late.data();
+    // The list's own check says the same before anything is sent.
+    action(list, "YVQSYSACTION_EDIT")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This application has been submitted and can not be edited."));
+
+    // Decided in the approver's inbox: the comment starts empty and must be given; the question
+    // names the decision.
+    YVQAppMainWin *approve = openWindow("PSN_Approve", kApprove);
+    QVERIFY(approve);
+    auto *box = find(approve, "YVPsnDeptTree")->findChild<QCheckBox *>();
+    QVERIFY(!box || !box->isVisible());
+    auto *inbox = find<YVQWorkflowList>(approve, "psnApproveList");
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(inbox, no), YVTestWaitMs);
+    children = approve->childWins().size();
+    action(inbox, command.toLatin1().constData())->trigger();
+    QPointer<YVQTransitionDialog> decide;
+    QTRY_VERIFY_WITH_TIMEOUT(approve->childWins().size() == children + 1, YVTestWaitMs);
+    decide = qobject_cast<YVQTransitionDialog *>(approve->childWins().last());
+    QVERIFY(decide);
+    QTRY_COMPARE_WITH_TIMEOUT(state(decide), int(YVQTransitionDialog::StateReady), YVTestWaitMs);
+    QCOMPARE(value(decide, QStringLiteral("comment")), QString());
+    save(decide);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input the comments of approve."));
+    QCOMPARE(stored(no).value("applyStatusCd").toString(), QStringLiteral("020001"));
+    fill(decide, QStringLiteral("comment"), QStringLiteral("Decided by the superintendent"));
+    save(decide);
+    QVERIFY(shownWith(question));
+    QTRY_COMPARE_WITH_TIMEOUT(stored(no).value("applyStatusCd").toString(), status, YVTestWaitMs);
+    QCOMPARE(stored(no).value("workHolder").toString(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!selectKey(inbox, no), YVTestWaitMs);
+
+    // The history shows both steps, the newest first.
+    list->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, no), YVTestWaitMs);
+    QVERIFY(waitForRows(steps, 2));
+    QCOMPARE(cell(steps, 0, 1), QStringLiteral("Decided by the superintendent"));
+    QCOMPARE(history(no).size(), 2);
+    QVERIFY(closeAll());
+}
+
+void TstPsnApply::refusedByStatus()
+{
+    // A submitted (PSA001) and an approved (PSA004) application are neither edited, deleted nor
+    // submitted from the list; nothing is sent.
+    YVQAppMainWin *win = openWindow("PSN_Apply", kApply);
+    QVERIFY(win);
+    auto *list = find<YVQWorkflowList>(win, "psnApplyList");
+    QVERIFY(chooseUnit(win, QStringLiteral("1"), true));
+    const struct
+    {
+        const char *key;
+        const char *edit;
+        const char *del;
+    } cases[] = {{"PSA001", "This application has been submitted and can not be edited.",
+                  "This application has been submitted and can not be deleted."},
+                 {"PSA004", "This application has passed approval and can not be edited.",
+                  "This application has passed approval and can not be deleted."}};
+    for (const auto &c : cases) {
+        QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QLatin1String(c.key)), YVTestWaitMs);
+        const QVariantMap before = stored(QLatin1String(c.key));
+        const int children = win->childWins().size();
+        QVERIFY(!action(list, "SUBMIT")->isEnabled());
+        action(list, "YVQSYSACTION_EDIT")->trigger();
+        QCOMPARE(YVQDialogSeam::lastShown().text, QLatin1String(c.edit));
+        action(list, "YVQSYSACTION_DEL")->trigger();
+        QCOMPARE(YVQDialogSeam::lastShown().text, QLatin1String(c.del));
+        QCOMPARE(win->childWins().size(), children);
+        QCOMPARE(stored(QLatin1String(c.key)), before);
+    }
+    QVERIFY(closeAll());
+}
+
+void TstPsnApply::serverRefuses_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QMap<QString, QString>>("params");
+    QTest::addColumn<QString>("code");
+    const QMap<QString, QString> form = {{"empNo", "E101"}, {"applyTypeCd", "100001"}, {"psnApplyDate", "2026-12-10"}};
+    QMap<QString, QString> edit = form;
+    edit.insert("psnApplyNo", "PSA001");
+    QTest::newRow("edit submitted") << "YVPsnApplyAdd_EditApply" << edit << "tiv-standin-psn-wrongStatus";
+    QTest::newRow("delete approved") << "YVPsnApplyList_DelApplyList" << QMap<QString, QString>{{"psnApplyNo", "PSA004"}}
+                                     << "tiv-standin-psn-wrongStatus";
+    QTest::newRow("submit approved") << "YVPsnApplyList_SubmitApplyList"
+                                     << QMap<QString, QString>{{"psnApplyNo", "PSA004"}, {"deptNo", "200"}}
+                                     << "tiv-standin-transition-wrongStatus";
+    QTest::newRow("submit under a unit without the applicant")
+        << "YVPsnApplyList_SubmitApplyList" << QMap<QString, QString>{{"psnApplyNo", "PSA002"}, {"deptNo", "300"}}
+        << "tiv-standin-psn-unit";
+    // PSA003 waits for the officer: the administrator holds every right, not its work item.
+    QTest::newRow("another user's work item")
+        << "YVPsnApproveMsgEdit_Approve"
+        << QMap<QString, QString>{{"psnApplyNo", "PSA003"}, {"workItemId", "WI-PSA003"}, {"comment", "Fine"}}
+        << "tiv-standin-transition-notHolder";
+    QTest::newRow("unknown applicant")
+        << "YVPsnApplyAdd_AddApply"
+        << QMap<QString, QString>{{"TDto.empNo", "E999"}, {"TDto.applyTypeCd", "100001"}, {"TDto.psnApplyDate", "2026-12-10"}}
+        << "tiv-standin-psn-applicant";
+}
+
+void TstPsnApply::serverRefuses()
+{
+    QFETCH(QString, service);
+    QFETCH(QMap<QString, QString>, params);
+    QFETCH(QString, code);
+    YVQAppMainWin *win = openWindow("PSN_Apply", kApply);
+    QVERIFY(win);
+    const QList<QVariantMap> before = m_env.server()->records(kApplies);
+    QCOMPARE(answerOf(win, service, params), code);
+    QCOMPARE(m_env.server()->records(kApplies), before);
+    QVERIFY(closeAll());
+}
+
+void TstPsnApply::rightsHideAndRefuse()
+{
+    // The officer adds and edits applications but neither submits nor deletes them; he approves
+    // what waits for him (PSA003) but does not reject.
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
+    YVQAppMainWin *win = openWindow("PSN_Apply", kApply);
+    QVERIFY(win);
+    auto *list = find<YVQWorkflowList>(win, "psnApplyList");
+    QVERIFY(chooseUnit(win, QStringLiteral("511")));
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("PSA002")), YVTestWaitMs);
+    for (const char *shown : {"YVQSYSACTION_ADD", "YVQSYSACTION_EDIT", "YVQSYSACTION_REFRESH"})
+        QVERIFY2(action(list, shown)->isVisible(), shown);
+    for (const char *hidden : {"SUBMIT", "YVQSYSACTION_DEL"})
+        QVERIFY2(!action(list, hidden)->isVisible(), hidden);
+    const QVariantMap before = stored(QStringLiteral("PSA002"));
+    list->commands()->start(QStringLiteral("SUBMIT"));
+    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")),
+                             YVTestWaitMs);
+    QCOMPARE(answerOf(win, QStringLiteral("YVPsnApplyList_DelApplyList"), {{"psnApplyNo", "PSA002"}}),
+             QStringLiteral("tiv-standin-right-missing"));
+    QCOMPARE(stored(QStringLiteral("PSA002")), before);
+
+    YVQAppMainWin *approve = openWindow("PSN_Approve", kApprove);
+    QVERIFY(approve);
+    auto *inbox = find<YVQWorkflowList>(approve, "psnApproveList");
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(inbox, QStringLiteral("PSA003")), YVTestWaitMs);
+    QCOMPARE(rows(inbox), 1);
+    QVERIFY(action(inbox, "Approved")->isVisible());
+    QVERIFY(!action(inbox, "Rejected")->isVisible());
+    QCOMPARE(answerOf(approve, QStringLiteral("YVPsnApproveMsgEdit_Reject"),
+                      {{"psnApplyNo", "PSA003"}, {"workItemId", "WI-PSA003"}, {"comment", "No"}}),
+             QStringLiteral("tiv-standin-right-missing"));
+    QCOMPARE(stored(QStringLiteral("PSA003")).value("applyStatusCd").toString(), QStringLiteral("020001"));
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+QTEST_MAIN(TstPsnApply)
+#include "tst_psnapply.moc"
