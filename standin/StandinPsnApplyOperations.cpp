@@ -54,14 +54,15 @@ QString locked(const QVariantMap &apply, const QString &verb)
 // known type, a date; the names the lists show come from the server's own records.
 StandinResult readInput(StandinContext &ctx, const QString &prefix, QVariantMap &values)
 {
-    const QVariantMap employee =
-        ownRow(ctx, QStringLiteral("psn_employee"), QStringLiteral("empNo"), ctx.param(prefix + QStringLiteral("empNo")).trimmed());
+    const QVariantMap employee = ownRow(ctx, QStringLiteral("psn_employee"), QStringLiteral("empNo"),
+                                        ctx.param(prefix + QStringLiteral("empNo")).trimmed());
     if (employee.isEmpty())
         return refuse(QStringLiteral("applicant"), QStringLiteral("Please select an applicant."));
     const QString type = ctx.param(prefix + QStringLiteral("applyTypeCd")).trimmed();
-    const QVariantMap typeRow =
-        type.isEmpty() ? QVariantMap()
-                       : ctx.services.store->selectOne(QStringLiteral("psn_apply_type"), QStringLiteral("applyTypeCd"), type);
+    const QVariantMap typeRow = type.isEmpty()
+                                    ? QVariantMap()
+                                    : ctx.services.store->selectOne(QStringLiteral("psn_apply_type"),
+                                                                    QStringLiteral("applyTypeCd"), type);
     if (typeRow.isEmpty())
         return refuse(QStringLiteral("type"), QStringLiteral("Please select apply type"));
     const QString date = ctx.param(prefix + QStringLiteral("psnApplyDate")).trimmed().left(10);
@@ -70,8 +71,9 @@ StandinResult readInput(StandinContext &ctx, const QString &prefix, QVariantMap 
     for (const char *text : {"psnApplyContent", "psnApplyCause", "memo"}) {
         const QString value = ctx.param(prefix + QLatin1String(text));
         if (value.size() > kTextLimit)
-            return refuse(QStringLiteral("tooLong"),
-                          QStringLiteral("A text of the application holds more than %1 characters.").arg(kTextLimit));
+            return refuse(
+                QStringLiteral("tooLong"),
+                QStringLiteral("A text of the application holds more than %1 characters.").arg(kTextLimit));
         values.insert(QLatin1String(text), value);
     }
     values.insert(QStringLiteral("empNo"), employee.value(QStringLiteral("empNo")));
@@ -88,7 +90,8 @@ StandinResult readInput(StandinContext &ctx, const QString &prefix, QVariantMap 
 StandinResult answer(StandinContext &ctx, const QVariantMap &row)
 {
     StandinResult result;
-    const QJsonArray rows = StandinListing::answerRows(ctx, *ctx.services.store->table(kApplies), {row}).toArray();
+    const QJsonArray rows =
+        StandinListing::answerRows(ctx, *ctx.services.store->table(kApplies), {row}).toArray();
     result.data = rows.isEmpty() ? QJsonValue(QJsonObject()) : rows.first();
     return result;
 }
@@ -168,7 +171,7 @@ StandinResult answerRows(const StandinContext &ctx, const QList<QVariantMap> &ro
 StandinResult applyList(StandinContext &ctx)
 {
     const QSet<QString> employees = StandinOrgScope::employeesUnder(ctx, ctx.param(QStringLiteral("deptNo")),
-                                                                     ctx.param(QStringLiteral("queryType")));
+                                                                    ctx.param(QStringLiteral("queryType")));
     QList<QVariantMap> rows;
     if (!employees.isEmpty()) {
         for (const QVariantMap &row : StandinListing::scopedRows(ctx)) {
@@ -183,8 +186,9 @@ StandinResult applyList(StandinContext &ctx)
 // submitted under the unit "stdNo" or a unit below it.
 StandinResult approveList(StandinContext &ctx)
 {
-    return answerRows(ctx, StandinOrgScope::rowsUnder(ctx, QStringLiteral("deptNo"), ctx.param(QStringLiteral("stdNo")),
-                                                      QStringLiteral("1")));
+    return answerRows(ctx,
+                      StandinOrgScope::rowsUnder(ctx, QStringLiteral("deptNo"),
+                                                 ctx.param(QStringLiteral("stdNo")), QStringLiteral("1")));
 }
 
 // A submission names the unit whose approver decides: a unit of the company that holds the
@@ -192,9 +196,12 @@ StandinResult approveList(StandinContext &ctx)
 StandinResult submittedUnder(StandinContext &ctx, const QVariantMap &row, QVariantMap &)
 {
     const QString unit = ctx.param(QStringLiteral("deptNo")).trimmed();
-    if (!StandinOrgScope::employeesUnder(ctx, unit, QStringLiteral("1")).contains(row.value(QStringLiteral("empNo")).toString()))
-        return refuse(QStringLiteral("unit"),
-                      QStringLiteral("The applicant does not belong to the department the application is submitted under."));
+    if (!StandinOrgScope::employeesUnder(ctx, unit, QStringLiteral("1"))
+             .contains(row.value(QStringLiteral("empNo")).toString()))
+        return refuse(
+            QStringLiteral("unit"),
+            QStringLiteral(
+                "The applicant does not belong to the department the application is submitted under."));
     return StandinResult();
 }
 

@@ -34,7 +34,8 @@ YVPsnApp::YVPsnApp(QObject *parent, YVQWorkbench *workbench)
     };
     addWindowKind(info);
     // The crew applications and their approval.
-    addWindowKind(QStringLiteral("PSN_Apply"), QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Apply")),
+    addWindowKind(QStringLiteral("PSN_Apply"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Apply")),
                   [] { return new YVPsnApplyWin; });
     addWindowKind(QStringLiteral("PSN_Approve"),
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Approve")),

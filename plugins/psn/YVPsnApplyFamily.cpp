@@ -50,24 +50,28 @@ YVQTransition decision(const char *name, const char *right, const char *icon, co
 
 // The comment dialog's texts, shown in its own context, and the inbox's commands.
 [[maybe_unused]] const char *const kDialogTexts[] = {
-    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve"), QT_TRANSLATE_NOOP("YVQTransitionDialog", "Reject"),
+    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve"),
+    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Reject"),
     QT_TRANSLATE_NOOP("YVQTransitionDialog", "Are you sure to approve a piece of psn application?"),
     QT_TRANSLATE_NOOP("YVQTransitionDialog", "Are you sure to reject a piece of psn application?"),
     QT_TRANSLATE_NOOP("YVQTransitionDialog", "A  psn  has been approved successfully."),
     QT_TRANSLATE_NOOP("YVQTransitionDialog", "A psn apply has been rejected."),
-    QT_TRANSLATE_NOOP("YVPsnApproveList", "Approved"), QT_TRANSLATE_NOOP("YVPsnApproveList", "Rejected")};
+    QT_TRANSLATE_NOOP("YVPsnApproveList", "Approved"),
+    QT_TRANSLATE_NOOP("YVPsnApproveList", "Rejected")};
 
 // The columns both lists show, with their widths; their titles are the application list's texts.
 QList<YVQColumnSpec> columns(int dateWidth, int contentWidth)
 {
-    return {YVQColumnSpec(QStringLiteral("empName"), QT_TRANSLATE_NOOP("YVPsnApplyList", "Applicant")).wide(100),
-            YVQColumnSpec(QStringLiteral("applyTypeName"), QT_TRANSLATE_NOOP("YVPsnApplyList", "Apply Type")).wide(100),
-            YVQColumnSpec(QStringLiteral("psnApplyDate"), QT_TRANSLATE_NOOP("YVPsnApplyList", "Apply Date"))
-                .wide(dateWidth),
-            YVQColumnSpec(QStringLiteral("psnApplyContent"), QT_TRANSLATE_NOOP("YVPsnApplyList", "Apply Context"))
-                .wide(contentWidth),
-            YVQColumnSpec(QStringLiteral("applyStatusName"), QT_TRANSLATE_NOOP("YVPsnApplyList", "Apply Status"))
-                .wide(100)};
+    return {
+        YVQColumnSpec(QStringLiteral("empName"), QT_TRANSLATE_NOOP("YVPsnApplyList", "Applicant")).wide(100),
+        YVQColumnSpec(QStringLiteral("applyTypeName"), QT_TRANSLATE_NOOP("YVPsnApplyList", "Apply Type"))
+            .wide(100),
+        YVQColumnSpec(QStringLiteral("psnApplyDate"), QT_TRANSLATE_NOOP("YVPsnApplyList", "Apply Date"))
+            .wide(dateWidth),
+        YVQColumnSpec(QStringLiteral("psnApplyContent"), QT_TRANSLATE_NOOP("YVPsnApplyList", "Apply Context"))
+            .wide(contentWidth),
+        YVQColumnSpec(QStringLiteral("applyStatusName"), QT_TRANSLATE_NOOP("YVPsnApplyList", "Apply Status"))
+            .wide(100)};
 }
 
 } // namespace
@@ -78,12 +82,12 @@ YVQWorkflow YVPsnApplyFamily::workflow(const QStringList &commands)
     w.module = kModule;
     w.keyProperty = QStringLiteral("psnApplyNo");
     w.statusProperty = QStringLiteral("applyStatusCd");
-    w.statuses = {{QLatin1String(New), QT_TRANSLATE_NOOP("YVPsnApplyList", "New"), QColor(255, 255, 255)},
-                  {QLatin1String(Submitted), QT_TRANSLATE_NOOP("YVPsnApplyList", "Submitted"),
-                   QColor(255, 255, 171)},
-                  {QLatin1String(Approved), QT_TRANSLATE_NOOP("YVPsnApplyList", "Approved"), QColor(204, 255, 204),
-                   false},
-                  {QLatin1String(Rejected), QT_TRANSLATE_NOOP("YVPsnApplyList", "Rejected"), QColor(255, 204, 204)}};
+    w.statuses = {
+        {QLatin1String(New), QT_TRANSLATE_NOOP("YVPsnApplyList", "New"), QColor(255, 255, 255)},
+        {QLatin1String(Submitted), QT_TRANSLATE_NOOP("YVPsnApplyList", "Submitted"), QColor(255, 255, 171)},
+        {QLatin1String(Approved), QT_TRANSLATE_NOOP("YVPsnApplyList", "Approved"), QColor(204, 255, 204),
+         false},
+        {QLatin1String(Rejected), QT_TRANSLATE_NOOP("YVPsnApplyList", "Rejected"), QColor(255, 204, 204)}};
 
     YVQTransition submit;
     submit.name = QStringLiteral("SUBMIT");
@@ -93,21 +97,24 @@ YVQWorkflow YVPsnApplyFamily::workflow(const QStringList &commands)
     // Any status but these two may be submitted (an empty one too).
     submit.except = {QLatin1String(Submitted), QLatin1String(Approved)};
     submit.to = QLatin1String(Submitted);
-    submit.selectFirst = QT_TRANSLATE_NOOP("YVPsnApplyList", "Please select a piece of crew apply to submit.");
+    submit.selectFirst =
+        QT_TRANSLATE_NOOP("YVPsnApplyList", "Please select a piece of crew apply to submit.");
     submit.request = {QStringLiteral("YVPsnApplyList_SubmitApplyList")};
     // The unit chosen in the tree goes along.
     submit.listParams = {{QStringLiteral("deptNo"), QStringLiteral("deptNo")}};
-    submit.question = QT_TRANSLATE_NOOP("YVPsnApplyList", "Are you sure to submit a piece of crew application? ");
-    submit.done = QT_TRANSLATE_NOOP("YVPsnApplyList", "A piece of crew apply has been submitted successfully.");
+    submit.question =
+        QT_TRANSLATE_NOOP("YVPsnApplyList", "Are you sure to submit a piece of crew application? ");
+    submit.done =
+        QT_TRANSLATE_NOOP("YVPsnApplyList", "A piece of crew apply has been submitted successfully.");
 
     const QList<YVQTransition> all = {
         submit,
         decision("Approved", "PSN_APPROVE_LIST_APPROVED", "../res/images/approved.png",
-                 "YVPsnApproveMsgEdit_Approve", "true", Approved,
-                 "Approve", "Are you sure to approve a piece of psn application?",
+                 "YVPsnApproveMsgEdit_Approve", "true", Approved, "Approve",
+                 "Are you sure to approve a piece of psn application?",
                  "A  psn  has been approved successfully."),
-        decision("Rejected", "PSN_APPROVE_LIST_REFUSED", "../res/images/reject.png", "YVPsnApproveMsgEdit_Reject",
-                 "false", Rejected, "Reject",
+        decision("Rejected", "PSN_APPROVE_LIST_REFUSED", "../res/images/reject.png",
+                 "YVPsnApproveMsgEdit_Reject", "false", Rejected, "Reject",
                  "Are you sure to reject a piece of psn application?", "A psn apply has been rejected.")};
     for (const YVQTransition &t : all) {
         if (commands.contains(t.name))
@@ -161,7 +168,8 @@ YVQRecordFamily YVPsnApplyFamily::approveList()
     f.keyProperty = QStringLiteral("psnApplyNo");
     f.bound = {QStringLiteral("applyStatusCd"), QStringLiteral("empNo"), QStringLiteral("empName")};
     f.columns = columns(120, 100);
-    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
     f.upstreamParams = {QStringLiteral("stdNo")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     f.listGet = {QStringLiteral("YVPsnApproveList_GetApproveList"), QStringLiteral("psnApplyApproveList")};
@@ -180,18 +188,25 @@ YVQRecordFamily YVPsnApplyFamily::applyDetail()
     f.detailGet = {QStringLiteral("YVPsnApplyDetail_GetDetail"), QStringLiteral("psnApplyInfoList")};
     f.detailFailure = QT_TRANSLATE_NOOP("YVPsnApplyDetail", "Failed to get the crew sheet detail.");
     f.detailFields = {
-        YVQFieldSpec::line(QStringLiteral("empName"), QT_TRANSLATE_NOOP("YVPsnApplyDetail", "Applicant")).at(0, 0),
-        YVQFieldSpec::line(QStringLiteral("applyTypeName"), QT_TRANSLATE_NOOP("YVPsnApplyDetail", "Apply Type"))
+        YVQFieldSpec::line(QStringLiteral("empName"), QT_TRANSLATE_NOOP("YVPsnApplyDetail", "Applicant"))
+            .at(0, 0),
+        YVQFieldSpec::line(QStringLiteral("applyTypeName"),
+                           QT_TRANSLATE_NOOP("YVPsnApplyDetail", "Apply Type"))
             .at(0, 2),
-        YVQFieldSpec::line(QStringLiteral("psnApplyDate"), QT_TRANSLATE_NOOP("YVPsnApplyDetail", "Apply Date"))
+        YVQFieldSpec::line(QStringLiteral("psnApplyDate"),
+                           QT_TRANSLATE_NOOP("YVPsnApplyDetail", "Apply Date"))
             .at(1, 0),
-        YVQFieldSpec::memo(QStringLiteral("psnApplyContent"), QT_TRANSLATE_NOOP("YVPsnApplyDetail", "Apply Context"))
+        YVQFieldSpec::memo(QStringLiteral("psnApplyContent"),
+                           QT_TRANSLATE_NOOP("YVPsnApplyDetail", "Apply Context"))
             .at(2, 0)
             .span(3),
-        YVQFieldSpec::memo(QStringLiteral("psnApplyCause"), QT_TRANSLATE_NOOP("YVPsnApplyDetail", "Apply Reason"))
+        YVQFieldSpec::memo(QStringLiteral("psnApplyCause"),
+                           QT_TRANSLATE_NOOP("YVPsnApplyDetail", "Apply Reason"))
             .at(3, 0)
             .span(3),
-        YVQFieldSpec::memo(QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVPsnApplyDetail", "Remark")).at(4, 0).span(3)};
+        YVQFieldSpec::memo(QStringLiteral("memo"), QT_TRANSLATE_NOOP("YVPsnApplyDetail", "Remark"))
+            .at(4, 0)
+            .span(3)};
     f.detailMargin = 6;
     return f;
 }
@@ -229,17 +244,20 @@ YVQRecordFamily YVPsnApplyFamily::applyForm()
         YVQFieldSpec::combo(QStringLiteral("applyTypeCd"), QT_TRANSLATE_NOOP("YVPsnApplyAdd", "Apply Type"))
             .at(0, 2)
             .required()
-            .choices(YVQLookupSpec({QStringLiteral("YVPsnApplyAdd_GetType"), QStringLiteral("psnApplyTypeList")})
-                         .of<PsnApplyType>(QStringLiteral("applyTypeCd"), QStringLiteral("applyTypeName"))),
+            .choices(
+                YVQLookupSpec({QStringLiteral("YVPsnApplyAdd_GetType"), QStringLiteral("psnApplyTypeList")})
+                    .of<PsnApplyType>(QStringLiteral("applyTypeCd"), QStringLiteral("applyTypeName"))),
         YVQFieldSpec::date(QStringLiteral("psnApplyDate"), QT_TRANSLATE_NOOP("YVPsnApplyAdd", "Apply Date"))
             .at(1, 0)
             .tip(QT_TRANSLATE_NOOP("YVPsnApplyAdd", "Please select date of the crew application."))
             .defaultsTo(YVQValueSpec::today()),
-        YVQFieldSpec::memo(QStringLiteral("psnApplyContent"), QT_TRANSLATE_NOOP("YVPsnApplyAdd", "Apply Context"))
+        YVQFieldSpec::memo(QStringLiteral("psnApplyContent"),
+                           QT_TRANSLATE_NOOP("YVPsnApplyAdd", "Apply Context"))
             .at(2, 0)
             .span(3)
             .tip(QT_TRANSLATE_NOOP("YVPsnApplyAdd", "Please input apply context.")),
-        YVQFieldSpec::memo(QStringLiteral("psnApplyCause"), QT_TRANSLATE_NOOP("YVPsnApplyAdd", "Apply Reason"))
+        YVQFieldSpec::memo(QStringLiteral("psnApplyCause"),
+                           QT_TRANSLATE_NOOP("YVPsnApplyAdd", "Apply Reason"))
             .at(3, 0)
             .span(3)
             .tip(QT_TRANSLATE_NOOP("YVPsnApplyAdd", "Please input apply reason.")),
@@ -247,9 +265,10 @@ YVQRecordFamily YVPsnApplyFamily::applyForm()
             .at(4, 0)
             .span(3)
             .tip(QT_TRANSLATE_NOOP("YVPsnApplyAdd", "Please input apply remark."))};
-    f.checks = {
-        YVQCheckSpec::notEmpty(QStringLiteral("empName"), QT_TRANSLATE_NOOP("YVPsnApplyAdd", "Please select an applicant.")),
-        YVQCheckSpec::notEmpty(QStringLiteral("applyTypeCd"), QT_TRANSLATE_NOOP("YVPsnApplyAdd", "Please select apply type"))};
+    f.checks = {YVQCheckSpec::notEmpty(QStringLiteral("empName"),
+                                       QT_TRANSLATE_NOOP("YVPsnApplyAdd", "Please select an applicant.")),
+                YVQCheckSpec::notEmpty(QStringLiteral("applyTypeCd"),
+                                       QT_TRANSLATE_NOOP("YVPsnApplyAdd", "Please select apply type"))};
     f.resetFocus = QStringLiteral("empName");
     f.dialogSize = QSize(500, 280);
     return f;
@@ -258,6 +277,7 @@ YVQRecordFamily YVPsnApplyFamily::applyForm()
 YVQRecordFamily YVPsnApplyFamily::history()
 {
     return YVQWorkflowHistory::family(
-        kModule, {QStringLiteral("YVPsnApplyHisList_GetHisList"), QStringLiteral("bpmBizApplyHistDetailList")},
+        kModule,
+        {QStringLiteral("YVPsnApplyHisList_GetHisList"), QStringLiteral("bpmBizApplyHistDetailList")},
         [] { return new BpmBizApplyHistDetail; }, QStringLiteral("PSN"), QStringLiteral("APPROVEHISLIST"));
 }

@@ -77,8 +77,11 @@ bool selectKey(YVQRecordListPane *list, const QString &key)
 {
     QAbstractItemModel *model = list->getTableView()->model();
     for (int row = 0; model && row < model->rowCount(); ++row) {
-        if (model->index(row, 0).data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("psnApplyNo")).toString() ==
-            key) {
+        if (model->index(row, 0)
+                .data(YVQDtoModel::KeyRole)
+                .toMap()
+                .value(QStringLiteral("psnApplyNo"))
+                .toString() == key) {
             list->getTableView()->setCurrentIndex(model->index(row, 0));
             return list->currentKey() == key;
         }
@@ -183,7 +186,8 @@ QList<QVariantMap> TstPsnApply::history(const QString &no) const
     return steps;
 }
 
-QString TstPsnApply::answerOf(YVQAppMainWin *win, const QString &service, const QMap<QString, QString> &params)
+QString TstPsnApply::answerOf(YVQAppMainWin *win, const QString &service,
+                              const QMap<QString, QString> &params)
 {
     const QString key = QStringLiteral("test-") + service;
     bool answered = false;
@@ -207,7 +211,8 @@ YVQRecordDialog *TstPsnApply::newDialog(YVQAppMainWin *win, int before)
     if (win->childWins().size() != before + 1)
         return nullptr;
     auto *dialog = qobject_cast<YVQRecordDialog *>(win->childWins().last());
-    if (!dialog || !QTest::qWaitFor([&] { return state(dialog) == YVQRecordDialog::StateReady; }, YVTestWaitMs))
+    if (!dialog ||
+        !QTest::qWaitFor([&] { return state(dialog) == YVQRecordDialog::StateReady; }, YVTestWaitMs))
         return nullptr;
     return dialog;
 }
@@ -218,10 +223,14 @@ void TstPsnApply::applyToDecision_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("status");
-    QTest::newRow("approved") << "Shore leave in Shanghai" << "Approved"
-                              << "Are you sure to approve a piece of psn application?" << "030001";
-    QTest::newRow("rejected") << "Extra rest days" << "Rejected"
-                              << "Are you sure to reject a piece of psn application?" << "040001";
+    QTest::newRow("approved") << "Shore leave in Shanghai"
+                              << "Approved"
+                              << "Are you sure to approve a piece of psn application?"
+                              << "030001";
+    QTest::newRow("rejected") << "Extra rest days"
+                              << "Rejected"
+                              << "Are you sure to reject a piece of psn application?"
+                              << "040001";
 }
 
 void TstPsnApply::applyToDecision()
@@ -277,7 +286,8 @@ void TstPsnApply::applyToDecision()
     QCOMPARE(stored(no).value("applyStatusCd").toString(), QStringLiteral("010001"));
     QCOMPARE(stored(no).value("applyUserNo").toString(), QStringLiteral("U001"));
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), no, YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("empName")), QStringLiteral("Liu Yang"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("empName")), QStringLiteral("Liu Yang"),
+                              YVTestWaitMs);
 
     // Edited: the form shows the stored application, the applicant's name among it.
     children = win->childWins().size();
@@ -288,8 +298,8 @@ void TstPsnApply::applyToDecision()
     QCOMPARE(value(dialog, QStringLiteral("psnApplyContent")), content);
     fill(dialog, QStringLiteral("psnApplyCause"), QStringLiteral("Rest after a long voyage"));
     save(dialog);
-    QTRY_COMPARE_WITH_TIMEOUT(stored(no).value("psnApplyCause").toString(), QStringLiteral("Rest after a long voyage"),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(no).value("psnApplyCause").toString(),
+                              QStringLiteral("Rest after a long voyage"), YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
 
     // An edit opened before the submission is refused by the server once it is submitted.
@@ -302,7 +312,8 @@ void TstPsnApply::applyToDecision()
     // Submitted under the chosen unit, whose approver holds it.
     action(list, "SUBMIT")->trigger();
     QVERIFY(shownWith(QStringLiteral("Are you sure to submit a piece of crew application? ")));
-    QTRY_COMPARE_WITH_TIMEOUT(stored(no).value("applyStatusCd").toString(), QStringLiteral("020001"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(no).value("applyStatusCd").toString(), QStringLiteral("020001"),
+                              YVTestWaitMs);
     QCOMPARE(stored(no).value("deptNo").toString(), QStringLiteral("512"));
     QCOMPARE(stored(no).value("workHolder").toString(), QStringLiteral("U001"));
     QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == no && !action(list, "SUBMIT")->isEnabled(), YVTestWaitMs);
@@ -391,27 +402,30 @@ void TstPsnApply::serverRefuses_data()
     QTest::addColumn<QString>("service");
     QTest::addColumn<QMap<QString, QString>>("params");
     QTest::addColumn<QString>("code");
-    const QMap<QString, QString> form = {{"empNo", "E101"}, {"applyTypeCd", "100001"}, {"psnApplyDate", "2026-12-10"}};
+    const QMap<QString, QString> form = {
+        {"empNo", "E101"}, {"applyTypeCd", "100001"}, {"psnApplyDate", "2026-12-10"}};
     QMap<QString, QString> edit = form;
     edit.insert("psnApplyNo", "PSA001");
     QTest::newRow("edit submitted") << "YVPsnApplyAdd_EditApply" << edit << "tiv-standin-psn-wrongStatus";
-    QTest::newRow("delete approved") << "YVPsnApplyList_DelApplyList" << QMap<QString, QString>{{"psnApplyNo", "PSA004"}}
+    QTest::newRow("delete approved") << "YVPsnApplyList_DelApplyList"
+                                     << QMap<QString, QString>{{"psnApplyNo", "PSA004"}}
                                      << "tiv-standin-psn-wrongStatus";
     QTest::newRow("submit approved") << "YVPsnApplyList_SubmitApplyList"
                                      << QMap<QString, QString>{{"psnApplyNo", "PSA004"}, {"deptNo", "200"}}
                                      << "tiv-standin-transition-wrongStatus";
     QTest::newRow("submit under a unit without the applicant")
-        << "YVPsnApplyList_SubmitApplyList" << QMap<QString, QString>{{"psnApplyNo", "PSA002"}, {"deptNo", "300"}}
-        << "tiv-standin-psn-unit";
+        << "YVPsnApplyList_SubmitApplyList"
+        << QMap<QString, QString>{{"psnApplyNo", "PSA002"}, {"deptNo", "300"}} << "tiv-standin-psn-unit";
     // PSA003 waits for the officer: the administrator holds every right, not its work item.
     QTest::newRow("another user's work item")
         << "YVPsnApproveMsgEdit_Approve"
         << QMap<QString, QString>{{"psnApplyNo", "PSA003"}, {"workItemId", "WI-PSA003"}, {"comment", "Fine"}}
         << "tiv-standin-transition-notHolder";
-    QTest::newRow("unknown applicant")
-        << "YVPsnApplyAdd_AddApply"
-        << QMap<QString, QString>{{"TDto.empNo", "E999"}, {"TDto.applyTypeCd", "100001"}, {"TDto.psnApplyDate", "2026-12-10"}}
-        << "tiv-standin-psn-applicant";
+    QTest::newRow("unknown applicant") << "YVPsnApplyAdd_AddApply"
+                                       << QMap<QString, QString>{{"TDto.empNo", "E999"},
+                                                                 {"TDto.applyTypeCd", "100001"},
+                                                                 {"TDto.psnApplyDate", "2026-12-10"}}
+                                       << "tiv-standin-psn-applicant";
 }
 
 void TstPsnApply::serverRefuses()
@@ -443,8 +457,8 @@ void TstPsnApply::rightsHideAndRefuse()
         QVERIFY2(!action(list, hidden)->isVisible(), hidden);
     const QVariantMap before = stored(QStringLiteral("PSA002"));
     list->commands()->start(QStringLiteral("SUBMIT"));
-    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")), YVTestWaitMs);
     QCOMPARE(answerOf(win, QStringLiteral("YVPsnApplyList_DelApplyList"), {{"psnApplyNo", "PSA002"}}),
              QStringLiteral("tiv-standin-right-missing"));
     QCOMPARE(stored(QStringLiteral("PSA002")), before);
