@@ -34,6 +34,8 @@
 
 using namespace YVTestPanes;
 
+using Params = QMap<QString, QString>;
+
 namespace {
 const QString kApply = QStringLiteral("Psn. Apply");
 const QString kApprove = QStringLiteral("Psn. Approve");
@@ -400,7 +402,7 @@ void TstPsnApply::refusedByStatus()
 void TstPsnApply::serverRefuses_data()
 {
     QTest::addColumn<QString>("service");
-    QTest::addColumn<QMap<QString, QString>>("params");
+    QTest::addColumn<Params>("params");
     QTest::addColumn<QString>("code");
     const QMap<QString, QString> form = {
         {"empNo", "E101"}, {"applyTypeCd", "100001"}, {"psnApplyDate", "2026-12-10"}};
@@ -431,7 +433,7 @@ void TstPsnApply::serverRefuses_data()
 void TstPsnApply::serverRefuses()
 {
     QFETCH(QString, service);
-    QFETCH(QMap<QString, QString>, params);
+    QFETCH(Params, params);
     QFETCH(QString, code);
     YVQAppMainWin *win = openWindow("PSN_Apply", kApply);
     QVERIFY(win);
