@@ -7,6 +7,9 @@ YVPsnApplyAdd::YVPsnApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
     : YVQRecordDialog(owner, parent, mode, key, YVPsnApplyFamily::applyForm())
 {
     setObjectName(QStringLiteral("psnApplyAdd"));
+    // The types arrive after the form is laid out: room for the longest of them from the start.
+    if (QWidget *type = input(QStringLiteral("applyTypeCd")))
+        type->setMinimumWidth(160);
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &saved, int savedMode) {
         emit psnApplyUpdateSignal(saved, savedMode == EditMode ? 1 : 0);
     });
