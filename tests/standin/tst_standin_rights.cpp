@@ -327,6 +327,21 @@ const QMap<QString, QMap<QString, QString>> kWhsParams = {
     {"YVWhsIntvenDiffList_DelRecord", {{"scdNo", "SCD005"}}},
 };
 
+// Crew applications: the new one deleted, the other new one submitted under its applicant's
+// unit, the rejected one edited; the decisions on those the administrator holds.
+const QMap<QString, QMap<QString, QString>> kPsnApplyParams = {
+    {"YVPsnApplyList_GetApplyList", {{"deptNo", "1"}, {"queryType", "1"}}},
+    {"YVPsnApplyList_DelApplyList", {{"psnApplyNo", "PSA007"}}},
+    {"YVPsnApplyList_SubmitApplyList", {{"psnApplyNo", "PSA002"}, {"deptNo", "511"}}},
+    {"YVPsnApplyAdd_AddApply",
+     {{"TDto.empNo", "E101"}, {"TDto.applyTypeCd", "100001"}, {"TDto.psnApplyDate", "2026-12-10"}}},
+    {"YVPsnApplyAdd_EditApply",
+     {{"psnApplyNo", "PSA005"}, {"empNo", "E103"}, {"applyTypeCd", "100004"}, {"psnApplyDate", "2026-11-21"}}},
+    {"YVPsnApproveList_GetApproveList", {{"stdNo", "1"}}},
+    {"YVPsnApproveMsgEdit_Approve", {{"psnApplyNo", "PSA001"}, {"workItemId", "WI-PSA001"}, {"comment", "Agreed"}}},
+    {"YVPsnApproveMsgEdit_Reject", {{"psnApplyNo", "PSA006"}, {"workItemId", "WI-PSA006"}, {"comment", "Later"}}},
+};
+
 const QMap<QString, QMap<QString, QString>> kPsnUnitParams = {
     // A voyage's crew: one still to sign on signed on, one aboard signed off.
     {"YVPsnAboardAdd_AddAboardInfo", {{"eosNo", "EOS002"}, {"realUpDate", "2026-12-10"}, {"realUpPort", "100002"}}},
@@ -614,6 +629,8 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
         params = kSyncParams.value(service);
     } else if (kPsnUnitParams.contains(service)) {
         params = kPsnUnitParams.value(service);
+    } else if (kPsnApplyParams.contains(service)) {
+        params = kPsnApplyParams.value(service);
     } else if (kWhsParams.contains(service)) {
         params = kWhsParams.value(service);
     } else if (operation == "sys.initCompany") {
