@@ -1,0 +1,38 @@
+#ifndef YVQSENDSHEETLINES_H
+#define YVQSENDSHEETLINES_H
+
+#include "YVQRecordListPane.h"
+#include "yvqtcore_global.h"
+
+// The lines of one send sheet (see YVQSendSheets), with add, edit, delete, refresh and print; a
+// started sheet's lines stay as they are. After every load it reports the sheet's line count with
+// the sheet's number, so a count never passes for another sheet's. A plug-in's list makes its own
+// line dialog for sheet().
+class YVQTCORE_EXPORT YVQSendSheetLines : public YVQRecordListPane
+{
+    Q_OBJECT
+public:
+    YVQSendSheetLines(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family);
+
+    QString sheet() const;
+
+signals:
+    void detailCount(QString sdsNo, QString lineCount);
+
+public slots:
+    // The sheet (its number and status) whose lines to show; an empty number empties the pane.
+    void changeByKey(QString sdsNo, QString sdsStatusCd);
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+    virtual YVQRecordDialog *createLineDialog(int mode, const QString &key) = 0;
+    void getListReply(YVQReply *reply) override;
+
+private:
+    void lockChanges();
+
+    QString m_sdsNo;
+    QString m_status;
+};
+
+#endif

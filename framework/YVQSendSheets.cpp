@@ -1,0 +1,145 @@
+#include "YVQSendSheets.h"
+
+#include "YVQDeptSelect.h"
+#include "YVQPickers.h"
+#include "YVQRecordDialog.h"
+
+#include <QDateEdit>
+
+const char *const YVQSendSheets::NotSent = "100001";
+const char *const YVQSendSheets::Started = "100002";
+
+YVQWorkflow YVQSendSheets::workflow(const YVQSendSheetSpec &spec)
+{
+    YVQWorkflow w;
+    w.module = spec.module;
+    w.textContext = "YVQSendSheets";
+    w.keyProperty = QStringLiteral("sdsNo");
+    w.statusProperty = QStringLiteral("sdsStatusCd");
+    w.statuses = {
+        {QLatin1String(NotSent), QT_TRANSLATE_NOOP("YVQSendSheets", "Not sent"), QColor(255, 255, 255)},
+        {QLatin1String(Started), QT_TRANSLATE_NOOP("YVQSendSheets", "Started"), QColor(204, 255, 204),
+         false}};
+    // Not a move of a sheet: a new one, made from applications.
+    YVQTransition fromApplications;
+    fromApplications.name = QStringLiteral("NEWSDSBYAPS");
+    fromApplications.text = QT_TRANSLATE_NOOP("YVQSendSheets", "New Sds By Aps");
+    fromApplications.icon = QStringLiteral("../res/images/add.png");
+    fromApplications.right = spec.window + QStringLiteral("_LIST_ADD");
+    fromApplications.needsRow = false;
+
+    YVQTransition start;
+    start.name = QStringLiteral("STARTSDS");
+    start.text = QT_TRANSLATE_NOOP("YVQSendSheets", "Start Aps");
+    start.icon = QStringLiteral("../res/images/submit.png");
+    // Starting sends what the sheet holds: a right of its own, not Add's.
+    start.right = spec.window + QStringLiteral("_LIST_START");
+    start.except = {QLatin1String(Started)};
+    start.to = QLatin1String(Started);
+    start.selectFirst = QT_TRANSLATE_NOOP("YVQSendSheets", "Please select a sds");
+    start.request = {spec.startService};
+    start.question = spec.startQuestion;
+    start.done = spec.started;
+
+    YVQTransition refresh;
+    refresh.name = QStringLiteral("YVQSYSACTION_REFRESH");
+    refresh.sysAction = QStringLiteral("YVQSYSACTION_REFRESH");
+    refresh.right = spec.window + QStringLiteral("_LIST_REFRSH");
+    refresh.needsRow = false;
+    refresh.separatorBefore = true;
+    w.transitions = {fromApplications, start, refresh};
+    return w;
+}
+
+YVQRecordFamily YVQSendSheets::headerForm(const YVQSendSheetSpec &spec)
+{
+    YVQRecordFamily f;
+    f.module = spec.module;
+    f.textContext = "YVQSendSheets";
+    f.record = spec.record;
+    f.keyProperty = QStringLiteral("sdsNo");
+    f.options = YVQRecordFamily::EditSendsKey;
+    const QString line100 = QStringLiteral("^.{0,100}$");
+    const auto text = [&](const char *property, const char *caption) {
+        return YVQFieldSpec::line(QLatin1String(property), QLatin1String(caption))
+            .bytes(100)
+            .matching(line100);
+    };
+    f.inputs = {
+        text("sdsCd", QT_TRANSLATE_NOOP("YVQSendSheets", "Physical Number"))
+            .at(0, 0)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please input physical number of the sds."))
+            .defaultsTo(YVQValueSpec::documentNumber(spec.numberPrefix, {QStringLiteral("deptPart")})),
+        YVQFieldSpec::date("sdsSendDate", QT_TRANSLATE_NOOP("YVQSendSheets", "Send Date"))
+            .at(0, 2)
+            .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please select a send date."))
+            .defaultsTo(YVQValueSpec::today()),
+        text("sdsReceiveAddr", QT_TRANSLATE_NOOP("YVQSendSheets", "Receive Address"))
+            .at(1, 0)
+            .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please input receive address.")),
+        YVQFieldSpec::date("sdsReceiveDate", QT_TRANSLATE_NOOP("YVQSendSheets", "Receive Date"))
+            .at(1, 2)
+            .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please select a receive date."))
+            .defaultsTo(YVQValueSpec::today()),
+        YVQFieldSpec::picker("sdsVendor", QT_TRANSLATE_NOOP("YVQSendSheets", "Vender"),
+                             YVQPickers::vendor(spec.vendors))
+            .at(2, 0),
+        text("sdsOperator", QT_TRANSLATE_NOOP("YVQSendSheets", "Operator"))
+            .at(2, 2)
+            .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a Operator.")),
+        text("sdsReceivePerson", QT_TRANSLATE_NOOP("YVQSendSheets", "Receiver"))
+            .at(3, 0)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a receiver.")),
+        YVQFieldSpec::custom("sdsReceiveDept", QT_TRANSLATE_NOOP("YVQSendSheets", "Receiver Department"))
+            .at(3, 2)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please select a receiver Department."))
+            .defaultsTo(YVQValueSpec::context(QStringLiteral("stdNo"))),
+        text("sdsContact", QT_TRANSLATE_NOOP("YVQSendSheets", "Contact Person"))
+            .at(4, 0)
+            .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please input contact person.")),
+        text("sdsTelephone", QT_TRANSLATE_NOOP("YVQSendSheets", "Contact Phone"))
+            .at(4, 2)
+            .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please input contact person phone.")),
+        text("sdsFax", QT_TRANSLATE_NOOP("YVQSendSheets", "Contact Fax"))
+            .at(5, 0)
+            .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please input contact person fax.")),
+        text("sdsZipcode", QT_TRANSLATE_NOOP("YVQSendSheets", "Post Code"))
+            .at(5, 2)
+            .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please input contact post code.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVQSendSheets", "Remark"))
+            .at(6, 0)
+            .span(3)
+            .bytes(1024)
+            .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please input remark."))};
+    f.checks = {
+        YVQCheckSpec::notEmpty("sdsCd",
+                               QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a physical number.")),
+        YVQCheckSpec::notEmpty("sdsReceivePerson", spec.receiverMissing),
+        // Equal dates pass.
+        YVQCheckSpec::custom(
+            "sdsSendDate",
+            QT_TRANSLATE_NOOP("YVQSendSheets", "Please ensure receive date not earlier than send date."),
+            [](QWidget *dialog) {
+                auto *form = qobject_cast<YVQRecordDialog *>(dialog);
+                auto *send = form ? qobject_cast<QDateEdit *>(form->input("sdsSendDate")) : nullptr;
+                auto *receive = form ? qobject_cast<QDateEdit *>(form->input("sdsReceiveDate")) : nullptr;
+                return !send || !receive || send->date() <= receive->date();
+            }),
+        YVQCheckSpec::notEmpty("sdsReceiveDept",
+                               QT_TRANSLATE_NOOP("YVQSendSheets", "Please select receive department."))};
+    f.addTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Add Sds");
+    f.editTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Edit Sds");
+    // Wide enough for a whole proposed number and a department name.
+    f.dialogSize = QSize(640, 340);
+    return f;
+}
+
+QWidget *YVQSendSheets::departmentInput(YVQRecordDialog *dialog, const YVQFieldSpec &field)
+{
+    if (field.property != QLatin1String("sdsReceiveDept"))
+        return nullptr;
+    return new YVQDeptSelect(dialog->owningWindow());
+}

@@ -1,0 +1,46 @@
+#ifndef YVQSENDSHEETS_H
+#define YVQSENDSHEETS_H
+
+#include "YVQRecordFamily.h"
+#include "YVQWorkflow.h"
+#include "yvqtcore_global.h"
+
+class QWidget;
+class YVQRecordDialog;
+
+// The send sheets of a department (spare parts, materials): the life cycle (not sent "100001",
+// started "100002"; a started sheet and its lines stay as they are), the commands and the header's
+// form. What differs between the plug-ins' sheets is a YVQSendSheetSpec; the texts all sheets
+// share are translated in the context "YVQSendSheets", and a plug-in names its own texts there too.
+struct YVQSendSheetSpec
+{
+    QString module;                         // the module of the sheet's requests
+    QString window;                         // the window code of the rights (<window>_LIST_ADD ...)
+    std::function<YVQDtoObject *()> record; // the header's record
+    QString numberPrefix;                   // the proposed number: <prefix><deptPart><clock>
+    YVQRequestSpec vendors;                 // the list of the vendor picker
+    QString startService;                   // the request that starts a sheet
+    // The plug-in's own texts.
+    QString receiverMissing; // the check of the receiver
+    QString startQuestion;   // asked before starting (empty: nothing is asked)
+    QString started;         // said once a sheet has started
+};
+
+namespace YVQSendSheets {
+
+YVQTCORE_EXPORT extern const char *const NotSent;
+YVQTCORE_EXPORT extern const char *const Started;
+
+// The statuses and commands: "NEWSDSBYAPS" (a new sheet from applications, on the right to add;
+// the list gives it its run), "STARTSDS" (on a right of its own, <window>_LIST_START) and the
+// list's refresh (on "<window>_LIST_REFRSH", as the server spells it).
+YVQTCORE_EXPORT YVQWorkflow workflow(const YVQSendSheetSpec &spec);
+// The header's inputs and checks, shared by the dialog and the last page of the wizard; its
+// context: "stdNo" (the department chosen in the tree) and "deptPart" (what the proposed number
+// holds of it). Its receiving department is a custom input, made by departmentInput().
+YVQTCORE_EXPORT YVQRecordFamily headerForm(const YVQSendSheetSpec &spec);
+YVQTCORE_EXPORT QWidget *departmentInput(YVQRecordDialog *dialog, const YVQFieldSpec &field);
+
+} // namespace YVQSendSheets
+
+#endif
