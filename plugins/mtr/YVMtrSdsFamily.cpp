@@ -2,12 +2,11 @@
 
 #include "YVMtrCorpManualSubWin.h"
 
-#include "YVQDeptSelect.h"
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"
 #include "YVQRecordDialog.h"
+#include "YVQSendSheets.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 
 #include "CmnUnit.h"
@@ -16,145 +15,33 @@
 #include "MtrSdsDetailInfo.h"
 #include "MtrSsdList.h"
 
-const char *const YVMtrSdsFamily::NotSent = "100001";
-const char *const YVMtrSdsFamily::Started = "100002";
-
 namespace {
 
 const QString kModule = QStringLiteral("mtr");
 const QString kWindow = QStringLiteral("MTR_SENDSHEET");
 
-// The header's inputs and checks, shared by the dialog and the wizard's last page.
-YVQRecordFamily headerForm()
+YVQSendSheetSpec sheetSpec()
 {
-    YVQRecordFamily f;
-    f.module = kModule;
-    f.textContext = "YVMtrSendSheetAdd";
-    f.record = [] {
+    YVQSendSheetSpec s;
+    s.module = kModule;
+    s.window = kWindow;
+    s.record = [] {
         return new MtrSdsDetailInfo;
     };
-    f.keyProperty = QStringLiteral("sdsNo");
-    f.options = YVQRecordFamily::EditSendsKey;
-    const QString line100 = QStringLiteral("^.{0,100}$");
-    const auto text = [&](const char *property, const char *caption) {
-        return YVQFieldSpec::line(QLatin1String(property), QLatin1String(caption))
-            .bytes(100)
-            .matching(line100);
-    };
-    f.inputs = {
-        text("sdsCd", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Physical Number"))
-            .at(0, 0)
-            .required()
-            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input physical number of the sds."))
-            .defaultsTo(YVQValueSpec::documentNumber(QStringLiteral("M-SDS-"), {QStringLiteral("deptPart")})),
-        YVQFieldSpec::date("sdsSendDate", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Send Date"))
-            .at(0, 2)
-            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please select a send date."))
-            .defaultsTo(YVQValueSpec::today()),
-        text("sdsReceiveAddr", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Receive Address"))
-            .at(1, 0)
-            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input receive address.")),
-        YVQFieldSpec::date("sdsReceiveDate", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Receive Date"))
-            .at(1, 2)
-            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please select a receive date."))
-            .defaultsTo(YVQValueSpec::today()),
-        YVQFieldSpec::picker("sdsVendor", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Vender"),
-                             YVQPickers::vendor(YVQRequestSpec(QStringLiteral("YVMtrSendSheetAdd_GetVendor"),
-                                                               QStringLiteral("cmnVendorList"))
-                                                    .inModule(kModule)))
-            .at(2, 0),
-        text("sdsOperator", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Operator"))
-            .at(2, 2)
-            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input a Operator.")),
-        text("sdsReceivePerson", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Receiver"))
-            .at(3, 0)
-            .required()
-            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input a receiver.")),
-        YVQFieldSpec::custom("sdsReceiveDept", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Receiver Department"))
-            .at(3, 2)
-            .required()
-            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please select a receiver Department."))
-            .defaultsTo(YVQValueSpec::context(QStringLiteral("stdNo"))),
-        text("sdsContact", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Contact Person"))
-            .at(4, 0)
-            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input contact person.")),
-        text("sdsTelephone", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Contact Phone"))
-            .at(4, 2)
-            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input contact person phone.")),
-        text("sdsFax", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Contact Fax"))
-            .at(5, 0)
-            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input contact person fax.")),
-        text("sdsZipcode", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Post Code"))
-            .at(5, 2)
-            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input contact post code.")),
-        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Remark"))
-            .at(6, 0)
-            .span(3)
-            .bytes(1024)
-            .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input remark."))};
-    f.checks = {
-        YVQCheckSpec::notEmpty("sdsCd",
-                               QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input a physical number.")),
-        YVQCheckSpec::notEmpty("sdsReceivePerson",
-                               QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please input a receive.")),
-        // Equal dates pass.
-        YVQCheckSpec::custom(
-            "sdsSendDate",
-            QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please ensure receive date not earlier than send date."),
-            [](QWidget *dialog) {
-                auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-                auto *send = form ? qobject_cast<QDateEdit *>(form->input("sdsSendDate")) : nullptr;
-                auto *receive = form ? qobject_cast<QDateEdit *>(form->input("sdsReceiveDate")) : nullptr;
-                return !send || !receive || send->date() <= receive->date();
-            }),
-        YVQCheckSpec::notEmpty("sdsReceiveDept",
-                               QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Please select receive department."))};
-    // Wide enough for a whole proposed number and a department name.
-    f.dialogSize = QSize(640, 340);
-    return f;
+    s.numberPrefix = QStringLiteral("M-SDS-");
+    s.vendors = YVQRequestSpec(QStringLiteral("YVMtrSendSheetAdd_GetVendor"), QStringLiteral("cmnVendorList"))
+                    .inModule(kModule);
+    s.startService = QStringLiteral("YVMtrSendSheetList_StartSds");
+    s.receiverMissing = QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a receive.");
+    s.started = QT_TRANSLATE_NOOP("YVQSendSheets", "A piece of mtr. sds has been start successfully.");
+    return s;
 }
 
 } // namespace
 
 YVQWorkflow YVMtrSdsFamily::workflow()
 {
-    YVQWorkflow w;
-    w.module = kModule;
-    w.textContext = "YVMtrSendSheetList";
-    w.keyProperty = QStringLiteral("sdsNo");
-    w.statusProperty = QStringLiteral("sdsStatusCd");
-    w.statuses = {
-        {QLatin1String(NotSent), QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Not sent"), QColor(255, 255, 255)},
-        {QLatin1String(Started), QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Started"), QColor(204, 255, 204),
-         false}};
-    // Not a move of a sheet: a new one, made from applications (the list gives it its run).
-    YVQTransition fromApplications;
-    fromApplications.name = QStringLiteral("NEWSDSBYAPS");
-    fromApplications.text = QT_TRANSLATE_NOOP("YVMtrSendSheetList", "New Sds By Aps");
-    fromApplications.icon = QStringLiteral("../res/images/add.png");
-    fromApplications.right = QStringLiteral("MTR_SENDSHEET_LIST_ADD");
-    fromApplications.needsRow = false;
-
-    YVQTransition start;
-    start.name = QStringLiteral("STARTSDS");
-    start.text = QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Start Aps");
-    start.icon = QStringLiteral("../res/images/submit.png");
-    // Starting sends the materials: a right of its own, not Add's.
-    start.right = QStringLiteral("MTR_SENDSHEET_LIST_START");
-    start.except = {QLatin1String(Started)};
-    start.to = QLatin1String(Started);
-    start.selectFirst = QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Please select a sds");
-    start.request = {QStringLiteral("YVMtrSendSheetList_StartSds")};
-    start.done = QT_TRANSLATE_NOOP("YVMtrSendSheetList", "A piece of mtr. sds has been start successfully.");
-    // The list's refresh, whose right the server spells "REFRSH" (the list gives it its run).
-    YVQTransition refresh;
-    refresh.name = QStringLiteral("YVQSYSACTION_REFRESH");
-    refresh.sysAction = QStringLiteral("YVQSYSACTION_REFRESH");
-    refresh.right = QStringLiteral("MTR_SENDSHEET_LIST_REFRSH");
-    refresh.needsRow = false;
-    refresh.separatorBefore = true;
-    w.transitions = {fromApplications, start, refresh};
-    return w;
+    return YVQSendSheets::workflow(sheetSpec());
 }
 
 YVQRecordFamily YVMtrSdsFamily::sheetList()
@@ -198,22 +85,13 @@ YVQRecordFamily YVMtrSdsFamily::sheetList()
 
 YVQRecordFamily YVMtrSdsFamily::sheetForm()
 {
-    YVQRecordFamily f = headerForm();
+    YVQRecordFamily f = YVQSendSheets::headerForm(sheetSpec());
     f.dialogGet = {QStringLiteral("YVMtrSendSheetAdd_GetPrtInfo"), QStringLiteral("mtrSendSheetList")};
     f.dialogAdd = {QStringLiteral("YVMtrSendSheetAdd_AddSds"), QStringLiteral("mtrSendSheet")};
     f.dialogEdit = {QStringLiteral("YVMtrSendSheetAdd_EditSds")};
-    f.addTitle = QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Add Sds");
-    f.editTitle = QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "Edit Sds");
-    f.added = QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "A piece of mtr. sds. has been added successfully.");
-    f.edited = QT_TRANSLATE_NOOP("YVMtrSendSheetAdd", "A piece of mtr. sds. has been edited successfully.");
+    f.added = QT_TRANSLATE_NOOP("YVQSendSheets", "A piece of mtr. sds. has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVQSendSheets", "A piece of mtr. sds. has been edited successfully.");
     return f;
-}
-
-QWidget *YVMtrSdsFamily::departmentInput(YVQRecordDialog *dialog, const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("sdsReceiveDept"))
-        return nullptr;
-    return new YVQDeptSelect(dialog->owningWindow());
 }
 
 YVQRecordFamily YVMtrSdsFamily::sheetDetail()
@@ -422,9 +300,9 @@ YVQWizardSpec YVMtrSdsFamily::wizard()
     w.steps = {sheets, lines};
 
     w.formTitle = QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Send Sheet Info");
-    w.form = headerForm();
+    w.form = YVQSendSheets::headerForm(sheetSpec());
     w.form.dialogAdd = {QStringLiteral("YVMtrNewSendSheet_AddSendSheet"), QStringLiteral("mtrSendSheet")};
-    w.customInput = &departmentInput;
+    w.customInput = &YVQSendSheets::departmentInput;
 
     w.lineAdd = {QStringLiteral("YVMtrSendSheetDetailAdd_AddSdsDetail"),
                  QStringLiteral("mtrSendSheetDetail")};

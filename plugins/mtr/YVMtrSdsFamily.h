@@ -5,28 +5,19 @@
 #include "YVQRecordWizard.h"
 #include "YVQWorkflow.h"
 
-class QWidget;
-class YVQRecordDialog;
-
 // The descriptions of the material send sheets of "Mtr. Send sheet" ("MTR_SENDSHEET"): their life
 // cycle (not sent "100001", started "100002"; a started sheet and its lines stay as they are), the
 // list, the header's form and pane, the lines with their form, and the wizard that makes a sheet
 // from the lines of approved material applications.
 namespace YVMtrSdsFamily {
 
-extern const char *const NotSent;
-extern const char *const Started;
-
-// The workflow with its commands: "NEWSDSBYAPS" (the wizard, on the right to add), "STARTSDS"
-// (on a right of its own, MTR_SENDSHEET_LIST_START) and the list's refresh (on
-// "MTR_SENDSHEET_LIST_REFRSH", as the server spells it).
+// The workflow of the sheets (see YVQSendSheets::workflow), on the rights of MTR_SENDSHEET.
 YVQWorkflow workflow();
 YVQRecordFamily sheetList();
 // The header's form (YVMtrSendSheetAdd); its context: "stdNo" (the department chosen in the tree)
 // and "deptPart" (what the proposed number holds of it, "<stdNo>-"). Its receiving department is
-// a custom input, made by departmentInput().
+// a custom input, made by YVQSendSheets::departmentInput().
 YVQRecordFamily sheetForm();
-QWidget *departmentInput(YVQRecordDialog *dialog, const YVQFieldSpec &field);
 YVQRecordFamily sheetDetail();
 YVQRecordFamily lineList();
 // The line's form (YVMtrSendSheetDetailAdd); its context: "sdsNo", the sheet a new line goes to.

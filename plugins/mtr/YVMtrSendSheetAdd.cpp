@@ -2,6 +2,7 @@
 #include "YVQFamilyRegistry.h"
 
 #include "YVMtrSdsFamily.h"
+#include "YVQSendSheets.h"
 
 YVMtrSendSheetAdd::YVMtrSendSheetAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                      const QMap<QString, QString> &context)
@@ -13,7 +14,7 @@ YVMtrSendSheetAdd::YVMtrSendSheetAdd(YVQAppWinBase *owner, QWidget *parent, int 
 
 QWidget *YVMtrSendSheetAdd::createInput(const YVQFieldSpec &field)
 {
-    return YVMtrSdsFamily::departmentInput(this, field);
+    return YVQSendSheets::departmentInput(this, field);
 }
 
 namespace {

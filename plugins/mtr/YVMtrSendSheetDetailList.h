@@ -1,33 +1,17 @@
 #ifndef YVMTRSENDSHEETDETAILLIST_H
 #define YVMTRSENDSHEETDETAILLIST_H
 
-#include "YVQRecordListPane.h"
+#include "YVQSendSheetLines.h"
 
-// The lines of one send sheet, with add, edit, delete, refresh and print; a started sheet's lines
-// stay as they are. After every load it reports the sheet's line count with the sheet's number, so
-// a count never passes for another sheet's.
-class YVMtrSendSheetDetailList : public YVQRecordListPane
+// The lines of one send sheet of "Mtr. Send sheet" (see YVQSendSheetLines).
+class YVMtrSendSheetDetailList : public YVQSendSheetLines
 {
     Q_OBJECT
 public:
     YVMtrSendSheetDetailList(YVQAppWinBase *owner, QWidget *parent);
 
-signals:
-    void detailCount(QString sdsNo, QString lineCount);
-
-public slots:
-    // The sheet (its number and status) whose lines to show; an empty number empties the pane.
-    void changeByKey(QString sdsNo, QString sdsStatusCd);
-
 protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-    void getListReply(YVQReply *reply) override;
-
-private:
-    void lockChanges();
-
-    QString m_sdsNo;
-    QString m_status;
+    YVQRecordDialog *createLineDialog(int mode, const QString &key) override;
 };
 
 #endif

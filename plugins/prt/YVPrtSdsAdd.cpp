@@ -2,6 +2,7 @@
 #include "YVQFamilyRegistry.h"
 
 #include "YVPrtSdsFamily.h"
+#include "YVQSendSheets.h"
 
 YVPrtSdsAdd::YVPrtSdsAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                          const QMap<QString, QString> &context)
@@ -17,7 +18,7 @@ YVPrtSdsAdd::YVPrtSdsAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const 
 
 QWidget *YVPrtSdsAdd::createInput(const YVQFieldSpec &field)
 {
-    return YVPrtSdsFamily::departmentInput(this, field);
+    return YVQSendSheets::departmentInput(this, field);
 }
 
 void YVPrtSdsAdd::resetSdsInfo()

@@ -2,12 +2,11 @@
 
 #include "YVPrtCmnWin.h"
 
-#include "YVQDeptSelect.h"
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"
 #include "YVQRecordDialog.h"
+#include "YVQSendSheets.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 
 #include "CmnUnit.h"
@@ -16,143 +15,35 @@
 #include "PrtFindSdsDetailInfo.h"
 #include "PrtSendSheetDetailInfo.h"
 
-const char *const YVPrtSdsFamily::NotSent = "100001";
-const char *const YVPrtSdsFamily::Started = "100002";
-
 namespace {
 
 const QString kModule = QStringLiteral("prt");
 const QString kWindow = QStringLiteral("PRT_SENDSHEET");
 
-// The header's inputs and checks, shared by the dialog and the wizard's last page; each names its
-// texts in its own context.
-YVQRecordFamily headerForm(const char *context)
+YVQSendSheetSpec sheetSpec()
 {
-    YVQRecordFamily f;
-    f.module = kModule;
-    f.textContext = context;
-    f.record = [] {
+    YVQSendSheetSpec s;
+    s.module = kModule;
+    s.window = kWindow;
+    s.record = [] {
         return new PrtFindSdsDetailInfo;
     };
-    f.keyProperty = QStringLiteral("sdsNo");
-    f.options = YVQRecordFamily::EditSendsKey;
-    const QString line100 = QStringLiteral("^.{0,100}$");
-    const auto text = [&](const char *property, const char *caption) {
-        return YVQFieldSpec::line(QLatin1String(property), QLatin1String(caption)).bytes(100).matching(line100);
-    };
-    f.inputs = {
-        text("sdsCd", QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Physical Number"))
-            .at(0, 0)
-            .required()
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please input physical number of the sds."))
-            .defaultsTo(YVQValueSpec::documentNumber(QStringLiteral("P-SDS-"), {QStringLiteral("deptPart")})),
-        YVQFieldSpec::date("sdsSendDate", QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Send Date"))
-            .at(0, 2)
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please select a send date."))
-            .defaultsTo(YVQValueSpec::today()),
-        text("sdsReceiveAddr", QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Receive Address"))
-            .at(1, 0)
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please input receive address.")),
-        YVQFieldSpec::date("sdsReceiveDate", QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Receive Date"))
-            .at(1, 2)
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please select a receive date."))
-            .defaultsTo(YVQValueSpec::today()),
-        // The vendors are the materials module's list.
-        YVQFieldSpec::picker("sdsVendor", QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Vender"),
-                             YVQPickers::vendor(YVQRequestSpec(QStringLiteral("YVMtrSendSheetAdd_GetVendor"),
-                                                               QStringLiteral("cmnVendorList"))
-                                                    .inModule(QStringLiteral("mtr"))))
-            .at(2, 0),
-        text("sdsOperator", QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Operator"))
-            .at(2, 2)
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please input a Operator.")),
-        text("sdsReceivePerson", QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Receiver"))
-            .at(3, 0)
-            .required()
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please input a receiver.")),
-        YVQFieldSpec::custom("sdsReceiveDept", QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Receiver Department"))
-            .at(3, 2)
-            .required()
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please select a receiver Department."))
-            .defaultsTo(YVQValueSpec::context(QStringLiteral("stdNo"))),
-        text("sdsContact", QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Contact Person"))
-            .at(4, 0)
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please input contact person.")),
-        text("sdsTelephone", QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Contact Phone"))
-            .at(4, 2)
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please input contact person phone.")),
-        text("sdsFax", QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Contact Fax"))
-            .at(5, 0)
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please input contact person fax.")),
-        text("sdsZipcode", QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Post Code"))
-            .at(5, 2)
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please input contact post code.")),
-        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Remark"))
-            .at(6, 0)
-            .span(3)
-            .bytes(1024)
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please input remark."))};
-    f.checks = {
-        YVQCheckSpec::notEmpty("sdsCd", QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please input a physical number.")),
-        YVQCheckSpec::notEmpty("sdsReceivePerson", QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please input a Receiver.")),
-        // Equal dates pass.
-        YVQCheckSpec::custom(
-            "sdsSendDate",
-            QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please ensure receive date not earlier than send date."),
-            [](QWidget *dialog) {
-                auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-                auto *send = form ? qobject_cast<QDateEdit *>(form->input("sdsSendDate")) : nullptr;
-                auto *receive = form ? qobject_cast<QDateEdit *>(form->input("sdsReceiveDate")) : nullptr;
-                return !send || !receive || send->date() <= receive->date();
-            }),
-        YVQCheckSpec::notEmpty("sdsReceiveDept",
-                               QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Please select receive department."))};
-    // Wide enough for a whole proposed number and a department name.
-    f.dialogSize = QSize(640, 340);
-    return f;
+    s.numberPrefix = QStringLiteral("P-SDS-");
+    // The vendors are the materials module's list.
+    s.vendors = YVQRequestSpec(QStringLiteral("YVMtrSendSheetAdd_GetVendor"), QStringLiteral("cmnVendorList"))
+                    .inModule(QStringLiteral("mtr"));
+    s.startService = QStringLiteral("YVPrtSdsList_StartSds");
+    s.receiverMissing = QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a Receiver.");
+    s.startQuestion = QT_TRANSLATE_NOOP("YVQSendSheets", "Are you sure to send the sds?");
+    s.started = QT_TRANSLATE_NOOP("YVQSendSheets", "An Sds has been start successfully.");
+    return s;
 }
 
 } // namespace
 
 YVQWorkflow YVPrtSdsFamily::workflow()
 {
-    YVQWorkflow w;
-    w.module = kModule;
-    w.textContext = "YVPrtSdsList";
-    w.keyProperty = QStringLiteral("sdsNo");
-    w.statusProperty = QStringLiteral("sdsStatusCd");
-    w.statuses = {{QLatin1String(NotSent), QT_TRANSLATE_NOOP("YVPrtSdsList", "Not sent"), QColor(255, 255, 255)},
-                  {QLatin1String(Started), QT_TRANSLATE_NOOP("YVPrtSdsList", "Started"), QColor(204, 255, 204),
-                   false}};
-    // Not a move of a sheet: a new one, made from applications (the list gives it its run).
-    YVQTransition fromApplications;
-    fromApplications.name = QStringLiteral("NEWSDSBYAPS");
-    fromApplications.text = QT_TRANSLATE_NOOP("YVPrtSdsList", "New Sds By Aps");
-    fromApplications.icon = QStringLiteral("../res/images/add.png");
-    fromApplications.right = QStringLiteral("PRT_SENDSHEET_LIST_ADD");
-    fromApplications.needsRow = false;
-
-    YVQTransition start;
-    start.name = QStringLiteral("STARTSDS");
-    start.text = QT_TRANSLATE_NOOP("YVPrtSdsList", "Start Aps");
-    start.icon = QStringLiteral("../res/images/submit.png");
-    // Starting sends the parts: a right of its own, not Add's.
-    start.right = QStringLiteral("PRT_SENDSHEET_LIST_START");
-    start.except = {QLatin1String(Started)};
-    start.to = QLatin1String(Started);
-    start.selectFirst = QT_TRANSLATE_NOOP("YVPrtSdsList", "Please select a sds");
-    start.request = {QStringLiteral("YVPrtSdsList_StartSds")};
-    start.question = QT_TRANSLATE_NOOP("YVPrtSdsList", "Are you sure to send the sds?");
-    start.done = QT_TRANSLATE_NOOP("YVPrtSdsList", "An Sds has been start successfully.");
-    // The list's refresh, whose right the server spells "REFRSH" (the list gives it its run).
-    YVQTransition refresh;
-    refresh.name = QStringLiteral("YVQSYSACTION_REFRESH");
-    refresh.sysAction = QStringLiteral("YVQSYSACTION_REFRESH");
-    refresh.right = QStringLiteral("PRT_SENDSHEET_LIST_REFRSH");
-    refresh.needsRow = false;
-    refresh.separatorBefore = true;
-    w.transitions = {fromApplications, start, refresh};
-    return w;
+    return YVQSendSheets::workflow(sheetSpec());
 }
 
 YVQRecordFamily YVPrtSdsFamily::sheetList()
@@ -177,7 +68,8 @@ YVQRecordFamily YVPrtSdsFamily::sheetList()
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     // Refresh is among the commands, on its right as the server spells it.
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_EDIT"),
-                 QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+                 QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVPrtSdsList_GetSdsList"), QStringLiteral("prtFindSdsDetailInfoList")};
     f.listDelete = {QStringLiteral("YVPrtSdsList_DelSds")};
     f.deleteKeyParam = QStringLiteral("sdsNo");
@@ -191,22 +83,13 @@ YVQRecordFamily YVPrtSdsFamily::sheetList()
 
 YVQRecordFamily YVPrtSdsFamily::sheetForm()
 {
-    YVQRecordFamily f = headerForm("YVPrtSdsAdd");
+    YVQRecordFamily f = YVQSendSheets::headerForm(sheetSpec());
     f.dialogGet = {QStringLiteral("YVPrtSdsAdd_GetPrtInfo"), QStringLiteral("prtFindSdsDetailInfoList")};
     f.dialogAdd = {QStringLiteral("YVPrtSdsAdd_AddSds"), QStringLiteral("prtSendSheetList")};
     f.dialogEdit = {QStringLiteral("YVPrtSdsAdd_EditSds")};
-    f.addTitle = QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Add Sds");
-    f.editTitle = QT_TRANSLATE_NOOP("YVPrtSdsAdd", "Edit Sds");
-    f.added = QT_TRANSLATE_NOOP("YVPrtSdsAdd", "A sds has been added successfully.");
-    f.edited = QT_TRANSLATE_NOOP("YVPrtSdsAdd", "A sds has been edited successfully.");
+    f.added = QT_TRANSLATE_NOOP("YVQSendSheets", "A sds has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVQSendSheets", "A sds has been edited successfully.");
     return f;
-}
-
-QWidget *YVPrtSdsFamily::departmentInput(YVQRecordDialog *dialog, const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("sdsReceiveDept"))
-        return nullptr;
-    return new YVQDeptSelect(dialog->owningWindow());
 }
 
 YVQRecordFamily YVPrtSdsFamily::sheetDetail()
@@ -218,24 +101,26 @@ YVQRecordFamily YVPrtSdsFamily::sheetDetail()
         return new PrtFindSdsDetailInfo;
     };
     f.keyProperty = QStringLiteral("sdsNo");
-    f.detailGet = {QStringLiteral("YVPrtSdsDetail_GetSdsInfoDetail"), QStringLiteral("prtFindSdsDetailInfoList")};
+    f.detailGet = {QStringLiteral("YVPrtSdsDetail_GetSdsInfoDetail"),
+                   QStringLiteral("prtFindSdsDetailInfoList")};
     f.detailFailure = QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Failed to get the send sheet detail info.");
     const auto field = [](const char *property, const char *caption, int row, int column) {
         return YVQFieldSpec::line(QLatin1String(property), QLatin1String(caption)).at(row, column);
     };
-    f.detailFields = {field("sdsCd", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Physical Number"), 0, 0),
-                      field("sdsSendDate", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Send Date"), 0, 2),
-                      field("sdsReceiveDate", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Receive Date"), 1, 0),
-                      field("sdsReceiveAddr", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Receive Address"), 1, 2),
-                      field("sdsReceivePerson", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Receiver"), 2, 0),
-                      field("sdsDeptName", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Receive Department"), 2, 2),
-                      field("sdsZipcode", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Post Code"), 3, 0),
-                      field("sdsVendor", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Vender"), 3, 2),
-                      field("sdsContact", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Contact Person"), 4, 0),
-                      field("sdsFax", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Contact Fax"), 4, 2),
-                      field("sdsTelephone", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Contact Phone"), 5, 0),
-                      field("empName", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Operator"), 5, 2),
-                      YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Remark")).at(6, 0).span(3)};
+    f.detailFields = {
+        field("sdsCd", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Physical Number"), 0, 0),
+        field("sdsSendDate", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Send Date"), 0, 2),
+        field("sdsReceiveDate", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Receive Date"), 1, 0),
+        field("sdsReceiveAddr", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Receive Address"), 1, 2),
+        field("sdsReceivePerson", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Receiver"), 2, 0),
+        field("sdsDeptName", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Receive Department"), 2, 2),
+        field("sdsZipcode", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Post Code"), 3, 0),
+        field("sdsVendor", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Vender"), 3, 2),
+        field("sdsContact", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Contact Person"), 4, 0),
+        field("sdsFax", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Contact Fax"), 4, 2),
+        field("sdsTelephone", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Contact Phone"), 5, 0),
+        field("empName", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Operator"), 5, 2),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVPrtSdsDetail", "Remark")).at(6, 0).span(3)};
     f.detailMargin = 6;
     return f;
 }
@@ -261,11 +146,13 @@ YVQRecordFamily YVPrtSdsFamily::lineList()
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.upstreamParams = {QStringLiteral("sdsNo")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
-    f.listGet = {QStringLiteral("YVPrtSdsDetailList_GetSsdList"), QStringLiteral("prtSendSheetDetailInfoList")};
+    f.listGet = {QStringLiteral("YVPrtSdsDetailList_GetSsdList"),
+                 QStringLiteral("prtSendSheetDetailInfoList")};
     f.listDelete = {QStringLiteral("YVPrtSdsDetailList_DeleteSendSheetDetail")};
     f.deleteKeyParam = QStringLiteral("ssdNo");
     f.selectToEdit = QT_TRANSLATE_NOOP("YVPrtSdsDetailList", "Please select a send sheet detail to edit.");
-    f.selectToDelete = QT_TRANSLATE_NOOP("YVPrtSdsDetailList", "Please select a send sheet detail to delete.");
+    f.selectToDelete =
+        QT_TRANSLATE_NOOP("YVPrtSdsDetailList", "Please select a send sheet detail to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVPrtSdsDetailList", "Are you sure to delete a send sheet detail?");
     f.deleted = QT_TRANSLATE_NOOP("YVPrtSdsDetailList", "A send sheet detail has been deleted successfully.");
     return f;
@@ -281,7 +168,8 @@ YVQRecordFamily YVPrtSdsFamily::lineForm()
     };
     f.keyProperty = QStringLiteral("ssdNo");
     f.options = YVQRecordFamily::EditSendsKey;
-    f.dialogGet = {QStringLiteral("YVPrtSdsDetailAdd_GetDetailInfo"), QStringLiteral("prtSendSheetDetailList")};
+    f.dialogGet = {QStringLiteral("YVPrtSdsDetailAdd_GetDetailInfo"),
+                   QStringLiteral("prtSendSheetDetailList")};
     f.dialogAdd = {QStringLiteral("YVPrtSdsDetailAdd_AddSdsDetail"), QStringLiteral("prtSendSheetDetail")};
     f.dialogEdit = {QStringLiteral("YVPrtSdsDetailAdd_EditSdsDetail")};
     f.addTitle = QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Add Sds Detail");
@@ -312,9 +200,10 @@ YVQRecordFamily YVPrtSdsFamily::lineForm()
             .required()
             .readOnly()
             .tip(QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Please select a unit"))
-            .choices(YVQLookupSpec({QStringLiteral("YVPrtSdsDetailAdd_GetUnit"), QStringLiteral("cmnUnitList")})
-                         .with(QStringLiteral("unitTypeCd"), YVQValueSpec::fixed(QStringLiteral("100005")))
-                         .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))),
+            .choices(
+                YVQLookupSpec({QStringLiteral("YVPrtSdsDetailAdd_GetUnit"), QStringLiteral("cmnUnitList")})
+                    .with(QStringLiteral("unitTypeCd"), YVQValueSpec::fixed(QStringLiteral("100005")))
+                    .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))),
         YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Remark"))
             .at(2, 0)
             .span(3)
@@ -362,7 +251,8 @@ YVQWizardSpec YVPrtSdsFamily::wizard()
         YVQColumnSpec("wantedDate", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Wanted Date")).wide(80),
         YVQColumnSpec("wantedAddr", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Wanted Address")).wide(120),
         YVQColumnSpec("apsStatName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Aps. Status")).wide(90)};
-    sheets.list.listGet = {QStringLiteral("YVPrtNewSendSheet_GetApplySheet"), QStringLiteral("prtFindListApsList")};
+    sheets.list.listGet = {QStringLiteral("YVPrtNewSendSheet_GetApplySheet"),
+                           QStringLiteral("prtFindListApsList")};
     sheets.params = {{QStringLiteral("stdNo"), YVQValueSpec::context(QStringLiteral("stdNo"))},
                      {QStringLiteral("queryType"), YVQValueSpec::fixed(QStringLiteral("1"))}};
     sheets.noneTicked = QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Please select aps.");
@@ -375,15 +265,16 @@ YVQWizardSpec YVPrtSdsFamily::wizard()
         return new PrtApplySheetDetailInfo;
     };
     lines.list.keyProperty = QStringLiteral("asdNo");
-    lines.list.bound = {QStringLiteral("prtNo"),         QStringLiteral("prtName"),
-                        QStringLiteral("asdPrtQty"),     QStringLiteral("approvePrtQty"),
-                        QStringLiteral("asdQtyUnit"),    QStringLiteral("approveQtyUnit"),
+    lines.list.bound = {QStringLiteral("prtNo"),      QStringLiteral("prtName"),
+                        QStringLiteral("asdPrtQty"),  QStringLiteral("approvePrtQty"),
+                        QStringLiteral("asdQtyUnit"), QStringLiteral("approveQtyUnit"),
                         QStringLiteral("memo")};
     lines.list.columns = {
         YVQColumnSpec("asdNo", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "asd. No")).wide(90),
         YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Part Name")).wide(160),
         YVQColumnSpec("asdPrtQty", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Apply Part Quantity")).wide(140),
-        YVQColumnSpec("approvePrtQty", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Approve Part Quantity")).wide(150),
+        YVQColumnSpec("approvePrtQty", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Approve Part Quantity"))
+            .wide(150),
         YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Unit")).wide(80),
         YVQColumnSpec("asdRequest", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Request")).wide(100)};
     lines.list.listGet = {QStringLiteral("YVPrtNewSendSheet_GetApplySheetDetailList"),
@@ -394,20 +285,22 @@ YVQWizardSpec YVPrtSdsFamily::wizard()
     w.steps = {sheets, lines};
 
     w.formTitle = QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Send Sheet Info(3/3)");
-    w.form = headerForm("YVPrtSdsAdd");
+    w.form = YVQSendSheets::headerForm(sheetSpec());
     w.form.dialogAdd = {QStringLiteral("YVPrtNewSendSheet_AddSendSheet"), QStringLiteral("prtSendSheet")};
-    w.customInput = &departmentInput;
+    w.customInput = &YVQSendSheets::departmentInput;
 
     w.lineAdd = {QStringLiteral("YVPrtSdsDetailAdd_AddSdsDetail"), QStringLiteral("prtSendSheetDetail")};
     w.lineRecordParam = QStringLiteral("TDto.sdsNo");
     // What was approved is sent; a line nobody changed on approval has its applied values.
-    w.lineParams = {{QStringLiteral("TDto.prtNo"), {QStringLiteral("prtNo")}},
-                    {QStringLiteral("TDto.prtQty"), {QStringLiteral("approvePrtQty"), QStringLiteral("asdPrtQty")}},
-                    {QStringLiteral("TDto.qtyUnit"), {QStringLiteral("approveQtyUnit"), QStringLiteral("asdQtyUnit")}},
-                    {QStringLiteral("TDto.memo"), {QStringLiteral("memo")}}};
+    w.lineParams = {
+        {QStringLiteral("TDto.prtNo"), {QStringLiteral("prtNo")}},
+        {QStringLiteral("TDto.prtQty"), {QStringLiteral("approvePrtQty"), QStringLiteral("asdPrtQty")}},
+        {QStringLiteral("TDto.qtyUnit"), {QStringLiteral("approveQtyUnit"), QStringLiteral("asdQtyUnit")}},
+        {QStringLiteral("TDto.memo"), {QStringLiteral("memo")}}};
     w.lineCaption = QStringLiteral("prtName");
-    w.done = QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "A piece of prt. Send Sheet. has been added successfully.");
-    w.linesFailed = QT_TRANSLATE_NOOP("YVPrtNewSendSheet",
-                                      "The send sheet has been added, but these parts could not be added to it:");
+    w.done =
+        QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "A piece of prt. Send Sheet. has been added successfully.");
+    w.linesFailed = QT_TRANSLATE_NOOP(
+        "YVPrtNewSendSheet", "The send sheet has been added, but these parts could not be added to it:");
     return w;
 }

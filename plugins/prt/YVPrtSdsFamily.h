@@ -5,28 +5,19 @@
 #include "YVQRecordWizard.h"
 #include "YVQWorkflow.h"
 
-class QWidget;
-class YVQRecordDialog;
-
 // The descriptions of the spare-part send sheets of "Part Send Detail Sheet" ("PRT_SENDSHEET"):
 // their life cycle (not sent "100001", started "100002"; a started sheet and its lines stay as
 // they are), the list, the header's form and pane, the lines with their form, and the wizard that
 // makes a sheet from the lines of approved applications.
 namespace YVPrtSdsFamily {
 
-extern const char *const NotSent;
-extern const char *const Started;
-
-// The workflow with its commands: "NEWSDSBYAPS" (the wizard, on the right to add), "STARTSDS"
-// (on a right of its own, PRT_SENDSHEET_LIST_START) and the list's refresh (on
-// "PRT_SENDSHEET_LIST_REFRSH", as the server spells it).
+// The workflow of the sheets (see YVQSendSheets::workflow), on the rights of PRT_SENDSHEET.
 YVQWorkflow workflow();
 YVQRecordFamily sheetList();
 // The header's form (YVPrtSdsAdd); its context: "stdNo" (the department chosen in the tree) and
 // "deptPart" (what the proposed number holds of it, "<stdNo>-"). Its receiving department is a
-// custom input, made by departmentInput().
+// custom input, made by YVQSendSheets::departmentInput().
 YVQRecordFamily sheetForm();
-QWidget *departmentInput(YVQRecordDialog *dialog, const YVQFieldSpec &field);
 YVQRecordFamily sheetDetail();
 YVQRecordFamily lineList();
 // The line's form (YVPrtSdsDetailAdd); its context: "sdsNo", the sheet a new line goes to.

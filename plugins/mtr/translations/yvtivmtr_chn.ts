@@ -1050,141 +1050,6 @@
     </message>
 </context>
 <context>
-    <name>YVMtrSendSheetAdd</name>
-    <message>
-        <source>Physical Number</source>
-        <translation>单据编号</translation>
-    </message>
-    <message>
-        <source>Please input physical number of the sds.</source>
-        <translation>请输入发送单的单据编号。</translation>
-    </message>
-    <message>
-        <source>Send Date</source>
-        <translation>发送日期</translation>
-    </message>
-    <message>
-        <source>Please select a send date.</source>
-        <translation>请选择发送日期。</translation>
-    </message>
-    <message>
-        <source>Receive Address</source>
-        <translation>接收地址</translation>
-    </message>
-    <message>
-        <source>Please input receive address.</source>
-        <translation>请输入接收地址。</translation>
-    </message>
-    <message>
-        <source>Receive Date</source>
-        <translation>接收日期</translation>
-    </message>
-    <message>
-        <source>Please select a receive date.</source>
-        <translation>请选择接收日期。</translation>
-    </message>
-    <message>
-        <source>Vender</source>
-        <translation>供应商</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>操作人</translation>
-    </message>
-    <message>
-        <source>Please input a Operator.</source>
-        <translation>请输入操作人。</translation>
-    </message>
-    <message>
-        <source>Receiver</source>
-        <translation>接收人</translation>
-    </message>
-    <message>
-        <source>Please input a receiver.</source>
-        <translation>请输入接收人。</translation>
-    </message>
-    <message>
-        <source>Receiver Department</source>
-        <translation>接收部门</translation>
-    </message>
-    <message>
-        <source>Please select a receiver Department.</source>
-        <translation>请选择接收部门。</translation>
-    </message>
-    <message>
-        <source>Contact Person</source>
-        <translation>联系人</translation>
-    </message>
-    <message>
-        <source>Please input contact person.</source>
-        <translation>请输入联系人。</translation>
-    </message>
-    <message>
-        <source>Contact Phone</source>
-        <translation>联系电话</translation>
-    </message>
-    <message>
-        <source>Please input contact person phone.</source>
-        <translation>请输入联系人电话。</translation>
-    </message>
-    <message>
-        <source>Contact Fax</source>
-        <translation>联系传真</translation>
-    </message>
-    <message>
-        <source>Please input contact person fax.</source>
-        <translation>请输入联系人传真。</translation>
-    </message>
-    <message>
-        <source>Post Code</source>
-        <translation>邮政编码</translation>
-    </message>
-    <message>
-        <source>Please input contact post code.</source>
-        <translation>请输入邮政编码。</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Please input remark.</source>
-        <translation>请输入备注。</translation>
-    </message>
-    <message>
-        <source>Please input a physical number.</source>
-        <translation>请输入单据编号。</translation>
-    </message>
-    <message>
-        <source>Please input a receive.</source>
-        <translation>请输入接收人。</translation>
-    </message>
-    <message>
-        <source>Please ensure receive date not earlier than send date.</source>
-        <translation>请确保接收日期不早于发送日期。</translation>
-    </message>
-    <message>
-        <source>Please select receive department.</source>
-        <translation>请选择接收部门。</translation>
-    </message>
-    <message>
-        <source>Add Sds</source>
-        <translation>添加发送单</translation>
-    </message>
-    <message>
-        <source>Edit Sds</source>
-        <translation>编辑发送单</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. sds. has been added successfully.</source>
-        <translation>物料发送单添加成功。</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. sds. has been edited successfully.</source>
-        <translation>物料发送单编辑成功。</translation>
-    </message>
-</context>
-<context>
     <name>YVMtrSendSheetDetail</name>
     <message>
         <source>Failed to get the send sheet detail info.</source>
@@ -1348,30 +1213,6 @@
 <context>
     <name>YVMtrSendSheetList</name>
     <message>
-        <source>Not sent</source>
-        <translation>未发送</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation>已发送</translation>
-    </message>
-    <message>
-        <source>New Sds By Aps</source>
-        <translation>由申请单生成发送单</translation>
-    </message>
-    <message>
-        <source>Start Aps</source>
-        <translation>发送</translation>
-    </message>
-    <message>
-        <source>Please select a sds</source>
-        <translation>请选择发送单</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. sds has been start successfully.</source>
-        <translation>物料发送单已发送。</translation>
-    </message>
-    <message>
         <source>Sds. Code</source>
         <translation>发送单号</translation>
     </message>
@@ -1411,30 +1252,6 @@
         <source>A piece of mtr. sds. detail has been deleted successfully.</source>
         <translation>物料发送单明细删除成功。</translation>
     </message>
-    <message>
-        <source>The piece of sds has already start.</source>
-        <translation>该发送单已发送。</translation>
-    </message>
-    <message>
-        <source>There are no detail ,you can not commit.</source>
-        <translation>没有明细，不能发送。</translation>
-    </message>
-    <message>
-        <source>There are no detail ,you can not commit.please add detail.</source>
-        <translation>没有明细，不能发送。请先添加明细。</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.you can not edit.</source>
-        <translation>该发送单已发送，不能编辑。</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.you can not delete.</source>
-        <translation>该发送单已发送，不能删除。</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
 </context>
 <context>
     <name>YVMtrSendSheetWin</name>
@@ -1461,92 +1278,6 @@
     <message>
         <source>Mtr. Send Sheet Detail List</source>
         <translation>物料发送单明细列表</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrStatusTraceList</name>
-    <message>
-        <source>Entity Number</source>
-        <translation>实体编号</translation>
-    </message>
-    <message>
-        <source>Org. Name</source>
-        <translation>机构名称</translation>
-    </message>
-    <message>
-        <source>Mtr Name</source>
-        <translation>物料名称</translation>
-    </message>
-    <message>
-        <source>Mtr Type</source>
-        <translation>物料类型</translation>
-    </message>
-    <message>
-        <source>InOut Way</source>
-        <translation>出入库方式</translation>
-    </message>
-    <message>
-        <source>InOut Quantity</source>
-        <translation>出入库数量</translation>
-    </message>
-    <message>
-        <source>Unit Name</source>
-        <translation>单位名称</translation>
-    </message>
-    <message>
-        <source>InOut Time</source>
-        <translation>出入库时间</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>操作人</translation>
-    </message>
-    <message>
-        <source>Material Status Trace List</source>
-        <translation>物料状态跟踪列表</translation>
-    </message>
-</context>
-<context>
-    <name>YVQTransitionDialog</name>
-    <message>
-        <source>Are you sure to approve a piece of mtr application?</source>
-        <translation>确定要审批该物料申请单吗？</translation>
-    </message>
-    <message>
-        <source>Approve Comments</source>
-        <translation>审批意见</translation>
-    </message>
-    <message>
-        <source>Please input a approve remark.</source>
-        <translation>请输入审批意见。</translation>
-    </message>
-    <message>
-        <source>Approve Pass</source>
-        <translation>审批通过</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>审批</translation>
-    </message>
-    <message>
-        <source>A  mrt  has been approved successfully.</source>
-        <translation>物料申请单已审批通过。</translation>
-    </message>
-    <message>
-        <source>Approve Fail</source>
-        <translation>审批不通过</translation>
-    </message>
-    <message>
-        <source>Reject</source>
-        <translation>拒绝</translation>
-    </message>
-    <message>
-        <source>A mrt has been rejected successfully.</source>
-        <translation>物料申请单已被拒绝。</translation>
-    </message>
-    <message>
-        <source>Please input the comment of approve.</source>
-        <translation>请输入审批意见。</translation>
     </message>
 </context>
 <context>
@@ -1753,6 +1484,49 @@
     </message>
 </context>
 <context>
+    <name>YVMtrStatusTraceList</name>
+    <message>
+        <source>Entity Number</source>
+        <translation>实体编号</translation>
+    </message>
+    <message>
+        <source>Org. Name</source>
+        <translation>机构名称</translation>
+    </message>
+    <message>
+        <source>Mtr Name</source>
+        <translation>物料名称</translation>
+    </message>
+    <message>
+        <source>Mtr Type</source>
+        <translation>物料类型</translation>
+    </message>
+    <message>
+        <source>InOut Way</source>
+        <translation>出入库方式</translation>
+    </message>
+    <message>
+        <source>InOut Quantity</source>
+        <translation>出入库数量</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>单位名称</translation>
+    </message>
+    <message>
+        <source>InOut Time</source>
+        <translation>出入库时间</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作人</translation>
+    </message>
+    <message>
+        <source>Material Status Trace List</source>
+        <translation>物料状态跟踪列表</translation>
+    </message>
+</context>
+<context>
     <name>YVMtrStockAlarmList</name>
     <message>
         <source>Mtr. Name</source>
@@ -1788,6 +1562,68 @@
     <message>
         <source>Mtr. Info Detail</source>
         <translation>物料详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>YVQSendSheets</name>
+    <message>
+        <source>Please input a receive.</source>
+        <translation>请输入接收人。</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds has been start successfully.</source>
+        <translation>物料发送单已发送。</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. has been added successfully.</source>
+        <translation>物料发送单添加成功。</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. has been edited successfully.</source>
+        <translation>物料发送单编辑成功。</translation>
+    </message>
+</context>
+<context>
+    <name>YVQTransitionDialog</name>
+    <message>
+        <source>Are you sure to approve a piece of mtr application?</source>
+        <translation>确定要审批该物料申请单吗？</translation>
+    </message>
+    <message>
+        <source>Approve Comments</source>
+        <translation>审批意见</translation>
+    </message>
+    <message>
+        <source>Please input a approve remark.</source>
+        <translation>请输入审批意见。</translation>
+    </message>
+    <message>
+        <source>Approve Pass</source>
+        <translation>审批通过</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>审批</translation>
+    </message>
+    <message>
+        <source>A  mrt  has been approved successfully.</source>
+        <translation>物料申请单已审批通过。</translation>
+    </message>
+    <message>
+        <source>Approve Fail</source>
+        <translation>审批不通过</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>A mrt has been rejected successfully.</source>
+        <translation>物料申请单已被拒绝。</translation>
+    </message>
+    <message>
+        <source>Please input the comment of approve.</source>
+        <translation>请输入审批意见。</translation>
     </message>
 </context>
 </TS>

@@ -1050,141 +1050,6 @@
     </message>
 </context>
 <context>
-    <name>YVMtrSendSheetAdd</name>
-    <message>
-        <source>Physical Number</source>
-        <translation>Physical Number</translation>
-    </message>
-    <message>
-        <source>Please input physical number of the sds.</source>
-        <translation>Please input physical number of the sds.</translation>
-    </message>
-    <message>
-        <source>Send Date</source>
-        <translation>Send Date</translation>
-    </message>
-    <message>
-        <source>Please select a send date.</source>
-        <translation>Please select a send date.</translation>
-    </message>
-    <message>
-        <source>Receive Address</source>
-        <translation>Receive Address</translation>
-    </message>
-    <message>
-        <source>Please input receive address.</source>
-        <translation>Please input receive address.</translation>
-    </message>
-    <message>
-        <source>Receive Date</source>
-        <translation>Receive Date</translation>
-    </message>
-    <message>
-        <source>Please select a receive date.</source>
-        <translation>Please select a receive date.</translation>
-    </message>
-    <message>
-        <source>Vender</source>
-        <translation>Vender</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Operator</translation>
-    </message>
-    <message>
-        <source>Please input a Operator.</source>
-        <translation>Please input a Operator.</translation>
-    </message>
-    <message>
-        <source>Receiver</source>
-        <translation>Receiver</translation>
-    </message>
-    <message>
-        <source>Please input a receiver.</source>
-        <translation>Please input a receiver.</translation>
-    </message>
-    <message>
-        <source>Receiver Department</source>
-        <translation>Receiver Department</translation>
-    </message>
-    <message>
-        <source>Please select a receiver Department.</source>
-        <translation>Please select a receiver Department.</translation>
-    </message>
-    <message>
-        <source>Contact Person</source>
-        <translation>Contact Person</translation>
-    </message>
-    <message>
-        <source>Please input contact person.</source>
-        <translation>Please input contact person.</translation>
-    </message>
-    <message>
-        <source>Contact Phone</source>
-        <translation>Contact Phone</translation>
-    </message>
-    <message>
-        <source>Please input contact person phone.</source>
-        <translation>Please input contact person phone.</translation>
-    </message>
-    <message>
-        <source>Contact Fax</source>
-        <translation>Contact Fax</translation>
-    </message>
-    <message>
-        <source>Please input contact person fax.</source>
-        <translation>Please input contact person fax.</translation>
-    </message>
-    <message>
-        <source>Post Code</source>
-        <translation>Post Code</translation>
-    </message>
-    <message>
-        <source>Please input contact post code.</source>
-        <translation>Please input contact post code.</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
-    <message>
-        <source>Please input remark.</source>
-        <translation>Please input remark.</translation>
-    </message>
-    <message>
-        <source>Please input a physical number.</source>
-        <translation>Please input a physical number.</translation>
-    </message>
-    <message>
-        <source>Please input a receive.</source>
-        <translation>Please input a receive.</translation>
-    </message>
-    <message>
-        <source>Please ensure receive date not earlier than send date.</source>
-        <translation>Please ensure receive date not earlier than send date.</translation>
-    </message>
-    <message>
-        <source>Please select receive department.</source>
-        <translation>Please select receive department.</translation>
-    </message>
-    <message>
-        <source>Add Sds</source>
-        <translation>Add Sds</translation>
-    </message>
-    <message>
-        <source>Edit Sds</source>
-        <translation>Edit Sds</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. sds. has been added successfully.</source>
-        <translation>A piece of mtr. sds. has been added successfully.</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. sds. has been edited successfully.</source>
-        <translation>A piece of mtr. sds. has been edited successfully.</translation>
-    </message>
-</context>
-<context>
     <name>YVMtrSendSheetDetail</name>
     <message>
         <source>Failed to get the send sheet detail info.</source>
@@ -1348,30 +1213,6 @@
 <context>
     <name>YVMtrSendSheetList</name>
     <message>
-        <source>Not sent</source>
-        <translation>Not sent</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation>Started</translation>
-    </message>
-    <message>
-        <source>New Sds By Aps</source>
-        <translation>New Sds By Aps</translation>
-    </message>
-    <message>
-        <source>Start Aps</source>
-        <translation>Start Aps</translation>
-    </message>
-    <message>
-        <source>Please select a sds</source>
-        <translation>Please select a sds</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. sds has been start successfully.</source>
-        <translation>A piece of mtr. sds has been start successfully.</translation>
-    </message>
-    <message>
         <source>Sds. Code</source>
         <translation>Sds. Code</translation>
     </message>
@@ -1411,30 +1252,6 @@
         <source>A piece of mtr. sds. detail has been deleted successfully.</source>
         <translation>A piece of mtr. sds. detail has been deleted successfully.</translation>
     </message>
-    <message>
-        <source>The piece of sds has already start.</source>
-        <translation>The piece of sds has already start.</translation>
-    </message>
-    <message>
-        <source>There are no detail ,you can not commit.</source>
-        <translation>There are no detail ,you can not commit.</translation>
-    </message>
-    <message>
-        <source>There are no detail ,you can not commit.please add detail.</source>
-        <translation>There are no detail ,you can not commit.please add detail.</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.you can not edit.</source>
-        <translation>The piece of sds has already start.you can not edit.</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.you can not delete.</source>
-        <translation>The piece of sds has already start.you can not delete.</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
 </context>
 <context>
     <name>YVMtrSendSheetWin</name>
@@ -1461,92 +1278,6 @@
     <message>
         <source>Mtr. Send Sheet Detail List</source>
         <translation>Mtr. Send Sheet Detail List</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrStatusTraceList</name>
-    <message>
-        <source>Entity Number</source>
-        <translation>Entity Number</translation>
-    </message>
-    <message>
-        <source>Org. Name</source>
-        <translation>Org. Name</translation>
-    </message>
-    <message>
-        <source>Mtr Name</source>
-        <translation>Mtr Name</translation>
-    </message>
-    <message>
-        <source>Mtr Type</source>
-        <translation>Mtr Type</translation>
-    </message>
-    <message>
-        <source>InOut Way</source>
-        <translation>InOut Way</translation>
-    </message>
-    <message>
-        <source>InOut Quantity</source>
-        <translation>InOut Quantity</translation>
-    </message>
-    <message>
-        <source>Unit Name</source>
-        <translation>Unit Name</translation>
-    </message>
-    <message>
-        <source>InOut Time</source>
-        <translation>InOut Time</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Operator</translation>
-    </message>
-    <message>
-        <source>Material Status Trace List</source>
-        <translation>Material Status Trace List</translation>
-    </message>
-</context>
-<context>
-    <name>YVQTransitionDialog</name>
-    <message>
-        <source>Are you sure to approve a piece of mtr application?</source>
-        <translation>Are you sure to approve a piece of mtr application?</translation>
-    </message>
-    <message>
-        <source>Approve Comments</source>
-        <translation>Approve Comments</translation>
-    </message>
-    <message>
-        <source>Please input a approve remark.</source>
-        <translation>Please input a approve remark.</translation>
-    </message>
-    <message>
-        <source>Approve Pass</source>
-        <translation>Approve Pass</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>Approve</translation>
-    </message>
-    <message>
-        <source>A  mrt  has been approved successfully.</source>
-        <translation>A  mrt  has been approved successfully.</translation>
-    </message>
-    <message>
-        <source>Approve Fail</source>
-        <translation>Approve Fail</translation>
-    </message>
-    <message>
-        <source>Reject</source>
-        <translation>Reject</translation>
-    </message>
-    <message>
-        <source>A mrt has been rejected successfully.</source>
-        <translation>A mrt has been rejected successfully.</translation>
-    </message>
-    <message>
-        <source>Please input the comment of approve.</source>
-        <translation>Please input the comment of approve.</translation>
     </message>
 </context>
 <context>
@@ -1753,6 +1484,49 @@
     </message>
 </context>
 <context>
+    <name>YVMtrStatusTraceList</name>
+    <message>
+        <source>Entity Number</source>
+        <translation>Entity Number</translation>
+    </message>
+    <message>
+        <source>Org. Name</source>
+        <translation>Org. Name</translation>
+    </message>
+    <message>
+        <source>Mtr Name</source>
+        <translation>Mtr Name</translation>
+    </message>
+    <message>
+        <source>Mtr Type</source>
+        <translation>Mtr Type</translation>
+    </message>
+    <message>
+        <source>InOut Way</source>
+        <translation>InOut Way</translation>
+    </message>
+    <message>
+        <source>InOut Quantity</source>
+        <translation>InOut Quantity</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>Unit Name</translation>
+    </message>
+    <message>
+        <source>InOut Time</source>
+        <translation>InOut Time</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Material Status Trace List</source>
+        <translation>Material Status Trace List</translation>
+    </message>
+</context>
+<context>
     <name>YVMtrStockAlarmList</name>
     <message>
         <source>Mtr. Name</source>
@@ -1788,6 +1562,68 @@
     <message>
         <source>Mtr. Info Detail</source>
         <translation>Mtr. Info Detail</translation>
+    </message>
+</context>
+<context>
+    <name>YVQSendSheets</name>
+    <message>
+        <source>Please input a receive.</source>
+        <translation>Please input a receive.</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds has been start successfully.</source>
+        <translation>A piece of mtr. sds has been start successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. has been added successfully.</source>
+        <translation>A piece of mtr. sds. has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. has been edited successfully.</source>
+        <translation>A piece of mtr. sds. has been edited successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVQTransitionDialog</name>
+    <message>
+        <source>Are you sure to approve a piece of mtr application?</source>
+        <translation>Are you sure to approve a piece of mtr application?</translation>
+    </message>
+    <message>
+        <source>Approve Comments</source>
+        <translation>Approve Comments</translation>
+    </message>
+    <message>
+        <source>Please input a approve remark.</source>
+        <translation>Please input a approve remark.</translation>
+    </message>
+    <message>
+        <source>Approve Pass</source>
+        <translation>Approve Pass</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>A  mrt  has been approved successfully.</source>
+        <translation>A  mrt  has been approved successfully.</translation>
+    </message>
+    <message>
+        <source>Approve Fail</source>
+        <translation>Approve Fail</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>A mrt has been rejected successfully.</source>
+        <translation>A mrt has been rejected successfully.</translation>
+    </message>
+    <message>
+        <source>Please input the comment of approve.</source>
+        <translation>Please input the comment of approve.</translation>
     </message>
 </context>
 </TS>

@@ -847,141 +847,6 @@
     </message>
 </context>
 <context>
-    <name>YVPrtSdsAdd</name>
-    <message>
-        <source>Physical Number</source>
-        <translation>单据编号</translation>
-    </message>
-    <message>
-        <source>Please input physical number of the sds.</source>
-        <translation>请输入发送单的单据编号。</translation>
-    </message>
-    <message>
-        <source>Send Date</source>
-        <translation>发送日期</translation>
-    </message>
-    <message>
-        <source>Please select a send date.</source>
-        <translation>请选择发送日期。</translation>
-    </message>
-    <message>
-        <source>Receive Address</source>
-        <translation>接收地址</translation>
-    </message>
-    <message>
-        <source>Please input receive address.</source>
-        <translation>请输入接收地址。</translation>
-    </message>
-    <message>
-        <source>Receive Date</source>
-        <translation>接收日期</translation>
-    </message>
-    <message>
-        <source>Please select a receive date.</source>
-        <translation>请选择接收日期。</translation>
-    </message>
-    <message>
-        <source>Vender</source>
-        <translation>供应商</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>操作人</translation>
-    </message>
-    <message>
-        <source>Please input a Operator.</source>
-        <translation>请输入操作人。</translation>
-    </message>
-    <message>
-        <source>Receiver</source>
-        <translation>接收人</translation>
-    </message>
-    <message>
-        <source>Please input a receiver.</source>
-        <translation>请输入接收人。</translation>
-    </message>
-    <message>
-        <source>Receiver Department</source>
-        <translation>接收部门</translation>
-    </message>
-    <message>
-        <source>Please select a receiver Department.</source>
-        <translation>请选择接收部门。</translation>
-    </message>
-    <message>
-        <source>Contact Person</source>
-        <translation>联系人</translation>
-    </message>
-    <message>
-        <source>Please input contact person.</source>
-        <translation>请输入联系人。</translation>
-    </message>
-    <message>
-        <source>Contact Phone</source>
-        <translation>联系电话</translation>
-    </message>
-    <message>
-        <source>Please input contact person phone.</source>
-        <translation>请输入联系人电话。</translation>
-    </message>
-    <message>
-        <source>Contact Fax</source>
-        <translation>联系传真</translation>
-    </message>
-    <message>
-        <source>Please input contact person fax.</source>
-        <translation>请输入联系人传真。</translation>
-    </message>
-    <message>
-        <source>Post Code</source>
-        <translation>邮政编码</translation>
-    </message>
-    <message>
-        <source>Please input contact post code.</source>
-        <translation>请输入邮政编码。</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Please input remark.</source>
-        <translation>请输入备注。</translation>
-    </message>
-    <message>
-        <source>Please input a physical number.</source>
-        <translation>请输入单据编号。</translation>
-    </message>
-    <message>
-        <source>Please input a Receiver.</source>
-        <translation>请输入接收人。</translation>
-    </message>
-    <message>
-        <source>Please ensure receive date not earlier than send date.</source>
-        <translation>请确保接收日期不早于发送日期。</translation>
-    </message>
-    <message>
-        <source>Please select receive department.</source>
-        <translation>请选择接收部门。</translation>
-    </message>
-    <message>
-        <source>Add Sds</source>
-        <translation>添加发送单</translation>
-    </message>
-    <message>
-        <source>Edit Sds</source>
-        <translation>编辑发送单</translation>
-    </message>
-    <message>
-        <source>A sds has been added successfully.</source>
-        <translation>发送单已成功添加。</translation>
-    </message>
-    <message>
-        <source>A sds has been edited successfully.</source>
-        <translation>发送单已成功编辑。</translation>
-    </message>
-</context>
-<context>
     <name>YVPrtSdsDetail</name>
     <message>
         <source>Failed to get the send sheet detail info.</source>
@@ -1141,32 +1006,8 @@
 <context>
     <name>YVPrtSdsList</name>
     <message>
-        <source>Not sent</source>
-        <translation>未发送</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation>已发送</translation>
-    </message>
-    <message>
-        <source>New Sds By Aps</source>
-        <translation>由申请单生成发送单</translation>
-    </message>
-    <message>
-        <source>Start Aps</source>
-        <translation>发送</translation>
-    </message>
-    <message>
         <source>Please select a sds</source>
         <translation>请选择发送单</translation>
-    </message>
-    <message>
-        <source>Are you sure to send the sds?</source>
-        <translation>确定要发送该发送单吗？</translation>
-    </message>
-    <message>
-        <source>An Sds has been start successfully.</source>
-        <translation>发送单已成功发送。</translation>
     </message>
     <message>
         <source>Sds. Code</source>
@@ -1203,30 +1044,6 @@
     <message>
         <source>An Sds has been deleted successfully.</source>
         <translation>发送单已成功删除。</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.</source>
-        <translation>该发送单已发送。</translation>
-    </message>
-    <message>
-        <source>There are no detail ,you can not commit.</source>
-        <translation>没有明细，不能发送。</translation>
-    </message>
-    <message>
-        <source>There are no detail ,you can not commit.please add detail.</source>
-        <translation>没有明细，不能发送。请先添加明细。</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.you can not edit.</source>
-        <translation>该发送单已发送，不能编辑。</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.you can not delete.</source>
-        <translation>该发送单已发送，不能删除。</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -1619,6 +1436,29 @@
     <message>
         <source>Type Name</source>
         <translation>类型名称</translation>
+    </message>
+</context>
+<context>
+    <name>YVQSendSheets</name>
+    <message>
+        <source>Please input a Receiver.</source>
+        <translation>请输入接收人。</translation>
+    </message>
+    <message>
+        <source>Are you sure to send the sds?</source>
+        <translation>确定要发送该发送单吗？</translation>
+    </message>
+    <message>
+        <source>An Sds has been start successfully.</source>
+        <translation>发送单已成功发送。</translation>
+    </message>
+    <message>
+        <source>A sds has been added successfully.</source>
+        <translation>发送单已成功添加。</translation>
+    </message>
+    <message>
+        <source>A sds has been edited successfully.</source>
+        <translation>发送单已成功编辑。</translation>
     </message>
 </context>
 <context>

@@ -847,141 +847,6 @@
     </message>
 </context>
 <context>
-    <name>YVPrtSdsAdd</name>
-    <message>
-        <source>Physical Number</source>
-        <translation>Physical Number</translation>
-    </message>
-    <message>
-        <source>Please input physical number of the sds.</source>
-        <translation>Please input physical number of the sds.</translation>
-    </message>
-    <message>
-        <source>Send Date</source>
-        <translation>Send Date</translation>
-    </message>
-    <message>
-        <source>Please select a send date.</source>
-        <translation>Please select a send date.</translation>
-    </message>
-    <message>
-        <source>Receive Address</source>
-        <translation>Receive Address</translation>
-    </message>
-    <message>
-        <source>Please input receive address.</source>
-        <translation>Please input receive address.</translation>
-    </message>
-    <message>
-        <source>Receive Date</source>
-        <translation>Receive Date</translation>
-    </message>
-    <message>
-        <source>Please select a receive date.</source>
-        <translation>Please select a receive date.</translation>
-    </message>
-    <message>
-        <source>Vender</source>
-        <translation>Vender</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Operator</translation>
-    </message>
-    <message>
-        <source>Please input a Operator.</source>
-        <translation>Please input a Operator.</translation>
-    </message>
-    <message>
-        <source>Receiver</source>
-        <translation>Receiver</translation>
-    </message>
-    <message>
-        <source>Please input a receiver.</source>
-        <translation>Please input a receiver.</translation>
-    </message>
-    <message>
-        <source>Receiver Department</source>
-        <translation>Receiver Department</translation>
-    </message>
-    <message>
-        <source>Please select a receiver Department.</source>
-        <translation>Please select a receiver Department.</translation>
-    </message>
-    <message>
-        <source>Contact Person</source>
-        <translation>Contact Person</translation>
-    </message>
-    <message>
-        <source>Please input contact person.</source>
-        <translation>Please input contact person.</translation>
-    </message>
-    <message>
-        <source>Contact Phone</source>
-        <translation>Contact Phone</translation>
-    </message>
-    <message>
-        <source>Please input contact person phone.</source>
-        <translation>Please input contact person phone.</translation>
-    </message>
-    <message>
-        <source>Contact Fax</source>
-        <translation>Contact Fax</translation>
-    </message>
-    <message>
-        <source>Please input contact person fax.</source>
-        <translation>Please input contact person fax.</translation>
-    </message>
-    <message>
-        <source>Post Code</source>
-        <translation>Post Code</translation>
-    </message>
-    <message>
-        <source>Please input contact post code.</source>
-        <translation>Please input contact post code.</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
-    <message>
-        <source>Please input remark.</source>
-        <translation>Please input remark.</translation>
-    </message>
-    <message>
-        <source>Please input a physical number.</source>
-        <translation>Please input a physical number.</translation>
-    </message>
-    <message>
-        <source>Please input a Receiver.</source>
-        <translation>Please input a Receiver.</translation>
-    </message>
-    <message>
-        <source>Please ensure receive date not earlier than send date.</source>
-        <translation>Please ensure receive date not earlier than send date.</translation>
-    </message>
-    <message>
-        <source>Please select receive department.</source>
-        <translation>Please select receive department.</translation>
-    </message>
-    <message>
-        <source>Add Sds</source>
-        <translation>Add Sds</translation>
-    </message>
-    <message>
-        <source>Edit Sds</source>
-        <translation>Edit Sds</translation>
-    </message>
-    <message>
-        <source>A sds has been added successfully.</source>
-        <translation>A sds has been added successfully.</translation>
-    </message>
-    <message>
-        <source>A sds has been edited successfully.</source>
-        <translation>A sds has been edited successfully.</translation>
-    </message>
-</context>
-<context>
     <name>YVPrtSdsDetail</name>
     <message>
         <source>Failed to get the send sheet detail info.</source>
@@ -1141,32 +1006,8 @@
 <context>
     <name>YVPrtSdsList</name>
     <message>
-        <source>Not sent</source>
-        <translation>Not sent</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation>Started</translation>
-    </message>
-    <message>
-        <source>New Sds By Aps</source>
-        <translation>New Sds By Aps</translation>
-    </message>
-    <message>
-        <source>Start Aps</source>
-        <translation>Start Aps</translation>
-    </message>
-    <message>
         <source>Please select a sds</source>
         <translation>Please select a sds</translation>
-    </message>
-    <message>
-        <source>Are you sure to send the sds?</source>
-        <translation>Are you sure to send the sds?</translation>
-    </message>
-    <message>
-        <source>An Sds has been start successfully.</source>
-        <translation>An Sds has been start successfully.</translation>
     </message>
     <message>
         <source>Sds. Code</source>
@@ -1203,30 +1044,6 @@
     <message>
         <source>An Sds has been deleted successfully.</source>
         <translation>An Sds has been deleted successfully.</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.</source>
-        <translation>The piece of sds has already start.</translation>
-    </message>
-    <message>
-        <source>There are no detail ,you can not commit.</source>
-        <translation>There are no detail ,you can not commit.</translation>
-    </message>
-    <message>
-        <source>There are no detail ,you can not commit.please add detail.</source>
-        <translation>There are no detail ,you can not commit.please add detail.</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.you can not edit.</source>
-        <translation>The piece of sds has already start.you can not edit.</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.you can not delete.</source>
-        <translation>The piece of sds has already start.you can not delete.</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -1619,6 +1436,29 @@
     <message>
         <source>Type Name</source>
         <translation>Type Name</translation>
+    </message>
+</context>
+<context>
+    <name>YVQSendSheets</name>
+    <message>
+        <source>Please input a Receiver.</source>
+        <translation>Please input a Receiver.</translation>
+    </message>
+    <message>
+        <source>Are you sure to send the sds?</source>
+        <translation>Are you sure to send the sds?</translation>
+    </message>
+    <message>
+        <source>An Sds has been start successfully.</source>
+        <translation>An Sds has been start successfully.</translation>
+    </message>
+    <message>
+        <source>A sds has been added successfully.</source>
+        <translation>A sds has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A sds has been edited successfully.</source>
+        <translation>A sds has been edited successfully.</translation>
     </message>
 </context>
 <context>
