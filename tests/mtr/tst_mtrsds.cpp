@@ -6,6 +6,7 @@
 // actions a user without them neither sees nor may use.
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
+#include "YVTestSendSheets.h"
 #include "YVTestWait.h"
 
 #include "YVQAppMainWin.h"
@@ -40,49 +41,6 @@ const QString kTitle = QStringLiteral("Mtr. Send sheet");
 const QString kSheets = QStringLiteral("mtr_send_sheet");
 const QString kLines = QStringLiteral("mtr_send_detail");
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
-QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
-            return index;
-        const QModelIndex found = nodeOf(model, index, stdNo);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
-
-bool clickNode(QWidget *treePane, const QString &stdNo)
-{
-    QTreeView *view = treePane ? treePane->findChild<QTreeView *>() : nullptr;
-    QModelIndex node;
-    if (!view || !QTest::qWaitFor(
-                     [&] {
-                         node = view->model() ? nodeOf(view->model(), QModelIndex(), stdNo) : QModelIndex();
-                         return node.isValid();
-                     },
-                     YVTestWaitMs))
-        return false;
-    view->setCurrentIndex(node);
-    emit view->clicked(node);
-    return true;
-}
-
-int wizardRows(YVQRecordWizard *wizard, int step)
-{
-    QAbstractItemModel *model = wizard && wizard->table(step) ? wizard->table(step)->model() : nullptr;
-    return model ? model->rowCount() : -1;
-}
 } // namespace
 
 class TstMtrSds : public QObject
@@ -101,13 +59,8 @@ private slots:
     void rightsHideAndRefuse();
 
 private:
-    YVQAppMainWin *openWindow();
-    bool closeAll();
-    QPair<QString, QString> post(YVQAppWinBase *win, const QString &group, const QString &service,
-                                 const QMap<QString, QString> &params);
-    QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
-
     YVTestEnv m_env{QStringLiteral(YV_MTR_PLUGIN), QStringLiteral("Yorvan.TivApp.Mtr")};
+    YVTestSendSheets m_sds{m_env, QStringLiteral("mtr"), QStringLiteral("MTR_MtrSendSheet"), kTitle};
 };
 
 void TstMtrSds::initTestCase()
@@ -117,12 +70,13 @@ void TstMtrSds::initTestCase()
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    m_sds.setTables(kSheets, kLines);
 }
 
 void TstMtrSds::cleanupTestCase()
 {
     YVQClock::setNow(QDateTime());
-    closeAll();
+    m_sds.closeAll();
     m_env.stop();
 }
 
@@ -131,62 +85,14 @@ void TstMtrSds::init()
     YVQDialogSeam::reset();
 }
 
-YVQAppMainWin *TstMtrSds::openWindow()
-{
-    m_env.open(QStringLiteral("MTR_MtrSendSheet"));
-    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
-    if (win &&
-        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
-        return nullptr;
-    return win;
-}
-
-bool TstMtrSds::closeAll()
-{
-    if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(kTitle))) {
-        for (YVQAppWinBase *child : win->childWins())
-            delete child;
-    }
-    return m_env.closeWindows({kTitle});
-}
-
-QPair<QString, QString> TstMtrSds::post(YVQAppWinBase *win, const QString &group, const QString &service,
-                                        const QMap<QString, QString> &params)
-{
-    QPair<QString, QString> answer;
-    const QString key = QStringLiteral("test_") + service;
-    QMetaObject::Connection c =
-        connect(win, &YVQAppWinBase::requestEnd, this, [&](QString id, YVQReply *reply) {
-            if (id == key && reply) {
-                answer.first = QString::number(reply->rtnStatus());
-                answer.second = reply->rtn() ? reply->rtn()->errorCode() : QString();
-            }
-        });
-    win->request(key, group, service, QString(), params);
-    if (!QTest::qWaitFor([&] { return !answer.first.isEmpty(); }, YVTestWaitMs))
-        answer.first = QStringLiteral("no answer");
-    disconnect(c);
-    return answer;
-}
-
-QList<QVariantMap> TstMtrSds::rowsOf(const QString &table, const QString &column, const QString &value) const
-{
-    QList<QVariantMap> found;
-    for (const QVariantMap &row : m_env.server()->records(table)) {
-        if (row.value(column).toString() == value)
-            found.append(row);
-    }
-    return found;
-}
-
 void TstMtrSds::addLinesAndStart()
 {
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = m_sds.openWindow();
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "mtrSendSheetList");
     auto *lines = find<YVQRecordListPane>(win, "mtrSendSheetDetailList");
     QVERIFY(list && lines);
-    QVERIFY(clickNode(find(win, "prtStdTree"), QStringLiteral("100")));
+    QVERIFY(YVTestSendSheets::clickNode(find(win, "prtStdTree"), QStringLiteral("100")));
     QVERIFY(waitForRows(list, 2));
 
     // A new sheet proposes its number from the department and the clock.
@@ -199,18 +105,19 @@ void TstMtrSds::addLinesAndStart()
     // Blanks are no receiver; the receive date may not come before the send date.
     fill(dialog, {{QStringLiteral("sdsReceivePerson"), QStringLiteral("   ")}});
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please input a receive.")));
+    QVERIFY(YVTestSendSheets::shownWith(QStringLiteral("Please input a receive.")));
     fill(dialog, {{QStringLiteral("sdsReceivePerson"), QStringLiteral("Master")},
                   {QStringLiteral("sdsSendDate"), QStringLiteral("2027-05-08")},
                   {QStringLiteral("sdsReceiveDate"), QStringLiteral("2027-05-07")}});
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please ensure receive date not earlier than send date.")));
+    QVERIFY(YVTestSendSheets::shownWith(
+        QStringLiteral("Please ensure receive date not earlier than send date.")));
     fill(dialog, {{QStringLiteral("sdsReceiveDate"), QStringLiteral("2027-05-08")},
                   {QStringLiteral("sdsReceiveAddr"), QStringLiteral("Hamburg")}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     const QList<QVariantMap> added =
-        rowsOf(kSheets, QStringLiteral("sdsCd"), QStringLiteral("M-SDS-100-20270506070809"));
+        m_sds.rowsOf(kSheets, QStringLiteral("sdsCd"), QStringLiteral("M-SDS-100-20270506070809"));
     QCOMPARE(added.size(), 1);
     const QString sdsNo = added.first().value(QStringLiteral("sdsNo")).toString();
     QCOMPARE(added.first().value(QStringLiteral("sdsStatusCd")).toString(), QStringLiteral("100001"));
@@ -228,10 +135,10 @@ void TstMtrSds::addLinesAndStart()
     YVQAction *start = action(list, "STARTSDS");
     QVERIFY(start && start->isEnabled());
     start->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("There are no detail ,you can not commit.")),
-                             YVTestWaitMs);
-    QCOMPARE(m_env.server()->record(kSheets, sdsNo).value(QStringLiteral("sdsStatusCd")).toString(),
-             QStringLiteral("100001"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        YVTestSendSheets::shownWith(QStringLiteral("There are no detail ,you can not commit.")),
+        YVTestWaitMs);
+    QCOMPARE(m_sds.sheet(sdsNo).value(QStringLiteral("sdsStatusCd")).toString(), QStringLiteral("100001"));
 
     // A line: the part from the picker brings its unit; the count is a decimal above 0.
     dialog = openDialog(win, lines, "YVQSYSACTION_ADD", "YVMtrSendSheetDetailAdd");
@@ -245,11 +152,11 @@ void TstMtrSds::addLinesAndStart()
     QCOMPARE(value(dialog, QStringLiteral("qtyUnit")), QStringLiteral("100007"));
     fill(dialog, QStringLiteral("prtQty"), QStringLiteral("0.0"));
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("mrt count can not be zero")));
+    QVERIFY(YVTestSendSheets::shownWith(QStringLiteral("mrt count can not be zero")));
     fill(dialog, QStringLiteral("prtQty"), QStringLiteral("2.5"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QList<QVariantMap> stored = rowsOf(kLines, QStringLiteral("sdsNo"), sdsNo);
+    QList<QVariantMap> stored = m_sds.linesOf(sdsNo);
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().value(QStringLiteral("materialInfoNo")).toString(), QStringLiteral("MI0004"));
     QCOMPARE(stored.first().value(QStringLiteral("qtyUnit")).toString(), QStringLiteral("100007"));
@@ -264,9 +171,7 @@ void TstMtrSds::addLinesAndStart()
     fill(dialog, QStringLiteral("prtQty"), QStringLiteral("3"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(
-        rowsOf(kLines, QStringLiteral("sdsNo"), sdsNo).first().value(QStringLiteral("prtQty")).toDouble(),
-        3.0);
+    QCOMPARE(m_sds.linesOf(sdsNo).first().value(QStringLiteral("prtQty")).toDouble(), 3.0);
     dialog = openDialog(win, lines, "YVQSYSACTION_ADD", "YVMtrSendSheetDetailAdd");
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     qobject_cast<YVQRecordDialog *>(dialog.data())
@@ -282,28 +187,29 @@ void TstMtrSds::addLinesAndStart()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(lines, "YVQSYSACTION_DEL")->trigger();
     QVERIFY(waitForRows(lines, 1));
-    QCOMPARE(rowsOf(kLines, QStringLiteral("sdsNo"), sdsNo).size(), 1);
+    QCOMPARE(m_sds.linesOf(sdsNo).size(), 1);
 
     // With a line the sheet starts; then it and its lines stay as they are.
     start->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(
-        m_env.server()->record(kSheets, sdsNo).value(QStringLiteral("sdsStatusCd")).toString(),
-        QStringLiteral("100002"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sds.sheet(sdsNo).value(QStringLiteral("sdsStatusCd")).toString(),
+                              QStringLiteral("100002"), YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!action(lines, "YVQSYSACTION_ADD")->isEnabled() && !start->isEnabled(),
                              YVTestWaitMs);
     QVERIFY(list->currentKey() == sdsNo);
     const int children = win->childWins().size();
     action(list, "YVQSYSACTION_EDIT")->trigger();
-    QVERIFY(shownWith(QStringLiteral("The piece of sds has already start.you can not edit.")));
+    QVERIFY(
+        YVTestSendSheets::shownWith(QStringLiteral("The piece of sds has already start.you can not edit.")));
     action(list, "YVQSYSACTION_DEL")->trigger();
-    QVERIFY(shownWith(QStringLiteral("The piece of sds has already start.you can not delete.")));
+    QVERIFY(YVTestSendSheets::shownWith(
+        QStringLiteral("The piece of sds has already start.you can not delete.")));
     QCOMPARE(win->childWins().size(), children);
-    QVERIFY(!m_env.server()->record(kSheets, sdsNo).isEmpty());
+    QVERIFY(!m_sds.sheet(sdsNo).isEmpty());
 }
 
 void TstMtrSds::editKeepsReceivingDepartment()
 {
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = m_sds.openWindow();
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "mtrSendSheetList");
     QWidget *tree = find(win, "prtStdTree");
@@ -314,7 +220,7 @@ void TstMtrSds::editKeepsReceivingDepartment()
     // Listed under the technical department with those below it, marine engineering's sheet is
     // edited and stays that department's.
     withChildren->setChecked(true);
-    QVERIFY(clickNode(tree, QStringLiteral("100")));
+    QVERIFY(YVTestSendSheets::clickNode(tree, QStringLiteral("100")));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, QStringLiteral("M-SDS-110-20261209110000")) >= 0, YVTestWaitMs);
     QVERIFY(selectRow(list, QStringLiteral("M-SDS-110-20261209110000")));
     QPointer<YVQAppWinBase> dialog = openDialog(win, list, "YVQSYSACTION_EDIT", "YVMtrSendSheetAdd");
@@ -333,10 +239,10 @@ void TstMtrSds::editKeepsReceivingDepartment()
 
 void TstMtrSds::wizardFromApprovedLines()
 {
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = m_sds.openWindow();
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "mtrSendSheetList");
-    QVERIFY(clickNode(find(win, "prtStdTree"), QStringLiteral("100")));
+    QVERIFY(YVTestSendSheets::clickNode(find(win, "prtStdTree"), QStringLiteral("100")));
     QTRY_VERIFY_WITH_TIMEOUT(rows(list) >= 2, YVTestWaitMs);
     YVQClock::setNow(QDateTime(QDate(2027, 6, 1), QTime(8, 0, 0)));
     action(list, "NEWSDSBYAPS")->trigger();
@@ -345,25 +251,14 @@ void TstMtrSds::wizardFromApprovedLines()
     QCOMPARE(wizard->windowModality(), Qt::WindowModal);
     QSignalSpy added(wizard.data(), &YVQRecordWizard::recordAdded);
     // The approved applications of the department and those below it.
-    QTRY_COMPARE_WITH_TIMEOUT(wizardRows(wizard, 0), 2, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(YVTestSendSheets::wizardRows(wizard, 0), 2, YVTestWaitMs);
     wizard->tick(0, {QStringLiteral("100005"), QStringLiteral("100008")});
     wizard->next();
-    QTRY_COMPARE_WITH_TIMEOUT(wizardRows(wizard, 1), 4, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(YVTestSendSheets::wizardRows(wizard, 1), 4, YVTestWaitMs);
     wizard->tick(1, {QStringLiteral("100006"), QStringLiteral("100009"), QStringLiteral("100010")});
     // A line the server will refuse (as if its approval had been withdrawn meanwhile).
-    auto *model = qobject_cast<YVQDtoModel *>(wizard->table(1)->model());
-    QVERIFY(model);
-    for (int row = 0; row < model->rowCount(); ++row) {
-        for (int column = 0; column < model->columnCount(); ++column) {
-            QStandardItem *item = model->item(row, column);
-            QVariantMap values = item->data(YVQDtoModel::KeyRole).toMap();
-            if (values.value(QStringLiteral("asdNo")).toString() != QLatin1String("100010"))
-                continue;
-            values.insert(QStringLiteral("approvePrtQty"), QStringLiteral("-1"));
-            values.insert(QStringLiteral("asdPrtQty"), QStringLiteral("-1"));
-            item->setData(values, YVQDtoModel::KeyRole);
-        }
-    }
+    QVERIFY(YVTestSendSheets::spoilLine(wizard, QStringLiteral("100010"),
+                                        {QStringLiteral("approvePrtQty"), QStringLiteral("asdPrtQty")}));
     wizard->next();
     QCOMPARE(wizard->currentId(), 2);
     QCOMPARE(value(wizard->form(), QStringLiteral("sdsCd")), QStringLiteral("M-SDS-100-20270601080000"));
@@ -372,11 +267,11 @@ void TstMtrSds::wizardFromApprovedLines()
     wizard->finish();
     QVERIFY(added.wait(YVTestWaitMs));
     const QString sdsNo = added.first().first().toString();
-    QCOMPARE(m_env.server()->record(kSheets, sdsNo).value(QStringLiteral("sdsCd")).toString(),
+    QCOMPARE(m_sds.sheet(sdsNo).value(QStringLiteral("sdsCd")).toString(),
              QStringLiteral("M-SDS-100-20270601080000"));
     // One line per ticked line that the server took, with the approved quantity where there is one.
     QMap<QString, double> counts;
-    for (const QVariantMap &line : rowsOf(kLines, QStringLiteral("sdsNo"), sdsNo))
+    for (const QVariantMap &line : m_sds.linesOf(sdsNo))
         counts.insert(line.value(QStringLiteral("materialInfoNo")).toString(),
                       line.value(QStringLiteral("prtQty")).toDouble());
     QCOMPARE(counts.size(), 2);
@@ -389,15 +284,15 @@ void TstMtrSds::wizardFromApprovedLines()
              QStringLiteral("The send sheet has been added, but these materials could not be added to it:"));
     QCOMPARE(said.size(), 2);
     QVERIFY2(said.value(1).startsWith(QStringLiteral("Emery cloth: ")), qPrintable(last.text));
-    QVERIFY(!shownWith(QStringLiteral("A piece of mtr. sds. has been added successfully.")));
+    QVERIFY(
+        !YVTestSendSheets::shownWith(QStringLiteral("A piece of mtr. sds. has been added successfully.")));
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), sdsNo, YVTestWaitMs);
 
     // Started, the wizard's sheet lands in the store with its lines.
     action(list, "STARTSDS")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(
-        m_env.server()->record(kSheets, sdsNo).value(QStringLiteral("sdsStatusCd")).toString(),
-        QStringLiteral("100002"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sds.sheet(sdsNo).value(QStringLiteral("sdsStatusCd")).toString(),
+                              QStringLiteral("100002"), YVTestWaitMs);
 }
 
 void TstMtrSds::serverRefuses_data()
@@ -406,12 +301,7 @@ void TstMtrSds::serverRefuses_data()
     QTest::addColumn<QString>("sdsNo");
     QTest::addColumn<QVariantMap>("params");
     QTest::addColumn<QString>("code");
-    const auto p = [](std::initializer_list<std::pair<const char *, const char *>> values) {
-        QVariantMap m;
-        for (const auto &v : values)
-            m.insert(QLatin1String(v.first), QLatin1String(v.second));
-        return m;
-    };
+    const auto p = &YVTestSendSheets::values;
     QTest::newRow("start a sheet without lines") << "YVMtrSendSheetList_StartSds"
                                                  << "100003" << p({{"sdsNo", "100003"}}) << "noLines";
     QTest::newRow("start a started sheet") << "YVMtrSendSheetList_StartSds"
@@ -458,58 +348,23 @@ void TstMtrSds::serverRefuses()
     QFETCH(QString, sdsNo);
     QFETCH(QVariantMap, params);
     QFETCH(QString, code);
-    YVQAppMainWin *win = openWindow();
-    QVERIFY(win);
-    const QVariantMap before = m_env.server()->record(kSheets, sdsNo);
-    const QList<QVariantMap> lines = rowsOf(kLines, QStringLiteral("sdsNo"), sdsNo);
-    QMap<QString, QString> sent;
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        sent.insert(it.key(), it.value().toString());
-    const QPair<QString, QString> answer = post(win, QStringLiteral("mtr"), service, sent);
-    QVERIFY2(answer.first != QLatin1String("0"), qPrintable(answer.second));
-    QVERIFY2(answer.second.endsWith(code), qPrintable(answer.second));
-    QCOMPARE(m_env.server()->record(kSheets, sdsNo), before);
-    QCOMPARE(rowsOf(kLines, QStringLiteral("sdsNo"), sdsNo), lines);
+    const QString failed = m_sds.refusedUnchanged(service, sdsNo, params, code);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void TstMtrSds::rightsHideAndRefuse()
 {
     // The officer adds sheets and changes lines, but neither starts, edits nor deletes sheets.
-    QVERIFY(closeAll());
+    QVERIFY(m_sds.closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = m_sds.openWindow();
     QVERIFY(win);
-    for (const char *name :
-         {"MTR_SENDSHEET_LIST_START", "MTR_SENDSHEET_LIST_EDIT", "MTR_SENDSHEET_LIST_DEL"}) {
-        YVQAction *a = win->findChild<YVQAction *>(QLatin1String(name));
-        QVERIFY2(a && !a->isVisible(), name);
-    }
-    for (const char *name :
-         {"MTR_SENDSHEET_LIST_ADD", "MTR_SENDSHEET_LIST_REFRSH", "MTR_SENDSHEET_DETAILLIST_ADD"}) {
-        YVQAction *a = win->findChild<YVQAction *>(QLatin1String(name));
-        QVERIFY2(a && a->isVisible(), name);
-    }
-    // Both actions on the right to add: the sheet dialog's and the wizard's.
-    int adding = 0;
-    for (YVQAction *a : win->findChildren<YVQAction *>(QStringLiteral("MTR_SENDSHEET_LIST_ADD")))
-        adding += a->isVisible() ? 1 : 0;
-    QCOMPARE(adding, 2);
-    // What is hidden the stand-in refuses.
-    const QList<QPair<QString, QMap<QString, QString>>> hidden = {
-        {QStringLiteral("YVMtrSendSheetList_StartSds"),
-         {{QStringLiteral("sdsNo"), QStringLiteral("100001")}}},
-        {QStringLiteral("YVMtrSendSheetList_DelSds"), {{QStringLiteral("sdsNo"), QStringLiteral("100003")}}},
-        {QStringLiteral("YVMtrSendSheetAdd_EditSds"),
-         {{QStringLiteral("sdsNo"), QStringLiteral("100001")},
-          {QStringLiteral("memo"), QStringLiteral("x")}}}};
-    const QList<QVariantMap> sheets = m_env.server()->records(kSheets);
-    for (const auto &request : hidden) {
-        const QPair<QString, QString> answer =
-            post(win, QStringLiteral("mtr"), request.first, request.second);
-        QVERIFY2(answer.second == QLatin1String("tiv-standin-right-missing"), qPrintable(request.first));
-    }
-    QCOMPARE(m_env.server()->records(kSheets), sheets);
-    QVERIFY(closeAll());
+    const QString failed = m_sds.startEditDeleteRefused(win, QStringLiteral("MTR_SENDSHEET"),
+                                                        {QStringLiteral("YVMtrSendSheetList_StartSds"),
+                                                         QStringLiteral("YVMtrSendSheetList_DelSds"),
+                                                         QStringLiteral("YVMtrSendSheetAdd_EditSds")});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QVERIFY(m_sds.closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 }
 

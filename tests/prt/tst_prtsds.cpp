@@ -5,6 +5,7 @@
 // without them neither sees nor may use.
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
+#include "YVTestSendSheets.h"
 #include "YVTestWait.h"
 
 #include "YVQAppMainWin.h"
@@ -38,49 +39,6 @@ const QString kTitle = QStringLiteral("Part Send Detail Sheet");
 const QString kSheets = QStringLiteral("prt_send_sheet");
 const QString kLines = QStringLiteral("prt_send_detail");
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
-QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
-            return index;
-        const QModelIndex found = nodeOf(model, index, stdNo);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
-
-bool clickNode(QWidget *treePane, const QString &stdNo)
-{
-    QTreeView *view = treePane ? treePane->findChild<QTreeView *>() : nullptr;
-    QModelIndex node;
-    if (!view || !QTest::qWaitFor(
-                     [&] {
-                         node = view->model() ? nodeOf(view->model(), QModelIndex(), stdNo) : QModelIndex();
-                         return node.isValid();
-                     },
-                     YVTestWaitMs))
-        return false;
-    view->setCurrentIndex(node);
-    emit view->clicked(node);
-    return true;
-}
-
-int wizardRows(YVQRecordWizard *wizard, int step)
-{
-    QAbstractItemModel *model = wizard && wizard->table(step) ? wizard->table(step)->model() : nullptr;
-    return model ? model->rowCount() : -1;
-}
 } // namespace
 
 class TstPrtSds : public QObject
@@ -98,13 +56,8 @@ private slots:
     void rightsHideAndRefuse();
 
 private:
-    YVQAppMainWin *openWindow();
-    bool closeAll();
-    QPair<QString, QString> post(YVQAppWinBase *win, const QString &group, const QString &service,
-                                 const QMap<QString, QString> &params);
-    QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
-
     YVTestEnv m_env{QStringLiteral(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
+    YVTestSendSheets m_sds{m_env, QStringLiteral("prt"), QStringLiteral("PRT_PrtSendSheet"), kTitle};
 };
 
 void TstPrtSds::initTestCase()
@@ -113,12 +66,13 @@ void TstPrtSds::initTestCase()
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    m_sds.setTables(kSheets, kLines);
 }
 
 void TstPrtSds::cleanupTestCase()
 {
     YVQClock::setNow(QDateTime());
-    closeAll();
+    m_sds.closeAll();
     m_env.stop();
 }
 
@@ -127,62 +81,14 @@ void TstPrtSds::init()
     YVQDialogSeam::reset();
 }
 
-YVQAppMainWin *TstPrtSds::openWindow()
-{
-    m_env.open(QStringLiteral("PRT_PrtSendSheet"));
-    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
-    if (win &&
-        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
-        return nullptr;
-    return win;
-}
-
-bool TstPrtSds::closeAll()
-{
-    if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(kTitle))) {
-        for (YVQAppWinBase *child : win->childWins())
-            delete child;
-    }
-    return m_env.closeWindows({kTitle});
-}
-
-QPair<QString, QString> TstPrtSds::post(YVQAppWinBase *win, const QString &group, const QString &service,
-                                        const QMap<QString, QString> &params)
-{
-    QPair<QString, QString> answer;
-    const QString key = QStringLiteral("test_") + service;
-    QMetaObject::Connection c =
-        connect(win, &YVQAppWinBase::requestEnd, this, [&](QString id, YVQReply *reply) {
-            if (id == key && reply) {
-                answer.first = QString::number(reply->rtnStatus());
-                answer.second = reply->rtn() ? reply->rtn()->errorCode() : QString();
-            }
-        });
-    win->request(key, group, service, QString(), params);
-    if (!QTest::qWaitFor([&] { return !answer.first.isEmpty(); }, YVTestWaitMs))
-        answer.first = QStringLiteral("no answer");
-    disconnect(c);
-    return answer;
-}
-
-QList<QVariantMap> TstPrtSds::rowsOf(const QString &table, const QString &column, const QString &value) const
-{
-    QList<QVariantMap> found;
-    for (const QVariantMap &row : m_env.server()->records(table)) {
-        if (row.value(column).toString() == value)
-            found.append(row);
-    }
-    return found;
-}
-
 void TstPrtSds::addLinesAndStart()
 {
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = m_sds.openWindow();
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "prtSdsList");
     auto *lines = find<YVQRecordListPane>(win, "prtSdsDetailList");
     QVERIFY(list && lines);
-    QVERIFY(clickNode(find(win, "prtStdTree"), QStringLiteral("100")));
+    QVERIFY(YVTestSendSheets::clickNode(find(win, "prtStdTree"), QStringLiteral("100")));
     QVERIFY(waitForRows(list, 2));
 
     // A new sheet proposes its number from the department and the clock.
@@ -195,18 +101,19 @@ void TstPrtSds::addLinesAndStart()
     // Blanks are no receiver; the receive date may not come before the send date.
     fill(dialog, {{QStringLiteral("sdsReceivePerson"), QStringLiteral("   ")}});
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please input a Receiver.")));
+    QVERIFY(YVTestSendSheets::shownWith(QStringLiteral("Please input a Receiver.")));
     fill(dialog, {{QStringLiteral("sdsReceivePerson"), QStringLiteral("Master")},
                   {QStringLiteral("sdsSendDate"), QStringLiteral("2027-05-08")},
                   {QStringLiteral("sdsReceiveDate"), QStringLiteral("2027-05-07")}});
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please ensure receive date not earlier than send date.")));
+    QVERIFY(YVTestSendSheets::shownWith(
+        QStringLiteral("Please ensure receive date not earlier than send date.")));
     fill(dialog, {{QStringLiteral("sdsReceiveDate"), QStringLiteral("2027-05-08")},
                   {QStringLiteral("sdsReceiveAddr"), QStringLiteral("Hamburg")}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     const QList<QVariantMap> added =
-        rowsOf(kSheets, QStringLiteral("sdsCd"), QStringLiteral("P-SDS-100-20270506070809"));
+        m_sds.rowsOf(kSheets, QStringLiteral("sdsCd"), QStringLiteral("P-SDS-100-20270506070809"));
     QCOMPARE(added.size(), 1);
     const QString sdsNo = added.first().value(QStringLiteral("sdsNo")).toString();
     QCOMPARE(added.first().value(QStringLiteral("sdsStatusCd")).toString(), QStringLiteral("100001"));
@@ -224,27 +131,28 @@ void TstPrtSds::addLinesAndStart()
     YVQAction *start = action(list, "STARTSDS");
     QVERIFY(start && start->isEnabled());
     start->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("There are no detail ,you can not commit.")),
-                             YVTestWaitMs);
-    QCOMPARE(m_env.server()->record(kSheets, sdsNo).value(QStringLiteral("sdsStatusCd")).toString(),
-             QStringLiteral("100001"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        YVTestSendSheets::shownWith(QStringLiteral("There are no detail ,you can not commit.")),
+        YVTestWaitMs);
+    QCOMPARE(m_sds.sheet(sdsNo).value(QStringLiteral("sdsStatusCd")).toString(), QStringLiteral("100001"));
 
     // A line: the part from the picker brings its unit; the count is a decimal above 0.
     dialog = openDialog(win, lines, "YVQSYSACTION_ADD", "YVPrtSdsDetailAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     qobject_cast<YVQRecordDialog *>(dialog.data())
-        ->takePick(QStringLiteral("prtName"), {{QStringLiteral("prtNo"), QStringLiteral("100004")},
-                                               {QStringLiteral("prtName"), QStringLiteral("Lube oil filter element")},
-                                               {QStringLiteral("unitNo"), QStringLiteral("100007")}});
+        ->takePick(QStringLiteral("prtName"),
+                   {{QStringLiteral("prtNo"), QStringLiteral("100004")},
+                    {QStringLiteral("prtName"), QStringLiteral("Lube oil filter element")},
+                    {QStringLiteral("unitNo"), QStringLiteral("100007")}});
     QCOMPARE(value(dialog, QStringLiteral("qtyUnit")), QStringLiteral("100007"));
     fill(dialog, QStringLiteral("prtQty"), QStringLiteral("0.0"));
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("count can not be zero.or less zero.")));
+    QVERIFY(YVTestSendSheets::shownWith(QStringLiteral("count can not be zero.or less zero.")));
     fill(dialog, QStringLiteral("prtQty"), QStringLiteral("2.5"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QList<QVariantMap> stored = rowsOf(kLines, QStringLiteral("sdsNo"), sdsNo);
+    QList<QVariantMap> stored = m_sds.linesOf(sdsNo);
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().value(QStringLiteral("prtNo")).toString(), QStringLiteral("100004"));
     QCOMPARE(stored.first().value(QStringLiteral("prtQty")).toDouble(), 2.5);
@@ -258,14 +166,14 @@ void TstPrtSds::addLinesAndStart()
     fill(dialog, QStringLiteral("prtQty"), QStringLiteral("3"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(rowsOf(kLines, QStringLiteral("sdsNo"), sdsNo).first().value(QStringLiteral("prtQty")).toDouble(),
-             3.0);
+    QCOMPARE(m_sds.linesOf(sdsNo).first().value(QStringLiteral("prtQty")).toDouble(), 3.0);
     dialog = openDialog(win, lines, "YVQSYSACTION_ADD", "YVPrtSdsDetailAdd");
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     qobject_cast<YVQRecordDialog *>(dialog.data())
-        ->takePick(QStringLiteral("prtName"), {{QStringLiteral("prtNo"), QStringLiteral("100001")},
-                                               {QStringLiteral("prtName"), QStringLiteral("Fuel injection valve")},
-                                               {QStringLiteral("unitNo"), QStringLiteral("100005")}});
+        ->takePick(QStringLiteral("prtName"),
+                   {{QStringLiteral("prtNo"), QStringLiteral("100001")},
+                    {QStringLiteral("prtName"), QStringLiteral("Fuel injection valve")},
+                    {QStringLiteral("unitNo"), QStringLiteral("100005")}});
     fill(dialog, QStringLiteral("prtQty"), QStringLiteral("1"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
@@ -274,32 +182,33 @@ void TstPrtSds::addLinesAndStart()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(lines, "YVQSYSACTION_DEL")->trigger();
     QVERIFY(waitForRows(lines, 1));
-    QCOMPARE(rowsOf(kLines, QStringLiteral("sdsNo"), sdsNo).size(), 1);
+    QCOMPARE(m_sds.linesOf(sdsNo).size(), 1);
 
     // With a line the sheet starts; then it and its lines stay as they are.
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     start->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(
-        m_env.server()->record(kSheets, sdsNo).value(QStringLiteral("sdsStatusCd")).toString(),
-        QStringLiteral("100002"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sds.sheet(sdsNo).value(QStringLiteral("sdsStatusCd")).toString(),
+                              QStringLiteral("100002"), YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!action(lines, "YVQSYSACTION_ADD")->isEnabled() && !start->isEnabled(),
                              YVTestWaitMs);
     QVERIFY(list->currentKey() == sdsNo);
     const int children = win->childWins().size();
     action(list, "YVQSYSACTION_EDIT")->trigger();
-    QVERIFY(shownWith(QStringLiteral("The piece of sds has already start.you can not edit.")));
+    QVERIFY(
+        YVTestSendSheets::shownWith(QStringLiteral("The piece of sds has already start.you can not edit.")));
     action(list, "YVQSYSACTION_DEL")->trigger();
-    QVERIFY(shownWith(QStringLiteral("The piece of sds has already start.you can not delete.")));
+    QVERIFY(YVTestSendSheets::shownWith(
+        QStringLiteral("The piece of sds has already start.you can not delete.")));
     QCOMPARE(win->childWins().size(), children);
-    QVERIFY(!m_env.server()->record(kSheets, sdsNo).isEmpty());
+    QVERIFY(!m_sds.sheet(sdsNo).isEmpty());
 }
 
 void TstPrtSds::wizardFromApprovedLines()
 {
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = m_sds.openWindow();
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "prtSdsList");
-    QVERIFY(clickNode(find(win, "prtStdTree"), QStringLiteral("100")));
+    QVERIFY(YVTestSendSheets::clickNode(find(win, "prtStdTree"), QStringLiteral("100")));
     QTRY_VERIFY_WITH_TIMEOUT(rows(list) >= 2, YVTestWaitMs);
     YVQClock::setNow(QDateTime(QDate(2027, 6, 1), QTime(8, 0, 0)));
     action(list, "NEWSDSBYAPS")->trigger();
@@ -308,25 +217,14 @@ void TstPrtSds::wizardFromApprovedLines()
     QCOMPARE(wizard->windowModality(), Qt::WindowModal);
     QSignalSpy added(wizard.data(), &YVQRecordWizard::recordAdded);
     // The approved applications of the department and those below it.
-    QTRY_COMPARE_WITH_TIMEOUT(wizardRows(wizard, 0), 2, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(YVTestSendSheets::wizardRows(wizard, 0), 2, YVTestWaitMs);
     wizard->tick(0, {QStringLiteral("100005"), QStringLiteral("100008")});
     wizard->next();
-    QTRY_COMPARE_WITH_TIMEOUT(wizardRows(wizard, 1), 3, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(YVTestSendSheets::wizardRows(wizard, 1), 3, YVTestWaitMs);
     wizard->tick(1, {QStringLiteral("100006"), QStringLiteral("100007"), QStringLiteral("100009")});
     // A line the server will refuse (as if its approval had been withdrawn meanwhile).
-    auto *model = qobject_cast<YVQDtoModel *>(wizard->table(1)->model());
-    QVERIFY(model);
-    for (int row = 0; row < model->rowCount(); ++row) {
-        for (int column = 0; column < model->columnCount(); ++column) {
-            QStandardItem *item = model->item(row, column);
-            QVariantMap values = item->data(YVQDtoModel::KeyRole).toMap();
-            if (values.value(QStringLiteral("asdNo")).toString() != QLatin1String("100009"))
-                continue;
-            values.insert(QStringLiteral("approvePrtQty"), QStringLiteral("-1"));
-            values.insert(QStringLiteral("asdPrtQty"), QStringLiteral("-1"));
-            item->setData(values, YVQDtoModel::KeyRole);
-        }
-    }
+    QVERIFY(YVTestSendSheets::spoilLine(wizard, QStringLiteral("100009"),
+                                        {QStringLiteral("approvePrtQty"), QStringLiteral("asdPrtQty")}));
     wizard->next();
     QCOMPARE(wizard->currentId(), 2);
     QCOMPARE(value(wizard->form(), QStringLiteral("sdsCd")), QStringLiteral("P-SDS-100-20270601080000"));
@@ -335,12 +233,13 @@ void TstPrtSds::wizardFromApprovedLines()
     wizard->finish();
     QVERIFY(added.wait(YVTestWaitMs));
     const QString sdsNo = added.first().first().toString();
-    QCOMPARE(m_env.server()->record(kSheets, sdsNo).value(QStringLiteral("sdsCd")).toString(),
+    QCOMPARE(m_sds.sheet(sdsNo).value(QStringLiteral("sdsCd")).toString(),
              QStringLiteral("P-SDS-100-20270601080000"));
     // One line per ticked line that the server took, with the approved quantity where there is one.
     QMap<QString, double> counts;
-    for (const QVariantMap &line : rowsOf(kLines, QStringLiteral("sdsNo"), sdsNo))
-        counts.insert(line.value(QStringLiteral("prtNo")).toString(), line.value(QStringLiteral("prtQty")).toDouble());
+    for (const QVariantMap &line : m_sds.linesOf(sdsNo))
+        counts.insert(line.value(QStringLiteral("prtNo")).toString(),
+                      line.value(QStringLiteral("prtQty")).toDouble());
     QCOMPARE(counts.size(), 2);
     QCOMPARE(counts.value(QStringLiteral("100001")), 5.0);
     QCOMPARE(counts.value(QStringLiteral("100003")), 2.5);
@@ -351,16 +250,16 @@ void TstPrtSds::wizardFromApprovedLines()
              QStringLiteral("The send sheet has been added, but these parts could not be added to it:"));
     QCOMPARE(said.size(), 2);
     QVERIFY2(said.value(1).startsWith(QStringLiteral("Lube oil filter element: ")), qPrintable(last.text));
-    QVERIFY(!shownWith(QStringLiteral("A piece of prt. Send Sheet. has been added successfully.")));
+    QVERIFY(!YVTestSendSheets::shownWith(
+        QStringLiteral("A piece of prt. Send Sheet. has been added successfully.")));
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), sdsNo, YVTestWaitMs);
 
     // Started, the wizard's sheet lands in the store with its lines.
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list, "STARTSDS")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(
-        m_env.server()->record(kSheets, sdsNo).value(QStringLiteral("sdsStatusCd")).toString(),
-        QStringLiteral("100002"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sds.sheet(sdsNo).value(QStringLiteral("sdsStatusCd")).toString(),
+                              QStringLiteral("100002"), YVTestWaitMs);
 }
 
 void TstPrtSds::serverRefuses_data()
@@ -369,21 +268,16 @@ void TstPrtSds::serverRefuses_data()
     QTest::addColumn<QString>("sdsNo");
     QTest::addColumn<QVariantMap>("params");
     QTest::addColumn<QString>("code");
-    const auto p = [](std::initializer_list<std::pair<const char *, const char *>> values) {
-        QVariantMap m;
-        for (const auto &v : values)
-            m.insert(QLatin1String(v.first), QLatin1String(v.second));
-        return m;
-    };
+    const auto p = &YVTestSendSheets::values;
     QTest::newRow("start a sheet without lines") << "YVPrtSdsList_StartSds"
                                                  << "100003" << p({{"sdsNo", "100003"}}) << "noLines";
     QTest::newRow("start a started sheet") << "YVPrtSdsList_StartSds"
                                            << "100002" << p({{"sdsNo", "100002"}}) << "wrongStatus";
     QTest::newRow("delete a started sheet") << "YVPrtSdsList_DelSds"
                                             << "100002" << p({{"sdsNo", "100002"}}) << "started";
-    QTest::newRow("edit a started sheet") << "YVPrtSdsAdd_EditSds"
-                                          << "100002" << p({{"sdsNo", "100002"}, {"memo", "changed"}})
-                                          << "wrongStatus";
+    QTest::newRow("edit a started sheet")
+        << "YVPrtSdsAdd_EditSds"
+        << "100002" << p({{"sdsNo", "100002"}, {"memo", "changed"}}) << "wrongStatus";
     QTest::newRow("a receiving department of no company")
         << "YVPrtSdsAdd_EditSds"
         << "100001" << p({{"sdsNo", "100001"}, {"sdsReceiveDept", "999"}}) << "department";
@@ -401,17 +295,18 @@ void TstPrtSds::serverRefuses_data()
                                               {"TDto.prtQty", "0"},
                                               {"TDto.qtyUnit", "100005"}})
                                         << "count";
-    QTest::newRow("a line of a count that is no number")
-        << "YVPrtSdsDetailAdd_AddSdsDetail"
-        << "100001"
-        << p({{"TDto.sdsNo", "100001"}, {"TDto.prtNo", "100001"}, {"TDto.prtQty", "2,5"}, {"TDto.qtyUnit", "100005"}})
-        << "count";
+    QTest::newRow("a line of a count that is no number") << "YVPrtSdsDetailAdd_AddSdsDetail"
+                                                         << "100001"
+                                                         << p({{"TDto.sdsNo", "100001"},
+                                                               {"TDto.prtNo", "100001"},
+                                                               {"TDto.prtQty", "2,5"},
+                                                               {"TDto.qtyUnit", "100005"}})
+                                                         << "count";
     QTest::newRow("change a line of a started sheet")
         << "YVPrtSdsDetailAdd_EditSdsDetail"
         << "100002" << p({{"ssdNo", "100003"}, {"prtQty", "2"}}) << "started";
-    QTest::newRow("delete a line of a started sheet")
-        << "YVPrtSdsDetailList_DeleteSendSheetDetail"
-        << "100002" << p({{"ssdNo", "100003"}}) << "started";
+    QTest::newRow("delete a line of a started sheet") << "YVPrtSdsDetailList_DeleteSendSheetDetail"
+                                                      << "100002" << p({{"ssdNo", "100003"}}) << "started";
 }
 
 void TstPrtSds::serverRefuses()
@@ -420,53 +315,23 @@ void TstPrtSds::serverRefuses()
     QFETCH(QString, sdsNo);
     QFETCH(QVariantMap, params);
     QFETCH(QString, code);
-    YVQAppMainWin *win = openWindow();
-    QVERIFY(win);
-    const QVariantMap before = m_env.server()->record(kSheets, sdsNo);
-    const QList<QVariantMap> lines = rowsOf(kLines, QStringLiteral("sdsNo"), sdsNo);
-    QMap<QString, QString> sent;
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        sent.insert(it.key(), it.value().toString());
-    const QPair<QString, QString> answer = post(win, QStringLiteral("prt"), service, sent);
-    QVERIFY2(answer.first != QLatin1String("0"), qPrintable(answer.second));
-    QVERIFY2(answer.second.endsWith(code), qPrintable(answer.second));
-    QCOMPARE(m_env.server()->record(kSheets, sdsNo), before);
-    QCOMPARE(rowsOf(kLines, QStringLiteral("sdsNo"), sdsNo), lines);
+    const QString failed = m_sds.refusedUnchanged(service, sdsNo, params, code);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void TstPrtSds::rightsHideAndRefuse()
 {
     // The officer adds sheets and changes lines, but neither starts, edits nor deletes sheets.
-    QVERIFY(closeAll());
+    QVERIFY(m_sds.closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = m_sds.openWindow();
     QVERIFY(win);
-    for (const char *name : {"PRT_SENDSHEET_LIST_START", "PRT_SENDSHEET_LIST_EDIT", "PRT_SENDSHEET_LIST_DEL"}) {
-        YVQAction *a = win->findChild<YVQAction *>(QLatin1String(name));
-        QVERIFY2(a && !a->isVisible(), name);
-    }
-    for (const char *name : {"PRT_SENDSHEET_LIST_ADD", "PRT_SENDSHEET_LIST_REFRSH", "PRT_SENDSHEET_DETAILLIST_ADD"}) {
-        YVQAction *a = win->findChild<YVQAction *>(QLatin1String(name));
-        QVERIFY2(a && a->isVisible(), name);
-    }
-    // Both actions on the right to add: the sheet dialog's and the wizard's.
-    int adding = 0;
-    for (YVQAction *a : win->findChildren<YVQAction *>(QStringLiteral("PRT_SENDSHEET_LIST_ADD")))
-        adding += a->isVisible() ? 1 : 0;
-    QCOMPARE(adding, 2);
-    // What is hidden the stand-in refuses.
-    const QList<QPair<QString, QMap<QString, QString>>> hidden = {
-        {QStringLiteral("YVPrtSdsList_StartSds"), {{QStringLiteral("sdsNo"), QStringLiteral("100001")}}},
-        {QStringLiteral("YVPrtSdsList_DelSds"), {{QStringLiteral("sdsNo"), QStringLiteral("100003")}}},
-        {QStringLiteral("YVPrtSdsAdd_EditSds"),
-         {{QStringLiteral("sdsNo"), QStringLiteral("100001")}, {QStringLiteral("memo"), QStringLiteral("x")}}}};
-    const QList<QVariantMap> sheets = m_env.server()->records(kSheets);
-    for (const auto &request : hidden) {
-        const QPair<QString, QString> answer = post(win, QStringLiteral("prt"), request.first, request.second);
-        QVERIFY2(answer.second == QLatin1String("tiv-standin-right-missing"), qPrintable(request.first));
-    }
-    QCOMPARE(m_env.server()->records(kSheets), sheets);
-    QVERIFY(closeAll());
+    const QString failed = m_sds.startEditDeleteRefused(win, QStringLiteral("PRT_SENDSHEET"),
+                                                        {QStringLiteral("YVPrtSdsList_StartSds"),
+                                                         QStringLiteral("YVPrtSdsList_DelSds"),
+                                                         QStringLiteral("YVPrtSdsAdd_EditSds")});
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QVERIFY(m_sds.closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 }
 
