@@ -8,6 +8,7 @@
 #include "YVTestWait.h"
 
 #include "YVQAppMainWin.h"
+#include "YVQSendSheets.h"
 #include "YVQTransitionDialog.h"
 #include "YVQWorkflowCommands.h"
 #include "YVQWorkflowHistory.h"
@@ -66,6 +67,7 @@ private slots:
     void inboxApproveAndReject();
     void decisionRefusedFromWrongStatus();
     void rightsHideAndRefuse();
+    void sendSheetsFromTheirSpec();
 
 private:
     YVQAppMainWin *openWindow(const char *function, const char *title);
@@ -326,6 +328,47 @@ void TstKitWorkflow::rightsHideAndRefuse()
     QTRY_VERIFY_WITH_TIMEOUT(
         YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")), YVTestWaitMs);
     QCOMPARE(record(QStringLiteral("KA003")), before);
+}
+
+void TstKitWorkflow::sendSheetsFromTheirSpec()
+{
+    // What differs between two plug-ins' send sheets comes from the spec alone.
+    YVQSendSheetSpec spec;
+    spec.module = QStringLiteral("kit");
+    spec.window = QStringLiteral("KIT_SENDSHEET");
+    spec.numberPrefix = QStringLiteral("K-SDS-");
+    spec.startService = QStringLiteral("YVKitSdsList_StartSds");
+    spec.receiverMissing = QStringLiteral("no receiver");
+    spec.startQuestion = QStringLiteral("start it?");
+    spec.started = QStringLiteral("started");
+    const YVQWorkflow w = YVQSendSheets::workflow(spec);
+    QCOMPARE(w.module, QStringLiteral("kit"));
+    QCOMPARE(w.transition(QStringLiteral("NEWSDSBYAPS"))->right, QStringLiteral("KIT_SENDSHEET_LIST_ADD"));
+    QCOMPARE(w.transition(QStringLiteral("YVQSYSACTION_REFRESH"))->right,
+             QStringLiteral("KIT_SENDSHEET_LIST_REFRSH"));
+    const YVQTransition *start = w.transition(QStringLiteral("STARTSDS"));
+    QVERIFY(start);
+    QCOMPARE(start->right, QStringLiteral("KIT_SENDSHEET_LIST_START"));
+    QCOMPARE(start->request.id, QStringLiteral("YVKitSdsList_StartSds"));
+    QCOMPARE(start->question, QStringLiteral("start it?"));
+    QCOMPARE(start->done, QStringLiteral("started"));
+    QCOMPARE(start->to, QLatin1String(YVQSendSheets::Started));
+    QCOMPARE(start->except, QStringList{QLatin1String(YVQSendSheets::Started)});
+
+    const YVQRecordFamily form = YVQSendSheets::headerForm(spec);
+    QCOMPARE(form.module, QStringLiteral("kit"));
+    bool proposed = false;
+    for (const YVQFieldSpec &field : form.inputs) {
+        if (field.property == QLatin1String("sdsCd"))
+            proposed = field.defaultValue.source == YVQValueSpec::DocumentNumber &&
+                       field.defaultValue.text == QStringLiteral("K-SDS-");
+    }
+    QVERIFY(proposed);
+    bool receiver = false;
+    for (const YVQCheckSpec &check : form.checks)
+        receiver = receiver || (check.property == QLatin1String("sdsReceivePerson") &&
+                                check.text == spec.receiverMissing);
+    QVERIFY(receiver);
 }
 
 QTEST_MAIN(TstKitWorkflow)
