@@ -10,21 +10,10 @@
 #include "YVPsnSelectWin.h"
 #include "YVPsnSignOnOffWin.h"
 
-#include "YVQMessageBox.h"
-
-#include <QCoreApplication>
-
 YVPsnApp::YVPsnApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Person Management")))
 {
-    // The module's windows in menu order; those still to come say so when asked for.
-    const WindowMaker notBuilt = []() -> YVQAppWinBase * {
-        YVQMessageBox::information(
-            nullptr, QCoreApplication::translate("YVPsnApp", "Information"),
-            QCoreApplication::translate("YVPsnApp", "This window of the crew module is not built yet."),
-            QMessageBox::Ok);
-        return nullptr;
-    };
+    // The module's windows in menu order.
     WindowKind info;
     info.function = QStringLiteral("PSN_BasicInfo");
     info.title = QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Information"));
@@ -40,27 +29,6 @@ YVPsnApp::YVPsnApp(QObject *parent, YVQWorkbench *workbench)
     addWindowKind(QStringLiteral("PSN_Approve"),
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Approve")),
                   [] { return new YVPsnApproveWin; });
-    const struct
-    {
-        const char *function;
-        const char *title;
-        const char *menuText;
-        bool inMenu;
-    } later[] = {{"PSN_Apply", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Apply"), nullptr, true},
-                 {"PSN_Approve", QT_TRANSLATE_NOOP("YVPsnApp", "Psn. Approve"), nullptr, true}};
-    for (const auto &kind : later) {
-        // Built above.
-        if (QLatin1String(kind.function) == QLatin1String("PSN_Apply") ||
-            QLatin1String(kind.function) == QLatin1String("PSN_Approve"))
-            continue;
-        WindowKind w;
-        w.function = QString::fromLatin1(kind.function);
-        w.title = QString::fromLatin1(kind.title);
-        w.menuText = kind.menuText ? QString::fromLatin1(kind.menuText) : QString();
-        w.make = notBuilt;
-        w.inMenu = kind.inMenu;
-        addWindowKind(w);
-    }
     // Sign-on and sign-off: one window, on the tab "param" names (0 sign-on, 1 sign-off; none: 0).
     for (const char *function : {"PSN_ShipUp", "PSN_ShipDown"}) {
         WindowKind shipOnOff;

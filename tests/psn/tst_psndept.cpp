@@ -210,15 +210,15 @@ void TstPsnDept::menuAndOpenOnce()
     QCOMPARE(entries.size(), 7);
     QCOMPARE(entries.first()->text(), QStringLiteral("Psn. Management Information"));
     QCOMPARE(entries.last()->text(), QStringLiteral("Psn. Department"));
-    // A built window opens from its entry; one still to come says so and opens nothing.
+    // Each entry opens its window.
     QCOMPARE(entries.at(1)->text(), QStringLiteral("Psn. Apply"));
     entries.at(1)->trigger();
     QVERIFY(m_env.window(QStringLiteral("Psn. Apply")));
     QVERIFY(m_env.closeWindows({QStringLiteral("Psn. Apply")}));
     QCOMPARE(entries.at(3)->text(), QStringLiteral("Psn. Sign On Off"));
     entries.at(3)->trigger();
-    QVERIFY(shownWith(QStringLiteral("This window of the crew module is not built yet.")));
-    QVERIFY(!m_env.window(QStringLiteral("Psn. Sign On Off")));
+    QVERIFY(m_env.window(QStringLiteral("Psn. Sign On Off")));
+    QVERIFY(m_env.closeWindows({QStringLiteral("Psn. Sign On Off")}));
     // A second open brings the window forward; no second one is made.
     QSignalSpy forward(qobject_cast<YVQModuleApp *>(m_env.app()), &YVQModuleApp::windowBroughtForward);
     m_env.open(QStringLiteral("PSN_Department"));
