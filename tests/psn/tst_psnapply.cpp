@@ -203,7 +203,7 @@ QString TstPsnApply::answerOf(YVQAppMainWin *win, const QString &service,
                                                                                   : QString();
         });
     if (win->request(key, QStringLiteral("psn"), service, QString(), params))
-        QTest::qWaitFor([&] { return answered; }, YVTestWaitMs);
+        (void)QTest::qWaitFor([&] { return answered; }, YVTestWaitMs);
     disconnect(c);
     return code;
 }
