@@ -82,14 +82,6 @@
         <translation>人员管理</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>信息</translation>
-    </message>
-    <message>
-        <source>This window of the crew module is not built yet.</source>
-        <translation>船员模块的此窗口尚未建成。</translation>
-    </message>
-    <message>
         <source>Psn. Information</source>
         <translation>人员信息</translation>
     </message>
@@ -124,6 +116,252 @@
     <message>
         <source>Psn. Department</source>
         <translation>组织机构</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApplyAdd</name>
+    <message>
+        <source>Add Crew Apply</source>
+        <translation>添加船员申请</translation>
+    </message>
+    <message>
+        <source>Edit Crew Apply</source>
+        <translation>编辑船员申请</translation>
+    </message>
+    <message>
+        <source>A piece of crew apply has been added successfully.</source>
+        <translation>船员申请添加成功。</translation>
+    </message>
+    <message>
+        <source>A piece of crew apply has been edit successfully.</source>
+        <translation>船员申请编辑成功。</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>申请人</translation>
+    </message>
+    <message>
+        <source>Please select apply person.</source>
+        <translation>请选择申请人。</translation>
+    </message>
+    <message>
+        <source>Apply Type</source>
+        <translation>申请类型</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>申请日期</translation>
+    </message>
+    <message>
+        <source>Please select date of the crew application.</source>
+        <translation>请选择船员申请的日期。</translation>
+    </message>
+    <message>
+        <source>Apply Context</source>
+        <translation>申请内容</translation>
+    </message>
+    <message>
+        <source>Please input apply context.</source>
+        <translation>请输入申请内容。</translation>
+    </message>
+    <message>
+        <source>Apply Reason</source>
+        <translation>申请原因</translation>
+    </message>
+    <message>
+        <source>Please input apply reason.</source>
+        <translation>请输入申请原因。</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input apply remark.</source>
+        <translation>请输入申请备注。</translation>
+    </message>
+    <message>
+        <source>Please select an applicant.</source>
+        <translation>请选择申请人。</translation>
+    </message>
+    <message>
+        <source>Please select apply type</source>
+        <translation>请选择申请类型</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApplyDetail</name>
+    <message>
+        <source>Failed to get the crew sheet detail.</source>
+        <translation>获取船员申请详细信息失败。</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>申请人</translation>
+    </message>
+    <message>
+        <source>Apply Type</source>
+        <translation>申请类型</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>申请日期</translation>
+    </message>
+    <message>
+        <source>Apply Context</source>
+        <translation>申请内容</translation>
+    </message>
+    <message>
+        <source>Apply Reason</source>
+        <translation>申请原因</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApplyList</name>
+    <message>
+        <source>Applicant</source>
+        <translation>申请人</translation>
+    </message>
+    <message>
+        <source>Apply Type</source>
+        <translation>申请类型</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>申请日期</translation>
+    </message>
+    <message>
+        <source>Apply Context</source>
+        <translation>申请内容</translation>
+    </message>
+    <message>
+        <source>Apply Status</source>
+        <translation>申请状态</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>已提交</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>审批通过</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>审批驳回</translation>
+    </message>
+    <message>
+        <source>submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crew apply to submit.</source>
+        <translation>请选择要提交的船员申请。</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit a piece of crew application? </source>
+        <translation>确定要提交这条船员申请吗？</translation>
+    </message>
+    <message>
+        <source>A piece of crew apply has been submitted successfully.</source>
+        <translation>船员申请提交成功。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crew apply to edit.</source>
+        <translation>请选择要编辑的船员申请。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crew apply to delete.</source>
+        <translation>请选择要删除的船员申请。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a piece of crew application? You&apos;ll delete crew detail application information if you are sure.</source>
+        <translation>确定要删除这条船员申请吗？确定后将删除该船员申请的详细信息。</translation>
+    </message>
+    <message>
+        <source>A piece of crew apply has been deleted successfully.</source>
+        <translation>船员申请删除成功。</translation>
+    </message>
+    <message>
+        <source>This application has been submitted and can not be edited.</source>
+        <translation>该申请已提交，不能编辑。</translation>
+    </message>
+    <message>
+        <source>This application has passed approval and can not be edited.</source>
+        <translation>该申请已审批通过，不能编辑。</translation>
+    </message>
+    <message>
+        <source>This application has been submitted and can not be deleted.</source>
+        <translation>该申请已提交，不能删除。</translation>
+    </message>
+    <message>
+        <source>This application has passed approval and can not be deleted.</source>
+        <translation>该申请已审批通过，不能删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApplyWin</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>组织机构树</translation>
+    </message>
+    <message>
+        <source>Include Child Department Apply Sheet</source>
+        <translation>包含子部门申请单</translation>
+    </message>
+    <message>
+        <source>Psn Apply List</source>
+        <translation>人员申请列表</translation>
+    </message>
+    <message>
+        <source>Apply Detail</source>
+        <translation>申请详情</translation>
+    </message>
+    <message>
+        <source>Approve History</source>
+        <translation>审批历史</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApproveList</name>
+    <message>
+        <source>Please select a piece of crew apply to approve.</source>
+        <translation>请选择要审批的船员申请。</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>审批通过</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>审批驳回</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApproveWin</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>组织机构树</translation>
+    </message>
+    <message>
+        <source>Psn Approve List</source>
+        <translation>人员审批列表</translation>
+    </message>
+    <message>
+        <source>Apply Detail</source>
+        <translation>申请详情</translation>
+    </message>
+    <message>
+        <source>Approve History</source>
+        <translation>审批历史</translation>
     </message>
 </context>
 <context>
@@ -3135,252 +3373,6 @@
     <message>
         <source>plan Arrive Time</source>
         <translation>计划到港时间</translation>
-    </message>
-</context>
-<context>
-    <name>YVPsnApplyAdd</name>
-    <message>
-        <source>Add Crew Apply</source>
-        <translation>添加船员申请</translation>
-    </message>
-    <message>
-        <source>Edit Crew Apply</source>
-        <translation>编辑船员申请</translation>
-    </message>
-    <message>
-        <source>A piece of crew apply has been added successfully.</source>
-        <translation>船员申请添加成功。</translation>
-    </message>
-    <message>
-        <source>A piece of crew apply has been edit successfully.</source>
-        <translation>船员申请编辑成功。</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>申请人</translation>
-    </message>
-    <message>
-        <source>Please select apply person.</source>
-        <translation>请选择申请人。</translation>
-    </message>
-    <message>
-        <source>Apply Type</source>
-        <translation>申请类型</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>申请日期</translation>
-    </message>
-    <message>
-        <source>Please select date of the crew application.</source>
-        <translation>请选择船员申请的日期。</translation>
-    </message>
-    <message>
-        <source>Apply Context</source>
-        <translation>申请内容</translation>
-    </message>
-    <message>
-        <source>Please input apply context.</source>
-        <translation>请输入申请内容。</translation>
-    </message>
-    <message>
-        <source>Apply Reason</source>
-        <translation>申请原因</translation>
-    </message>
-    <message>
-        <source>Please input apply reason.</source>
-        <translation>请输入申请原因。</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Please input apply remark.</source>
-        <translation>请输入申请备注。</translation>
-    </message>
-    <message>
-        <source>Please select an applicant.</source>
-        <translation>请选择申请人。</translation>
-    </message>
-    <message>
-        <source>Please select apply type</source>
-        <translation>请选择申请类型</translation>
-    </message>
-</context>
-<context>
-    <name>YVPsnApplyDetail</name>
-    <message>
-        <source>Failed to get the crew sheet detail.</source>
-        <translation>获取船员申请详细信息失败。</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>申请人</translation>
-    </message>
-    <message>
-        <source>Apply Type</source>
-        <translation>申请类型</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>申请日期</translation>
-    </message>
-    <message>
-        <source>Apply Context</source>
-        <translation>申请内容</translation>
-    </message>
-    <message>
-        <source>Apply Reason</source>
-        <translation>申请原因</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>备注</translation>
-    </message>
-</context>
-<context>
-    <name>YVPsnApplyList</name>
-    <message>
-        <source>Applicant</source>
-        <translation>申请人</translation>
-    </message>
-    <message>
-        <source>Apply Type</source>
-        <translation>申请类型</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>申请日期</translation>
-    </message>
-    <message>
-        <source>Apply Context</source>
-        <translation>申请内容</translation>
-    </message>
-    <message>
-        <source>Apply Status</source>
-        <translation>申请状态</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新建</translation>
-    </message>
-    <message>
-        <source>Submitted</source>
-        <translation>已提交</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>审批通过</translation>
-    </message>
-    <message>
-        <source>Rejected</source>
-        <translation>审批驳回</translation>
-    </message>
-    <message>
-        <source>submit</source>
-        <translation>提交</translation>
-    </message>
-    <message>
-        <source>Please select a piece of crew apply to submit.</source>
-        <translation>请选择要提交的船员申请。</translation>
-    </message>
-    <message>
-        <source>Are you sure to submit a piece of crew application? </source>
-        <translation>确定要提交这条船员申请吗？</translation>
-    </message>
-    <message>
-        <source>A piece of crew apply has been submitted successfully.</source>
-        <translation>船员申请提交成功。</translation>
-    </message>
-    <message>
-        <source>Please select a piece of crew apply to edit.</source>
-        <translation>请选择要编辑的船员申请。</translation>
-    </message>
-    <message>
-        <source>Please select a piece of crew apply to delete.</source>
-        <translation>请选择要删除的船员申请。</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete a piece of crew application? You&apos;ll delete crew detail application information if you are sure.</source>
-        <translation>确定要删除这条船员申请吗？确定后将删除该船员申请的详细信息。</translation>
-    </message>
-    <message>
-        <source>A piece of crew apply has been deleted successfully.</source>
-        <translation>船员申请删除成功。</translation>
-    </message>
-    <message>
-        <source>This application has been submitted and can not be edited.</source>
-        <translation>该申请已提交，不能编辑。</translation>
-    </message>
-    <message>
-        <source>This application has passed approval and can not be edited.</source>
-        <translation>该申请已审批通过，不能编辑。</translation>
-    </message>
-    <message>
-        <source>This application has been submitted and can not be deleted.</source>
-        <translation>该申请已提交，不能删除。</translation>
-    </message>
-    <message>
-        <source>This application has passed approval and can not be deleted.</source>
-        <translation>该申请已审批通过，不能删除。</translation>
-    </message>
-</context>
-<context>
-    <name>YVPsnApplyWin</name>
-    <message>
-        <source>Org Tree</source>
-        <translation>组织机构树</translation>
-    </message>
-    <message>
-        <source>Include Child Department Apply Sheet</source>
-        <translation>包含子部门申请单</translation>
-    </message>
-    <message>
-        <source>Psn Apply List</source>
-        <translation>人员申请列表</translation>
-    </message>
-    <message>
-        <source>Apply Detail</source>
-        <translation>申请详情</translation>
-    </message>
-    <message>
-        <source>Approve History</source>
-        <translation>审批历史</translation>
-    </message>
-</context>
-<context>
-    <name>YVPsnApproveList</name>
-    <message>
-        <source>Please select a piece of crew apply to approve.</source>
-        <translation>请选择要审批的船员申请。</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>审批通过</translation>
-    </message>
-    <message>
-        <source>Rejected</source>
-        <translation>审批驳回</translation>
-    </message>
-</context>
-<context>
-    <name>YVPsnApproveWin</name>
-    <message>
-        <source>Org Tree</source>
-        <translation>组织机构树</translation>
-    </message>
-    <message>
-        <source>Psn Approve List</source>
-        <translation>人员审批列表</translation>
-    </message>
-    <message>
-        <source>Apply Detail</source>
-        <translation>申请详情</translation>
-    </message>
-    <message>
-        <source>Approve History</source>
-        <translation>审批历史</translation>
     </message>
 </context>
 <context>

@@ -82,14 +82,6 @@
         <translation>Person Management</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>This window of the crew module is not built yet.</source>
-        <translation>This window of the crew module is not built yet.</translation>
-    </message>
-    <message>
         <source>Psn. Information</source>
         <translation>Psn. Information</translation>
     </message>
@@ -124,6 +116,252 @@
     <message>
         <source>Psn. Department</source>
         <translation>Psn. Department</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApplyAdd</name>
+    <message>
+        <source>Add Crew Apply</source>
+        <translation>Add Crew Apply</translation>
+    </message>
+    <message>
+        <source>Edit Crew Apply</source>
+        <translation>Edit Crew Apply</translation>
+    </message>
+    <message>
+        <source>A piece of crew apply has been added successfully.</source>
+        <translation>A piece of crew apply has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of crew apply has been edit successfully.</source>
+        <translation>A piece of crew apply has been edit successfully.</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Applicant</translation>
+    </message>
+    <message>
+        <source>Please select apply person.</source>
+        <translation>Please select apply person.</translation>
+    </message>
+    <message>
+        <source>Apply Type</source>
+        <translation>Apply Type</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>Apply Date</translation>
+    </message>
+    <message>
+        <source>Please select date of the crew application.</source>
+        <translation>Please select date of the crew application.</translation>
+    </message>
+    <message>
+        <source>Apply Context</source>
+        <translation>Apply Context</translation>
+    </message>
+    <message>
+        <source>Please input apply context.</source>
+        <translation>Please input apply context.</translation>
+    </message>
+    <message>
+        <source>Apply Reason</source>
+        <translation>Apply Reason</translation>
+    </message>
+    <message>
+        <source>Please input apply reason.</source>
+        <translation>Please input apply reason.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input apply remark.</source>
+        <translation>Please input apply remark.</translation>
+    </message>
+    <message>
+        <source>Please select an applicant.</source>
+        <translation>Please select an applicant.</translation>
+    </message>
+    <message>
+        <source>Please select apply type</source>
+        <translation>Please select apply type</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApplyDetail</name>
+    <message>
+        <source>Failed to get the crew sheet detail.</source>
+        <translation>Failed to get the crew sheet detail.</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Applicant</translation>
+    </message>
+    <message>
+        <source>Apply Type</source>
+        <translation>Apply Type</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>Apply Date</translation>
+    </message>
+    <message>
+        <source>Apply Context</source>
+        <translation>Apply Context</translation>
+    </message>
+    <message>
+        <source>Apply Reason</source>
+        <translation>Apply Reason</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApplyList</name>
+    <message>
+        <source>Applicant</source>
+        <translation>Applicant</translation>
+    </message>
+    <message>
+        <source>Apply Type</source>
+        <translation>Apply Type</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>Apply Date</translation>
+    </message>
+    <message>
+        <source>Apply Context</source>
+        <translation>Apply Context</translation>
+    </message>
+    <message>
+        <source>Apply Status</source>
+        <translation>Apply Status</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>Submitted</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <source>submit</source>
+        <translation>submit</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crew apply to submit.</source>
+        <translation>Please select a piece of crew apply to submit.</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit a piece of crew application? </source>
+        <translation>Are you sure to submit a piece of crew application? </translation>
+    </message>
+    <message>
+        <source>A piece of crew apply has been submitted successfully.</source>
+        <translation>A piece of crew apply has been submitted successfully.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crew apply to edit.</source>
+        <translation>Please select a piece of crew apply to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of crew apply to delete.</source>
+        <translation>Please select a piece of crew apply to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a piece of crew application? You&apos;ll delete crew detail application information if you are sure.</source>
+        <translation>Are you sure to delete a piece of crew application? You&apos;ll delete crew detail application information if you are sure.</translation>
+    </message>
+    <message>
+        <source>A piece of crew apply has been deleted successfully.</source>
+        <translation>A piece of crew apply has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>This application has been submitted and can not be edited.</source>
+        <translation>This application has been submitted and can not be edited.</translation>
+    </message>
+    <message>
+        <source>This application has passed approval and can not be edited.</source>
+        <translation>This application has passed approval and can not be edited.</translation>
+    </message>
+    <message>
+        <source>This application has been submitted and can not be deleted.</source>
+        <translation>This application has been submitted and can not be deleted.</translation>
+    </message>
+    <message>
+        <source>This application has passed approval and can not be deleted.</source>
+        <translation>This application has passed approval and can not be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApplyWin</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>Org Tree</translation>
+    </message>
+    <message>
+        <source>Include Child Department Apply Sheet</source>
+        <translation>Include Child Department Apply Sheet</translation>
+    </message>
+    <message>
+        <source>Psn Apply List</source>
+        <translation>Psn Apply List</translation>
+    </message>
+    <message>
+        <source>Apply Detail</source>
+        <translation>Apply Detail</translation>
+    </message>
+    <message>
+        <source>Approve History</source>
+        <translation>Approve History</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApproveList</name>
+    <message>
+        <source>Please select a piece of crew apply to approve.</source>
+        <translation>Please select a piece of crew apply to approve.</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rejected</translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnApproveWin</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>Org Tree</translation>
+    </message>
+    <message>
+        <source>Psn Approve List</source>
+        <translation>Psn Approve List</translation>
+    </message>
+    <message>
+        <source>Apply Detail</source>
+        <translation>Apply Detail</translation>
+    </message>
+    <message>
+        <source>Approve History</source>
+        <translation>Approve History</translation>
     </message>
 </context>
 <context>
@@ -3135,252 +3373,6 @@
     <message>
         <source>plan Arrive Time</source>
         <translation>plan Arrive Time</translation>
-    </message>
-</context>
-<context>
-    <name>YVPsnApplyAdd</name>
-    <message>
-        <source>Add Crew Apply</source>
-        <translation>Add Crew Apply</translation>
-    </message>
-    <message>
-        <source>Edit Crew Apply</source>
-        <translation>Edit Crew Apply</translation>
-    </message>
-    <message>
-        <source>A piece of crew apply has been added successfully.</source>
-        <translation>A piece of crew apply has been added successfully.</translation>
-    </message>
-    <message>
-        <source>A piece of crew apply has been edit successfully.</source>
-        <translation>A piece of crew apply has been edit successfully.</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>Applicant</translation>
-    </message>
-    <message>
-        <source>Please select apply person.</source>
-        <translation>Please select apply person.</translation>
-    </message>
-    <message>
-        <source>Apply Type</source>
-        <translation>Apply Type</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>Apply Date</translation>
-    </message>
-    <message>
-        <source>Please select date of the crew application.</source>
-        <translation>Please select date of the crew application.</translation>
-    </message>
-    <message>
-        <source>Apply Context</source>
-        <translation>Apply Context</translation>
-    </message>
-    <message>
-        <source>Please input apply context.</source>
-        <translation>Please input apply context.</translation>
-    </message>
-    <message>
-        <source>Apply Reason</source>
-        <translation>Apply Reason</translation>
-    </message>
-    <message>
-        <source>Please input apply reason.</source>
-        <translation>Please input apply reason.</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
-    <message>
-        <source>Please input apply remark.</source>
-        <translation>Please input apply remark.</translation>
-    </message>
-    <message>
-        <source>Please select an applicant.</source>
-        <translation>Please select an applicant.</translation>
-    </message>
-    <message>
-        <source>Please select apply type</source>
-        <translation>Please select apply type</translation>
-    </message>
-</context>
-<context>
-    <name>YVPsnApplyDetail</name>
-    <message>
-        <source>Failed to get the crew sheet detail.</source>
-        <translation>Failed to get the crew sheet detail.</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>Applicant</translation>
-    </message>
-    <message>
-        <source>Apply Type</source>
-        <translation>Apply Type</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>Apply Date</translation>
-    </message>
-    <message>
-        <source>Apply Context</source>
-        <translation>Apply Context</translation>
-    </message>
-    <message>
-        <source>Apply Reason</source>
-        <translation>Apply Reason</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
-</context>
-<context>
-    <name>YVPsnApplyList</name>
-    <message>
-        <source>Applicant</source>
-        <translation>Applicant</translation>
-    </message>
-    <message>
-        <source>Apply Type</source>
-        <translation>Apply Type</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>Apply Date</translation>
-    </message>
-    <message>
-        <source>Apply Context</source>
-        <translation>Apply Context</translation>
-    </message>
-    <message>
-        <source>Apply Status</source>
-        <translation>Apply Status</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Submitted</source>
-        <translation>Submitted</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Approved</translation>
-    </message>
-    <message>
-        <source>Rejected</source>
-        <translation>Rejected</translation>
-    </message>
-    <message>
-        <source>submit</source>
-        <translation>submit</translation>
-    </message>
-    <message>
-        <source>Please select a piece of crew apply to submit.</source>
-        <translation>Please select a piece of crew apply to submit.</translation>
-    </message>
-    <message>
-        <source>Are you sure to submit a piece of crew application? </source>
-        <translation>Are you sure to submit a piece of crew application? </translation>
-    </message>
-    <message>
-        <source>A piece of crew apply has been submitted successfully.</source>
-        <translation>A piece of crew apply has been submitted successfully.</translation>
-    </message>
-    <message>
-        <source>Please select a piece of crew apply to edit.</source>
-        <translation>Please select a piece of crew apply to edit.</translation>
-    </message>
-    <message>
-        <source>Please select a piece of crew apply to delete.</source>
-        <translation>Please select a piece of crew apply to delete.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete a piece of crew application? You&apos;ll delete crew detail application information if you are sure.</source>
-        <translation>Are you sure to delete a piece of crew application? You&apos;ll delete crew detail application information if you are sure.</translation>
-    </message>
-    <message>
-        <source>A piece of crew apply has been deleted successfully.</source>
-        <translation>A piece of crew apply has been deleted successfully.</translation>
-    </message>
-    <message>
-        <source>This application has been submitted and can not be edited.</source>
-        <translation>This application has been submitted and can not be edited.</translation>
-    </message>
-    <message>
-        <source>This application has passed approval and can not be edited.</source>
-        <translation>This application has passed approval and can not be edited.</translation>
-    </message>
-    <message>
-        <source>This application has been submitted and can not be deleted.</source>
-        <translation>This application has been submitted and can not be deleted.</translation>
-    </message>
-    <message>
-        <source>This application has passed approval and can not be deleted.</source>
-        <translation>This application has passed approval and can not be deleted.</translation>
-    </message>
-</context>
-<context>
-    <name>YVPsnApplyWin</name>
-    <message>
-        <source>Org Tree</source>
-        <translation>Org Tree</translation>
-    </message>
-    <message>
-        <source>Include Child Department Apply Sheet</source>
-        <translation>Include Child Department Apply Sheet</translation>
-    </message>
-    <message>
-        <source>Psn Apply List</source>
-        <translation>Psn Apply List</translation>
-    </message>
-    <message>
-        <source>Apply Detail</source>
-        <translation>Apply Detail</translation>
-    </message>
-    <message>
-        <source>Approve History</source>
-        <translation>Approve History</translation>
-    </message>
-</context>
-<context>
-    <name>YVPsnApproveList</name>
-    <message>
-        <source>Please select a piece of crew apply to approve.</source>
-        <translation>Please select a piece of crew apply to approve.</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Approved</translation>
-    </message>
-    <message>
-        <source>Rejected</source>
-        <translation>Rejected</translation>
-    </message>
-</context>
-<context>
-    <name>YVPsnApproveWin</name>
-    <message>
-        <source>Org Tree</source>
-        <translation>Org Tree</translation>
-    </message>
-    <message>
-        <source>Psn Approve List</source>
-        <translation>Psn Approve List</translation>
-    </message>
-    <message>
-        <source>Apply Detail</source>
-        <translation>Apply Detail</translation>
-    </message>
-    <message>
-        <source>Approve History</source>
-        <translation>Approve History</translation>
     </message>
 </context>
 <context>
