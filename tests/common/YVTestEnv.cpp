@@ -1,7 +1,9 @@
 #include "YVTestEnv.h"
+#include "YVTestPanes.h"
 #include "YVTestWait.h"
 
 #include "YVQApp.h"
+#include "YVQAppMainWin.h"
 #include "YVQAppWinBase.h"
 #include "YVQConfigCipher.h"
 #include "YVQDialogSeam.h"
@@ -201,11 +203,21 @@ bool YVTestEnv::login(const QString &loginName, const QString &password)
     return QTest::qWaitFor([&status] { return status >= 0; }, YVTestWaitMs) && status == YVQReplySuccess;
 }
 
-QVariant YVTestEnv::open(const QString &function)
+QVariant YVTestEnv::open(const QString &function, const QString &param)
 {
     return app()->externalCall(
         QStringLiteral("YVQCORE_OpenAppWin"),
-        QVariantMap{{QStringLiteral("function"), function}, {QStringLiteral("param"), QString()}});
+        QVariantMap{{QStringLiteral("function"), function}, {QStringLiteral("param"), param}});
+}
+
+YVQAppMainWin *YVTestEnv::openGranted(const QString &function, const QString &title, const QString &ship)
+{
+    auto *win = openWindow<YVQAppMainWin>(function, title);
+    if (!win ||
+        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
+        return nullptr;
+    YVTestPanes::chooseShip(win, ship);
+    return win;
 }
 
 YVQAppWinBase *YVTestEnv::window(const QString &title) const
@@ -224,6 +236,13 @@ bool YVTestEnv::closeWindows(const QStringList &titles)
             return false;
     }
     return true;
+}
+
+bool YVTestEnv::closeWithChildren(const QStringList &titles)
+{
+    for (const QString &title : titles)
+        YVTestPanes::closeChildren(window(title));
+    return closeWindows(titles);
 }
 
 bool YVTestEnv::writeConfig(const QString &fileName, const QByteArray &plainXml) const

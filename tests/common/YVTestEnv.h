@@ -10,6 +10,7 @@
 #include <memory>
 
 class YVQApp;
+class YVQAppMainWin;
 class YVQAppWinBase;
 class YVStandinServer;
 
@@ -71,12 +72,26 @@ public:
     // Logs in through the framework's request road, so the data engine holds the session cookie.
     // The login name carries its company ("C001-admin").
     bool login(const QString &loginName, const QString &password);
-    // Calls the application with "YVQCORE_OpenAppWin" and the function key.
-    QVariant open(const QString &function);
+    // Calls the application with "YVQCORE_OpenAppWin", the function key and its parameter.
+    QVariant open(const QString &function, const QString &param = QString());
     // The open main window of that title, or null.
     YVQAppWinBase *window(const QString &title) const;
+    // Opens the function's window and answers it when it has that title and class, else null.
+    template<class T>
+    T *openWindow(const QString &function, const QString &title, const QString &param = QString())
+    {
+        open(function, param);
+        return qobject_cast<T *>(window(title));
+    }
+    // Opens the function's main window and waits until the server has granted its rights; with a
+    // ship, chooses it in the window's ship select. Null when the window did not open or its rights
+    // never came.
+    YVQAppMainWin *openGranted(const QString &function, const QString &title,
+                               const QString &ship = QString());
     // Closes the open main windows of these titles and waits until each has gone.
     bool closeWindows(const QStringList &titles);
+    // Deletes the child windows (dialogs, pickers) of these main windows first, then closes them.
+    bool closeWithChildren(const QStringList &titles);
     // Writes plain XML enciphered as root/config/fileName.
     bool writeConfig(const QString &fileName, const QByteArray &plainXml) const;
     // The deciphered text of root/config/fileName (empty when unreadable).

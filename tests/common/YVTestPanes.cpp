@@ -4,6 +4,8 @@
 
 #include "YVQAppWinBase.h"
 #include "YVQFieldBinding.h"
+#include "YVQReply.h"
+#include "YVQShipSelect.h"
 
 #include "YVQAction.h"
 #include "YVQDataListView.h"
@@ -12,6 +14,7 @@
 #include "YVQListToolBar.h"
 
 #include <YVQDtoModel.h>
+#include <YVQDtoRtn.h>
 
 #include <QTableView>
 #include <QTreeView>
@@ -178,6 +181,53 @@ YVQAppWinBase *YVTestPanes::openDialog(YVQAppWinBase *owner, YVQDataListView *li
 int YVTestPanes::state(QWidget *dialog)
 {
     return dialog ? dialog->property("winState").toInt() : -1;
+}
+
+void YVTestPanes::closeChildren(YVQAppWinBase *win)
+{
+    if (!win)
+        return;
+    for (YVQAppWinBase *child : win->childWins())
+        delete child;
+}
+
+void YVTestPanes::chooseShip(QWidget *win, const QString &ship)
+{
+    if (ship.isEmpty() || !win)
+        return;
+    if (auto *select = win->findChild<YVQShipSelect *>())
+        select->changeByKey(ship, ship);
+}
+
+YVTestPanes::Answer YVTestPanes::ask(YVQAppWinBase *win, const QString &key, const QString &module,
+                                     const QString &service, const QMap<QString, QString> &params)
+{
+    Answer answer;
+    QObject guard;
+    QObject::connect(win, &YVQAppWinBase::requestEnd, &guard, [&](const QString &id, YVQReply *reply) {
+        if (id != key || !reply)
+            return;
+        answer.status = reply->rtnStatus();
+        answer.hasRtn = reply->rtn() != nullptr;
+        answer.errorCode = answer.hasRtn ? reply->rtn()->errorCode() : QString();
+    });
+    answer.sent = win->request(key, module, service, QString(), params);
+    if (answer.sent)
+        (void)QTest::qWaitFor([&] { return answer.status >= 0; }, YVTestWaitMs);
+    return answer;
+}
+
+QString YVTestPanes::answerCode(YVQAppWinBase *win, const QString &module, const QString &service,
+                                const QMap<QString, QString> &params)
+{
+    const Answer answer = ask(win, QStringLiteral("test_") + service, module, service, params);
+    if (!answer.sent)
+        return QStringLiteral("not sent");
+    if (answer.status < 0)
+        return QStringLiteral("no answer");
+    if (answer.status == YVQReplySuccess)
+        return QString();
+    return answer.hasRtn ? answer.errorCode : QStringLiteral("failed");
 }
 
 bool YVTestPanes::announce(QObject *lent, const QVariantMap &values)

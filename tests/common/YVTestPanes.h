@@ -1,6 +1,7 @@
 #ifndef YVTESTPANES_H
 #define YVTESTPANES_H
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -56,6 +57,26 @@ YVQAppWinBase *openDialog(YVQAppWinBase *owner, YVQDataListView *list, const cha
                           const char *dialogClass);
 // The dialog's window state (0 new, 1 busy, 2 ready, 3 done).
 int state(QWidget *dialog);
+// Deletes the window's child windows (dialogs, pickers); nothing without a window.
+void closeChildren(YVQAppWinBase *win);
+// Chooses the ship in the window's ship select, as the user would; nothing without a ship or a select.
+void chooseShip(QWidget *win, const QString &ship);
+
+// The server's answer to a request a window sent as a client without the button would.
+struct Answer
+{
+    bool sent = false;   // the window sent the request
+    int status = -1;     // the reply's status (YVQReplySuccess, ...); -1 when none came in time
+    bool hasRtn = false; // the reply carried a return object
+    QString errorCode;   // the return object's error code
+};
+// Sends the request under the key through the window and waits for its reply.
+Answer ask(YVQAppWinBase *win, const QString &key, const QString &module, const QString &service,
+           const QMap<QString, QString> &params);
+// The error code of that answer (key "test_" and the service): empty when it succeeded, "failed"
+// for a failure without one, "not sent" or "no answer" when there was none.
+QString answerCode(YVQAppWinBase *win, const QString &module, const QString &service,
+                   const QMap<QString, QString> &params);
 
 // Makes a pane a test peer lent (see peer/YVTestPeer.h) announce these values as its selection, or
 // a picker it lent hand them back, as the lender's own would; false when it is no such object.

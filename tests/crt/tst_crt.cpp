@@ -26,7 +26,6 @@
 #include "YVStandinServer.h"
 
 #include <YVQDtoModel.h>
-#include <YVQDtoRtn.h>
 
 #include <QMenu>
 #include <QMenuBar>
@@ -150,26 +149,10 @@ bool clickNode(QWidget *treePane, const QString &stdNo)
 
 // A request of the window's own, as a client without the button would send it: the answer's
 // return record.
-struct Answer
-{
-    int status = -1;
-    QString errorCode;
-};
-
 Answer post(YVQAppWinBase *window, const QString &service, const QMap<QString, QString> &params)
 {
-    Answer answer;
-    const QString name = QStringLiteral("test_") + service;
-    QObject guard;
-    QObject::connect(window, &YVQAppWinBase::requestEnd, &guard, [&](const QString &id, YVQReply *reply) {
-        if (id != name || !reply)
-            return;
-        answer.status = reply->rtnStatus();
-        answer.errorCode = reply->rtn() ? reply->rtn()->errorCode() : QString();
-    });
-    if (!window->request(name, QStringLiteral("crt"), service, QString(), params))
-        return answer;
-    if (!QTest::qWaitFor([&] { return answer.status >= 0; }, YVTestWaitMs))
+    Answer answer = ask(window, QStringLiteral("test_") + service, QStringLiteral("crt"), service, params);
+    if (answer.sent && answer.status < 0)
         answer.errorCode = QStringLiteral("no answer");
     return answer;
 }

@@ -12,7 +12,6 @@
 #include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
-#include "YVQShipSelect.h"
 #include "YVQTransitionDialog.h"
 #include "YVQWorkflowCommands.h"
 #include "YVQWorkflowHistory.h"
@@ -91,7 +90,6 @@ private slots:
     void lockedBillsRefused();
 
 private:
-    YVQAppMainWin *openWindow(const char *function, const char *title, const QString &ship);
     QVariantMap bill(const QString &accountNo) const
     {
         return m_env.server()->record(QStringLiteral("fin_account_info"), accountNo);
@@ -127,25 +125,7 @@ bool TstFinBills::closeAll()
     const QStringList titles = {QStringLiteral("Bill Management"), QStringLiteral("Bill Approval"),
                                 QStringLiteral("Fin. Bill Payment"),
                                 QStringLiteral("Fin. ShipBudget Bill Check")};
-    for (const QString &title : titles) {
-        if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(title))) {
-            for (YVQAppWinBase *child : win->childWins())
-                delete child;
-        }
-    }
-    return m_env.closeWindows(titles);
-}
-
-YVQAppMainWin *TstFinBills::openWindow(const char *function, const char *title, const QString &ship)
-{
-    m_env.open(QLatin1String(function));
-    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(QLatin1String(title)));
-    if (!win ||
-        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
-        return nullptr;
-    if (auto *select = win->findChild<YVQShipSelect *>())
-        select->changeByKey(ship, ship);
-    return win;
+    return m_env.closeWithChildren(titles);
 }
 
 QString TstFinBills::billNo(const QString &accountCd) const
@@ -171,7 +151,7 @@ YVQTransitionDialog *TstFinBills::transitionDialog(YVQAppMainWin *win, int befor
 void TstFinBills::billFromEntryToFiling()
 {
     // Entry: the bill dialog with its budget item picker and money field.
-    YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
+    YVQAppMainWin *manage = m_env.openGranted("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
     QVERIFY(manage);
     auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
     auto *detail = find<YVQRecordDetailPane>(manage, "finBillInfoDetail");
@@ -224,7 +204,7 @@ void TstFinBills::billFromEntryToFiling()
     QCOMPARE(cell(bills, rowOf(bills, QStringLiteral("BILL-T-001")), 5), QStringLiteral("Submitted"));
 
     // Approved from the inbox with a comment.
-    YVQAppMainWin *approve = openWindow("FIN_BillApprove", "Bill Approval", QStringLiteral("S001"));
+    YVQAppMainWin *approve = m_env.openGranted("FIN_BillApprove", "Bill Approval", QStringLiteral("S001"));
     QVERIFY(approve);
     auto *inbox = find<YVQWorkflowList>(approve, "finBillApprovalList");
     QVERIFY(waitForRows(inbox, 2));
@@ -245,7 +225,7 @@ void TstFinBills::billFromEntryToFiling()
     QVERIFY(waitForRows(steps, 2));
 
     // Paid with payee, date and memo.
-    YVQAppMainWin *pay = openWindow("FIN_BillPay", "Fin. Bill Payment", QStringLiteral("S001"));
+    YVQAppMainWin *pay = m_env.openGranted("FIN_BillPay", "Fin. Bill Payment", QStringLiteral("S001"));
     QVERIFY(pay);
     auto *payments = find<YVQWorkflowList>(pay, "finBillPaymentInfoList");
     QVERIFY(waitForRows(payments, 2));
@@ -268,7 +248,8 @@ void TstFinBills::billFromEntryToFiling()
     QVERIFY(waitForRows(payments, 1));
 
     // Checked, then filed: filing waits for the check.
-    YVQAppMainWin *check = openWindow("FIN_BillCheck", "Fin. ShipBudget Bill Check", QStringLiteral("S001"));
+    YVQAppMainWin *check =
+        m_env.openGranted("FIN_BillCheck", "Fin. ShipBudget Bill Check", QStringLiteral("S001"));
     QVERIFY(check);
     auto *checks = find<YVQWorkflowList>(check, "finBillCheckList");
     QVERIFY(waitForRows(checks, 2));
@@ -316,7 +297,7 @@ void TstFinBills::dateRange()
     QFETCH(QDate, start);
     QFETCH(QDate, end);
     QFETCH(int, rows);
-    YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
+    YVQAppMainWin *manage = m_env.openGranted("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
     QVERIFY(manage);
     auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
     auto *kinds = named<QComboBox>(bills, "dateKind");
@@ -341,7 +322,7 @@ void TstFinBills::dateRange()
 void TstFinBills::editKeepsMissingDates()
 {
     // A new bill without an invoice date: an edit of its memo leaves the date missing.
-    YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
+    YVQAppMainWin *manage = m_env.openGranted("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
     QVERIFY(manage);
     auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
     named<QDateEdit>(bills, "startDate")->setDate(QDate(2000, 1, 1));
@@ -383,7 +364,7 @@ void TstFinBills::paymentSwitch()
     QFETCH(bool, paid);
     QFETCH(QString, status);
     QFETCH(QString, payee);
-    YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
+    YVQAppMainWin *manage = m_env.openGranted("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
     QVERIFY(manage);
     auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
     QTRY_VERIFY_WITH_TIMEOUT(YVTestPanes::rows(bills) > 0, YVTestWaitMs);
@@ -453,7 +434,7 @@ void TstFinBills::lockedBillsRefused()
     QFETCH(QString, bill);
     QFETCH(QString, action);
     QFETCH(QString, refusal);
-    YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
+    YVQAppMainWin *manage = m_env.openGranted("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
     QVERIFY(manage);
     auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
     named<QDateEdit>(bills, "startDate")->setDate(QDate(2000, 1, 1));
@@ -473,7 +454,7 @@ void TstFinBills::lockedBillsRefused()
 void TstFinBills::serverRefusesOutOfTurn()
 {
     // Another user's work item: the administrator may approve, but not in the officer's place.
-    YVQAppMainWin *approve = openWindow("FIN_BillApprove", "Bill Approval", QStringLiteral("S002"));
+    YVQAppMainWin *approve = m_env.openGranted("FIN_BillApprove", "Bill Approval", QStringLiteral("S002"));
     QVERIFY(approve);
     auto *inbox = find<YVQWorkflowList>(approve, "finBillApprovalList");
     QVERIFY(waitForRows(inbox, 1)); // not the officer's bill, which waits for him
@@ -492,7 +473,8 @@ void TstFinBills::serverRefusesOutOfTurn()
     delete dialog.data();
 
     // Filing an unchecked bill, whatever the client offers.
-    YVQAppMainWin *check = openWindow("FIN_BillCheck", "Fin. ShipBudget Bill Check", QStringLiteral("S001"));
+    YVQAppMainWin *check =
+        m_env.openGranted("FIN_BillCheck", "Fin. ShipBudget Bill Check", QStringLiteral("S001"));
     QVERIFY(check);
     auto *checks = find<YVQWorkflowList>(check, "finBillCheckList");
     QVERIFY(waitForRows(checks, 1));
@@ -510,7 +492,7 @@ void TstFinBills::rightsHideAndRefuse()
 {
     // The officer may enter bills and read them, but not edit, delete or apply for payment.
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    YVQAppMainWin *manage = openWindow("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
+    YVQAppMainWin *manage = m_env.openGranted("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
     QVERIFY(manage);
     auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
     named<QDateEdit>(bills, "startDate")->setDate(QDate(2000, 1, 1));

@@ -12,7 +12,6 @@
 #include "YVQPaneRequest.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
-#include "YVQShipSelect.h"
 #include "YVQTransitionDialog.h"
 #include "YVQWorkflowCommands.h"
 #include "YVQWorkflowHistory.h"
@@ -92,7 +91,6 @@ private slots:
     void rightsHideAndRefuse();
 
 private:
-    YVQAppMainWin *openWindow(const char *function, const char *title, const QString &ship);
     QVariantMap budget(const QString &no) const
     {
         return m_env.server()->record(QStringLiteral("fin_budget_info"), no);
@@ -128,25 +126,7 @@ bool TstFinBudgets::closeAll()
 {
     const QStringList titles = {QStringLiteral("Fin. ShipBudget"), QStringLiteral("Budget Approvel"),
                                 QStringLiteral("Ship Budget Config")};
-    for (const QString &title : titles) {
-        if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(title))) {
-            for (YVQAppWinBase *child : win->childWins())
-                delete child;
-        }
-    }
-    return m_env.closeWindows(titles);
-}
-
-YVQAppMainWin *TstFinBudgets::openWindow(const char *function, const char *title, const QString &ship)
-{
-    m_env.open(QLatin1String(function));
-    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(QLatin1String(title)));
-    if (!win ||
-        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
-        return nullptr;
-    if (auto *select = win->findChild<YVQShipSelect *>())
-        select->changeByKey(ship, ship);
-    return win;
+    return m_env.closeWithChildren(titles);
 }
 
 QString TstFinBudgets::budgetByMemo(const QString &memo) const
@@ -208,7 +188,7 @@ void TstFinBudgets::budgetToDecision()
     QFETCH(QString, command);
     QFETCH(QString, comment);
     QFETCH(QString, status);
-    YVQAppMainWin *win = openWindow("FIN_ShipBudget", "Fin. ShipBudget", QStringLiteral("S001"));
+    YVQAppMainWin *win = m_env.openGranted("FIN_ShipBudget", "Fin. ShipBudget", QStringLiteral("S001"));
     QVERIFY(win);
     auto *budgets = find<YVQWorkflowList>(win, "finBudgetList");
     auto *detail = find<YVQRecordDetailPane>(win, "finBudgetDetail");
@@ -264,7 +244,8 @@ void TstFinBudgets::budgetToDecision()
     QTRY_VERIFY_WITH_TIMEOUT(budgets->currentKey() == no && !editItem->isEnabled(), YVTestWaitMs);
 
     // The decision in the approver's inbox, with its comment.
-    YVQAppMainWin *approve = openWindow("FIN_BudgetApprove", "Budget Approvel", QStringLiteral("S001"));
+    YVQAppMainWin *approve =
+        m_env.openGranted("FIN_BudgetApprove", "Budget Approvel", QStringLiteral("S001"));
     QVERIFY(approve);
     auto *inbox = find<YVQWorkflowList>(approve, "finBudgetApprovalList");
     QTRY_VERIFY_WITH_TIMEOUT(selectRowByKey(inbox, no), YVTestWaitMs);
@@ -291,7 +272,7 @@ void TstFinBudgets::refusedByStatus()
 {
     // Submitted (BUD001) and passed (BUD003) budgets are neither edited nor deleted from the
     // ship's window, and their amounts stay; the stand-in refuses the same.
-    YVQAppMainWin *win = openWindow("FIN_ShipBudget", "Fin. ShipBudget", QStringLiteral("S001"));
+    YVQAppMainWin *win = m_env.openGranted("FIN_ShipBudget", "Fin. ShipBudget", QStringLiteral("S001"));
     QVERIFY(win);
     auto *budgets = find<YVQWorkflowList>(win, "finBudgetList");
     auto *items = find<YVQRecordListPane>(win, "finBudgetDetailList");
@@ -313,7 +294,7 @@ void TstFinBudgets::refusedByStatus()
 
 void TstFinBudgets::endDateOnlyForNewBudgets()
 {
-    YVQAppMainWin *win = openWindow("FIN_ShipBudget", "Fin. ShipBudget", QStringLiteral("S002"));
+    YVQAppMainWin *win = m_env.openGranted("FIN_ShipBudget", "Fin. ShipBudget", QStringLiteral("S002"));
     QVERIFY(win);
     auto *budgets = find<YVQWorkflowList>(win, "finBudgetList");
     QTRY_VERIFY_WITH_TIMEOUT(rows(budgets) >= 2, YVTestWaitMs);
@@ -346,7 +327,8 @@ void TstFinBudgets::showAllShips()
 {
     // The admin approves the first ship's budgets only; "Show All" lists every ship's that wait
     // for him, replacing the rows, and unticked the ship's again.
-    YVQAppMainWin *approve = openWindow("FIN_BudgetApprove", "Budget Approvel", QStringLiteral("S002"));
+    YVQAppMainWin *approve =
+        m_env.openGranted("FIN_BudgetApprove", "Budget Approvel", QStringLiteral("S002"));
     QVERIFY(approve);
     auto *inbox = find<YVQWorkflowList>(approve, "finBudgetApprovalList");
     QTRY_VERIFY_WITH_TIMEOUT(!inbox->requests()->isWaiting(QStringLiteral("YVFinBudgetApprovalList_GetBudgetApprovalList")),
@@ -361,7 +343,7 @@ void TstFinBudgets::showAllShips()
 
 void TstFinBudgets::configTicksItems()
 {
-    YVQAppMainWin *win = openWindow("FIN_Config", "Ship Budget Config", QStringLiteral("S002"));
+    YVQAppMainWin *win = m_env.openGranted("FIN_Config", "Ship Budget Config", QStringLiteral("S002"));
     QVERIFY(win);
     auto *list = find<YVQRecordListPane>(win, "finShipBudgetList");
     QVERIFY(waitForRows(list, 3));
@@ -413,7 +395,8 @@ void TstFinBudgets::rightsHideAndRefuse()
 {
     // The officer approves the second ship's budgets: he may pass them, not reject or edit them.
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    YVQAppMainWin *approve = openWindow("FIN_BudgetApprove", "Budget Approvel", QStringLiteral("S002"));
+    YVQAppMainWin *approve =
+        m_env.openGranted("FIN_BudgetApprove", "Budget Approvel", QStringLiteral("S002"));
     QVERIFY(approve);
     auto *inbox = find<YVQWorkflowList>(approve, "finBudgetApprovalList");
     QTRY_VERIFY_WITH_TIMEOUT(selectRowByKey(inbox, QStringLiteral("BUD002")), YVTestWaitMs);

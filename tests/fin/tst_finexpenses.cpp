@@ -13,7 +13,6 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
-#include "YVQShipSelect.h"
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
@@ -108,7 +107,6 @@ private slots:
     void rightsHideAndRefuse();
 
 private:
-    YVQAppMainWin *openWindow(const char *function, const char *title, const QString &ship);
     YVQRecordDialog *openDialog(YVQAppMainWin *win, YVQRecordListPane *list, const char *action);
     QList<QVariantMap> rowsOf(const char *table, const char *column, const QString &value) const;
     bool closeAll();
@@ -138,25 +136,7 @@ void TstFinExpenses::init()
 bool TstFinExpenses::closeAll()
 {
     const QStringList titles = {QStringLiteral("Fin. Expense"), QStringLiteral("Fin. Fin Settle")};
-    for (const QString &title : titles) {
-        if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(title))) {
-            for (YVQAppWinBase *child : win->childWins())
-                delete child;
-        }
-    }
-    return m_env.closeWindows(titles);
-}
-
-YVQAppMainWin *TstFinExpenses::openWindow(const char *function, const char *title, const QString &ship)
-{
-    m_env.open(QLatin1String(function));
-    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(QLatin1String(title)));
-    if (!win ||
-        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
-        return nullptr;
-    if (auto *select = win->findChild<YVQShipSelect *>())
-        select->changeByKey(ship, ship);
-    return win;
+    return m_env.closeWithChildren(titles);
 }
 
 YVQRecordDialog *TstFinExpenses::openDialog(YVQAppMainWin *win, YVQRecordListPane *list, const char *action)
@@ -185,7 +165,7 @@ QList<QVariantMap> TstFinExpenses::rowsOf(const char *table, const char *column,
 
 void TstFinExpenses::expenseAddedEditedDeleted()
 {
-    YVQAppMainWin *win = openWindow("FIN_Expense", "Fin. Expense", QStringLiteral("S002"));
+    YVQAppMainWin *win = m_env.openGranted("FIN_Expense", "Fin. Expense", QStringLiteral("S002"));
     QVERIFY(win);
     auto *list = find<YVQRecordListPane>(win, "finExpenseList");
     auto *detail = find<YVQRecordDetailPane>(win, "finExpenseDetail");
@@ -271,7 +251,7 @@ void TstFinExpenses::dateRange()
     QFETCH(QDate, start);
     QFETCH(QDate, end);
     QFETCH(int, rows);
-    YVQAppMainWin *win = openWindow("FIN_Expense", "Fin. Expense", QStringLiteral("S001"));
+    YVQAppMainWin *win = m_env.openGranted("FIN_Expense", "Fin. Expense", QStringLiteral("S001"));
     QVERIFY(win);
     auto *list = find<YVQRecordListPane>(win, "finExpenseList");
     const QString get = QStringLiteral("YVFinExpenseList_GetFinExpenseList");
@@ -291,7 +271,7 @@ void TstFinExpenses::dateRange()
 
 void TstFinExpenses::settlementInitialisedOnce()
 {
-    YVQAppMainWin *win = openWindow("FIN_Payment", "Fin. Fin Settle", QStringLiteral("S002"));
+    YVQAppMainWin *win = m_env.openGranted("FIN_Payment", "Fin. Fin Settle", QStringLiteral("S002"));
     QVERIFY(win);
     auto *list = find<YVQRecordListPane>(win, "finSettleList");
     QVERIFY(waitForRows(list, 0));
@@ -330,7 +310,7 @@ void TstFinExpenses::settlementInitialisedOnce()
 
 void TstFinExpenses::settlementRunAndLineEdited()
 {
-    YVQAppMainWin *win = openWindow("FIN_Payment", "Fin. Fin Settle", QStringLiteral("S001"));
+    YVQAppMainWin *win = m_env.openGranted("FIN_Payment", "Fin. Fin Settle", QStringLiteral("S001"));
     QVERIFY(win);
     auto *list = find<YVQRecordListPane>(win, "finSettleList");
     auto *header = find<YVQRecordDetailPane>(win, "finSettleDetail");
@@ -397,7 +377,7 @@ void TstFinExpenses::settlementRunAndLineEdited()
 void TstFinExpenses::lineKeepsUnknownCurrency()
 {
     // The older settlement's line names a currency the company no longer lists: it keeps it.
-    YVQAppMainWin *win = openWindow("FIN_Payment", "Fin. Fin Settle", QStringLiteral("S001"));
+    YVQAppMainWin *win = m_env.openGranted("FIN_Payment", "Fin. Fin Settle", QStringLiteral("S001"));
     QVERIFY(win);
     auto *list = find<YVQRecordListPane>(win, "finSettleList");
     auto *lines = find<YVQRecordListPane>(win, "finSettleDetailList");
@@ -422,7 +402,7 @@ void TstFinExpenses::rightsHideAndRefuse()
 {
     // The officer may read and enter expenses and read settlements, nothing more.
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    YVQAppMainWin *expenses = openWindow("FIN_Expense", "Fin. Expense", QStringLiteral("S001"));
+    YVQAppMainWin *expenses = m_env.openGranted("FIN_Expense", "Fin. Expense", QStringLiteral("S001"));
     QVERIFY(expenses);
     auto *list = find<YVQRecordListPane>(expenses, "finExpenseList");
     named<QDateEdit>(list, "startDate")->setDate(QDate(2026, 1, 1));
@@ -438,7 +418,7 @@ void TstFinExpenses::rightsHideAndRefuse()
         YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")), YVTestWaitMs);
     QVERIFY(!m_env.server()->record(QStringLiteral("fin_disburse"), kept).isEmpty());
 
-    YVQAppMainWin *settle = openWindow("FIN_Payment", "Fin. Fin Settle", QStringLiteral("S001"));
+    YVQAppMainWin *settle = m_env.openGranted("FIN_Payment", "Fin. Fin Settle", QStringLiteral("S001"));
     QVERIFY(settle);
     auto *settlements = find<YVQRecordListPane>(settle, "finSettleList");
     auto *lines = find<YVQRecordListPane>(settle, "finSettleDetailList");

@@ -177,16 +177,12 @@ void TstPrt::init()
 
 void TstPrt::cleanup()
 {
-    if (m_win) {
-        for (YVQAppWinBase *child : m_win->childWins())
-            delete child;
-    }
+    closeChildren(m_win);
 }
 
 YVQAppMainWin *TstPrt::openCatalogue()
 {
-    m_env.open(QStringLiteral("PRT_BasicInfo"));
-    return qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    return m_env.openWindow<YVQAppMainWin>(QStringLiteral("PRT_BasicInfo"), kTitle);
 }
 
 bool TstPrt::settled() const

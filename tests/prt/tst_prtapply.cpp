@@ -24,7 +24,6 @@
 #include "YVStandinServer.h"
 
 #include <YVQDtoModel.h>
-#include <YVQDtoRtn.h>
 
 #include <QMessageBox>
 #include <QPointer>
@@ -95,7 +94,6 @@ private slots:
     void rightsHideAndRefuse();
 
 private:
-    YVQAppMainWin *openWindow(const QString &function, const QString &title);
     bool closeAll();
     // The stand-in's answer to a request sent through the window: its status and error code.
     QPair<QString, QString> post(YVQAppWinBase *win, const QString &service,
@@ -128,44 +126,17 @@ void TstPrtApply::init()
     YVQDialogSeam::reset();
 }
 
-YVQAppMainWin *TstPrtApply::openWindow(const QString &function, const QString &title)
-{
-    m_env.open(function);
-    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(title));
-    if (win &&
-        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
-        return nullptr;
-    return win;
-}
-
 bool TstPrtApply::closeAll()
 {
-    for (const QString &title : {kApply, kApprove}) {
-        if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(title))) {
-            for (YVQAppWinBase *child : win->childWins())
-                delete child;
-        }
-    }
-    return m_env.closeWindows({kApply, kApprove});
+    return m_env.closeWithChildren({kApply, kApprove});
 }
 
 QPair<QString, QString> TstPrtApply::post(YVQAppWinBase *win, const QString &service,
                                           const QMap<QString, QString> &params)
 {
-    QPair<QString, QString> answer;
-    const QString key = QStringLiteral("test_") + service;
-    QMetaObject::Connection c =
-        connect(win, &YVQAppWinBase::requestEnd, this, [&](QString id, YVQReply *reply) {
-            if (id == key && reply) {
-                answer.first = QString::number(reply->rtnStatus());
-                answer.second = reply->rtn() ? reply->rtn()->errorCode() : QString();
-            }
-        });
-    win->request(key, QStringLiteral("prt"), service, QString(), params);
-    if (!QTest::qWaitFor([&] { return !answer.first.isEmpty(); }, YVTestWaitMs))
-        answer.first = QStringLiteral("no answer");
-    disconnect(c);
-    return answer;
+    const Answer answer = ask(win, QStringLiteral("test_") + service, QStringLiteral("prt"), service, params);
+    return {answer.status < 0 ? QStringLiteral("no answer") : QString::number(answer.status),
+            answer.errorCode};
 }
 
 QList<QVariantMap> TstPrtApply::rowsOf(const QString &table, const QString &column,
@@ -181,7 +152,7 @@ QList<QVariantMap> TstPrtApply::rowsOf(const QString &table, const QString &colu
 
 void TstPrtApply::addLinesSubmitAndCopy()
 {
-    YVQAppMainWin *win = openWindow(QStringLiteral("PRT_PrtApply"), kApply);
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("PRT_PrtApply"), kApply);
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "prtApplyList");
     auto *lines = find<YVQRecordListPane>(win, "prtApplyDetailList");
@@ -380,7 +351,7 @@ void TstPrtApply::serverRefuses()
     QFETCH(QString, apsNo);
     QFETCH(QVariantMap, params);
     QFETCH(QString, code);
-    YVQAppMainWin *win = openWindow(QStringLiteral("PRT_PrtApply"), kApply);
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("PRT_PrtApply"), kApply);
     QVERIFY(win);
     const QVariantMap before = m_env.server()->record(kSheets, apsNo);
     const int lines = rowsOf(kLines, QStringLiteral("apsNo"), apsNo).size();
@@ -431,7 +402,7 @@ void TstPrtApply::decide()
     QFETCH(QString, comment);
     QVERIFY(closeAll());
     QVERIFY(m_env.login(user, password));
-    YVQAppMainWin *win = openWindow(QStringLiteral("PRT_PrtApprove"), kApprove);
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("PRT_PrtApprove"), kApprove);
     QVERIFY(win);
     auto *inbox = find<YVQWorkflowList>(win, "prtApproveList");
     auto *steps = find<YVQWorkflowHistory>(win, "prtApplyApproveHis");
@@ -462,7 +433,7 @@ void TstPrtApply::decide()
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(inbox, apsCd) < 0, YVTestWaitMs);
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    win = openWindow(QStringLiteral("PRT_PrtApply"), kApply);
+    win = m_env.openGranted(QStringLiteral("PRT_PrtApply"), kApply);
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "prtApplyList");
     QVERIFY(clickNode(find(win, "prtStdTree"), dept));
@@ -480,7 +451,7 @@ void TstPrtApply::rightsHideAndRefuse()
 {
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    YVQAppMainWin *apply = openWindow(QStringLiteral("PRT_PrtApply"), kApply);
+    YVQAppMainWin *apply = m_env.openGranted(QStringLiteral("PRT_PrtApply"), kApply);
     QVERIFY(apply);
     for (const char *name :
          {"PRT_APPLY_LIST_ADD", "PRT_APPLY_LIST_COPY", "PRT_APPLY_LIST_EDIT", "PRT_APPLY_LIST_DEL",
@@ -493,7 +464,7 @@ void TstPrtApply::rightsHideAndRefuse()
         YVQAction *a = apply->findChild<YVQAction *>(QLatin1String(name));
         QVERIFY2(a && a->isVisible(), name);
     }
-    YVQAppMainWin *approve = openWindow(QStringLiteral("PRT_PrtApprove"), kApprove);
+    YVQAppMainWin *approve = m_env.openGranted(QStringLiteral("PRT_PrtApprove"), kApprove);
     QVERIFY(approve);
     for (const char *name :
          {"PRT_APPROVE_LIST_APPROVE", "PRT_APPROVE_LIST_REJECT", "PRT_APPROVE_LIST_REFRESH"}) {

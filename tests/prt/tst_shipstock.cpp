@@ -24,7 +24,6 @@
 #include "YVStandinServer.h"
 
 #include <YVQDtoModel.h>
-#include <YVQDtoRtn.h>
 
 #include <QMessageBox>
 #include <QPointer>
@@ -262,32 +261,17 @@ bool TstShipStock::closeAll()
     for (const Module &m : kModules) {
         for (const char *title : {m.stockTitle, m.settingTitle, m.alarmTitle}) {
             titles.append(s(title));
-            if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(s(title)))) {
-                for (YVQAppWinBase *child : win->childWins())
-                    delete child;
-            }
         }
     }
-    return m_env.closeWindows(titles);
+    return m_env.closeWithChildren(titles);
 }
 
 QPair<QString, QString> TstShipStock::post(YVQAppWinBase *win, const QString &module, const QString &service,
                                            const QMap<QString, QString> &params)
 {
-    QPair<QString, QString> answer;
-    const QString key = QStringLiteral("test_") + service;
-    QMetaObject::Connection c =
-        connect(win, &YVQAppWinBase::requestEnd, this, [&](QString id, YVQReply *reply) {
-            if (id == key && reply) {
-                answer.first = QString::number(reply->rtnStatus());
-                answer.second = reply->rtn() ? reply->rtn()->errorCode() : QString();
-            }
-        });
-    win->request(key, module, service, QString(), params);
-    if (!QTest::qWaitFor([&] { return !answer.first.isEmpty(); }, YVTestWaitMs))
-        answer.first = QStringLiteral("no answer");
-    disconnect(c);
-    return answer;
+    const Answer answer = ask(win, QStringLiteral("test_") + service, module, service, params);
+    return {answer.status < 0 ? QStringLiteral("no answer") : QString::number(answer.status),
+            answer.errorCode};
 }
 
 QList<QVariantMap> TstShipStock::rowsOf(const QString &table, const QString &column,

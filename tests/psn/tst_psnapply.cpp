@@ -23,7 +23,6 @@
 #include "YVStandinServer.h"
 
 #include <YVQDtoModel.h>
-#include <YVQDtoRtn.h>
 
 #include <QCheckBox>
 #include <QMessageBox>
@@ -117,7 +116,6 @@ private slots:
     void rightsHideAndRefuse();
 
 private:
-    YVQAppMainWin *openWindow(const char *function, const QString &title);
     QVariantMap stored(const QString &no) const { return m_env.server()->record(kApplies, no); }
     QString applyByContent(const QString &content) const;
     QList<QVariantMap> history(const QString &no) const;
@@ -150,23 +148,7 @@ void TstPsnApply::init()
 
 bool TstPsnApply::closeAll()
 {
-    for (const QString &title : {kApply, kApprove}) {
-        if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(title))) {
-            for (YVQAppWinBase *child : win->childWins())
-                delete child;
-        }
-    }
-    return m_env.closeWindows({kApply, kApprove});
-}
-
-YVQAppMainWin *TstPsnApply::openWindow(const char *function, const QString &title)
-{
-    m_env.open(QLatin1String(function));
-    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(title));
-    if (!win ||
-        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
-        return nullptr;
-    return win;
+    return m_env.closeWithChildren({kApply, kApprove});
 }
 
 QString TstPsnApply::applyByContent(const QString &content) const
@@ -191,21 +173,10 @@ QList<QVariantMap> TstPsnApply::history(const QString &no) const
 QString TstPsnApply::answerOf(YVQAppMainWin *win, const QString &service,
                               const QMap<QString, QString> &params)
 {
-    const QString key = QStringLiteral("test-") + service;
-    bool answered = false;
-    QString code = QStringLiteral("not answered");
-    const QMetaObject::Connection c =
-        connect(win, &YVQAppWinBase::requestEnd, this, [&](const QString &id, YVQReply *reply) {
-            if (id != key)
-                return;
-            answered = true;
-            code = reply && reply->rtnStatus() != YVQReplySuccess && reply->rtn() ? reply->rtn()->errorCode()
-                                                                                  : QString();
-        });
-    if (win->request(key, QStringLiteral("psn"), service, QString(), params))
-        (void)QTest::qWaitFor([&] { return answered; }, YVTestWaitMs);
-    disconnect(c);
-    return code;
+    const Answer answer = ask(win, QStringLiteral("test-") + service, QStringLiteral("psn"), service, params);
+    if (answer.status < 0)
+        return QStringLiteral("not answered");
+    return answer.status != YVQReplySuccess ? answer.errorCode : QString();
 }
 
 YVQRecordDialog *TstPsnApply::newDialog(YVQAppMainWin *win, int before)
@@ -241,7 +212,7 @@ void TstPsnApply::applyToDecision()
     QFETCH(QString, command);
     QFETCH(QString, question);
     QFETCH(QString, status);
-    YVQAppMainWin *win = openWindow("PSN_Apply", kApply);
+    YVQAppMainWin *win = m_env.openGranted("PSN_Apply", kApply);
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "psnApplyList");
     auto *detail = find<YVQRecordDetailPane>(win, "psnApplyDetail");
@@ -334,7 +305,7 @@ void TstPsnApply::applyToDecision()
 
     // Decided in the approver's inbox: the comment starts empty and must be given; the question
     // names the decision.
-    YVQAppMainWin *approve = openWindow("PSN_Approve", kApprove);
+    YVQAppMainWin *approve = m_env.openGranted("PSN_Approve", kApprove);
     QVERIFY(approve);
     auto *box = find(approve, "YVPsnDeptTree")->findChild<QCheckBox *>();
     QVERIFY(!box || !box->isVisible());
@@ -371,7 +342,7 @@ void TstPsnApply::refusedByStatus()
 {
     // A submitted (PSA001) and an approved (PSA004) application are neither edited, deleted nor
     // submitted from the list; nothing is sent.
-    YVQAppMainWin *win = openWindow("PSN_Apply", kApply);
+    YVQAppMainWin *win = m_env.openGranted("PSN_Apply", kApply);
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "psnApplyList");
     QVERIFY(chooseUnit(win, QStringLiteral("1"), true));
@@ -435,7 +406,7 @@ void TstPsnApply::serverRefuses()
     QFETCH(QString, service);
     QFETCH(Params, params);
     QFETCH(QString, code);
-    YVQAppMainWin *win = openWindow("PSN_Apply", kApply);
+    YVQAppMainWin *win = m_env.openGranted("PSN_Apply", kApply);
     QVERIFY(win);
     const QList<QVariantMap> before = m_env.server()->records(kApplies);
     QCOMPARE(answerOf(win, service, params), code);
@@ -448,7 +419,7 @@ void TstPsnApply::rightsHideAndRefuse()
     // The officer adds and edits applications but neither submits nor deletes them; he approves
     // what waits for him (PSA003) but does not reject.
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    YVQAppMainWin *win = openWindow("PSN_Apply", kApply);
+    YVQAppMainWin *win = m_env.openGranted("PSN_Apply", kApply);
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "psnApplyList");
     QVERIFY(chooseUnit(win, QStringLiteral("511")));
@@ -465,7 +436,7 @@ void TstPsnApply::rightsHideAndRefuse()
              QStringLiteral("tiv-standin-right-missing"));
     QCOMPARE(stored(QStringLiteral("PSA002")), before);
 
-    YVQAppMainWin *approve = openWindow("PSN_Approve", kApprove);
+    YVQAppMainWin *approve = m_env.openGranted("PSN_Approve", kApprove);
     QVERIFY(approve);
     auto *inbox = find<YVQWorkflowList>(approve, "psnApproveList");
     QTRY_VERIFY_WITH_TIMEOUT(selectKey(inbox, QStringLiteral("PSA003")), YVTestWaitMs);

@@ -25,7 +25,6 @@
 #include "YVStandinServer.h"
 
 #include <YVQDtoModel.h>
-#include <YVQDtoRtn.h>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -140,16 +139,12 @@ void TstPsnDept::init()
 
 void TstPsnDept::cleanup()
 {
-    if (m_win) {
-        for (YVQAppWinBase *child : m_win->childWins())
-            delete child;
-    }
+    closeChildren(m_win);
 }
 
 YVQAppMainWin *TstPsnDept::openWindow()
 {
-    m_env.open(QStringLiteral("PSN_Department"));
-    return qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    return m_env.openWindow<YVQAppMainWin>(QStringLiteral("PSN_Department"), kTitle);
 }
 
 bool TstPsnDept::showNode(const QString &stdNo)
@@ -181,22 +176,10 @@ QStringList TstPsnDept::enabledAdds() const
 
 int TstPsnDept::send(const QString &service, const QMap<QString, QString> &params, QString *errorCode)
 {
-    QSignalSpy done(m_win.data(), &YVQAppWinBase::requestEnd);
-    int status = -1;
-    QString code;
-    QMetaObject::Connection c =
-        connect(m_win.data(), &YVQAppWinBase::requestEnd, this, [&](const QString &key, YVQReply *reply) {
-            if (key == service && reply) {
-                status = reply->rtnStatus();
-                code = reply->rtn() ? reply->rtn()->errorCode() : QString();
-            }
-        });
-    if (m_win->request(service, QStringLiteral("psn"), service, QString(), params))
-        (void)QTest::qWaitFor([&] { return status != -1; }, YVTestWaitMs);
-    disconnect(c);
+    const Answer answer = ask(m_win, service, QStringLiteral("psn"), service, params);
     if (errorCode)
-        *errorCode = code;
-    return status;
+        *errorCode = answer.errorCode;
+    return answer.status;
 }
 
 void TstPsnDept::menuAndOpenOnce()

@@ -22,7 +22,6 @@
 
 #include <YVQDataEngine.h>
 #include <YVQDtoModel.h>
-#include <YVQDtoRtn.h>
 
 #include <QDir>
 #include <QFile>
@@ -143,16 +142,12 @@ void TstPsnInfo::init()
 
 void TstPsnInfo::cleanup()
 {
-    if (m_win) {
-        for (YVQAppWinBase *child : m_win->childWins())
-            delete child;
-    }
+    closeChildren(m_win);
 }
 
 YVQAppMainWin *TstPsnInfo::openWindow()
 {
-    m_env.open(QStringLiteral("PSN_BasicInfo"));
-    return qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    return m_env.openWindow<YVQAppMainWin>(QStringLiteral("PSN_BasicInfo"), kTitle);
 }
 
 bool TstPsnInfo::showUnit(const QString &stdNo)
@@ -176,21 +171,10 @@ QString TstPsnInfo::picture(const QString &name, Qt::GlobalColor colour)
 
 int TstPsnInfo::send(const QString &service, const QMap<QString, QString> &params, QString *errorCode)
 {
-    int status = -1;
-    QString code;
-    QMetaObject::Connection c =
-        connect(m_win.data(), &YVQAppWinBase::requestEnd, this, [&](const QString &key, YVQReply *reply) {
-            if (key == service && reply) {
-                status = reply->rtnStatus();
-                code = reply->rtn() ? reply->rtn()->errorCode() : QString();
-            }
-        });
-    if (m_win->request(service, QStringLiteral("psn"), service, QString(), params))
-        (void)QTest::qWaitFor([&] { return status != -1; }, YVTestWaitMs);
-    disconnect(c);
+    const Answer answer = ask(m_win, service, QStringLiteral("psn"), service, params);
     if (errorCode)
-        *errorCode = code;
-    return status;
+        *errorCode = answer.errorCode;
+    return answer.status;
 }
 
 void TstPsnInfo::unitListsItsEmployeesAndCardFetchesPhotoOnce()

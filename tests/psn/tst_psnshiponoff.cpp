@@ -26,8 +26,6 @@
 
 #include "YVStandinServer.h"
 
-#include <YVQDtoRtn.h>
-
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
@@ -71,31 +69,9 @@ QStringList keysOnceLoaded(YVQRecordListPane *list, const QString &voyage, int c
 }
 
 // The answer's error code of a request the window sends as a client without the button would.
-QString post(YVQAppWinBase *window, const QString &module, const QString &service,
-             const QMap<QString, QString> &params)
-{
-    QString errorCode = QStringLiteral("no answer");
-    bool answered = false;
-    const QString name = QStringLiteral("test_") + service;
-    QObject guard;
-    QObject::connect(window, &YVQAppWinBase::requestEnd, &guard, [&](const QString &id, YVQReply *reply) {
-        if (id != name || !reply)
-            return;
-        answered = true;
-        errorCode = reply->rtnStatus() == YVQReplySuccess ? QString()
-                    : reply->rtn()                        ? reply->rtn()->errorCode()
-                                                          : QStringLiteral("failed");
-    });
-    if (!window->request(name, module, service, QString(), params))
-        return QStringLiteral("not sent");
-    if (!QTest::qWaitFor([&] { return answered; }, YVTestWaitMs))
-        return QStringLiteral("no answer");
-    return errorCode;
-}
-
 QString post(YVQAppWinBase *window, const QString &service, const QMap<QString, QString> &params)
 {
-    return post(window, QStringLiteral("psn"), service, params);
+    return answerCode(window, QStringLiteral("psn"), service, params);
 }
 } // namespace
 
@@ -154,22 +130,13 @@ void TstPsnShipOnOff::init()
 
 void TstPsnShipOnOff::cleanup()
 {
-    if (YVQAppWinBase *win = m_env.window(kWin)) {
-        for (YVQAppWinBase *child : win->childWins())
-            delete child;
-    }
+    closeChildren(m_env.window(kWin));
 }
 
 YVQPaneWindow *TstPsnShipOnOff::openWin(const char *function, const QString &param, const QString &shipNo)
 {
-    m_env.app()->externalCall(
-        QStringLiteral("YVQCORE_OpenAppWin"),
-        QVariantMap{{QStringLiteral("function"), QLatin1String(function)}, {QStringLiteral("param"), param}});
-    auto *win = qobject_cast<YVQPaneWindow *>(m_env.window(kWin));
-    if (win && !shipNo.isEmpty()) {
-        if (auto *select = win->findChild<YVQShipSelect *>())
-            select->changeByKey(shipNo, shipNo);
-    }
+    auto *win = m_env.openWindow<YVQPaneWindow>(QLatin1String(function), kWin, param);
+    chooseShip(win, shipNo);
     return win;
 }
 
@@ -329,14 +296,14 @@ void TstPsnShipOnOff::signedOnThenOff()
 // The crew the voyage module's plan window assigns to a voyage are the ones signed on here.
 void TstPsnShipOnOff::voyageAssignmentIsSignedOn()
 {
-    QCOMPARE(post(m_win, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
-                  {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY007")},
-                   {QStringLiteral("TDto.empNo"), QStringLiteral("E104")},
-                   {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("100004")},
-                   {QStringLiteral("TDto.planUpDate"), QStringLiteral("2027-01-10")},
-                   {QStringLiteral("TDto.planUpPort"), QStringLiteral("100002")},
-                   {QStringLiteral("TDto.planDownDate"), QStringLiteral("2027-02-20")},
-                   {QStringLiteral("TDto.planDownPort"), QStringLiteral("100005")}}),
+    QCOMPARE(answerCode(m_win, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
+                        {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY007")},
+                         {QStringLiteral("TDto.empNo"), QStringLiteral("E104")},
+                         {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("100004")},
+                         {QStringLiteral("TDto.planUpDate"), QStringLiteral("2027-01-10")},
+                         {QStringLiteral("TDto.planUpPort"), QStringLiteral("100002")},
+                         {QStringLiteral("TDto.planDownDate"), QStringLiteral("2027-02-20")},
+                         {QStringLiteral("TDto.planDownPort"), QStringLiteral("100005")}}),
              QString());
     QString eosNo;
     for (const QVariantMap &row : m_env.server()->records(kCrew)) {
@@ -373,10 +340,10 @@ void TstPsnShipOnOff::voyageAssignmentIsSignedOn()
 void TstPsnShipOnOff::dialogChecks()
 {
     // An assignment without planned ports: the sign-on dialog starts without a port and asks for one.
-    QCOMPARE(post(m_win, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
-                  {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY006")},
-                   {QStringLiteral("TDto.empNo"), QStringLiteral("E003")},
-                   {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("100005")}}),
+    QCOMPARE(answerCode(m_win, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
+                        {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY006")},
+                         {QStringLiteral("TDto.empNo"), QStringLiteral("E003")},
+                         {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("100005")}}),
              QString());
     tabs()->setCurrentIndex(0);
     QVERIFY(chooseVoyage(QStringLiteral("VY006")));

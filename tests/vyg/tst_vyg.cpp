@@ -30,8 +30,6 @@
 
 #include "YVStandinServer.h"
 
-#include <YVQDtoRtn.h>
-
 #include <QAbstractButton>
 #include <QDateTimeEdit>
 #include <QMenuBar>
@@ -93,23 +91,7 @@ YVQRecordListPane *tab(QObject *win, const char *name, const QString &voyage, in
 // The answer's error code of a request the window sends as a client without the button would.
 QString post(YVQAppWinBase *window, const QString &service, const QMap<QString, QString> &params)
 {
-    QString errorCode = QStringLiteral("no answer");
-    bool answered = false;
-    const QString name = QStringLiteral("test_") + service;
-    QObject guard;
-    QObject::connect(window, &YVQAppWinBase::requestEnd, &guard, [&](const QString &id, YVQReply *reply) {
-        if (id != name || !reply)
-            return;
-        answered = true;
-        errorCode = reply->rtnStatus() == YVQReplySuccess ? QString()
-                    : reply->rtn()                         ? reply->rtn()->errorCode()
-                                                           : QStringLiteral("failed");
-    });
-    if (!window->request(name, QStringLiteral("vyg"), service, QString(), params))
-        return QStringLiteral("not sent");
-    if (!QTest::qWaitFor([&] { return answered; }, YVTestWaitMs))
-        return QStringLiteral("no answer");
-    return errorCode;
+    return answerCode(window, QStringLiteral("vyg"), service, params);
 }
 
 QDateTimeEdit *timeInput(QWidget *dialog, const char *property)
@@ -186,22 +168,14 @@ void TstVyg::init()
 
 void TstVyg::cleanup()
 {
-    for (const QString &title : {kPlanWin, kTraceWin, kLineWin, kItemWin}) {
-        if (YVQAppWinBase *win = m_env.window(title)) {
-            for (YVQAppWinBase *child : win->childWins())
-                delete child;
-        }
-    }
+    for (const QString &title : {kPlanWin, kTraceWin, kLineWin, kItemWin})
+        closeChildren(m_env.window(title));
 }
 
 YVQPaneWindow *TstVyg::openWin(const char *function, const QString &title, const QString &shipNo)
 {
-    m_env.open(QLatin1String(function));
-    auto *win = qobject_cast<YVQPaneWindow *>(m_env.window(title));
-    if (win && !shipNo.isEmpty()) {
-        if (auto *select = win->findChild<YVQShipSelect *>())
-            select->changeByKey(shipNo, shipNo);
-    }
+    auto *win = m_env.openWindow<YVQPaneWindow>(QLatin1String(function), title);
+    chooseShip(win, shipNo);
     return win;
 }
 

@@ -177,8 +177,7 @@ void TstWhs::cleanup()
 
 YVQAppMainWin *TstWhs::open(const QString &function, const QString &title)
 {
-    m_env.open(function);
-    return qobject_cast<YVQAppMainWin *>(m_env.window(title));
+    return m_env.openWindow<YVQAppMainWin>(function, title);
 }
 
 bool TstWhs::showDept(const QString &stdNo)

@@ -108,16 +108,12 @@ void TstWhsCheck::init()
 
 void TstWhsCheck::cleanup()
 {
-    if (m_win) {
-        for (YVQAppWinBase *child : m_win->childWins())
-            delete child;
-    }
+    closeChildren(m_win);
 }
 
 YVQAppMainWin *TstWhsCheck::window()
 {
-    m_env.open(QStringLiteral("WHS_StockCheck"));
-    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    m_win = m_env.openWindow<YVQAppMainWin>(QStringLiteral("WHS_StockCheck"), kTitle);
     return m_win;
 }
 

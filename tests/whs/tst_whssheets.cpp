@@ -103,16 +103,12 @@ void TstWhsSheets::init()
 
 void TstWhsSheets::cleanup()
 {
-    if (m_win) {
-        for (YVQAppWinBase *child : m_win->childWins())
-            delete child;
-    }
+    closeChildren(m_win);
 }
 
 YVQAppMainWin *TstWhsSheets::window(const QString &function)
 {
-    m_env.open(function);
-    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    m_win = m_env.openWindow<YVQAppMainWin>(function, kTitle);
     return m_win;
 }
 

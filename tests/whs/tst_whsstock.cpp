@@ -87,16 +87,12 @@ void TstWhsStock::init()
 
 void TstWhsStock::cleanup()
 {
-    if (m_win) {
-        for (YVQAppWinBase *child : m_win->childWins())
-            delete child;
-    }
+    closeChildren(m_win);
 }
 
 YVQAppMainWin *TstWhsStock::window(const QString &function)
 {
-    m_env.open(function);
-    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    m_win = m_env.openWindow<YVQAppMainWin>(function, kTitle);
     return m_win;
 }
 
