@@ -178,6 +178,16 @@ YVStandinServer *YVTestEnv::server() const
     return m_server.get();
 }
 
+QList<QVariantMap> YVTestEnv::rowsOf(const QString &table, const QString &column, const QString &value) const
+{
+    QList<QVariantMap> found;
+    for (const QVariantMap &row : m_server->records(table)) {
+        if (row.value(column).toString() == value)
+            found.append(row);
+    }
+    return found;
+}
+
 void YVTestEnv::advanceClock(qint64 seconds)
 {
     m_clockOffset += seconds;

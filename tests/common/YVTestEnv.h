@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QVariantMap>
 #include <memory>
 
 class YVQApp;
@@ -65,6 +66,8 @@ public:
     // The installation tree the workbench runs from; files may be written there before start().
     QString root() const;
     YVStandinServer *server() const;
+    // The stand-in's stored rows of the table whose column holds the value.
+    QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
     // Moves the stand-in's clock (sessions age by it) forward.
     void advanceClock(qint64 seconds);
     // The application object of the constructor's plug-in, found by its key.

@@ -1,6 +1,7 @@
 #include "YVTestSendSheets.h"
 
 #include "YVTestEnv.h"
+#include "YVTestPanes.h"
 #include "YVTestWait.h"
 
 #include "YVQAppMainWin.h"
@@ -14,7 +15,6 @@
 #include "YVStandinServer.h"
 
 #include <YVQDtoModel.h>
-#include <YVQDtoRtn.h>
 
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -53,51 +53,27 @@ void YVTestSendSheets::setTables(const QString &sheets, const QString &lines)
 
 YVQAppMainWin *YVTestSendSheets::openWindow()
 {
-    m_env.open(m_function);
-    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(m_title));
-    if (win &&
-        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
-        return nullptr;
-    return win;
+    return m_env.openGranted(m_function, m_title);
 }
 
 bool YVTestSendSheets::closeAll()
 {
-    if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(m_title))) {
-        for (YVQAppWinBase *child : win->childWins())
-            delete child;
-    }
-    return m_env.closeWindows({m_title});
+    return m_env.closeWithChildren({m_title});
 }
 
 QPair<QString, QString> YVTestSendSheets::post(YVQAppWinBase *win, const QString &service,
                                                const QMap<QString, QString> &params)
 {
-    QPair<QString, QString> answer;
-    const QString key = QStringLiteral("test_") + service;
-    QMetaObject::Connection c =
-        QObject::connect(win, &YVQAppWinBase::requestEnd, win, [&](QString id, YVQReply *reply) {
-            if (id == key && reply) {
-                answer.first = QString::number(reply->rtnStatus());
-                answer.second = reply->rtn() ? reply->rtn()->errorCode() : QString();
-            }
-        });
-    win->request(key, m_module, service, QString(), params);
-    if (!QTest::qWaitFor([&] { return !answer.first.isEmpty(); }, YVTestWaitMs))
-        answer.first = QStringLiteral("no answer");
-    QObject::disconnect(c);
-    return answer;
+    const YVTestPanes::Answer answer =
+        YVTestPanes::ask(win, QStringLiteral("test_") + service, m_module, service, params);
+    return {answer.status < 0 ? QStringLiteral("no answer") : QString::number(answer.status),
+            answer.errorCode};
 }
 
 QList<QVariantMap> YVTestSendSheets::rowsOf(const QString &table, const QString &column,
                                             const QString &value) const
 {
-    QList<QVariantMap> found;
-    for (const QVariantMap &row : m_env.server()->records(table)) {
-        if (row.value(column).toString() == value)
-            found.append(row);
-    }
-    return found;
+    return m_env.rowsOf(table, column, value);
 }
 
 QList<QVariantMap> YVTestSendSheets::linesOf(const QString &sdsNo) const

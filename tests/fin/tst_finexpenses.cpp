@@ -108,7 +108,6 @@ private slots:
 
 private:
     YVQRecordDialog *openDialog(YVQAppMainWin *win, YVQRecordListPane *list, const char *action);
-    QList<QVariantMap> rowsOf(const char *table, const char *column, const QString &value) const;
     bool closeAll();
 
     YVTestEnv m_env{QStringLiteral(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
@@ -153,16 +152,6 @@ YVQRecordDialog *TstFinExpenses::openDialog(YVQAppMainWin *win, YVQRecordListPan
     return dialog;
 }
 
-QList<QVariantMap> TstFinExpenses::rowsOf(const char *table, const char *column, const QString &value) const
-{
-    QList<QVariantMap> rows;
-    for (const QVariantMap &row : m_env.server()->records(QLatin1String(table))) {
-        if (row.value(QLatin1String(column)).toString() == value)
-            rows.append(row);
-    }
-    return rows;
-}
-
 void TstFinExpenses::expenseAddedEditedDeleted()
 {
     YVQAppMainWin *win = m_env.openGranted("FIN_Expense", "Fin. Expense", QStringLiteral("S002"));
@@ -195,9 +184,9 @@ void TstFinExpenses::expenseAddedEditedDeleted()
     fill(add, QStringLiteral("disburseDate"), QStringLiteral("2026-08-02"));
     fill(add, QStringLiteral("memo"), QStringLiteral("Cylinder oil"));
     save(add);
-    QTRY_COMPARE_WITH_TIMEOUT(rowsOf("fin_disburse", "memo", QStringLiteral("Cylinder oil")).size(), 1,
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.rowsOf("fin_disburse", "memo", QStringLiteral("Cylinder oil")).size(), 1,
                               YVTestWaitMs);
-    const QVariantMap stored = rowsOf("fin_disburse", "memo", QStringLiteral("Cylinder oil")).first();
+    const QVariantMap stored = m_env.rowsOf("fin_disburse", "memo", QStringLiteral("Cylinder oil")).first();
     const QString no = stored.value(QStringLiteral("disburseNo")).toString();
     QCOMPARE(stored.value(QStringLiteral("orgNo")).toString(), QStringLiteral("S002"));
     QCOMPARE(stored.value(QStringLiteral("stdNo")).toString(), QStringLiteral("7221"));
@@ -290,9 +279,9 @@ void TstFinExpenses::settlementInitialisedOnce()
     fill(init, QStringLiteral("endDate"), QStringLiteral("2025-12-31"));
     fill(init, QStringLiteral("settleAccountDate"), QStringLiteral("2026-01-05"));
     save(init);
-    QTRY_COMPARE_WITH_TIMEOUT(rowsOf("fin_settle_account", "orgNo", QStringLiteral("S002")).size(), 1,
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.rowsOf("fin_settle_account", "orgNo", QStringLiteral("S002")).size(), 1,
                               YVTestWaitMs);
-    const QVariantMap stored = rowsOf("fin_settle_account", "orgNo", QStringLiteral("S002")).first();
+    const QVariantMap stored = m_env.rowsOf("fin_settle_account", "orgNo", QStringLiteral("S002")).first();
     QCOMPARE(stored.value(QStringLiteral("startDate")).toString(), QStringLiteral("2025-07-01"));
     QCOMPARE(stored.value(QStringLiteral("endDate")).toString(), QStringLiteral("2025-12-31"));
     QCOMPARE(stored.value(QStringLiteral("sum")).toDouble(), 25000.0);
@@ -304,7 +293,7 @@ void TstFinExpenses::settlementInitialisedOnce()
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("This ship has ready doing settle init,can not init Settle info again."));
     QCOMPARE(win->childWins().size(), children);
-    QCOMPARE(rowsOf("fin_settle_account", "orgNo", QStringLiteral("S002")).size(), 1);
+    QCOMPARE(m_env.rowsOf("fin_settle_account", "orgNo", QStringLiteral("S002")).size(), 1);
     QVERIFY(closeAll());
 }
 
@@ -326,10 +315,10 @@ void TstFinExpenses::settlementRunAndLineEdited()
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The end date must be earlier than today."));
     fill(run, QStringLiteral("endDate"), QStringLiteral("2026-06-30"));
     save(run);
-    QTRY_COMPARE_WITH_TIMEOUT(rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001")).size(), 3,
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001")).size(), 3,
                               YVTestWaitMs);
     QString no;
-    for (const QVariantMap &row : rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001"))) {
+    for (const QVariantMap &row : m_env.rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001"))) {
         if (row.value(QStringLiteral("endDate")).toString() == QLatin1String("2026-06-30"))
             no = row.value(QStringLiteral("settleAccountNo")).toString();
     }
@@ -429,7 +418,7 @@ void TstFinExpenses::rightsHideAndRefuse()
     QVERIFY(!action(lines, "YVQSYSACTION_EDIT")->isVisible());
     QVERIFY(action(lines, "YVQSYSACTION_REFRESH")->isVisible());
     // A run asked for all the same is refused by the server.
-    const int before = rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001")).size();
+    const int before = m_env.rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001")).size();
     const int children = settle->childWins().size();
     QVERIFY(QMetaObject::invokeMethod(settlements, "openSettleWin"));
     QCOMPARE(settle->childWins().size(), children + 1);
@@ -438,7 +427,7 @@ void TstFinExpenses::rightsHideAndRefuse()
     save(run);
     QTRY_VERIFY_WITH_TIMEOUT(
         YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")), YVTestWaitMs);
-    QCOMPARE(rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001")).size(), before);
+    QCOMPARE(m_env.rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001")).size(), before);
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 }

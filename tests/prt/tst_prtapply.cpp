@@ -98,7 +98,6 @@ private:
     // The stand-in's answer to a request sent through the window: its status and error code.
     QPair<QString, QString> post(YVQAppWinBase *win, const QString &service,
                                  const QMap<QString, QString> &params);
-    QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
 
     YVTestEnv m_env{QStringLiteral(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
 };
@@ -139,17 +138,6 @@ QPair<QString, QString> TstPrtApply::post(YVQAppWinBase *win, const QString &ser
             answer.errorCode};
 }
 
-QList<QVariantMap> TstPrtApply::rowsOf(const QString &table, const QString &column,
-                                       const QString &value) const
-{
-    QList<QVariantMap> found;
-    for (const QVariantMap &row : m_env.server()->records(table)) {
-        if (row.value(column).toString() == value)
-            found.append(row);
-    }
-    return found;
-}
-
 void TstPrtApply::addLinesSubmitAndCopy()
 {
     YVQAppMainWin *win = m_env.openGranted(QStringLiteral("PRT_PrtApply"), kApply);
@@ -180,7 +168,7 @@ void TstPrtApply::addLinesSubmitAndCopy()
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     const QList<QVariantMap> added =
-        rowsOf(kSheets, QStringLiteral("apsCd"), QStringLiteral("P-APS-100-20270506070809"));
+        m_env.rowsOf(kSheets, QStringLiteral("apsCd"), QStringLiteral("P-APS-100-20270506070809"));
     QCOMPARE(added.size(), 1);
     const QString apsNo = added.first().value(QStringLiteral("apsNo")).toString();
     QCOMPARE(added.first().value(QStringLiteral("apsStatCd")).toString(), QStringLiteral("100001"));
@@ -227,7 +215,7 @@ void TstPrtApply::addLinesSubmitAndCopy()
     fill(dialog, QStringLiteral("asdPrtQty"), QStringLiteral("2.5"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QList<QVariantMap> stored = rowsOf(kLines, QStringLiteral("apsNo"), apsNo);
+    QList<QVariantMap> stored = m_env.rowsOf(kLines, QStringLiteral("apsNo"), apsNo);
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().value(QStringLiteral("prtNo")).toString(), QStringLiteral("100004"));
     QCOMPARE(stored.first().value(QStringLiteral("asdPrtQty")).toDouble(), 2.5);
@@ -242,9 +230,11 @@ void TstPrtApply::addLinesSubmitAndCopy()
     fill(dialog, QStringLiteral("asdPrtQty"), QStringLiteral("3"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(
-        rowsOf(kLines, QStringLiteral("apsNo"), apsNo).first().value(QStringLiteral("asdPrtQty")).toDouble(),
-        3.0);
+    QCOMPARE(m_env.rowsOf(kLines, QStringLiteral("apsNo"), apsNo)
+                 .first()
+                 .value(QStringLiteral("asdPrtQty"))
+                 .toDouble(),
+             3.0);
     dialog = openDialog(win, lines, "YVQSYSACTION_ADD", "YVPrtApplyDetailAdd");
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     qobject_cast<YVQRecordDialog *>(dialog.data())
@@ -260,7 +250,7 @@ void TstPrtApply::addLinesSubmitAndCopy()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(lines, "YVQSYSACTION_DEL")->trigger();
     QVERIFY(waitForRows(lines, 1));
-    QCOMPARE(rowsOf(kLines, QStringLiteral("apsNo"), apsNo).size(), 1);
+    QCOMPARE(m_env.rowsOf(kLines, QStringLiteral("apsNo"), apsNo).size(), 1);
 
     // With a line the sheet goes to its department's approver, and its lines are locked.
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
@@ -268,7 +258,7 @@ void TstPrtApply::addLinesSubmitAndCopy()
     QTRY_COMPARE_WITH_TIMEOUT(
         m_env.server()->record(kSheets, apsNo).value(QStringLiteral("apsStatCd")).toString(),
         QStringLiteral("100002"), YVTestWaitMs);
-    QCOMPARE(rowsOf(QStringLiteral("prt_apply_hist"), QStringLiteral("apsNo"), apsNo).size(), 1);
+    QCOMPARE(m_env.rowsOf(QStringLiteral("prt_apply_hist"), QStringLiteral("apsNo"), apsNo).size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!action(lines, "YVQSYSACTION_ADD")->isEnabled() && !submit->isEnabled(),
                              YVTestWaitMs);
 
@@ -285,7 +275,7 @@ void TstPrtApply::addLinesSubmitAndCopy()
     QVERIFY(copyNo != apsNo);
     QCOMPARE(m_env.server()->record(kSheets, copyNo).value(QStringLiteral("apsStatCd")).toString(),
              QStringLiteral("100001"));
-    QCOMPARE(rowsOf(kLines, QStringLiteral("apsNo"), copyNo).size(), 1);
+    QCOMPARE(m_env.rowsOf(kLines, QStringLiteral("apsNo"), copyNo).size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(state(editor), 2, YVTestWaitMs);
     QCOMPARE(value(editor, QStringLiteral("applier")), QStringLiteral("System Administrator"));
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), copyNo, YVTestWaitMs);
@@ -354,7 +344,7 @@ void TstPrtApply::serverRefuses()
     YVQAppMainWin *win = m_env.openGranted(QStringLiteral("PRT_PrtApply"), kApply);
     QVERIFY(win);
     const QVariantMap before = m_env.server()->record(kSheets, apsNo);
-    const int lines = rowsOf(kLines, QStringLiteral("apsNo"), apsNo).size();
+    const int lines = m_env.rowsOf(kLines, QStringLiteral("apsNo"), apsNo).size();
     QMap<QString, QString> sent;
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         sent.insert(it.key(), it.value().toString());
@@ -362,7 +352,7 @@ void TstPrtApply::serverRefuses()
     QVERIFY2(answer.first != QLatin1String("0"), qPrintable(answer.second));
     QVERIFY2(answer.second.endsWith(code), qPrintable(answer.second));
     QCOMPARE(m_env.server()->record(kSheets, apsNo), before);
-    QCOMPARE(rowsOf(kLines, QStringLiteral("apsNo"), apsNo).size(), lines);
+    QCOMPARE(m_env.rowsOf(kLines, QStringLiteral("apsNo"), apsNo).size(), lines);
 }
 
 void TstPrtApply::decide_data()
@@ -409,7 +399,7 @@ void TstPrtApply::decide()
     QVERIFY(clickNode(find(win, "prtStdTree"), dept));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(inbox, apsCd) >= 0, YVTestWaitMs);
     QVERIFY(selectRow(inbox, apsCd));
-    const int before = rowsOf(QStringLiteral("prt_apply_hist"), QStringLiteral("apsNo"), apsNo).size();
+    const int before = m_env.rowsOf(QStringLiteral("prt_apply_hist"), QStringLiteral("apsNo"), apsNo).size();
     QVERIFY(waitForRows(steps, before));
     // The approver may mend the lines of a submitted sheet (where his rights show the action).
     YVQAction *editLine = action(find<YVQRecordListPane>(win, "prtApplyDetailList"), "YVQSYSACTION_EDIT");
@@ -427,7 +417,7 @@ void TstPrtApply::decide()
         m_env.server()->record(kSheets, apsNo).value(QStringLiteral("apsStatCd")).toString(), status,
         YVTestWaitMs);
     const QList<QVariantMap> history =
-        rowsOf(QStringLiteral("prt_apply_hist"), QStringLiteral("apsNo"), apsNo);
+        m_env.rowsOf(QStringLiteral("prt_apply_hist"), QStringLiteral("apsNo"), apsNo);
     QCOMPARE(history.size(), before + 1);
     // Decided, the sheet leaves the inbox; its history shows the new step in the other window.
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(inbox, apsCd) < 0, YVTestWaitMs);

@@ -207,7 +207,6 @@ private:
     bool closeAll();
     QPair<QString, QString> post(YVQAppWinBase *win, const QString &module, const QString &service,
                                  const QMap<QString, QString> &params);
-    QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
 
     YVTestEnv m_env{QStringLiteral(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
 };
@@ -274,17 +273,6 @@ QPair<QString, QString> TstShipStock::post(YVQAppWinBase *win, const QString &mo
             answer.errorCode};
 }
 
-QList<QVariantMap> TstShipStock::rowsOf(const QString &table, const QString &column,
-                                        const QString &value) const
-{
-    QList<QVariantMap> found;
-    for (const QVariantMap &row : m_env.server()->records(table)) {
-        if (row.value(column).toString() == value)
-            found.append(row);
-    }
-    return found;
-}
-
 void TstShipStock::settingsAddEditDelete_data()
 {
     modules();
@@ -299,8 +287,8 @@ void TstShipStock::settingsAddEditDelete()
     chooseShip(win, "S002");
     auto *list = find<YVQRecordListPane>(win, m.settingList);
     QVERIFY(list);
-    QVERIFY(
-        waitForRows(list, rowsOf(s(m.settings), QStringLiteral("shipNo"), QStringLiteral("S002")).size()));
+    QVERIFY(waitForRows(
+        list, m_env.rowsOf(s(m.settings), QStringLiteral("shipNo"), QStringLiteral("S002")).size()));
 
     QPointer<YVQAppWinBase> dialog = openDialog(win, list, "YVQSYSACTION_ADD", m.settingDialog);
     QVERIFY(dialog);
@@ -330,7 +318,7 @@ void TstShipStock::settingsAddEditDelete()
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QList<QVariantMap> added;
-    for (const QVariantMap &row : rowsOf(s(m.settings), s(m.item), s(m.newItem))) {
+    for (const QVariantMap &row : m_env.rowsOf(s(m.settings), s(m.item), s(m.newItem))) {
         if (row.value(QStringLiteral("shipNo")).toString() == QLatin1String("S002"))
             added.append(row);
     }
@@ -445,7 +433,7 @@ void TstShipStock::alarmsAndApplication()
     QCOMPARE(sheet.value(QStringLiteral("apsStatCd")).toString(), QStringLiteral("100001"));
     QCOMPARE(sheet.value(QStringLiteral("applyDepart")).toString(), QStringLiteral("510"));
     QMap<QString, double> asked;
-    for (const QVariantMap &line : rowsOf(s(m.lines), QStringLiteral("apsNo"), apsNo))
+    for (const QVariantMap &line : m_env.rowsOf(s(m.lines), QStringLiteral("apsNo"), apsNo))
         asked.insert(line.value(s(m.item)).toString(), line.value(QStringLiteral("asdPrtQty")).toDouble());
     QCOMPARE(asked, m.shortages);
     QVERIFY(waitForRows(find<YVQRecordListPane>(editor, m.editorLines), m.shortages.size()));
