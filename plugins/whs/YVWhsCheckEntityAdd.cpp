@@ -1,8 +1,8 @@
 #include "YVWhsCheckEntityAdd.h"
 
 #include "YVWhsCheckFamilies.h"
+#include "YVWhsEntityLine.h"
 
-#include "YVQBorrow.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQFieldBinding.h"
 
@@ -23,14 +23,7 @@ YVQPickerWin *YVWhsCheckEntityAdd::makeEntityPicker()
         warn(text, text);
         return nullptr;
     }
-    if (type == QLatin1String("030001"))
-        return YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Prt"),
-                                       QStringLiteral("YVPRT_NewPrtCmnWin"), this, this,
-                                       {{QStringLiteral("param"), QVariant()}});
-    if (type == QLatin1String("030003"))
-        return YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Mtr"),
-                                       QStringLiteral("MTR_NewMtrCmnWin"), this, this);
-    return nullptr;
+    return YVWhsEntityLine::borrowedPicker(this, type);
 }
 
 QMap<QString, QString> YVWhsCheckEntityAdd::saveParams() const

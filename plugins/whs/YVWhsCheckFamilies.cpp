@@ -1,15 +1,13 @@
 #include "YVWhsCheckFamilies.h"
 
 #include "YVWhsCheckEntityAdd.h"
+#include "YVWhsEntityLine.h"
 #include "YVWhsHisRecordList.h"
 #include "YVWhsIntvenDiffList.h"
 #include "YVWhsSheetFamilies.h"
 
-#include "YVQFieldBinding.h"
 #include "YVQRecordDialog.h"
 
-#include "CmnDict.h"
-#include "CmnUnit.h"
 #include "WhsChkDiff.h"
 #include "WhsStockCheck.h"
 #include "WhsStockCheckDiff.h"
@@ -248,16 +246,6 @@ YVQRecordFamily checkLines()
     return f;
 }
 
-namespace {
-
-QString valueOf(QWidget *dialog, const QString &property)
-{
-    auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-    return form ? YVQFieldBinding::value(form->input(property)) : QString();
-}
-
-} // namespace
-
 YVQRecordFamily lineAdd()
 {
     YVQRecordFamily f;
@@ -270,62 +258,32 @@ YVQRecordFamily lineAdd()
     f.dialogAdd = {QStringLiteral("YVWhsCheckEntityAdd_AddData"), QStringLiteral("whsStockCheckDiffList")};
     f.addTitle = QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Add Check Entity");
     f.added = QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "A material has been added successfully.");
-    f.inputs = {
-        YVQFieldSpec::combo(QStringLiteral("entityType"),
-                            QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Entity Type"))
-            .at(0, 0)
-            .span(3)
-            .required()
-            .tip(QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select type of material."))
-            .choices(YVQLookupSpec(
-                         {QStringLiteral("YVWhsCheckEntityAdd_GetEntityType"), QStringLiteral("cmnDictList")})
-                         .of<CmnDict>(QStringLiteral("dictId"), QStringLiteral("dictName"))
-                         .with(QStringLiteral("dictIdAlk"), YVQValueSpec::fixed(QStringLiteral("0300")))),
-        // Picked from the spare-parts or the materials plug-in, by the type.
-        YVQFieldSpec::picker(QStringLiteral("entityName"),
-                             QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Entity Name"),
-                             YVQFieldPicker::window([](YVQRecordDialog *dialog) -> YVQPickerWin * {
-                                 auto *add = qobject_cast<YVWhsCheckEntityAdd *>(dialog);
-                                 return add ? add->makeEntityPicker() : nullptr;
-                             })
-                                 .showing(QStringLiteral("entityName"))
-                                 .button(QStringLiteral("entityPick"))
-                                 .handing(QStringLiteral("prtNo"), QStringLiteral("entityNo"))
-                                 .handing(QStringLiteral("prtName"), QStringLiteral("entityName"))
-                                 .handing(QStringLiteral("materialInfoNo"), QStringLiteral("entityNo"))
-                                 .handing(QStringLiteral("materialInfoName"), QStringLiteral("entityName"))
-                                 .handing(QStringLiteral("unitNo"), QStringLiteral("unitNo")))
-            .at(1, 0)
-            .span(3)
-            .required()
-            .shownOnly()
-            .tip(QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select name of material.")),
-        YVQFieldSpec::line(QStringLiteral("scdQuantity"),
-                           QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Entity Count"))
-            .at(2, 0)
-            .required()
-            .matching(QLatin1String(YVWhsSheetFamilies::QuantityPattern))
-            .tip(QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please input count of entity.")),
-        // The unit is the picked entity's: never chosen by hand.
-        YVQFieldSpec::combo(QStringLiteral("unitNo"), QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Entity Unit"))
-            .at(2, 2)
-            .required()
-            .readOnly()
-            .tip(QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select unit of entity."))
-            .choices(
-                YVQLookupSpec({QStringLiteral("YVWhsCheckEntityAdd_GetUnit"), QStringLiteral("cmnUnitList")})
-                    .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName")))};
+    f.inputs = {YVWhsEntityLine::typeField(
+                    QStringLiteral("YVWhsCheckEntityAdd_GetEntityType"),
+                    QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Entity Type"),
+                    QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select type of material.")),
+                // Picked from the spare-parts or the materials plug-in, by the type.
+                YVWhsEntityLine::entityField(
+                    QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Entity Name"),
+                    QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select name of material."),
+                    YVWhsEntityLine::entityPicker([](YVQRecordDialog *dialog) -> YVQPickerWin * {
+                        auto *add = qobject_cast<YVWhsCheckEntityAdd *>(dialog);
+                        return add ? add->makeEntityPicker() : nullptr;
+                    })),
+                YVWhsEntityLine::countField(
+                    QStringLiteral("scdQuantity"), QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Entity Count"),
+                    QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please input count of entity.")),
+                // The unit is the picked entity's: never chosen by hand.
+                YVWhsEntityLine::unitField(
+                    QStringLiteral("YVWhsCheckEntityAdd_GetUnit"),
+                    QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Entity Unit"),
+                    QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select unit of entity."))};
     f.checks = {
         YVQCheckSpec::notEmpty(QStringLiteral("entityType"),
                                QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select a material type")),
-        YVQCheckSpec::custom(
-            QStringLiteral("entityName"),
-            QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select a material name"),
-            [](QWidget *dialog) {
-                auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-                return form && form->record() &&
-                       !form->record()->getPropertyValue(QStringLiteral("entityNo")).toString().isEmpty();
-            }),
+        YVQCheckSpec::custom(QStringLiteral("entityName"),
+                             QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select a material name"),
+                             YVWhsEntityLine::entityPicked),
         YVQCheckSpec::notEmpty(
             QStringLiteral("scdQuantity"),
             QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please input the quantity of material")),
@@ -334,7 +292,8 @@ YVQRecordFamily lineAdd()
             QStringLiteral("scdQuantity"),
             QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "The quantity of material can not be null"),
             [](QWidget *dialog) {
-                return valueOf(dialog, QStringLiteral("scdQuantity")).trimmed() != QLatin1String("0");
+                return YVWhsEntityLine::valueOf(dialog, QStringLiteral("scdQuantity")).trimmed() !=
+                       QLatin1String("0");
             }),
         YVQCheckSpec::notEmpty(QStringLiteral("unitNo"),
                                QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select a material unit"))};

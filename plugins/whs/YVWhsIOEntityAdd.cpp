@@ -1,10 +1,10 @@
 #include "YVWhsIOEntityAdd.h"
 
+#include "YVWhsEntityLine.h"
 #include "YVWhsOutEntitySelectWin.h"
 #include "YVWhsSheetFamilies.h"
 #include "YVWhsSheetVariant.h"
 
-#include "YVQBorrow.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQFieldBinding.h"
 
@@ -30,14 +30,7 @@ YVQPickerWin *YVWhsIOEntityAdd::makeEntityPicker()
     // A stock-out line takes only what the sheet's warehouse holds.
     if (!m_variant.isIn())
         return new YVWhsOutEntitySelectWin(this, this, type, contextValue(QStringLiteral("whsNo")));
-    const QVariantMap extra = {{QStringLiteral("param"), QVariant()}};
-    if (type == QLatin1String("030001"))
-        return YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Prt"), QStringLiteral("YVPRT_NewPrtCmnWin"), this,
-                                       this, extra);
-    if (type == QLatin1String("030003"))
-        return YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Mtr"), QStringLiteral("MTR_NewMtrCmnWin"), this,
-                                       this);
-    return nullptr;
+    return YVWhsEntityLine::borrowedPicker(this, type);
 }
 
 QMap<QString, QString> YVWhsIOEntityAdd::saveParams() const

@@ -1,14 +1,12 @@
 #include "YVWhsSheetFamilies.h"
 
+#include "YVWhsEntityLine.h"
 #include "YVWhsIOEntityAdd.h"
 #include "YVWhsIORecordList.h"
 #include "YVWhsSheetVariant.h"
 
-#include "YVQFieldBinding.h"
 #include "YVQRecordDialog.h"
 
-#include "CmnDict.h"
-#include "CmnUnit.h"
 #include "WhsSsiInfo.h"
 #include "WhsSsoInfo.h"
 #include "WhsStockEntity.h"
@@ -231,22 +229,6 @@ YVQRecordFamily ioDetail()
     return f;
 }
 
-namespace {
-
-QString valueOf(QWidget *dialog, const QString &property)
-{
-    auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-    return form ? YVQFieldBinding::value(form->input(property)) : QString();
-}
-
-YVQLookupSpec units(const char *request)
-{
-    return YVQLookupSpec({QLatin1String(request), QStringLiteral("cmnUnitList")})
-        .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"));
-}
-
-} // namespace
-
 YVQRecordFamily lineAdd(const YVWhsSheetVariant &v)
 {
     YVQRecordFamily f;
@@ -260,61 +242,40 @@ YVQRecordFamily lineAdd(const YVWhsSheetVariant &v)
     f.addTitle = QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Add Entity");
     f.added = QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "A material has been added successfully.");
     f.inputs = {
-        YVQFieldSpec::combo(QStringLiteral("entityType"), QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Entity Type"))
-            .at(0, 0)
-            .span(3)
-            .required()
-            .tip(QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Please select type of material."))
-            .choices(YVQLookupSpec({QStringLiteral("YVWhsIOEntityAdd_GetEntityType"), QStringLiteral("cmnDictList")})
-                         .of<CmnDict>(QStringLiteral("dictId"), QStringLiteral("dictName"))
-                         .with(QStringLiteral("dictIdAlk"), YVQValueSpec::fixed(QStringLiteral("0300")))),
+        YVWhsEntityLine::typeField(QStringLiteral("YVWhsIOEntityAdd_GetEntityType"),
+                                   QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Entity Type"),
+                                   QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Please select type of material.")),
         // The entity is picked, never typed: the picker depends on the direction and the type.
-        YVQFieldSpec::picker(QStringLiteral("entityName"), QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Entity Name"),
-                             YVQFieldPicker::window([](YVQRecordDialog *dialog) -> YVQPickerWin * {
-                                 auto *add = qobject_cast<YVWhsIOEntityAdd *>(dialog);
-                                 return add ? add->makeEntityPicker() : nullptr;
-                             })
-                                 .showing(QStringLiteral("entityName"))
-                                 .button(QStringLiteral("entityPick"))
-                                 // Each picker names the entity its own way.
-                                 .handing(QStringLiteral("prtNo"), QStringLiteral("entityNo"))
-                                 .handing(QStringLiteral("prtName"), QStringLiteral("entityName"))
-                                 .handing(QStringLiteral("materialInfoNo"), QStringLiteral("entityNo"))
-                                 .handing(QStringLiteral("materialInfoName"), QStringLiteral("entityName"))
-                                 .handing(QStringLiteral("entityNo"), QStringLiteral("entityNo"))
-                                 .handing(QStringLiteral("unitNo"), QStringLiteral("unitNo")))
-            .at(1, 0)
-            .span(3)
-            .required()
-            .shownOnly()
-            .tip(QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Please select name of material.")),
-        YVQFieldSpec::line(QStringLiteral("wsioQuantity"), QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Entity Count"))
-            .at(2, 0)
-            .required()
-            .matching(QLatin1String(QuantityPattern))
-            .tip(QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Please input count of material.")),
+        YVWhsEntityLine::entityField(
+            QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Entity Name"),
+            QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Please select name of material."),
+            YVWhsEntityLine::entityPicker([](YVQRecordDialog *dialog) -> YVQPickerWin * {
+                auto *add = qobject_cast<YVWhsIOEntityAdd *>(dialog);
+                return add ? add->makeEntityPicker() : nullptr;
+            })
+                // What the warehouse holds is named by its stock entity.
+                .handing(QStringLiteral("entityNo"), QStringLiteral("entityNo"))),
+        YVWhsEntityLine::countField(QStringLiteral("wsioQuantity"),
+                                    QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Entity Count"),
+                                    QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Please input count of material.")),
         // The unit is the picked entity's: never chosen by hand.
-        YVQFieldSpec::combo(QStringLiteral("unitNo"), QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Entity Unit"))
-            .at(2, 2)
-            .required()
-            .readOnly()
-            .tip(QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Please select unit of material."))
-            .choices(units("YVWhsIOEntityAdd_GetUnit"))};
+        YVWhsEntityLine::unitField(QStringLiteral("YVWhsIOEntityAdd_GetUnit"),
+                                   QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Entity Unit"),
+                                   QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Please select unit of material."))};
     f.checks = {
         YVQCheckSpec::notEmpty(QStringLiteral("entityType"),
                                QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Please select a material type")),
         YVQCheckSpec::custom(QStringLiteral("entityName"),
                              QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Please select a material name"),
-                             [](QWidget *dialog) {
-                                 auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-                                 return form && form->record() &&
-                                        !form->record()->getPropertyValue(QStringLiteral("entityNo")).toString().isEmpty();
-                             }),
+                             YVWhsEntityLine::entityPicked),
         YVQCheckSpec::notEmpty(QStringLiteral("wsioQuantity"),
                                QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Please input quantity of  material")),
-        YVQCheckSpec::custom(QStringLiteral("wsioQuantity"),
-                             QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "The quantity of  material can not <=0"),
-                             [](QWidget *dialog) { return valueOf(dialog, QStringLiteral("wsioQuantity")).toDouble() > 0; }),
+        YVQCheckSpec::custom(
+            QStringLiteral("wsioQuantity"),
+            QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "The quantity of  material can not <=0"),
+            [](QWidget *dialog) {
+                return YVWhsEntityLine::valueOf(dialog, QStringLiteral("wsioQuantity")).toDouble() > 0;
+            }),
         YVQCheckSpec::notEmpty(QStringLiteral("unitNo"),
                                QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Please select a material unit"))};
     f.resetFocus = QStringLiteral("entityType");
@@ -336,31 +297,30 @@ YVQRecordFamily lineEdit(const YVWhsSheetVariant &v)
     f.dialogEdit = {QStringLiteral("YVWhsIOEntityEdit_SaveEntity"), QStringLiteral("whsStockInout")};
     f.editTitle = QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "Edit Entity");
     f.edited = QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "A material has been edited successfully.");
-    f.inputs = {
-        YVQFieldSpec::line(QStringLiteral("entityName"), QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "Entity Name"))
-            .at(1, 0)
-            .span(3)
-            .readOnly()
-            .shownOnly()
-            .tip(QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "Please select name of material.")),
-        YVQFieldSpec::line(QStringLiteral("wsioQuantity"), QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "Entity Count"))
-            .at(2, 0)
-            .required()
-            .matching(QLatin1String(QuantityPattern))
-            .tip(QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "Please input count of material.")),
-        YVQFieldSpec::combo(QStringLiteral("unitNo"), QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "Entity Unit"))
-            .at(2, 2)
-            .required()
-            .readOnly()
-            .tip(QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "Please select unit of material."))
-            .choices(units("YVWhsIOEntityEdit_GetUnit"))};
+    f.inputs = {YVQFieldSpec::line(QStringLiteral("entityName"),
+                                   QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "Entity Name"))
+                    .at(1, 0)
+                    .span(3)
+                    .readOnly()
+                    .shownOnly()
+                    .tip(QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "Please select name of material.")),
+                YVWhsEntityLine::countField(
+                    QStringLiteral("wsioQuantity"), QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "Entity Count"),
+                    QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "Please input count of material.")),
+                YVWhsEntityLine::unitField(
+                    QStringLiteral("YVWhsIOEntityEdit_GetUnit"),
+                    QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "Entity Unit"),
+                    QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "Please select unit of material."))};
     f.checks = {
         YVQCheckSpec::notEmpty(QStringLiteral("wsioQuantity"),
                                QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "Please putin a material count")),
         // Zero however it is written (0, 0.0, 00).
-        YVQCheckSpec::custom(QStringLiteral("wsioQuantity"),
-                             QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "The material count can not be zero"),
-                             [](QWidget *dialog) { return valueOf(dialog, QStringLiteral("wsioQuantity")).toDouble() > 0; }),
+        YVQCheckSpec::custom(
+            QStringLiteral("wsioQuantity"),
+            QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "The material count can not be zero"),
+            [](QWidget *dialog) {
+                return YVWhsEntityLine::valueOf(dialog, QStringLiteral("wsioQuantity")).toDouble() > 0;
+            }),
         YVQCheckSpec::notEmpty(QStringLiteral("unitNo"),
                                QT_TRANSLATE_NOOP("YVWhsIOEntityEdit", "Please select a material unit"))};
     f.resetFocus = QStringLiteral("entityName");
