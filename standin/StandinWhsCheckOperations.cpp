@@ -2,11 +2,16 @@
 
 #include "StandinListing.h"
 #include "StandinOperations.h"
-#include "StandinRoutes.h"
 #include "StandinStore.h"
 #include "StandinWhsSheetOperations.h"
 
-#include <QRegularExpression>
+using StandinWhsSheetOperations::entityFor;
+using StandinWhsSheetOperations::insertLine;
+using StandinWhsSheetOperations::knownUnit;
+using StandinWhsSheetOperations::ownRow;
+using StandinWhsSheetOperations::quantityOf;
+using StandinWhsSheetOperations::removeLine;
+using StandinWhsSheetOperations::stockRow;
 
 namespace {
 
@@ -17,17 +22,6 @@ const QString kNew = QStringLiteral("100001");
 StandinResult refused(const QString &message)
 {
     return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"), message);
-}
-
-// A row of the session company's, or nothing.
-QVariantMap ownRow(const StandinContext &ctx, const QString &table, const QString &key, const QString &value)
-{
-    if (value.trimmed().isEmpty())
-        return {};
-    const QVariantMap row = ctx.services.store->selectOne(table, key, value.trimmed());
-    if (row.isEmpty() || row.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
-        return {};
-    return row;
 }
 
 QList<QVariantMap> linesOf(const StandinContext &ctx, const QString &wscNo)
@@ -53,18 +47,6 @@ StandinResult newCheck(const StandinContext &ctx, const QString &wscNo, QVariant
     return {};
 }
 
-// A quantity as the check's inputs take it: up to ten digits and five decimals, signed when it is
-// a difference.
-bool quantityOf(const QString &text, bool signedValue, double *value)
-{
-    static const QRegularExpression count(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"));
-    static const QRegularExpression difference(QStringLiteral("^-?[0-9]{1,10}(\\.[0-9]{1,5})?$"));
-    if (!(signedValue ? difference : count).match(text.trimmed()).hasMatch())
-        return false;
-    *value = text.trimmed().toDouble();
-    return true;
-}
-
 // A line added by hand: the client knows no book stock and sends the count as the difference
 // against nothing. The line keeps what was counted, beside the warehouse's book stock of the
 // entity now, so its difference is what regulation has to book.
@@ -80,14 +62,14 @@ StandinResult addCheckLine(StandinContext &ctx)
     if (!quantityOf(countText, false, &counted))
         return refused(QStringLiteral("The count must be a number of at most ten digits and five decimals."));
     const QString unitNo = ctx.param(QStringLiteral("WhsStockCheckDiff.UnitNo")).trimmed();
-    if (unitNo.isEmpty() ||
-        ctx.services.store->selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo).isEmpty())
-        return refused(QStringLiteral("Please select a material unit"));
+    r = knownUnit(ctx, unitNo);
+    if (!r.ok)
+        return r;
     StandinStore &store = *ctx.services.store;
     store.transaction();
     QString entityNo;
-    r = StandinWhsSheetOperations::entityFor(ctx, ctx.param(QStringLiteral("entityType")).trimmed(),
-                                             ctx.param(QStringLiteral("entityRealNo")), &entityNo);
+    r = entityFor(ctx, ctx.param(QStringLiteral("entityType")).trimmed(),
+                  ctx.param(QStringLiteral("entityRealNo")), &entityNo);
     if (r.ok) {
         for (const QVariantMap &line : linesOf(ctx, wscNo)) {
             if (line.value(QStringLiteral("entityNo")).toString() == entityNo) {
@@ -101,8 +83,7 @@ StandinResult addCheckLine(StandinContext &ctx)
         store.rollback();
         return r;
     }
-    const QVariantMap stock =
-        StandinWhsSheetOperations::stockRow(ctx, check.value(QStringLiteral("whsNo")).toString(), entityNo);
+    const QVariantMap stock = stockRow(ctx, check.value(QStringLiteral("whsNo")).toString(), entityNo);
     const double held = stock.value(QStringLiteral("stockQuantity")).toString().toDouble();
     const QVariantMap line = {{QStringLiteral("scdNo"), store.nextKey(kLines)},
                               {QStringLiteral("entityNo"), entityNo},
@@ -113,14 +94,7 @@ StandinResult addCheckLine(StandinContext &ctx)
                               {QStringLiteral("unitNo"), unitNo},
                               {QStringLiteral("memo"), QString()},
                               {QStringLiteral("companyNo"), ctx.session.companyNo}};
-    if (!store.insert(kLines, line)) {
-        store.rollback();
-        return refused(QStringLiteral("The line could not be saved."));
-    }
-    store.commit();
-    StandinResult result;
-    result.data = StandinRoutes::rowToJson(*store.table(kLines), line);
-    return result;
+    return insertLine(ctx, kLines, line);
 }
 
 // The line "scdNo" of a new check.
@@ -160,13 +134,8 @@ StandinResult editCheckLine(StandinContext &ctx)
 StandinResult deleteCheckLine(StandinContext &ctx)
 {
     QVariantMap line;
-    StandinResult r = newCheckLine(ctx, &line);
-    if (!r.ok)
-        return r;
-    if (ctx.services.store->remove(
-            kLines, {{QStringLiteral("scdNo"), line.value(QStringLiteral("scdNo")).toString()}}) != 1)
-        return refused(QStringLiteral("The line could not be deleted."));
-    return {};
+    const StandinResult r = newCheckLine(ctx, &line);
+    return r.ok ? removeLine(ctx, kLines, QStringLiteral("scdNo"), line) : r;
 }
 
 // Books a regulated check's differences into its warehouse's stock, inside the move's transaction;

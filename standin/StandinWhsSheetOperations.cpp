@@ -55,18 +55,6 @@ StandinResult refused(const QString &message)
     return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"), message);
 }
 
-// A row of the session company's, or nothing.
-QVariantMap ownRow(const StandinContext &ctx, const QString &table, const QString &key, const QString &value,
-                   const QString &companyColumn = QStringLiteral("companyNo"))
-{
-    if (value.trimmed().isEmpty())
-        return {};
-    const QVariantMap row = ctx.services.store->selectOne(table, key, value.trimmed());
-    if (row.isEmpty() || row.value(companyColumn).toString() != ctx.session.companyNo)
-        return {};
-    return row;
-}
-
 QList<QVariantMap> rowsWhere(const StandinContext &ctx, const QString &table,
                              const QList<QPair<QString, QString>> &equals)
 {
@@ -79,6 +67,56 @@ QList<QVariantMap> rowsWhere(const StandinContext &ctx, const QString &table,
 } // namespace
 
 namespace StandinWhsSheetOperations {
+
+QVariantMap ownRow(const StandinContext &ctx, const QString &table, const QString &key, const QString &value,
+                   const QString &companyColumn)
+{
+    if (value.trimmed().isEmpty())
+        return {};
+    const QVariantMap row = ctx.services.store->selectOne(table, key, value.trimmed());
+    if (row.isEmpty() || row.value(companyColumn).toString() != ctx.session.companyNo)
+        return {};
+    return row;
+}
+
+bool quantityOf(const QString &text, bool signedValue, double *value)
+{
+    static const QRegularExpression count(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"));
+    static const QRegularExpression difference(QStringLiteral("^-?[0-9]{1,10}(\\.[0-9]{1,5})?$"));
+    if (!(signedValue ? difference : count).match(text.trimmed()).hasMatch())
+        return false;
+    *value = text.trimmed().toDouble();
+    return true;
+}
+
+StandinResult knownUnit(const StandinContext &ctx, const QString &unitNo)
+{
+    if (unitNo.isEmpty() ||
+        ctx.services.store->selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo).isEmpty())
+        return refused(QStringLiteral("Please select a material unit"));
+    return {};
+}
+
+StandinResult insertLine(StandinContext &ctx, const QString &table, const QVariantMap &line)
+{
+    StandinStore &store = *ctx.services.store;
+    if (!store.insert(table, line)) {
+        store.rollback();
+        return refused(QStringLiteral("The line could not be saved."));
+    }
+    store.commit();
+    StandinResult result;
+    result.data = StandinRoutes::rowToJson(*store.table(table), line);
+    return result;
+}
+
+StandinResult removeLine(StandinContext &ctx, const QString &table, const QString &key,
+                         const QVariantMap &line)
+{
+    if (ctx.services.store->remove(table, {{key, line.value(key).toString()}}) != 1)
+        return refused(QStringLiteral("The line could not be deleted."));
+    return {};
+}
 
 StandinResult entityFor(StandinContext &ctx, const QString &type, const QString &realNo, QString *entityNo)
 {
@@ -170,6 +208,10 @@ StandinResult bookStock(StandinContext &ctx, const QString &whsNo, const QMap<QS
 } // namespace StandinWhsSheetOperations
 
 using StandinWhsSheetOperations::entityFor;
+using StandinWhsSheetOperations::insertLine;
+using StandinWhsSheetOperations::knownUnit;
+using StandinWhsSheetOperations::ownRow;
+using StandinWhsSheetOperations::removeLine;
 using StandinWhsSheetOperations::stockRow;
 
 namespace {
@@ -188,15 +230,10 @@ StandinResult openSheet(const StandinContext &ctx, const SheetKind &kind, const 
     return {};
 }
 
-// A quantity as the line dialogs take it: up to ten digits and five decimals, above zero. The
-// text itself is what the store keeps.
-bool quantityOf(const QString &text, double *value)
+// A count of a sheet's line: a quantity above zero. The text itself is what the store keeps.
+bool countOf(const QString &text, double *value)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"));
-    if (!pattern.match(text.trimmed()).hasMatch())
-        return false;
-    *value = text.trimmed().toDouble();
-    return *value > 0;
+    return StandinWhsSheetOperations::quantityOf(text, false, value) && *value > 0;
 }
 
 StandinResult badQuantity()
@@ -218,12 +255,12 @@ StandinResult addSheetLine(StandinContext &ctx)
         return r;
     double quantity = 0;
     const QString quantityText = ctx.param(QStringLiteral("WhsStockInout.wsioQuantity")).trimmed();
-    if (!quantityOf(quantityText, &quantity))
+    if (!countOf(quantityText, &quantity))
         return badQuantity();
     const QString unitNo = ctx.param(QStringLiteral("WhsStockInout.UnitNo")).trimmed();
-    if (unitNo.isEmpty() || ctx.services.store->selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo)
-                                .isEmpty())
-        return refused(QStringLiteral("Please select a material unit"));
+    r = knownUnit(ctx, unitNo);
+    if (!r.ok)
+        return r;
     StandinStore &store = *ctx.services.store;
     store.transaction();
     QString entityNo;
@@ -246,14 +283,7 @@ StandinResult addSheetLine(StandinContext &ctx)
                               {QStringLiteral("unitNo"), unitNo},
                               {QStringLiteral("optType"), kind->optType},
                               {QStringLiteral("companyNo"), ctx.session.companyNo}};
-    if (!store.insert(kLines, line)) {
-        store.rollback();
-        return refused(QStringLiteral("The line could not be saved."));
-    }
-    store.commit();
-    StandinResult result;
-    result.data = StandinRoutes::rowToJson(*store.table(kLines), line);
-    return result;
+    return insertLine(ctx, kLines, line);
 }
 
 // The line "wsioNo" of an open sheet.
@@ -278,7 +308,7 @@ StandinResult editSheetLine(StandinContext &ctx)
         return r;
     double quantity = 0;
     const QString quantityText = ctx.param(QStringLiteral("wsioQuantity")).trimmed();
-    if (!quantityOf(quantityText, &quantity))
+    if (!countOf(quantityText, &quantity))
         return badQuantity();
     const QString wsioNo = line.value(QStringLiteral("wsioNo")).toString();
     if (ctx.services.store->update(kLines, {{QStringLiteral("wsioNo"), wsioNo}},
@@ -290,13 +320,8 @@ StandinResult editSheetLine(StandinContext &ctx)
 StandinResult deleteSheetLine(StandinContext &ctx)
 {
     QVariantMap line;
-    StandinResult r = openLine(ctx, &line);
-    if (!r.ok)
-        return r;
-    if (ctx.services.store->remove(kLines, {{QStringLiteral("wsioNo"), line.value(QStringLiteral("wsioNo")).toString()}}) !=
-        1)
-        return refused(QStringLiteral("The line could not be deleted."));
-    return {};
+    const StandinResult r = openLine(ctx, &line);
+    return r.ok ? removeLine(ctx, kLines, QStringLiteral("wsioNo"), line) : r;
 }
 
 // An open sheet goes with its lines.

@@ -16,7 +16,22 @@ class StandinOperations;
 namespace StandinWhsSheetOperations {
 void registerOperations(StandinOperations &operations);
 
-// The stock the warehouses keep, for the other warehouse operations (stock checks).
+// What the other warehouse operations (stock checks) share with the sheets.
+// A row of the session company's (the company named in companyColumn), or nothing.
+QVariantMap ownRow(const StandinContext &ctx, const QString &table, const QString &key, const QString &value,
+                   const QString &companyColumn = QStringLiteral("companyNo"));
+// A quantity as the line dialogs take it: up to ten digits and five decimals, signed when it is a
+// difference.
+bool quantityOf(const QString &text, bool signedValue, double *value);
+// Refused unless the unit of a new line is one the store knows.
+StandinResult knownUnit(const StandinContext &ctx, const QString &unitNo);
+// Stores a new line inside the caller's open transaction and commits it, answering the stored
+// row; rolled back and refused when it cannot be stored.
+StandinResult insertLine(StandinContext &ctx, const QString &table, const QVariantMap &line);
+// Deletes the stored line whose column key holds the line's value; refused when it is not deleted.
+StandinResult removeLine(StandinContext &ctx, const QString &table, const QString &key,
+                         const QVariantMap &line);
+// The stock the warehouses keep.
 // The company's stock entity for its spare part ("030001") or material ("030003") of that
 // number, made on first use.
 StandinResult entityFor(StandinContext &ctx, const QString &type, const QString &realNo, QString *entityNo);
