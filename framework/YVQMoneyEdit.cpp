@@ -93,7 +93,7 @@ YVQLabel *YVQMoneyEdit::getCountUnit() const
     return m_unitLabel;
 }
 
-QLineEdit *YVQMoneyEdit::countBeside(QLineEdit *amount, QComboBox *currency)
+QLineEdit *YVQMoneyEdit::countBeside(QLineEdit *amount, QComboBox *currency, const QString &currencyName)
 {
     QWidget *form = amount ? amount->parentWidget() : nullptr;
     QGridLayout *grid = nullptr;
@@ -135,7 +135,7 @@ QLineEdit *YVQMoneyEdit::countBeside(QLineEdit *amount, QComboBox *currency)
     grid->addWidget(cell, row, column, rowSpan, columnSpan);
 
     const auto unitOf = [unit](const QString &name) { unit->setText(tr("Wan %1").arg(name).trimmed()); };
-    unitOf(currency ? currency->currentText() : QString());
+    unitOf(currency ? currency->currentText() : currencyName);
     if (currency)
         connect(currency, &QComboBox::currentTextChanged, unit, unitOf);
     // Typing the count sets the amount, whose change must not rewrite the count being typed.

@@ -358,9 +358,7 @@ YVFinSettleInitAdd::YVFinSettleInitAdd(YVQAppWinBase *owner)
     : YVQRecordDialog(owner, owner, AddMode, QString(), dialogFamily())
 {
     setObjectName(QStringLiteral("finSettleInitAdd"));
-    YVQMoneyEdit::countBeside(qobject_cast<QLineEdit *>(input(QStringLiteral("sum"))));
-    if (auto *unit = findChild<QLabel *>(QStringLiteral("sumCountUnit")))
-        unit->setText(tr("Wan Yuan"));
+    YVQMoneyEdit::countBeside(qobject_cast<QLineEdit *>(input(QStringLiteral("sum"))), nullptr, tr("Yuan"));
 }
 
 YVQRecordFamily YVFinSettlementSetting::dialogFamily()

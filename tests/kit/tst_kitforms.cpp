@@ -212,6 +212,16 @@ void TstKitForms::moneyCountedInTenThousands()
     // The count's unit names the chosen currency.
     currency->addItem(QStringLiteral("Yuan"));
     QCOMPARE(unit->text(), QStringLiteral("Wan Yuan"));
+
+    // Without a currency input, the currency named.
+    YVQRecordFamily fixed = partFamily();
+    fixed.inputs = {YVQFieldSpec::line("partName", "Amount").at(0, 0)};
+    YVQRecordDialog plain(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), fixed);
+    YVQMoneyEdit::countBeside(qobject_cast<QLineEdit *>(plain.input(QStringLiteral("partName"))), nullptr,
+                              QStringLiteral("Yuan"));
+    auto *named = plain.findChild<YVQLabel *>(QStringLiteral("partNameCountUnit"));
+    QVERIFY(named);
+    QCOMPARE(named->text(), QStringLiteral("Wan Yuan"));
 }
 
 void TstKitForms::toolbarWhenUpstreamEmpties_data()

@@ -1171,8 +1171,8 @@
 <context>
     <name>YVFinSettleInitAdd</name>
     <message>
-        <source>Wan Yuan</source>
-        <translation>万元</translation>
+        <source>Yuan</source>
+        <translation>元</translation>
     </message>
 </context>
 <context>

@@ -1171,8 +1171,8 @@
 <context>
     <name>YVFinSettleInitAdd</name>
     <message>
-        <source>Wan Yuan</source>
-        <translation>Wan Yuan</translation>
+        <source>Yuan</source>
+        <translation>Yuan</translation>
     </message>
 </context>
 <context>
