@@ -10,6 +10,7 @@ struct Joined
     QString variant;
     std::function<YVQRecordFamily()> family;
     QList<const QMetaObject *> panes;
+    std::function<YVQWorkflow()> workflow;
 };
 
 // Never destroyed: libraries leave it while the program ends, in whatever order they go.
@@ -29,17 +30,23 @@ QList<YVQFamilyRegistry::Entry> YVQFamilyRegistry::entries()
             j.panes.isEmpty() ? QStringLiteral("?") : QString::fromLatin1(j.panes.first()->className());
         if (!j.variant.isEmpty())
             name += QLatin1Char('/') + j.variant;
-        out.append({name, j.family, j.panes});
+        out.append({name, j.family, j.panes, j.workflow});
     }
     return out;
 }
 
 YVQFamilyRegistry::Join::Join(std::function<YVQRecordFamily()> family,
                               const QList<const QMetaObject *> &panes, const QString &variant)
+    : Join(std::move(family), panes, variant, {})
+{}
+
+YVQFamilyRegistry::Join::Join(std::function<YVQRecordFamily()> family,
+                              const QList<const QMetaObject *> &panes, const QString &variant,
+                              std::function<YVQWorkflow()> workflow)
 {
     static int next = 0;
     m_id = ++next;
-    joined().append({m_id, variant, std::move(family), panes});
+    joined().append({m_id, variant, std::move(family), panes, std::move(workflow)});
 }
 
 YVQFamilyRegistry::Join::~Join()

@@ -2,6 +2,7 @@
 #define YVQFAMILYREGISTRY_H
 
 #include "YVQRecordFamily.h"
+#include "YVQWorkflow.h"
 #include "yvqtcore_global.h"
 
 #include <QList>
@@ -24,6 +25,12 @@ struct QMetaObject;
 //
 // The function gives the description as the panes get it; a class whose family depends on how it
 // is made joins once for each way, named by a variant ("lent", "closed").
+//
+// A list of a status workflow joins with its workflow too, so that its commands' refusals are held
+// against the server's and walked by the tests with the family's locks:
+//
+//   const YVQWorkflowJoin<YVPrtApplyList> joinApplications(&YVPrtApplyFamily::applyList,
+//                                                          [] { return YVPrtApplyFamily::workflow({"SUBMIT"}); });
 class YVQTCORE_EXPORT YVQFamilyRegistry
 {
 public:
@@ -33,6 +40,8 @@ public:
         QString name;
         std::function<YVQRecordFamily()> family;
         QList<const QMetaObject *> panes;
+        // The workflow whose commands the first pane shows (empty: none).
+        std::function<YVQWorkflow()> workflow;
     };
 
     // The families joined now, in the order they joined.
@@ -43,6 +52,8 @@ public:
     public:
         Join(std::function<YVQRecordFamily()> family, const QList<const QMetaObject *> &panes,
              const QString &variant);
+        Join(std::function<YVQRecordFamily()> family, const QList<const QMetaObject *> &panes,
+             const QString &variant, std::function<YVQWorkflow()> workflow);
         ~Join();
         Join(const Join &) = delete;
         Join &operator=(const Join &) = delete;
@@ -57,6 +68,16 @@ template<class... Panes> class YVQFamilyJoin : public YVQFamilyRegistry::Join
 public:
     explicit YVQFamilyJoin(std::function<YVQRecordFamily()> family, const QString &variant = QString())
         : Join(std::move(family), {&Panes::staticMetaObject...}, variant)
+    {}
+};
+
+// A workflow list: its family and its workflow, shown by the pane class.
+template<class Pane> class YVQWorkflowJoin : public YVQFamilyRegistry::Join
+{
+public:
+    YVQWorkflowJoin(std::function<YVQRecordFamily()> family, std::function<YVQWorkflow()> workflow,
+                    const QString &variant = QString())
+        : Join(std::move(family), {&Pane::staticMetaObject}, variant, std::move(workflow))
     {}
 };
 

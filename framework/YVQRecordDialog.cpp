@@ -436,15 +436,32 @@ QWidget *YVQRecordDialog::pickWindow(const QString &property) const
     return d->pickWindows.value(property);
 }
 
-QString YVQRecordDialog::resolve(const YVQValueSpec &value) const
+QString YVQRecordDialog::resolveOutside(const YVQValueSpec &value, YVQAppWinBase *owner)
 {
     switch (value.source) {
-    case YVQValueSpec::None:
-        return QString();
     case YVQValueSpec::Text:
         return value.text;
     case YVQValueSpec::Today:
         return YVQClock::today().toString(QStringLiteral("yyyy-MM-dd"));
+    case YVQValueSpec::OwnerShip: {
+        QString ship;
+        if (auto *window = qobject_cast<YVQAppMainWin *>(owner))
+            ship = window->getShipNo();
+        if (ship.isEmpty() && YVQWorkbench::instance())
+            ship = YVQWorkbench::instance()->getShipNo();
+        return ship;
+    }
+    case YVQValueSpec::Session:
+        return YVQWorkbench::instance() ? YVQWorkbench::instance()->getAppSession(value.text).toString()
+                                        : QString();
+    default:
+        return QString();
+    }
+}
+
+QString YVQRecordDialog::resolve(const YVQValueSpec &value) const
+{
+    switch (value.source) {
     case YVQValueSpec::DocumentNumber: {
         QString prefix = value.text;
         for (const QString &part : value.parts)
@@ -457,16 +474,9 @@ QString YVQRecordDialog::resolve(const YVQValueSpec &value) const
         return d->key;
     case YVQValueSpec::Record:
         return d->record ? d->record->getPropertyValue(value.text).toString() : QString();
-    case YVQValueSpec::OwnerShip: {
-        QString ship;
-        if (auto *window = qobject_cast<YVQAppMainWin *>(d->owner))
-            ship = window->getShipNo();
-        if (ship.isEmpty() && YVQWorkbench::instance())
-            ship = YVQWorkbench::instance()->getShipNo();
-        return ship;
+    default:
+        return resolveOutside(value, d->owner);
     }
-    }
-    return QString();
 }
 
 QMap<QString, QString> YVQRecordDialog::resolveParams(const YVQParamSpecs &params) const

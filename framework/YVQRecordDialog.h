@@ -71,6 +71,9 @@ public:
     QString contextValue(const QString &name) const;
     // The value a declaration names, now.
     QString resolve(const YVQValueSpec &value) const;
+    // The value of a declaration that needs no dialog (a fixed text, today, the owner window's
+    // ship, a session value); empty for the others.
+    static QString resolveOutside(const YVQValueSpec &value, YVQAppWinBase *owner);
     // The pick window a picker of the property opened last (null once it has gone).
     QWidget *pickWindow(const QString &property) const;
     // The lines pane of a family with lines (null without).

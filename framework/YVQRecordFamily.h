@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 class QWidget;
@@ -61,7 +63,10 @@ struct YVQRequestSpec
 
 // Where a value comes from: a fixed text, the clock (YVQClock), the context a pane or dialog was
 // given (a QMap of names to texts, such as the ship or the tree node it works under), the dialog's
-// key, a property of the record the dialog loaded, or the ship of the owner window.
+// key, a property of the record the dialog loaded, the ship of the owner window, or a value of the
+// workbench's session (the logged-in employee's name). What a list hands the dialog it opens
+// (YVQRecordFamily::dialogContext) also reads the list: one of its values (a parameter or context
+// value from upstream) or a property of the row chosen in it (empty when adding).
 struct YVQValueSpec
 {
     enum Source {
@@ -72,7 +77,10 @@ struct YVQValueSpec
         Context,        // the context value of that name
         Key,            // the dialog's key
         Record,         // the record's value of the property named by text (as loaded or saved)
-        OwnerShip       // the ship of the owner window when it has one, else the workbench's
+        OwnerShip,      // the ship of the owner window when it has one, else the workbench's
+        Session,        // the workbench's session value of that name ("EMPLOYEE_NAME")
+        ListValue,      // dialogContext only: the opening list's value of that name
+        Row             // dialogContext only: the chosen row's property of that name (not when adding)
     };
     Source source = None;
     QString text;
@@ -88,6 +96,9 @@ struct YVQValueSpec
     static YVQValueSpec key() { return {Key, QString(), {}}; }
     static YVQValueSpec record(const QString &property) { return {Record, property, {}}; }
     static YVQValueSpec ownerShip() { return {OwnerShip, QString(), {}}; }
+    static YVQValueSpec session(const QString &name) { return {Session, name, {}}; }
+    static YVQValueSpec listValue(const QString &name) { return {ListValue, name, {}}; }
+    static YVQValueSpec row(const QString &property) { return {Row, property, {}}; }
     bool isNull() const { return source == None; }
 };
 
@@ -539,6 +550,167 @@ private:
     {}
 };
 
+// One refusal of a command: while a value of the chosen row (the record's status unless another
+// property is named) is among `values` (While), or is none of them (Unless), the command sends
+// nothing and warns with the message. A value of the list instead of the row (fromList: a list
+// parameter or context value from upstream, such as the status of the record whose lines the list
+// shows, or the ship a new record needs) is read the same way. An empty message warns with the
+// kit's own text, which names the status.
+struct YVQRefusal
+{
+    enum Rule { While, Unless };
+    Rule rule = While;
+    QString property; // empty: the status
+    bool fromList = false;
+    QStringList values;
+    QString message;
+    QString detail; // empty: the message
+
+    bool refuses(const QString &value) const { return values.contains(value) == (rule == While); }
+};
+
+// The refusals of a command and their builders, shared by the list actions' locks (YVQLock) and
+// the transitions of a workflow (YVQTransition).
+template<class Self> struct YVQRefusing
+{
+    QList<YVQRefusal> refusals;
+
+    // Refused while the status is one of these.
+    Self &refusedIn(const QStringList &statuses, const QString &message, const QString &detail = QString())
+    {
+        return refuse({YVQRefusal::While, QString(), false, statuses, message, detail});
+    }
+    // Refused unless the status is one of these (a status nobody declared is refused too).
+    Self &onlyWhile(const QStringList &statuses, const QString &message, const QString &detail = QString())
+    {
+        return refuse({YVQRefusal::Unless, QString(), false, statuses, message, detail});
+    }
+    // Refused while another property of the row holds one of the values.
+    Self &refusedWhere(const QString &property, const QStringList &values, const QString &message,
+                       const QString &detail = QString())
+    {
+        return refuse({YVQRefusal::While, property, false, values, message, detail});
+    }
+    // Refused while a value of the list (a parameter or context value) is empty: what the command
+    // needs chosen first ("Please select a ship.").
+    Self &needs(const QString &listValue, const QString &message, const QString &detail = QString())
+    {
+        return refuse({YVQRefusal::While, listValue, true, {QString()}, message, detail});
+    }
+    Self &refuse(const YVQRefusal &refusal)
+    {
+        refusals.append(refusal);
+        return static_cast<Self &>(*this);
+    }
+};
+
+// The lock of a list's toolbar action ("YVQSYSACTION_EDIT", "YVQSYSACTION_DEL", "COPY",
+// "YVQSYSACTION_ADD" or an own action): its refusals, checked before anything opens or is sent,
+// and the warning without a row (empty: the family's text for the action; an action that works
+// without a row, such as Add, names none). Where a Part greys the action instead of refusing it
+// (greying()), the action is disabled while a refusal holds and enabled again when none does. The status the refusals read is the row's (the
+// family's status property, a workflow list's its workflow's) or, with statusOfList(), a value
+// of the list (the lines of a record, locked by the record's status). `guards` name the requests
+// the server holds to the same lock, so that the contract test can compare both sides.
+struct YVQLock : YVQRefusing<YVQLock>
+{
+    QString action;
+    // The context its texts are translated in (empty: the list's).
+    QByteArray textContext;
+    QString selectFirst;
+    QString selectFirstDetail;
+    QString status;
+    bool statusFromList = false;
+    bool greys = false;
+    QList<YVQRequestSpec> guards;
+
+    static YVQLock on(const QString &actionName)
+    {
+        YVQLock lock;
+        lock.action = actionName;
+        return lock;
+    }
+    YVQLock &withoutRow(const QString &text, const QString &detail = QString())
+    {
+        selectFirst = text;
+        selectFirstDetail = detail;
+        return *this;
+    }
+    // The status is the list's value of that name (followed from upstream), not the row's.
+    YVQLock &statusOfList(const QString &name)
+    {
+        status = name;
+        statusFromList = true;
+        return *this;
+    }
+    YVQLock &guarding(const YVQRequestSpec &request)
+    {
+        guards.append(request);
+        return *this;
+    }
+    YVQLock &greying()
+    {
+        greys = true;
+        return *this;
+    }
+};
+
+// The first of the refusals that the row and the list's values meet (null: none). status: the
+// property (or, with statusFromList, the list value) the status is read from.
+inline const YVQRefusal *yvqRefusalFor(const QList<YVQRefusal> &refusals, const QVariantMap &row,
+                                       const std::function<QString(const QString &)> &listValue,
+                                       const QString &status, bool statusFromList = false)
+{
+    for (const YVQRefusal &r : refusals) {
+        const bool ofStatus = r.property.isEmpty();
+        const QString property = ofStatus ? status : r.property;
+        const bool fromList = ofStatus ? statusFromList : r.fromList;
+        const QString value = fromList ? (listValue ? listValue(property) : QString())
+                                       : row.value(property).toString();
+        if (r.refuses(value))
+            return &r;
+    }
+    return nullptr;
+}
+
+// How a family makes its add/edit dialog: for a mode and key, with the owner window as owner and
+// parent, and the context the opening list hands it (YVQRecordFamily::dialogContext, resolved by
+// the list). A maker that needs no context leaves the fourth argument out.
+class YVQDialogMaker
+{
+public:
+    using Context = QMap<QString, QString>;
+    using Make = std::function<YVQRecordDialog *(YVQAppWinBase *, int, const QString &, const Context &)>;
+
+    YVQDialogMaker() = default;
+    YVQDialogMaker(std::nullptr_t) {}
+    template<class F,
+             std::enable_if_t<std::is_invocable_v<F &, YVQAppWinBase *, int, const QString &, const Context &>,
+                              int> = 0>
+    YVQDialogMaker(F make)
+        : m_make(std::move(make))
+    {}
+    template<class F,
+             std::enable_if_t<std::is_invocable_v<F &, YVQAppWinBase *, int, const QString &> &&
+                                  !std::is_invocable_v<F &, YVQAppWinBase *, int, const QString &, const Context &>,
+                              int> = 1>
+    YVQDialogMaker(F make)
+        : m_make([make](YVQAppWinBase *owner, int mode, const QString &key, const Context &) -> YVQRecordDialog * {
+            return make(owner, mode, key);
+        })
+    {}
+
+    explicit operator bool() const { return bool(m_make); }
+    YVQRecordDialog *operator()(YVQAppWinBase *owner, int mode, const QString &key,
+                                const Context &context = Context()) const
+    {
+        return m_make(owner, mode, key, context);
+    }
+
+private:
+    Make m_make;
+};
+
 struct YVQRecordFamily
 {
     // Named departures from the common behaviour.
@@ -571,8 +743,12 @@ struct YVQRecordFamily
     // view settings; columns below replace them.
     std::function<YVQDtoObject *()> record;
     QString keyProperty;
-    // The family's add/edit dialog for a mode and key, with the owner window as owner and parent.
-    std::function<YVQRecordDialog *(YVQAppWinBase *owner, int mode, const QString &key)> dialog;
+    // The family's add/edit dialog for a mode and key, with the owner window as owner and parent
+    // and the context the list hands over.
+    YVQDialogMaker dialog;
+    // What the list hands its dialog, by name (list values, properties of the chosen row, the
+    // owner's ship, session values); an empty value is left out.
+    YVQParamSpecs dialogContext;
     // The parameter under which the list's Delete sends the current key (empty: keyProperty).
     QString deleteKeyParam;
     QList<YVQColumnSpec> columns;
@@ -585,6 +761,14 @@ struct YVQRecordFamily
     // Parameters of the list's Get that come from the panes it follows (follow()): while one of
     // them has no value, the list is empty and its toolbar disabled.
     QStringList upstreamParams;
+    // Values the list takes through follow() but never sends: what its locks and dialogs read
+    // (the status of the record whose lines it shows, a name a dialog shows).
+    QStringList contextParams;
+    // The property of a row holding the record's status, which the locks read (a workflow list:
+    // its workflow's).
+    QString statusProperty;
+    // The locks of the toolbar's actions (see YVQLock): a refused action warns and does nothing.
+    QList<YVQLock> locks;
 
     YVQRequestSpec listGet;
     YVQRequestSpec listDelete;
@@ -668,6 +852,15 @@ struct YVQRecordFamily
     QString moduleOf(const YVQRequestSpec &request) const
     {
         return request.module.isEmpty() ? module : request.module;
+    }
+    // The lock of a toolbar action (null: none).
+    const YVQLock *lock(const QString &actionName) const
+    {
+        for (const YVQLock &l : locks) {
+            if (l.action == actionName)
+                return &l;
+        }
+        return nullptr;
     }
 };
 

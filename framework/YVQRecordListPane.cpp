@@ -26,6 +26,23 @@
 
 const char *const YVQRecordListPane::Separator = "|";
 
+namespace {
+
+// Whether a lock says what is missing from the list ("Please select a ship.").
+bool answersForMissing(const YVQRecordFamily &family, const std::function<QString(const QString &)> &listValue)
+{
+    for (const YVQLock &lock : std::as_const(family.locks)) {
+        for (const YVQRefusal &r : lock.refusals) {
+            if (r.fromList && r.rule == YVQRefusal::While && r.values == QStringList{QString()} &&
+                listValue(r.property).isEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 class YVQRecordListPane::Private
 {
 public:
@@ -35,6 +52,7 @@ public:
     QString name;
     QString currentRequestId;
     QMap<QString, QString> listParams;
+    QMap<QString, QString> context;
     // Parameters followed from another pane that came empty: no load until they have a value.
     QSet<QString> missing;
     bool loadedOnce = false;
@@ -56,6 +74,7 @@ YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, 
     d->requests = new YVQPaneRequest(this, owner);
     d->selection = new YVQSelectionSource(this);
     initActions();
+    updateLockedActions();
     if (owner)
         connect(owner, &YVQAppWinBase::requestEnd, this, &YVQRecordListPane::reply);
     const QList<QPair<const char *, void (YVQRecordListPane::*)()>> wiring = {
@@ -135,6 +154,19 @@ QString YVQRecordListPane::listParam(const QString &name) const
     return d->listParams.value(name);
 }
 
+void YVQRecordListPane::setContextValue(const QString &name, const QString &value)
+{
+    if (value.isEmpty())
+        d->context.remove(name);
+    else
+        d->context.insert(name, value);
+}
+
+QString YVQRecordListPane::listValue(const QString &name) const
+{
+    return d->listParams.value(name, d->context.value(name));
+}
+
 void YVQRecordListPane::putBeforeToolBar(QWidget *widget)
 {
     insertToolBarRowWidget(widget);
@@ -148,12 +180,17 @@ void YVQRecordListPane::follow(const QVariantMap &params)
         d->missing.insert(QString());
     for (auto it = params.begin(); it != params.end(); ++it) {
         const QString value = it.value().toString();
+        if (d->family.contextParams.contains(it.key())) {
+            setContextValue(it.key(), value);
+            continue;
+        }
         setListParam(it.key(), value);
         if (value.isEmpty())
             d->missing.insert(it.key());
         else
             d->missing.remove(it.key());
     }
+    updateLockedActions();
     refreshList();
 }
 
@@ -204,7 +241,16 @@ YVQDtoObject *YVQRecordListPane::prototypeOf(const YVQRecordFamily &family,
         prototype->setPropertyAlias(titles);
     }
     QStringList bound{prototype->getKeyProperty()};
-    for (const QString &property : family.bound) {
+    // What the locks read of a row is bound too.
+    QStringList read = family.bound;
+    for (const YVQLock &lock : family.locks) {
+        const QString status = lock.status.isEmpty() ? family.statusProperty : lock.status;
+        for (const YVQRefusal &r : lock.refusals) {
+            if (r.property.isEmpty() ? !lock.statusFromList && !status.isEmpty() : !r.fromList)
+                read.append(r.property.isEmpty() ? status : r.property);
+        }
+    }
+    for (const QString &property : std::as_const(read)) {
         if (!bound.contains(property))
             bound.append(property);
     }
@@ -214,7 +260,92 @@ YVQDtoObject *YVQRecordListPane::prototypeOf(const YVQRecordFamily &family,
 
 YVQRecordDialog *YVQRecordListPane::createDialog(int mode, const QString &key)
 {
-    return d->family.dialog && d->owner ? d->family.dialog(d->owner, mode, key) : nullptr;
+    return d->family.dialog && d->owner ? d->family.dialog(d->owner, mode, key, dialogContext(mode)) : nullptr;
+}
+
+QMap<QString, QString> YVQRecordListPane::dialogContext(int mode)
+{
+    const QVariantMap row = mode == YVQRecordDialog::AddMode ? QVariantMap() : getCurrentRowData();
+    QMap<QString, QString> context;
+    for (auto it = d->family.dialogContext.cbegin(); it != d->family.dialogContext.cend(); ++it) {
+        const YVQValueSpec &v = it.value();
+        QString value;
+        switch (v.source) {
+        case YVQValueSpec::ListValue:
+            value = listValue(v.text);
+            break;
+        case YVQValueSpec::Row:
+            value = row.value(v.text).toString();
+            break;
+        case YVQValueSpec::Key:
+            value = mode == YVQRecordDialog::AddMode ? QString() : currentKey();
+            break;
+        default:
+            value = YVQRecordDialog::resolveOutside(v, d->owner);
+            break;
+        }
+        if (!value.isEmpty())
+            context.insert(it.key(), value);
+    }
+    return context;
+}
+
+const YVQRefusal *YVQRecordListPane::refusalOf(const YVQLock &lock)
+{
+    const QString status = lock.status.isEmpty() ? d->family.statusProperty : lock.status;
+    return yvqRefusalFor(
+        lock.refusals, getCurrentRowData(), [this](const QString &name) { return listValue(name); }, status,
+        lock.statusFromList);
+}
+
+void YVQRecordListPane::updateLockedActions()
+{
+    for (const YVQLock &lock : std::as_const(d->family.locks)) {
+        if (!lock.greys)
+            continue;
+        if (YVQAction *action = getToolbar()->findActionByName(lock.action))
+            action->setEnabled(!refusalOf(lock));
+    }
+}
+
+bool YVQRecordListPane::permits(const QString &actionName)
+{
+    const YVQLock *lock = d->family.lock(actionName);
+    // A lock's own texts in its own context, when it names one.
+    const auto say = [this, lock](const QString &source) {
+        if (!lock || lock->textContext.isEmpty() || source.isEmpty())
+            return text(source);
+        return QCoreApplication::translate(lock->textContext.constData(), source.toUtf8().constData());
+    };
+    static const QStringList rowActions = {QStringLiteral("YVQSYSACTION_EDIT"), QStringLiteral("YVQSYSACTION_DEL"),
+                                           QStringLiteral("COPY")};
+    if ((rowActions.contains(actionName) || (lock && !lock->selectFirst.isEmpty())) && currentKey().isEmpty()) {
+        if (lock && !lock->selectFirst.isEmpty()) {
+            const QString detail = lock->selectFirstDetail.isEmpty() ? lock->selectFirst : lock->selectFirstDetail;
+            warn(say(lock->selectFirst), say(detail));
+            return false;
+        }
+        const bool deleting = actionName == QLatin1String("YVQSYSACTION_DEL");
+        const QString warning = deleting ? d->family.selectToDelete : d->family.selectToEdit;
+        const QString detail = deleting || actionName == QLatin1String("COPY") || d->family.selectToEditDetail.isEmpty()
+                                   ? warning
+                                   : d->family.selectToEditDetail;
+        warn(text(warning), text(detail));
+        return false;
+    }
+    if (!lock)
+        return true;
+    const YVQRefusal *refusal = refusalOf(*lock);
+    if (!refusal)
+        return true;
+    QString message = say(refusal->message);
+    if (message.isEmpty()) {
+        const QString status = lock->status.isEmpty() ? d->family.statusProperty : lock->status;
+        const QString code = lock->statusFromList ? listValue(status) : getCurrentRowData().value(status).toString();
+        message = tr("This cannot be done while the status is \"%1\".").arg(code);
+    }
+    warn(message, refusal->detail.isEmpty() ? message : say(refusal->detail));
+    return false;
 }
 
 void YVQRecordListPane::initActions()
@@ -258,7 +389,11 @@ void YVQRecordListPane::refreshList()
 {
     if (!d->missing.isEmpty() || !readyToLoad()) {
         clearRows();
-        if (!d->loadedOnce || !d->family.has(YVQRecordFamily::ToolbarStaysEnabled))
+        // A list whose commands say what must be chosen first ("Please select a ship.") keeps
+        // its toolbar: the command answers instead of a grey button.
+        if (answersForMissing(d->family, [this](const QString &name) { return listValue(name); }))
+            getToolbar()->setEnabled(true);
+        else if (!d->loadedOnce || !d->family.has(YVQRecordFamily::ToolbarStaysEnabled))
             getToolbar()->setEnabled(false);
         return;
     }
@@ -388,6 +523,7 @@ void YVQRecordListPane::clearRows()
 
 void YVQRecordListPane::announceSelection()
 {
+    updateLockedActions();
     emit selectedItemChangedSignal(QString());
     emit rowSelected(QVariantMap());
     d->selection->announce(QVariantMap());
@@ -421,6 +557,7 @@ void YVQRecordListPane::itemClicked(QModelIndex, QModelIndex)
     if (key.isEmpty())
         return;
     const QVariantMap row = getCurrentRowData();
+    updateLockedActions();
     emit selectedItemChangedSignal(key);
     emit rowSelected(row);
     d->selection->announce(row);
@@ -454,44 +591,33 @@ void YVQRecordListPane::reloadSelecting(QString key, int mode)
 
 void YVQRecordListPane::openAddWin()
 {
-    showDialog(createDialog(YVQRecordDialog::AddMode, QString()));
+    if (permits(QStringLiteral("YVQSYSACTION_ADD")))
+        showDialog(createDialog(YVQRecordDialog::AddMode, QString()));
 }
 
 void YVQRecordListPane::openEditWin()
 {
-    const QString key = currentKey();
-    if (key.isEmpty()) {
-        const QString detail =
-            d->family.selectToEditDetail.isEmpty() ? d->family.selectToEdit : d->family.selectToEditDetail;
-        warn(text(d->family.selectToEdit), text(detail));
-        return;
-    }
-    showDialog(createDialog(YVQRecordDialog::EditMode, key));
+    if (permits(QStringLiteral("YVQSYSACTION_EDIT")))
+        showDialog(createDialog(YVQRecordDialog::EditMode, currentKey()));
 }
 
 void YVQRecordListPane::openCopyWin()
 {
-    const QString key = currentKey();
-    if (key.isEmpty()) {
-        warn(text(d->family.selectToEdit), text(d->family.selectToEdit));
-        return;
-    }
-    showDialog(createDialog(YVQRecordDialog::CopyMode, key));
+    if (permits(QStringLiteral("COPY")))
+        showDialog(createDialog(YVQRecordDialog::CopyMode, currentKey()));
 }
 
 void YVQRecordListPane::deleteBaseList()
 {
-    const QString key = currentKey();
-    if (key.isEmpty()) {
-        warn(text(d->family.selectToDelete), text(d->family.selectToDelete));
+    if (!permits(QStringLiteral("YVQSYSACTION_DEL")))
         return;
-    }
     const int answer = YVQMessageBox::question(this, tr("Confirm"), text(d->family.deleteQuestion),
                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return;
     QMap<QString, QString> params;
-    params.insert(d->family.deleteKeyParam.isEmpty() ? d->family.keyProperty : d->family.deleteKeyParam, key);
+    params.insert(d->family.deleteKeyParam.isEmpty() ? d->family.keyProperty : d->family.deleteKeyParam,
+                  currentKey());
     sendRequest(d->family.listDelete.id, params);
 }
 

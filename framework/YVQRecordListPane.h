@@ -33,7 +33,11 @@ class YVQReply;
 //
 // Linked: it announces its current row's bound values through its YVQSelectionSource, and as a
 // YVQFollower it takes linked values as list parameters: a parameter handed over empty empties the
-// list and keeps it from loading until the parameter has a value again.
+// list and keeps it from loading until the parameter has a value again (a context value the family
+// names is kept without being sent, and an empty one keeps nothing from loading).
+//
+// Add, edit, copy and delete check the action's lock first (permits()); a refused action warns and
+// does nothing. The dialog is made by the family's maker with the context the family declares.
 class YVQTCORE_EXPORT YVQRecordListPane : public YVQDataListView, public YVQFollower
 {
     Q_OBJECT
@@ -69,6 +73,19 @@ public:
     void setListParam(const QString &name, const QString &value);
     // The value of a list Get parameter (empty when it has none).
     QString listParam(const QString &name) const;
+    // A value the list holds without sending it (YVQRecordFamily::contextParams; an empty value
+    // removes it).
+    void setContextValue(const QString &name, const QString &value);
+    // A value of the list: its parameter of that name, else its context value (what locks and
+    // dialog contexts read).
+    QString listValue(const QString &name) const;
+    // Whether the toolbar action may act now: without a row an action that needs one warns (its
+    // lock's text, else the family's), and the action's lock (YVQRecordFamily::locks) warns with
+    // the refusal the row and the list's values meet. False after the warning: the caller then
+    // opens and sends nothing. Own actions a pane wires itself call it first.
+    bool permits(const QString &actionName);
+    // What the family's dialog gets from the list for the mode (YVQRecordFamily::dialogContext).
+    QMap<QString, QString> dialogContext(int mode);
     // Puts a widget left of the toolbar (a ship selector, for example).
     void putBeforeToolBar(QWidget *widget);
     // Takes the values as list parameters and loads, or empties the list while one is empty.
@@ -124,6 +141,10 @@ protected:
 
 private:
     void announceSelection();
+    // The refusal of the lock the current row and the list's values meet (null: none).
+    const YVQRefusal *refusalOf(const YVQLock &lock);
+    // Greys or enables the actions of greying locks (YVQLock::greying()).
+    void updateLockedActions();
 
     class Private;
     Private *d;

@@ -62,25 +62,10 @@ void YVQSendSheetList::ifCanSubmitSlot(QString sdsNo, QString lineCount)
     }
 }
 
-bool YVQSendSheetList::started()
-{
-    return getCurrentRowData().value(QStringLiteral("sdsStatusCd")).toString() ==
-           QLatin1String(YVQSendSheets::Started);
-}
-
 void YVQSendSheetList::start()
 {
+    // The commands have checked the row and its status.
     const QString key = currentKey();
-    if (key.isEmpty()) {
-        const QString text = tr("Please select a sds");
-        warn(text, text);
-        return;
-    }
-    if (started()) {
-        const QString text = tr("The piece of sds has already start.");
-        warn(text, text);
-        return;
-    }
     // Until this sheet's lines are counted the start waits for the count.
     if (m_countedSheet != key) {
         m_startWaiting = key;
@@ -92,26 +77,6 @@ void YVQSendSheetList::start()
         return;
     }
     commands()->start(QStringLiteral("STARTSDS"));
-}
-
-void YVQSendSheetList::openEditWin()
-{
-    if (!currentKey().isEmpty() && started()) {
-        const QString text = tr("The piece of sds has already start.you can not edit.");
-        warn(text, text);
-        return;
-    }
-    YVQRecordListPane::openEditWin();
-}
-
-void YVQSendSheetList::deleteBaseList()
-{
-    if (!currentKey().isEmpty() && started()) {
-        const QString text = tr("The piece of sds has already start.you can not delete.");
-        warn(text, text);
-        return;
-    }
-    YVQRecordListPane::deleteBaseList();
 }
 
 QMap<QString, QString> YVQSendSheetList::formContext() const

@@ -10,7 +10,7 @@ class YVQRecordWizard;
 
 // A department's send sheets, page by page (see YVQSendSheets): start, a new sheet made from
 // approved applications, add, edit, delete, refresh and print. A started sheet can no longer be
-// edited, deleted or started. Start goes ahead only once the line list has counted this sheet's
+// edited, deleted or started (the workflow's refusal and the family's locks, listLocks()). Start goes ahead only once the line list has counted this sheet's
 // lines and found some; the count of another sheet never counts. A plug-in's list makes its own
 // wizard and header dialog, both with formContext().
 class YVQTCORE_EXPORT YVQSendSheetList : public YVQWorkflowList
@@ -33,8 +33,6 @@ public slots:
     // The line list has counted the lines of a sheet.
     void ifCanSubmitSlot(QString sdsNo, QString lineCount);
     void openNewSenSheet();
-    void openEditWin() override;
-    void deleteBaseList() override;
 
 protected:
     // The department chosen in the tree, for the header's form: "stdNo", "deptPart", "stdName".
@@ -47,7 +45,6 @@ private slots:
 
 private:
     static YVQWorkflow running(const YVQWorkflow &workflow, YVQSendSheetList *list);
-    bool started();
 
     QString m_stdNo;
     QString m_stdName;

@@ -34,7 +34,7 @@ YVQWorkflow YVQSendSheets::workflow(const YVQSendSheetSpec &spec)
     start.icon = QStringLiteral("../res/images/submit.png");
     // Starting sends what the sheet holds: a right of its own, not Add's.
     start.right = spec.window + QStringLiteral("_LIST_START");
-    start.except = {QLatin1String(Started)};
+    start.refusedIn({QLatin1String(Started)}, QT_TRANSLATE_NOOP("YVQSendSheets", "The piece of sds has already start."));
     start.to = QLatin1String(Started);
     start.selectFirst = QT_TRANSLATE_NOOP("YVQSendSheets", "Please select a sds");
     start.request = {spec.startService};
@@ -49,6 +49,20 @@ YVQWorkflow YVQSendSheets::workflow(const YVQSendSheetSpec &spec)
     refresh.separatorBefore = true;
     w.transitions = {fromApplications, start, refresh};
     return w;
+}
+
+QList<YVQLock> YVQSendSheets::listLocks(const YVQSendSheetSpec &spec)
+{
+    YVQLock edit = YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+                       .refusedIn({QLatin1String(Started)},
+                                  QT_TRANSLATE_NOOP("YVQSendSheets", "The piece of sds has already start.you can not edit."))
+                       .guarding(spec.edit);
+    YVQLock remove =
+        YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
+            .refusedIn({QLatin1String(Started)},
+                       QT_TRANSLATE_NOOP("YVQSendSheets", "The piece of sds has already start.you can not delete."));
+    edit.textContext = remove.textContext = "YVQSendSheets";
+    return {edit, remove};
 }
 
 YVQRecordFamily YVQSendSheets::headerForm(const YVQSendSheetSpec &spec)

@@ -20,6 +20,7 @@ struct YVQSendSheetSpec
     QString numberPrefix;                   // the proposed number: <prefix><deptPart><clock>
     YVQRequestSpec vendors;                 // the list of the vendor picker
     QString startService;                   // the request that starts a sheet
+    YVQRequestSpec edit;                    // the header dialog's edit, locked like the list's Edit
     // The plug-in's own texts.
     QString receiverMissing; // the check of the receiver
     QString startQuestion;   // asked before starting (empty: nothing is asked)
@@ -35,6 +36,8 @@ YVQTCORE_EXPORT extern const char *const Started;
 // the list gives it its run), "STARTSDS" (on a right of its own, <window>_LIST_START) and the
 // list's refresh (on "<window>_LIST_REFRSH", as the server spells it).
 YVQTCORE_EXPORT YVQWorkflow workflow(const YVQSendSheetSpec &spec);
+// The sheet list's locks: a started sheet is neither edited nor deleted (YVQRecordFamily::locks).
+YVQTCORE_EXPORT QList<YVQLock> listLocks(const YVQSendSheetSpec &spec);
 // The header's inputs and checks, shared by the dialog and the last page of the wizard; its
 // context: "stdNo" (the department chosen in the tree) and "deptPart" (what the proposed number
 // holds of it). Its receiving department is a custom input, made by departmentInput().

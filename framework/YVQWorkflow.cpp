@@ -48,19 +48,14 @@ void YVQWorkflow::paintRows(QAbstractItemModel *model) const
     }
 }
 
-bool YVQWorkflow::allows(const YVQTransition &t, const QVariantMap &row) const
+const YVQRefusal *YVQWorkflow::refusal(const YVQTransition &t, const QVariantMap &row,
+                                       const std::function<QString(const QString &)> &listValue) const
 {
-    if (!t.needsRow)
-        return true;
-    if (row.value(keyProperty).toString().isEmpty())
-        return false;
-    const QString code = row.value(statusProperty).toString();
-    // A status the workflow does not know fits no command that depends on the status.
-    if ((!t.from.isEmpty() || !t.except.isEmpty()) && !status(code))
-        return false;
-    if (!t.from.isEmpty() && !t.from.contains(code))
-        return false;
-    if (t.except.contains(code))
-        return false;
-    return !t.when || t.when(row);
+    return yvqRefusalFor(t.refusals, row, listValue, statusProperty);
+}
+
+QString YVQWorkflow::caption(const QString &code) const
+{
+    const YVQStatusSpec *s = status(code);
+    return s && !s->caption.isEmpty() ? s->caption : code;
 }

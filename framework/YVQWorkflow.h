@@ -16,11 +16,13 @@
 class QAbstractItemModel;
 class YVQAppWinBase;
 class YVQRecordDialog;
+class YVQTransitionDialog;
 
 // The description of a status workflow: the statuses a record goes through and the commands that
 // move it on, as a command strip (YVQWorkflowCommands) offers them for the selected row. The
-// server decides every move (a "transition" route of the stand-in); the client only offers the
-// commands that fit the row's status and sends what the user decided.
+// server decides every move (a "transition" route of the stand-in, which declares the same
+// refusals); the client refuses, with the message its declaration gives, what the row's status
+// does not allow, and sends what the user decided.
 //
 // Texts are source texts, translated where they are shown: a command's texts in the context of
 // the class of the widget that carries the commands (the strip, the list) unless the workflow names
@@ -61,7 +63,12 @@ struct YVQCommentSpec
 // its work item when asked, the fixed parameters and what its dialog holds), directly after an
 // optional question, or from a dialog: the comment dialog, or a form the module makes. A command
 // with `run` does what the module gives it instead (open a window, print).
-struct YVQTransition
+//
+// Commands stay enabled: one that needs a row warns with `selectFirst` while none is chosen, and
+// its refusals (refusedIn(), onlyWhile(), refusedWhere(), needs(); see YVQRefusal) warn with their
+// messages for a row in a status (or state) the command does not act on. Either way nothing is
+// asked, opened or sent. A status no refusal names is the server's to judge.
+struct YVQTransition : YVQRefusing<YVQTransition>
 {
     enum Input { Direct, Comment, Form };
 
@@ -72,15 +79,14 @@ struct YVQTransition
     QString right;     // the action's right name (its object name)
     bool separatorBefore = false;
 
-    // Which rows it acts on: a row's status among `from` (any when empty) and not among `except`,
-    // and `when` (when given) true. A command that needs no row is always enabled.
     bool needsRow = true;
-    QStringList from;
-    QStringList except;
-    std::function<bool(const QVariantMap &row)> when;
+    // Where a Part greys the command instead of refusing it: disabled while a refusal holds for
+    // the row, enabled again when none does (and while no row is chosen).
+    bool greys = false;
     // Another text for rows of a status ("200004" -> "Improve").
     QMap<QString, QString> textByStatus;
     QString selectFirst; // the warning when no row is chosen
+    QString selectFirstDetail; // its detail (empty: selectFirst)
     QString to;          // the status the server moves the record to (empty: it stays)
 
     YVQRequestSpec request;
@@ -99,8 +105,30 @@ struct YVQTransition
     // The dialog of a Form transition (or a module's own comment dialog), for the row, with the
     // owner window as owner and parent. Null: the command does nothing.
     std::function<YVQRecordDialog *(YVQAppWinBase *owner, const QVariantMap &row)> dialog;
+    // The comment dialog's class, where a thin class of the module's stands for the kit's (its
+    // Part names it): made with the owner window, the transition as it runs for the row, the row's
+    // key and work item. Empty: YVQTransitionDialog itself.
+    std::function<YVQTransitionDialog *(YVQAppWinBase *owner, const YVQTransition &transition,
+                                        const QString &key, const QString &workItem)>
+        commentDialog;
     // A command that is no transition.
     std::function<void(const QVariantMap &row)> run;
+
+    YVQTransition &greying()
+    {
+        greys = true;
+        return *this;
+    }
+    // The comment dialog is a Dialog (a YVQTransitionDialog with the comment constructor's
+    // arguments).
+    template<class Dialog> YVQTransition &commentIn()
+    {
+        commentDialog = [](YVQAppWinBase *owner, const YVQTransition &t, const QString &key,
+                           const QString &workItem) -> YVQTransitionDialog * {
+            return new Dialog(owner, owner, t, key, workItem);
+        };
+        return *this;
+    }
 };
 
 struct YVQTCORE_EXPORT YVQWorkflow
@@ -125,8 +153,12 @@ struct YVQTCORE_EXPORT YVQWorkflow
     // Gives every cell of a list model's rows its status's colour (the status read from the row's
     // bound values); rows of a status not listed stay as they are.
     void paintRows(QAbstractItemModel *model) const;
-    // Whether a command may act on the row (see YVQTransition).
-    bool allows(const YVQTransition &transition, const QVariantMap &row) const;
+    // The refusal a command meets for the row and the values of the list it stands on (null: it
+    // may go on); listValue may be empty.
+    const YVQRefusal *refusal(const YVQTransition &transition, const QVariantMap &row,
+                              const std::function<QString(const QString &)> &listValue = {}) const;
+    // The caption of a status (source text), or the code itself for a status not listed.
+    QString caption(const QString &code) const;
 
     QString moduleOf(const YVQRequestSpec &request) const
     {

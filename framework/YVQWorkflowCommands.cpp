@@ -135,43 +135,76 @@ void YVQWorkflowCommands::retranslate()
 void YVQWorkflowCommands::setRow(const QVariantMap &row)
 {
     d->row = row;
+    const bool chosen = !row.value(d->workflow.keyProperty).toString().isEmpty();
+    QPointer<YVQRecordListPane> list = d->list;
     for (const YVQTransition &t : std::as_const(d->workflow.transitions)) {
+        if (!t.greys)
+            continue;
         if (YVQAction *action = d->toolBar->findActionByName(t.name))
-            action->setEnabled(d->workflow.allows(t, row));
+            action->setEnabled(!chosen || !d->workflow.refusal(t, row, [list](const QString &name) {
+                return list ? list->listValue(name) : QString();
+            }));
     }
     retranslate();
+}
+
+bool YVQWorkflowCommands::refused(const YVQTransition &t)
+{
+    if (t.needsRow && d->row.value(d->workflow.keyProperty).toString().isEmpty()) {
+        warn(text(t.selectFirst), text(t.selectFirstDetail.isEmpty() ? t.selectFirst : t.selectFirstDetail));
+        return true;
+    }
+    QPointer<YVQRecordListPane> list = d->list;
+    const YVQRefusal *refusal = d->workflow.refusal(
+        t, d->row, [list](const QString &name) { return list ? list->listValue(name) : QString(); });
+    if (!refusal)
+        return false;
+    QString message = text(refusal->message);
+    if (message.isEmpty()) {
+        const QString status = d->row.value(d->workflow.statusProperty).toString();
+        message = tr("This cannot be done while the status is \"%1\".").arg(text(d->workflow.caption(status)));
+    }
+    warn(message, refusal->detail.isEmpty() ? message : text(refusal->detail));
+    return true;
+}
+
+void YVQWorkflowCommands::warn(const QString &message, const QString &detail)
+{
+    YVQMessageBox::show(d->host, tr("Warning"), message, detail, QMessageBox::Warning, QMessageBox::Ok,
+                        QMessageBox::Ok);
 }
 
 void YVQWorkflowCommands::trigger(const QString &name)
 {
     const YVQTransition *t = d->workflow.transition(name);
-    if (!t)
+    if (!t || refused(*t))
         return;
-    if (t->needsRow && d->row.value(d->workflow.keyProperty).toString().isEmpty()) {
-        const QString warning = text(t->selectFirst);
-        YVQMessageBox::show(d->host, tr("Warning"), warning, warning, QMessageBox::Warning, QMessageBox::Ok,
-                            QMessageBox::Ok);
-        return;
-    }
     if (t->run) {
         t->run(d->row);
         return;
     }
-    start(name);
+    go(*t);
 }
 
 void YVQWorkflowCommands::start(const QString &name)
 {
-    const YVQTransition *found = d->workflow.transition(name);
-    if (!found || !d->owner)
+    const YVQTransition *t = d->workflow.transition(name);
+    if (t && !refused(*t))
+        go(*t);
+}
+
+void YVQWorkflowCommands::go(const YVQTransition &found)
+{
+    if (!d->owner)
         return;
-    const YVQTransition t = d->resolved(*found);
+    const YVQTransition t = d->resolved(found);
     const QString key = d->row.value(d->workflow.keyProperty).toString();
     const QString workItem = d->row.value(d->workflow.workItemProperty).toString();
     if (t.input != YVQTransition::Direct) {
         YVQRecordDialog *dialog = t.dialog ? t.dialog(d->owner, d->row) : nullptr;
         if (!dialog && t.input == YVQTransition::Comment)
-            dialog = new YVQTransitionDialog(d->owner, d->owner, t, key, workItem);
+            dialog = t.commentDialog ? t.commentDialog(d->owner, t, key, workItem)
+                                     : new YVQTransitionDialog(d->owner, d->owner, t, key, workItem);
         showDialog(dialog, t.to);
         return;
     }
@@ -184,7 +217,7 @@ void YVQWorkflowCommands::start(const QString &name)
     if (!t.workItemParam.isEmpty())
         params.insert(t.workItemParam, workItem);
     if (d->requests->send(t.request, t.request.module, params, YVQPaneRequest::Once)) {
-        d->pending = name;
+        d->pending = t.name;
         d->pendingKey = key;
     }
 }

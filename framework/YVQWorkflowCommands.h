@@ -17,15 +17,15 @@ class YVQReply;
 class YVQToolBar;
 
 // The commands of a workflow on a toolbar (a command strip's or a list's), following the row the
-// user has chosen: a command that fits the row's status is enabled, the others are not, and a
-// status may give a command another text. Before the first row every command is enabled; an empty
-// row disables those that need one.
+// user has chosen; a status may give a command another text. The commands stay enabled (the
+// rights hide those the user may not use).
 //
-// Triggered, a command without a row warns (its selectFirst text); one with `run` runs it; a
-// transition opens its dialog (registered with the owner window, not modal) or, when it is
-// direct, asks its question and sends its request through the owner window. A transition that the
-// server accepted says so (its `done` text) and is reported with transitionDone; a refusal shows
-// the server's return record and changes nothing.
+// Triggered, a command that needs a row warns without one (its selectFirst text), and one whose
+// refusals the row meets warns with the refusal's message; then nothing is asked, opened or sent.
+// Otherwise one with `run` runs it; a transition opens its dialog (registered with the owner
+// window, not modal) or, when it is direct, asks its question and sends its request through the
+// owner window. A transition that the server accepted says so (its `done` text) and is reported
+// with transitionDone; a refusal of the server shows its return record and changes nothing.
 //
 // The host is the widget the commands belong to: message boxes open over it, its class names the
 // log lines and its class's context translates the commands' texts.
@@ -48,7 +48,8 @@ public slots:
     void setRow(const QVariantMap &row);
     // What the command's action does.
     void trigger(const QString &name);
-    // The transition of the command for the current row (a command's `run` may end in it).
+    // The transition of the command for the current row (a command's `run` may end in it); its
+    // refusals hold here too.
     void start(const QString &name);
 
 signals:
@@ -64,6 +65,10 @@ private slots:
 private:
     QString text(const QString &source) const;
     void retranslate();
+    // Warns and answers true when the command may not act on the current row.
+    bool refused(const YVQTransition &transition);
+    void warn(const QString &message, const QString &detail);
+    void go(const YVQTransition &transition);
     void showDialog(YVQRecordDialog *dialog, const QString &to);
 
     class Private;

@@ -9,10 +9,21 @@
 namespace {
 YVQRecordFamily bindingWorkflow(YVQRecordFamily family, const YVQWorkflow &workflow)
 {
-    for (const QString &property : {workflow.statusProperty, workflow.workItemProperty}) {
+    QStringList read{workflow.statusProperty, workflow.workItemProperty};
+    // What the commands' refusals read of a row.
+    for (const YVQTransition &t : workflow.transitions) {
+        for (const YVQRefusal &r : t.refusals) {
+            if (!r.fromList && !r.property.isEmpty())
+                read.append(r.property);
+        }
+    }
+    for (const QString &property : std::as_const(read)) {
         if (!property.isEmpty() && !family.bound.contains(property))
             family.bound.append(property);
     }
+    // The list actions' locks read the workflow's status.
+    if (family.statusProperty.isEmpty())
+        family.statusProperty = workflow.statusProperty;
     return family;
 }
 } // namespace

@@ -757,6 +757,10 @@ Do you want to save your changes?</source>
         <source>Confirm</source>
         <translation>确认</translation>
     </message>
+    <message>
+        <source>This cannot be done while the status is &quot;%1&quot;.</source>
+        <translation>状态为“%1”时不能进行此操作。</translation>
+    </message>
 </context>
 <context>
     <name>YVQRecordWizard</name>
@@ -855,28 +859,12 @@ Do you want to save your changes?</source>
 <context>
     <name>YVQSendSheetList</name>
     <message>
-        <source>Please select a sds</source>
-        <translation>请选择发送单</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.</source>
-        <translation>该发送单已发送。</translation>
-    </message>
-    <message>
         <source>There are no detail ,you can not commit.</source>
         <translation>没有明细，不能发送。</translation>
     </message>
     <message>
         <source>There are no detail ,you can not commit.please add detail.</source>
         <translation>没有明细，不能发送。请先添加明细。</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.you can not edit.</source>
-        <translation>该发送单已发送，不能编辑。</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.you can not delete.</source>
-        <translation>该发送单已发送，不能删除。</translation>
     </message>
     <message>
         <source>-</source>
@@ -1024,6 +1012,18 @@ Do you want to save your changes?</source>
     <message>
         <source>Edit Sds</source>
         <translation>编辑发送单</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.</source>
+        <translation>该发送单已发送。</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.you can not edit.</source>
+        <translation>该发送单已发送，不能编辑。</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.you can not delete.</source>
+        <translation>该发送单已发送，不能删除。</translation>
     </message>
 </context>
 <context>
@@ -1492,6 +1492,10 @@ Do you want to login again or not?</source>
     <message>
         <source>Information</source>
         <translation>信息</translation>
+    </message>
+    <message>
+        <source>This cannot be done while the status is &quot;%1&quot;.</source>
+        <translation>状态为“%1”时不能进行此操作。</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,10 @@ Do you want to save your changes?</translation>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
+    <message>
+        <source>This cannot be done while the status is &quot;%1&quot;.</source>
+        <translation>This cannot be done while the status is &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>YVQRecordWizard</name>
@@ -855,28 +859,12 @@ Do you want to save your changes?</translation>
 <context>
     <name>YVQSendSheetList</name>
     <message>
-        <source>Please select a sds</source>
-        <translation>Please select a sds</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.</source>
-        <translation>The piece of sds has already start.</translation>
-    </message>
-    <message>
         <source>There are no detail ,you can not commit.</source>
         <translation>There are no detail ,you can not commit.</translation>
     </message>
     <message>
         <source>There are no detail ,you can not commit.please add detail.</source>
         <translation>There are no detail ,you can not commit.please add detail.</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.you can not edit.</source>
-        <translation>The piece of sds has already start.you can not edit.</translation>
-    </message>
-    <message>
-        <source>The piece of sds has already start.you can not delete.</source>
-        <translation>The piece of sds has already start.you can not delete.</translation>
     </message>
     <message>
         <source>-</source>
@@ -1024,6 +1012,18 @@ Do you want to save your changes?</translation>
     <message>
         <source>Edit Sds</source>
         <translation>Edit Sds</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.</source>
+        <translation>The piece of sds has already start.</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.you can not edit.</source>
+        <translation>The piece of sds has already start.you can not edit.</translation>
+    </message>
+    <message>
+        <source>The piece of sds has already start.you can not delete.</source>
+        <translation>The piece of sds has already start.you can not delete.</translation>
     </message>
 </context>
 <context>
@@ -1492,6 +1492,10 @@ Do you want to login again or not?</translation>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>This cannot be done while the status is &quot;%1&quot;.</source>
+        <translation>This cannot be done while the status is &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

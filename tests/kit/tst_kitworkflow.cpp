@@ -1,8 +1,10 @@
 // The kit's status workflow through the sample plug-in's approval family against the stand-in:
-// commands that follow the row's status, a submit that gives the application's work item to the
-// approver of its department, the approver's inbox with approve and reject and their comment
-// dialog, the history of every step, and the refusals (another user's work item, a wrong status,
-// no approver, a missing right) that change nothing in the store.
+// a submit that gives the application's work item to the approver of its department, the
+// approver's inbox with approve and reject in their comment dialog (the module's thin class), the
+// history of every step; the declared refusals of the commands, the list's actions and the lines
+// (by the application's status, without a row, without what they need chosen), which warn with
+// their messages and send nothing; and the stand-in's refusals (the same locks, another user's
+// work item, no approver, a missing right) that change nothing in the store.
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
@@ -15,6 +17,7 @@
 #include "YVQWorkflowList.h"
 
 #include "YVQAction.h"
+#include "YVQRecordDialog.h"
 #include "YVQDialogSeam.h"
 #include "YVQListToolBar.h"
 
@@ -23,6 +26,7 @@
 #include <QBrush>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QtTest>
 
@@ -63,6 +67,11 @@ private slots:
     void init();
 
     void submitFollowsStatus();
+    void refusalsSendNothing_data();
+    void refusalsSendNothing();
+    void linesTakeTheirContext();
+    void serverHoldsTheSameLocks_data();
+    void serverHoldsTheSameLocks();
     void decisionRefusedToOthers();
     void inboxApproveAndReject();
     void decisionRefusedFromWrongStatus();
@@ -173,7 +182,6 @@ void TstKitWorkflow::submitFollowsStatus()
     QCOMPARE(list->getToolbar()->actions().first(), static_cast<QAction *>(submit));
 
     QVERIFY(selectRow(list, QStringLiteral("APP-001")));
-    QVERIFY(submit->isEnabled());
     // A value the list has from upstream goes with the transition, as it stands when it runs.
     list->setListParam(QStringLiteral("chosenDept"), QStringLiteral("200"));
     list->setListParam(QStringLiteral("chosenDept"), QStringLiteral("110"));
@@ -190,9 +198,10 @@ void TstKitWorkflow::submitFollowsStatus()
     QCOMPARE(history(QStringLiteral("KA001")).size(), 1);
     QCOMPARE(history(QStringLiteral("KA001")).first().value("empName").toString(),
              QStringLiteral("System Administrator"));
-    // The list is read again with the application chosen again, in its new status and colour:
-    // no second submit; its history shows the step.
-    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == QLatin1String("KA001") && !submit->isEnabled(),
+    // The list is read again with the application chosen again, in its new status and colour;
+    // its history shows the step.
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == QLatin1String("KA001") &&
+                                 list->getCurrentRowData().value("applyStatCd") == QLatin1String("100002"),
                              YVTestWaitMs);
     const int row = rowOf(list, QStringLiteral("APP-001"));
     QCOMPARE(cell(list, row, 2), QStringLiteral("Submitted"));
@@ -200,12 +209,18 @@ void TstKitWorkflow::submitFollowsStatus()
              QColor(255, 255, 171));
     QVERIFY(waitForRows(steps, 1));
 
-    // The server refuses what the status does not allow, and an application nobody can decide.
+    // A second submit stays enabled and says why it does nothing; the server refuses it too, and
+    // an application nobody can decide.
     const QVariantMap before = record(QStringLiteral("KA001"));
     YVQDialogSeam::reset();
-    list->commands()->start(QStringLiteral("SUBMIT"));
-    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("wrongStatus")),
-                             YVTestWaitMs);
+    QVERIFY(submit->isEnabled());
+    submit->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("The application has been submitted, it cannot be submitted again."));
+    QVERIFY(!win->isPending(QStringLiteral("YVKitApplyList_Submit")));
+    QCOMPARE(answerCode(win, QStringLiteral("kit"), QStringLiteral("YVKitApplyList_Submit"),
+                        {{QStringLiteral("applyNo"), QStringLiteral("KA001")}}),
+             QStringLiteral("tiv-standin-transition-wrongStatus"));
     QCOMPARE(record(QStringLiteral("KA001")), before);
     QCOMPARE(history(QStringLiteral("KA001")).size(), 1);
     QVERIFY(selectRow(list, QStringLiteral("APP-004")));
@@ -220,6 +235,217 @@ void TstKitWorkflow::submitFollowsStatus()
     submit->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(record(QStringLiteral("KA002")).value("applyStatCd").toString(),
                               QStringLiteral("100002"), YVTestWaitMs);
+}
+
+namespace {
+// A record put into the state a case needs, and back as it was when the case ends.
+class Staged
+{
+public:
+    Staged(YVStandinServer *server, const QString &table, const QString &key, const QVariantMap &values)
+        : m_server(server)
+        , m_table(table)
+        , m_key(key)
+    {
+        const QVariantMap before = server->record(table, key);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            m_before.insert(it.key(), before.value(it.key()));
+        m_written = server->writeRecord(table, key, values);
+    }
+    ~Staged() { m_server->writeRecord(m_table, m_key, m_before); }
+    bool written() const { return m_written; }
+
+private:
+    YVStandinServer *m_server;
+    QString m_table;
+    QString m_key;
+    QVariantMap m_before;
+    bool m_written = false;
+};
+
+QVariantMap inStatus(const char *status, bool heldByAdmin = false)
+{
+    QVariantMap values{{QStringLiteral("applyStatCd"), QLatin1String(status)}};
+    if (heldByAdmin) {
+        values.insert(QStringLiteral("workHolder"), QStringLiteral("U001"));
+        values.insert(QStringLiteral("workItemId"), QStringLiteral("WI-TEST"));
+    }
+    return values;
+}
+} // namespace
+
+void TstKitWorkflow::refusalsSendNothing_data()
+{
+    QTest::addColumn<bool>("inbox");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QVariantMap>("state");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("request");
+
+    const QByteArray apps = "kitApplyList";
+    const QByteArray lines = "kitApplyLineList";
+    const QString submitted = QStringLiteral("The application has been submitted, it cannot be submitted again.");
+    const QString edited = QStringLiteral("The application has been submitted, it cannot be edited.");
+    const QString deleted = QStringLiteral("Only a new or rejected application can be deleted.");
+    const QString linesLocked = QStringLiteral("The lines of a submitted or approved application cannot change.");
+    QTest::newRow("submit a submitted one") << false << apps << QByteArray("SUBMIT") << inStatus("100002") << submitted
+                                            << "YVKitApplyList_Submit";
+    QTest::newRow("submit an approved one")
+        << false << apps << QByteArray("SUBMIT") << inStatus("100003")
+        << "The application has been approved, it cannot be submitted." << "YVKitApplyList_Submit";
+    QTest::newRow("edit a submitted one") << false << apps << QByteArray("YVQSYSACTION_EDIT") << inStatus("100002")
+                                          << edited << "YVKitApplyAdd_Get";
+    QTest::newRow("edit an approved one")
+        << false << apps << QByteArray("YVQSYSACTION_EDIT") << inStatus("100003")
+        << "The application has been approved, it cannot be edited." << "YVKitApplyAdd_Get";
+    QTest::newRow("delete a submitted one") << false << apps << QByteArray("YVQSYSACTION_DEL") << inStatus("100002")
+                                            << deleted << "YVKitApplyList_Delete";
+    // Delete acts only from the statuses it names: one nobody declared is refused too.
+    QTest::newRow("delete in an unknown status") << false << apps << QByteArray("YVQSYSACTION_DEL")
+                                                 << inStatus("100009") << deleted << "YVKitApplyList_Delete";
+    QTest::newRow("add a line to a submitted one") << false << lines << QByteArray("YVQSYSACTION_ADD")
+                                                   << inStatus("100002") << linesLocked << "YVKitApplyLineAdd_Add";
+    QTest::newRow("delete a line of an approved one") << false << lines << QByteArray("YVQSYSACTION_DEL")
+                                                      << inStatus("100003") << linesLocked
+                                                      << "YVKitApplyLineList_Delete";
+    QTest::newRow("approve a new one") << true << QByteArray("kitApproveList") << QByteArray("APPROVE") << inStatus("100001", true)
+                                       << "The application waits for no decision." << "YVKitApproveAdd_Approve";
+    QTest::newRow("approver edits a line of an approved one")
+        << true << lines << QByteArray("YVQSYSACTION_EDIT") << inStatus("100003", true)
+        << "Only the lines of a submitted application can change here." << "YVKitApplyLineAdd_Get";
+}
+
+void TstKitWorkflow::refusalsSendNothing()
+{
+    QFETCH(bool, inbox);
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, command);
+    QFETCH(QVariantMap, state);
+    QFETCH(QString, warning);
+    QFETCH(QString, request);
+
+    // A fresh window reads the staged application; none is left to the next case.
+    QVERIFY(closeAll());
+    const auto closing = qScopeGuard([this] { closeAll(); });
+    const Staged staged(m_env.server(), QStringLiteral("kit_apply"), QStringLiteral("KA003"), state);
+    QVERIFY(staged.written());
+    YVQAppMainWin *win = inbox ? openWindow("KIT_Approve", "Kit Approve") : openWindow("KIT_Apply", "Kit Apply");
+    QVERIFY(win);
+    auto *applications = find<YVQWorkflowList>(win, inbox ? "kitApproveList" : "kitApplyList");
+    auto *pane = find<YVQRecordListPane>(win, list.constData());
+    QVERIFY(applications && pane);
+    QVERIFY(selectRow(applications, QStringLiteral("APP-003")));
+    QCOMPARE(applications->getCurrentRowData().value("applyStatCd"), state.value("applyStatCd"));
+    if (pane != applications)
+        QVERIFY(waitForRows(pane, 1));
+
+    YVQDialogSeam::reset();
+    const int children = win->childWins().size();
+    YVQAction *clicked = action(pane, command.constData());
+    QVERIFY(clicked && clicked->isEnabled());
+    clicked->trigger();
+    // The declared message, and nothing asked, opened or sent.
+    QCOMPARE(YVQDialogSeam::lastShown().text, warning);
+    QCOMPARE(YVQDialogSeam::shown().size(), 1);
+    QCOMPARE(win->childWins().size(), children);
+    QVERIFY(!win->isPending(request));
+}
+
+void TstKitWorkflow::linesTakeTheirContext()
+{
+    QVERIFY(closeAll());
+    YVQAppMainWin *win = openWindow("KIT_Apply", "Kit Apply");
+    QVERIFY(win);
+    auto *applications = find<YVQWorkflowList>(win, "kitApplyList");
+    auto *lines = find<YVQRecordListPane>(win, "kitApplyLineList");
+    QVERIFY(selectRow(applications, QStringLiteral("APP-003")));
+    QVERIFY(waitForRows(lines, 1));
+    // The application's status is held, not sent with the lines' request.
+    QCOMPARE(lines->listValue(QStringLiteral("applyStatCd")), QStringLiteral("100001"));
+    QCOMPARE(lines->listParam(QStringLiteral("applyStatCd")), QString());
+
+    // A new line goes to the application the list shows: the dialog gets it from the list.
+    const QPointer<YVQAppWinBase> dialog = openDialog(win, lines, "YVQSYSACTION_ADD", "YVQRecordDialog");
+    QVERIFY(dialog);
+    QCOMPARE(qobject_cast<YVQRecordDialog *>(dialog.data())->contextValue(QStringLiteral("applyNo")),
+             QStringLiteral("KA003"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+    fill(dialog, QStringLiteral("lineName"), QStringLiteral("Spare gasket"));
+    save(dialog);
+    QVERIFY(waitForRows(lines, 2));
+    bool stored = false;
+    for (const QVariantMap &line : m_env.server()->records(QStringLiteral("kit_apply_line")))
+        stored = stored || (line.value("lineName") == QLatin1String("Spare gasket") &&
+                            line.value("applyNo") == QLatin1String("KA003"));
+    QVERIFY(stored);
+    closeChildren(win);
+
+    // Without an application the lines' toolbar stays usable and says what to choose first.
+    lines->follow({{QStringLiteral("applyNo"), QString()}, {QStringLiteral("applyStatCd"), QString()}});
+    YVQDialogSeam::reset();
+    action(lines, "YVQSYSACTION_ADD")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select an application first."));
+    action(lines, "YVQSYSACTION_EDIT")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a line."));
+    QCOMPARE(YVQDialogSeam::shown().size(), 2);
+    QVERIFY(!win->isPending(QStringLiteral("YVKitApplyLineAdd_Get")));
+}
+
+void TstKitWorkflow::serverHoldsTheSameLocks_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QVariantMap>("params");
+    QTest::addColumn<QString>("code");
+
+    const QString locked = QStringLiteral("tiv-standin-record-wrongStatus");
+    QTest::newRow("edit a submitted application")
+        << "100002" << "YVKitApplyAdd_Edit"
+        << QVariantMap{{"applyNo", "KA003"}, {"applyName", "Renamed"}} << locked;
+    QTest::newRow("delete an approved application") << "100003" << "YVKitApplyList_Delete"
+                                                   << QVariantMap{{"applyNo", "KA003"}} << locked;
+    // Each lines right opens its own statuses; the administrator holds both, and neither opens an
+    // approved application.
+    QTest::newRow("add a line to an approved application")
+        << "100003" << "YVKitApplyLineAdd_Add"
+        << QVariantMap{{"TDto.applyNo", "KA003"}, {"TDto.lineName", "More"}} << locked;
+    QTest::newRow("edit a line of an approved application")
+        << "100003" << "YVKitApplyLineAdd_Edit" << QVariantMap{{"lineNo", "KL002"}, {"lineName", "Changed"}}
+        << locked;
+    QTest::newRow("delete a line of an approved application")
+        << "100003" << "YVKitApplyLineList_Delete" << QVariantMap{{"lineNo", "KL002"}} << locked;
+    // Nor may a line move from an open application to a locked one.
+    QTest::newRow("move a line to an approved application")
+        << "100003" << "YVKitApplyLineAdd_Edit"
+        << QVariantMap{{"lineNo", "KL001"}, {"applyNo", "KA003"}, {"lineName", "Moved"}} << locked;
+    QTest::newRow("add a line to no application")
+        << "100001" << "YVKitApplyLineAdd_Add"
+        << QVariantMap{{"TDto.applyNo", "KA999"}, {"TDto.lineName", "Orphan"}}
+        << "tiv-standin-record-notFound";
+}
+
+void TstKitWorkflow::serverHoldsTheSameLocks()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, service);
+    QFETCH(QVariantMap, params);
+    QFETCH(QString, code);
+
+    YVQAppMainWin *win = openWindow("KIT_Apply", "Kit Apply");
+    QVERIFY(win);
+    const Staged staged(m_env.server(), QStringLiteral("kit_apply"), QStringLiteral("KA003"),
+                        {{QStringLiteral("applyStatCd"), status}});
+    // KL001 belongs to KA001, open to the administrator whatever it is now.
+    const Staged open(m_env.server(), QStringLiteral("kit_apply"), QStringLiteral("KA001"),
+                      {{QStringLiteral("applyStatCd"), QStringLiteral("100001")}});
+    QVERIFY(staged.written() && open.written());
+    const qint64 changes = m_env.server()->changeCount();
+    QMap<QString, QString> sent;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        sent.insert(it.key(), it.value().toString());
+    QCOMPARE(answerCode(win, QStringLiteral("kit"), service, sent), code);
+    QCOMPARE(m_env.server()->changeCount(), changes);
 }
 
 void TstKitWorkflow::decisionRefusedToOthers()
@@ -254,6 +480,9 @@ void TstKitWorkflow::inboxApproveAndReject()
     QCOMPARE(win->childWins().size(), children + 1);
     auto *dialog = qobject_cast<YVQTransitionDialog *>(win->childWins().last());
     QVERIFY(dialog);
+    // The module's thin class of the comment dialog, with its own signal.
+    QCOMPARE(dialog->metaObject()->className(), "KitApproveAdd");
+    QSignalSpy announced(dialog, SIGNAL(kitApproveUpdateSignal()));
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQTransitionDialog::StateReady), YVTestWaitMs);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Approve"));
     QCOMPARE(value(dialog, QStringLiteral("comment")), QStringLiteral("Pass"));
@@ -276,6 +505,7 @@ void TstKitWorkflow::inboxApproveAndReject()
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), YVTestWaitMs);
     QVERIFY(shownWith(QStringLiteral("The application has been approved.")));
+    QCOMPARE(announced.size(), 1);
     const QVariantMap approved = record(QStringLiteral("KA001"));
     QCOMPARE(approved.value("applyStatCd").toString(), QStringLiteral("100003"));
     QCOMPARE(approved.value("workItemId").toString(), QString());
@@ -299,10 +529,22 @@ void TstKitWorkflow::inboxApproveAndReject()
                               QStringLiteral("100004"), YVTestWaitMs);
     QCOMPARE(history(QStringLiteral("KA002")).last().value("applyComment").toString(),
              QStringLiteral("  Missing quote"));
-    // Nothing waits any more: the commands have no row to act on, the history is empty.
+    // Nothing waits any more: the commands say what to choose, the history is empty.
     QVERIFY(waitForRows(inbox, 0));
-    QVERIFY(!action(inbox, "APPROVE")->isEnabled() && !action(inbox, "REJECT")->isEnabled());
     QVERIFY(waitForRows(steps, 0));
+    const int open = win->childWins().size();
+    action(inbox, "REJECT")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select an application to decide."));
+    QCOMPARE(win->childWins().size(), open);
+
+    // The approver's lines right opens only submitted applications: a new one's lines stay the
+    // applicant's, on the server too.
+    const qint64 changes = m_env.server()->changeCount();
+    QCOMPARE(answerCode(win, QStringLiteral("kit"), QStringLiteral("YVKitApplyLineAdd_Add"),
+                        {{QStringLiteral("TDto.applyNo"), QStringLiteral("KA003")},
+                         {QStringLiteral("TDto.lineName"), QStringLiteral("Not mine")}}),
+             QStringLiteral("tiv-standin-record-wrongStatus"));
+    QCOMPARE(m_env.server()->changeCount(), changes);
 }
 
 void TstKitWorkflow::decisionRefusedFromWrongStatus()
@@ -353,7 +595,9 @@ void TstKitWorkflow::sendSheetsFromTheirSpec()
     QCOMPARE(start->question, QStringLiteral("start it?"));
     QCOMPARE(start->done, QStringLiteral("started"));
     QCOMPARE(start->to, QLatin1String(YVQSendSheets::Started));
-    QCOMPARE(start->except, QStringList{QLatin1String(YVQSendSheets::Started)});
+    // A started sheet refuses to start again, with the spec's message.
+    QVERIFY(w.refusal(*start, {{"sdsNo", "S1"}, {"sdsStatusCd", QLatin1String(YVQSendSheets::Started)}}));
+    QVERIFY(!w.refusal(*start, {{"sdsNo", "S1"}, {"sdsStatusCd", QLatin1String(YVQSendSheets::NotSent)}}));
 
     const YVQRecordFamily form = YVQSendSheets::headerForm(spec);
     QCOMPARE(form.module, QStringLiteral("kit"));

@@ -18,8 +18,10 @@ YVQRecordFamily KitPartList::partFamily()
     };
     f.keyProperty = QStringLiteral("partNo");
     f.bound = {QStringLiteral("partName")};
-    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
-        return new KitPartAdd(owner, owner, mode, key);
+    // The dialog gets the group the list shows (a new part's store group defaults to it).
+    f.dialogContext = {{QStringLiteral("groupNo"), YVQValueSpec::listValue(QStringLiteral("groupNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        return new KitPartAdd(owner, owner, mode, key, context);
     };
     f.columns = {{"partNo", "Part No"},
                  {"partName", "Name"},
@@ -108,14 +110,6 @@ void KitPartList::setGroup(const QVariant &node)
     const QVariant group =
         node.typeId() == QMetaType::QVariantMap ? node.toMap().value(QStringLiteral("stdNo")) : node;
     follow({{QStringLiteral("groupNo"), group}});
-}
-
-YVQRecordDialog *KitPartList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new KitPartAdd(owningWindow(), owningWindow(), mode, key,
-                          {{QStringLiteral("groupNo"), listParam(QStringLiteral("groupNo"))}});
 }
 
 namespace {

@@ -26,9 +26,6 @@ public:
 public slots:
     // A node of the group tree (its bound values) or a group number: the list's group.
     void setGroup(const QVariant &node);
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 };
 
 class KitPartDetail : public YVQRecordDetailPane
