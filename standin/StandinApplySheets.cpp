@@ -1,6 +1,5 @@
 #include "StandinApplySheets.h"
 
-#include "StandinAuth.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
@@ -17,8 +16,6 @@ const QString kStatuses = QStringLiteral("prt_aps_status");
 const QString kCompany = QStringLiteral("orgCpnInfoNo");
 
 const QString kNew = QStringLiteral("100001");
-const QString kSubmitted = QStringLiteral("100002");
-const QString kApproved = QStringLiteral("100003");
 
 // The header fields a client writes; the rest (status, author, work item) are the server's.
 const QStringList kHeader = {QStringLiteral("apsCd"),       QStringLiteral("applier"),
@@ -92,7 +89,8 @@ StandinResult addSheet(const Kind &k, StandinContext &ctx)
     return answerOne(ctx, k.sheets, row);
 }
 
-// A sheet goes with its lines and its history, and only while nobody has decided on it.
+// A sheet goes with its lines and its history (only while nobody has decided on it: the route's
+// lock).
 StandinResult deleteSheet(const Kind &k, StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
@@ -100,9 +98,6 @@ StandinResult deleteSheet(const Kind &k, StandinContext &ctx)
     const QVariantMap sheet = sheetOf(k, ctx, apsNo);
     if (sheet.isEmpty())
         return StandinListing::notFound(QStringLiteral("The application does not exist."));
-    if (sheet.value(QStringLiteral("apsStatCd")).toString() != kNew)
-        return refuse(k, QStringLiteral("wrongStatus"),
-                      QStringLiteral("This application has been submitted or approved."));
     if (!store.transaction())
         return refuse(k, QStringLiteral("store"), QStringLiteral("The application could not be deleted."));
     store.remove(k.lines, {{QStringLiteral("apsNo"), apsNo}});
@@ -160,24 +155,6 @@ StandinResult copySheet(const Kind &k, StandinContext &ctx)
     return answerOne(ctx, k.sheets, copy);
 }
 
-// Whether the caller may change the lines of the sheet now: before submission with the
-// application window's action, while submitted with the approval window's, never once approved.
-StandinResult linesOpen(const Kind &k, StandinContext &ctx, const QVariantMap &sheet, const QString &action)
-{
-    if (sheet.isEmpty())
-        return StandinListing::notFound(QStringLiteral("The application does not exist."));
-    const QString status = sheet.value(QStringLiteral("apsStatCd")).toString();
-    QString right;
-    if (status == kSubmitted)
-        right = k.approveLinesRight + action;
-    else if (status != kApproved)
-        right = k.applyLinesRight + action;
-    if (right.isEmpty() || !StandinAuth::holds(ctx.services, ctx.session.userNo, right))
-        return refuse(k, QStringLiteral("linesLocked"),
-                      QStringLiteral("The lines of this application cannot be changed in its status."));
-    return StandinResult();
-}
-
 // A quantity is a decimal number above 0.
 bool validQuantity(const QString &text)
 {
@@ -200,10 +177,10 @@ StandinResult checkLine(const Kind &k, StandinContext &ctx, const QVariantMap &v
 StandinResult addLine(const Kind &k, StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
+    // The route's lock has found the sheet and its status open to the caller.
     const QVariantMap sheet = sheetOf(k, ctx, ctx.param(QStringLiteral("TDto.apsNo")).trimmed());
-    StandinResult open = linesOpen(k, ctx, sheet, QStringLiteral("ADD"));
-    if (!open.ok)
-        return open;
+    if (sheet.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The application does not exist."));
     QVariantMap line;
     for (const QString &field : k.lineFields)
         line.insert(field, ctx.param(QStringLiteral("TDto.") + field));
@@ -234,10 +211,6 @@ StandinResult editLine(const Kind &k, StandinContext &ctx)
     const QVariantMap line = lineOf(k, ctx, asdNo);
     if (line.isEmpty())
         return StandinListing::notFound(QStringLiteral("The line does not exist."));
-    StandinResult open = linesOpen(k, ctx, sheetOf(k, ctx, line.value(QStringLiteral("apsNo")).toString()),
-                                   QStringLiteral("EDIT"));
-    if (!open.ok)
-        return open;
     QVariantMap values;
     for (const QString &field : k.lineFields) {
         if (ctx.hasParam(field))
@@ -265,10 +238,6 @@ StandinResult deleteLine(const Kind &k, StandinContext &ctx)
     const QVariantMap line = lineOf(k, ctx, asdNo);
     if (line.isEmpty())
         return StandinListing::notFound(QStringLiteral("The line does not exist."));
-    StandinResult open = linesOpen(k, ctx, sheetOf(k, ctx, line.value(QStringLiteral("apsNo")).toString()),
-                                   QStringLiteral("DEL"));
-    if (!open.ok)
-        return open;
     ctx.services.store->remove(k.lines, {{QStringLiteral("asdNo"), asdNo}});
     return StandinResult();
 }

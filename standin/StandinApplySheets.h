@@ -7,9 +7,9 @@
 class StandinOperations;
 
 // Application sheets of spare parts and of materials beyond what declared routes say: a sheet is
-// added with its author and time, deleted with its lines only while new, copied whole, submitted
-// only with lines; its lines change only while the sheet's status lets the caller's window change
-// them. The two modules differ only in their tables, rights, item and texts.
+// added with its author and time, deleted with its lines, copied whole, submitted only with lines.
+// Which statuses let a sheet be deleted and its lines change are the routes' locks ("onlyWhile").
+// The two modules differ only in their tables, item and texts.
 namespace StandinApplySheets {
 struct Kind
 {
@@ -17,8 +17,6 @@ struct Kind
     QString errorPrefix; // "tiv-prt-"
     QString sheets, lines, history;
     QString codePrefix;        // of a copy's code: "P-APS-"
-    QString applyLinesRight;   // "PRT_APPLY_DETAILLIST_" + ADD, EDIT or DEL
-    QString approveLinesRight; // the same in the approval window
     QString itemColumn;        // the part or material a line names, "prtNo"
     QString itemTable;         // where it must be the company's
     QString itemRefusal;       // error code and message when it is not

@@ -1,6 +1,5 @@
 #include "StandinFinBudgetOperations.h"
 
-#include "StandinAuth.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
@@ -18,17 +17,11 @@ const QString kGiven = QStringLiteral("fin_org_budget_item");
 const QString kItems = QStringLiteral("fin_budget_item");
 const QString kEntered = QStringLiteral("010001");
 const QString kSubmitted = QStringLiteral("020001");
-const QString kFailed = QStringLiteral("040001");
 const QString kYuan = QStringLiteral("100801");
 
 StandinResult refuse(const QString &code, const QString &message)
 {
     return StandinResult::failure(QStringLiteral("tiv-standin-fin-") + code, message);
-}
-
-StandinResult missingRight(const QString &message)
-{
-    return StandinResult::failure(QStringLiteral("tiv-standin-right-missing"), message);
 }
 
 QString today(const StandinContext &ctx)
@@ -65,28 +58,13 @@ QString statusOf(const QVariantMap &budget)
     return status.isEmpty() ? kEntered : status;
 }
 
-bool open(const QString &status)
+// Which statuses let a budget change, and with which right, are the routes' locks; a submitted one
+// changes only in the hands of the approver holding its work item.
+StandinResult heldIfSubmitted(StandinContext &ctx, const QVariantMap &budget)
 {
-    return status == kEntered || status == kFailed;
-}
-
-// Who may change a budget now: its ship's budget window while it is entered or failed, the approver
-// holding its work item while it is submitted; empty when nobody may.
-QString editRight(StandinContext &ctx, const QVariantMap &budget, const QString &ownRight, const QString &approverRight)
-{
-    const QString status = statusOf(budget);
-    if (open(status))
-        return ownRight;
-    if (status == kSubmitted && budget.value(QStringLiteral("workHolder")).toString() == ctx.session.userNo)
-        return approverRight;
-    return QString();
-}
-
-QString locked(const QString &status, const QString &verb)
-{
-    if (status == kSubmitted)
-        return QStringLiteral("This piece of budget has already been submitted.you can not ") + verb;
-    return QStringLiteral("This piece of budget has already pass check.you can not ") + verb;
+    if (statusOf(budget) == kSubmitted && budget.value(QStringLiteral("workHolder")).toString() != ctx.session.userNo)
+        return refuse(QStringLiteral("notHolder"), QStringLiteral("This waits for another user's decision."));
+    return StandinResult();
 }
 
 StandinResult answer(StandinContext &ctx, const QString &table, const QVariantMap &row)
@@ -159,12 +137,9 @@ StandinResult editBudget(StandinContext &ctx)
     const QVariantMap budget = ownRow(ctx, kBudgets, QStringLiteral("budgetNo"), ctx.param(QStringLiteral("budgetNo")));
     if (budget.isEmpty())
         return StandinListing::notFound(QStringLiteral("The budget does not exist."));
-    const QString right = editRight(ctx, budget, QStringLiteral("FIN_SHIPBUDGET_LIST_EDIT"),
-                                    QStringLiteral("FIN_BUDGETAPPROVE_LIST_EDIT"));
-    if (right.isEmpty())
-        return refuse(QStringLiteral("wrongStatus"), locked(statusOf(budget), QStringLiteral("edit")));
-    if (!StandinAuth::holds(ctx.services, ctx.session.userNo, right))
-        return missingRight(QStringLiteral("The budget cannot be edited in its status with your rights."));
+    const StandinResult held = heldIfSubmitted(ctx, budget);
+    if (!held.ok)
+        return held;
     QVariantMap values{{QStringLiteral("memo"), ctx.param(QStringLiteral("memo"))}};
     const QString end = ctx.param(QStringLiteral("endDate")).trimmed().left(10);
     const QString stored = budget.value(QStringLiteral("endDate")).toString().left(10);
@@ -179,19 +154,13 @@ StandinResult editBudget(StandinContext &ctx)
     return StandinResult();
 }
 
-// Only a budget not yet submitted goes, with its item amounts and history.
+// A budget goes with its item amounts and history (only one not yet submitted: the route's lock).
 StandinResult deleteBudget(StandinContext &ctx)
 {
     const QString budgetNo = ctx.param(QStringLiteral("budgetNo")).trimmed();
     const QVariantMap budget = ownRow(ctx, kBudgets, QStringLiteral("budgetNo"), budgetNo);
     if (budget.isEmpty())
         return StandinListing::notFound(QStringLiteral("The budget does not exist."));
-    const QString status = statusOf(budget);
-    if (status != kEntered)
-        return refuse(QStringLiteral("wrongStatus"),
-                      status == kFailed
-                          ? QStringLiteral("This piece of bugdet information has already been fail checked you can not delete")
-                          : locked(status, QStringLiteral("delete")));
     StandinStore &store = *ctx.services.store;
     if (!store.transaction())
         return refuse(QStringLiteral("store"), QStringLiteral("The budget could not be deleted."));
@@ -216,10 +185,9 @@ StandinResult editBudgetItem(StandinContext &ctx)
     const QVariantMap budget = ownRow(ctx, kBudgets, QStringLiteral("budgetNo"), budgetNo);
     if (budget.isEmpty())
         return StandinListing::notFound(QStringLiteral("The budget does not exist."));
-    const QString right = editRight(ctx, budget, QStringLiteral("FIN_SHIPBUDGET_DETAILLIST_EDIT"),
-                                    QStringLiteral("FIN_SHIPBUDGET_DETAILLIST_EDIT"));
-    if (right.isEmpty())
-        return refuse(QStringLiteral("wrongStatus"), locked(statusOf(budget), QStringLiteral("edit")));
+    const StandinResult held = heldIfSubmitted(ctx, budget);
+    if (!held.ok)
+        return held;
     static const QRegularExpression money(QStringLiteral("^[0-9]{1,12}(\\.[0-9]{1,2})?$"));
     const QString amount = ctx.param(QStringLiteral("budgetAmount")).trimmed();
     if (!money.match(amount).hasMatch())

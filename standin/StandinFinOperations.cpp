@@ -15,7 +15,6 @@ using namespace StandinListing;
 const QString kBills = QStringLiteral("fin_account_info");
 const QString kNew = QStringLiteral("010001");
 const QString kSubmitted = QStringLiteral("020001");
-const QString kCheckError = QStringLiteral("040001");
 const QString kPaid = QStringLiteral("050001");
 const QString kNotChecked = QStringLiteral("010001");
 
@@ -47,20 +46,6 @@ QString statusOf(const QVariantMap &bill)
 {
     const QString status = bill.value(QStringLiteral("accountStatusCd")).toString();
     return status.isEmpty() ? kNew : status;
-}
-
-// Why a bill in this status can no longer be changed by its author (empty: it can).
-QString lockedBecause(const QString &status, const QString &verb)
-{
-    if (status == kNew || status == kCheckError)
-        return QString();
-    if (status == kSubmitted)
-        return QStringLiteral("This bill has apply to pay the monye.you can not ") + verb + QLatin1Char('.');
-    if (status == QLatin1String("030001"))
-        return QStringLiteral("This bill has pass approve.you can not ") + verb + QLatin1Char('.');
-    if (status == kPaid)
-        return QStringLiteral("This bill has already pay the monye.you can not ") + verb + QLatin1Char('.');
-    return QStringLiteral("This bill has already file on.you can not ") + verb + QLatin1Char('.');
 }
 
 // The values a bill may hold: a concrete budget item of the company, an amount in yuan.
@@ -138,22 +123,15 @@ StandinResult addBill(StandinContext &ctx)
 }
 
 // The bill's plain fields, while its author may still change it (new, or back from a failed
-// check), or while it waits for the caller's approval (from the approval window).
+// check), or while it waits for the caller's approval (from the approval window): the statuses are
+// the route's lock, the approver must hold the bill's work item.
 StandinResult editBill(StandinContext &ctx)
 {
     const QVariantMap bill = billOf(ctx, ctx.param(QStringLiteral("accountNo")).trimmed());
     if (bill.isEmpty())
         return StandinListing::notFound(QStringLiteral("The bill does not exist."));
-    const QString status = statusOf(bill);
-    QString right = QStringLiteral("FIN_BILLBASIC_LIST_EDIT");
-    if (status == kSubmitted && bill.value(QStringLiteral("workHolder")).toString() == ctx.session.userNo)
-        right = QStringLiteral("FIN_BILLAPPORVE_LIST_EDIT");
-    else if (!lockedBecause(status, QStringLiteral("edit")).isEmpty())
-        return refuse(QStringLiteral("wrongStatus"), lockedBecause(status, QStringLiteral("edit")));
-    if (!StandinAuth::holds(ctx.services, ctx.session.userNo, right))
-        return StandinResult::failure(
-            QStringLiteral("tiv-standin-right-missing"),
-            QStringLiteral("The bill cannot be edited in its status with your rights."));
+    if (statusOf(bill) == kSubmitted && bill.value(QStringLiteral("workHolder")).toString() != ctx.session.userNo)
+        return refuse(QStringLiteral("notHolder"), QStringLiteral("This waits for another user's decision."));
     QVariantMap values;
     for (const QString &field : kBillFields) {
         if (ctx.hasParam(field))
@@ -173,16 +151,14 @@ StandinResult editBill(StandinContext &ctx)
     return StandinResult();
 }
 
-// A bill goes with its approval history, and only while its author may still change it.
+// A bill goes with its approval history (only while its author may still change it: the route's
+// lock).
 StandinResult deleteBill(StandinContext &ctx)
 {
     const QString accountNo = ctx.param(QStringLiteral("accountNo")).trimmed();
     const QVariantMap bill = billOf(ctx, accountNo);
     if (bill.isEmpty())
         return StandinListing::notFound(QStringLiteral("The bill does not exist."));
-    const QString locked = lockedBecause(statusOf(bill), QStringLiteral("delete"));
-    if (!locked.isEmpty())
-        return refuse(QStringLiteral("wrongStatus"), locked);
     StandinStore &store = *ctx.services.store;
     if (!store.transaction())
         return refuse(QStringLiteral("store"), QStringLiteral("The bill could not be deleted."));

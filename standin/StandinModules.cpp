@@ -1,5 +1,7 @@
 #include "StandinModules.h"
 
+#include "StandinLocks.h"
+
 #include "StandinRecords.h"
 #include "StandinStore.h"
 #include "StandinTransitions.h"
@@ -354,7 +356,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
                          "keyParam", "filters",   "search", "fixed",     "session",    "set",
                          "sort",     "paged",     "public", "operation", "nameColumn", "pathColumn",
                          "lookups",  "clientKey", "unique", "right",     "transition", "comment",
-                         "upload",   "among"};
+                         "upload",   "among",     "onlyWhile"};
     if (pane)
         known << QStringLiteral("action");
     if (!knownKeys(o, known, origin + ": route " + o.value("service").toString(), error))
@@ -434,6 +436,14 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
             r.session = r.transition->workflow->session;
     } else if (o.contains("transition")) {
         return fail(error, where + QStringLiteral(" is no transition"));
+    }
+    if (o.contains("onlyWhile")) {
+        // A transition's moves say the statuses it leaves from.
+        if (r.transition)
+            return fail(error, where + QStringLiteral(" is a transition: its moves name their statuses"));
+        r.lock = StandinLocks::parse(o.value("onlyWhile").toObject(), m_workflows, where, error);
+        if (!r.lock)
+            return false;
     }
     if (route(r.group, r.service))
         return fail(error, where + QStringLiteral(" is declared twice"));
@@ -558,9 +568,10 @@ bool StandinModules::validate(QString *error) const
         return m_windows.contains(right) || m_actionWindows.contains(right);
     };
     for (const StandinRoute &r : m_routes) {
-        if (r.transition &&
-            !StandinTransitions::validate(*r.transition, hasColumn, knownRight,
-                                          QStringLiteral("route %1/%2").arg(r.group, r.service), error))
+        const QString where = QStringLiteral("route %1/%2").arg(r.group, r.service);
+        if (r.transition && !StandinTransitions::validate(*r.transition, hasColumn, knownRight, where, error))
+            return false;
+        if (r.lock && !StandinLocks::validate(*r.lock, r.table, hasColumn, knownRight, where, error))
             return false;
     }
     for (const QString &name : m_systemRights) {

@@ -12,8 +12,6 @@ void StandinMtrApplyOperations::registerOperations(StandinOperations &operations
     materials.lines = QStringLiteral("mtr_apply_detail");
     materials.history = QStringLiteral("mtr_apply_hist");
     materials.codePrefix = QStringLiteral("M-APS-");
-    materials.applyLinesRight = QStringLiteral("MTR_APPLY_DETAILLIST_");
-    materials.approveLinesRight = QStringLiteral("MTR_APPROVE_DETAILLIST_");
     materials.itemColumn = QStringLiteral("materialInfoNo");
     materials.itemTable = QStringLiteral("mtr_material_info");
     materials.itemRefusal = QStringLiteral("material");

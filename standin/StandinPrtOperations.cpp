@@ -12,8 +12,6 @@ void StandinPrtOperations::registerOperations(StandinOperations &operations)
     parts.lines = QStringLiteral("prt_apply_detail");
     parts.history = QStringLiteral("prt_apply_hist");
     parts.codePrefix = QStringLiteral("P-APS-");
-    parts.applyLinesRight = QStringLiteral("PRT_APPLY_DETAILLIST_");
-    parts.approveLinesRight = QStringLiteral("PRT_APPROVE_DETAILLIST_");
     parts.itemColumn = QStringLiteral("prtNo");
     parts.itemTable = QStringLiteral("prt_part_info");
     parts.itemRefusal = QStringLiteral("part");

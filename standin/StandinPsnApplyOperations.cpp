@@ -14,8 +14,6 @@ namespace {
 const QString kApplies = QStringLiteral("psn_apply_info");
 const QString kKey = QStringLiteral("psnApplyNo");
 const QString kNew = QStringLiteral("010001");
-const QString kSubmitted = QStringLiteral("020001");
-const QString kApproved = QStringLiteral("030001");
 // What one text of an application may hold, in characters.
 constexpr int kTextLimit = 1000;
 
@@ -37,17 +35,6 @@ QString name(StandinContext &ctx, const QString &table, const QString &column, c
              const QString &nameColumn)
 {
     return ctx.services.store->selectOne(table, column, value).value(nameColumn).toString();
-}
-
-// Why a stored application may not be changed now; empty when it may.
-QString locked(const QVariantMap &apply, const QString &verb)
-{
-    const QString status = apply.value(QStringLiteral("applyStatusCd")).toString();
-    if (status == kSubmitted)
-        return QStringLiteral("This application has been submitted and can not be %1.").arg(verb);
-    if (status == kApproved)
-        return QStringLiteral("This application has passed approval and can not be %1.").arg(verb);
-    return QString();
 }
 
 // The values an add (prefix "TDto.") or an edit sends, checked: an employee of the company, a
@@ -119,15 +106,12 @@ StandinResult addApply(StandinContext &ctx)
     return answer(ctx, values);
 }
 
-// An application that has not been submitted or approved, as the form sends it.
+// An application as the form sends it (one neither submitted nor approved: the route's lock).
 StandinResult editApply(StandinContext &ctx)
 {
     const QVariantMap apply = ownRow(ctx, kApplies, kKey, ctx.param(kKey).trimmed());
     if (apply.isEmpty())
         return StandinListing::notFound(QStringLiteral("The application does not exist."));
-    const QString why = locked(apply, QStringLiteral("edited"));
-    if (!why.isEmpty())
-        return refuse(QStringLiteral("wrongStatus"), why);
     QVariantMap values;
     StandinResult r = readInput(ctx, QString(), values);
     if (!r.ok)
@@ -137,15 +121,12 @@ StandinResult editApply(StandinContext &ctx)
     return StandinResult();
 }
 
-// An application that has not been submitted or approved goes, with its history.
+// An application goes with its history (one neither submitted nor approved: the route's lock).
 StandinResult deleteApply(StandinContext &ctx)
 {
     const QVariantMap apply = ownRow(ctx, kApplies, kKey, ctx.param(kKey).trimmed());
     if (apply.isEmpty())
         return StandinListing::notFound(QStringLiteral("The application does not exist."));
-    const QString why = locked(apply, QStringLiteral("deleted"));
-    if (!why.isEmpty())
-        return refuse(QStringLiteral("wrongStatus"), why);
     StandinStore &store = *ctx.services.store;
     const QString key = apply.value(kKey).toString();
     if (!store.transaction())

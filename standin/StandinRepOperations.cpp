@@ -16,16 +16,11 @@ const QString kArranges = QStringLiteral("rep_repair_arrange");
 const QString kArrangeStatuses = QStringLiteral("rep_arrange_status");
 const QString kCompany = QStringLiteral("companyNo");
 
-const QString kPlanNew = QStringLiteral("010001");
-const QString kPlanApproved = QStringLiteral("030001");
-const QString kPlanRejected = QStringLiteral("040001");
 const QString kNotArranged = QStringLiteral("100010");
-const QString kArranged = QStringLiteral("100020");
 
 const QString kOrders = QStringLiteral("rep_repair");
 const QString kOrderLinks = QStringLiteral("rep_repair_wo");
 const QString kWorkOrders = QStringLiteral("wos_work_order");
-const QString kConfirmed = QStringLiteral("100040");
 // What goes with a repair order: its scheduled and consumed parts and its links to work orders.
 const QStringList kOrderParts = {QStringLiteral("rep_needed_part"), QStringLiteral("rep_used_part"),
                                  kOrderLinks};
@@ -50,6 +45,7 @@ QVariantMap ownRow(StandinContext &ctx, const QString &table, const QString &col
     return row.value(kCompany).toString() == ctx.session.companyNo ? row : QVariantMap();
 }
 
+// A plan goes with its history (one neither submitted nor approved: the route's lock).
 StandinResult deletePlan(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
@@ -57,10 +53,6 @@ StandinResult deletePlan(StandinContext &ctx)
     const QVariantMap plan = ownRow(ctx, kPlans, QStringLiteral("annualPlanNo"), planNo);
     if (plan.isEmpty())
         return StandinListing::notFound(QStringLiteral("The annual plan does not exist."));
-    const QString status = plan.value(QStringLiteral("annualPlanStatCd")).toString();
-    if (!status.isEmpty() && status != kPlanNew && status != kPlanRejected)
-        return refuse(QStringLiteral("wrongStatus"),
-                      QStringLiteral("This piece of annual plan has already been submitted or approved."));
     if (!store.transaction())
         return refuse(QStringLiteral("store"), QStringLiteral("The annual plan could not be deleted."));
     store.remove(kPlanHistory, {{QStringLiteral("annualPlanNo"), planNo}});
@@ -71,6 +63,7 @@ StandinResult deletePlan(StandinContext &ctx)
     return StandinResult();
 }
 
+// An arrangement of an approved plan (the route's lock).
 StandinResult addArrange(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
@@ -78,9 +71,6 @@ StandinResult addArrange(StandinContext &ctx)
     const QVariantMap plan = ownRow(ctx, kPlans, QStringLiteral("annualPlanNo"), planNo);
     if (plan.isEmpty())
         return StandinListing::notFound(QStringLiteral("The annual plan does not exist."));
-    if (plan.value(QStringLiteral("annualPlanStatCd")).toString() != kPlanApproved)
-        return refuse(QStringLiteral("planNotApproved"),
-                      QStringLiteral("Only an approved annual plan can be arranged."));
     QVariantMap row;
     for (const QString &field : kArrangeFields)
         row.insert(field, ctx.param(QStringLiteral("TDto.") + field));
@@ -103,6 +93,7 @@ StandinResult addArrange(StandinContext &ctx)
     return result;
 }
 
+// An arrangement not yet arranged (the route's lock).
 StandinResult deleteArrange(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
@@ -110,15 +101,13 @@ StandinResult deleteArrange(StandinContext &ctx)
     const QVariantMap arrange = ownRow(ctx, kArranges, QStringLiteral("arrangeNo"), arrangeNo);
     if (arrange.isEmpty())
         return StandinListing::notFound(QStringLiteral("The arrangement does not exist."));
-    if (arrange.value(QStringLiteral("repairArrangeStatCd")).toString() == kArranged)
-        return refuse(QStringLiteral("wrongStatus"),
-                      QStringLiteral("This arrange has been arranged,not allowed to delete."));
     if (store.remove(kArranges, {{QStringLiteral("arrangeNo"), arrangeNo}}) != 1)
         return refuse(QStringLiteral("store"), QStringLiteral("The arrangement could not be deleted."));
     return StandinResult();
 }
 
-// A repair order goes with its parts and links, in one transaction; a confirmed one stays.
+// A repair order goes with its parts and links, in one transaction (a confirmed one stays: the
+// route's lock).
 StandinResult deleteRepair(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
@@ -126,9 +115,6 @@ StandinResult deleteRepair(StandinContext &ctx)
     const QVariantMap order = ownRow(ctx, kOrders, QStringLiteral("repairNo"), repairNo);
     if (order.isEmpty())
         return StandinListing::notFound(QStringLiteral("The repair order does not exist."));
-    if (order.value(QStringLiteral("repairStatCd")).toString() == kConfirmed)
-        return refuse(QStringLiteral("wrongStatus"),
-                      QStringLiteral("This rep had been confirmed,you can not delete."));
     if (!store.transaction())
         return refuse(QStringLiteral("store"), QStringLiteral("The repair order could not be deleted."));
     for (const QString &table : kOrderParts)

@@ -13,7 +13,6 @@ using Kind = StandinSendSheets::Kind;
 
 const QString kCompany = QStringLiteral("orgCpnInfoNo");
 const QString kNotSent = QStringLiteral("100001");
-const QString kStarted = QStringLiteral("100002");
 
 // The header fields a client writes; status, author and time are the server's.
 const QStringList kHeader = {QStringLiteral("sdsCd"),
@@ -53,11 +52,6 @@ QVariantMap lineOf(StandinContext &ctx, const Kind &kind, const QString &ssdNo)
         return {};
     const QVariantMap line = ctx.services.store->selectOne(kind.lines, QStringLiteral("ssdNo"), ssdNo);
     return line.value(kCompany).toString() == ctx.session.companyNo ? line : QVariantMap();
-}
-
-bool started(const QVariantMap &sheet)
-{
-    return sheet.value(QStringLiteral("sdsStatusCd")).toString() == kStarted;
 }
 
 // A receiving department of the session company's organisation.
@@ -108,6 +102,7 @@ StandinResult addSheet(StandinContext &ctx, const Kind &kind)
     return answerOne(ctx, kind.sheets, row);
 }
 
+// A sheet goes with its lines (one not yet started: the route's lock).
 StandinResult deleteSheet(StandinContext &ctx, const Kind &kind)
 {
     StandinStore &store = *ctx.services.store;
@@ -115,9 +110,6 @@ StandinResult deleteSheet(StandinContext &ctx, const Kind &kind)
     const QVariantMap sheet = sheetOf(ctx, kind, sdsNo);
     if (sheet.isEmpty())
         return StandinListing::notFound(QStringLiteral("The send sheet does not exist."));
-    if (started(sheet))
-        return refuse(kind, QStringLiteral("started"),
-                      QStringLiteral("The piece of sds has already start.you can not delete."));
     if (!store.transaction())
         return refuse(kind, QStringLiteral("store"), QStringLiteral("The send sheet could not be deleted."));
     store.remove(kind.lines, {{QStringLiteral("sdsNo"), sdsNo}});
@@ -164,13 +156,11 @@ StandinResult checkLine(StandinContext &ctx, const Kind &kind, const QVariantMap
     return StandinResult();
 }
 
-StandinResult linesOpen(const Kind &kind, const QVariantMap &sheet)
+// The lines of a started sheet stay as they are: the routes' lock.
+StandinResult linesOpen(const QVariantMap &sheet)
 {
     if (sheet.isEmpty())
         return StandinListing::notFound(QStringLiteral("The send sheet does not exist."));
-    if (started(sheet))
-        return refuse(kind, QStringLiteral("started"),
-                      QStringLiteral("The send sheet has been started; its lines cannot be changed."));
     return StandinResult();
 }
 
@@ -178,7 +168,7 @@ StandinResult addLine(StandinContext &ctx, const Kind &kind)
 {
     StandinStore &store = *ctx.services.store;
     const QVariantMap sheet = sheetOf(ctx, kind, ctx.param(QStringLiteral("TDto.sdsNo")).trimmed());
-    StandinResult open = linesOpen(kind, sheet);
+    StandinResult open = linesOpen(sheet);
     if (!open.ok)
         return open;
     QVariantMap line;
@@ -201,7 +191,7 @@ StandinResult editLine(StandinContext &ctx, const Kind &kind)
     const QVariantMap line = lineOf(ctx, kind, ssdNo);
     if (line.isEmpty())
         return StandinListing::notFound(QStringLiteral("The line does not exist."));
-    StandinResult open = linesOpen(kind, sheetOf(ctx, kind, line.value(QStringLiteral("sdsNo")).toString()));
+    StandinResult open = linesOpen(sheetOf(ctx, kind, line.value(QStringLiteral("sdsNo")).toString()));
     if (!open.ok)
         return open;
     QVariantMap values;
@@ -227,7 +217,7 @@ StandinResult deleteLine(StandinContext &ctx, const Kind &kind)
     const QVariantMap line = lineOf(ctx, kind, ssdNo);
     if (line.isEmpty())
         return StandinListing::notFound(QStringLiteral("The line does not exist."));
-    StandinResult open = linesOpen(kind, sheetOf(ctx, kind, line.value(QStringLiteral("sdsNo")).toString()));
+    StandinResult open = linesOpen(sheetOf(ctx, kind, line.value(QStringLiteral("sdsNo")).toString()));
     if (!open.ok)
         return open;
     ctx.services.store->remove(kind.lines, {{QStringLiteral("ssdNo"), ssdNo}});

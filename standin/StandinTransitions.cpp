@@ -184,26 +184,11 @@ StandinResult refuse(const QString &code, const QString &message)
     return StandinResult::failure(QStringLiteral("tiv-standin-transition-") + code, message);
 }
 
-QString statusName(const Move &m, const QString &code)
-{
-    const StandinWorkflow &w = m.workflow;
-    if (w.namesTable.isEmpty() || code.isEmpty())
-        return code;
-    const QString name =
-        m.ctx.services.store->selectOne(w.namesTable, m.ctx.services.store->table(w.namesTable)->key, code)
-            .value(w.namesValue)
-            .toString();
-    return name.isEmpty() ? code : name;
-}
-
 StandinResult wrongStatus(const Move &m, const StandinMove *move)
 {
-    const StandinWorkflow &w = m.workflow;
-    const QString code = w.code.isEmpty() ? m.key : m.row.value(w.code).toString();
     return refuse(QStringLiteral("wrongStatus"),
-                  QStringLiteral("%1 %2 is \"%3\" and cannot be %4.")
-                      .arg(w.noun, code, statusName(m, m.from),
-                           move && !move->verb.isEmpty() ? move->verb : QStringLiteral("changed so")));
+                  StandinTransitions::wrongStatusText(m.ctx, m.workflow, m.row, m.from,
+                                                      move ? move->verb : QString()));
 }
 
 // The move the request asks for and the record's status allows, or the refusal.
@@ -429,6 +414,25 @@ bool StandinTransitions::validate(const StandinTransitionSpec &spec,
     return true;
 }
 
+QString StandinTransitions::statusName(StandinContext &ctx, const StandinWorkflow &w, const QString &code)
+{
+    if (w.namesTable.isEmpty() || code.isEmpty())
+        return code;
+    const QString name =
+        ctx.services.store->selectOne(w.namesTable, ctx.services.store->table(w.namesTable)->key, code)
+            .value(w.namesValue)
+            .toString();
+    return name.isEmpty() ? code : name;
+}
+
+QString StandinTransitions::wrongStatusText(StandinContext &ctx, const StandinWorkflow &w, const QVariantMap &row,
+                                            const QString &status, const QString &verb)
+{
+    const QString code = row.value(w.code.isEmpty() ? w.key : w.code).toString();
+    return QStringLiteral("%1 %2 is \"%3\" and cannot be %4.")
+        .arg(w.noun, code, statusName(ctx, w, status), verb.isEmpty() ? QStringLiteral("changed so") : verb);
+}
+
 StandinResult StandinTransitions::run(StandinContext &ctx)
 {
     const StandinTransitionSpec &spec = *ctx.route.transition;
@@ -524,7 +528,7 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
         m.values.insert(w.holder, QString());
     }
     if (!w.nameColumn.isEmpty() && m.values.contains(w.status))
-        m.values.insert(w.nameColumn, statusName(m, m.values.value(w.status).toString()));
+        m.values.insert(w.nameColumn, StandinTransitions::statusName(m.ctx, w, m.values.value(w.status).toString()));
 
     // The record and its history change together, or not at all.
     bool saved = m.values.isEmpty() || store.update(w.table, {{w.key, m.key}}, m.values) == 1;

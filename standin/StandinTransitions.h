@@ -112,6 +112,12 @@ bool validate(const StandinTransitionSpec &spec,
               const std::function<bool(const QString &)> &knownRight, const QString &where, QString *error);
 
 StandinResult run(StandinContext &ctx);
+
+// The name of a status (from the workflow's names table; the code where it has none).
+QString statusName(StandinContext &ctx, const StandinWorkflow &workflow, const QString &code);
+// "The application APP-001 is "Approved" and cannot be submitted."
+QString wrongStatusText(StandinContext &ctx, const StandinWorkflow &workflow, const QVariantMap &row,
+                        const QString &status, const QString &verb);
 } // namespace StandinTransitions
 
 #endif

@@ -14,6 +14,7 @@
 
 class QIODevice;
 struct StandinTransitionSpec;
+struct StandinLock;
 
 // One HTTP request as the stand-in sees it: the client's form fields (body and query merged),
 // the session cookie and, for a multipart upload, the one file part.
@@ -151,6 +152,8 @@ struct StandinRoute
     QString module; // the module file that declared it
     // transition: the status changes it makes (StandinTransitions)
     std::shared_ptr<const StandinTransitionSpec> transition;
+    // The statuses of a workflow's record the route is answered in ("onlyWhile", StandinLocks).
+    std::shared_ptr<const StandinLock> lock;
 };
 
 // What an operation answers: the return record's fields, the data under the list key, paging.

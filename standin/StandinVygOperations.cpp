@@ -15,8 +15,6 @@ const QString kPrepares = QStringLiteral("vyg_voyage_prepare");
 // What hangs on a voyage and goes with a planned one.
 const char *const kParts[] = {"vyg_voyage_prepare", "vyg_item_execute", "vyg_anchorage", "vyg_item_plan",
                               "psn_employee_on_ship"};
-const QString kItems = QStringLiteral("vyg_item_plan");
-const QString kExecutions = QStringLiteral("vyg_item_execute");
 const QString kItemDone = QStringLiteral("100040");
 const QString kPlanned = QStringLiteral("100010");
 const QString kStatus = QStringLiteral("voyageStatusCd");
@@ -46,12 +44,6 @@ QVariantMap ownVoyage(const StandinContext &ctx, const QString &voyageNo)
                                 ? QVariantMap()
                                 : ctx.services.store->selectOne(kVoyages, QStringLiteral("voyageNo"), voyageNo.trimmed());
     return row.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo ? row : QVariantMap();
-}
-
-bool planned(const QVariantMap &voyage)
-{
-    const QString status = voyage.value(kStatus).toString();
-    return status.isEmpty() || status == kPlanned;
 }
 
 // A planned voyage; with "copyFrom", a copy of that voyage of the company: the plan as the form
@@ -108,15 +100,13 @@ StandinResult editVoyage(StandinContext &ctx)
     return runAs(ctx, QStringLiteral("edit"), request);
 }
 
+// A voyage goes with what hangs on it (only a planned one: the route's lock).
 StandinResult deleteVoyage(StandinContext &ctx)
 {
     const QVariantMap voyage = ownVoyage(ctx, ctx.param(QStringLiteral("voyageNo")));
     if (voyage.isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
                                       QStringLiteral("The voyage was not found."));
-    if (!planned(voyage))
-        return refused(QStringLiteral("The voyage %1 has started, finished or been filed; it cannot be deleted.")
-                           .arg(voyage.value(QStringLiteral("voyageCd")).toString()));
     StandinStore &store = *ctx.services.store;
     const QString voyageNo = voyage.value(QStringLiteral("voyageNo")).toString();
     if (!store.transaction())
@@ -196,114 +186,35 @@ StandinResult itemAlarms(StandinContext &ctx)
     return StandinListing::answerList(ctx, *table, rows);
 }
 
-// Refuses a change to the records of a finished item, or of an item not the company's.
-StandinResult itemOpen(const StandinContext &ctx, const QString &itemPlanNo)
-{
-    const QVariantMap item = itemPlanNo.trimmed().isEmpty()
-                                 ? QVariantMap()
-                                 : ctx.services.store->selectOne(kItems, QStringLiteral("itemPlanNo"), itemPlanNo.trimmed());
-    if (item.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
-        return refused(QStringLiteral("The voyage item was not found."));
-    if (item.value(QStringLiteral("itemStatusCd")).toString() == kItemDone)
-        return refused(QStringLiteral("The voyage item %1 is finished; its execution records cannot change.")
-                           .arg(item.value(QStringLiteral("itemPlanName")).toString()));
-    return {};
-}
-
-// The item of a stored execution record of the company (empty when there is none).
-QString itemOf(const StandinContext &ctx, const QString &itemExecuteNo)
-{
-    const QVariantMap row = itemExecuteNo.trimmed().isEmpty()
-                                ? QVariantMap()
-                                : ctx.services.store->selectOne(kExecutions, QStringLiteral("itemExecuteNo"),
-                                                                itemExecuteNo.trimmed());
-    return row.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo
-               ? row.value(QStringLiteral("itemPlanNo")).toString()
-               : QString();
-}
-
-StandinResult addExecution(StandinContext &ctx)
-{
-    const StandinResult open = itemOpen(ctx, ctx.param(ctx.route.prefix + QStringLiteral("itemPlanNo")));
-    if (!open.ok)
-        return open;
-    return runAs(ctx, QStringLiteral("add"), ctx.request);
-}
-
+// The execution records of a finished item stay as they are: the routes' lock.
+// An execution record's values; its item and voyage stay.
 StandinResult editExecution(StandinContext &ctx)
 {
-    const StandinResult open = itemOpen(ctx, itemOf(ctx, ctx.param(QStringLiteral("itemExecuteNo"))));
-    if (!open.ok)
-        return open;
     StandinRequest request = ctx.request;
     for (const char *kept : {"itemPlanNo", "voyageNo"})
         request.params.remove(QLatin1String(kept));
     return runAs(ctx, QStringLiteral("edit"), request);
 }
 
-StandinResult deleteExecution(StandinContext &ctx)
-{
-    const StandinResult open = itemOpen(ctx, itemOf(ctx, ctx.param(QStringLiteral("itemExecuteNo"))));
-    if (!open.ok)
-        return open;
-    return runAs(ctx, QStringLiteral("delete"), ctx.request);
-}
-
-// A preparation item or an item plan changes only while it is open: once finished it stays as it
-// was finished, whatever a client sends. An edit never moves the status (only the finish does) nor
+// A preparation item or an item plan changes only while it is open (the routes' lock): once
+// finished it stays as it was finished. An edit never moves the status (only the finish does) nor
 // the record to another voyage.
 struct Finishable
 {
-    const char *key;
-    const char *status;
-    const char *done;
-    const char *message; // %1: the record's name
-    const char *name;
     const char *kept[3]; // what an edit leaves as stored
 };
 
-const Finishable kPrepare{
-    "voyagePrepareNo", "dictId",
-    "120001",          "The preparation item %1 is finished; it cannot be changed or deleted.",
-    "prepareContent",  {"dictId", "voyageNo", "cppNo"}};
-const Finishable kItem{"itemPlanNo",   "itemStatusCd",
-                       "100040",       "The voyage item %1 is finished; it cannot be changed or deleted.",
-                       "itemPlanName", {"itemStatusCd", "voyageNo", nullptr}};
-
-// Refuses a record of another company, one that is not there, or a finished one.
-StandinResult stillOpen(const StandinContext &ctx, const Finishable &kind, const QString &key)
-{
-    const QVariantMap row =
-        key.trimmed().isEmpty()
-            ? QVariantMap()
-            : ctx.services.store->selectOne(ctx.route.table, QLatin1String(kind.key), key.trimmed());
-    if (row.isEmpty() || row.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
-        return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
-                                      QStringLiteral("The record was not found."));
-    if (row.value(QLatin1String(kind.status)).toString() == QLatin1String(kind.done))
-        return refused(QString::fromLatin1(kind.message).arg(row.value(QLatin1String(kind.name)).toString()));
-    return {};
-}
+const Finishable kPrepare{{"dictId", "voyageNo", "cppNo"}};
+const Finishable kItem{{"itemStatusCd", "voyageNo", nullptr}};
 
 StandinResult editOpen(StandinContext &ctx, const Finishable &kind)
 {
-    const StandinResult open = stillOpen(ctx, kind, ctx.param(ctx.route.prefix + QLatin1String(kind.key)));
-    if (!open.ok)
-        return open;
     StandinRequest request = ctx.request;
     for (const char *kept : kind.kept) {
         if (kept)
             request.params.remove(ctx.route.prefix + QLatin1String(kept));
     }
     return runAs(ctx, QStringLiteral("edit"), request);
-}
-
-StandinResult deleteOpen(StandinContext &ctx, const Finishable &kind)
-{
-    const StandinResult open = stillOpen(ctx, kind, ctx.param(QLatin1String(kind.key)));
-    if (!open.ok)
-        return open;
-    return runAs(ctx, QStringLiteral("delete"), ctx.request);
 }
 
 } // namespace
@@ -316,11 +227,7 @@ void StandinVygOperations::registerOperations(StandinOperations &operations)
     operations.addReader("vyg.onBoard", onBoard);
     operations.add("vyg.editAssignment", editAssignment);
     operations.addReader("vyg.itemAlarms", itemAlarms);
-    operations.add("vyg.addExecution", addExecution);
     operations.add("vyg.editExecution", editExecution);
-    operations.add("vyg.deleteExecution", deleteExecution);
     operations.add("vyg.editPrepare", [](StandinContext &ctx) { return editOpen(ctx, kPrepare); });
-    operations.add("vyg.deletePrepare", [](StandinContext &ctx) { return deleteOpen(ctx, kPrepare); });
     operations.add("vyg.editItem", [](StandinContext &ctx) { return editOpen(ctx, kItem); });
-    operations.add("vyg.deleteItem", [](StandinContext &ctx) { return deleteOpen(ctx, kItem); });
 }

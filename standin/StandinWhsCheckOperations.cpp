@@ -17,7 +17,6 @@ namespace {
 
 const QString kChecks = QStringLiteral("whs_stock_check");
 const QString kLines = QStringLiteral("whs_stock_check_diff");
-const QString kNew = QStringLiteral("100001");
 
 StandinResult refused(const QString &message)
 {
@@ -32,18 +31,12 @@ QList<QVariantMap> linesOf(const StandinContext &ctx, const QString &wscNo)
     return ctx.services.store->select(query);
 }
 
-// The check with that number while it is still new (its lines may change); else why not.
-StandinResult newCheck(const StandinContext &ctx, const QString &wscNo, QVariantMap *check)
+// The company's check with that number (only a new one's lines change: the routes' lock).
+StandinResult ownCheck(const StandinContext &ctx, const QString &wscNo, QVariantMap *check)
 {
     *check = ownRow(ctx, kChecks, QStringLiteral("wscNo"), wscNo);
     if (check->isEmpty())
         return StandinListing::notFound(QStringLiteral("The stock check was not found."));
-    const QString status = check->value(QStringLiteral("wscStatus")).toString();
-    if (!status.isEmpty() && status != kNew)
-        return StandinResult::failure(
-            QStringLiteral("tiv-standin-transition-wrongStatus"),
-            QStringLiteral("The stock check %1 has been submitted and its lines cannot be changed.")
-                .arg(check->value(QStringLiteral("formNo")).toString()));
     return {};
 }
 
@@ -54,7 +47,7 @@ StandinResult addCheckLine(StandinContext &ctx)
 {
     const QString wscNo = ctx.param(QStringLiteral("WhsStockCheckDiff.wscNo")).trimmed();
     QVariantMap check;
-    StandinResult r = newCheck(ctx, wscNo, &check);
+    StandinResult r = ownCheck(ctx, wscNo, &check);
     if (!r.ok)
         return r;
     double counted = 0;
@@ -97,14 +90,14 @@ StandinResult addCheckLine(StandinContext &ctx)
     return insertLine(ctx, kLines, line);
 }
 
-// The line "scdNo" of a new check.
+// The line "scdNo" of a check of the company.
 StandinResult newCheckLine(StandinContext &ctx, QVariantMap *line)
 {
     *line = ownRow(ctx, kLines, QStringLiteral("scdNo"), ctx.param(QStringLiteral("scdNo")));
     if (line->isEmpty())
         return StandinListing::notFound(QStringLiteral("The line was not found."));
     QVariantMap check;
-    return newCheck(ctx, line->value(QStringLiteral("wscNo")).toString(), &check);
+    return ownCheck(ctx, line->value(QStringLiteral("wscNo")).toString(), &check);
 }
 
 // Only the difference changes; the counted quantity follows it (book stock + difference), and is

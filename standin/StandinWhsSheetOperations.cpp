@@ -216,7 +216,8 @@ using StandinWhsSheetOperations::stockRow;
 
 namespace {
 
-// The sheet of the kind with that number, while it is still open; else why not.
+// The sheet of the kind with that number, while it is still open; else why not. (A line names
+// its sheet and the sheet's kind together, which no route's lock reads: the lines' routes ask here.)
 StandinResult openSheet(const StandinContext &ctx, const SheetKind &kind, const QString &number, QVariantMap *sheet)
 {
     *sheet = ownRow(ctx, kind.table, kind.key, number);
@@ -324,14 +325,12 @@ StandinResult deleteSheetLine(StandinContext &ctx)
     return r.ok ? removeLine(ctx, kLines, QStringLiteral("wsioNo"), line) : r;
 }
 
-// An open sheet goes with its lines.
+// A sheet goes with its lines (only an open one: the route's lock).
 StandinResult deleteSheet(StandinContext &ctx, const SheetKind &kind)
 {
     const QString number = ctx.param(kind.key).trimmed();
-    QVariantMap sheet;
-    StandinResult r = openSheet(ctx, kind, number, &sheet);
-    if (!r.ok)
-        return r;
+    if (ownRow(ctx, kind.table, kind.key, number).isEmpty())
+        return StandinListing::notFound(QStringLiteral("The stock sheet was not found."));
     StandinStore &store = *ctx.services.store;
     store.transaction();
     const bool ok =

@@ -1,5 +1,7 @@
 #include "YVStandinServer.h"
 
+#include "StandinLocks.h"
+
 #include "StandinAuth.h"
 #include "StandinAuthResourceOperations.h"
 #include "StandinConfigWriter.h"
@@ -342,7 +344,12 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
     // What only reads cannot write, whatever its code does; what writes, writes for its company.
     store.setReadOnly(modules.reads(*route));
     store.setCompany(ctx.hasSession ? ctx.session.companyNo : QString());
-    if (route->kind == QLatin1String("custom")) {
+    // A locked record refuses the request before anything runs, whatever kind it is.
+    if (route->lock)
+        result = StandinLocks::check(ctx, *route->lock);
+    if (!result.ok) {
+        // Refused by its lock.
+    } else if (route->kind == QLatin1String("custom")) {
         const StandinOperation *op = operations.find(route->operation);
         result = op ? (*op)(ctx)
                     : StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
@@ -743,6 +750,12 @@ QVariantMap YVStandinServer::record(const QString &table, const QString &key) co
     return t ? d->store.selectOne(table, t->key, key) : QVariantMap();
 }
 
+bool YVStandinServer::writeRecord(const QString &table, const QString &key, const QVariantMap &values)
+{
+    const StandinTable *t = d->store.table(table);
+    return t && d->store.update(table, {{t->key, key}}, values) == 1;
+}
+
 QStringList YVStandinServer::tables() const
 {
     return d->store.tableNames();
@@ -753,6 +766,39 @@ QString YVStandinServer::tableKey(const QString &table) const
     const StandinTable *t = d->store.table(table);
     return t ? t->key : QString();
 }
+
+namespace {
+// What a route allows, for the contract with the client's locks: per right (empty: any) the
+// statuses it acts in, and the rows it refuses by another column; a transition's moves are its
+// locks (with the values of its "choose" parameter that take each).
+QVariantList locksOf(const StandinRoute &r)
+{
+    QVariantList out;
+    if (r.lock) {
+        for (const StandinLock::Allowed &a : r.lock->allowed)
+            out.append(QVariantMap{{"right", a.right},
+                                   {"statuses", a.statuses},
+                                   {"workflow", r.lock->workflow->name},
+                                   {"status", r.lock->workflow->status},
+                                   {"of", r.lock->of}});
+    }
+    if (r.transition) {
+        for (const StandinMove &m : r.transition->moves) {
+            QVariantList refuseWhen;
+            for (const StandinMove::Refusal &refusal : m.refuseWhen)
+                refuseWhen.append(QVariantMap{{"column", refusal.column}, {"equals", refusal.equals}});
+            out.append(QVariantMap{{"right", m.right},
+                                   {"statuses", m.from},
+                                   {"workflow", r.transition->workflow->name},
+                                   {"status", r.transition->workflow->status},
+                                   {"choose", r.transition->choose},
+                                   {"when", m.when},
+                                   {"refuseWhen", refuseWhen}});
+        }
+    }
+    return out;
+}
+} // namespace
 
 QList<QVariantMap> YVStandinServer::routes() const
 {
@@ -782,7 +828,8 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"clientKey", r.clientKey},
                     {"operation", r.operation},
                     {"upload", r.upload},
-                    {"session", session}});
+                    {"session", session},
+                    {"locks", locksOf(r)}});
     }
     return out;
 }

@@ -67,12 +67,17 @@ public:
     QVariantMap record(const QString &table, const QString &key) const;
     // Rows written since the store was opened: unchanged means nothing was written.
     qint64 changeCount() const;
+    // Writes columns of one row as they are given, past every route's rule: a test puts a record
+    // into the state its case needs. False when no row has the key.
+    bool writeRecord(const QString &table, const QString &key, const QVariantMap &values);
 
     // The declared routes as the module files gave them (after start() or prepare()): "group",
     // "service", "kind", "table", "key" (the table's), "right" (the first), "rights" (any of them),
     // "systemRight", "reads" (changes nothing), "references" (the table's columns naming rows of
     // other tables), "public", "listKey", "prefix", "keyParam",
-    // "clientKey", "operation", "session" (column -> session field).
+    // "clientKey", "operation", "session" (column -> session field), "locks" (what the route
+    // allows of a workflow's records: each {"right", "statuses", "workflow", "status"} with, for a
+    // lock, "of", and for a transition's move, "choose", "when" and "refuseWhen" [{"column", "equals"}]).
     QList<QVariantMap> routes() const;
     // Each window code with the actions its windows declare.
     QMap<QString, QStringList> windows() const;

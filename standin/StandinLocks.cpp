@@ -1,0 +1,179 @@
+#include "StandinLocks.h"
+
+#include "StandinAuth.h"
+#include "StandinStore.h"
+
+#include <QJsonArray>
+
+namespace {
+
+bool fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+QStringList strings(const QJsonValue &v)
+{
+    QStringList out;
+    for (const QJsonValue &e : v.toArray())
+        out << e.toString();
+    return out;
+}
+
+QString sessionValue(const StandinContext &ctx, const QString &field)
+{
+    if (field == QLatin1String("userNo"))
+        return ctx.session.userNo;
+    if (field == QLatin1String("loginName"))
+        return ctx.session.loginName;
+    return ctx.session.companyNo;
+}
+
+// The first of the request parameters that holds a value.
+QString firstParam(const StandinContext &ctx, const QStringList &names)
+{
+    for (const QString &name : names) {
+        const QString value = ctx.param(name).trimmed();
+        if (!value.isEmpty())
+            return value;
+    }
+    return QString();
+}
+
+// The parameter names a value of the route's record may come under: with the route's prefix, then
+// plain.
+QStringList paramNames(const StandinContext &ctx, const QString &name)
+{
+    QStringList names;
+    if (!ctx.route.prefix.isEmpty())
+        names << ctx.route.prefix + name;
+    names << name;
+    return names;
+}
+
+// The workflow records the request touches (their keys); empty when it names none.
+QStringList recordKeys(StandinContext &ctx, const StandinLock &lock)
+{
+    const StandinWorkflow &w = *lock.workflow;
+    if (lock.of.isEmpty()) {
+        const QString key = firstParam(ctx, lock.key.isEmpty() ? paramNames(ctx, w.keyParam) : QStringList{lock.key});
+        return key.isEmpty() ? QStringList() : QStringList{key};
+    }
+    QStringList keys;
+    // The record the route's stored row belongs to.
+    const StandinTable *table = ctx.services.store->table(lock.table.isEmpty() ? ctx.route.table : lock.table);
+    if (table) {
+        const QString rowKey = firstParam(
+            ctx, paramNames(ctx, ctx.route.keyParam.isEmpty() || !lock.table.isEmpty() ? table->key : ctx.route.keyParam));
+        const QString stored = rowKey.isEmpty()
+                                   ? QString()
+                                   : ctx.services.store->selectOne(table->name, table->key, rowKey)
+                                         .value(lock.of)
+                                         .toString();
+        if (!stored.isEmpty())
+            keys << stored;
+    }
+    // And the one the request names (a new line's sheet, or where an edit would move it).
+    const QString named = firstParam(ctx, lock.key.isEmpty() ? paramNames(ctx, lock.of) : QStringList{lock.key});
+    if (!named.isEmpty() && !keys.contains(named))
+        keys << named;
+    return keys;
+}
+
+StandinResult refuse(const QString &code, const QString &message)
+{
+    return StandinResult::failure(QStringLiteral("tiv-standin-record-") + code, message);
+}
+
+} // namespace
+
+std::shared_ptr<const StandinLock> StandinLocks::parse(const QJsonObject &o,
+                                                       const StandinTransitions::Workflows &workflows,
+                                                       const QString &where, QString *error)
+{
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        static const QStringList known = {"workflow", "statuses", "of", "table", "key", "verb", "message", "comment"};
+        if (!known.contains(it.key())) {
+            fail(error, QStringLiteral("%1: onlyWhile: unknown key \"%2\"").arg(where, it.key()));
+            return nullptr;
+        }
+    }
+    auto lock = std::make_shared<StandinLock>();
+    lock->workflow = workflows.value(o.value("workflow").toString());
+    if (!lock->workflow) {
+        fail(error, where + QStringLiteral(": onlyWhile names unknown workflow \"%1\"")
+                                .arg(o.value("workflow").toString()));
+        return nullptr;
+    }
+    const QJsonValue statuses = o.value("statuses");
+    if (statuses.isArray()) {
+        lock->allowed.append({QString(), strings(statuses)});
+    } else {
+        const QJsonObject byRight = statuses.toObject();
+        for (auto it = byRight.begin(); it != byRight.end(); ++it)
+            lock->allowed.append({it.key(), strings(it.value())});
+    }
+    if (lock->allowed.isEmpty()) {
+        fail(error, where + QStringLiteral(": onlyWhile allows no status"));
+        return nullptr;
+    }
+    lock->of = o.value("of").toString();
+    lock->table = o.value("table").toString();
+    lock->key = o.value("key").toString();
+    lock->verb = o.value("verb").toString();
+    lock->message = o.value("message").toString();
+    return lock;
+}
+
+bool StandinLocks::validate(const StandinLock &lock, const QString &routeTable,
+                            const std::function<bool(const QString &, const QString &)> &hasColumn,
+                            const std::function<bool(const QString &)> &knownRight, const QString &where,
+                            QString *error)
+{
+    const StandinWorkflow &w = *lock.workflow;
+    if (!hasColumn(w.table, w.status))
+        return fail(error, where + QStringLiteral(": onlyWhile reads unknown column %1 of %2").arg(w.status, w.table));
+    const QString table = lock.table.isEmpty() ? routeTable : lock.table;
+    if (!lock.of.isEmpty() && !hasColumn(table, lock.of))
+        return fail(error, where + QStringLiteral(": onlyWhile names unknown column %1 of %2").arg(lock.of, table));
+    for (const StandinLock::Allowed &a : lock.allowed) {
+        if (!a.right.isEmpty() && !knownRight(a.right))
+            return fail(error, where + QStringLiteral(": onlyWhile names unknown right %1").arg(a.right));
+    }
+    return true;
+}
+
+StandinResult StandinLocks::check(StandinContext &ctx, const StandinLock &lock)
+{
+    const StandinWorkflow &w = *lock.workflow;
+    const QStringList keys = recordKeys(ctx, lock);
+    if (keys.isEmpty())
+        return refuse(QStringLiteral("notFound"), QStringLiteral("No record was named."));
+    QStringList allowed;
+    for (const StandinLock::Allowed &a : lock.allowed) {
+        if (a.right.isEmpty() || StandinAuth::holds(ctx.services, ctx.session.userNo, a.right))
+            allowed << a.statuses;
+    }
+    for (const QString &key : keys) {
+        StandinStore::Query query;
+        query.table = w.table;
+        query.equals = {{w.key, key}};
+        for (auto it = w.session.cbegin(); it != w.session.cend(); ++it)
+            query.equals.append({it.key(), sessionValue(ctx, it.value())});
+        query.limit = 1;
+        const QList<QVariantMap> rows = ctx.services.store->select(query);
+        if (rows.isEmpty())
+            return refuse(QStringLiteral("notFound"), QStringLiteral("%1 %2 does not exist.").arg(w.noun, key));
+        QString status = rows.first().value(w.status).toString();
+        if (status.isEmpty())
+            status = w.initial;
+        if (!allowed.contains(status))
+            return refuse(QStringLiteral("wrongStatus"),
+                          lock.message.isEmpty()
+                              ? StandinTransitions::wrongStatusText(ctx, w, rows.first(), status, lock.verb)
+                              : lock.message);
+    }
+    return StandinResult();
+}
