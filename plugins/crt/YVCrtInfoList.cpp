@@ -3,7 +3,6 @@
 
 #include "YVCrtInfoAdd.h"
 
-#include "YVQWorkflowCommands.h"
 
 #include "YVQListToolBar.h"
 
@@ -48,10 +47,18 @@ YVQRecordFamily YVCrtInfoList::family()
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVCrtInfoList", "Are you sure to delete a certificate? ");
     f.deleted = QT_TRANSLATE_NOOP("YVCrtInfoList", "A certificate has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // A new certificate goes under the chosen type (without one there is nothing to add to); an
+    // edit is of the certificate's own.
+    f.dialogContext = {{QStringLiteral("stdNo"), YVQValueSpec::listValue(QStringLiteral("stdNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        return new YVCrtInfoAdd(owner, owner, mode, mode == YVCrtInfoAdd::Add ? context.value(QStringLiteral("stdNo")) : key);
+    };
+    f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
+                   .needs(QStringLiteral("stdNo"), QT_TRANSLATE_NOOP("YVCrtInfoList", "Please choose a certificate type first."))};
     return f;
 }
 
-YVQWorkflow YVCrtInfoList::workflow(YVCrtInfoList *list)
+YVQWorkflow YVCrtInfoList::workflow()
 {
     YVQWorkflow w;
     w.module = QStringLiteral("crt");
@@ -73,60 +80,23 @@ YVQWorkflow YVCrtInfoList::workflow(YVCrtInfoList *list)
         QStringLiteral(QT_TRANSLATE_NOOP("YVCrtInfoList", "Are you sure to invalid a certificate? "));
     invalid.done =
         QStringLiteral(QT_TRANSLATE_NOOP("YVCrtInfoList", "A certificate has been Invalid successfully."));
-    // Left enabled on every row, so that a certificate already invalid (or of a status no one
-    // knows) is told why instead of finding the command greyed out.
-    if (list) {
-        invalid.run = [list](const QVariantMap &row) {
-            list->invalidCrt(row);
-        };
-    }
+    // A certificate already invalid (or of a status no one knows) is told why.
+    invalid.refusedIn({kInvalidStatus},
+                      QT_TRANSLATE_NOOP("YVCrtInfoList", "This certificate has already been  invalid.you can not invalid again."))
+        .onlyWhile({kValidStatus}, QT_TRANSLATE_NOOP("YVCrtInfoList", "Only a valid certificate can be made invalid."));
     w.transitions = {invalid};
     return w;
 }
 
 YVCrtInfoList::YVCrtInfoList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("certificates"), owner, parent, family(), workflow(this))
+    : YVQWorkflowList(QStringLiteral("certificates"), owner, parent, family(), workflow())
 {
     setObjectName(QStringLiteral("crtInfoList"));
     getToolbar()->setEnabled(false);
 }
 
-void YVCrtInfoList::openAddWin()
-{
-    // A certificate is filed under a type: without one there is nothing to add to.
-    if (listParam(QStringLiteral("stdNo")).isEmpty()) {
-        const QString text = tr("Please choose a certificate type first.");
-        warn(text, text);
-        return;
-    }
-    YVQRecordListPane::openAddWin();
-}
-
-YVQRecordDialog *YVCrtInfoList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVCrtInfoAdd(owningWindow(), owningWindow(), mode,
-                            mode == YVCrtInfoAdd::Add ? listParam(QStringLiteral("stdNo")) : key);
-}
-
-void YVCrtInfoList::invalidCrt(const QVariantMap &row)
-{
-    const QString status = row.value(QStringLiteral("crtStatusNo")).toString();
-    QString refusal;
-    if (status == kInvalidStatus)
-        refusal = tr("This certificate has already been  invalid.you can not invalid again.");
-    else if (status != kValidStatus)
-        refusal = tr("Only a valid certificate can be made invalid.");
-    if (!refusal.isEmpty()) {
-        warn(refusal, refusal);
-        return;
-    }
-    commands()->start(kInvalid);
-}
-
 namespace {
 
-const YVQFamilyJoin<YVCrtInfoList> joinInfoList(&YVCrtInfoList::family);
+const YVQWorkflowJoin<YVCrtInfoList> joinInfoList(&YVCrtInfoList::family, [] { return YVCrtInfoList::workflow(); });
 
 } // namespace

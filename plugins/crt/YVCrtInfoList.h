@@ -13,17 +13,8 @@ class YVCrtInfoList : public YVQWorkflowList
 public:
     YVCrtInfoList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
-    // The certificate's statuses and its invalidation; the list checks the row before the move.
-    static YVQWorkflow workflow(YVCrtInfoList *list = nullptr);
-
-public slots:
-    void openAddWin() override;
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
-private:
-    void invalidCrt(const QVariantMap &row);
+    // The certificate's statuses and its invalidation, refused for a certificate not valid.
+    static YVQWorkflow workflow();
 };
 
 #endif

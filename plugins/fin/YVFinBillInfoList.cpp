@@ -2,6 +2,8 @@
 
 #include "YVFinBillWorkflow.h"
 
+#include "YVQFamilyRegistry.h"
+
 #include "YVQClock.h"
 
 #include <QComboBox>
@@ -29,6 +31,27 @@ YVQRecordFamily billsFamily()
     f.deleted =
         QStringLiteral(QT_TRANSLATE_NOOP("YVFinBill", "A bill payment has been deleted successfully."));
     f.dialog = YVFinBillWorkflow::dialogFamily(kWindow).dialog;
+    // Edit and delete only while the bill is new or back from a failed check; each other status
+    // says why not.
+    const auto locked = [](const char *action, const char *applied, const char *approved, const char *paid,
+                           const char *filed) {
+        YVQLock lock = YVQLock::on(QLatin1String(action))
+                           .refusedIn({QStringLiteral("020001")}, QLatin1String(applied))
+                           .refusedIn({QStringLiteral("030001")}, QLatin1String(approved))
+                           .refusedIn({QStringLiteral("050001")}, QLatin1String(paid))
+                           .refusedIn({QStringLiteral("060001")}, QLatin1String(filed));
+        lock.textContext = "YVFinBillInfoList";
+        return lock;
+    };
+    f.locks = {locked("YVQSYSACTION_EDIT", QT_TRANSLATE_NOOP("YVFinBillInfoList", "This bill has apply to pay the monye.you can not edit."),
+                      QT_TRANSLATE_NOOP("YVFinBillInfoList", "This bill has pass approve.you can not edit."),
+                      QT_TRANSLATE_NOOP("YVFinBillInfoList", "This bill has already pay the monye.you can not edit."),
+                      QT_TRANSLATE_NOOP("YVFinBillInfoList", "This bill has already file on.you can not edit."))
+                   .guarding({QStringLiteral("YVFinBillInfoAdd_EditBill")}),
+               locked("YVQSYSACTION_DEL", QT_TRANSLATE_NOOP("YVFinBillInfoList", "This bill has apply to pay the monye.you can not delete."),
+                      QT_TRANSLATE_NOOP("YVFinBillInfoList", "This bill has pass approve.you can not delete."),
+                      QT_TRANSLATE_NOOP("YVFinBillInfoList", "This bill has already pay the monye.you can not delete."),
+                      QT_TRANSLATE_NOOP("YVFinBillInfoList", "This bill has already file on.you can not delete."))};
     return f;
 }
 } // namespace
@@ -88,42 +111,8 @@ void YVFinBillInfoList::sendRequest(QString requestId, QMap<QString, QString> pa
     YVQWorkflowList::sendRequest(requestId, params);
 }
 
-QString YVFinBillInfoList::lockedBecause(bool edit)
-{
-    const QString status = getCurrentRowData().value(QStringLiteral("accountStatusCd")).toString();
-    if (currentKey().isEmpty())
-        return QString();
-    if (status == QLatin1String("020001"))
-        return edit ? tr("This bill has apply to pay the monye.you can not edit.")
-                    : tr("This bill has apply to pay the monye.you can not delete.");
-    if (status == QLatin1String("030001"))
-        return edit ? tr("This bill has pass approve.you can not edit.")
-                    : tr("This bill has pass approve.you can not delete.");
-    if (status == QLatin1String("050001"))
-        return edit ? tr("This bill has already pay the monye.you can not edit.")
-                    : tr("This bill has already pay the monye.you can not delete.");
-    if (status == QLatin1String("060001"))
-        return edit ? tr("This bill has already file on.you can not edit.")
-                    : tr("This bill has already file on.you can not delete.");
-    return QString();
-}
-
-void YVFinBillInfoList::openEditWin()
-{
-    const QString refusal = lockedBecause(true);
-    if (!refusal.isEmpty()) {
-        warn(refusal, refusal);
-        return;
-    }
-    YVQWorkflowList::openEditWin();
-}
-
-void YVFinBillInfoList::deleteBaseList()
-{
-    const QString refusal = lockedBecause(false);
-    if (!refusal.isEmpty()) {
-        warn(refusal, refusal);
-        return;
-    }
-    YVQWorkflowList::deleteBaseList();
-}
+namespace {
+const YVQWorkflowJoin<YVFinBillInfoList> joinBills(&billsFamily, [] {
+    return YVFinBillWorkflow::workflow(kWindow, {QStringLiteral("APPLYPAYMENT")});
+});
+} // namespace

@@ -8,7 +8,8 @@ class QDateEdit;
 
 // The ship's bills in "Bill Management": bounded by a date of the kind chosen (business, invoice,
 // account or payment date) from the first of January to today; add, edit, delete and the apply
-// for payment. A range whose start is after its end is refused before anything is sent.
+// for payment. A range whose start is after its end is refused before anything is sent. A bill
+// applied for, approved, paid or filed is no longer its author's to edit or delete (the locks).
 class YVFinBillInfoList : public YVQWorkflowList
 {
     Q_OBJECT
@@ -22,14 +23,8 @@ public:
 protected:
     QMap<QString, QString> listParams() const override;
     void sendRequest(QString requestId, QMap<QString, QString> params) override;
-    // A bill applied for, approved, paid or filed is no longer its author's to edit or delete.
-    void openEditWin() override;
-    void deleteBaseList() override;
 
 private:
-    // The refusal of an edit (or a delete) of the selected bill in its status; empty: allowed.
-    QString lockedBecause(bool edit);
-
     QComboBox *m_kind = nullptr;
     QDateEdit *m_start = nullptr;
     QDateEdit *m_end = nullptr;

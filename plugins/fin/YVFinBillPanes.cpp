@@ -2,6 +2,8 @@
 
 #include "YVFinBillWorkflow.h"
 
+#include "YVQFamilyRegistry.h"
+
 #include "YVQFieldBinding.h"
 
 #include <YVQDtoObject.h>
@@ -83,3 +85,28 @@ YVFinBillCheckList::YVFinBillCheckList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("finBillCheckList"));
     setListParam(QStringLiteral("accountStatusCd"), QStringLiteral("050001"));
 }
+
+namespace {
+const YVQWorkflowJoin<YVFinBillApprovalList> joinInbox(&approvalFamily, [] {
+    return YVFinBillWorkflow::workflow(QStringLiteral("FIN_BILLAPPORVE"),
+                                       {QStringLiteral("APPROVE"), QStringLiteral("REJECT")});
+});
+const YVQWorkflowJoin<YVFinBillPaymentInfoList> joinPayments(
+    [] {
+        return YVFinBillWorkflow::listFamily(QStringLiteral("FIN_BILLPAY"),
+                                             {QStringLiteral("YVFinBillPaymentInfoList_GetFinBillPaymentInfoList"),
+                                              QStringLiteral("finAccountInfoDetailList")});
+    },
+    [] { return YVFinBillWorkflow::workflow(QStringLiteral("FIN_BILLPAY"), {QStringLiteral("SUREPAYMENT")}); });
+const YVQWorkflowJoin<YVFinBillCheckList> joinChecks(
+    [] {
+        return YVFinBillWorkflow::listFamily(
+            QStringLiteral("FIN_BILLCHECK"),
+            {QStringLiteral("YVFinBillCheckList_GetFinBillCheckList"), QStringLiteral("finAccountInfoDetailList")});
+    },
+    [] {
+        return YVFinBillWorkflow::workflow(QStringLiteral("FIN_BILLCHECK"), {QStringLiteral("CHECKCORRECT"),
+                                                                            QStringLiteral("CHECKERROR"),
+                                                                            QStringLiteral("FILED")});
+    });
+} // namespace

@@ -3,6 +3,7 @@
 #include "YVFinBillInfoAdd.h"
 #include "YVFinBudgetItemPicker.h"
 
+#include "YVQDecision.h"
 #include "YVQRecordListPane.h"
 #include "YVQTransitionDialog.h"
 #include "YVQWorkflowHistory.h"
@@ -29,61 +30,40 @@ QString tx(const char *source)
     QT_TRANSLATE_NOOP("YVQTransitionDialog", "Check correct"),
     QT_TRANSLATE_NOOP("YVQTransitionDialog", "Check error")};
 
-// The check status of a paid bill: checking and filing follow it.
-QString checkOf(const QVariantMap &row)
+// The check status of a paid bill ("collateCd"): checking and filing follow it.
+const QString kCheck = QStringLiteral("collateCd");
+
+// Approve and reject differ in their name, text, flag, first comment and status.
+YVQDecision approval(const QString &window, const char *name, const char *text)
 {
-    return row.value(QStringLiteral("collateCd")).toString();
+    return YVQDecision()
+        .named(QLatin1String(name), tx(text))
+        .right(window + QStringLiteral("_LIST_") + QLatin1String(name))
+        .withoutRowSaying(tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill to approve.")))
+        .request(YVQRequestSpec(QStringLiteral("YVFinBillApprovalEdit_billApproval")))
+        .saying(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "A bill approval has been added successfully.")))
+        .commentCaption(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Idea")))
+        .commentTip(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the message of approve.")))
+        .commentMissing(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the message of approve.")))
+        .commentBytes(1024)
+        .commentTrimmed();
 }
 
-YVQTransition decision(const QString &window, const char *name, const char *text, const char *flag,
-                       const char *initial, const QString &to)
+// The checks of a paid bill: their idea goes as "collateOpinion", no work item is held.
+YVQDecision check(const char *name, const char *text, const char *request)
 {
-    YVQTransition t;
-    t.name = QLatin1String(name);
-    t.text = tx(text);
-    t.right = window + QStringLiteral("_LIST_") + t.name;
-    t.from = {QStringLiteral("020001")};
-    t.to = to;
-    t.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill to approve."));
-    t.request = YVQRequestSpec(QStringLiteral("YVFinBillApprovalEdit_billApproval"));
-    t.params = {{QStringLiteral("approveFlag"), QLatin1String(flag)}};
-    t.workItemParam = QStringLiteral("workItemId");
-    t.done = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "A bill approval has been added successfully."));
-    t.input = YVQTransition::Comment;
-    t.comment.caption = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Idea"));
-    t.comment.initial = tx(initial);
-    t.comment.statusTip =
-        tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the message of approve."));
-    t.comment.missing = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the message of approve."));
-    t.comment.title = t.text;
-    t.comment.byteLimit = 1024;
-    t.comment.trimmed = true;
-    return t;
-}
-
-YVQTransition check(const char *name, const char *text, const char *request, const char *initial,
-                    const char *done, const QString &to, std::function<bool(const QVariantMap &)> when)
-{
-    YVQTransition t;
-    t.name = QLatin1String(name);
-    t.text = tx(text);
-    t.right = QStringLiteral("FIN_BILLCHECK_LIST_") + t.name;
-    t.from = {QStringLiteral("050001")};
-    t.when = std::move(when);
-    t.to = to;
-    t.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a pice of Bill Check"));
-    t.request = YVQRequestSpec(QLatin1String(request));
-    t.done = tx(done);
-    t.input = YVQTransition::Comment;
-    t.comment.param = QStringLiteral("collateOpinion");
-    t.comment.caption = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Bill Check Idea"));
-    t.comment.initial = tx(initial);
-    t.comment.statusTip = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please Fill In The Check Idea"));
-    t.comment.missing = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input check idea"));
-    t.comment.title = t.text;
-    t.comment.byteLimit = 1024;
-    t.comment.trimmed = true;
-    return t;
+    return YVQDecision()
+        .named(QLatin1String(name), tx(text))
+        .right(QStringLiteral("FIN_BILLCHECK_LIST_") + QLatin1String(name))
+        .withoutRowSaying(tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a pice of Bill Check")))
+        .request(YVQRequestSpec(QLatin1String(request)))
+        .withoutWorkItem()
+        .commentAs(QStringLiteral("collateOpinion"))
+        .commentCaption(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Bill Check Idea")))
+        .commentTip(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please Fill In The Check Idea")))
+        .commentMissing(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input check idea")))
+        .commentBytes(1024)
+        .commentTrimmed();
 }
 } // namespace
 
@@ -106,7 +86,11 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     apply.name = QStringLiteral("APPLYPAYMENT");
     apply.text = tx(QT_TRANSLATE_NOOP("YVFinBill", "Apply Payment"));
     apply.right = window + QStringLiteral("_LIST_APPLYPAYMENT");
-    apply.from = {QStringLiteral("010001"), QStringLiteral("040001")};
+    apply.refusedIn({QStringLiteral("020001")}, tx(QT_TRANSLATE_NOOP("YVFinBill", "This bill has apply to pay the monye.you can not apply.")))
+        .refusedIn({QStringLiteral("030001")}, tx(QT_TRANSLATE_NOOP("YVFinBill", "This bill has pass approve.you can not apply.")))
+        .refusedIn({QStringLiteral("050001")},
+                   tx(QT_TRANSLATE_NOOP("YVFinBill", "This bill has already pay the monye.you can not apply.")))
+        .refusedIn({QStringLiteral("060001")}, tx(QT_TRANSLATE_NOOP("YVFinBill", "This bill has already file on.you can not apply.")));
     apply.to = QStringLiteral("020001");
     apply.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill to apply payment."));
     apply.request = YVQRequestSpec(QStringLiteral("YVFinBillInfoList_applyPayment"));
@@ -115,18 +99,37 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
         tx(QT_TRANSLATE_NOOP("YVFinBill", "A bill information has been applied payment successfully."));
     all.append(apply);
 
-    all.append(decision(window, "APPROVE", QT_TRANSLATE_NOOP("YVFinBill", "Approved"), "true",
-                        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve pass"), QStringLiteral("030001")));
-    all.append(decision(window, "REJECT", QT_TRANSLATE_NOOP("YVFinBill", "Rejected"), "false",
-                        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve fail"), QStringLiteral("010001")));
+    all.append(approval(window, "APPROVE", QT_TRANSLATE_NOOP("YVFinBill", "Approved"))
+                   .flag(QStringLiteral("approveFlag"), QStringLiteral("true"))
+                   .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve pass")))
+                   .leadsTo(QStringLiteral("030001"))
+                   .transition());
+    all.append(approval(window, "REJECT", QT_TRANSLATE_NOOP("YVFinBill", "Rejected"))
+                   .flag(QStringLiteral("approveFlag"), QStringLiteral("false"))
+                   .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve fail")))
+                   .leadsTo(QStringLiteral("010001"))
+                   .transition());
 
     YVQTransition pay;
     pay.name = QStringLiteral("SUREPAYMENT");
     pay.text = tx(QT_TRANSLATE_NOOP("YVFinBill", "Sure Payment"));
     pay.right = window + QStringLiteral("_LIST_SUREPAYMENT");
-    pay.from = {QStringLiteral("030001")};
+    // Only an approved bill is paid; each other status says why not.
+    const QList<QPair<const char *, QPair<const char *, const char *>>> unpaid = {
+        {"010001", {QT_TRANSLATE_NOOP("YVFinBill", "The Bill's status is new"),
+                    QT_TRANSLATE_NOOP("YVFinBill", "The Bill's status is new,you cannot payment")}},
+        {"020001", {QT_TRANSLATE_NOOP("YVFinBill", "The Bill's status is submitted"),
+                    QT_TRANSLATE_NOOP("YVFinBill", "The Bill's status is submitted,you cannot payment")}},
+        {"040001", {QT_TRANSLATE_NOOP("YVFinBill", "The Bill's status is check error"),
+                    QT_TRANSLATE_NOOP("YVFinBill", "The Bill's status is check error,you cannot payment")}},
+        {"050001", {QT_TRANSLATE_NOOP("YVFinBill", "The Bill's status is payment"),
+                    QT_TRANSLATE_NOOP("YVFinBill", "The Bill's status is payment,you cannot payment")}},
+        {"060001", {QT_TRANSLATE_NOOP("YVFinBill", "The Bill's status is file on"),
+                    QT_TRANSLATE_NOOP("YVFinBill", "The Bill's status is file on,you cannot payment")}}};
+    for (const auto &status : unpaid)
+        pay.refusedIn({QLatin1String(status.first)}, tx(status.second.first), tx(status.second.second));
     pay.to = QStringLiteral("050001");
-    pay.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill to pay."));
+    pay.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a fin bill to payment"));
     pay.request = YVQRequestSpec(QStringLiteral("YVFinBillPaymentInfoAdd_EditYVFinBillPaymentInfo"));
     pay.done = tx(QT_TRANSLATE_NOOP("YVFinBill", "A bill has been paid successfully."));
     pay.title = tx(QT_TRANSLATE_NOOP("YVFinBill", "Fin Bill Payment"));
@@ -137,31 +140,38 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     };
     all.append(pay);
 
-    all.append(check(
-        "CHECKCORRECT", QT_TRANSLATE_NOOP("YVFinBill", "Check correct"),
-        "YVFinBillCheckEdit_CorrectBillCheckOption", QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve pass"),
-        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Budget Bill Check Correct."), QString(),
-        [](const QVariantMap &row) {
-            return checkOf(row) != QLatin1String("020001") && checkOf(row) != QLatin1String("040001");
-        }));
-    all.append(check(
-        "CHECKERROR", QT_TRANSLATE_NOOP("YVFinBill", "Check error"),
-        "YVFinBillCheckEdit_ErrorBillCheckOption", QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve fail"),
-        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Budget Bill Check Error"), QStringLiteral("040001"),
-        [](const QVariantMap &row) { return checkOf(row) != QLatin1String("040001"); }));
+    all.append(check("CHECKCORRECT", QT_TRANSLATE_NOOP("YVFinBill", "Check correct"),
+                     "YVFinBillCheckEdit_CorrectBillCheckOption")
+                   .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve pass")))
+                   .saying(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Budget Bill Check Correct.")))
+                   .refusedWhere(kCheck, {QStringLiteral("020001")},
+                                 tx(QT_TRANSLATE_NOOP("YVFinBill", "The Bill has already pass check")))
+                   .refusedWhere(kCheck, {QStringLiteral("040001")},
+                                 tx(QT_TRANSLATE_NOOP("YVFinBill", "The Bill has already file on")))
+                   .transition());
+    // A bill whose check passed can still be marked as a check error.
+    all.append(check("CHECKERROR", QT_TRANSLATE_NOOP("YVFinBill", "Check error"),
+                     "YVFinBillCheckEdit_ErrorBillCheckOption")
+                   .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve fail")))
+                   .saying(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Budget Bill Check Error")))
+                   .leadsTo(QStringLiteral("040001"))
+                   .refusedWhere(kCheck, {QStringLiteral("040001")},
+                                 tx(QT_TRANSLATE_NOOP("YVFinBill", "The Bill has already been file on")))
+                   .transition());
 
     YVQTransition file;
     file.name = QStringLiteral("FILED");
     file.text = tx(QT_TRANSLATE_NOOP("YVFinBill", "File on check"));
     file.right = QStringLiteral("FIN_BILLCHECK_LIST_FILED");
     file.separatorBefore = true;
-    file.from = {QStringLiteral("050001")};
     // An unchecked bill (no check status yet included) is not filed.
-    file.when = [](const QVariantMap &row) {
-        return !checkOf(row).isEmpty() && checkOf(row) != QLatin1String("010001");
-    };
+    file.refusedWhere(kCheck, {QStringLiteral("010001"), QString()},
+                      tx(QT_TRANSLATE_NOOP("YVFinBill", "This piece of bill has not been checked can not file on.")),
+                      tx(QT_TRANSLATE_NOOP("YVFinBill", "This piece of bill has not been checked can not file on")));
     file.to = QStringLiteral("060001");
     file.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a pice of Bill to file on."));
+    file.selectFirstDetail =
+        tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a pice of Bill to file on,or you won't file on"));
     file.request = YVQRequestSpec(QStringLiteral("YVFinBillCheckList_SureToFileOn"));
     file.question = tx(QT_TRANSLATE_NOOP("YVFinBill", "Are you sure to file on this pice of checked bill ?"));
     file.done = tx(QT_TRANSLATE_NOOP("YVFinBill", "A pice of Bill Check has been file on  successfully."));

@@ -27,11 +27,6 @@
 namespace {
 const QString kGetAll = QStringLiteral("YVFinBudgetApprovalList_GetAllBudgetApprovalList");
 
-QString statusOfRow(YVQRecordListPane *list)
-{
-    return list->getCurrentRowData().value(QStringLiteral("budgetStatusCd")).toString();
-}
-
 YVQRecordFamily configFamily()
 {
     YVQRecordFamily f;
@@ -97,34 +92,6 @@ YVFinBudgetList::YVFinBudgetList(YVQAppWinBase *owner, QWidget *parent)
                       YVFinBudgetWorkflow::workflow({QStringLiteral("SUBMIT")}))
 {
     setObjectName(QStringLiteral("finBudgetList"));
-}
-
-void YVFinBudgetList::openEditWin()
-{
-    const QString status = statusOfRow(this);
-    if (!currentKey().isEmpty() && status == QLatin1String("020001"))
-        return warn(tr("This piece of budget has already been submitted.you can not edit"),
-                    tr("This piece of budget has already been submitted.you can not edited"));
-    if (!currentKey().isEmpty() && status == QLatin1String("030001"))
-        return warn(tr("This piece of budget has already pass check.you can not edit"),
-                    tr("This piece of budget has already pass check.you can not edited"));
-    YVQWorkflowList::openEditWin();
-}
-
-void YVFinBudgetList::deleteBaseList()
-{
-    const QString status = statusOfRow(this);
-    if (!currentKey().isEmpty() && status == QLatin1String("020001")) {
-        const QString text = tr("This piece of bugdet information has already been submit you can not delete");
-        return warn(text, text);
-    }
-    if (!currentKey().isEmpty() && status == QLatin1String("030001"))
-        return warn(tr("This piece of bugdet information has already pass checked you can not delete"),
-                    tr("This piece of bugdet information has already been pass checked you can not delete"));
-    if (!currentKey().isEmpty() && status == QLatin1String("040001"))
-        return warn(tr("This piece of bugdet information has already fail checked  you can not delete"),
-                    tr("This piece of bugdet information has already been fail checked you can not delete"));
-    YVQWorkflowList::deleteBaseList();
 }
 
 YVFinBudgetApprovalList::YVFinBudgetApprovalList(YVQAppWinBase *owner, QWidget *parent)
@@ -281,8 +248,12 @@ void YVFinShipBudgetList::openEditWin()
 
 namespace {
 // The budget families, held against the stand-in's routes and rights by the contract test.
-const YVQFamilyJoin<YVFinBudgetList> joinBudgets(&YVFinBudgetWorkflow::budgetsFamily);
-const YVQFamilyJoin<YVFinBudgetApprovalList> joinInbox(&YVFinBudgetWorkflow::inboxFamily);
+const YVQWorkflowJoin<YVFinBudgetList> joinBudgets(&YVFinBudgetWorkflow::budgetsFamily, [] {
+    return YVFinBudgetWorkflow::workflow({QStringLiteral("SUBMIT")});
+});
+const YVQWorkflowJoin<YVFinBudgetApprovalList> joinInbox(&YVFinBudgetWorkflow::inboxFamily, [] {
+    return YVFinBudgetWorkflow::workflow({QStringLiteral("APPROVE"), QStringLiteral("REJECT")});
+});
 const YVQFamilyJoin<YVFinBudgetDetail> joinDetail(&YVFinBudgetWorkflow::detailFamily);
 const YVQFamilyJoin<YVFinBudgetDetailList> joinItems(&YVFinBudgetWorkflow::itemsFamily);
 const YVQFamilyJoin<YVFinBudgetDetailEdit> joinItemForm(&YVFinBudgetWorkflow::itemDialogFamily);

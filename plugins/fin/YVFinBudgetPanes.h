@@ -17,12 +17,9 @@ class YVFinBudgetList : public YVQWorkflowList
 {
     Q_OBJECT
 public:
+    // A submitted or passed budget is no longer its ship's to edit; only an entered one is deleted
+    // (the family's locks).
     YVFinBudgetList(YVQAppWinBase *owner, QWidget *parent);
-
-public slots:
-    // A submitted or passed budget is no longer its ship's to edit; only an entered one is deleted.
-    void openEditWin() override;
-    void deleteBaseList() override;
 };
 
 // "Budget Approvel": the budgets waiting for the user, of the picked ship or, with "Show All", of

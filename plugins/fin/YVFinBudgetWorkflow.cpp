@@ -3,6 +3,7 @@
 #include "YVFinBudgetPanes.h"
 
 #include "YVQClock.h"
+#include "YVQDecision.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 #include "YVQWorkflowHistory.h"
@@ -30,30 +31,27 @@ QString separator()
     return QLatin1String(YVQRecordListPane::Separator);
 }
 
+// Pass and refuse differ in their name, text, icon, flag, title, first comment and status.
 YVQTransition decision(const char *name, const char *text, const char *icon, const char *flag,
                        const char *title, const char *initial, const QString &to)
 {
-    YVQTransition t;
-    t.name = QLatin1String(name);
-    t.text = tx(text);
-    t.icon = QLatin1String(icon);
-    t.right = QStringLiteral("FIN_BUDGETAPPROVE_LIST_") + t.name;
-    t.from = {QStringLiteral("020001")};
-    t.to = to;
-    t.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBudget", "Please select a budget no."));
-    t.request = YVQRequestSpec(QStringLiteral("YVFinBudgetApprovalEdit_AddBudgetApproval"));
-    t.params = {{QStringLiteral("approveFlag"), QLatin1String(flag)}};
-    t.workItemParam = QStringLiteral("workItemId");
-    t.done = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "A budget approval has been added successfully."));
-    t.input = YVQTransition::Comment;
-    t.comment.caption = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approval"));
-    t.comment.initial = tx(initial);
-    t.comment.statusTip = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Input the comment of approve."));
-    t.comment.missing = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comments of approve."));
-    t.comment.title = tx(title);
-    t.comment.byteLimit = 1024;
-    t.comment.trimmed = true;
-    return t;
+    return YVQDecision()
+        .named(QLatin1String(name), tx(text))
+        .icon(QLatin1String(icon))
+        .right(QStringLiteral("FIN_BUDGETAPPROVE_LIST_") + QLatin1String(name))
+        .withoutRowSaying(tx(QT_TRANSLATE_NOOP("YVFinBudget", "Please select a budget no.")))
+        .request(YVQRequestSpec(QStringLiteral("YVFinBudgetApprovalEdit_AddBudgetApproval")))
+        .flag(QStringLiteral("approveFlag"), QLatin1String(flag))
+        .leadsTo(to)
+        .saying(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "A budget approval has been added successfully.")))
+        .titled(tx(title))
+        .commentCaption(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approval")))
+        .commentStartingWith(tx(initial))
+        .commentTip(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Input the comment of approve.")))
+        .commentMissing(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comments of approve.")))
+        .commentBytes(1024)
+        .commentTrimmed()
+        .transition();
 }
 
 YVQLookupSpec currencies()
@@ -84,7 +82,9 @@ YVQWorkflow YVFinBudgetWorkflow::workflow(const QStringList &commands)
     submit.text = tx(QT_TRANSLATE_NOOP("YVFinBudget", "Submit"));
     submit.icon = QStringLiteral("../res/images/submit.png");
     submit.right = QStringLiteral("FIN_SHIPBUDGET_LIST_SUBMIT");
-    submit.from = {QStringLiteral("010001"), QStringLiteral("040001")};
+    submit.refusedIn({QStringLiteral("020001")}, tx(QT_TRANSLATE_NOOP("YVFinBudget", "This piece of budget has already been submitted.")))
+        .refusedIn({QStringLiteral("030001")}, tx(QT_TRANSLATE_NOOP("YVFinBudget", "This piece of budget has already pass check .")),
+                   tx(QT_TRANSLATE_NOOP("YVFinBudget", "This piece of budget has already pass check,or you won't submit.")));
     submit.to = QStringLiteral("020001");
     submit.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBudget", "Please select a piece of budget to submit."));
     submit.request = YVQRequestSpec(QStringLiteral("YVFinBudgetList_SubmitFinBudget"));
@@ -135,6 +135,28 @@ YVQRecordFamily YVFinBudgetWorkflow::budgetsFamily()
     f.deleteQuestion = tx(QT_TRANSLATE_NOOP("YVFinBudget", "Are you sure to delete this pice of budget ?"));
     f.deleted = tx(QT_TRANSLATE_NOOP("YVFinBudget", "A pice of budget has been deleted successfully."));
     f.dialog = dialogFamily(window).dialog;
+    // A budget submitted or passed is not edited; one submitted, passed or failed not deleted.
+    YVQLock edit =
+        YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+            .refusedIn({QStringLiteral("020001")},
+                       QT_TRANSLATE_NOOP("YVFinBudgetList", "This piece of budget has already been submitted.you can not edit"),
+                       QT_TRANSLATE_NOOP("YVFinBudgetList", "This piece of budget has already been submitted.you can not edited"))
+            .refusedIn({QStringLiteral("030001")},
+                       QT_TRANSLATE_NOOP("YVFinBudgetList", "This piece of budget has already pass check.you can not edit"),
+                       QT_TRANSLATE_NOOP("YVFinBudgetList", "This piece of budget has already pass check.you can not edited"))
+            .guarding({QStringLiteral("YVFinBudgetAdd_EditFinBudget")});
+    YVQLock remove =
+        YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
+            .refusedIn({QStringLiteral("020001")},
+                       QT_TRANSLATE_NOOP("YVFinBudgetList", "This piece of bugdet information has already been submit you can not delete"))
+            .refusedIn({QStringLiteral("030001")},
+                       QT_TRANSLATE_NOOP("YVFinBudgetList", "This piece of bugdet information has already pass checked you can not delete"),
+                       QT_TRANSLATE_NOOP("YVFinBudgetList", "This piece of bugdet information has already been pass checked you can not delete"))
+            .refusedIn({QStringLiteral("040001")},
+                       QT_TRANSLATE_NOOP("YVFinBudgetList", "This piece of bugdet information has already fail checked  you can not delete"),
+                       QT_TRANSLATE_NOOP("YVFinBudgetList", "This piece of bugdet information has already been fail checked you can not delete"));
+    edit.textContext = remove.textContext = "YVFinBudgetList";
+    f.locks = {edit, remove};
     return f;
 }
 

@@ -5,7 +5,7 @@
 
 // The lines of one application sheet, with add, edit, delete, refresh and print. In "Mtr. Apply"
 // (and the sheet editor) a sheet's lines change only before it is submitted; in "Mtr. Approve"
-// only while it is submitted. After every load it reports the sheet's line count with the sheet's
+// only while it is submitted (the family's greying locks). After every load it reports the sheet's line count with the sheet's
 // number, so a count never passes for another sheet's.
 class YVMtrApplyDetailList : public YVQRecordListPane
 {
@@ -22,15 +22,7 @@ public slots:
     void changeByKey(QString apsNo, QString apsStatCd);
 
 protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
     void getListReply(YVQReply *reply) override;
-
-private:
-    void lockChanges();
-
-    bool m_approving = false;
-    QString m_apsNo;
-    QString m_status;
 };
 
 #endif

@@ -1,8 +1,11 @@
 #include "YVMtrApplyFamily.h"
 
+#include "YVMtrApplyAdd.h"
+#include "YVMtrApplyDetailAdd.h"
 #include "YVMtrCorpManualSubWin.h"
 
 #include "YVQDateEdit.h"
+#include "YVQDecision.h"
 #include "YVQDeptSelect.h"
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"
@@ -27,35 +30,23 @@ namespace {
 
 const QString kModule = QStringLiteral("mtr");
 
-YVQTransition decision(const char *name, const char *right, const char *text, const char *icon,
-                       const char *flag, const char *request, const char *to, const char *initial,
-                       const char *title, const char *done)
+// The locks of a sheet's lines: greyed while the sheet's status does not let the window change
+// them (the applicant's before submission, the approver's while submitted).
+QList<YVQLock> lineLocks(bool approving)
 {
-    YVQTransition t;
-    t.name = QLatin1String(name);
-    t.text = QLatin1String(text);
-    t.icon = QLatin1String(icon);
-    t.right = QLatin1String(right);
-    t.from = {QLatin1String(YVMtrApplyFamily::Submitted)};
-    t.to = QLatin1String(to);
-    t.selectFirst = QT_TRANSLATE_NOOP("YVMtrApproveList", "Please select a piece of mtr. application .");
-    // Both decisions answer under the list key the approval service has always used.
-    t.request = {QLatin1String(request), QStringLiteral("prtApproveSheet")};
-    t.params = {{QStringLiteral("approveFlag"), QLatin1String(flag)}};
-    t.workItemParam = QStringLiteral("workItemId");
-    t.question =
-        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Are you sure to approve a piece of mtr application?");
-    t.done = QLatin1String(done);
-    t.input = YVQTransition::Comment;
-    t.comment.caption = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Comments");
-    t.comment.initial = QLatin1String(initial);
-    t.comment.statusTip = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comment of approve.");
-    t.comment.missing = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input a approve remark.");
-    t.comment.title = QLatin1String(title);
-    t.comment.byteLimit = 1024;
-    // A comment of blanks alone says nothing; one with blanks around goes as typed.
-    t.comment.trimmed = true;
-    return t;
+    QList<YVQLock> locks;
+    for (const char *action : {"YVQSYSACTION_ADD", "YVQSYSACTION_EDIT", "YVQSYSACTION_DEL"}) {
+        YVQLock lock = YVQLock::on(QLatin1String(action)).statusOfList(QStringLiteral("apsStatCd")).greying();
+        if (approving)
+            lock.onlyWhile({QLatin1String(YVMtrApplyFamily::Submitted)}, QString());
+        else
+            lock.refusedIn({QLatin1String(YVMtrApplyFamily::Submitted), QLatin1String(YVMtrApplyFamily::Approved)},
+                           QString());
+        locks.append(lock);
+    }
+    locks[0].guarding({QStringLiteral("YVMtrApplyDetailAdd_AddApplyDetail")});
+    locks[1].guarding({QStringLiteral("YVMtrApplyDetailAdd_EditApplyDetail")});
+    return locks;
 }
 
 // What both lists of sheets share: the key, the status bound for the commands and the lines.
@@ -91,7 +82,10 @@ YVQWorkflow YVMtrApplyFamily::workflow(const QStringList &commands)
     submit.text = QT_TRANSLATE_NOOP("YVMtrApplyList", "submit");
     submit.icon = QStringLiteral("../res/images/submit.png");
     submit.right = QStringLiteral("MTR_APPLY_LIST_SUBMIT");
-    submit.except = {QLatin1String(Submitted), QLatin1String(Approved)};
+    submit.refusedIn({QLatin1String(Submitted)},
+                     QT_TRANSLATE_NOOP("YVMtrApplyList", "This application has been submitted ,you can not submitted again."))
+        .refusedIn({QLatin1String(Approved)},
+                   QT_TRANSLATE_NOOP("YVMtrApplyList", "This application has been approved ,you can not submitted again."));
     submit.to = QLatin1String(Submitted);
     submit.selectFirst = QT_TRANSLATE_NOOP("YVMtrApplyList", "Please select a piece of mtr apply to submit.");
     submit.request = {QStringLiteral("YVMtrApplyList_SubmitApplyList")};
@@ -100,6 +94,34 @@ YVQWorkflow YVMtrApplyFamily::workflow(const QStringList &commands)
     submit.done = QT_TRANSLATE_NOOP("YVMtrApplyList",
                                     "A piece of mtr. application detail has been submited successfully.");
 
+    // Pass and refuse differ in their flag, request, status, first comment, title and what they
+    // say.
+    const YVQDecision decide =
+        YVQDecision()
+            .withoutRowSaying(QT_TRANSLATE_NOOP("YVMtrApproveList", "Please select a piece of mtr. application ."))
+            .asking(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Are you sure to approve a piece of mtr application?"))
+            .commentCaption(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Comments"))
+            .commentTip(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comment of approve."))
+            .commentMissing(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input a approve remark."))
+            .commentBytes(1024)
+            // A comment of blanks alone says nothing; one with blanks around goes as typed.
+            .commentTrimmed();
+    const auto decision = [&decide](const char *name, const char *right, const char *text, const char *icon,
+                                    const char *flag, const char *request, const char *to, const char *initial,
+                                    const char *title, const char *done) {
+        // Both decisions answer under the list key the approval service has always used.
+        return YVQDecision(decide)
+            .named(QLatin1String(name), QLatin1String(text))
+            .right(QLatin1String(right))
+            .icon(QLatin1String(icon))
+            .request({QLatin1String(request), QStringLiteral("prtApproveSheet")})
+            .flag(QStringLiteral("approveFlag"), QLatin1String(flag))
+            .leadsTo(QLatin1String(to))
+            .commentStartingWith(QLatin1String(initial))
+            .titled(QLatin1String(title))
+            .saying(QLatin1String(done))
+            .transition();
+    };
     const QList<YVQTransition> all = {
         submit,
         decision("PASS", "MTR_APPROVE_LIST_APPROVE", QT_TRANSLATE_NOOP("YVMtrApproveList", "ApprovePass"),
@@ -158,6 +180,30 @@ YVQRecordFamily YVMtrApplyFamily::applyList()
                                             "you are sure.");
     f.deleted = QT_TRANSLATE_NOOP("YVMtrApplyList",
                                   "A piece of mtr. application detail has been deleted successfully.");
+    // Submitted and approved sheets are neither edited nor deleted, only copied.
+    f.locks = {
+        YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+            .withoutRow(QT_TRANSLATE_NOOP("YVMtrApplyList", "Please select a piece of mtr. application to edit."),
+                        QT_TRANSLATE_NOOP("YVMtrApplyList",
+                                          "Please select a piece of mtr. application to edit,or you won't edit"))
+            .refusedIn({QLatin1String(Submitted)},
+                       QT_TRANSLATE_NOOP("YVMtrApplyList", "This application has been submitted ,you can not edit again."))
+            .refusedIn({QLatin1String(Approved)},
+                       QT_TRANSLATE_NOOP("YVMtrApplyList", "This application has been approved ,you can not edit again."))
+            .guarding({QStringLiteral("YVMtrApplyAdd_EditApply")}),
+        YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
+            .withoutRow(QT_TRANSLATE_NOOP("YVMtrApplyList", "Please select a piece of mtr. application to delete."),
+                        QT_TRANSLATE_NOOP("YVMtrApplyList",
+                                          "Please select a piece of mtr. application to delete,or you won't delete"))
+            .refusedIn({QLatin1String(Submitted)},
+                       QT_TRANSLATE_NOOP("YVMtrApplyList", "This application has been submitted ,you can not delete ."),
+                       QT_TRANSLATE_NOOP("YVMtrApplyList", "This application has been submitted ,you can not delete."))
+            .refusedIn({QLatin1String(Approved)},
+                       QT_TRANSLATE_NOOP("YVMtrApplyList", "This application has been approved ,you can not delete.")),
+        YVQLock::on(QStringLiteral("COPY"))
+            .withoutRow(QT_TRANSLATE_NOOP("YVMtrApplyList", "Please select a piece of mtr. application to copy."),
+                        QT_TRANSLATE_NOOP("YVMtrApplyList",
+                                          "Please select a piece of mtr. application to copy,or you won't copy"))};
     return f;
 }
 
@@ -183,6 +229,14 @@ YVQRecordFamily YVMtrApplyFamily::approveList()
     f.listGet = {QStringLiteral("YVMtrApproveList_GetApplyList"), QStringLiteral("mtrApsApproveList")};
     f.selectToEdit =
         QT_TRANSLATE_NOOP("YVMtrApproveList", "Please select a piece of mtr. application to edit.");
+    // The approver mends what was asked for; the sheet's own status (submitted) keeps who asked,
+    // when and for which department as they are.
+    f.dialogContext = {{QStringLiteral("stdNo"), YVQValueSpec::listValue(QStringLiteral("stdNo"))},
+                       {QStringLiteral("apsStatCd"), YVQValueSpec::row(QStringLiteral("apsStatCd"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                  const QMap<QString, QString> &context) -> YVQRecordDialog * {
+        return mode == YVQRecordDialog::EditMode ? new YVMtrApplyAdd(owner, owner, mode, key, context) : nullptr;
+    };
     return f;
 }
 
@@ -358,6 +412,14 @@ YVQRecordFamily YVMtrApplyFamily::lineList(const QString &window)
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.upstreamParams = {QStringLiteral("apsNo")};
+    // The sheet's status comes with the sheet and is not sent.
+    f.contextParams = {QStringLiteral("apsStatCd")};
+    f.locks = lineLocks(window == QLatin1String("MTR_APPROVE"));
+    // A new line goes to the sheet on show.
+    f.dialogContext = {{QStringLiteral("apsNo"), YVQValueSpec::listValue(QStringLiteral("apsNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        return new YVMtrApplyDetailAdd(owner, owner, mode, key, context.value(QStringLiteral("apsNo")));
+    };
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     f.listGet = {QStringLiteral("YVMtrApplyDetailList_GetMtrApplyDetailList"),
                  QStringLiteral("mtrFindApsDetailListList")};

@@ -75,6 +75,7 @@ QString YVMtrApplyList::status()
 
 void YVMtrApplyList::submit()
 {
+    // The commands have checked the row and its status.
     const QString key = currentKey();
     // Until this sheet's lines are counted the submit waits for the count.
     if (m_countedSheet != key) {
@@ -89,47 +90,11 @@ void YVMtrApplyList::submit()
     commands()->start(QStringLiteral("SUBMIT"));
 }
 
-void YVMtrApplyList::openEditWin()
-{
-    const QString key = currentKey();
-    const QString stat = status();
-    QString refusal;
-    if (key.isEmpty())
-        refusal = tr("Please select a piece of mtr. application to edit.");
-    else if (stat == QLatin1String(YVMtrApplyFamily::Submitted))
-        refusal = tr("This application has been submitted ,you can not edit again.");
-    else if (stat == QLatin1String(YVMtrApplyFamily::Approved))
-        refusal = tr("This application has been approved ,you can not edit again.");
-    if (!refusal.isEmpty()) {
-        warn(refusal, refusal);
-        return;
-    }
-    YVQRecordListPane::openEditWin();
-}
-
-void YVMtrApplyList::deleteBaseList()
-{
-    if (!currentKey().isEmpty() && status() == QLatin1String(YVMtrApplyFamily::Submitted)) {
-        warn(tr("This application has been submitted ,you can not delete ."),
-             tr("This application has been submitted ,you can not delete."));
-        return;
-    }
-    if (!currentKey().isEmpty() && status() == QLatin1String(YVMtrApplyFamily::Approved)) {
-        const QString text = tr("This application has been approved ,you can not delete.");
-        warn(text, text);
-        return;
-    }
-    YVQRecordListPane::deleteBaseList();
-}
-
 void YVMtrApplyList::openCopyWin()
 {
-    const QString key = currentKey();
-    if (key.isEmpty()) {
-        const QString text = tr("Please select a piece of mtr. application to copy.");
-        warn(text, text);
+    if (!permits(QStringLiteral("COPY")))
         return;
-    }
+    const QString key = currentKey();
     if (YVQMessageBox::question(
             this, tr("Confirm"),
             tr("It will creat apply information after you click copy button,Are you sure to copy "
@@ -183,6 +148,8 @@ YVQRecordDialog *YVMtrApplyList::createDialog(int mode, const QString &key)
 
 namespace {
 
-const YVQFamilyJoin<YVMtrApplyList> joinApplications(&YVMtrApplyFamily::applyList);
+const YVQWorkflowJoin<YVMtrApplyList> joinApplications(&YVMtrApplyFamily::applyList, [] {
+    return YVMtrApplyFamily::workflow({QStringLiteral("SUBMIT")});
+});
 
 } // namespace

@@ -25,8 +25,6 @@ public slots:
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
     // The line list has counted the lines of a sheet.
     void submitOrNot(QString apsNo, QString lineCount);
-    void openEditWin() override;
-    void deleteBaseList() override;
     void openCopyWin() override;
 
 protected:

@@ -16,12 +16,6 @@ signals:
 
 public slots:
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
-private:
-    QString m_stdNo;
 };
 
 #endif

@@ -32,6 +32,7 @@ YVQSendSheetSpec sheetSpec()
     s.vendors = YVQRequestSpec(QStringLiteral("YVMtrSendSheetAdd_GetVendor"), QStringLiteral("cmnVendorList"))
                     .inModule(kModule);
     s.startService = QStringLiteral("YVMtrSendSheetList_StartSds");
+    s.edit = {QStringLiteral("YVMtrSendSheetAdd_EditSds")};
     s.receiverMissing = QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a receive.");
     s.started = QT_TRANSLATE_NOOP("YVQSendSheets", "A piece of mtr. sds has been start successfully.");
     return s;
@@ -71,6 +72,8 @@ YVQRecordFamily YVMtrSdsFamily::sheetList()
         QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVMtrSendSheetList_GetSdsList"), QStringLiteral("mtrSdsListList")};
     f.listDelete = {QStringLiteral("YVMtrSendSheetList_DelSds")};
+    // A started sheet is neither edited nor deleted.
+    f.locks = YVQSendSheets::listLocks(sheetSpec());
     f.deleteKeyParam = QStringLiteral("sdsNo");
     f.selectToEdit = QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Please select a sds.");
     f.selectToDelete =

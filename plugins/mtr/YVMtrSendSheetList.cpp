@@ -25,6 +25,6 @@ YVQRecordDialog *YVMtrSendSheetList::createDialog(int mode, const QString &key)
 
 namespace {
 
-const YVQFamilyJoin<YVMtrSendSheetList> joinSendSheets(&YVMtrSdsFamily::sheetList);
+const YVQWorkflowJoin<YVMtrSendSheetList> joinSendSheets(&YVMtrSdsFamily::sheetList, &YVMtrSdsFamily::workflow);
 
 } // namespace

@@ -4,8 +4,9 @@
 #include "YVQRecordListPane.h"
 
 // The lines of one application sheet, with add, edit, delete, refresh and print. In "Part Apply"
-// (and the sheet editor) a sheet's lines change only before it is submitted; in "Part Approve"
-// only while it is submitted. After every load it reports the sheet's line count with the sheet's
+// (and the sheet editor) the line actions are greyed for a submitted or approved sheet (the
+// family's locks); in "Part Approve" they stay, and the server lets the approver change the lines
+// of a submitted sheet. After every load it reports the sheet's line count with the sheet's
 // number, so a count never passes for another sheet's.
 class YVPrtApplyDetailList : public YVQRecordListPane
 {
@@ -25,15 +26,7 @@ public slots:
     void changeByKey(QString apsNo, QString apsStatCd);
 
 protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
     void getListReply(YVQReply *reply) override;
-
-private:
-    void lockChanges();
-
-    bool m_approving = false;
-    QString m_apsNo;
-    QString m_status;
 };
 
 #endif

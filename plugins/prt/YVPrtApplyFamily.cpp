@@ -1,8 +1,12 @@
 #include "YVPrtApplyFamily.h"
 
+#include "YVPrtApplyAdd.h"
+#include "YVPrtApplyDetailAdd.h"
+#include "YVPrtApproveAdd.h"
 #include "YVPrtCmnWin.h"
 
 #include "YVQDateEdit.h"
+#include "YVQDecision.h"
 #include "YVQDeptSelect.h"
 
 #include "YVQPickerWin.h"
@@ -26,35 +30,27 @@ namespace {
 
 const QString kModule = QStringLiteral("prt");
 
-YVQTransition decision(const char *name, const char *text, const char *icon, const char *flag, const char *to,
-                       const char *initial, const char *done)
-{
-    YVQTransition t;
-    t.name = QLatin1String(name);
-    t.text = QLatin1String(text);
-    t.icon = QLatin1String(icon);
-    t.right = QStringLiteral("PRT_APPROVE_LIST_") + t.name;
-    t.from = {QLatin1String(YVPrtApplyFamily::Submitted)};
-    t.to = QLatin1String(to);
-    t.selectFirst = QT_TRANSLATE_NOOP("YVPrtApproveList", "Please select a piece of part apply to approve.");
-    t.request = {QStringLiteral("YVPrtApproveAdd_") + t.text};
-    t.params = {{QStringLiteral("approveFlag"), QLatin1String(flag)}};
-    t.workItemParam = QStringLiteral("workItemId");
-    t.question =
-        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Are you sure to approve a piece of part application?");
-    t.done = QLatin1String(done);
-    t.input = YVQTransition::Comment;
-    t.comment.caption = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Comments");
-    t.comment.initial = QLatin1String(initial);
-    t.comment.statusTip = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Input the comment of approve.");
-    t.comment.missing = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comments of approve.");
-    t.comment.title = t.text;
-    return t;
-}
-
 // The comment dialog's titles, shown in its own context.
 [[maybe_unused]] const char *const kDialogTitles[] = {QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve"),
                                                       QT_TRANSLATE_NOOP("YVQTransitionDialog", "Reject")};
+
+// The locks of a sheet's lines in the approval window or the application window.
+QList<YVQLock> lineLocks(bool approving, const QString &add, const QString &edit)
+{
+    QList<YVQLock> locks;
+    for (const char *action : {"YVQSYSACTION_ADD", "YVQSYSACTION_EDIT", "YVQSYSACTION_DEL"}) {
+        YVQLock lock = YVQLock::on(QLatin1String(action)).statusOfList(QStringLiteral("apsStatCd")).greying();
+        if (approving)
+            lock.onlyWhile({QLatin1String(YVPrtApplyFamily::Submitted)}, QString());
+        else
+            lock.refusedIn({QLatin1String(YVPrtApplyFamily::Submitted), QLatin1String(YVPrtApplyFamily::Approved)},
+                           QString());
+        locks.append(lock);
+    }
+    locks[0].guarding({add});
+    locks[1].guarding({edit});
+    return locks;
+}
 
 // What both lists of sheets share: the record, the key, the status bound for the commands.
 YVQRecordFamily sheetListBase(const QString &window)
@@ -90,7 +86,10 @@ YVQWorkflow YVPrtApplyFamily::workflow(const QStringList &commands)
     submit.text = QT_TRANSLATE_NOOP("YVPrtApplyList", "submit");
     submit.icon = QStringLiteral("../res/images/submit.png");
     submit.right = QStringLiteral("PRT_APPLY_LIST_SUBMIT");
-    submit.except = {QLatin1String(Submitted), QLatin1String(Approved)};
+    submit.refusedIn({QLatin1String(Submitted)},
+                     QT_TRANSLATE_NOOP("YVPrtApplyList", "This application has been submitted, can't be submitted again."))
+        .refusedIn({QLatin1String(Approved)},
+                   QT_TRANSLATE_NOOP("YVPrtApplyList", "This application has been approved, can't be submitted."));
     submit.to = QLatin1String(Submitted);
     submit.selectFirst =
         QT_TRANSLATE_NOOP("YVPrtApplyList", "Please select a piece of part apply to submit.");
@@ -100,6 +99,29 @@ YVQWorkflow YVPrtApplyFamily::workflow(const QStringList &commands)
     submit.done =
         QT_TRANSLATE_NOOP("YVPrtApplyList", "A piece of part apply has been submitted successfully.");
 
+    // Approve and reject differ in their flag, the status they lead to, the first comment and what
+    // they say; the comment dialog is the Part's YVPrtApproveAdd.
+    const YVQDecision decide =
+        YVQDecision()
+            .withoutRowSaying(QT_TRANSLATE_NOOP("YVPrtApproveList", "Please select a piece of part apply to approve."))
+            .asking(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Are you sure to approve a piece of part application?"))
+            .commentCaption(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Comments"))
+            .commentTip(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Input the comment of approve."))
+            .commentMissing(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comments of approve."))
+            .shownIn<YVPrtApproveAdd>();
+    const auto decision = [&decide](const char *name, const char *text, const char *icon, const char *flag,
+                                    const char *to, const char *initial, const char *done) {
+        return YVQDecision(decide)
+            .named(QLatin1String(name), QLatin1String(text))
+            .icon(QLatin1String(icon))
+            .right(QStringLiteral("PRT_APPROVE_LIST_") + QLatin1String(name))
+            .request({QStringLiteral("YVPrtApproveAdd_") + QLatin1String(text)})
+            .flag(QStringLiteral("approveFlag"), QLatin1String(flag))
+            .leadsTo(QLatin1String(to))
+            .commentStartingWith(QLatin1String(initial))
+            .saying(QLatin1String(done))
+            .transition();
+    };
     const QList<YVQTransition> all = {
         submit,
         decision("APPROVE", QT_TRANSLATE_NOOP("YVPrtApproveList", "Approve"), "../res/images/approved.png",
@@ -150,6 +172,19 @@ YVQRecordFamily YVPrtApplyFamily::applyList()
                                             "You'll delete part detail application information if "
                                             "you are sure.");
     f.deleted = QT_TRANSLATE_NOOP("YVPrtApplyList", "A piece of part apply has been deleted successfully.");
+    // Only a new sheet is deleted (a code the server set is too); submitted and approved ones
+    // are not edited, only copied.
+    f.locks = {
+        YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+            .refusedIn({QLatin1String(Submitted)},
+                       QT_TRANSLATE_NOOP("YVPrtApplyList", "This application has been submitted,can't be submitted again."))
+            .refusedIn({QLatin1String(Approved)},
+                       QT_TRANSLATE_NOOP("YVPrtApplyList", "This application has been approved, can't be edited again."))
+            .guarding({QStringLiteral("YVPrtApplyAdd_EditApply")}),
+        YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
+            .onlyWhile({QLatin1String(New)}, QT_TRANSLATE_NOOP("YVPrtApplyList", "This application has been submitted or approved.")),
+        YVQLock::on(QStringLiteral("COPY"))
+            .withoutRow(QT_TRANSLATE_NOOP("YVPrtApplyList", "Please select a piece of part apply to copy."))};
     return f;
 }
 
@@ -173,6 +208,12 @@ YVQRecordFamily YVPrtApplyFamily::approveList()
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVPrtApproveList_GetApproveList"), QStringLiteral("prtApsApproveList")};
+    // The approver mends what was asked for; who asked, when and for which department stay.
+    f.dialogContext = {{QStringLiteral("stdNo"), YVQValueSpec::listValue(QStringLiteral("stdNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                  const QMap<QString, QString> &context) -> YVQRecordDialog * {
+        return mode == YVQRecordDialog::EditMode ? new YVPrtApplyAdd(owner, owner, mode, key, context) : nullptr;
+    };
     f.selectToEdit = QT_TRANSLATE_NOOP("YVPrtApproveList", "Please select a piece of part apply to edit.");
     return f;
 }
@@ -342,6 +383,17 @@ YVQRecordFamily YVPrtApplyFamily::lineList(const QString &window)
                  QStringLiteral("prtApplySheetDetailInfoList")};
     f.listDelete = {QStringLiteral("YVPrtApplyDetailList_DelDetail")};
     f.deleteKeyParam = QStringLiteral("asdNo");
+    // The sheet's status comes with the sheet and is not sent: the lines' actions are greyed while
+    // it does not let this window change them (the applicant's before submission, the approver's
+    // while submitted).
+    f.contextParams = {QStringLiteral("apsStatCd")};
+    f.locks = lineLocks(window == QLatin1String("PRT_APPROVE"), QStringLiteral("YVPrtApplyDetailAdd_AddApplyDetail"),
+                        QStringLiteral("YVPrtApplyDetailAdd_EditApplyDetail"));
+    // A new line goes to the sheet on show.
+    f.dialogContext = {{QStringLiteral("apsNo"), YVQValueSpec::listValue(QStringLiteral("apsNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        return new YVPrtApplyDetailAdd(owner, owner, mode, key, context.value(QStringLiteral("apsNo")));
+    };
     f.selectToEdit = QT_TRANSLATE_NOOP("YVPrtApplyDetailList", "Please Select a apply detail.");
     f.selectToDelete = QT_TRANSLATE_NOOP("YVPrtApplyDetailList", "Please select an detail to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVPrtApplyDetailList", "Are you sure to delete an detail?");

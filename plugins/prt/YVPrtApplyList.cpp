@@ -75,6 +75,7 @@ QString YVPrtApplyList::status()
 
 void YVPrtApplyList::submit()
 {
+    // The commands have checked the row and its status.
     const QString key = currentKey();
     // Until this sheet's lines are counted the submit waits for the count.
     if (m_countedSheet != key) {
@@ -89,42 +90,11 @@ void YVPrtApplyList::submit()
     commands()->start(QStringLiteral("SUBMIT"));
 }
 
-void YVPrtApplyList::openEditWin()
-{
-    const QString key = currentKey();
-    const QString stat = status();
-    QString refusal;
-    if (key.isEmpty())
-        refusal = tr("Please select a piece of part apply to edit.");
-    else if (stat == QLatin1String(YVPrtApplyFamily::Submitted))
-        refusal = tr("This application has been submitted,can't be submitted again.");
-    else if (stat == QLatin1String(YVPrtApplyFamily::Approved))
-        refusal = tr("This application has been approved, can't be edited again.");
-    if (!refusal.isEmpty()) {
-        warn(refusal, refusal);
-        return;
-    }
-    YVQRecordListPane::openEditWin();
-}
-
-void YVPrtApplyList::deleteBaseList()
-{
-    if (!currentKey().isEmpty() && status() != QLatin1String(YVPrtApplyFamily::New)) {
-        const QString text = tr("This application has been submitted or approved.");
-        warn(text, text);
-        return;
-    }
-    YVQRecordListPane::deleteBaseList();
-}
-
 void YVPrtApplyList::openCopyWin()
 {
-    const QString key = currentKey();
-    if (key.isEmpty()) {
-        const QString text = tr("Please select a piece of part apply to copy.");
-        warn(text, text);
+    if (!permits(QStringLiteral("COPY")))
         return;
-    }
+    const QString key = currentKey();
     if (YVQMessageBox::question(
             this, tr("Confirm"),
             tr("It will creat apply information after you click copy button,Are you sure to copy "
@@ -181,7 +151,7 @@ void YVPrtApplyList::deletePrtApply()
 
 void YVPrtApplyList::submitApply()
 {
-    submit();
+    commands()->trigger(QStringLiteral("SUBMIT"));
 }
 
 void YVPrtApplyList::openCopyWinRequest()
@@ -203,6 +173,8 @@ void YVPrtApplyList::openSelfPrintDlg()
 
 namespace {
 
-const YVQFamilyJoin<YVPrtApplyList> joinApplications(&YVPrtApplyFamily::applyList);
+const YVQWorkflowJoin<YVPrtApplyList> joinApplications(&YVPrtApplyFamily::applyList, [] {
+    return YVPrtApplyFamily::workflow({QStringLiteral("SUBMIT")});
+});
 
 } // namespace

@@ -5,7 +5,7 @@
 
 // A department's application sheets in "Part Apply", page by page: submit, add, copy, edit,
 // delete, refresh and print. A new sheet may be edited, deleted and submitted; a submitted or
-// approved one only copied. Submit goes ahead only once the line list has counted this sheet's
+// approved one only copied (the workflow's refusals and the family's locks say why). Submit goes ahead only once the line list has counted this sheet's
 // lines and found some; the count of another sheet never counts. Copy has the server make a new
 // sheet and opens the editor on it.
 class YVPrtApplyList : public YVQWorkflowList
@@ -30,8 +30,6 @@ public slots:
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
     // The line list has counted the lines of a sheet.
     void submitOrNot(QString apsNo, QString lineCount);
-    void openEditWin() override;
-    void deleteBaseList() override;
     void openCopyWin() override;
 
 protected:

@@ -2,7 +2,6 @@
 #include "YVQFamilyRegistry.h"
 #include "YVQWorkflowCommands.h"
 
-#include "YVPrtApplyAdd.h"
 #include "YVPrtApplyFamily.h"
 
 YVPrtApproveList::YVPrtApproveList(YVQAppWinBase *owner, QWidget *parent)
@@ -18,16 +17,7 @@ YVPrtApproveList::YVPrtApproveList(YVQAppWinBase *owner, QWidget *parent)
 
 void YVPrtApproveList::changeByKey(QString stdNo, QString, QString, QString)
 {
-    m_stdNo = stdNo;
     follow({{QStringLiteral("stdNo"), stdNo}});
-}
-
-YVQRecordDialog *YVPrtApproveList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow() || mode != YVQRecordDialog::EditMode)
-        return nullptr;
-    // The approver mends what was asked for; who asked, when and for which department stay.
-    return new YVPrtApplyAdd(owningWindow(), owningWindow(), mode, key, {{QStringLiteral("stdNo"), m_stdNo}});
 }
 
 void YVPrtApproveList::openApproveWin()
@@ -47,6 +37,8 @@ void YVPrtApproveList::openSelfPrintDlg()
 
 namespace {
 
-const YVQFamilyJoin<YVPrtApproveList> joinApprovals(&YVPrtApplyFamily::approveList);
+const YVQWorkflowJoin<YVPrtApproveList> joinApprovals(&YVPrtApplyFamily::approveList, [] {
+    return YVPrtApplyFamily::workflow({QStringLiteral("APPROVE"), QStringLiteral("REJECT")});
+});
 
 } // namespace

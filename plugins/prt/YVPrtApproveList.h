@@ -19,12 +19,6 @@ public slots:
     void openRejectWin();
     void openApproveWin();
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
-private:
-    QString m_stdNo;
 };
 
 #endif

@@ -33,6 +33,7 @@ YVQSendSheetSpec sheetSpec()
     s.vendors = YVQRequestSpec(QStringLiteral("YVMtrSendSheetAdd_GetVendor"), QStringLiteral("cmnVendorList"))
                     .inModule(QStringLiteral("mtr"));
     s.startService = QStringLiteral("YVPrtSdsList_StartSds");
+    s.edit = {QStringLiteral("YVPrtSdsAdd_EditSds")};
     s.receiverMissing = QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a Receiver.");
     s.startQuestion = QT_TRANSLATE_NOOP("YVQSendSheets", "Are you sure to send the sds?");
     s.started = QT_TRANSLATE_NOOP("YVQSendSheets", "An Sds has been start successfully.");
@@ -72,6 +73,8 @@ YVQRecordFamily YVPrtSdsFamily::sheetList()
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVPrtSdsList_GetSdsList"), QStringLiteral("prtFindSdsDetailInfoList")};
     f.listDelete = {QStringLiteral("YVPrtSdsList_DelSds")};
+    // A started sheet is neither edited nor deleted.
+    f.locks = YVQSendSheets::listLocks(sheetSpec());
     f.deleteKeyParam = QStringLiteral("sdsNo");
     f.selectToEdit = QT_TRANSLATE_NOOP("YVPrtSdsList", "Please select a sds");
     f.selectToDelete = QT_TRANSLATE_NOOP("YVPrtSdsList", "Please select an sds to delete.");

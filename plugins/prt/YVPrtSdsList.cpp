@@ -42,6 +42,6 @@ void YVPrtSdsList::openSelfPrintDlg()
 
 namespace {
 
-const YVQFamilyJoin<YVPrtSdsList> joinSendSheets(&YVPrtSdsFamily::sheetList);
+const YVQWorkflowJoin<YVPrtSdsList> joinSendSheets(&YVPrtSdsFamily::sheetList, &YVPrtSdsFamily::workflow);
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "YVPsnApplyFamily.h"
 
+#include "YVPsnApplyAdd.h"
 #include "YVPsnSelectWin.h"
 
+#include "YVQDecision.h"
 #include "YVQRecordDialog.h"
 #include "YVQWorkflowHistory.h"
 
@@ -18,35 +20,6 @@ const char *const YVPsnApplyFamily::Rejected = "040001";
 namespace {
 
 const QString kModule = QStringLiteral("psn");
-
-// Approve and reject differ in their flag, their request, the status they lead to, the question
-// and what they say when done. The comment starts empty, so a decision always carries what the
-// approver wrote, and the question names the decision being made.
-YVQTransition decision(const char *name, const char *right, const char *icon, const char *request,
-                       const char *flag, const char *to, const char *title, const char *question,
-                       const char *done)
-{
-    YVQTransition t;
-    t.name = QLatin1String(name);
-    t.text = QLatin1String(name);
-    t.icon = QLatin1String(icon);
-    t.right = QLatin1String(right);
-    t.from = {QLatin1String(YVPsnApplyFamily::Submitted)};
-    t.to = QLatin1String(to);
-    t.selectFirst = QT_TRANSLATE_NOOP("YVPsnApproveList", "Please select a piece of crew apply to approve.");
-    t.request = {QLatin1String(request)};
-    t.params = {{QStringLiteral("approveFlag"), QLatin1String(flag)}};
-    t.workItemParam = QStringLiteral("workItemId");
-    t.question = QLatin1String(question);
-    t.done = QLatin1String(done);
-    t.input = YVQTransition::Comment;
-    t.comment.caption = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Comments");
-    t.comment.statusTip = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Input the comment of approve.");
-    t.comment.missing = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comments of approve.");
-    t.comment.trimmed = true;
-    t.comment.title = QLatin1String(title);
-    return t;
-}
 
 // The comment dialog's texts, shown in its own context, and the inbox's commands.
 [[maybe_unused]] const char *const kDialogTexts[] = {
@@ -95,7 +68,9 @@ YVQWorkflow YVPsnApplyFamily::workflow(const QStringList &commands)
     submit.icon = QStringLiteral("../res/images/submit.png");
     submit.right = QStringLiteral("PSN_APPLY_LIST_SUBMIT");
     // Any status but these two may be submitted (an empty one too).
-    submit.except = {QLatin1String(Submitted), QLatin1String(Approved)};
+    submit.refusedIn({QLatin1String(Submitted)}, QT_TRANSLATE_NOOP("YVPsnApplyList", "This application has been submitted."))
+        .refusedIn({QLatin1String(Approved)},
+                   QT_TRANSLATE_NOOP("YVPsnApplyList", "This application has been pass approve.Can not be submitted again."));
     submit.to = QLatin1String(Submitted);
     submit.selectFirst =
         QT_TRANSLATE_NOOP("YVPsnApplyList", "Please select a piece of crew apply to submit.");
@@ -107,6 +82,31 @@ YVQWorkflow YVPsnApplyFamily::workflow(const QStringList &commands)
     submit.done =
         QT_TRANSLATE_NOOP("YVPsnApplyList", "A piece of crew apply has been submitted successfully.");
 
+    // Approve and reject differ in their flag, their request, the status they lead to, the question
+    // and what they say when done. The comment starts empty, so a decision always carries what the
+    // approver wrote, and the question names the decision being made.
+    const YVQDecision decide =
+        YVQDecision()
+            .withoutRowSaying(QT_TRANSLATE_NOOP("YVPsnApproveList", "Please select a piece of crew apply to approve."))
+            .commentCaption(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Comments"))
+            .commentTip(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Input the comment of approve."))
+            .commentMissing(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comments of approve."))
+            .commentTrimmed();
+    const auto decision = [&decide](const char *name, const char *right, const char *icon, const char *request,
+                                    const char *flag, const char *to, const char *title, const char *question,
+                                    const char *done) {
+        return YVQDecision(decide)
+            .named(QLatin1String(name), QLatin1String(name))
+            .right(QLatin1String(right))
+            .icon(QLatin1String(icon))
+            .request({QLatin1String(request)})
+            .flag(QStringLiteral("approveFlag"), QLatin1String(flag))
+            .leadsTo(QLatin1String(to))
+            .titled(QLatin1String(title))
+            .asking(QLatin1String(question))
+            .saying(QLatin1String(done))
+            .transition();
+    };
     const QList<YVQTransition> all = {
         submit,
         decision("Approved", "PSN_APPROVE_LIST_APPROVED", "../res/images/approved.png",
@@ -151,6 +151,21 @@ YVQRecordFamily YVPsnApplyFamily::applyList()
                                          "Are you sure to delete a piece of crew application? You'll delete "
                                          "crew detail application information if you are sure.");
     f.deleted = QT_TRANSLATE_NOOP("YVPsnApplyList", "A piece of crew apply has been deleted successfully.");
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
+        return new YVPsnApplyAdd(owner, owner, mode, key);
+    };
+    // A submitted or approved application is neither edited nor deleted.
+    f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+                   .refusedIn({QLatin1String(Submitted)},
+                              QT_TRANSLATE_NOOP("YVPsnApplyList", "This application has been submitted and can not be edited."))
+                   .refusedIn({QLatin1String(Approved)},
+                              QT_TRANSLATE_NOOP("YVPsnApplyList", "This application has passed approval and can not be edited."))
+                   .guarding({QStringLiteral("YVPsnApplyAdd_EditApply")}),
+               YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
+                   .refusedIn({QLatin1String(Submitted)},
+                              QT_TRANSLATE_NOOP("YVPsnApplyList", "This application has been submitted and can not be deleted."))
+                   .refusedIn({QLatin1String(Approved)},
+                              QT_TRANSLATE_NOOP("YVPsnApplyList", "This application has passed approval and can not be deleted."))};
     return f;
 }
 

@@ -28,6 +28,8 @@ void YVPsnApproveList::openSelfPrintDlg()
 
 namespace {
 
-const YVQFamilyJoin<YVPsnApproveList> joinApprovals(&YVPsnApplyFamily::approveList);
+const YVQWorkflowJoin<YVPsnApproveList> joinApprovals(&YVPsnApplyFamily::approveList, [] {
+    return YVPsnApplyFamily::workflow({QStringLiteral("Approved"), QStringLiteral("Rejected")});
+});
 
 } // namespace

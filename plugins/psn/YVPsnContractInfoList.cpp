@@ -57,6 +57,10 @@ YVQRecordFamily YVPsnContractInfoList::listFamily()
     f.deleteQuestion =
         QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Are you sure to delete this pice of contract info ?");
     f.deleted = QT_TRANSLATE_NOOP("YVPsnContractInfoList", "A pice of contract has been deleted successfully.");
+    // A new record goes to the employee chosen above the tabs.
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        return new YVPsnContractInfoAdd(owner, owner, mode, key, context.value(QStringLiteral("empNo")));
+    };
     return f;
 }
 
@@ -121,14 +125,6 @@ void YVPsnContractInfoList::downloadReply(const QString &requestId, YVQReply *re
     const QString text = tr("A attachment has been downloaded successfully.");
     YVQMessageBox::show(this, tr("Information"), text, text, QMessageBox::Information, QMessageBox::Ok,
                         QMessageBox::Ok);
-}
-
-YVQRecordDialog *YVPsnContractInfoList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVPsnContractInfoAdd(owningWindow(), owningWindow(), mode, key,
-                                    listParam(QStringLiteral("empNo")));
 }
 
 const char *const YVPsnContractInfoAdd::UploadRequest = "YVPsnContractInfoAdd_FileUpload";

@@ -21,7 +21,6 @@ public slots:
     void downLoadContractInfo();
 
 protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private slots:
     void downloadReply(const QString &requestId, YVQReply *reply);

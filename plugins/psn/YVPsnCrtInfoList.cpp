@@ -55,6 +55,10 @@ YVQRecordFamily YVPsnCrtInfoList::listFamily()
     f.selectToDelete = QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "Please select a piece of crt info to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "Are you sure to delete this pice of crt info?");
     f.deleted = QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "A pice of crt info has been deleted successfully.");
+    // A new record goes to the employee chosen above the tabs.
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        return new YVPsnCrtInfoAdd(owner, owner, mode, key, context.value(QStringLiteral("empNo")));
+    };
     return f;
 }
 
@@ -94,13 +98,6 @@ void YVPsnCrtInfoList::previewCrtInfo()
     m_preview = new YVPsnCrtInfoPreview(owningWindow(), path);
     owningWindow()->addChildWin(m_preview);
     m_preview->show();
-}
-
-YVQRecordDialog *YVPsnCrtInfoList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVPsnCrtInfoAdd(owningWindow(), owningWindow(), mode, key, listParam(QStringLiteral("empNo")));
 }
 
 const char *const YVPsnCrtInfoAdd::UploadRequest = "YVCmnFile_FileUpload";

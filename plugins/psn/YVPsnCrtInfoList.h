@@ -25,8 +25,6 @@ public:
 public slots:
     void previewCrtInfo();
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private:
     QPointer<YVPsnCrtInfoPreview> m_preview;

@@ -39,6 +39,10 @@ YVQRecordFamily YVPsnFamilyList::listFamily()
     f.deleteQuestion =
         QT_TRANSLATE_NOOP("YVPsnFamilyList", "Are you sure to delete this pice of member info ?");
     f.deleted = QT_TRANSLATE_NOOP("YVPsnFamilyList", "A pice of member info delete successfully.");
+    // A new record goes to the employee chosen above the tabs.
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        return new YVPsnFamilyAdd(owner, owner, mode, key, context.value(QStringLiteral("empNo")));
+    };
     return f;
 }
 
@@ -47,13 +51,6 @@ YVPsnFamilyList::YVPsnFamilyList(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("psnFamilyList"));
     getToolbar()->setEnabled(false);
-}
-
-YVQRecordDialog *YVPsnFamilyList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVPsnFamilyAdd(owningWindow(), owningWindow(), mode, key, listParam(QStringLiteral("empNo")));
 }
 
 YVQRecordFamily YVPsnFamilyAdd::dialogFamily()

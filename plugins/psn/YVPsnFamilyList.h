@@ -14,8 +14,6 @@ public:
 
     YVPsnFamilyList(YVQAppWinBase *owner, QWidget *parent);
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 };
 
 // Adds a family member to the employee, or edits one: kinship, sex and political status come

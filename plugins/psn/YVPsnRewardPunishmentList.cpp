@@ -49,6 +49,10 @@ YVQRecordFamily YVPsnRewardPunishmentList::listFamily()
                                          "Are you sure to delete this pice of rewardPunishment info ?");
     f.deleted = QT_TRANSLATE_NOOP("YVPsnRewardPunishmentList",
                                   "A pice of rewardPunishment info delete successfully.");
+    // A new record goes to the employee chosen above the tabs.
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        return new YVPsnRewardPunishmentAdd(owner, owner, mode, key, context.value(QStringLiteral("empNo")));
+    };
     return f;
 }
 
@@ -84,14 +88,6 @@ void YVPsnRewardPunishmentList::reliefWin()
         return;
     showDialog(new YVPsnRewardPunishmentRelief(owningWindow(), owningWindow(), key,
                                                listParam(QStringLiteral("empNo"))));
-}
-
-YVQRecordDialog *YVPsnRewardPunishmentList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVPsnRewardPunishmentAdd(owningWindow(), owningWindow(), mode, key,
-                                        listParam(QStringLiteral("empNo")));
 }
 
 YVQRecordFamily YVPsnRewardPunishmentAdd::dialogFamily()

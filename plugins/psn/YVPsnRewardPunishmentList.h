@@ -18,8 +18,6 @@ public slots:
     // Opens the relief dialog of the current record, unless it is relieved already.
     void reliefWin();
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 };
 
 // Adds a reward or punishment to the employee, or edits one; its date is not later than today.

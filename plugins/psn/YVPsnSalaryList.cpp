@@ -59,6 +59,10 @@ YVQRecordFamily YVPsnSalaryList::listFamily()
     f.deleteQuestion =
         QT_TRANSLATE_NOOP("YVPsnSalaryList", "Are you sure to delete this pice of salary info ?");
     f.deleted = QT_TRANSLATE_NOOP("YVPsnSalaryList", "A pice of salary info delete successfully.");
+    // A new record goes to the employee chosen above the tabs.
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        return new YVPsnSalaryAdd(owner, owner, mode, key, context.value(QStringLiteral("empNo")));
+    };
     return f;
 }
 
@@ -135,13 +139,6 @@ void YVPsnSalaryList::otherReply(const QString &requestId, YVQReply *reply)
     YVQMessageBox::show(this, tr("Information"), sent, sent, QMessageBox::Information, QMessageBox::Ok,
                         QMessageBox::Ok);
     refreshList();
-}
-
-YVQRecordDialog *YVPsnSalaryList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVPsnSalaryAdd(owningWindow(), owningWindow(), mode, key, listParam(QStringLiteral("empNo")));
 }
 
 YVQRecordFamily YVPsnSalaryAdd::dialogFamily()

@@ -29,7 +29,6 @@ public slots:
     void openSalarySendWin();
 
 protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
     void otherReply(const QString &requestId, YVQReply *reply) override;
 
 private:

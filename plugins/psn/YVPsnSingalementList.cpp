@@ -40,6 +40,10 @@ YVQRecordFamily YVPsnSingalementList::listFamily()
     f.deleteQuestion =
         QT_TRANSLATE_NOOP("YVPsnSingalementList", "Are you sure to delete this pice of singalement info ?");
     f.deleted = QT_TRANSLATE_NOOP("YVPsnSingalementList", "A pice of singalement info delete successfully.");
+    // A new record goes to the employee chosen above the tabs.
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        return new YVPsnSingalementAdd(owner, owner, mode, key, context.value(QStringLiteral("empNo")));
+    };
     return f;
 }
 
@@ -48,14 +52,6 @@ YVPsnSingalementList::YVPsnSingalementList(YVQAppWinBase *owner, QWidget *parent
 {
     setObjectName(QStringLiteral("psnSingalementList"));
     getToolbar()->setEnabled(false);
-}
-
-YVQRecordDialog *YVPsnSingalementList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVPsnSingalementAdd(owningWindow(), owningWindow(), mode, key,
-                                   listParam(QStringLiteral("empNo")));
 }
 
 YVQRecordFamily YVPsnSingalementAdd::dialogFamily()

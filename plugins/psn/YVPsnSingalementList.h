@@ -14,8 +14,6 @@ public:
 
     YVPsnSingalementList(YVQAppWinBase *owner, QWidget *parent);
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 };
 
 // Adds a looks value to the employee, or edits one; the chosen type shows its unit beside the

@@ -17,6 +17,8 @@ YVQRecordFamily list(const QString &pane, const QByteArray &textContext)
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.upstreamParams = {QStringLiteral("empNo")};
+    // Its dialog gets the employee the tab shows.
+    f.dialogContext = {{QStringLiteral("empNo"), YVQValueSpec::listValue(QStringLiteral("empNo"))}};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     return f;
 }

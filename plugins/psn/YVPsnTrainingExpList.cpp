@@ -33,6 +33,10 @@ YVQRecordFamily YVPsnTrainingExpList::listFamily()
         QT_TRANSLATE_NOOP("YVPsnTrainingExpList", "Are you sure to delete this pice of training info?");
     f.deleted =
         QT_TRANSLATE_NOOP("YVPsnTrainingExpList", "A pice of training experience info delete successfully.");
+    // A new record goes to the employee chosen above the tabs.
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        return new YVPsnTrainingExpAdd(owner, owner, mode, key, context.value(QStringLiteral("empNo")));
+    };
     return f;
 }
 
@@ -41,14 +45,6 @@ YVPsnTrainingExpList::YVPsnTrainingExpList(YVQAppWinBase *owner, QWidget *parent
 {
     setObjectName(QStringLiteral("psnTrainingExpList"));
     getToolbar()->setEnabled(false);
-}
-
-YVQRecordDialog *YVPsnTrainingExpList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVPsnTrainingExpAdd(owningWindow(), owningWindow(), mode, key,
-                                   listParam(QStringLiteral("empNo")));
 }
 
 YVQRecordFamily YVPsnTrainingExpAdd::dialogFamily()

@@ -13,8 +13,6 @@ public:
 
     YVPsnTrainingExpList(YVQAppWinBase *owner, QWidget *parent);
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 };
 
 // Adds a training to the employee, or edits one; it ends no earlier than it starts.

@@ -42,6 +42,8 @@ YVQRecordDialog *YVRepAnnualPlanApproveList::createDialog(int mode, const QStrin
 
 namespace {
 
-const YVQFamilyJoin<YVRepAnnualPlanApproveList> joinInbox(&YVRepPlanFamily::approveList);
+const YVQWorkflowJoin<YVRepAnnualPlanApproveList> joinInbox(&YVRepPlanFamily::approveList, [] {
+    return YVRepPlanFamily::workflow({QStringLiteral("PASS"), QStringLiteral("FAIL")});
+});
 
 } // namespace

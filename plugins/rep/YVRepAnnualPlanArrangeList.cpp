@@ -3,7 +3,6 @@
 
 #include "YVRepAnnualPlanArrangeAdd.h"
 #include "YVRepArrangeFamily.h"
-#include "YVRepPlanFamily.h"
 
 #include "YVQWorkbench.h"
 
@@ -19,48 +18,7 @@ YVRepAnnualPlanArrangeList::YVRepAnnualPlanArrangeList(YVQAppWinBase *owner, QWi
 void YVRepAnnualPlanArrangeList::changeByKey(QString annualPlanNo, QString annualPlanStatCd)
 {
     m_planNo = annualPlanNo;
-    m_planStatus = annualPlanStatCd;
-    follow({{QStringLiteral("annualPlanNo"), annualPlanNo}});
-}
-
-QString YVRepAnnualPlanArrangeList::status()
-{
-    return getCurrentRowData().value(QStringLiteral("repairArrangeStatCd")).toString();
-}
-
-void YVRepAnnualPlanArrangeList::openAddWin()
-{
-    QString refusal;
-    if (m_planNo.isEmpty())
-        refusal = tr("The plan number is null.");
-    else if (m_planStatus != QLatin1String(YVRepPlanFamily::Approved))
-        refusal = tr("The current plan also does not approve the annual maintenance by or has been completed, "
-                     "maintenance arrangements can not be added");
-    if (!refusal.isEmpty()) {
-        warn(refusal, refusal);
-        return;
-    }
-    YVQRecordListPane::openAddWin();
-}
-
-void YVRepAnnualPlanArrangeList::openEditWin()
-{
-    if (!currentKey().isEmpty() && status() != QLatin1String(YVRepArrangeFamily::NotArranged)) {
-        const QString text = tr("This arrange has been arranged,not allowed to edit.");
-        warn(text, text);
-        return;
-    }
-    YVQRecordListPane::openEditWin();
-}
-
-void YVRepAnnualPlanArrangeList::deleteBaseList()
-{
-    if (!currentKey().isEmpty() && status() == QLatin1String(YVRepArrangeFamily::Arranged)) {
-        const QString text = tr("This arrange has been arranged,not allowed to delete.");
-        warn(text, text);
-        return;
-    }
-    YVQRecordListPane::deleteBaseList();
+    follow({{QStringLiteral("annualPlanNo"), annualPlanNo}, {QStringLiteral("annualPlanStatCd"), annualPlanStatCd}});
 }
 
 YVQRecordDialog *YVRepAnnualPlanArrangeList::createDialog(int mode, const QString &key)
@@ -79,6 +37,7 @@ YVQRecordDialog *YVRepAnnualPlanArrangeList::createDialog(int mode, const QStrin
 
 namespace {
 
-const YVQFamilyJoin<YVRepAnnualPlanArrangeList> joinArranges(&YVRepArrangeFamily::arrangeList);
+const YVQWorkflowJoin<YVRepAnnualPlanArrangeList> joinArranges(&YVRepArrangeFamily::arrangeList,
+                                                              &YVRepArrangeFamily::workflow);
 
 } // namespace

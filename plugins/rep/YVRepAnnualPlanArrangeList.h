@@ -18,18 +18,12 @@ signals:
 public slots:
     // The plan chosen in the plan list and its status.
     void changeByKey(QString annualPlanNo, QString annualPlanStatCd);
-    void openAddWin() override;
-    void openEditWin() override;
-    void deleteBaseList() override;
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private:
-    QString status();
-
     QString m_planNo;
-    QString m_planStatus;
 };
 
 #endif

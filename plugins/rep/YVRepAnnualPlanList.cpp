@@ -45,46 +45,6 @@ void YVRepAnnualPlanList::changeByShip(QString shipNo)
     follow({{QStringLiteral("shipNo"), shipNo}});
 }
 
-void YVRepAnnualPlanList::openAddWin()
-{
-    if (m_shipNo.isEmpty()) {
-        const QString text = tr("Please select a ship.");
-        warn(text, text);
-        return;
-    }
-    YVQRecordListPane::openAddWin();
-}
-
-QString YVRepAnnualPlanList::lockedText()
-{
-    const QString status = getCurrentRowData().value(QStringLiteral("annualPlanStatCd")).toString();
-    if (status == QLatin1String(YVRepPlanFamily::Submitted))
-        return tr("This piece of annual plan has already been submitted.you can not edited");
-    if (status == QLatin1String(YVRepPlanFamily::Approved))
-        return tr("This piece of annual plan has already been pass approve.you can not edited");
-    return QString();
-}
-
-void YVRepAnnualPlanList::openEditWin()
-{
-    const QString locked = currentKey().isEmpty() ? QString() : lockedText();
-    if (!locked.isEmpty()) {
-        warn(locked, locked);
-        return;
-    }
-    YVQRecordListPane::openEditWin();
-}
-
-void YVRepAnnualPlanList::deleteBaseList()
-{
-    const QString locked = currentKey().isEmpty() ? QString() : lockedText();
-    if (!locked.isEmpty()) {
-        warn(locked, locked);
-        return;
-    }
-    YVQRecordListPane::deleteBaseList();
-}
-
 YVQRecordDialog *YVRepAnnualPlanList::createDialog(int mode, const QString &key)
 {
     if (!owningWindow())
@@ -94,9 +54,11 @@ YVQRecordDialog *YVRepAnnualPlanList::createDialog(int mode, const QString &key)
 
 namespace {
 
-const YVQFamilyJoin<YVRepAnnualPlanList> joinPlans([] { return YVRepPlanFamily::planList(true); },
-                                                   QStringLiteral("manage"));
-const YVQFamilyJoin<YVRepAnnualPlanList> joinArrangedPlans([] { return YVRepPlanFamily::planList(false); },
-                                                           QStringLiteral("arrange"));
+const YVQWorkflowJoin<YVRepAnnualPlanList> joinPlans([] { return YVRepPlanFamily::planList(true); },
+                                                     [] { return YVRepPlanFamily::workflow({QStringLiteral("SUBMIT")}); },
+                                                     QStringLiteral("manage"));
+const YVQWorkflowJoin<YVRepAnnualPlanList> joinArrangedPlans([] { return YVRepPlanFamily::planList(false); },
+                                                             [] { return YVRepPlanFamily::workflow({QStringLiteral("SUBMIT")}); },
+                                                             QStringLiteral("arrange"));
 
 } // namespace

@@ -9,7 +9,7 @@ class YVQShipSelect;
 // Management" (manage) they are submitted, added, copied, edited, deleted, refreshed and printed;
 // in "Annual Plan Arrange" only submitted and refreshed, the list choosing the plan whose
 // arrangements are shown. A new or rejected plan may be edited, deleted and submitted; a
-// submitted or approved one only copied.
+// submitted or approved one only copied (the family's locks and the workflow's refusals).
 class YVRepAnnualPlanList : public YVQWorkflowList
 {
     Q_OBJECT
@@ -25,17 +25,11 @@ signals:
 
 public slots:
     void changeByShip(QString shipNo);
-    void openAddWin() override;
-    void openEditWin() override;
-    void deleteBaseList() override;
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private:
-    // The refusal for a plan no longer new or rejected; empty when it may still change.
-    QString lockedText();
-
     YVQShipSelect *m_shipSelect = nullptr;
     QString m_shipNo;
 };

@@ -32,7 +32,8 @@ YVQWorkflow YVRepArrangeFamily::workflow()
     arrange.text = QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "Arrange");
     arrange.icon = QStringLiteral("../res/images/arrange.png");
     arrange.right = QStringLiteral("REP_ARRANGE_LIST_ARRANGE");
-    arrange.from = {QLatin1String(NotArranged)};
+    arrange.onlyWhile({QLatin1String(NotArranged)},
+                      QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "This arrange has been arranged,not allowed to arrange again."));
     arrange.to = QLatin1String(Arranged);
     arrange.selectFirst =
         QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "Please fill an arrange information before you arrange it.");
@@ -81,6 +82,25 @@ YVQRecordFamily YVRepArrangeFamily::arrangeList()
     f.selectToDelete = QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "Please select an arrange to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "Are you sure to delete an arrange?");
     f.deleted = QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "An arrange has been deleted successfully.");
+    // The plan's status comes with the plan and is not sent: only an approved plan is arranged. An
+    // arrangement is edited while not arranged yet, deleted unless arranged.
+    f.contextParams = {QStringLiteral("annualPlanStatCd")};
+    f.locks = {
+        YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
+            .statusOfList(QStringLiteral("annualPlanStatCd"))
+            .needs(QStringLiteral("annualPlanNo"), QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "The plan number is null."))
+            .onlyWhile({QStringLiteral("030001")},
+                       QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList",
+                                         "The current plan also does not approve the annual maintenance by or has been "
+                                         "completed, maintenance arrangements can not be added"))
+            .guarding({QStringLiteral("YVRepAnnualPlanArrangeAdd_AddArrange")}),
+        YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+            .onlyWhile({QLatin1String(NotArranged)},
+                       QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "This arrange has been arranged,not allowed to edit."))
+            .guarding({QStringLiteral("YVRepAnnualPlanArrangeAdd_EditArrange")}),
+        YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
+            .refusedIn({QLatin1String(Arranged)},
+                       QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "This arrange has been arranged,not allowed to delete."))};
     return f;
 }
 

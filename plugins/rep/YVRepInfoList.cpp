@@ -25,41 +25,16 @@ YVRepInfoList::YVRepInfoList(YVQAppWinBase *owner, QWidget *parent)
         copy->setText(tr("copy"));
 }
 
-bool YVRepInfoList::refusedWhenConfirmed(const QString &text)
-{
-    if (getCurrentRowData().value(QStringLiteral("repairStatCd")).toString() !=
-        QLatin1String(YVRepOrderFamily::Confirmed))
-        return false;
-    warn(text, text);
-    return true;
-}
-
 void YVRepInfoList::openAddWin()
 {
-    if (listParam(QStringLiteral("workNo")).isEmpty()) {
-        const QString text =
-            tr("Please select project work at first.If project work is null,Please add project work.");
-        warn(text, text);
+    if (!permits(QStringLiteral("YVQSYSACTION_ADD")))
         return;
-    }
     if (listParam(QStringLiteral("workStatCd")) == QLatin1String(YVRepOrderFamily::WorkCompleted) &&
         YVQMessageBox::question(this, tr("Confirm"),
                                 tr("The work has already finished,are you sure add repair to this work."),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return;
     YVQRecordListPane::openAddWin();
-}
-
-void YVRepInfoList::openEditWin()
-{
-    if (!refusedWhenConfirmed(tr("This rep had been confirmed,you can not edit.")))
-        YVQRecordListPane::openEditWin();
-}
-
-void YVRepInfoList::deleteBaseList()
-{
-    if (!refusedWhenConfirmed(tr("This rep had been confirmed,you can not delete.")))
-        YVQRecordListPane::deleteBaseList();
 }
 
 YVQRecordDialog *YVRepInfoList::createDialog(int mode, const QString &key)
@@ -75,17 +50,8 @@ YVQRecordDialog *YVRepInfoList::createDialog(int mode, const QString &key)
 
 void YVRepInfoList::openKind(int kind, const QVariantMap &row)
 {
+    // The commands have refused a confirmed order, and a confirmation of one not finished.
     const QString key = row.value(QStringLiteral("repairNo")).toString();
-    const QString status = row.value(QStringLiteral("repairStatCd")).toString();
-    QString refusal;
-    if (status == QLatin1String(YVRepOrderFamily::Confirmed))
-        refusal = tr("This rep had been confirmed,you can not edit.");
-    else if (kind == YVRepOrderFamily::Confirm && status != QLatin1String(YVRepOrderFamily::Finished))
-        refusal = tr("This rep had not been finished,you should finish firstly.");
-    if (!refusal.isEmpty()) {
-        warn(refusal, refusal);
-        return;
-    }
     if (!owningWindow() || key.isEmpty())
         return;
     showDialog(new YVRepInfoAdd(owningWindow(), owningWindow(), static_cast<YVRepOrderFamily::Kind>(kind),
@@ -95,6 +61,6 @@ void YVRepInfoList::openKind(int kind, const QVariantMap &row)
 
 namespace {
 
-const YVQFamilyJoin<YVRepInfoList> joinOrders(&YVRepOrderFamily::list);
+const YVQWorkflowJoin<YVRepInfoList> joinOrders(&YVRepOrderFamily::list, &YVRepOrderFamily::workflow);
 
 } // namespace

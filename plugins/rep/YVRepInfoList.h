@@ -15,14 +15,11 @@ public:
 
 public slots:
     void openAddWin() override;
-    void openEditWin() override;
-    void deleteBaseList() override;
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private:
-    bool refusedWhenConfirmed(const QString &text);
     void openKind(int kind, const QVariantMap &row);
 };
 

@@ -68,11 +68,14 @@ YVQWorkflow YVRepOrderFamily::workflow()
     // Finished again as often as needed, until it is confirmed.
     YVQTransition finish = orderCommand("ADDFINISH", "../res/images/complete.png");
     finish.text = QT_TRANSLATE_NOOP("YVRepInfoList", "addfinish");
-    finish.except = {QLatin1String(Confirmed)};
+    const char *confirmed = QT_TRANSLATE_NOOP("YVRepInfoList", "This rep had been confirmed,you can not edit.");
+    finish.refusedIn({QLatin1String(Confirmed)}, QLatin1String(confirmed));
     finish.to = QLatin1String(Finished);
     YVQTransition confirm = orderCommand("CONFIRM", "../res/images/submit.png");
     confirm.text = QT_TRANSLATE_NOOP("YVRepInfoList", "confirm");
-    confirm.from = {QLatin1String(Finished)};
+    confirm.refusedIn({QLatin1String(Confirmed)}, QLatin1String(confirmed))
+        .onlyWhile({QLatin1String(Finished)},
+                   QT_TRANSLATE_NOOP("YVRepInfoList", "This rep had not been finished,you should finish firstly."));
     confirm.to = QLatin1String(Confirmed);
     w.transitions = {finish, confirm};
     return w;
@@ -126,6 +129,18 @@ YVQRecordFamily YVRepOrderFamily::list()
                          "parts info,consumption of spare parts and affected work orders will be "
                          "deleted abandoned.");
     f.deleted = QT_TRANSLATE_NOOP("YVRepInfoList", "A repair order has been deleted successfully.");
+    // A new order needs its work; a confirmed one changes no more.
+    f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
+                   .needs(QStringLiteral("workNo"),
+                          QT_TRANSLATE_NOOP("YVRepInfoList",
+                                            "Please select project work at first.If project work is null,Please add project work.")),
+               YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+                   .refusedIn({QLatin1String(Confirmed)},
+                              QT_TRANSLATE_NOOP("YVRepInfoList", "This rep had been confirmed,you can not edit."))
+                   .guarding({QStringLiteral("YVRepInfoAdd_EditRepire")}),
+               YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
+                   .refusedIn({QLatin1String(Confirmed)},
+                              QT_TRANSLATE_NOOP("YVRepInfoList", "This rep had been confirmed,you can not delete."))};
     return f;
 }
 

@@ -1,5 +1,6 @@
 #include "YVRepPlanFamily.h"
 
+#include "YVQDecision.h"
 #include "YVQPickers.h"
 #include "YVQRecordDialog.h"
 #include "YVQWorkflowHistory.h"
@@ -21,34 +22,6 @@ const char *const YVRepPlanFamily::Rejected = "040001";
 namespace {
 
 const QString kPlanModule = QStringLiteral("rep");
-
-YVQTransition decision(const char *name, const char *text, const char *icon, const char *flag, const char *to,
-                       const char *initial, const char *question, const char *done, const char *selectFirst,
-                       const char *title)
-{
-    YVQTransition t;
-    t.name = QLatin1String(name);
-    t.text = QLatin1String(text);
-    t.icon = QLatin1String(icon);
-    t.right = QStringLiteral("REP_YEARPLANAPPROVE_LIST_") + t.name;
-    t.from = {QLatin1String(YVRepPlanFamily::Submitted)};
-    t.to = QLatin1String(to);
-    t.selectFirst = QLatin1String(selectFirst);
-    t.request = {QLatin1String(qstrcmp(flag, "true") == 0 ? "YVRepAnnualPlanApproveAdd_Approve"
-                                                          : "YVRepAnnualPlanApproveAdd_Reject")};
-    t.params = {{QStringLiteral("approveFlag"), QLatin1String(flag)}};
-    t.workItemParam = QStringLiteral("workItemId");
-    t.question = QLatin1String(question);
-    t.done = QLatin1String(done);
-    t.input = YVQTransition::Comment;
-    t.comment.caption = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Comments");
-    t.comment.initial = QLatin1String(initial);
-    t.comment.statusTip = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comment of approve.");
-    t.comment.missing = QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input a approve remark.");
-    t.comment.trimmed = true;
-    t.comment.title = QLatin1String(title);
-    return t;
-}
 
 // What both plan lists show.
 QList<YVQColumnSpec> planColumns()
@@ -85,7 +58,10 @@ YVQWorkflow YVRepPlanFamily::workflow(const QStringList &commands)
     submit.text = QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Submit");
     submit.icon = QStringLiteral("../res/images/submit.png");
     submit.right = QStringLiteral("REP_YEARPLAN_LIST_SUBMIT");
-    submit.from = {QLatin1String(New), QLatin1String(Rejected)};
+    // The approved code is named before the submitted one.
+    submit.refusedIn({QLatin1String(Approved)}, QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "This piece of annual plan has pass approve."))
+        .refusedIn({QLatin1String(Submitted)},
+                   QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "This piece of annual plan has been submitted."));
     submit.to = QLatin1String(Submitted);
     submit.selectFirst = QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a piece of annual plan to submit.");
     submit.request = {QStringLiteral("YVRepAnnualPlanList_SubmitAnnualPlan")};
@@ -93,6 +69,29 @@ YVQWorkflow YVRepPlanFamily::workflow(const QStringList &commands)
     submit.done = QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "A pice of Annual Plan has been submitted successfully.");
 
     // Pass and Fail each ask their own question.
+    const YVQDecision decide = YVQDecision()
+                                   .commentCaption(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Comments"))
+                                   .commentTip(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comment of approve."))
+                                   .commentMissing(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input a approve remark."))
+                                   .commentTrimmed();
+    const auto decision = [&decide](const char *name, const char *text, const char *icon, const char *flag,
+                                    const char *to, const char *initial, const char *question, const char *done,
+                                    const char *selectFirst, const char *title) {
+        return YVQDecision(decide)
+            .named(QLatin1String(name), QLatin1String(text))
+            .icon(QLatin1String(icon))
+            .right(QStringLiteral("REP_YEARPLANAPPROVE_LIST_") + QLatin1String(name))
+            .request({QLatin1String(qstrcmp(flag, "true") == 0 ? "YVRepAnnualPlanApproveAdd_Approve"
+                                                               : "YVRepAnnualPlanApproveAdd_Reject")})
+            .flag(QStringLiteral("approveFlag"), QLatin1String(flag))
+            .leadsTo(QLatin1String(to))
+            .commentStartingWith(QLatin1String(initial))
+            .asking(QLatin1String(question))
+            .saying(QLatin1String(done))
+            .withoutRowSaying(QLatin1String(selectFirst))
+            .titled(QLatin1String(title))
+            .transition();
+    };
     const QList<YVQTransition> all = {
         submit,
         decision("PASS", QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Pass"), "../res/images/approved.png", "true",
@@ -151,6 +150,29 @@ YVQRecordFamily YVRepPlanFamily::planList(bool manage)
     f.selectToDelete = QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a annual plan number to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Are you sure to delete a annual plan number?");
     f.deleted = QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "A Annual Plan has been deleted successfully.");
+    if (manage) {
+        // A new plan needs the ship; a submitted or approved one is neither edited nor deleted.
+        const auto locked = [](const char *action) {
+            return YVQLock::on(QLatin1String(action))
+                .refusedIn({QLatin1String(Submitted)},
+                           QT_TRANSLATE_NOOP("YVRepAnnualPlanList",
+                                             "This piece of annual plan has already been submitted.you can not edited"))
+                .refusedIn({QLatin1String(Approved)},
+                           QT_TRANSLATE_NOOP("YVRepAnnualPlanList",
+                                             "This piece of annual plan has already been pass approve.you can not edited"));
+        };
+        f.locks = {
+            YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
+                .needs(QStringLiteral("shipNo"), QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a ship.")),
+            YVQLock::on(QStringLiteral("COPY"))
+                .withoutRow(QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a piece of plan to copy."),
+                            QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a piece of plan to copy,or you won't copy")),
+            locked("YVQSYSACTION_EDIT").guarding({QStringLiteral("YVRepAnnualPlanAdd_EditPlan")}),
+            locked("YVQSYSACTION_DEL")
+                .withoutRow(QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a annual plan number to delete."),
+                            QT_TRANSLATE_NOOP("YVRepAnnualPlanList",
+                                              "Please select a annual plan number to detele,or you won't delete"))};
+    }
     return f;
 }
 

@@ -24,7 +24,7 @@ const QString kAmount = QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$");
 
 // Complete and Detail of a list; their runs are the list's own.
 YVQWorkflow commands(const QString &pane, const char *context, const char *selectToComplete,
-                     const char *selectToView)
+                     const char *selectToView, const char *completed)
 {
     YVQWorkflow w;
     w.module = kProjectModule;
@@ -36,7 +36,7 @@ YVQWorkflow commands(const QString &pane, const char *context, const char *selec
     complete.name = QStringLiteral("COMPLETE");
     complete.icon = QStringLiteral("../res/images/complete.png");
     complete.right = QStringLiteral("REP_PROJECT_") + pane + QStringLiteral("_COMPLETE");
-    complete.except = {QLatin1String(YVRepProjectFamily::Completed)};
+    complete.refusedIn({QLatin1String(YVRepProjectFamily::Completed)}, QLatin1String(completed));
     complete.to = QLatin1String(YVRepProjectFamily::Completed);
     complete.selectFirst = QLatin1String(selectToComplete);
     YVQTransition detail;
@@ -84,7 +84,10 @@ YVQWorkflow YVRepProjectFamily::projectWorkflow()
 {
     YVQWorkflow w = commands(QStringLiteral("PROJECTLIST"), "YVRepProjectList",
                              QT_TRANSLATE_NOOP("YVRepProjectList", "Please select a repair project to complete."),
-                             QT_TRANSLATE_NOOP("YVRepProjectList", "Please select a project plan to search detail."));
+                             QT_TRANSLATE_NOOP("YVRepProjectList", "Please select a project plan to search detail."),
+                             QT_TRANSLATE_NOOP("YVRepProjectList", "It couldn't be edited since it has been completed."));
+    w.transitions[1].selectFirstDetail = QT_TRANSLATE_NOOP(
+        "YVRepProjectList", "Please select a project plan to search detail,or you won't search project detail.");
     w.statuses = {{QLatin1String(Open), QT_TRANSLATE_NOOP("YVRepProjectList", "Not Completed"), QColor(255, 255, 255)},
                   {QLatin1String(Completed), QT_TRANSLATE_NOOP("YVRepProjectList", "Completed"), QColor(204, 255, 204),
                    false}};
@@ -97,7 +100,8 @@ YVQWorkflow YVRepProjectFamily::workWorkflow()
 {
     YVQWorkflow w = commands(QStringLiteral("WORKLIST"), "YVRepWorkList",
                              QT_TRANSLATE_NOOP("YVRepWorkList", "Please select a repair work to complete."),
-                             QT_TRANSLATE_NOOP("YVRepWorkList", "Please select a repair work to view."));
+                             QT_TRANSLATE_NOOP("YVRepWorkList", "Please select a repair work to view."),
+                             QT_TRANSLATE_NOOP("YVRepWorkList", "It couldn't be finished since it has been completed."));
     w.statuses = {{QLatin1String(Open), QT_TRANSLATE_NOOP("YVRepWorkList", "Not Completed"), QColor(255, 255, 255)},
                   {QLatin1String(Completed), QT_TRANSLATE_NOOP("YVRepWorkList", "Completed"), QColor(204, 255, 204),
                    false}};
@@ -144,6 +148,15 @@ YVQRecordFamily YVRepProjectFamily::projectList()
     f.selectToDelete = QT_TRANSLATE_NOOP("YVRepProjectList", "Please select a repair project to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVRepProjectList", "Are you sure to delete a repair project?");
     f.deleted = QT_TRANSLATE_NOOP("YVRepProjectList", "A repair project has been deleted successfully.");
+    // A new project needs the ship; a completed one is not edited.
+    f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
+                   .needs(QStringLiteral("shipNo"), QT_TRANSLATE_NOOP("YVRepProjectList", "Please select a ship.")),
+               YVQLock::on(QStringLiteral("COPY"))
+                   .withoutRow(QT_TRANSLATE_NOOP("YVRepProjectList", "Please select a repair project to copy.")),
+               YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+                   .refusedIn({QLatin1String(Completed)},
+                              QT_TRANSLATE_NOOP("YVRepProjectList", "It couldn't be edited since it has been completed."))
+                   .guarding({QStringLiteral("YVRepProjectAdd_EditProject")})};
     return f;
 }
 
@@ -326,6 +339,16 @@ YVQRecordFamily YVRepProjectFamily::workList()
     f.selectToDelete = QT_TRANSLATE_NOOP("YVRepWorkList", "Please select a repair work to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVRepWorkList", "Are you sure to delete a repair work?");
     f.deleted = QT_TRANSLATE_NOOP("YVRepWorkList", "An engineering has been deleted successfully.");
+    // A new work needs its project and ship; a completed one is not edited.
+    f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
+                   .needs(QStringLiteral("projectNo"), QT_TRANSLATE_NOOP("YVRepWorkList", "The project Number is null."))
+                   .needs(QStringLiteral("shipNo"), QT_TRANSLATE_NOOP("YVRepWorkList", "Please select a ship.")),
+               YVQLock::on(QStringLiteral("COPY"))
+                   .withoutRow(QT_TRANSLATE_NOOP("YVRepWorkList", "Please select a repair work to copy.")),
+               YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+                   .refusedIn({QLatin1String(Completed)},
+                              QT_TRANSLATE_NOOP("YVRepWorkList", "It couldn't be edited since it has been completed."))
+                   .guarding({QStringLiteral("YVRepWorkAdd_EditWork")})};
     return f;
 }
 

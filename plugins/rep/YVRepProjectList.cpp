@@ -30,31 +30,14 @@ QMap<QString, QString> YVRepProjectList::context() const
             {QStringLiteral("shipName"), listParam(QStringLiteral("shipName"))}};
 }
 
-void YVRepProjectList::openAddWin()
-{
-    if (listParam(QStringLiteral("shipNo")).isEmpty()) {
-        const QString text = tr("Please select a ship.");
-        warn(text, text);
-        return;
-    }
-    YVQRecordListPane::openAddWin();
-}
-
-void YVRepProjectList::openEditWin()
-{
-    const QString status = getCurrentRowData().value(QStringLiteral("projectStatCd")).toString();
-    if (!currentKey().isEmpty() && status == QLatin1String(YVRepProjectFamily::Completed)) {
-        const QString text = tr("It couldn't be edited since it has been completed.");
-        warn(text, text);
-        return;
-    }
-    YVQRecordListPane::openEditWin();
-}
-
 void YVRepProjectList::deleteBaseList()
 {
     const QString key = currentKey();
     const QString status = getCurrentRowData().value(QStringLiteral("projectStatCd")).toString();
+    // A project in no status the list knows is not deleted, and nothing is said.
+    if (!key.isEmpty() && status != QLatin1String(YVRepProjectFamily::Open) &&
+        status != QLatin1String(YVRepProjectFamily::Completed))
+        return;
     if (key.isEmpty() || status != QLatin1String(YVRepProjectFamily::Completed)) {
         YVQRecordListPane::deleteBaseList();
         return;
@@ -94,6 +77,7 @@ void YVRepProjectList::showDetail(const QVariantMap &row)
 
 namespace {
 
-const YVQFamilyJoin<YVRepProjectList> joinProjects(&YVRepProjectFamily::projectList);
+const YVQWorkflowJoin<YVRepProjectList> joinProjects(&YVRepProjectFamily::projectList,
+                                                      &YVRepProjectFamily::projectWorkflow);
 
 } // namespace

@@ -14,8 +14,6 @@ public:
     YVRepProjectList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
-    void openAddWin() override;
-    void openEditWin() override;
     void deleteBaseList() override;
 
 protected:

@@ -32,32 +32,14 @@ QMap<QString, QString> YVRepWorkList::context() const
 
 void YVRepWorkList::openAddWin()
 {
-    QString refusal;
-    if (listParam(QStringLiteral("projectNo")).isEmpty())
-        refusal = tr("The project Number is null.");
-    else if (listParam(QStringLiteral("shipNo")).isEmpty())
-        refusal = tr("Please select a ship.");
-    if (!refusal.isEmpty()) {
-        warn(refusal, refusal);
+    if (!permits(QStringLiteral("YVQSYSACTION_ADD")))
         return;
-    }
     if (listParam(QStringLiteral("projectStatCd")) == QLatin1String(YVRepProjectFamily::Completed) &&
         YVQMessageBox::question(this, tr("Confirm"),
                                 tr("The project has already finished,are you sure add work to this project."),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return;
     YVQRecordListPane::openAddWin();
-}
-
-void YVRepWorkList::openEditWin()
-{
-    const QString status = getCurrentRowData().value(QStringLiteral("workStatCd")).toString();
-    if (!currentKey().isEmpty() && status == QLatin1String(YVRepProjectFamily::Completed)) {
-        const QString text = tr("It couldn't be edited since it has been completed.");
-        warn(text, text);
-        return;
-    }
-    YVQRecordListPane::openEditWin();
 }
 
 void YVRepWorkList::deleteBaseList()
@@ -108,6 +90,6 @@ void YVRepWorkList::showDetail(const QVariantMap &row)
 
 namespace {
 
-const YVQFamilyJoin<YVRepWorkList> joinWorks(&YVRepProjectFamily::workList);
+const YVQWorkflowJoin<YVRepWorkList> joinWorks(&YVRepProjectFamily::workList, &YVRepProjectFamily::workWorkflow);
 
 } // namespace

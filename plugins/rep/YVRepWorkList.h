@@ -15,7 +15,6 @@ public:
 
 public slots:
     void openAddWin() override;
-    void openEditWin() override;
     void deleteBaseList() override;
 
 protected:

@@ -52,9 +52,20 @@ YVQRecordFamily YVVygPlanInfoList::family(bool planMode)
                  QStringLiteral("vygVoyageInfoList")};
     if (planMode) {
         f.listDelete = {QStringLiteral("YVVygPlanInfoList_DelPlanInfo")};
-        f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) -> YVQRecordDialog * {
-            return new YVVygPlanInfoAdd(owner, owner, mode, key, QString());
+        // The plan form of the list's ship.
+        f.dialogContext = {{QStringLiteral("shipNo"), YVQValueSpec::listValue(QStringLiteral("shipNo"))}};
+        f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                      const QMap<QString, QString> &context) -> YVQRecordDialog * {
+            return new YVVygPlanInfoAdd(owner, owner, mode, key, context.value(QStringLiteral("shipNo")));
         };
+        // A new voyage needs the ship; only a voyage not yet under way may go (the server refuses
+        // the others as well).
+        f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
+                       .needs(QStringLiteral("shipNo"), QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a ship.")),
+                   YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
+                       .refusedIn({QLatin1String(Started)}, QT_TRANSLATE_NOOP("YVVygPlanInfoList", "This plan started,can not delete."))
+                       .refusedIn({QLatin1String(Finished)},
+                                  QT_TRANSLATE_NOOP("YVVygPlanInfoList", "The voyage has been finished,can not delete."))};
     }
     f.selectToEdit = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to edit.");
     f.selectToEditDetail = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to edit");
@@ -83,10 +94,9 @@ YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
         start.right = QStringLiteral("VYG_PLAN_LIST_START");
         // A started voyage cannot start again, nor can a finished one start anew. The other
         // statuses (planned, filed) are the server's own, so the rule names those it refuses.
-        start.when = [](const QVariantMap &row) {
-            const QString status = row.value(QStringLiteral("voyageStatusCd")).toString();
-            return status != QLatin1String(Started) && status != QLatin1String(Finished);
-        };
+        start.refusedIn({QLatin1String(Started)},
+                        QT_TRANSLATE_NOOP("YVVygPlanInfoList", "This of plan has already started,can not start again."))
+            .refusedIn({QLatin1String(Finished)}, QString());
         start.to = QLatin1String(Started);
         start.selectFirst = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to start.");
         start.request = {QStringLiteral("YVVygPlanInfoList_StartNavigation")};
@@ -98,6 +108,7 @@ YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
         assign.icon = QStringLiteral("../res/images/config.png");
         assign.right = QStringLiteral("VYG_PLAN_LIST_ASSIGN");
         assign.selectFirst = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan to assign.");
+        assign.selectFirstDetail = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan to assign");
         w.transitions = {assign, start};
     } else {
         YVQTransition finish;
@@ -105,18 +116,25 @@ YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
         finish.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Finish");
         finish.icon = QStringLiteral("../res/images/complete.png");
         finish.right = QStringLiteral("VYG_TRACE_LIST_FINISH");
-        finish.from = {QLatin1String(Started)};
+        const char *mismatch = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "The voyage status did't match operate processing.");
+        finish.refusedIn({QLatin1String(Finished)},
+                         QT_TRANSLATE_NOOP("YVVygPlanInfoList", "The voyage has been finished,can't be finished again."))
+            .onlyWhile({QLatin1String(Started)}, QLatin1String(mismatch));
         finish.to = QLatin1String(Finished);
         finish.selectFirst =
             QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a plan voyage information to finish navigation.");
+        finish.selectFirstDetail =
+            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a plan voyage information to finish navigation");
         YVQTransition file;
         file.name = QStringLiteral("Filed");
         file.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Filed");
         file.icon = QStringLiteral("../res/images/filed.png");
         file.right = QStringLiteral("VYG_TRACE_LIST_FILE");
-        file.from = {QLatin1String(Finished)};
+        file.onlyWhile({QLatin1String(Finished)}, QLatin1String(mismatch));
         file.selectFirst =
             QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a plan voyage information to filed navigation.");
+        file.selectFirstDetail =
+            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a plan voyage information to filed navigation");
         file.request = {QStringLiteral("YVVygPlanInfoList_filedNavigation")};
         file.question = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Are you sure to filed navigation?");
         file.done =
@@ -168,32 +186,6 @@ void YVVygPlanInfoList::changeByShip(const QString &shipNo)
     follow({{QStringLiteral("shipNo"), shipNo}});
 }
 
-void YVVygPlanInfoList::openAddWin()
-{
-    if (shipNo().isEmpty()) {
-        const QString text = tr("Please select a ship.");
-        warn(text, text);
-        return;
-    }
-    YVQWorkflowList::openAddWin();
-}
-
-void YVVygPlanInfoList::deleteBaseList()
-{
-    // Only a voyage not yet under way may go; the server refuses the others as well.
-    const QString status = getCurrentRowData().value(QStringLiteral("voyageStatusCd")).toString();
-    QString refusal;
-    if (!currentKey().isEmpty() && status == QLatin1String(Started))
-        refusal = tr("This plan started,can not delete.");
-    else if (!currentKey().isEmpty() && status == QLatin1String(Finished))
-        refusal = tr("The voyage has been finished,can not delete.");
-    if (!refusal.isEmpty()) {
-        warn(refusal, refusal);
-        return;
-    }
-    YVQWorkflowList::deleteBaseList();
-}
-
 void YVVygPlanInfoList::openAssignWin(const QVariantMap &row)
 {
     if (!owningWindow() || row.value(QStringLiteral("voyageNo")).toString().isEmpty())
@@ -211,18 +203,13 @@ void YVVygPlanInfoList::finishNavigation(const QVariantMap &row)
     showDialog(new YVVygFinishEdit(owningWindow(), owningWindow(), row));
 }
 
-YVQRecordDialog *YVVygPlanInfoList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow() || !m_planMode)
-        return nullptr;
-    return new YVVygPlanInfoAdd(owningWindow(), owningWindow(), mode, key, shipNo());
-}
-
 namespace {
 
-const YVQFamilyJoin<YVVygPlanInfoList> joinPlanList([] { return YVVygPlanInfoList::family(true); },
-                                                    QStringLiteral("plan"));
-const YVQFamilyJoin<YVVygPlanInfoList> joinTraceList([] { return YVVygPlanInfoList::family(false); },
-                                                     QStringLiteral("trace"));
+const YVQWorkflowJoin<YVVygPlanInfoList> joinPlanList([] { return YVVygPlanInfoList::family(true); },
+                                                      [] { return YVVygPlanInfoList::workflow(true); },
+                                                      QStringLiteral("plan"));
+const YVQWorkflowJoin<YVVygPlanInfoList> joinTraceList([] { return YVVygPlanInfoList::family(false); },
+                                                       [] { return YVVygPlanInfoList::workflow(false); },
+                                                       QStringLiteral("trace"));
 
 } // namespace

@@ -27,15 +27,10 @@ public:
 
 public slots:
     void changeByShip(const QString &shipNo);
-    void openAddWin() override;
-    void deleteBaseList() override;
     // The crew assignment form for the voyage of the row.
     void openAssignWin(const QVariantMap &row);
     // The finish form for the started voyage of the row, after a question.
     void finishNavigation(const QVariantMap &row);
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private:
     bool m_planMode = true;

@@ -38,6 +38,24 @@ YVQRecordFamily YVVygPlanItemList::family()
     f.selectToDelete = QT_TRANSLATE_NOOP("YVVygPlanItemList", "Please select a piece of plan item to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygPlanItemList", "Are you sure to delete this piece of plan item info ?");
     f.deleted = QT_TRANSLATE_NOOP("YVVygPlanItemList", "A pice of plan item has been deleted successfully.");
+    // A new item goes to the voyage on show.
+    f.dialogContext = {{QStringLiteral("voyageNo"), YVQValueSpec::listValue(QStringLiteral("voyageNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                  const QMap<QString, QString> &context) -> YVQRecordDialog * {
+        const QString voyage = context.value(QStringLiteral("voyageNo"));
+        return voyage.isEmpty() ? nullptr : new YVVygPlanItemAdd(owner, owner, mode, key, voyage);
+    };
+    // A finished item stays as it was finished.
+    f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+                   .refusedIn({QLatin1String(Done)},
+                              QT_TRANSLATE_NOOP("YVVygPlanItemList", "The piece of plan item has finished, can't be edited."),
+                              QT_TRANSLATE_NOOP("YVVygPlanItemList", "The piece of plan item has finished, can't be edited"))
+                   .guarding({QStringLiteral("YVVygPlanItemAdd_EditPlanItem")}),
+               YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
+                   .withoutRow(QT_TRANSLATE_NOOP("YVVygPlanItemList", "Please select a piece of plan item to delete."),
+                               QT_TRANSLATE_NOOP("YVVygPlanItemList", "Please select a piece of plan item to delete"))
+                   .refusedIn({QLatin1String(Done)},
+                              QT_TRANSLATE_NOOP("YVVygPlanItemList", "You can't delete it since it has finished."))};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     return f;
 }
@@ -57,11 +75,10 @@ YVQWorkflow YVVygPlanItemList::workflow(bool finishing)
         finish.icon = QStringLiteral("../res/images/complete.png");
         finish.right = QStringLiteral("VYG_PLAN_ITEMLIST_FINISH");
         // Open statuses are the server's own: the rule names the one it refuses.
-        finish.when = [](const QVariantMap &row) {
-            return row.value(QStringLiteral("itemStatusCd")).toString() != QLatin1String(Done);
-        };
+        finish.refusedIn({QLatin1String(Done)}, QT_TRANSLATE_NOOP("YVVygPlanItemList", "It has been finished."));
         finish.to = QLatin1String(Done);
         finish.selectFirst = QT_TRANSLATE_NOOP("YVVygPlanItemList", "Please select a piece of plan item to finished.");
+        finish.selectFirstDetail = QT_TRANSLATE_NOOP("YVVygPlanItemList", "Please select a piece of plan item to finished");
         finish.request = {QStringLiteral("YVVygPlanItemList_FinishedPlanItem")};
         finish.question = QT_TRANSLATE_NOOP("YVVygPlanItemList", "Are you sure to finish this piece of plan item info ?");
         finish.done = QT_TRANSLATE_NOOP("YVVygPlanItemList", "A pice of plan item finished successfully.");
@@ -77,42 +94,9 @@ YVVygPlanItemList::YVVygPlanItemList(YVQAppWinBase *owner, QWidget *parent, bool
     getToolbar()->setEnabled(false);
 }
 
-bool YVVygPlanItemList::finished()
-{
-    return !currentKey().isEmpty() &&
-           getCurrentRowData().value(QStringLiteral("itemStatusCd")).toString() == QLatin1String(Done);
-}
-
-void YVVygPlanItemList::openEditWin()
-{
-    if (finished()) {
-        const QString text = tr("The piece of plan item has finished, can't be edited.");
-        warn(text, tr("The piece of plan item has finished, can't be edited"));
-        return;
-    }
-    YVQWorkflowList::openEditWin();
-}
-
-void YVVygPlanItemList::deleteBaseList()
-{
-    if (finished()) {
-        const QString text = tr("You can't delete it since it has finished.");
-        warn(text, text);
-        return;
-    }
-    YVQWorkflowList::deleteBaseList();
-}
-
-YVQRecordDialog *YVVygPlanItemList::createDialog(int mode, const QString &key)
-{
-    const QString voyage = listParam(QStringLiteral("voyageNo"));
-    if (!owningWindow() || voyage.isEmpty())
-        return nullptr;
-    return new YVVygPlanItemAdd(owningWindow(), owningWindow(), mode, key, voyage);
-}
-
 namespace {
 
-const YVQFamilyJoin<YVVygPlanItemList> joinPlanItemList(&YVVygPlanItemList::family);
+const YVQWorkflowJoin<YVVygPlanItemList> joinPlanItemList(&YVVygPlanItemList::family,
+                                                          [] { return YVVygPlanItemList::workflow(true); });
 
 } // namespace

@@ -15,16 +15,6 @@ public:
     YVVygPlanItemList(YVQAppWinBase *owner, QWidget *parent, bool finishing);
     static YVQRecordFamily family();
     static YVQWorkflow workflow(bool finishing);
-
-public slots:
-    void openEditWin() override;
-    void deleteBaseList() override;
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
-private:
-    bool finished();
 };
 
 #endif

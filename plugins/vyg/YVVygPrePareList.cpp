@@ -35,6 +35,21 @@ YVQRecordFamily YVVygPrePareList::family()
     f.selectToDelete = QT_TRANSLATE_NOOP("YVVygPrePareList", "Please select a piece of prepare info to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygPrePareList", "Are you sure to delete this pice of prepare info ?");
     f.deleted = QT_TRANSLATE_NOOP("YVVygPrePareList", "A pice of prepare has been deleted successfully.");
+    // A new item goes to the voyage on show.
+    f.dialogContext = {{QStringLiteral("voyageNo"), YVQValueSpec::listValue(QStringLiteral("voyageNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                  const QMap<QString, QString> &context) -> YVQRecordDialog * {
+        const QString voyage = context.value(QStringLiteral("voyageNo"));
+        return voyage.isEmpty() ? nullptr : new YVVygPrePareAdd(owner, owner, mode, key, voyage);
+    };
+    // A finished item stays as it was finished.
+    f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+                   .refusedIn({QLatin1String(Done)},
+                              QT_TRANSLATE_NOOP("YVVygPrePareList", "The piece of prepare info has been finished , can't be edited again."))
+                   .guarding({QStringLiteral("YVVygPrePareAdd_EditPrepare")}),
+               YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
+                   .refusedIn({QLatin1String(Done)},
+                              QT_TRANSLATE_NOOP("YVVygPrePareList", "The piece of prepare info has been finished,can not delete."))};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     return f;
 }
@@ -53,9 +68,8 @@ YVQWorkflow YVVygPrePareList::workflow()
     finish.icon = QStringLiteral("../res/images/complete.png");
     finish.right = QStringLiteral("VYG_PLAN_PRELIST_FINISH");
     // Open statuses are the server's own: the rule names the one it refuses.
-    finish.when = [](const QVariantMap &row) {
-        return row.value(QStringLiteral("dictId")).toString() != QLatin1String(Done);
-    };
+    finish.refusedIn({QLatin1String(Done)},
+                     QT_TRANSLATE_NOOP("YVVygPrePareList", "The prepare info has been finished, can't be finished again."));
     finish.to = QLatin1String(Done);
     finish.selectFirst = QT_TRANSLATE_NOOP("YVVygPrePareList", "Please select a piece of prepare info to finished.");
     finish.request = {QStringLiteral("YVVygPrePareList_FinishedPrepare")};
@@ -72,38 +86,8 @@ YVVygPrePareList::YVVygPrePareList(YVQAppWinBase *owner, QWidget *parent)
     getToolbar()->setEnabled(false);
 }
 
-void YVVygPrePareList::openEditWin()
-{
-    if (!currentKey().isEmpty() &&
-        getCurrentRowData().value(QStringLiteral("dictId")).toString() == QLatin1String(Done)) {
-        const QString text = tr("The piece of prepare info has been finished , can't be edited again.");
-        warn(text, text);
-        return;
-    }
-    YVQWorkflowList::openEditWin();
-}
-
-void YVVygPrePareList::deleteBaseList()
-{
-    if (!currentKey().isEmpty() &&
-        getCurrentRowData().value(QStringLiteral("dictId")).toString() == QLatin1String(Done)) {
-        const QString text = tr("The piece of prepare info has been finished,can not delete.");
-        warn(text, text);
-        return;
-    }
-    YVQWorkflowList::deleteBaseList();
-}
-
-YVQRecordDialog *YVVygPrePareList::createDialog(int mode, const QString &key)
-{
-    const QString voyage = listParam(QStringLiteral("voyageNo"));
-    if (!owningWindow() || voyage.isEmpty())
-        return nullptr;
-    return new YVVygPrePareAdd(owningWindow(), owningWindow(), mode, key, voyage);
-}
-
 namespace {
 
-const YVQFamilyJoin<YVVygPrePareList> joinPrepareList(&YVVygPrePareList::family);
+const YVQWorkflowJoin<YVVygPrePareList> joinPrepareList(&YVVygPrePareList::family, &YVVygPrePareList::workflow);
 
 } // namespace

@@ -15,13 +15,6 @@ public:
     YVVygPrePareList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
     static YVQWorkflow workflow();
-
-public slots:
-    void openEditWin() override;
-    void deleteBaseList() override;
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 };
 
 #endif

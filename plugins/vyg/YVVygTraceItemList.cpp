@@ -37,6 +37,16 @@ YVQRecordFamily YVVygTraceItemList::family()
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygTraceItemList", "Are you sure to delete an item implement? ");
     f.deleted = QT_TRANSLATE_NOOP("YVVygTraceItemList", "A trace item implement has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // The item's status comes with the item and is not sent: a finished item's records are listed,
+    // and nothing more.
+    f.contextParams = {QStringLiteral("itemStatusCd")};
+    for (const char *action : {"YVQSYSACTION_ADD", "YVQSYSACTION_EDIT", "YVQSYSACTION_DEL"})
+        f.locks.append(YVQLock::on(QLatin1String(action))
+                           .statusOfList(QStringLiteral("itemStatusCd"))
+                           .refusedIn({QLatin1String(YVVygPlanItemList::Done)}, QString())
+                           .greying());
+    f.locks[0].guarding({QStringLiteral("YVVygTraceItemAdd_AddItem")});
+    f.locks[1].guarding({QStringLiteral("YVVygTraceItemAdd_EditItem")});
     return f;
 }
 
@@ -49,14 +59,12 @@ YVVygTraceItemList::YVVygTraceItemList(YVQAppWinBase *owner, QWidget *parent)
 
 bool YVVygTraceItemList::readOnly() const
 {
-    return m_status == QLatin1String(YVVygPlanItemList::Done);
+    return listValue(QStringLiteral("itemStatusCd")) == QLatin1String(YVVygPlanItemList::Done);
 }
 
 void YVVygTraceItemList::follow(const QVariantMap &params)
 {
-    QVariantMap item = params;
-    m_status = item.take(QStringLiteral("itemStatusCd")).toString();
-    YVQRecordListPane::follow(item);
+    YVQRecordListPane::follow(params);
     if (readOnly())
         getToolbar()->setEnabled(false);
 }

@@ -19,9 +19,6 @@ public:
 protected:
     void getListReply(YVQReply *reply) override;
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
-private:
-    QString m_status;
 };
 
 #endif

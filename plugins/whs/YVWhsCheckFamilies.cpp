@@ -1,6 +1,7 @@
 #include "YVWhsCheckFamilies.h"
 
 #include "YVWhsCheckEntityAdd.h"
+#include "YVWhsCheckRecordAdd.h"
 #include "YVWhsEntityLine.h"
 #include "YVWhsHisRecordList.h"
 #include "YVWhsIntvenDiffList.h"
@@ -54,10 +55,19 @@ YVQRecordFamily checks()
     f.listGet = {QStringLiteral("YVWhsHisRecordList_GetCheckRecordList"),
                  QStringLiteral("whsStockCheckInfoList")};
     f.selectToEdit = QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Please select a check record to edit.");
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
+        return new YVWhsCheckRecordAdd(owner, owner, mode, key);
+    };
+    // Only a new check changes; a submitted or regulated one (or one of a status nobody knows)
+    // stays as it is.
+    f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+                   .onlyWhile({QLatin1String(New)},
+                              QT_TRANSLATE_NOOP("YVWhsHisRecordList", "This record has been submitted or has been regulated."))
+                   .guarding({QStringLiteral("YVWhsCheckRecordAdd_EditChkRecord")})};
     return f;
 }
 
-YVQWorkflow workflow(YVWhsHisRecordList *list)
+YVQWorkflow workflow()
 {
     YVQWorkflow w;
     w.module = QStringLiteral("whs");
@@ -76,6 +86,14 @@ YVQWorkflow workflow(YVWhsHisRecordList *list)
     submit.icon = QStringLiteral("../res/images/submit.png");
     submit.right = QStringLiteral("WHS_CHECK_STOCKHISTORYLIST_SUBMIT");
     submit.to = QLatin1String(Submitted);
+    // A check of a status nobody knows takes neither command.
+    submit.refusedIn({QLatin1String(Submitted)},
+                     QT_TRANSLATE_NOOP("YVWhsHisRecordList",
+                                       "This check history record has been submit so that can been submitted again."))
+        .refusedIn({QLatin1String(Regulated)},
+                   QT_TRANSLATE_NOOP("YVWhsHisRecordList",
+                                     "This check history record has been regulated so that can been submitted."))
+        .onlyWhile({QLatin1String(New)}, QString());
     submit.selectFirst =
         QStringLiteral(QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Please select a record to submit."));
     // Only the check's number: the server knows its status and decides the next one.
@@ -91,6 +109,10 @@ YVQWorkflow workflow(YVWhsHisRecordList *list)
     regulate.icon = QStringLiteral("../res/images/whsRegulate.png");
     regulate.right = QStringLiteral("WHS_CHECK_STOCKHISTORYLIST_REGULATE");
     regulate.to = QLatin1String(Regulated);
+    regulate.refusedIn({QLatin1String(New)}, QT_TRANSLATE_NOOP("YVWhsHisRecordList", "This record has not been submitted."))
+        .refusedIn({QLatin1String(Regulated)},
+                   QT_TRANSLATE_NOOP("YVWhsHisRecordList", "This record has been regulated so that can't be regulated again."))
+        .onlyWhile({QLatin1String(Submitted)}, QString());
     regulate.selectFirst =
         QStringLiteral(QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Please select a record to regulate."));
     regulate.request = {QStringLiteral("YVWhsHisRecordList_Regulate")};
@@ -99,15 +121,6 @@ YVQWorkflow workflow(YVWhsHisRecordList *list)
         QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Are you sure to regulate? The stock will be regulate"));
     regulate.done = QStringLiteral(
         QT_TRANSLATE_NOOP("YVWhsHisRecordList", "A check record has been regulated successfully."));
-    // Enabled on every row, so that a check of the wrong status is told why.
-    if (list) {
-        submit.run = [list](const QVariantMap &row) {
-            list->submitChkRecord(row);
-        };
-        regulate.run = [list](const QVariantMap &row) {
-            list->regulate(row);
-        };
-    }
     w.transitions = {submit, regulate};
     return w;
 }

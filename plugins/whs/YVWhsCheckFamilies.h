@@ -18,9 +18,8 @@ extern const char *const Regulated;
 
 // The checks of the company (WhsStockCheckInfo).
 YVQRecordFamily checks();
-// Submit and regulate; each command tells why a check of another status cannot take it, so the
-// list hands its own refusals in (null: the commands follow the status alone).
-YVQWorkflow workflow(YVWhsHisRecordList *list = nullptr);
+// Submit and regulate; each command tells why a check of another status cannot take it.
+YVQWorkflow workflow();
 // The difference lines of the chosen check in the window (read only).
 YVQRecordFamily differences();
 // The check dialog: its header saved first, then its difference lines.

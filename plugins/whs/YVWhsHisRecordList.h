@@ -14,20 +14,8 @@ class YVWhsHisRecordList : public YVQWorkflowList
 public:
     YVWhsHisRecordList(YVQAppWinBase *owner, QWidget *parent);
 
-    // The commands for a row: a refusal for the wrong status, else the transition.
-    void submitChkRecord(const QVariantMap &row);
-    void regulate(const QVariantMap &row);
-
 public slots:
-    void openEditWin() override;
     void openPrintWin() override;
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
-private:
-    // Warns with the refusal of the row's status, or starts the command when there is none.
-    void refuseOrStart(const QString &command, const QString &refusal);
 };
 
 #endif

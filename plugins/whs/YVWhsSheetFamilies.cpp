@@ -86,6 +86,11 @@ YVQRecordFamily sheets(const YVWhsSheetVariant &v)
     f.selectToDelete = v.selectToDelete;
     f.deleteQuestion = v.deleteQuestion;
     f.deleted = v.deleted;
+    // An open sheet is edited and deleted; a submitted one stays as it was booked.
+    f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+                   .onlyWhile({QLatin1String(Open)}, QLatin1String(v.notEditable))
+                   .guarding(v.dialogEdit),
+               YVQLock::on(QStringLiteral("YVQSYSACTION_DEL")).onlyWhile({QLatin1String(Open)}, QLatin1String(v.notDeletable))};
     return f;
 }
 
@@ -105,7 +110,7 @@ YVQWorkflow workflow(const YVWhsSheetVariant &v)
     submit.icon = QStringLiteral("../res/images/submit.png");
     submit.right = v.rightsWindow + QLatin1Char('_') + v.rightsPane + QStringLiteral("_SUBMIT");
     // Only a submitted sheet is refused: the server decides what any other status allows.
-    submit.except = {QLatin1String(Submitted)};
+    submit.refusedIn({QLatin1String(Submitted)}, QLatin1String(v.submittedAlready));
     submit.to = QLatin1String(Submitted);
     submit.selectFirst = v.selectToSubmit;
     submit.request = v.submit;

@@ -4,11 +4,12 @@
 #include "YVQRecordFamily.h"
 
 // Stock-in and stock-out sheets are twins: their lists, dialogs and lines differ only in what this
-// table holds. One list, one dialog and one line list serve both.
+// table holds, each field set by its name (YVWhsSheetVariant.cpp). One list, one dialog and one
+// line list serve both.
 struct YVWhsSheetVariant
 {
     enum Kind { In, Out };
-    Kind kind;
+    Kind kind = In;
     QString rightsWindow;  // "WHS_WHSIN" / "WHS_WHSOUT"
     QString rightsPane;    // "STOCKINLIST" / "STOCKOUTLIST"
     QString newAction;     // "STOCKIN" / "STOCKOUT": the new sheet's action
@@ -30,34 +31,34 @@ struct YVWhsSheetVariant
     YVQRequestSpec dialogGet;
     YVQRequestSpec dialogAdd;
     YVQRequestSpec dialogEdit;
-    const char *newText;
-    const char *submitText;
-    const char *printTitle;
-    const char *selectToSubmit;
-    const char *submittedAlready;
-    const char *submitQuestion;
-    const char *submitted;
-    const char *selectToEdit;
-    const char *notEditable;
-    const char *selectToDelete;
-    const char *notDeletable;
-    const char *deleteQuestion;
-    const char *deleted;
-    const char *title;
-    const char *hint;
-    const char *personCaption;
-    const char *personTip;
-    const char *handlerTip;
-    const char *warehouseTip;
-    const char *dateCaption;
-    const char *dateTip;
-    const char *wayCaption;
-    const char *wayTip;
-    const char *memoTip;
-    const char *missingWay;
-    const char *added;
-    const char *edited;
-    int memoBytes; // 0: no limit
+    const char *newText = nullptr;
+    const char *submitText = nullptr;
+    const char *printTitle = nullptr;
+    const char *selectToSubmit = nullptr;
+    const char *submittedAlready = nullptr;
+    const char *submitQuestion = nullptr;
+    const char *submitted = nullptr;
+    const char *selectToEdit = nullptr;
+    const char *notEditable = nullptr;
+    const char *selectToDelete = nullptr;
+    const char *notDeletable = nullptr;
+    const char *deleteQuestion = nullptr;
+    const char *deleted = nullptr;
+    const char *title = nullptr;
+    const char *hint = nullptr;
+    const char *personCaption = nullptr;
+    const char *personTip = nullptr;
+    const char *handlerTip = nullptr;
+    const char *warehouseTip = nullptr;
+    const char *dateCaption = nullptr;
+    const char *dateTip = nullptr;
+    const char *wayCaption = nullptr;
+    const char *wayTip = nullptr;
+    const char *memoTip = nullptr;
+    const char *missingWay = nullptr;
+    const char *added = nullptr;
+    const char *edited = nullptr;
+    int memoBytes = 0; // 0: no limit
 
     bool isIn() const { return kind == In; }
     static const YVWhsSheetVariant &in();

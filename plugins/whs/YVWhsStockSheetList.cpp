@@ -34,32 +34,6 @@ const YVWhsSheetVariant &YVWhsStockSheetList::variant() const
     return m_variant;
 }
 
-QString YVWhsStockSheetList::lockedText(const char *locked)
-{
-    const QString status = getCurrentRowData().value(m_variant.status).toString();
-    return status == QLatin1String(YVWhsSheetFamilies::Open) ? QString() : text(QLatin1String(locked));
-}
-
-void YVWhsStockSheetList::openEditWin()
-{
-    const QString locked = currentKey().isEmpty() ? QString() : lockedText(m_variant.notEditable);
-    if (!locked.isEmpty()) {
-        warn(locked, locked);
-        return;
-    }
-    YVQRecordListPane::openEditWin();
-}
-
-void YVWhsStockSheetList::deleteBaseList()
-{
-    const QString locked = currentKey().isEmpty() ? QString() : lockedText(m_variant.notDeletable);
-    if (!locked.isEmpty()) {
-        warn(locked, locked);
-        return;
-    }
-    YVQRecordListPane::deleteBaseList();
-}
-
 void YVWhsStockSheetList::openPrintWin()
 {
     openPrintDlg(text(QLatin1String(m_variant.printTitle)));
@@ -77,9 +51,11 @@ YVQRecordDialog *YVWhsStockSheetList::createDialog(int mode, const QString &key)
 
 namespace {
 
-const YVQFamilyJoin<YVWhsStockSheetList> joinSheetsIn([] { return YVWhsSheetFamilies::sheets(YVWhsSheetVariant::in()); },
-                                                      QStringLiteral("in"));
-const YVQFamilyJoin<YVWhsStockSheetList> joinSheetsOut(
-    [] { return YVWhsSheetFamilies::sheets(YVWhsSheetVariant::out()); }, QStringLiteral("out"));
+const YVQWorkflowJoin<YVWhsStockSheetList> joinSheetsIn(
+    [] { return YVWhsSheetFamilies::sheets(YVWhsSheetVariant::in()); },
+    [] { return YVWhsSheetFamilies::workflow(YVWhsSheetVariant::in()); }, QStringLiteral("in"));
+const YVQWorkflowJoin<YVWhsStockSheetList> joinSheetsOut(
+    [] { return YVWhsSheetFamilies::sheets(YVWhsSheetVariant::out()); },
+    [] { return YVWhsSheetFamilies::workflow(YVWhsSheetVariant::out()); }, QStringLiteral("out"));
 
 } // namespace

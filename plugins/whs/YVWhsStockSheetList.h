@@ -16,17 +16,12 @@ public:
     const YVWhsSheetVariant &variant() const;
 
 public slots:
-    void openEditWin() override;
-    void deleteBaseList() override;
     void openPrintWin() override;
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private:
-    // The refusal for the current sheet when it is no longer open; empty when it may change.
-    QString lockedText(const char *text);
-
     const YVWhsSheetVariant &m_variant;
 };
 

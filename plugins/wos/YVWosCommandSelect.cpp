@@ -1,10 +1,12 @@
 #include "YVWosCommandSelect.h"
 
 #include "YVWosCurInfoAdd.h"
+#include "YVWosInfoList.h"
 #include "YVWosWorkflow.h"
 
 #include "YVQAppWinBase.h"
 #include "YVQBorrow.h"
+#include "YVQFamilyRegistry.h"
 #include "YVQShipSelect.h"
 #include "YVQStatusLegend.h"
 #include "YVQWorkflowCommands.h"
@@ -99,13 +101,6 @@ YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bo
             warn(tr("Please select a ship at first."));
         else
             m_commands->start(QStringLiteral("Edit CurWos"));
-    });
-    does("Filed", [this](const QVariantMap &row) {
-        const QString archive = row.value(QStringLiteral("woIsarchive")).toString();
-        if (archive == QLatin1String("1"))
-            warn(tr("This work order can't be filed since it has been filed."));
-        else if (archive == QLatin1String("0"))
-            m_commands->start(QStringLiteral("Filed"));
     });
     does("Add RepWorkOrder", [this](const QVariantMap &) { openRepProjectWin(); });
     does("Refresh", [this](const QVariantMap &) { refreshInfoList(); });
@@ -275,3 +270,13 @@ void YVWosCommandSelect::openSelfPrintDlg()
     }
     emit sendPrintSignal(tr("YVWosInfo"));
 }
+
+namespace {
+// The strip's commands over the work orders of either list.
+const YVQWorkflowJoin<YVWosCommandSelect> joinOpenCommands([] { return YVWosInfoList::family(true); },
+                                                           [] { return YVWosWorkflow::workflow(true); },
+                                                           QStringLiteral("management"));
+const YVQWorkflowJoin<YVWosCommandSelect> joinClosedCommands([] { return YVWosInfoList::family(false); },
+                                                             [] { return YVWosWorkflow::workflow(false); },
+                                                             QStringLiteral("trace"));
+} // namespace

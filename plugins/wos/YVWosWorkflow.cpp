@@ -10,6 +10,7 @@ namespace {
 const QStringList kNotStarted = {QStringLiteral("100001"), QStringLiteral("100002"),
                                  QStringLiteral("100003")};
 const QStringList kArranged = {QStringLiteral("100004"), QStringLiteral("200004")};
+const QStringList kNeverDone = {QStringLiteral("100005"), QStringLiteral("100006")};
 
 QString of(const QVariantMap &row, const char *property)
 {
@@ -54,7 +55,8 @@ QList<YVQTransition> openCommands()
     YVQTransition arrange =
         change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Arrange"), "../res/images/arrange.png",
                "WOS_COMMANSELECT_ARRANGE", "YVWosCommandSelect_ChangeToArrange", "", "0");
-    arrange.from = kNotStarted;
+    // The strip greys what a work order's status does not allow, as the panel's table says.
+    arrange.refusedIn(kArranged, QString()).greying();
     arrange.to = QStringLiteral("100004");
     arrange.question = QStringLiteral(
         QT_TRANSLATE_NOOP("YVWosArrange", "Are you sure to change the wos's status to arrange?"));
@@ -68,7 +70,7 @@ QList<YVQTransition> openCommands()
     YVQTransition defect = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Defect"),
                                   "../res/images/defect.png", "WOS_COMMANSELECT_DEFECT",
                                   "YVWosDefectEdit_SaveInfo", "YVWosCommandSelect_ChangeToDefect", "0");
-    defect.from = kArranged;
+    defect.refusedIn(kNotStarted, QString()).greying();
     defect.to = QStringLiteral("200004");
     defect.question = QStringLiteral(
         QT_TRANSLATE_NOOP("YVWosDefectEdit", "Are you sure to change the wos's status to defect?"));
@@ -82,7 +84,7 @@ QList<YVQTransition> openCommands()
     YVQTransition finish = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Finish"),
                                   "../res/images/complete.png", "WOS_COMMANSELECT_FINISH",
                                   "YVWosCompleteEdit_SaveInfo", "YVWosCommandSelect_ChangeToComlpete", "0");
-    finish.from = kArranged;
+    finish.refusedIn(kNotStarted, QString()).greying();
     // A work order left with a defect is not finished but improved.
     finish.textByStatus = {
         {QStringLiteral("200004"), QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Improve"))}};
@@ -99,7 +101,7 @@ QList<YVQTransition> openCommands()
     YVQTransition legacy = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Legacy"),
                                   "../res/images/leaveOut.png", "WOS_COMMANSELECT_LEGACY",
                                   "YVWosCancelEdit_SaveLeaveInfo", "YVWosCommandSelect_ChangeToLeave", "0");
-    legacy.from = kNotStarted;
+    legacy.refusedIn(kArranged, QString()).greying();
     legacy.to = QStringLiteral("100005");
     legacy.question = QStringLiteral(
         QT_TRANSLATE_NOOP("YVWosCancelEdit", "Are you sure to change the wos's status to leave?"));
@@ -113,7 +115,7 @@ QList<YVQTransition> openCommands()
     YVQTransition cancel = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Cancel"),
                                   "../res/images/cancel.png", "WOS_COMMANSELECT_CANCLE",
                                   "YVWosCancelEdit_SaveCancelInfo", "YVWosCommandSelect_ChangeToCancel", "0");
-    cancel.from = kNotStarted;
+    cancel.refusedIn(kArranged, QString()).greying();
     cancel.to = QStringLiteral("100006");
     cancel.question = QStringLiteral(
         QT_TRANSLATE_NOOP("YVWosCancelEdit", "Are you sure to change the wos's status to cancel?"));
@@ -127,7 +129,7 @@ QList<YVQTransition> openCommands()
     YVQTransition edit =
         change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Edit CurWos"), "../res/images/edit.png",
                "WOS_COMMANSELECT_EDITCURWOS", "YVWosInfoAdd_EditWos", "", "0");
-    edit.from = kNotStarted;
+    edit.refusedIn(kArranged, QString()).greying();
     edit.selectFirst = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Please select edited wos"));
     edit.title = QStringLiteral(QT_TRANSLATE_NOOP("YVWosInfoAdd", "Edit Wos"));
     edit.done = QStringLiteral(QT_TRANSLATE_NOOP("YVWosInfoAdd", "Wos has been edited  successfully."));
@@ -165,7 +167,7 @@ QList<YVQTransition> closedCommands()
                                   "../res/images/defect.png", "WOS_COMMANSELECT_DEFECTADD",
                                   "YVWosDefectEdit_SaveInfo", "YVWosCommandSelect_ChangeToDefect", "1");
     // A work order that was never done has nothing to add a defect to.
-    append.except = {QStringLiteral("100005"), QStringLiteral("100006")};
+    append.refusedIn(kNeverDone, QString()).greying();
     append.to = QStringLiteral("200004");
     append.question = QStringLiteral(
         QT_TRANSLATE_NOOP("YVWosDefectEdit", "Are you sure to change the wos's status to defect?"));
@@ -181,9 +183,9 @@ QList<YVQTransition> closedCommands()
                                  "WOS_COMMANSELECT_FILED", true);
     file.selectFirst =
         QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Please select a wos. to file."));
-    file.when = [](const QVariantMap &row) {
-        return of(row, "woIsarchive") == QLatin1String("0");
-    };
+    file.refusedWhere(QStringLiteral("woIsarchive"), {QStringLiteral("1")},
+                      QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "This work order can't be filed since it has been filed.")))
+        .refuse({YVQRefusal::Unless, QStringLiteral("woIsarchive"), false, {QStringLiteral("0")}, QString(), QString()});
     file.request = {QStringLiteral("YVWosCommandSelect_WosFile")};
     file.question =
         QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Are you sure to file the work order?"));

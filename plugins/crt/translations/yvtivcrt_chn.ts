@@ -1011,20 +1011,12 @@
         <translation>只有有效的证书才能作废。</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation type="vanished">确认</translation>
-    </message>
-    <message>
         <source>Are you sure to invalid a certificate? </source>
         <translation>确定要作废证书吗？</translation>
     </message>
     <message>
         <source>A certificate has been Invalid successfully.</source>
         <translation>证书已成功作废。</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="vanished">信息</translation>
     </message>
     <message>
         <source>Valid</source>

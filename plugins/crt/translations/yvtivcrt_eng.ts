@@ -1011,20 +1011,12 @@
         <translation>Only a valid certificate can be made invalid.</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation type="vanished">Confirm</translation>
-    </message>
-    <message>
         <source>Are you sure to invalid a certificate? </source>
         <translation>Are you sure to invalid a certificate? </translation>
     </message>
     <message>
         <source>A certificate has been Invalid successfully.</source>
         <translation>A certificate has been Invalid successfully.</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="vanished">Information</translation>
     </message>
     <message>
         <source>Valid</source>

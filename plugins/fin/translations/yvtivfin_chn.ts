@@ -155,10 +155,6 @@
         <translation>确认付款</translation>
     </message>
     <message>
-        <source>Please select a bill to pay.</source>
-        <translation>请选择要付款的账单。</translation>
-    </message>
-    <message>
         <source>A bill has been paid successfully.</source>
         <translation>账单已成功付款。</translation>
     </message>
@@ -361,6 +357,90 @@
     <message>
         <source>Please select payment date of the account.</source>
         <translation>请选择账单的付款日期。</translation>
+    </message>
+    <message>
+        <source>This bill has apply to pay the monye.you can not apply.</source>
+        <translation>该单据已申请付款，不能再次申请。</translation>
+    </message>
+    <message>
+        <source>This bill has pass approve.you can not apply.</source>
+        <translation>此账单已审批通过，不能再申请。</translation>
+    </message>
+    <message>
+        <source>This bill has already pay the monye.you can not apply.</source>
+        <translation>此账单已付款，不能再申请。</translation>
+    </message>
+    <message>
+        <source>This bill has already file on.you can not apply.</source>
+        <translation>此账单已归档，不能再申请。</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is new</source>
+        <translation>账单状态为新建</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is new,you cannot payment</source>
+        <translation>账单状态为新建，不能付款</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is submitted</source>
+        <translation>账单状态为已提交</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is submitted,you cannot payment</source>
+        <translation>账单状态为已提交，不能付款</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is check error</source>
+        <translation>账单状态为核对有误</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is check error,you cannot payment</source>
+        <translation>账单状态为核对有误，不能付款</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is payment</source>
+        <translation>账单状态为已付款</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is payment,you cannot payment</source>
+        <translation>账单状态为已付款，不能付款</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is file on</source>
+        <translation>账单状态为已归档</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is file on,you cannot payment</source>
+        <translation>账单状态为已归档，不能付款</translation>
+    </message>
+    <message>
+        <source>Please select a fin bill to payment</source>
+        <translation>请选择要付款的账单</translation>
+    </message>
+    <message>
+        <source>The Bill has already pass check</source>
+        <translation>此账单已核对正确</translation>
+    </message>
+    <message>
+        <source>The Bill has already file on</source>
+        <translation>此账单已归档</translation>
+    </message>
+    <message>
+        <source>The Bill has already been file on</source>
+        <translation>此账单已归档</translation>
+    </message>
+    <message>
+        <source>This piece of bill has not been checked can not file on.</source>
+        <translation>此账单尚未核对，不能归档。</translation>
+    </message>
+    <message>
+        <source>This piece of bill has not been checked can not file on</source>
+        <translation>此账单尚未核对，不能归档</translation>
+    </message>
+    <message>
+        <source>Please select a pice of Bill to file on,or you won&apos;t file on</source>
+        <translation>请选择要归档的账单，否则无法归档</translation>
     </message>
 </context>
 <context>
@@ -694,6 +774,18 @@
     <message>
         <source>Budget date can be early than today.</source>
         <translation>预算结束日期不能早于今天。</translation>
+    </message>
+    <message>
+        <source>This piece of budget has already been submitted.</source>
+        <translation>该预算已提交。</translation>
+    </message>
+    <message>
+        <source>This piece of budget has already pass check .</source>
+        <translation>此预算已审批通过。</translation>
+    </message>
+    <message>
+        <source>This piece of budget has already pass check,or you won&apos;t submit.</source>
+        <translation>此预算已审批通过，不能提交。</translation>
     </message>
 </context>
 <context>

@@ -155,10 +155,6 @@
         <translation>Sure Payment</translation>
     </message>
     <message>
-        <source>Please select a bill to pay.</source>
-        <translation>Please select a bill to pay.</translation>
-    </message>
-    <message>
         <source>A bill has been paid successfully.</source>
         <translation>A bill has been paid successfully.</translation>
     </message>
@@ -361,6 +357,90 @@
     <message>
         <source>Please select payment date of the account.</source>
         <translation>Please select payment date of the account.</translation>
+    </message>
+    <message>
+        <source>This bill has apply to pay the monye.you can not apply.</source>
+        <translation>This bill has apply to pay the monye.you can not apply.</translation>
+    </message>
+    <message>
+        <source>This bill has pass approve.you can not apply.</source>
+        <translation>This bill has pass approve.you can not apply.</translation>
+    </message>
+    <message>
+        <source>This bill has already pay the monye.you can not apply.</source>
+        <translation>This bill has already pay the monye.you can not apply.</translation>
+    </message>
+    <message>
+        <source>This bill has already file on.you can not apply.</source>
+        <translation>This bill has already file on.you can not apply.</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is new</source>
+        <translation>The Bill&apos;s status is new</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is new,you cannot payment</source>
+        <translation>The Bill&apos;s status is new,you cannot payment</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is submitted</source>
+        <translation>The Bill&apos;s status is submitted</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is submitted,you cannot payment</source>
+        <translation>The Bill&apos;s status is submitted,you cannot payment</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is check error</source>
+        <translation>The Bill&apos;s status is check error</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is check error,you cannot payment</source>
+        <translation>The Bill&apos;s status is check error,you cannot payment</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is payment</source>
+        <translation>The Bill&apos;s status is payment</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is payment,you cannot payment</source>
+        <translation>The Bill&apos;s status is payment,you cannot payment</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is file on</source>
+        <translation>The Bill&apos;s status is file on</translation>
+    </message>
+    <message>
+        <source>The Bill&apos;s status is file on,you cannot payment</source>
+        <translation>The Bill&apos;s status is file on,you cannot payment</translation>
+    </message>
+    <message>
+        <source>Please select a fin bill to payment</source>
+        <translation>Please select a fin bill to payment</translation>
+    </message>
+    <message>
+        <source>The Bill has already pass check</source>
+        <translation>The Bill has already pass check</translation>
+    </message>
+    <message>
+        <source>The Bill has already file on</source>
+        <translation>The Bill has already file on</translation>
+    </message>
+    <message>
+        <source>The Bill has already been file on</source>
+        <translation>The Bill has already been file on</translation>
+    </message>
+    <message>
+        <source>This piece of bill has not been checked can not file on.</source>
+        <translation>This piece of bill has not been checked can not file on.</translation>
+    </message>
+    <message>
+        <source>This piece of bill has not been checked can not file on</source>
+        <translation>This piece of bill has not been checked can not file on</translation>
+    </message>
+    <message>
+        <source>Please select a pice of Bill to file on,or you won&apos;t file on</source>
+        <translation>Please select a pice of Bill to file on,or you won&apos;t file on</translation>
     </message>
 </context>
 <context>
@@ -694,6 +774,18 @@
     <message>
         <source>Budget date can be early than today.</source>
         <translation>Budget date can be early than today.</translation>
+    </message>
+    <message>
+        <source>This piece of budget has already been submitted.</source>
+        <translation>This piece of budget has already been submitted.</translation>
+    </message>
+    <message>
+        <source>This piece of budget has already pass check .</source>
+        <translation>This piece of budget has already pass check .</translation>
+    </message>
+    <message>
+        <source>This piece of budget has already pass check,or you won&apos;t submit.</source>
+        <translation>This piece of budget has already pass check,or you won&apos;t submit.</translation>
     </message>
 </context>
 <context>

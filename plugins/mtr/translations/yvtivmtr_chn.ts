@@ -51,30 +51,6 @@
         <source>Mtr. Stock Alarm</source>
         <translation>物料库存提醒</translation>
     </message>
-    <message>
-        <source>Ship Material</source>
-        <translation>船舶物料</translation>
-    </message>
-    <message>
-        <source>Material Ship Setting</source>
-        <translation>物料船舶设置</translation>
-    </message>
-    <message>
-        <source>Material Apply</source>
-        <translation>物料申请</translation>
-    </message>
-    <message>
-        <source>Material Approve</source>
-        <translation>物料审批</translation>
-    </message>
-    <message>
-        <source>Material Send Sheet</source>
-        <translation>物料发送单</translation>
-    </message>
-    <message>
-        <source>Material Stock Alarm</source>
-        <translation>物料库存提醒</translation>
-    </message>
 </context>
 <context>
     <name>YVMtrApplyAdd</name>
@@ -477,6 +453,26 @@
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+    <message>
+        <source>This application has been submitted ,you can not submitted again.</source>
+        <translation>该申请已提交，不能再次提交。</translation>
+    </message>
+    <message>
+        <source>This application has been approved ,you can not submitted again.</source>
+        <translation>此申请已审批，不能再次提交。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to edit,or you won&apos;t edit</source>
+        <translation>请选择要修改的物料申请，否则无法修改</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to delete,or you won&apos;t delete</source>
+        <translation>请选择要删除的物料申请，否则无法删除</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to copy,or you won&apos;t copy</source>
+        <translation>请选择要复制的物料申请，否则无法复制</translation>
     </message>
 </context>
 <context>

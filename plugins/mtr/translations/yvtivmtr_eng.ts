@@ -51,30 +51,6 @@
         <source>Mtr. Stock Alarm</source>
         <translation>Mtr. Stock Alarm</translation>
     </message>
-    <message>
-        <source>Ship Material</source>
-        <translation>Ship Material</translation>
-    </message>
-    <message>
-        <source>Material Ship Setting</source>
-        <translation>Material Ship Setting</translation>
-    </message>
-    <message>
-        <source>Material Apply</source>
-        <translation>Material Apply</translation>
-    </message>
-    <message>
-        <source>Material Approve</source>
-        <translation>Material Approve</translation>
-    </message>
-    <message>
-        <source>Material Send Sheet</source>
-        <translation>Material Send Sheet</translation>
-    </message>
-    <message>
-        <source>Material Stock Alarm</source>
-        <translation>Material Stock Alarm</translation>
-    </message>
 </context>
 <context>
     <name>YVMtrApplyAdd</name>
@@ -477,6 +453,26 @@
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+    <message>
+        <source>This application has been submitted ,you can not submitted again.</source>
+        <translation>This application has been submitted ,you can not submitted again.</translation>
+    </message>
+    <message>
+        <source>This application has been approved ,you can not submitted again.</source>
+        <translation>This application has been approved ,you can not submitted again.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to edit,or you won&apos;t edit</source>
+        <translation>Please select a piece of mtr. application to edit,or you won&apos;t edit</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to delete,or you won&apos;t delete</source>
+        <translation>Please select a piece of mtr. application to delete,or you won&apos;t delete</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to copy,or you won&apos;t copy</source>
+        <translation>Please select a piece of mtr. application to copy,or you won&apos;t copy</translation>
     </message>
 </context>
 <context>

@@ -379,6 +379,14 @@
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>This application has been submitted, can&apos;t be submitted again.</source>
+        <translation>该申请已提交，不能再次提交。</translation>
+    </message>
+    <message>
+        <source>This application has been approved, can&apos;t be submitted.</source>
+        <translation>此申请已审批，不能提交。</translation>
+    </message>
 </context>
 <context>
     <name>YVPrtApplyWin</name>

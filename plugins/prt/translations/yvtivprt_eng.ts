@@ -379,6 +379,14 @@
         <source>-</source>
         <translation>-</translation>
     </message>
+    <message>
+        <source>This application has been submitted, can&apos;t be submitted again.</source>
+        <translation>This application has been submitted, can&apos;t be submitted again.</translation>
+    </message>
+    <message>
+        <source>This application has been approved, can&apos;t be submitted.</source>
+        <translation>This application has been approved, can&apos;t be submitted.</translation>
+    </message>
 </context>
 <context>
     <name>YVPrtApplyWin</name>

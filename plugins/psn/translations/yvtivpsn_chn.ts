@@ -306,6 +306,14 @@
         <source>This application has passed approval and can not be deleted.</source>
         <translation>该申请已审批通过，不能删除。</translation>
     </message>
+    <message>
+        <source>This application has been submitted.</source>
+        <translation>该申请已提交。</translation>
+    </message>
+    <message>
+        <source>This application has been pass approve.Can not be submitted again.</source>
+        <translation>此申请已审批通过，不能再次提交。</translation>
+    </message>
 </context>
 <context>
     <name>YVPsnApplyWin</name>

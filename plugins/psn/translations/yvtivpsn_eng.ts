@@ -306,6 +306,14 @@
         <source>This application has passed approval and can not be deleted.</source>
         <translation>This application has passed approval and can not be deleted.</translation>
     </message>
+    <message>
+        <source>This application has been submitted.</source>
+        <translation>This application has been submitted.</translation>
+    </message>
+    <message>
+        <source>This application has been pass approve.Can not be submitted again.</source>
+        <translation>This application has been pass approve.Can not be submitted again.</translation>
+    </message>
 </context>
 <context>
     <name>YVPsnApplyWin</name>

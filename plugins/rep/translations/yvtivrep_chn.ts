@@ -521,6 +521,10 @@
         <source>An arrange has been deleted successfully.</source>
         <translation>修理安排已成功删除。</translation>
     </message>
+    <message>
+        <source>This arrange has been arranged,not allowed to arrange again.</source>
+        <translation>该安排已安排，不允许再次安排。</translation>
+    </message>
 </context>
 <context>
     <name>YVRepAnnualPlanDetail</name>
@@ -718,6 +722,26 @@
     <message>
         <source>A Annual Plan has been deleted successfully.</source>
         <translation>年度计划已成功删除。</translation>
+    </message>
+    <message>
+        <source>This piece of annual plan has pass approve.</source>
+        <translation>该年度计划已审批通过。</translation>
+    </message>
+    <message>
+        <source>This piece of annual plan has been submitted.</source>
+        <translation>此年度计划已提交。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan to copy.</source>
+        <translation>请选择要复制的计划。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan to copy,or you won&apos;t copy</source>
+        <translation>请选择要复制的计划，否则无法复制</translation>
+    </message>
+    <message>
+        <source>Please select a annual plan number to detele,or you won&apos;t delete</source>
+        <translation>请选择要删除的年度计划，否则无法删除</translation>
     </message>
 </context>
 <context>
@@ -1632,6 +1656,14 @@
         <source>Are you sure to delete a repair project? This repair project has been completed.</source>
         <translation>该修理项目已完成，确定要删除吗？</translation>
     </message>
+    <message>
+        <source>Please select a project plan to search detail,or you won&apos;t search project detail.</source>
+        <translation>请选择一条项目计划以查询明细，否则无法查询项目明细。</translation>
+    </message>
+    <message>
+        <source>Please select a repair project to copy.</source>
+        <translation>请选择要复制的修理项目。</translation>
+    </message>
 </context>
 <context>
     <name>YVRepProjectWin</name>
@@ -2007,6 +2039,14 @@
     <message>
         <source>Are you sure to delete a repair work? This repair project has been completed.</source>
         <translation>该修理工程已完成，确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>It couldn&apos;t be finished since it has been completed.</source>
+        <translation>该项已完工，不能再完成。</translation>
+    </message>
+    <message>
+        <source>Please select a repair work to copy.</source>
+        <translation>请选择要复制的修理工程。</translation>
     </message>
 </context>
 </TS>

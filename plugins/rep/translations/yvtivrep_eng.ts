@@ -521,6 +521,10 @@
         <source>An arrange has been deleted successfully.</source>
         <translation>An arrange has been deleted successfully.</translation>
     </message>
+    <message>
+        <source>This arrange has been arranged,not allowed to arrange again.</source>
+        <translation>This arrange has been arranged,not allowed to arrange again.</translation>
+    </message>
 </context>
 <context>
     <name>YVRepAnnualPlanDetail</name>
@@ -718,6 +722,26 @@
     <message>
         <source>A Annual Plan has been deleted successfully.</source>
         <translation>A Annual Plan has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>This piece of annual plan has pass approve.</source>
+        <translation>This piece of annual plan has pass approve.</translation>
+    </message>
+    <message>
+        <source>This piece of annual plan has been submitted.</source>
+        <translation>This piece of annual plan has been submitted.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan to copy.</source>
+        <translation>Please select a piece of plan to copy.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan to copy,or you won&apos;t copy</source>
+        <translation>Please select a piece of plan to copy,or you won&apos;t copy</translation>
+    </message>
+    <message>
+        <source>Please select a annual plan number to detele,or you won&apos;t delete</source>
+        <translation>Please select a annual plan number to detele,or you won&apos;t delete</translation>
     </message>
 </context>
 <context>
@@ -1632,6 +1656,14 @@
         <source>Are you sure to delete a repair project? This repair project has been completed.</source>
         <translation>Are you sure to delete a repair project? This repair project has been completed.</translation>
     </message>
+    <message>
+        <source>Please select a project plan to search detail,or you won&apos;t search project detail.</source>
+        <translation>Please select a project plan to search detail,or you won&apos;t search project detail.</translation>
+    </message>
+    <message>
+        <source>Please select a repair project to copy.</source>
+        <translation>Please select a repair project to copy.</translation>
+    </message>
 </context>
 <context>
     <name>YVRepProjectWin</name>
@@ -2007,6 +2039,14 @@
     <message>
         <source>Are you sure to delete a repair work? This repair project has been completed.</source>
         <translation>Are you sure to delete a repair work? This repair project has been completed.</translation>
+    </message>
+    <message>
+        <source>It couldn&apos;t be finished since it has been completed.</source>
+        <translation>It couldn&apos;t be finished since it has been completed.</translation>
+    </message>
+    <message>
+        <source>Please select a repair work to copy.</source>
+        <translation>Please select a repair work to copy.</translation>
     </message>
 </context>
 </TS>

@@ -1080,6 +1080,30 @@
         <source>Are you sure to finish navigation?</source>
         <translation>确定要结束航行吗？</translation>
     </message>
+    <message>
+        <source>This of plan has already started,can not start again.</source>
+        <translation>该计划已开始，不能再次开始。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan to assign</source>
+        <translation>请选择要派员的计划</translation>
+    </message>
+    <message>
+        <source>The voyage status did&apos;t match operate processing.</source>
+        <translation>航次状态与该操作不符。</translation>
+    </message>
+    <message>
+        <source>The voyage has been finished,can&apos;t be finished again.</source>
+        <translation>此航次已结束，不能再次结束。</translation>
+    </message>
+    <message>
+        <source>Please select a plan voyage information to finish navigation</source>
+        <translation>请选择要结束航行的航次计划</translation>
+    </message>
+    <message>
+        <source>Please select a plan voyage information to filed navigation</source>
+        <translation>请选择要归档的航次计划</translation>
+    </message>
 </context>
 <context>
     <name>YVVygPlanItemAdd</name>
@@ -1201,6 +1225,18 @@
     <message>
         <source>You can&apos;t delete it since it has finished.</source>
         <translation>该事项已完成，不能删除。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan item to delete</source>
+        <translation>请选择要删除的计划事项</translation>
+    </message>
+    <message>
+        <source>It has been finished.</source>
+        <translation>已完成。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan item to finished</source>
+        <translation>请选择要完成的计划项目</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1370,10 @@
     <message>
         <source>The piece of prepare info has been finished,can not delete.</source>
         <translation>该准备事项已完成，不能删除。</translation>
+    </message>
+    <message>
+        <source>The prepare info has been finished, can&apos;t be finished again.</source>
+        <translation>该准备事项已完成，不能再次完成。</translation>
     </message>
 </context>
 <context>

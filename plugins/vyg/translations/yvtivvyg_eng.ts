@@ -1080,6 +1080,30 @@
         <source>Are you sure to finish navigation?</source>
         <translation>Are you sure to finish navigation?</translation>
     </message>
+    <message>
+        <source>This of plan has already started,can not start again.</source>
+        <translation>This of plan has already started,can not start again.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan to assign</source>
+        <translation>Please select a piece of plan to assign</translation>
+    </message>
+    <message>
+        <source>The voyage status did&apos;t match operate processing.</source>
+        <translation>The voyage status did&apos;t match operate processing.</translation>
+    </message>
+    <message>
+        <source>The voyage has been finished,can&apos;t be finished again.</source>
+        <translation>The voyage has been finished,can&apos;t be finished again.</translation>
+    </message>
+    <message>
+        <source>Please select a plan voyage information to finish navigation</source>
+        <translation>Please select a plan voyage information to finish navigation</translation>
+    </message>
+    <message>
+        <source>Please select a plan voyage information to filed navigation</source>
+        <translation>Please select a plan voyage information to filed navigation</translation>
+    </message>
 </context>
 <context>
     <name>YVVygPlanItemAdd</name>
@@ -1201,6 +1225,18 @@
     <message>
         <source>You can&apos;t delete it since it has finished.</source>
         <translation>You can&apos;t delete it since it has finished.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan item to delete</source>
+        <translation>Please select a piece of plan item to delete</translation>
+    </message>
+    <message>
+        <source>It has been finished.</source>
+        <translation>It has been finished.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan item to finished</source>
+        <translation>Please select a piece of plan item to finished</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1370,10 @@
     <message>
         <source>The piece of prepare info has been finished,can not delete.</source>
         <translation>The piece of prepare info has been finished,can not delete.</translation>
+    </message>
+    <message>
+        <source>The prepare info has been finished, can&apos;t be finished again.</source>
+        <translation>The prepare info has been finished, can&apos;t be finished again.</translation>
     </message>
 </context>
 <context>
