@@ -168,6 +168,19 @@ bool FamilyContract::loadTranslations(const QStringList &files, QString *error)
     return true;
 }
 
+bool FamilyContract::loadEnglish(const QStringList &files, QString *error)
+{
+    for (const QString &file : files) {
+        auto translator = std::make_shared<QTranslator>();
+        if (!translator->load(file)) {
+            *error = QStringLiteral("cannot load %1").arg(file);
+            return false;
+        }
+        m_english.append(translator);
+    }
+    return true;
+}
+
 bool FamilyContract::translated(const char *context, const QString &source) const
 {
     const QByteArray text = source.toUtf8();
@@ -347,4 +360,180 @@ QStringList FamilyContract::modelProblems(QAbstractItemModel *model)
     qInstallMessageHandler(g_previous);
     g_complaints = nullptr;
     return complaints;
+}
+
+namespace {
+
+// What a route allows a user acting with the right and the parameters: the statuses of its locks
+// (a transition's moves, an "onlyWhile"), and the rows it refuses by another column.
+struct Allowed
+{
+    bool locked = false;
+    QSet<QString> statuses;
+    QSet<QPair<QString, QString>> refusedWhere;
+};
+
+Allowed allowedBy(const FamilyContract::Route &route, const QString &right, const QMap<QString, QString> &params)
+{
+    Allowed a;
+    a.locked = !route.locks.isEmpty();
+    for (const QVariant &v : route.locks) {
+        const QVariantMap lock = v.toMap();
+        const QString needed = lock.value(QStringLiteral("right")).toString();
+        if (!needed.isEmpty() && needed != right)
+            continue;
+        const QString choose = lock.value(QStringLiteral("choose")).toString();
+        if (!choose.isEmpty() && !lock.value(QStringLiteral("when")).toStringList().contains(params.value(choose)))
+            continue;
+        for (const QString &status : lock.value(QStringLiteral("statuses")).toStringList())
+            a.statuses.insert(status);
+        for (const QVariant &r : lock.value(QStringLiteral("refuseWhen")).toList()) {
+            const QVariantMap refusal = r.toMap();
+            a.refusedWhere.insert({refusal.value(QStringLiteral("column")).toString(),
+                                   refusal.value(QStringLiteral("equals")).toString()});
+        }
+    }
+    return a;
+}
+
+bool ofStatus(const YVQRefusal &r)
+{
+    return r.property.isEmpty();
+}
+
+} // namespace
+
+QStringList FamilyContract::untranslated(const QString &name, const QByteArray &context, const QStringList &texts)
+{
+    QStringList problems;
+    for (const QString &source : texts) {
+        if (source.isEmpty())
+            continue;
+        const QByteArray text = source.toUtf8();
+        m_texts.insert(QString::fromLatin1(context) + QLatin1Char('|') + source);
+        const bool chinese = translated(context.constData(), source);
+        const bool english = std::any_of(m_english.cbegin(), m_english.cend(), [&](const auto &t) {
+            return !t->translate(context.constData(), text.constData()).isEmpty();
+        });
+        if (!chinese || !english)
+            problems << QStringLiteral("%1: %2 has %3 in the context %4")
+                            .arg(name, quoted(source),
+                                 !chinese && !english ? QStringLiteral("no Chinese translation nor English entry")
+                                 : !chinese           ? QStringLiteral("no Chinese translation")
+                                                      : QStringLiteral("no English entry"),
+                                 QString::fromLatin1(context));
+    }
+    return problems;
+}
+
+QStringList FamilyContract::refusalProblems(const QString &name, const QString &what, const YVQRequestSpec &request,
+                                            const QString &module, const QString &right,
+                                            const QMap<QString, QString> &params,
+                                            const QList<YVQRefusal> &refusals, const QStringList &declared,
+                                            bool greys)
+{
+    QStringList problems;
+    const QString route = module + QLatin1Char('/') + (request.service.isEmpty() ? request.id : request.service);
+    if (!m_routes.contains(route))
+        return problems; // the request check names it
+    ++m_locks;
+    const Allowed allowed = allowedBy(m_routes.value(route), right, params);
+    bool byStatus = false;
+    QSet<QString> named(declared.cbegin(), declared.cend());
+    QSet<QPair<QString, QString>> where;
+    for (const YVQRefusal &r : refusals) {
+        if (r.fromList && !ofStatus(r))
+            continue; // what must be chosen first: the client's alone
+        if (ofStatus(r)) {
+            byStatus = true;
+            named.unite(QSet<QString>(r.values.cbegin(), r.values.cend()));
+        } else if (r.rule == YVQRefusal::While) {
+            for (const QString &value : r.values)
+                where.insert({r.property, value});
+        }
+    }
+    if (!byStatus && where.isEmpty())
+        return problems; // the command leaves every status to the server
+    if (!allowed.locked)
+        return problems << QStringLiteral("%1: %2 is refused by status on the client, but %3 holds no lock")
+                               .arg(name, what, route);
+    const auto clientRefuses = [&refusals](const QString &status) {
+        return std::any_of(refusals.cbegin(), refusals.cend(),
+                           [&](const YVQRefusal &r) { return ofStatus(r) && r.refuses(status); });
+    };
+    QSet<QString> all = named;
+    all.unite(allowed.statuses);
+    QStringList sorted(all.cbegin(), all.cend());
+    sorted.sort();
+    for (const QString &status : std::as_const(sorted)) {
+        if (byStatus && clientRefuses(status) && allowed.statuses.contains(status))
+            problems << QStringLiteral("%1: %2 is refused in status %3 on the client, but %4 allows it")
+                            .arg(name, what, status, route);
+        // A command a Part greys says nothing: the server may refuse more than it greys.
+        if (byStatus && !greys && named.contains(status) && !clientRefuses(status) &&
+            !allowed.statuses.contains(status))
+            problems << QStringLiteral("%1: %3 refuses %2 in status %4, the client sends it without its message")
+                            .arg(name, what, route, status);
+    }
+    for (const auto &pair : std::as_const(where)) {
+        if (!allowed.refusedWhere.contains(pair))
+            problems << QStringLiteral("%1: %2 is refused where %3 is %4 on the client, but %5 does not refuse it")
+                            .arg(name, what, pair.first, quoted(pair.second), route);
+    }
+    QSet<QString> columns;
+    for (const auto &pair : std::as_const(where))
+        columns.insert(pair.first);
+    // Of the rows the server refuses by another column, those of the columns the client reads.
+    for (const auto &pair : std::as_const(allowed.refusedWhere)) {
+        if (columns.contains(pair.first) && !where.contains(pair))
+            problems << QStringLiteral("%1: %5 refuses %2 where %3 is %4, the client sends it without its message")
+                            .arg(name, what, pair.first, quoted(pair.second), route);
+    }
+    return problems;
+}
+
+QStringList FamilyContract::lockProblems(const YVQFamilyRegistry::Entry &entry)
+{
+    QStringList problems;
+    const YVQRecordFamily f = entry.family();
+    const QByteArray paneClass = entry.panes.isEmpty() ? QByteArray() : QByteArray(entry.panes.first()->className());
+    const bool list = !entry.panes.isEmpty() && roleOf(entry.panes.first()) == Role::List;
+    QStringList declared;
+    if (entry.workflow) {
+        const YVQWorkflow w = entry.workflow();
+        for (const YVQStatusSpec &status : w.statuses)
+            declared << status.code;
+        const QByteArray context = w.textContext.isEmpty() ? paneClass : w.textContext;
+        for (const YVQTransition &t : w.transitions) {
+            QStringList texts{t.needsRow ? t.selectFirst : QString(), t.selectFirstDetail};
+            for (const YVQRefusal &r : t.refusals)
+                texts << r.message << r.detail;
+            problems << untranslated(entry.name, context, texts);
+            if (t.request.isEmpty() || t.run)
+                continue;
+            problems << refusalProblems(entry.name, t.name, t.request, w.moduleOf(t.request), t.right, t.params,
+                                        t.refusals, declared, t.greys);
+        }
+    }
+    if (!list)
+        return problems;
+    for (const YVQLock &lock : f.locks) {
+        const QByteArray context = lock.textContext.isEmpty() ? f.textContextIn(paneClass.constData()) : lock.textContext;
+        QStringList texts{lock.selectFirst, lock.selectFirstDetail};
+        for (const YVQRefusal &r : lock.refusals)
+            texts << r.message << r.detail;
+        problems << untranslated(entry.name, context, texts);
+        QList<YVQRequestSpec> guards = lock.guards;
+        if (lock.action == QLatin1String("YVQSYSACTION_DEL") && !f.listDelete.isEmpty())
+            guards << f.listDelete;
+        const bool byStatus = std::any_of(lock.refusals.cbegin(), lock.refusals.cend(),
+                                          [](const YVQRefusal &r) { return ofStatus(r); });
+        if (byStatus && guards.isEmpty())
+            problems << QStringLiteral("%1: the lock of %2 guards no request of the server").arg(entry.name, lock.action);
+        for (const YVQRequestSpec &request : std::as_const(guards))
+            problems << refusalProblems(entry.name, lock.action, request, f.moduleOf(request),
+                                        f.rightName(lock.action), {}, lock.refusals,
+                                        lock.statusFromList ? QStringList() : declared, lock.greys);
+    }
+    return problems;
 }

@@ -26,7 +26,12 @@ class QTranslator;
 //   (or the family's; a pick list's column titles in the picker's where it names one);
 // - fill: the record's sample reply fills the list's model (every column a property of the record)
 //   and the model passes QAbstractItemModelTester; the records of a dialog's lookups and pick lists
-//   have the properties they are keyed, named and shown by.
+//   have the properties they are keyed, named and shown by;
+// - locks: each refusal of a workflow's command or a list's locked action holds on the server as
+//   well (the route's "onlyWhile", a transition's moves: every status the client refuses the
+//   server refuses, and where the client names statuses, every one of them the server refuses the
+//   client refuses with its message), and every refusal text and "select first" warning has a
+//   translation in both languages.
 //
 // Each check answers one line per mismatch, naming the family, so that a test lists them all.
 class FamilyContract
@@ -35,6 +40,8 @@ public:
     struct Route
     {
         QString listKey;
+        // What the route allows of a workflow's records (YVStandinServer::routes(), "locks").
+        QVariantList locks;
     };
 
     // routes: "group/service" -> what it answers; windows: window code -> its declared actions;
@@ -45,11 +52,14 @@ public:
 
     // Chinese translation files (*.qm) the panes' texts are looked up in.
     bool loadTranslations(const QStringList &files, QString *error);
+    // The English ones, where the refusals' texts must be as well.
+    bool loadEnglish(const QStringList &files, QString *error);
 
     QStringList requestProblems(const YVQFamilyRegistry::Entry &entry);
     QStringList rightProblems(const YVQFamilyRegistry::Entry &entry);
     QStringList textProblems(const YVQFamilyRegistry::Entry &entry);
     QStringList fillProblems(const YVQFamilyRegistry::Entry &entry);
+    QStringList lockProblems(const YVQFamilyRegistry::Entry &entry);
     // The properties a dialog's lookups and pick fields name that their records lack.
     static QStringList choiceProblems(const QString &name, const YVQRecordFamily &f);
     // Complaints of QAbstractItemModelTester about a model, one line each.
@@ -60,14 +70,23 @@ public:
     int requestsChecked() const { return int(m_requests.size()); }
     int rightsChecked() const { return int(m_rights.size()); }
     int textsChecked() const { return int(m_texts.size()); }
+    int locksChecked() const { return m_locks; }
 
 private:
     bool translated(const char *context, const QString &source) const;
+    // The problems of one command's refusals against its route (what: the command, for the lines).
+    QStringList refusalProblems(const QString &name, const QString &what, const YVQRequestSpec &request,
+                                const QString &module, const QString &right,
+                                const QMap<QString, QString> &params, const QList<YVQRefusal> &refusals,
+                                const QStringList &declared, bool greys);
+    QStringList untranslated(const QString &name, const QByteArray &context, const QStringList &texts);
 
     QHash<QString, Route> m_routes;
     QMap<QString, QStringList> m_windows;
     QHash<QString, QJsonObject> m_samples;
     QList<std::shared_ptr<QTranslator>> m_translators;
+    QList<std::shared_ptr<QTranslator>> m_english;
+    int m_locks = 0;
     QSet<QString> m_requests;
     QSet<QString> m_rights;
     QSet<QString> m_texts;

@@ -2,7 +2,8 @@
 // plug-ins are loaded (each family joins the kit's registry as its library loads), the stand-in is
 // started once, and each family is held against its routes, the rights its window declares, the
 // Chinese translations and the record samples. A self-test plants one mismatch of each kind into a
-// family known to be sound and sees each caught by its own check.
+// family known to be sound and sees each caught by its own check. The locks of the families and
+// the workflows joined with them are held against the routes' locks.
 #include "FamilyContract.h"
 #include "YVTestStandin.h"
 
@@ -46,7 +47,7 @@ public:
     QVariant data(const QModelIndex &, int) const override { return QVariant(); }
 };
 
-enum class Check { Requests, Rights, Texts, Fill };
+enum class Check { Requests, Rights, Texts, Fill, Locks };
 
 struct Plant
 {
@@ -111,6 +112,16 @@ const QList<Plant> &plants()
          [](YVQRecordFamily &f) {
              f.columns.append(YVQColumnSpec(QStringLiteral("bluetypeColour"), f.columns.first().title));
          }},
+        {"lock the server does not hold", Check::Locks, "YVSysDictCmnBpTypeList_DeleteBpTypeInfo holds no lock",
+         [](YVQRecordFamily &f) {
+             f.statusProperty = QStringLiteral("bluetypeCd");
+             f.locks.append(YVQLock::on(QStringLiteral("YVQSYSACTION_DEL")).refusedIn({QStringLiteral("A")}, QString()));
+         }},
+        {"refusal nobody translated", Check::Locks, "\"Not while it is in use.\" has no Chinese translation",
+         [](YVQRecordFamily &f) {
+             f.locks.append(YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
+                                .needs(QStringLiteral("groupNo"), QStringLiteral("Not while it is in use.")));
+         }},
         {"record without a sample", Check::Fill, "TstUnsampledRecord has no sample",
          [](YVQRecordFamily &f) {
              f.record = [] {
@@ -147,6 +158,7 @@ private:
     QMap<QString, QStringList> m_windows;
     QHash<QString, QJsonObject> m_samples;
     QStringList m_translations;
+    QStringList m_english;
     std::unique_ptr<FamilyContract> m_contract;
 };
 
@@ -171,7 +183,7 @@ void TstContract::initTestCase()
     for (const QVariantMap &route : m_standin->routes())
         m_routes.insert(route.value("group").toString() + QLatin1Char('/') +
                             route.value("service").toString(),
-                        {route.value("listKey").toString()});
+                        {route.value("listKey").toString(), route.value("locks").toList()});
     m_windows = m_standin->windows();
 
     QDirIterator samples(QStringLiteral(YV_RECORD_SAMPLES_DIR), {QStringLiteral("*.json")}, QDir::Files,
@@ -189,6 +201,10 @@ void TstContract::initTestCase()
     for (const QString &qm : chinese.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
         m_translations << chinese.filePath(qm);
     QVERIFY(!m_translations.isEmpty());
+    const QDir english(QStringLiteral(YV_CONTRACT_TRANSLATIONS_ENG));
+    for (const QString &qm : english.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+        m_english << english.filePath(qm);
+    QVERIFY(!m_english.isEmpty());
     m_contract = newContract(&error);
     QVERIFY2(m_contract, qPrintable(error));
 }
@@ -207,16 +223,16 @@ void TstContract::cleanupTestCase()
             panes.insert(QLatin1String(pane->className()));
     }
     if (m_contract)
-        qInfo("%d families shown by %d pane classes; %d requests, %d toolbar rights, %d texts held", families,
-              int(panes.size()), m_contract->requestsChecked(), m_contract->rightsChecked(),
-              m_contract->textsChecked());
+        qInfo("%d families shown by %d pane classes; %d requests, %d toolbar rights, %d texts, %d locks held",
+              families, int(panes.size()), m_contract->requestsChecked(), m_contract->rightsChecked(),
+              m_contract->textsChecked(), m_contract->locksChecked());
     m_standin.stop();
 }
 
 std::unique_ptr<FamilyContract> TstContract::newContract(QString *error) const
 {
     auto contract = std::make_unique<FamilyContract>(m_routes, m_windows, m_samples);
-    if (!contract->loadTranslations(m_translations, error))
+    if (!contract->loadTranslations(m_translations, error) || !contract->loadEnglish(m_english, error))
         return nullptr;
     return contract;
 }
@@ -233,6 +249,8 @@ QStringList TstContract::problems(FamilyContract &contract, const YVQFamilyRegis
         return contract.textProblems(entry);
     case Check::Fill:
         return contract.fillProblems(entry);
+    case Check::Locks:
+        return contract.lockProblems(entry);
     }
     return {};
 }
@@ -250,7 +268,7 @@ void TstContract::everyFamilyKeepsItsContract()
     QFETCH(int, index);
     const YVQFamilyRegistry::Entry entry = YVQFamilyRegistry::entries().at(index);
     QStringList found;
-    for (Check check : {Check::Requests, Check::Rights, Check::Texts, Check::Fill})
+    for (Check check : {Check::Requests, Check::Rights, Check::Texts, Check::Fill, Check::Locks})
         found << problems(*m_contract, entry, check);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
@@ -282,7 +300,7 @@ void TstContract::plantedMismatchIsCaught()
     QString error;
     const std::unique_ptr<FamilyContract> contract = newContract(&error);
     QVERIFY2(contract, qPrintable(error));
-    for (Check check : {Check::Requests, Check::Rights, Check::Texts, Check::Fill}) {
+    for (Check check : {Check::Requests, Check::Rights, Check::Texts, Check::Fill, Check::Locks}) {
         QVERIFY(problems(*contract, sound, check).isEmpty());
         const QStringList found = problems(*contract, planted, check);
         if (check != p.check) {

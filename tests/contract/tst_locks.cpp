@@ -1,0 +1,322 @@
+// Every refusal of every module plug-in of the tree, walked from the kit's registry: each
+// status-bound command of a workflow and each locked list action, clicked without a row, on a row
+// in each status (or state) a refusal names, and without what it needs chosen, warns with its
+// declared message and asks, opens and sends nothing; a command a Part greys is greyed instead.
+// The panes are the kit's own list and commands, made from each family and workflow as the module
+// joins them, against the stand-in with a logged-in session, so that a request that went out would
+// be pending.
+#include "YVTestEnv.h"
+
+#include "YVQAppMainWin.h"
+#include "YVQFamilyRegistry.h"
+#include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
+#include "YVQWorkflowCommands.h"
+#include "YVQWorkflowList.h"
+
+#include "YVQAction.h"
+#include "YVQDialogSeam.h"
+#include "YVQListToolBar.h"
+
+#include <YVQDtoModel.h>
+#include <YVQDtoObject.h>
+
+#include <QDir>
+#include <QPluginLoader>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// One click of a case: the command (a transition's name, or a list action), the row it acts on
+// (empty: none chosen), the list's values, and what it must answer.
+struct Case
+{
+    int entry = -1;
+    QString command;
+    bool transition = false;
+    QVariantMap row;
+    QMap<QString, QString> listValues;
+    QString warning; // the message shown (a refusal without one: the kit's text naming the status)
+    bool noRow = false;
+    bool greyed = false;
+    QStringList requests; // what must not be pending afterwards
+};
+
+const QStringList kRowActions = {QStringLiteral("YVQSYSACTION_EDIT"), QStringLiteral("YVQSYSACTION_DEL"),
+                                 QStringLiteral("COPY")};
+
+// The value of the property a refusal refuses (for onlyWhile, a status nobody declared).
+QString refusedValue(const YVQRefusal &refusal)
+{
+    return refusal.rule == YVQRefusal::While ? refusal.values.value(0) : QStringLiteral("?undeclared");
+}
+
+// The cases of one command's refusals: for each, a row and list values that every other refusal
+// lets pass and this one refuses. status: the property of the status (read from the list with
+// statusFromList); statuses: codes a row may be in, tried first for the values that pass.
+QList<Case> refusalCases(const QList<YVQRefusal> &refusals, const QString &status, bool statusFromList,
+                         const QString &key, const QStringList &statuses, bool greys)
+{
+    struct Read
+    {
+        QString property;
+        bool fromList;
+    };
+    const auto readOf = [&](const YVQRefusal &r) {
+        return r.property.isEmpty() ? Read{status, statusFromList} : Read{r.property, r.fromList};
+    };
+    // Every value read, with one that no refusal reading it refuses.
+    QVariantMap row{{key, QStringLiteral("K1")}};
+    QMap<QString, QString> list;
+    for (const YVQRefusal &r : refusals) {
+        const Read read = readOf(r);
+        QString passing;
+        for (const QString &candidate : statuses + QStringList{QStringLiteral("x"), QString()}) {
+            const bool refused = std::any_of(refusals.cbegin(), refusals.cend(), [&](const YVQRefusal &o) {
+                const Read other = readOf(o);
+                return other.property == read.property && other.fromList == read.fromList && o.refuses(candidate);
+            });
+            if (!refused) {
+                passing = candidate;
+                break;
+            }
+        }
+        if (read.fromList)
+            list.insert(read.property, passing);
+        else
+            row.insert(read.property, passing);
+    }
+    QList<Case> cases;
+    for (const YVQRefusal &r : refusals) {
+        const Read read = readOf(r);
+        Case c;
+        c.warning = r.message;
+        c.greyed = greys;
+        c.row = row;
+        c.listValues = list;
+        if (read.fromList)
+            c.listValues.insert(read.property, refusedValue(r));
+        else
+            c.row.insert(read.property, refusedValue(r));
+        // An earlier refusal of the same value is the one the user meets.
+        if (yvqRefusalFor(refusals, c.row, [&](const QString &n) { return c.listValues.value(n); }, status,
+                          statusFromList) == &r)
+            cases.append(c);
+    }
+    return cases;
+}
+
+QList<Case> allCases()
+{
+    QList<Case> cases;
+    const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
+    for (int e = 0; e < entries.size(); ++e) {
+        const YVQFamilyRegistry::Entry &entry = entries.at(e);
+        if (entry.panes.isEmpty())
+            continue;
+        const YVQRecordFamily f = entry.family();
+        const bool list = entry.panes.first()->inherits(&YVQRecordListPane::staticMetaObject) ||
+                          entry.workflow;
+        if (!list)
+            continue;
+        QStringList statuses;
+        YVQWorkflow w;
+        if (entry.workflow) {
+            w = entry.workflow();
+            for (const YVQStatusSpec &s : w.statuses)
+                statuses << s.code;
+            for (const YVQTransition &t : w.transitions) {
+                if (t.needsRow && !t.greys) {
+                    Case none;
+                    none.noRow = true;
+                    none.command = t.name;
+                    none.transition = true;
+                    none.warning = t.selectFirst;
+                    none.requests = {t.request.id};
+                    cases.append(none);
+                }
+                for (Case c : refusalCases(t.refusals, w.statusProperty, false, w.keyProperty, statuses, t.greys)) {
+                    c.command = t.name;
+                    c.transition = true;
+                    c.requests = {t.request.id};
+                    cases.append(c);
+                }
+            }
+        }
+        const QString familyStatus = f.statusProperty.isEmpty() ? w.statusProperty : f.statusProperty;
+        for (const YVQLock &lock : f.locks) {
+            QStringList requests;
+            for (const YVQRequestSpec &g : lock.guards)
+                requests << g.id;
+            if (lock.action == QLatin1String("YVQSYSACTION_DEL"))
+                requests << f.listDelete.id;
+            if (kRowActions.contains(lock.action) || !lock.selectFirst.isEmpty()) {
+                Case none;
+                none.noRow = true;
+                none.command = lock.action;
+                const bool deleting = lock.action == QLatin1String("YVQSYSACTION_DEL");
+                none.warning = !lock.selectFirst.isEmpty() ? lock.selectFirst
+                               : deleting                  ? f.selectToDelete
+                                                           : f.selectToEdit;
+                none.requests = requests;
+                if (!lock.greys)
+                    cases.append(none);
+            }
+            const QString status = lock.status.isEmpty() ? familyStatus : lock.status;
+            for (Case c : refusalCases(lock.refusals, status, lock.statusFromList, f.keyProperty,
+                                       lock.statusFromList ? QStringList() : statuses, lock.greys)) {
+                c.command = lock.action;
+                c.requests = requests;
+                cases.append(c);
+            }
+        }
+        for (int i = cases.size() - 1; i >= 0 && cases.at(i).entry < 0; --i)
+            cases[i].entry = e;
+    }
+    return cases;
+}
+
+} // namespace
+
+class TstLocks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void everyRefusalSaysWhyAndSendsNothing_data();
+    void everyRefusalSaysWhyAndSendsNothing();
+
+private:
+    QList<std::shared_ptr<QPluginLoader>> m_plugins;
+    YVTestEnv m_env;
+    QList<Case> m_cases;
+};
+
+void TstLocks::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    const QDir pluginDir(QStringLiteral(YV_CONTRACT_PLUGINS));
+    for (const QString &file : pluginDir.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name)) {
+        auto loader = std::make_shared<QPluginLoader>(pluginDir.filePath(file));
+        QVERIFY2(loader->load(), qPrintable(loader->errorString()));
+        m_plugins.append(loader);
+    }
+    m_cases = allCases();
+    QVERIFY(!m_cases.isEmpty());
+}
+
+void TstLocks::cleanupTestCase()
+{
+    qInfo("%d refusals clicked", int(m_cases.size()));
+    m_env.stop();
+}
+
+void TstLocks::init()
+{
+    YVQDialogSeam::reset();
+}
+
+void TstLocks::everyRefusalSaysWhyAndSendsNothing_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
+    for (int i = 0; i < m_cases.size(); ++i) {
+        const Case &c = m_cases.at(i);
+        QStringList values;
+        for (auto it = c.row.cbegin(); it != c.row.cend(); ++it)
+            values << it.key() + QLatin1Char('=') + it.value().toString();
+        for (auto it = c.listValues.cbegin(); it != c.listValues.cend(); ++it)
+            values << QStringLiteral("list ") + it.key() + QLatin1Char('=') + it.value();
+        const QString state = c.noRow ? QStringLiteral("no row") : values.join(QLatin1Char(' '));
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3 (%4)")
+                                     .arg(entries.at(c.entry).name, c.command)
+                                     .arg(i)
+                                     .arg(state)))
+            << i;
+    }
+}
+
+void TstLocks::everyRefusalSaysWhyAndSendsNothing()
+{
+    QFETCH(int, index);
+    const Case c = m_cases.at(index);
+    const YVQFamilyRegistry::Entry entry = YVQFamilyRegistry::entries().at(c.entry);
+    const QByteArray paneClass = entry.panes.first()->className();
+
+    // The kit's panes with the module's declarations, their texts in the module pane's context.
+    YVQRecordFamily f = entry.family();
+    f.options |= YVQRecordFamily::NoFirstLoad;
+    if (f.textContext.isEmpty())
+        f.textContext = paneClass;
+    auto owner = std::make_unique<YVQAppMainWin>(nullptr, Qt::WindowFlags());
+    YVQRecordListPane *list = nullptr;
+    if (entry.workflow) {
+        YVQWorkflow w = entry.workflow();
+        if (w.textContext.isEmpty())
+            w.textContext = paneClass;
+        list = new YVQWorkflowList(QStringLiteral("walked"), owner.get(), owner.get(), f, w);
+    } else {
+        list = new YVQRecordListPane(QStringLiteral("walked"), owner.get(), owner.get(), f);
+    }
+    list->getToolbar()->setEnabled(true);
+    for (auto it = c.listValues.cbegin(); it != c.listValues.cend(); ++it) {
+        if (f.contextParams.contains(it.key()))
+            list->setContextValue(it.key(), it.value());
+        else
+            list->setListParam(it.key(), it.value());
+    }
+
+    // The row (or none), as a list answer shows it.
+    const std::unique_ptr<YVQDtoObject> prototype(
+        YVQRecordListPane::prototypeOf(list->family(), [](const QString &s) { return s; }));
+    QVERIFY(prototype);
+    auto *model = new YVQDtoModel(list, prototype.get());
+    QVariant rows = c.row.isEmpty() ? QVariantList() : QVariantList{c.row};
+    QVERIFY(model->fillDataToList(&rows));
+    static_cast<YVQDataListView *>(list)->updateModel(model);
+    QCOMPARE(list->currentKey(), c.row.value(f.keyProperty).toString());
+
+    YVQDialogSeam::reset();
+    const int children = owner->childWins().size();
+    YVQAction *action = list->getToolbar()->findActionByName(c.command);
+    if (c.greyed) {
+        // A Part greys the command for this row instead of saying why.
+        QVERIFY(action);
+        QVERIFY(!action->isEnabled());
+        return;
+    }
+    if (c.transition) {
+        auto *workflowList = qobject_cast<YVQWorkflowList *>(list);
+        QVERIFY(workflowList);
+        workflowList->commands()->trigger(c.command);
+    } else if (action && (c.command.startsWith(QLatin1String("YVQSYSACTION_")) || c.command == QLatin1String("COPY"))) {
+        QVERIFY(action && action->isEnabled());
+        action->trigger();
+    } else {
+        QVERIFY(!list->permits(c.command));
+    }
+
+    const QByteArray context = f.textContext;
+    const QString expected =
+        c.warning.isEmpty() ? QString() : QCoreApplication::translate(context.constData(), c.warning.toUtf8().constData());
+    Q_UNUSED(action);
+    QCOMPARE(YVQDialogSeam::shown().size(), 1);
+    if (c.noRow || !expected.isEmpty())
+        QCOMPARE(YVQDialogSeam::lastShown().text, expected);
+    else
+        QVERIFY2(YVQDialogSeam::lastShown().text.contains(QLatin1Char('"')), qPrintable(YVQDialogSeam::lastShown().text));
+    QCOMPARE(owner->childWins().size(), children);
+    for (const QString &request : c.requests) {
+        if (!request.isEmpty())
+            QVERIFY2(!owner->isPending(request), qPrintable(request));
+    }
+}
+
+QTEST_MAIN(TstLocks)
+#include "tst_locks.moc"
