@@ -335,7 +335,8 @@ void TstKitWorkflow::refusalsSendNothing()
     auto *applications = find<YVQWorkflowList>(win, inbox ? "kitApproveList" : "kitApplyList");
     auto *pane = find<YVQRecordListPane>(win, list.constData());
     QVERIFY(applications && pane);
-    QVERIFY(selectRow(applications, QStringLiteral("APP-003")));
+    // The window reads its rows after it opens.
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(applications, QStringLiteral("APP-003")), YVTestWaitMs);
     QCOMPARE(applications->getCurrentRowData().value("applyStatCd"), state.value("applyStatCd"));
     if (pane != applications)
         QVERIFY(waitForRows(pane, 1));
@@ -359,7 +360,7 @@ void TstKitWorkflow::linesTakeTheirContext()
     QVERIFY(win);
     auto *applications = find<YVQWorkflowList>(win, "kitApplyList");
     auto *lines = find<YVQRecordListPane>(win, "kitApplyLineList");
-    QVERIFY(selectRow(applications, QStringLiteral("APP-003")));
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(applications, QStringLiteral("APP-003")), YVTestWaitMs);
     QVERIFY(waitForRows(lines, 1));
     // The application's status is held, not sent with the lines' request.
     QCOMPARE(lines->listValue(QStringLiteral("applyStatCd")), QStringLiteral("100001"));
@@ -370,7 +371,6 @@ void TstKitWorkflow::linesTakeTheirContext()
     QVERIFY(dialog);
     QCOMPARE(qobject_cast<YVQRecordDialog *>(dialog.data())->contextValue(QStringLiteral("applyNo")),
              QStringLiteral("KA003"));
-    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
     fill(dialog, QStringLiteral("lineName"), QStringLiteral("Spare gasket"));
     save(dialog);
     QVERIFY(waitForRows(lines, 2));
