@@ -79,7 +79,7 @@ void TstStandinFin::editAndDeleteByStatus_data()
 
     const QString edit = QStringLiteral("YVFinBillInfoAdd_EditBill");
     const QString del = QStringLiteral("YVFinBillInfoList_DelBillInfo");
-    const QString wrong = QStringLiteral("tiv-standin-fin-wrongStatus");
+    const QString wrong = QStringLiteral("tiv-standin-record-wrongStatus");
     // Demo bills: ACC002 new, ACC004 check error, ACC001 submitted to the administrator, ACC007
     // submitted to another approver, ACC003 approved, ACC005 paid, ACC006 filed.
     QTest::newRow("edit a new bill") << "admin" << edit << "ACC002"
@@ -107,7 +107,7 @@ void TstStandinFin::editAndDeleteByStatus_data()
         << "Checked";
     QTest::newRow("a bill waiting for another approver")
         << "admin" << edit << "ACC007"
-        << "memo=X;stdNo=7211;accountCost=1" << wrong << "memo"
+        << "memo=X;stdNo=7211;accountCost=1" << "tiv-standin-fin-notHolder" << "memo"
         << "";
     QTest::newRow("edit an approved bill") << "admin" << edit << "ACC003"
                                            << "memo=X;stdNo=7121;accountCost=1" << wrong << "memo"
@@ -275,7 +275,7 @@ void TstStandinFin::budgetsChangeByStatus_data()
     QTest::addColumn<QString>("value");
 
     const QString item = QStringLiteral("YVFinBudgetDetailEdit_EditFinBudgetDetailInfo");
-    const QString wrong = QStringLiteral("tiv-standin-fin-wrongStatus");
+    const QString wrong = QStringLiteral("tiv-standin-record-wrongStatus");
     const QString lines = QStringLiteral("fin_budget_detail");
     const QString budgets = QStringLiteral("fin_budget_info");
     // BUD001 submitted (held by the admin), BUD002 submitted (held by the officer), BUD003 passed,
@@ -289,7 +289,7 @@ void TstStandinFin::budgetsChangeByStatus_data()
     QTest::newRow("amount of a passed budget") << item << "budgetDetailNo=BDT008;budgetAmount=1" << wrong << lines
                                                << "BDT008" << "budgetAmount" << "120000";
     QTest::newRow("amount of a budget another approver holds")
-        << item << "budgetDetailNo=BDT005;budgetAmount=1" << wrong << lines << "BDT005" << "budgetAmount"
+        << item << "budgetDetailNo=BDT005;budgetAmount=1" << "tiv-standin-fin-notHolder" << lines << "BDT005" << "budgetAmount"
         << "120000";
     QTest::newRow("amount of a submitted budget by its approver")
         << item << "budgetDetailNo=BDT001;budgetAmount=130000" << "" << lines << "BDT001" << "budgetAmount"

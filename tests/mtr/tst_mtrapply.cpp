@@ -346,8 +346,12 @@ void TstMtrApply::editAddLinesSubmitCopyDelete()
     QTRY_COMPARE_WITH_TIMEOUT(stored(apsNo, "apsStatCd"), QStringLiteral("100002"), YVTestWaitMs);
     QCOMPARE(stored(apsNo, "workHolder"), QStringLiteral("U001"));
     QCOMPARE(rowsOf(kHistory, QStringLiteral("apsNo"), apsNo).size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!action(lines, "YVQSYSACTION_ADD")->isEnabled() && !submit->isEnabled(),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!action(lines, "YVQSYSACTION_ADD")->isEnabled(), YVTestWaitMs);
+    // Submit stays enabled and says why it does nothing.
+    YVQDialogSeam::reset();
+    submit->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This application has been submitted ,you can not submitted again."));
+    QVERIFY(!win->isPending(QStringLiteral("YVMtrApplyList_SubmitApplyList")));
     // A submitted sheet is neither edited nor deleted.
     action(list, "YVQSYSACTION_EDIT")->trigger();
     QVERIFY(shownWith(QStringLiteral("This application has been submitted ,you can not edit again.")));
@@ -427,7 +431,7 @@ void TstMtrApply::serverRefuses_data()
                                                         {"TDto.materialInfoNo", "MI0001"},
                                                         {"TDto.asdPrtQty", "1"},
                                                         {"TDto.asdQtyUnit", "100005"}})
-                                                  << "linesLocked";
+                                                  << "wrongStatus";
     QTest::newRow("a line of no quantity") << "YVMtrApplyDetailAdd_AddApplyDetail"
                                            << "100001"
                                            << p({{"TDto.apsNo", "100001"},

@@ -259,8 +259,12 @@ void TstPrtApply::addLinesSubmitAndCopy()
         m_env.server()->record(kSheets, apsNo).value(QStringLiteral("apsStatCd")).toString(),
         QStringLiteral("100002"), YVTestWaitMs);
     QCOMPARE(m_env.rowsOf(QStringLiteral("prt_apply_hist"), QStringLiteral("apsNo"), apsNo).size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!action(lines, "YVQSYSACTION_ADD")->isEnabled() && !submit->isEnabled(),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!action(lines, "YVQSYSACTION_ADD")->isEnabled(), YVTestWaitMs);
+    // Submit stays enabled and says why it does nothing.
+    YVQDialogSeam::reset();
+    submit->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This application has been submitted, can't be submitted again."));
+    QVERIFY(!win->isPending(QStringLiteral("YVPrtApplyList_SubmitApplyList")));
 
     // Copy: the server's new sheet opens in the editor, with its stored applicant, whoever is logged in.
     YVQWorkbench::instance()->setAppSession(QStringLiteral("EMPLOYEE_NAME"), QStringLiteral("Somebody Else"));
@@ -322,7 +326,7 @@ void TstPrtApply::serverRefuses_data()
                                                         {"TDto.prtNo", "100001"},
                                                         {"TDto.asdPrtQty", "1"},
                                                         {"TDto.asdQtyUnit", "100005"}})
-                                                  << "linesLocked";
+                                                  << "wrongStatus";
     QTest::newRow("a line of no quantity") << "YVPrtApplyDetailAdd_AddApplyDetail"
                                            << "100001"
                                            << p({{"TDto.apsNo", "100001"},

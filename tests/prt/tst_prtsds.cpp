@@ -189,10 +189,12 @@ void TstPrtSds::addLinesAndStart()
     start->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(m_sds.sheet(sdsNo).value(QStringLiteral("sdsStatusCd")).toString(),
                               QStringLiteral("100002"), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!action(lines, "YVQSYSACTION_ADD")->isEnabled() && !start->isEnabled(),
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == sdsNo && !action(lines, "YVQSYSACTION_ADD")->isEnabled(),
                              YVTestWaitMs);
-    QVERIFY(list->currentKey() == sdsNo);
     const int children = win->childWins().size();
+    start->trigger();
+    QVERIFY(YVTestSendSheets::shownWith(QStringLiteral("The piece of sds has already start.")));
+    QVERIFY(!win->isPending(QStringLiteral("YVPrtSdsList_StartSds")));
     action(list, "YVQSYSACTION_EDIT")->trigger();
     QVERIFY(
         YVTestSendSheets::shownWith(QStringLiteral("The piece of sds has already start.you can not edit.")));
@@ -274,7 +276,7 @@ void TstPrtSds::serverRefuses_data()
     QTest::newRow("start a started sheet") << "YVPrtSdsList_StartSds"
                                            << "100002" << p({{"sdsNo", "100002"}}) << "wrongStatus";
     QTest::newRow("delete a started sheet") << "YVPrtSdsList_DelSds"
-                                            << "100002" << p({{"sdsNo", "100002"}}) << "started";
+                                            << "100002" << p({{"sdsNo", "100002"}}) << "wrongStatus";
     QTest::newRow("edit a started sheet")
         << "YVPrtSdsAdd_EditSds"
         << "100002" << p({{"sdsNo", "100002"}, {"memo", "changed"}}) << "wrongStatus";
@@ -287,7 +289,7 @@ void TstPrtSds::serverRefuses_data()
                                                       {"TDto.prtNo", "100001"},
                                                       {"TDto.prtQty", "1"},
                                                       {"TDto.qtyUnit", "100005"}})
-                                                << "started";
+                                                << "wrongStatus";
     QTest::newRow("a line of no count") << "YVPrtSdsDetailAdd_AddSdsDetail"
                                         << "100001"
                                         << p({{"TDto.sdsNo", "100001"},
@@ -304,9 +306,9 @@ void TstPrtSds::serverRefuses_data()
                                                          << "count";
     QTest::newRow("change a line of a started sheet")
         << "YVPrtSdsDetailAdd_EditSdsDetail"
-        << "100002" << p({{"ssdNo", "100003"}, {"prtQty", "2"}}) << "started";
+        << "100002" << p({{"ssdNo", "100003"}, {"prtQty", "2"}}) << "wrongStatus";
     QTest::newRow("delete a line of a started sheet") << "YVPrtSdsDetailList_DeleteSendSheetDetail"
-                                                      << "100002" << p({{"ssdNo", "100003"}}) << "started";
+                                                      << "100002" << p({{"ssdNo", "100003"}}) << "wrongStatus";
 }
 
 void TstPrtSds::serverRefuses()

@@ -588,7 +588,15 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
     const QStringList companyColumns = m_companyColumns.value(route.value("table").toString());
     const QString demoKey = demoRow.value(key).toString();
     Params params;
-    if (kind == "list") {
+    // A route aimed at a record of its own (one whose status lets it change) takes that record,
+    // whatever its kind.
+    const QList<const QMap<QString, QMap<QString, QString>> *> aimed = {
+        &kWosParams, &kCrtParams, &kFinParams, &kVygParams, &kAuthUserParams, &kPrtParams, &kRepParams,
+        &kMtrParams, &kSyncParams, &kPsnUnitParams, &kPsnApplyParams, &kWhsParams};
+    const auto aimedAt = std::find_if(aimed.cbegin(), aimed.cend(), [&](auto *m) { return m->contains(service); });
+    if (aimedAt != aimed.cend() && kind != "list" && kind != "custom" && kind != "transition") {
+        params = (*aimedAt)->value(service);
+    } else if (kind == "list") {
         params = {{"pageSize", "1000"}};
     } else if (kind == "get" || kind == "delete" || kind == "set") {
         params = {{keyParam, demoKey}};
