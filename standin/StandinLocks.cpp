@@ -94,7 +94,7 @@ std::shared_ptr<const StandinLock> StandinLocks::parse(const QJsonObject &o,
                                                        const QString &where, QString *error)
 {
     for (auto it = o.begin(); it != o.end(); ++it) {
-        static const QStringList known = {"workflow", "statuses", "of", "table", "key", "verb", "message", "comment"};
+        static const QStringList known = {"workflow", "statuses", "of", "table", "key", "verb", "message", "messages", "comment"};
         if (!known.contains(it.key())) {
             fail(error, QStringLiteral("%1: onlyWhile: unknown key \"%2\"").arg(where, it.key()));
             return nullptr;
@@ -124,6 +124,9 @@ std::shared_ptr<const StandinLock> StandinLocks::parse(const QJsonObject &o,
     lock->key = o.value("key").toString();
     lock->verb = o.value("verb").toString();
     lock->message = o.value("message").toString();
+    const QJsonObject messages = o.value("messages").toObject();
+    for (auto it = messages.begin(); it != messages.end(); ++it)
+        lock->messages.insert(it.key(), it.value().toString());
     return lock;
 }
 
@@ -169,11 +172,12 @@ StandinResult StandinLocks::check(StandinContext &ctx, const StandinLock &lock)
         QString status = rows.first().value(w.status).toString();
         if (status.isEmpty())
             status = w.initial;
-        if (!allowed.contains(status))
+        if (!allowed.contains(status)) {
+            const QString message = lock.messages.value(status, lock.message);
             return refuse(QStringLiteral("wrongStatus"),
-                          lock.message.isEmpty()
-                              ? StandinTransitions::wrongStatusText(ctx, w, rows.first(), status, lock.verb)
-                              : lock.message);
+                          message.isEmpty() ? StandinTransitions::wrongStatusText(ctx, w, rows.first(), status, lock.verb)
+                                            : message);
+        }
     }
     return StandinResult();
 }

@@ -5,6 +5,7 @@
 #include "StandinTransitions.h"
 
 #include <QJsonObject>
+#include <QMap>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@ struct StandinLock
                    // each with the route's prefix or without)
     QString verb;  // what refusals say could not be done ("deleted")
     QString message; // the refusal's text (empty: one naming the record and its status)
+    QMap<QString, QString> messages; // the refusal's text for a status ("messages"), before `message`
 };
 
 namespace StandinLocks {

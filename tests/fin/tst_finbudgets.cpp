@@ -288,7 +288,11 @@ void TstFinBudgets::refusedByStatus()
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("This piece of bugdet information has already pass checked you can not delete"));
     QVERIFY(!budget(QStringLiteral("BUD003")).isEmpty());
-    QVERIFY(!action(budgets, "SUBMIT")->isEnabled());
+    // Submit stays enabled and says why it does nothing.
+    action(budgets, "SUBMIT")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This piece of budget has already pass check ."));
+    QVERIFY(!win->isPending(QStringLiteral("YVFinBudgetList_SubmitFinBudget")));
+    QCOMPARE(budget(QStringLiteral("BUD003")).value("budgetStatusCd").toString(), QStringLiteral("030001"));
     QVERIFY(closeAll());
 }
 

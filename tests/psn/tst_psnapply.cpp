@@ -289,7 +289,9 @@ void TstPsnApply::applyToDecision()
                               YVTestWaitMs);
     QCOMPARE(stored(no).value("deptNo").toString(), QStringLiteral("512"));
     QCOMPARE(stored(no).value("workHolder").toString(), QStringLiteral("U001"));
-    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == no && !action(list, "SUBMIT")->isEnabled(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == no &&
+                                 list->getCurrentRowData().value("applyStatusCd").toString() == QLatin1String("020001"),
+                             YVTestWaitMs);
     fill(late, QStringLiteral("memo"), QStringLiteral("Too late"));
     save(late);
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
@@ -351,15 +353,18 @@ void TstPsnApply::refusedByStatus()
         const char *key;
         const char *edit;
         const char *del;
+        const char *submit;
     } cases[] = {{"PSA001", "This application has been submitted and can not be edited.",
-                  "This application has been submitted and can not be deleted."},
+                  "This application has been submitted and can not be deleted.", "This application has been submitted."},
                  {"PSA004", "This application has passed approval and can not be edited.",
-                  "This application has passed approval and can not be deleted."}};
+                  "This application has passed approval and can not be deleted.",
+                  "This application has been pass approve.Can not be submitted again."}};
     for (const auto &c : cases) {
         QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QLatin1String(c.key)), YVTestWaitMs);
         const QVariantMap before = stored(QLatin1String(c.key));
         const int children = win->childWins().size();
-        QVERIFY(!action(list, "SUBMIT")->isEnabled());
+        action(list, "SUBMIT")->trigger();
+        QCOMPARE(YVQDialogSeam::lastShown().text, QLatin1String(c.submit));
         action(list, "YVQSYSACTION_EDIT")->trigger();
         QCOMPARE(YVQDialogSeam::lastShown().text, QLatin1String(c.edit));
         action(list, "YVQSYSACTION_DEL")->trigger();
@@ -379,10 +384,10 @@ void TstPsnApply::serverRefuses_data()
         {"empNo", "E101"}, {"applyTypeCd", "100001"}, {"psnApplyDate", "2026-12-10"}};
     QMap<QString, QString> edit = form;
     edit.insert("psnApplyNo", "PSA001");
-    QTest::newRow("edit submitted") << "YVPsnApplyAdd_EditApply" << edit << "tiv-standin-psn-wrongStatus";
+    QTest::newRow("edit submitted") << "YVPsnApplyAdd_EditApply" << edit << "tiv-standin-record-wrongStatus";
     QTest::newRow("delete approved") << "YVPsnApplyList_DelApplyList"
                                      << QMap<QString, QString>{{"psnApplyNo", "PSA004"}}
-                                     << "tiv-standin-psn-wrongStatus";
+                                     << "tiv-standin-record-wrongStatus";
     QTest::newRow("submit approved") << "YVPsnApplyList_SubmitApplyList"
                                      << QMap<QString, QString>{{"psnApplyNo", "PSA004"}, {"deptNo", "200"}}
                                      << "tiv-standin-transition-wrongStatus";

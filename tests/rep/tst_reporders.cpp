@@ -305,7 +305,17 @@ void TstRepOrders::orders()
     YVQAction *finish = action(orders, "ADDFINISH");
     YVQAction *confirm = action(orders, "CONFIRM");
     QVERIFY(finish && confirm);
-    QTRY_VERIFY_WITH_TIMEOUT(finish->isEnabled() && !confirm->isEnabled(), YVTestWaitMs);
+    const auto statusIs = [orders, repairNo](const char *code) {
+        return orders->currentKey() == repairNo &&
+               orders->getCurrentRowData().value("repairStatCd").toString() == QLatin1String(code);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(statusIs("100010") || statusIs("100020"), YVTestWaitMs);
+    YVQDialogSeam::reset();
+    const int opened = win->childWins().size();
+    confirm->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This rep had not been finished,you should finish firstly."));
+    QCOMPARE(win->childWins().size(), opened);
 
     // Finished with its real dates: they may not run backwards.
     finish->trigger();
@@ -325,7 +335,7 @@ void TstRepOrders::orders()
     QCOMPARE(stored(kOrders, repairNo, "repairStatCd"), QStringLiteral("100030"));
     QCOMPARE(stored(kOrders, repairNo, "repairFinishDate"), QStringLiteral("2027-03-11"));
     QCOMPARE(stored(kOrders, repairNo, "finishOprNo"), QStringLiteral("U001"));
-    QTRY_VERIFY_WITH_TIMEOUT(orders->currentKey() == repairNo && confirm->isEnabled(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(statusIs("100030"), YVTestWaitMs);
 
     // Confirmed, with the work orders it affects shown below the form.
     confirm->trigger();
@@ -341,9 +351,13 @@ void TstRepOrders::orders()
                               YVTestWaitMs);
 
     // Confirmed: neither edited, finished nor deleted, but copied.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        orders->currentKey() == repairNo && !finish->isEnabled() && !confirm->isEnabled(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(statusIs("100040"), YVTestWaitMs);
     const int children = win->childWins().size();
+    YVQDialogSeam::reset();
+    finish->trigger();
+    confirm->trigger();
+    QCOMPARE(YVQDialogSeam::shown().size(), 2);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This rep had been confirmed,you can not edit."));
     action(orders, "YVQSYSACTION_EDIT")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("This rep had been confirmed,you can not edit."));

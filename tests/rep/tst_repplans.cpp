@@ -304,11 +304,14 @@ void TstRepPlans::planLifecycle()
     QCOMPARE(stored(kPlans, copyNo, "workHolder"), QStringLiteral("U001"));
     QCOMPARE(rowsOf(kHistory, QStringLiteral("annualPlanNo"), copyNo).size(), 1);
     QVERIFY(waitForRows(history, 1));
-    QTRY_VERIFY_WITH_TIMEOUT(!submit->isEnabled(), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->getCurrentRowData().value("annualPlanStatCd").toString(), QStringLiteral("020001"),
+                              YVTestWaitMs);
     YVQDialogSeam::reset();
+    submit->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This piece of annual plan has been submitted."));
     action(list, "YVQSYSACTION_EDIT")->trigger();
     action(list, "YVQSYSACTION_DEL")->trigger();
-    QCOMPARE(YVQDialogSeam::shown().size(), 2);
+    QCOMPARE(YVQDialogSeam::shown().size(), 3);
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("This piece of annual plan has already been submitted.you can not edited"));
     QCOMPARE(stored(kPlans, copyNo, "annualPlanStatCd"), QStringLiteral("020001"));
@@ -355,7 +358,7 @@ void TstRepPlans::serverRefuses_data()
                                            << p({{"annualPlanNo", "RAP004"}, {"memo", "changed"}}) << "wrongStatus";
     QTest::newRow("arrange a plan not approved")
         << "YVRepAnnualPlanArrangeAdd_AddArrange" << kPlans << "RAP003"
-        << p({{"TDto.annualPlanNo", "RAP003"}, {"TDto.arrangeContent", "Work"}}) << "planNotApproved";
+        << p({{"TDto.annualPlanNo", "RAP003"}, {"TDto.arrangeContent", "Work"}}) << "wrongStatus";
     QTest::newRow("arrange twice") << "YVRepAnnualPlanArrangeList_Arrange" << kArranges << "RA0001"
                                    << p({{"arrangeNo", "RA0001"}}) << "wrongStatus";
     QTest::newRow("edit an arranged one") << "YVRepAnnualPlanArrangeAdd_EditArrange" << kArranges << "RA0001"
@@ -415,7 +418,10 @@ void TstRepPlans::arrange()
     YVQDialogSeam::reset();
     action(list, "YVQSYSACTION_EDIT")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This arrange has been arranged,not allowed to edit."));
-    QVERIFY(!action(list, "ARRANGE")->isEnabled());
+    action(list, "ARRANGE")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This arrange has been arranged,not allowed to arrange again."));
+    QVERIFY(!win->isPending(QStringLiteral("YVRepAnnualPlanArrangeList_Arrange")));
 
     YVQClock::setNow(QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5)));
     QPointer<YVQAppWinBase> dialog = openDialog(win, list, "YVQSYSACTION_ADD", "YVRepAnnualPlanArrangeAdd");

@@ -245,8 +245,15 @@ void TstRepProjects::projects()
     QCOMPARE(stored(kProjects, projectNo, "projectStatCd"), QStringLiteral("100020"));
     QCOMPARE(stored(kProjects, projectNo, "cost"), QStringLiteral("76500.5"));
     QCOMPARE(stored(kProjects, projectNo, "repairFinishDate"), QStringLiteral("2027-05-05"));
-    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == projectNo && !complete->isEnabled(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == projectNo &&
+                                 list->getCurrentRowData().value("projectStatCd").toString() == QLatin1String("100020"),
+                             YVTestWaitMs);
     YVQDialogSeam::reset();
+    // Completed once: Complete says so and opens nothing.
+    const int opened = win->childWins().size();
+    complete->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("It couldn't be edited since it has been completed."));
+    QCOMPARE(win->childWins().size(), opened);
     action(list, "YVQSYSACTION_EDIT")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("It couldn't be edited since it has been completed."));
 
@@ -365,7 +372,14 @@ void TstRepProjects::works()
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QCOMPARE(stored(kWorks, workNo, "workStatCd"), QStringLiteral("100020"));
     QCOMPARE(stored(kWorks, workNo, "cost"), QStringLiteral("91000"));
-    QTRY_VERIFY_WITH_TIMEOUT(works->currentKey() == workNo && !complete->isEnabled(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(works->currentKey() == workNo &&
+                                 works->getCurrentRowData().value("workStatCd").toString() == QLatin1String("100020"),
+                             YVTestWaitMs);
+    YVQDialogSeam::reset();
+    const int opened = win->childWins().size();
+    complete->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("It couldn't be finished since it has been completed."));
+    QCOMPARE(win->childWins().size(), opened);
 
     // Its detail window.
     action(works, "DETAIL")->trigger();

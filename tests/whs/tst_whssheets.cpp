@@ -273,8 +273,14 @@ void TstWhsSheets::stockInThroughBothPickers()
     QCOMPARE(stockOf(QStringLiteral("WH003"), QStringLiteral("100104")), 0.00001);
     QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A warehouse stock sheet in has been submitted successfully.")),
                              YVTestWaitMs);
-    // Submitted once is enough.
-    QTRY_VERIFY_WITH_TIMEOUT(selectRow(sheets, sheetNo) && !action(sheets, "Submit")->isEnabled(), YVTestWaitMs);
+    // Submitted once is enough: a second submit says so and sends nothing.
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(sheets, sheetNo) &&
+                                 sheets->getCurrentRowData().value("ssiStatusNo").toString() == QLatin1String("050002"),
+                             YVTestWaitMs);
+    action(sheets, "Submit")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This stock sheet in has been submitted,so you can't submit again."));
+    QVERIFY(!sheets->owningWindow()->isPending(QStringLiteral("YVWhsStockSheetIn_submit")));
 }
 
 void TstWhsSheets::stockOutTakesOnlyWhatIsHeld()
