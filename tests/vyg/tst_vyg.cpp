@@ -287,7 +287,8 @@ void TstVyg::planOnAPickedLineEditStart()
                                  list->getCurrentRowData().value(QStringLiteral("voyageStatusCd")) ==
                                      QStringLiteral("100020"),
                              YVTestWaitMs);
-    QVERIFY(!start->isEnabled());
+    start->trigger();
+    QVERIFY(shownWith(QStringLiteral("This of plan has already started,can not start again.")));
     QCOMPARE(post(m_plan, QStringLiteral("YVVygPlanInfoList_StartNavigation"), {{QStringLiteral("voyageNo"), added}}),
              QStringLiteral("tiv-standin-transition-wrongStatus"));
 }
@@ -386,7 +387,11 @@ void TstVyg::planTabsKeepTheVoyage()
     finish->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(kVoyagePrepares, item).value("dictId").toString(),
                               QStringLiteral("120001"), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(prepare->currentKey() == item && !finish->isEnabled(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(prepare->currentKey() == item &&
+                                 prepare->getCurrentRowData().value(QStringLiteral("dictId")) == QStringLiteral("120001"),
+                             YVTestWaitMs);
+    finish->trigger();
+    QVERIFY(shownWith(QStringLiteral("The prepare info has been finished, can't be finished again.")));
     action(prepare, "YVQSYSACTION_EDIT")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("The piece of prepare info has been finished , can't be edited again."));
@@ -639,7 +644,8 @@ void TstVyg::traceFinishesAStartedVoyage()
     QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == QLatin1String("VY006") &&
                                  list->getCurrentRowData().value(QStringLiteral("voyageStatusCd")) == QStringLiteral("100030"),
                              YVTestWaitMs);
-    QVERIFY(!finish->isEnabled());
+    finish->trigger();
+    QVERIFY(shownWith(QStringLiteral("The voyage has been finished,can't be finished again.")));
     // Not twice, whatever a client sends.
     QCOMPARE(post(trace, QStringLiteral("YVVygFinishEdit_EditRealInfo"),
                   {{QStringLiteral("voyageNo"), QStringLiteral("VY006")}, {QStringLiteral("realArrivePort"), QStringLiteral("100003")},
@@ -661,7 +667,7 @@ void TstVyg::deleteOnlyAPlannedVoyage()
     for (const char *voyage : {"VY001", "VY002", "VY004"})
         QCOMPARE(post(m_plan, QStringLiteral("YVVygPlanInfoList_DelPlanInfo"),
                       {{QStringLiteral("voyageNo"), QLatin1String(voyage)}}),
-                 QStringLiteral("tiv-standin-request-refused"));
+                 QStringLiteral("tiv-standin-record-wrongStatus"));
     // Nor does an edit move a voyage on.
     QCOMPARE(post(m_plan, QStringLiteral("YVVygPlanInfoAdd_EditPlanInfo"),
                   {{QStringLiteral("voyageNo"), QStringLiteral("VY003")},
@@ -755,7 +761,8 @@ void TstVyg::traceFilesAFinishedVoyage()
     auto *file = trace->findChild<YVQAction *>(QStringLiteral("VYG_TRACE_LIST_FILE"));
     QVERIFY(file);
     QVERIFY(selectKey(list, QStringLiteral("VY007")));
-    QVERIFY(!file->isEnabled());
+    file->trigger();
+    QVERIFY(shownWith(QStringLiteral("The voyage status did't match operate processing.")));
     QVERIFY(selectKey(list, QStringLiteral("VY005")));
     QVERIFY(file->isEnabled());
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
@@ -810,9 +817,9 @@ void TstVyg::itemWindowTabsAndExecutions()
     QCOMPARE(post(win, QStringLiteral("YVVygTraceItemAdd_AddItem"),
                   {{QStringLiteral("TDto.itemPlanNo"), QStringLiteral("IP003")},
                    {QStringLiteral("TDto.itemExecuteName"), QStringLiteral("Sneaked in")}}),
-             QStringLiteral("tiv-standin-request-refused"));
+             QStringLiteral("tiv-standin-record-wrongStatus"));
     QCOMPARE(post(win, QStringLiteral("YVVygTraceItemList_DelItemList"), {{QStringLiteral("itemExecuteNo"), QStringLiteral("IE001")}}),
-             QStringLiteral("tiv-standin-request-refused"));
+             QStringLiteral("tiv-standin-record-wrongStatus"));
     // An open item: a record added to it.
     QVERIFY(selectKey(items, QStringLiteral("IP002")));
     QTRY_VERIFY_WITH_TIMEOUT(rows(executions) == 0 && executions->getToolbar()->isEnabled(), YVTestWaitMs);
@@ -850,7 +857,7 @@ void TstVyg::finishedRecordsStayFinished_data()
     QTest::addColumn<QString>("errorCode");
     QTest::addColumn<QVariantMap>("stored");
 
-    const QString refused = QStringLiteral("tiv-standin-request-refused");
+    const QString refused = QStringLiteral("tiv-standin-record-wrongStatus");
     QTest::newRow("edit a finished preparation item")
         << "YVVygPrePareAdd_EditPrepare" << kVoyagePrepares << "VP002"
         << QVariantMap{{"voyagePrepareNo", "VP002"}, {"prepareContent", "Changed after the fact"}} << refused
