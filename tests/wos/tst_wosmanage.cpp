@@ -750,17 +750,22 @@ void TstWosManage::traceModePanel()
                                   Q_ARG(QString, QString()), Q_ARG(QString, QLatin1String(archive)));
     };
     choose("WO106", "200001", "1");
-    QVERIFY(!act("Filed")->isEnabled());
+    // Filing a filed work order says so.
+    act("Filed")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This work order can't be filed since it has been filed."));
     QVERIFY(act("Defect Add")->isEnabled());
     choose("WO109", "100005", "0");
     QVERIFY(act("Filed")->isEnabled());
     QVERIFY(!act("Defect Add")->isEnabled());
     choose("", "", "");
-    QVERIFY(!act("Filed")->isEnabled() && !act("Arrange Again")->isEnabled());
+    act("Filed")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a wos. to file."));
+    act("Arrange Again")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a wos. to change status."));
+    QVERIFY(!traceWin->isPending(QStringLiteral("YVWosCommandSelect_WosFile")));
 
     // Filing: the list is searched again on the server's answer, not before.
     QVERIFY(selectRow(traceList, woCd(QStringLiteral("WO107"))));
-    QVERIFY(act("Filed")->isEnabled());
     QSignalSpy search(trace, SIGNAL(wosCommandSignal(QString, int, QString, QString, QString, QString)));
     act("Filed")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Are you sure to file the work order?"));
@@ -773,7 +778,8 @@ void TstWosManage::traceModePanel()
     QCOMPARE(m_env.server()->record("wos_work_order", "WO107").value("woIsarchive").toString(), QStringLiteral("1"));
     // The reload selects it again, filed: no second filing.
     QTRY_COMPARE_WITH_TIMEOUT(traceList->currentKey(), QStringLiteral("WO107"), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!act("Filed")->isEnabled(), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(traceList->getCurrentRowData().value("woIsarchive").toString(), QStringLiteral("1"),
+                              YVTestWaitMs);
     QMetaObject::invokeMethod(trace, "changeFileStatus");
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This work order can't be filed since it has been filed."));
     delete traceWin.data();
@@ -785,7 +791,9 @@ void TstWosManage::shipChangeClearsSelection()
     shipSelect()->changeByKey(QStringLiteral("S002"), QStringLiteral("S002"));
     // The work order of the other ship is no longer the panel's, even before the list answers.
     QCOMPARE(selectedWoNo(), QString());
-    QVERIFY(!command("Finish")->isEnabled());
+    YVQDialogSeam::reset();
+    command("Finish")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a wos. to change status."));
     QVERIFY(waitForList());
     QCOMPARE(rowOf(list(), woCd(QStringLiteral("WO105"))), -1);
     QVERIFY(rowOf(list(), woCd(QStringLiteral("WO112"))) >= 0);
