@@ -200,8 +200,14 @@ void TstFinBills::billFromEntryToFiling()
     QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("accountStatusCd").toString(), QStringLiteral("020001"),
                               YVTestWaitMs);
     QCOMPARE(bill(no).value("workHolder").toString(), QStringLiteral("U001"));
-    QTRY_VERIFY_WITH_TIMEOUT(!apply->isEnabled(), YVTestWaitMs);
-    QCOMPARE(cell(bills, rowOf(bills, QStringLiteral("BILL-T-001")), 5), QStringLiteral("Submitted"));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(bills, rowOf(bills, QStringLiteral("BILL-T-001")), 5), QStringLiteral("Submitted"),
+                              YVTestWaitMs);
+    // Applied once: a second application says so and sends nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(bills->getCurrentRowData().value("accountStatusCd").toString(), QStringLiteral("020001"),
+                              YVTestWaitMs);
+    apply->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This bill has apply to pay the monye.you can not apply."));
+    QVERIFY(!bills->owningWindow()->isPending(QStringLiteral("YVFinBillInfoList_applyPayment")));
 
     // Approved from the inbox with a comment.
     YVQAppMainWin *approve = m_env.openGranted("FIN_BillApprove", "Bill Approval", QStringLiteral("S001"));
@@ -254,7 +260,10 @@ void TstFinBills::billFromEntryToFiling()
     auto *checks = find<YVQWorkflowList>(check, "finBillCheckList");
     QVERIFY(waitForRows(checks, 2));
     QVERIFY(selectRow(checks, QStringLiteral("BILL-T-001")));
-    QVERIFY(!action(checks, "FILED")->isEnabled());
+    // Filing waits for the check.
+    action(checks, "FILED")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This piece of bill has not been checked can not file on."));
+    QVERIFY(!check->isPending(QStringLiteral("YVFinBillCheckList_SureToFileOn")));
     children = check->childWins().size();
     action(checks, "CHECKCORRECT")->trigger();
     YVQTransitionDialog *correct = transitionDialog(check, children);
@@ -262,9 +271,13 @@ void TstFinBills::billFromEntryToFiling()
     save(correct);
     QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("collateCd").toString(), QStringLiteral("020001"), YVTestWaitMs);
     QCOMPARE(bill(no).value("collateOpinion").toString(), QStringLiteral("Approve pass"));
-    QTRY_VERIFY_WITH_TIMEOUT(checks->currentKey() == no && action(checks, "FILED")->isEnabled() &&
-                                 !action(checks, "CHECKCORRECT")->isEnabled(),
+    QTRY_VERIFY_WITH_TIMEOUT(checks->currentKey() == no &&
+                                 checks->getCurrentRowData().value("collateCd").toString() == QLatin1String("020001"),
                              YVTestWaitMs);
+    children = check->childWins().size();
+    action(checks, "CHECKCORRECT")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The Bill has already pass check"));
+    QCOMPARE(check->childWins().size(), children);
     action(checks, "FILED")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("accountStatusCd").toString(), QStringLiteral("060001"),
                               YVTestWaitMs);
@@ -481,9 +494,16 @@ void TstFinBills::serverRefusesOutOfTurn()
     QVERIFY(selectRow(checks, QStringLiteral("BILL-2026-021")));
     const QVariantMap unchecked = bill(QStringLiteral("ACC005"));
     YVQDialogSeam::reset();
+    // The client refuses before anything is sent ...
     checks->commands()->start(QStringLiteral("FILED"));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-transition")), YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This piece of bill has not been checked can not file on."));
+    QVERIFY(!check->isPending(QStringLiteral("YVFinBillCheckList_SureToFileOn")));
+    // ... and the server refuses what a client sends without asking.
+    const YVTestPanes::Answer filed = YVTestPanes::ask(check, QStringLiteral("test_file"), QStringLiteral("fin"),
+                                                       QStringLiteral("YVFinBillCheckList_SureToFileOn"),
+                                                       {{QStringLiteral("accountNo"), QStringLiteral("ACC005")}});
+    QVERIFY(filed.sent);
+    QVERIFY2(filed.errorCode.startsWith(QLatin1String("tiv-standin-transition")), qPrintable(filed.errorCode));
     QCOMPARE(bill(QStringLiteral("ACC005")), unchecked);
     QVERIFY(closeAll());
 }
