@@ -70,6 +70,21 @@ public:
     }
     QSize minimumSizeHint() const override { return QSize(80, 40); }
 };
+
+// A read-only box with "..." beside it, in a cell of their own (the box's parent).
+YVQLineEdit *boxWithButton(QWidget *parent, YVQToolButton **button)
+{
+    auto *cell = new QWidget(parent);
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *shown = new YVQLineEdit(cell);
+    shown->setReadOnly(true);
+    *button = new YVQToolButton(cell);
+    (*button)->setText(QStringLiteral("..."));
+    row->addWidget(shown, 1);
+    row->addWidget(*button);
+    return shown;
+}
 } // namespace
 
 class YVQRecordDialog::Private
@@ -383,18 +398,11 @@ QWidget *YVQRecordDialog::buildPicker(const YVQFieldSpec &field)
         return select;
     }
     // A read-only box with the picked name and "..." beside it.
-    auto *cell = new QWidget(this);
-    auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *shown = new YVQLineEdit(cell);
-    shown->setReadOnly(true);
-    auto *button = new YVQToolButton(cell);
-    button->setText(QStringLiteral("..."));
+    YVQToolButton *button = nullptr;
+    YVQLineEdit *shown = boxWithButton(this, &button);
     if (!spec.buttonName.isEmpty())
         button->setObjectName(spec.buttonName);
     button->setEnabled(!spec.addOnly || d->mode == AddMode);
-    row->addWidget(shown);
-    row->addWidget(button);
     const QString property = field.property;
     connect(button, &QToolButton::clicked, this, [this, property] { openPicker(property); });
     return shown;
@@ -403,16 +411,9 @@ QWidget *YVQRecordDialog::buildPicker(const YVQFieldSpec &field)
 QWidget *YVQRecordDialog::buildFileInput(const YVQFieldSpec &field)
 {
     // The chosen file in a read-only box with "..." beside it.
-    auto *cell = new QWidget(this);
-    auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *shown = new YVQLineEdit(cell);
-    shown->setReadOnly(true);
-    auto *button = new YVQToolButton(cell);
-    button->setText(QStringLiteral("..."));
+    YVQToolButton *button = nullptr;
+    YVQLineEdit *shown = boxWithButton(this, &button);
     button->setObjectName(field.property + QStringLiteral("Browse"));
-    row->addWidget(shown, 1);
-    row->addWidget(button);
     const QString filter = field.upload.filter;
     connect(button, &QToolButton::clicked, this, [this, shown, filter] {
         const QString path =
