@@ -429,7 +429,7 @@ void TstAppWinBase::expiredSessionRaisesTimeOutAndResends()
     // A second window meets the expired session meanwhile: marked, no second question.
     QVERIFY(second.request("S", "test", "Other", "items", {}));
     QTRY_COMPARE_WITH_TIMEOUT(timedOut2.count(), 1, YVTestWaitMs);
-    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
 
     // Logged in again: both requests go out once more and are delivered to their windows.
     login->completeLogin();
