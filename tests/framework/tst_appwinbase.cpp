@@ -262,7 +262,9 @@ void TstAppWinBase::unmappedServiceSendsNothing()
     QVERIFY(!win.request("K", "test", "NotMapped", "items", {}));
     QVERIFY(!win.request("K", "test", "Echo", "items", QList<QMap<QString, QString>>{{}}, "NotMapped"));
     QVERIFY(!win.download("D", "test", "NotMapped", "file.txt"));
-    QVERIFY(!win.upload("U", "test", "NotMapped", "x", QFINDTESTDATA("tst_appwinbase.cpp")));
+    QVERIFY(!win.upload("U", "test", "NotMapped", "x",
+                        qEnvironmentVariable("YV_TEST_SOURCE_DIR") +
+                            QStringLiteral("/framework/tst_appwinbase.cpp")));
     QVERIFY(!win.isPending("K"));
     QTest::qWait(50);
     QCOMPARE(m_server.requestCount(), 0);
