@@ -85,6 +85,9 @@ function(_yv_common target)
   endif()
   if(YV_TEST_CODE)
     set(_kind ${_kind}_test)
+    # The test headers are precompiled with QT_TESTLIB_LIB, which GCC wants of each user too
+    # (test plug-ins included).
+    target_link_libraries(${target} PRIVATE Qt6::Test)
   endif()
   if(YV_SHARED_PCH AND NOT YV_SANITIZE)
     _yv_pch_donor(yv_pch_${_kind})
