@@ -38,18 +38,20 @@ for ((i = 0; i < busy; i++)); do
   busy_pids+=("$!")
 done
 
-declare -A failed_in
+declare -A failed_in=()
 log_dir="$(mktemp -d)"
 echo "suite-under-load: $runs runs at ctest -j $jobs on $(nproc) cores, $busy busy loops; logs in $log_dir"
 for ((r = 1; r <= runs; r++)); do
   start=$(date +%s)
+  failed_log="$build/Testing/Temporary/LastTestsFailed.log"
+  rm -f "$failed_log"
   set +e
   ctest --test-dir "$build" -j "$jobs" --timeout 600 --output-on-failure "${extra[@]}" > "$log_dir/run$r.log" 2>&1
+  status=$?
   set -e
   summary="$(grep -E 'tests passed|tests failed' "$log_dir/run$r.log" | tail -1)"
   echo "run $r: $summary ($(( $(date +%s) - start )) s)"
-  failed_log="$build/Testing/Temporary/LastTestsFailed.log"
-  if grep -q 'tests failed' "$log_dir/run$r.log" && [ -f "$failed_log" ]; then
+  if [ "$status" -ne 0 ] && [ -f "$failed_log" ]; then
     while IFS=: read -r _ name; do
       failed_in["$name"]+=" $r"
     done < "$failed_log"
