@@ -72,6 +72,7 @@ YVQWorkflow YVCrtInfoList::workflow()
     invalid.name = kInvalid;
     invalid.text = QStringLiteral(QT_TRANSLATE_NOOP("YVCrtInfoList", "Invalid"));
     invalid.right = QStringLiteral("CRT_INFO_NORMALCERTIFICATELIST_INVALID");
+    invalid.icon = QStringLiteral("crtInvalid.png");
     invalid.to = kInvalidStatus;
     invalid.selectFirst =
         QStringLiteral(QT_TRANSLATE_NOOP("YVCrtInfoList", "Please select a certificate to invalid."));

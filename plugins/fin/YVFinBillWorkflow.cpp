@@ -84,6 +84,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     QList<YVQTransition> all;
     YVQTransition apply;
     apply.name = QStringLiteral("APPLYPAYMENT");
+    apply.icon = QStringLiteral("finApplyPayment.png");
     apply.text = tx(QT_TRANSLATE_NOOP("YVFinBill", "Apply Payment"));
     apply.right = window + QStringLiteral("_LIST_APPLYPAYMENT");
     apply.refusedIn({QStringLiteral("020001")}, tx(QT_TRANSLATE_NOOP("YVFinBill", "This bill has apply to pay the monye.you can not apply.")))
@@ -100,11 +101,13 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     all.append(apply);
 
     all.append(approval(window, "APPROVE", QT_TRANSLATE_NOOP("YVFinBill", "Approved"))
+                   .icon(QStringLiteral("approved.png"))
                    .flag(QStringLiteral("approveFlag"), QStringLiteral("true"))
                    .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve pass")))
                    .leadsTo(QStringLiteral("030001"))
                    .transition());
     all.append(approval(window, "REJECT", QT_TRANSLATE_NOOP("YVFinBill", "Rejected"))
+                   .icon(QStringLiteral("reject.png"))
                    .flag(QStringLiteral("approveFlag"), QStringLiteral("false"))
                    .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve fail")))
                    .leadsTo(QStringLiteral("010001"))
@@ -112,6 +115,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
 
     YVQTransition pay;
     pay.name = QStringLiteral("SUREPAYMENT");
+    pay.icon = QStringLiteral("finPayment.png");
     pay.text = tx(QT_TRANSLATE_NOOP("YVFinBill", "Sure Payment"));
     pay.right = window + QStringLiteral("_LIST_SUREPAYMENT");
     // Only an approved bill is paid; each other status says why not.
@@ -142,6 +146,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
 
     all.append(check("CHECKCORRECT", QT_TRANSLATE_NOOP("YVFinBill", "Check correct"),
                      "YVFinBillCheckEdit_CorrectBillCheckOption")
+                   .icon(QStringLiteral("finCheckRight.png"))
                    .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve pass")))
                    .saying(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Budget Bill Check Correct.")))
                    .refusedWhere(kCheck, {QStringLiteral("020001")},
@@ -152,6 +157,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     // A bill whose check passed can still be marked as a check error.
     all.append(check("CHECKERROR", QT_TRANSLATE_NOOP("YVFinBill", "Check error"),
                      "YVFinBillCheckEdit_ErrorBillCheckOption")
+                   .icon(QStringLiteral("finCheckError.png"))
                    .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve fail")))
                    .saying(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Budget Bill Check Error")))
                    .leadsTo(QStringLiteral("040001"))
@@ -161,6 +167,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
 
     YVQTransition file;
     file.name = QStringLiteral("FILED");
+    file.icon = QStringLiteral("filed.png");
     file.text = tx(QT_TRANSLATE_NOOP("YVFinBill", "File on check"));
     file.right = QStringLiteral("FIN_BILLCHECK_LIST_FILED");
     file.separatorBefore = true;
@@ -318,7 +325,11 @@ YVQRecordFamily YVFinBillWorkflow::dialogFamily(const QString &window)
             .at(2, 2)
             .defaultsTo(V::today())
             .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please select invoice date of the account.")),
-        F::custom("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "money")).at(3, 0).required(),
+        F::money("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "money"))
+            .inCurrency(QStringLiteral("unitNo"))
+            .countNamed(QStringLiteral("accountCostWan"))
+            .at(3, 0)
+            .required(),
         F::combo("unitNo", QT_TRANSLATE_NOOP("YVFinBill", "Currency")).at(3, 2).choices(currencies),
         F::line("indentCd", QT_TRANSLATE_NOOP("YVFinBill", "Indent Code"))
             .at(4, 0)

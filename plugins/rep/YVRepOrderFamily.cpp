@@ -66,12 +66,12 @@ YVQWorkflow YVRepOrderFamily::workflow()
         {QLatin1String(Confirmed), QT_TRANSLATE_NOOP("YVRepInfoList", "Confirmed"), QColor(204, 255, 204),
          false}};
     // Finished again as often as needed, until it is confirmed.
-    YVQTransition finish = orderCommand("ADDFINISH", "../res/images/complete.png");
+    YVQTransition finish = orderCommand("ADDFINISH", "complete.png");
     finish.text = QT_TRANSLATE_NOOP("YVRepInfoList", "addfinish");
     const char *confirmed = QT_TRANSLATE_NOOP("YVRepInfoList", "This rep had been confirmed,you can not edit.");
     finish.refusedIn({QLatin1String(Confirmed)}, QLatin1String(confirmed));
     finish.to = QLatin1String(Finished);
-    YVQTransition confirm = orderCommand("CONFIRM", "../res/images/submit.png");
+    YVQTransition confirm = orderCommand("CONFIRM", "submit.png");
     confirm.text = QT_TRANSLATE_NOOP("YVRepInfoList", "confirm");
     confirm.refusedIn({QLatin1String(Confirmed)}, QLatin1String(confirmed))
         .onlyWhile({QLatin1String(Finished)},
@@ -227,7 +227,9 @@ YVQRecordFamily YVRepOrderFamily::form(Kind kind)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVRepInfoAdd", "Please select finish date of the plan."))
             .defaultsTo(YVQValueSpec::today()),
-        YVQFieldSpec::custom("cost", QT_TRANSLATE_NOOP("YVRepInfoAdd", "money"))
+        YVQFieldSpec::money("cost", QT_TRANSLATE_NOOP("YVRepInfoAdd", "money"))
+            .inCurrency(QStringLiteral("moneyUnit"))
+            .countNamed(QStringLiteral("budgetWan"))
             .at(3, 0)
             .required()
             .defaultsTo(YVQValueSpec::fixed(QStringLiteral("0"))),

@@ -83,7 +83,7 @@ YVQWorkflow workflow()
     YVQTransition submit;
     submit.name = QStringLiteral("Submit");
     submit.text = QStringLiteral(QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Submit"));
-    submit.icon = QStringLiteral("../res/images/submit.png");
+    submit.icon = QStringLiteral("submit.png");
     submit.right = QStringLiteral("WHS_CHECK_STOCKHISTORYLIST_SUBMIT");
     submit.to = QLatin1String(Submitted);
     // A check of a status nobody knows takes neither command.
@@ -106,7 +106,7 @@ YVQWorkflow workflow()
     YVQTransition regulate;
     regulate.name = QStringLiteral("Regulate");
     regulate.text = QStringLiteral(QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Regulate"));
-    regulate.icon = QStringLiteral("../res/images/whsRegulate.png");
+    regulate.icon = QStringLiteral("whsRegulate.png");
     regulate.right = QStringLiteral("WHS_CHECK_STOCKHISTORYLIST_REGULATE");
     regulate.to = QLatin1String(Regulated);
     regulate.refusedIn({QLatin1String(New)}, QT_TRANSLATE_NOOP("YVWhsHisRecordList", "This record has not been submitted."))

@@ -10,7 +10,7 @@ const YVWhsSheetVariant &YVWhsSheetVariant::in()
         v.rightsWindow = QStringLiteral("WHS_WHSIN");
         v.rightsPane = QStringLiteral("STOCKINLIST");
         v.newAction = QStringLiteral("STOCKIN");
-        v.newIcon = QStringLiteral("../res/images/whsIn.png");
+        v.newIcon = QStringLiteral("whsIn.png");
         v.keyProperty = QStringLiteral("ssiNo");
         v.status = QStringLiteral("ssiStatusNo");
         v.person = QStringLiteral("ssiSender");
@@ -69,7 +69,7 @@ const YVWhsSheetVariant &YVWhsSheetVariant::out()
         v.rightsWindow = QStringLiteral("WHS_WHSOUT");
         v.rightsPane = QStringLiteral("STOCKOUTLIST");
         v.newAction = QStringLiteral("STOCKOUT");
-        v.newIcon = QStringLiteral("../res/images/whsOut.png");
+        v.newIcon = QStringLiteral("whsOut.png");
         v.keyProperty = QStringLiteral("ssoNo");
         v.status = QStringLiteral("ssoStatusNo");
         v.person = QStringLiteral("ssoTaker");

@@ -53,7 +53,7 @@ YVQTransition plain(const char *name, const char *icon, const char *right, bool 
 QList<YVQTransition> openCommands()
 {
     YVQTransition arrange =
-        change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Arrange"), "../res/images/arrange.png",
+        change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Arrange"), "arrange.png",
                "WOS_COMMANSELECT_ARRANGE", "YVWosCommandSelect_ChangeToArrange", "", "0");
     // The strip greys what a work order's status does not allow, as the panel's table says.
     arrange.refusedIn(kArranged, QString()).greying();
@@ -68,7 +68,7 @@ QList<YVQTransition> openCommands()
     };
 
     YVQTransition defect = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Defect"),
-                                  "../res/images/defect.png", "WOS_COMMANSELECT_DEFECT",
+                                  "defect.png", "WOS_COMMANSELECT_DEFECT",
                                   "YVWosDefectEdit_SaveInfo", "YVWosCommandSelect_ChangeToDefect", "0");
     defect.refusedIn(kNotStarted, QString()).greying();
     defect.to = QStringLiteral("200004");
@@ -82,7 +82,7 @@ QList<YVQTransition> openCommands()
     };
 
     YVQTransition finish = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Finish"),
-                                  "../res/images/complete.png", "WOS_COMMANSELECT_FINISH",
+                                  "complete.png", "WOS_COMMANSELECT_FINISH",
                                   "YVWosCompleteEdit_SaveInfo", "YVWosCommandSelect_ChangeToComlpete", "0");
     finish.refusedIn(kNotStarted, QString()).greying();
     // A work order left with a defect is not finished but improved.
@@ -99,7 +99,7 @@ QList<YVQTransition> openCommands()
 
     // Leaving a work order out is a right of its own, not the defect's.
     YVQTransition legacy = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Legacy"),
-                                  "../res/images/leaveOut.png", "WOS_COMMANSELECT_LEGACY",
+                                  "leaveOut.png", "WOS_COMMANSELECT_LEGACY",
                                   "YVWosCancelEdit_SaveLeaveInfo", "YVWosCommandSelect_ChangeToLeave", "0");
     legacy.refusedIn(kArranged, QString()).greying();
     legacy.to = QStringLiteral("100005");
@@ -113,7 +113,7 @@ QList<YVQTransition> openCommands()
     };
 
     YVQTransition cancel = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Cancel"),
-                                  "../res/images/cancel.png", "WOS_COMMANSELECT_CANCLE",
+                                  "cancel.png", "WOS_COMMANSELECT_CANCLE",
                                   "YVWosCancelEdit_SaveCancelInfo", "YVWosCommandSelect_ChangeToCancel", "0");
     cancel.refusedIn(kArranged, QString()).greying();
     cancel.to = QStringLiteral("100006");
@@ -127,7 +127,7 @@ QList<YVQTransition> openCommands()
     };
 
     YVQTransition edit =
-        change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Edit CurWos"), "../res/images/edit.png",
+        change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Edit CurWos"), "edit.png",
                "WOS_COMMANSELECT_EDITCURWOS", "YVWosInfoAdd_EditWos", "", "0");
     edit.refusedIn(kArranged, QString()).greying();
     edit.selectFirst = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Please select edited wos"));
@@ -143,7 +143,7 @@ QList<YVQTransition> openCommands()
             finish,
             legacy,
             cancel,
-            plain(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Add CurWos"), "../res/images/addTempWos.png",
+            plain(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Add CurWos"), "addTempWos.png",
                   "WOS_COMMANSELECT_ADDCURWOS", true),
             edit};
 }
@@ -151,7 +151,7 @@ QList<YVQTransition> openCommands()
 QList<YVQTransition> closedCommands()
 {
     YVQTransition again =
-        change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Arrange Again"), "../res/images/arrange.png",
+        change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Arrange Again"), "arrange.png",
                "WOS_COMMANSELECT_ARRANGEAGAIN", "YVWosCommandSelect_ChangeToArrange", "", "1");
     again.to = QStringLiteral("100004");
     again.question = QStringLiteral(
@@ -164,7 +164,7 @@ QList<YVQTransition> closedCommands()
     };
 
     YVQTransition append = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Defect Add"),
-                                  "../res/images/defect.png", "WOS_COMMANSELECT_DEFECTADD",
+                                  "defect.png", "WOS_COMMANSELECT_DEFECTADD",
                                   "YVWosDefectEdit_SaveInfo", "YVWosCommandSelect_ChangeToDefect", "1");
     // A work order that was never done has nothing to add a defect to.
     append.refusedIn(kNeverDone, QString()).greying();
@@ -179,7 +179,7 @@ QList<YVQTransition> closedCommands()
     };
 
     // Filing asks and is sent at once; only a work order not filed yet can be filed.
-    YVQTransition file = command(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Filed"), "../res/images/filed.png",
+    YVQTransition file = command(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Filed"), "filed.png",
                                  "WOS_COMMANSELECT_FILED", true);
     file.selectFirst =
         QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Please select a wos. to file."));
@@ -193,7 +193,7 @@ QList<YVQTransition> closedCommands()
         QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "A work order has been filed successfully."));
 
     return {again, append, file,
-            plain(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Add RepWorkOrder"), "../res/images/repairAdd.png",
+            plain(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Add RepWorkOrder"), "repairAdd.png",
                   "WOS_COMMANSELECT_ADDREPWORKORDER", true)};
 }
 } // namespace
@@ -223,7 +223,7 @@ YVQWorkflow YVWosWorkflow::workflow(bool openView)
     }
     w.transitions = openView ? openCommands() : closedCommands();
     w.transitions.append(plain(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Refresh"),
-                               "../res/images/refresh.png", "WOS_COMMANSELECT_REFRESH", true));
+                               "refresh.png", "WOS_COMMANSELECT_REFRESH", true));
     YVQTransition print = plain("Print", "", "WOS_COMMANSELECT_PRINT", true);
     print.sysAction = QStringLiteral("YVQSYSACTION_PRINT");
     w.transitions.append(print);

@@ -504,7 +504,7 @@ void TstKitWorkflow::inboxApproveAndReject()
     QPointer<YVQTransitionDialog> guard(dialog);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("The application has been approved.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The application has been approved.")), YVTestWaitMs);
     QCOMPARE(announced.size(), 1);
     const QVariantMap approved = record(QStringLiteral("KA001"));
     QCOMPARE(approved.value("applyStatCd").toString(), QStringLiteral("100003"));

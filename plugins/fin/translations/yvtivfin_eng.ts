@@ -1339,13 +1339,6 @@
     </message>
 </context>
 <context>
-    <name>YVQMoneyEdit</name>
-    <message>
-        <source>Wan</source>
-        <translation>Wan</translation>
-    </message>
-</context>
-<context>
     <name>YVQTransitionDialog</name>
     <message>
         <source>Approved</source>
