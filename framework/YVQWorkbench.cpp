@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPluginLoader>
@@ -677,6 +678,10 @@ void YVQWorkbench::setLanguage(const QString &language)
     }
     d->removeTranslators();
     d->translationFolder = dir.absolutePath();
+    // Calendars, month and day names and dates written out follow the interface language; widgets
+    // made from now on take it.
+    QLocale::setDefault(language == QLatin1String("chn") ? QLocale(QLocale::Chinese, QLocale::China)
+                                                         : QLocale(QLocale::English, QLocale::UnitedStates));
     const QStringList files = dir.entryList(QDir::Files, QDir::Name);
     for (const QString &file : files) {
         // A plug-in's sets come with its application.
