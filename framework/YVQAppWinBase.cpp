@@ -3,6 +3,7 @@
 #include "YVQApp.h"
 #include "YVQReply.h"
 #include "YVQRequestCache.h"
+#include "YVQStartupTrace.h"
 #include "YVQWorkbench.h"
 
 #include "YVQDataEngine.h"
@@ -265,6 +266,7 @@ bool YVQAppWinBase::request(const QString &key, const QString &url, const QStrin
     if (!object)
         return false;
     object->setObjectName(key);
+    YVQStartupTrace::mark(QStringLiteral("request %1").arg(key));
     return enterPending(key, object, d->engine->send(object, url, listKey, params) != nullptr, false);
 }
 
@@ -470,6 +472,7 @@ void YVQAppWinBase::updateCursor()
 
 void YVQAppWinBase::requestFinished(const QString &key, YVQReply *reply)
 {
+    YVQStartupTrace::mark(QStringLiteral("reply %1").arg(key));
     if (reply) {
         emit requestEnd(key, reply);
         return;

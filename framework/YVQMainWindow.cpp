@@ -11,6 +11,7 @@
 #include "YVQOnlineSupport.h"
 #include "YVQReply.h"
 #include "YVQSkin.h"
+#include "YVQStartupTrace.h"
 #include "YVQWorkStation.h"
 #include "YVQWorkbench.h"
 #include "YVTIVAds.h"
@@ -539,6 +540,7 @@ void YVQMainWindow::menuReply(const QString &key, YVQReply *reply)
 {
     if (key != QLatin1String(kMenuRequest) || !reply)
         return;
+    YVQStartupTrace::mark("menu answered");
     QString text;
     if (reply->rtnStatus() == YVQReplySuccess) {
         ConfigStringInfo info;
@@ -557,6 +559,7 @@ void YVQMainWindow::menuReply(const QString &key, YVQReply *reply)
     loadMenu(d->language);
     d->workStation->showGroups(d->menuText);
     retranslateUi();
+    YVQStartupTrace::mark("menus built");
 }
 
 void YVQMainWindow::loadMenu(const QString &language)
@@ -582,6 +585,8 @@ void YVQMainWindow::loadMenu(const QString &language)
         tree->resetTree();
     tree->loadMenu(d->menuText);
     d->workStation->setNavigationWidget(tree);
+    if (isVisible())
+        QTimer::singleShot(0, d->central, &YVQMainWindowWidget::createAds);
     emit loadMenuFinished();
 }
 
@@ -707,7 +712,10 @@ void YVQMainWindow::changeEvent(QEvent *event)
 
 void YVQMainWindow::showEvent(QShowEvent *event)
 {
-    d->central->createAds();
+    // The advertisement strip starts the web engine, which holds the program for most of a second:
+    // it comes after the menus, so that a log-in shows a usable window first.
+    if (d->serverMenu)
+        d->central->createAds();
     QMainWindow::showEvent(event);
 }
 

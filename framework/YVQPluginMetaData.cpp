@@ -17,6 +17,7 @@ YVQPluginMetaData YVQPluginMetaData::fromJson(const QJsonObject &metaData)
     YVQPluginMetaData m;
     m.key = metaData.value(QLatin1String("key")).toString();
     m.version = metaData.value(QLatin1String("version")).toString();
+    m.translations = strings(metaData.value(QLatin1String("translations")));
     m.declaresLends = metaData.contains(QLatin1String("lends"));
     m.lends = strings(metaData.value(QLatin1String("lends")));
     const QJsonObject borrows = metaData.value(QLatin1String("borrows")).toObject();
@@ -49,4 +50,13 @@ QStringList YVQPluginMetaData::lendingGaps(const QList<YVQPluginMetaData> &loade
         }
     }
     return gaps;
+}
+
+bool YVQPluginMetaData::ownsTranslation(const QString &fileName) const
+{
+    for (const QString &set : translations) {
+        if (!set.isEmpty() && fileName.startsWith(set + QLatin1Char('_')))
+            return true;
+    }
+    return false;
 }

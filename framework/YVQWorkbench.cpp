@@ -10,6 +10,7 @@
 #include "YVQMainWindow.h"
 #include "YVQPluginMetaData.h"
 #include "YVQRequestMappingParser.h"
+#include "YVQStartupTrace.h"
 #include "YVQTimings.h"
 
 #include "YVQDataEngine.h"
@@ -22,6 +23,7 @@
 #include <QDomDocument>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMdiArea>
@@ -81,7 +83,21 @@ int compareVersions(const QString &a, const QString &b)
 class YVQWorkbench::Private
 {
 public:
-    QList<YVQApp *> apps;
+    // An installed plug-in, chosen at start-up by the key and version its metadata declares. Its
+    // library is loaded, its translations installed and its application made at the first use of its
+    // key, so a start pays only for the modules the user opens.
+    struct Plugin
+    {
+        QString fileName; // in the plug-ins folder
+        QString key;
+        QString version;
+        YVQPluginMetaData meta;
+        YVQApp *app = nullptr;
+        bool unusable = false; // its library or its application could not be made (said once)
+    };
+
+    // In load order: by file name, a newer version of a key in the place of the older one's end.
+    QList<Plugin> plugins;
     QPointer<YVLoginWin> loginWin;
     YVQMainWindow *mainWin = nullptr;
     QProcess *instanceProcess = nullptr;
@@ -98,6 +114,89 @@ public:
     // The translators of the language set last: removed before another set is installed, so
     // that each file is installed once however often users log in.
     QList<QTranslator *> translators;
+    // The translation folder of that language; empty before the first log-in.
+    QString translationFolder;
+
+    static QString pluginFolder() { return YVQInstallRoot::filePath(QStringLiteral("plugins")); }
+
+    Plugin *pluginOf(const QString &key)
+    {
+        for (Plugin &plugin : plugins) {
+            if (plugin.key == key)
+                return &plugin;
+        }
+        return nullptr;
+    }
+
+    QList<YVQApp *> madeApps() const
+    {
+        QList<YVQApp *> made;
+        for (const Plugin &plugin : plugins) {
+            if (plugin.app)
+                made.append(plugin.app);
+        }
+        return made;
+    }
+
+    // Whether a plug-in whose application is not made yet owns the translation file: it is
+    // installed with that application.
+    bool waitsForItsPlugin(const QString &fileName) const
+    {
+        for (const Plugin &plugin : plugins) {
+            if (!plugin.app && !plugin.unusable && plugin.meta.ownsTranslation(fileName))
+                return true;
+        }
+        return false;
+    }
+
+    void installTranslation(const QDir &dir, const QString &file)
+    {
+        QTranslator *translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(file, dir.absolutePath(), QString(), QStringLiteral("\x01")))
+            install(translator);
+        else
+            delete translator;
+    }
+
+    // Loads the plug-in's library and makes its application, once; false when either fails.
+    bool make(Plugin &plugin, YVQWorkbench *workbench)
+    {
+        if (plugin.app || plugin.unusable)
+            return plugin.app;
+        QPluginLoader loader(QDir(pluginFolder()).absoluteFilePath(plugin.fileName));
+        YVQAppPlugin *factory = qobject_cast<YVQAppPlugin *>(loader.instance());
+        if (!factory) {
+            plugin.unusable = true;
+            qWarning("YVQWorkbench: could not cast to YVQAppPlugin, file = %s (%s)", qUtf8Printable(plugin.fileName),
+                     qUtf8Printable(loader.errorString()));
+            return false;
+        }
+        YVQStartupTrace::mark(QStringLiteral("plug-in %1 loaded").arg(plugin.fileName));
+        const QString key = factory->key();
+        if (!plugin.meta.key.isEmpty() && plugin.meta.key != key)
+            qWarning("YVQWorkbench: plug-in %s declares the key %s but answers %s.", qUtf8Printable(plugin.fileName),
+                     qUtf8Printable(plugin.meta.key), qUtf8Printable(key));
+        if (!translationFolder.isEmpty()) {
+            const QDir dir(translationFolder);
+            for (const QString &file : dir.entryList(QDir::Files, QDir::Name)) {
+                if (plugin.meta.ownsTranslation(file))
+                    installTranslation(dir, file);
+            }
+        }
+        YVQApp *app = factory->createApp(workbench);
+        if (!app) {
+            plugin.unusable = true;
+            qWarning("YVQWorkbench: could not create app, file = %s", qUtf8Printable(plugin.fileName));
+            return false;
+        }
+        app->setKey(key);
+        app->setVersion(factory->version());
+        plugin.app = app;
+        YVQStartupTrace::mark(QStringLiteral("application %1 made").arg(key));
+        qDebug("YVQWorkbench: loaded plug-in %s, key = %s, version = %s", qUtf8Printable(plugin.fileName),
+               qUtf8Printable(key), qUtf8Printable(app->version()));
+        return true;
+    }
 
     void removeTranslators()
     {
@@ -128,8 +227,8 @@ YVQWorkbench::YVQWorkbench(QObject *parent, QAction *helpAction)
 
 YVQWorkbench::~YVQWorkbench()
 {
-    const QList<YVQApp *> apps = d->apps;
-    d->apps.clear();
+    const QList<YVQApp *> apps = d->madeApps();
+    d->plugins.clear();
     for (YVQApp *app : apps)
         delete app;
     // Windows must go before the toolkit: once the application object is being torn down they are
@@ -164,9 +263,13 @@ YVQWorkbench *YVQWorkbench::init(QObject *parent, QAction *helpAction)
     YVQWorkbench *wb = new YVQWorkbench(parent, helpAction);
     m_pWorkbench = wb;
     wb->showSplash();
+    YVQStartupTrace::mark("splash shown");
     wb->loadRequestMapping();
+    YVQStartupTrace::mark("request mapping read");
     wb->d->mainWin = new YVQMainWindow;
+    YVQStartupTrace::mark("main window made");
     wb->loadApps();
+    YVQStartupTrace::mark("plug-ins loaded");
 
     YVQMainWindow *mw = wb->d->mainWin;
     connect(mw, &YVQMainWindow::lockSystemSignal, wb, &YVQWorkbench::notifyLocked);
@@ -177,9 +280,12 @@ YVQWorkbench *YVQWorkbench::init(QObject *parent, QAction *helpAction)
     wb->d->loginWin = new YVLoginWin;
     wb->connectLoginWin(true);
     wb->d->instanceProcess = new QProcess(wb);
+    YVQStartupTrace::mark("login window made");
 
     wb->pause();
+    YVQStartupTrace::mark("pause over");
     wb->showLoginWin();
+    YVQStartupTrace::mark("login window shown");
     qDebug("YVQWorkbench: login window shown.");
     return wb;
 }
@@ -264,57 +370,67 @@ bool YVQWorkbench::loadRequestMapping()
 
 bool YVQWorkbench::loadApps()
 {
-    QDir dir(YVQInstallRoot::path());
-    if (!dir.cd(QStringLiteral("plugins"))) {
+    QDir dir(Private::pluginFolder());
+    if (!dir.exists()) {
         qWarning("YVQWorkbench:could not enter plugins directory");
         return false;
     }
     // Listed by name, so that the outcome does not depend on the file system's order.
     const QStringList files = dir.entryList(QDir::Files, QDir::Name);
-    QMap<QString, YVQPluginMetaData> declared;
     for (const QString &fileName : files) {
+        // The metadata is read from the file without loading the library.
         QPluginLoader loader(dir.absoluteFilePath(fileName));
-        YVQAppPlugin *plugin = qobject_cast<YVQAppPlugin *>(loader.instance());
-        if (!plugin) {
+        const QJsonObject json = loader.metaData();
+        if (json.value(QLatin1String("IID")).toString() != QLatin1String(YVQAppPlugin_iid)) {
             qWarning("YVQWorkbench: could not cast to YVQAppPlugin, file = %s (%s)", qUtf8Printable(fileName),
-                     qUtf8Printable(loader.errorString()));
+                     qUtf8Printable(json.isEmpty() ? loader.errorString() : QStringLiteral("another interface")));
             continue;
         }
-        const QString key = plugin->key();
-        const QString version = plugin->version();
-        if (YVQApp *loaded = findAppByKey(key)) {
-            if (compareVersions(loaded->version(), version) >= 0) {
-                qDebug("YVQWorkbench: skipped plug-in %s: %s %s is not newer than the loaded %s.",
-                       qUtf8Printable(fileName), qUtf8Printable(key), qUtf8Printable(version),
-                       qUtf8Printable(loaded->version()));
+        Private::Plugin plugin;
+        plugin.fileName = fileName;
+        plugin.meta = YVQPluginMetaData::fromJson(json.value(QLatin1String("MetaData")).toObject());
+        plugin.key = plugin.meta.key;
+        plugin.version = plugin.meta.version;
+        // A plug-in that does not declare its key and version is asked at once.
+        const bool asked = plugin.key.isEmpty() || plugin.version.isEmpty();
+        if (asked) {
+            YVQAppPlugin *factory = qobject_cast<YVQAppPlugin *>(loader.instance());
+            if (!factory) {
+                qWarning("YVQWorkbench: could not cast to YVQAppPlugin, file = %s (%s)", qUtf8Printable(fileName),
+                         qUtf8Printable(loader.errorString()));
                 continue;
             }
-            d->apps.removeAll(loaded);
-            delete loaded;
+            plugin.key = factory->key();
+            plugin.version = factory->version();
         }
-        YVQApp *app = plugin->createApp(this);
-        if (!app) {
-            qWarning("YVQWorkbench: could not create app, file = %s", qUtf8Printable(fileName));
-            continue;
+        if (Private::Plugin *chosen = d->pluginOf(plugin.key)) {
+            if (compareVersions(chosen->version, plugin.version) >= 0) {
+                qDebug("YVQWorkbench: skipped plug-in %s: %s %s is not newer than the loaded %s.",
+                       qUtf8Printable(fileName), qUtf8Printable(plugin.key), qUtf8Printable(plugin.version),
+                       qUtf8Printable(chosen->version));
+                continue;
+            }
+            YVQApp *older = chosen->app;
+            d->plugins.removeAt(chosen - d->plugins.data());
+            delete older;
         }
-        d->apps.append(app);
-        app->setKey(plugin->key());
-        app->setVersion(plugin->version());
-        YVQPluginMetaData meta =
-            YVQPluginMetaData::fromJson(loader.metaData().value(QLatin1String("MetaData")).toObject());
-        if (!meta.key.isEmpty() && meta.key != key)
-            qWarning("YVQWorkbench: plug-in %s declares the key %s but answers %s.", qUtf8Printable(fileName),
-                     qUtf8Printable(meta.key), qUtf8Printable(key));
-        meta.key = key;
-        declared.insert(key, meta);
-        qDebug("YVQWorkbench: loaded plug-in %s, key = %s, version = %s", qUtf8Printable(fileName),
-               qUtf8Printable(key), qUtf8Printable(version));
+        d->plugins.append(plugin);
+        if (asked && !d->make(d->plugins.last(), this))
+            d->plugins.removeLast();
     }
     // Once, here: which lender a plug-in borrows from is missing (its windows go on without what
     // it would have lent).
-    for (const QString &gap : YVQPluginMetaData::lendingGaps(declared.values()))
+    QList<YVQPluginMetaData> declared;
+    for (const Private::Plugin &plugin : std::as_const(d->plugins)) {
+        YVQPluginMetaData meta = plugin.meta;
+        meta.key = plugin.key;
+        declared.append(meta);
+    }
+    for (const QString &gap : YVQPluginMetaData::lendingGaps(declared))
         qInfo("YVQWorkbench: %s", qUtf8Printable(gap));
-    return !d->apps.isEmpty();
+    qDebug("YVQWorkbench: %d plug-ins installed, %d of them loaded at start.", int(d->plugins.size()),
+           int(d->madeApps().size()));
+    return !d->plugins.isEmpty();
 }
 
 YVLoginWin *YVQWorkbench::loginWin() const
@@ -324,7 +440,10 @@ YVLoginWin *YVQWorkbench::loginWin() const
 
 QList<YVQApp *> YVQWorkbench::apps() const
 {
-    return d->apps;
+    // All of them: those not made yet are made now.
+    for (Private::Plugin &plugin : d->plugins)
+        d->make(plugin, const_cast<YVQWorkbench *>(this));
+    return d->madeApps();
 }
 
 YVQMainWindow *YVQWorkbench::mainWin() const
@@ -334,16 +453,15 @@ YVQMainWindow *YVQWorkbench::mainWin() const
 
 YVQApp *YVQWorkbench::findAppByKey(const QString &key) const
 {
-    for (YVQApp *app : d->apps) {
-        if (app->key() == key)
-            return app;
-    }
-    return nullptr;
+    // The first use of a key makes its application.
+    Private::Plugin *plugin = d->pluginOf(key);
+    return plugin && d->make(*plugin, const_cast<YVQWorkbench *>(this)) ? plugin->app : nullptr;
 }
 
 YVQAppWinBase *YVQWorkbench::findAppWinByName(const QString &name) const
 {
-    for (YVQApp *app : d->apps) {
+    // Only made applications have windows.
+    for (YVQApp *app : d->madeApps()) {
         if (YVQAppWinBase *w = app->findWindowByName(name))
             return w;
     }
@@ -402,7 +520,7 @@ QVariant YVQWorkbench::getAppSession(const QString &key) const
 
 void YVQWorkbench::notifyAppStarted(YVQApp *app)
 {
-    for (YVQApp *other : std::as_const(d->apps)) {
+    for (YVQApp *other : d->madeApps()) {
         if (other != app && other->isStarted())
             other->otherAppStarted(app);
     }
@@ -410,7 +528,7 @@ void YVQWorkbench::notifyAppStarted(YVQApp *app)
 
 void YVQWorkbench::notifyAppClosed(YVQApp *app)
 {
-    for (YVQApp *other : std::as_const(d->apps)) {
+    for (YVQApp *other : d->madeApps()) {
         if (other != app && other->isStarted())
             other->otherAppClosed(app);
     }
@@ -427,7 +545,7 @@ void YVQWorkbench::notifyAppWinOpened(YVQAppWinBase *window)
                 d->mainWin->addWindowAction(mw->winAction());
         }
     }
-    for (YVQApp *other : std::as_const(d->apps)) {
+    for (YVQApp *other : d->madeApps()) {
         if (other != window->app())
             other->otherAppWinOpened(window);
     }
@@ -444,7 +562,7 @@ void YVQWorkbench::notifyAppWinClosed(YVQAppWinBase *window)
                 d->mainWin->delWindowAction(mw->winAction());
         }
     }
-    for (YVQApp *other : std::as_const(d->apps)) {
+    for (YVQApp *other : d->madeApps()) {
         if (other != window->app())
             other->otherAppWinClosed(window);
     }
@@ -458,6 +576,7 @@ void YVQWorkbench::notifyLogin()
         d->mainWin->showAfterLogin();
         d->mainWin->showTray();
     }
+    YVQStartupTrace::mark("main window shown");
     readInstanceSettings();
     emit loggedIn();
 }
@@ -558,17 +677,16 @@ void YVQWorkbench::setLanguage(const QString &language)
         return;
     }
     d->removeTranslators();
+    d->translationFolder = dir.absolutePath();
     // Calendars, month and day names and dates written out follow the interface language; widgets
     // made from now on take it.
     QLocale::setDefault(language == QLatin1String("chn") ? QLocale(QLocale::Chinese, QLocale::China)
                                                          : QLocale(QLocale::English, QLocale::UnitedStates));
     const QStringList files = dir.entryList(QDir::Files, QDir::Name);
     for (const QString &file : files) {
-        QTranslator *translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(file, dir.absolutePath(), QString(), QStringLiteral("\x01")))
-            d->install(translator);
-        else
-            delete translator;
+        // A plug-in's sets come with its application.
+        if (!d->waitsForItsPlugin(file))
+            d->installTranslation(dir, file);
     }
     // Qt's own texts (standard buttons, "Show Details..."), from Qt's installed translations.
     if (language == QLatin1String("chn")) {
@@ -583,6 +701,7 @@ void YVQWorkbench::setLanguage(const QString &language)
     // The login window's early set holds the same files; the full set replaces it.
     if (d->loginWin)
         d->loginWin->removeTranslations();
+    YVQStartupTrace::mark("translations installed");
 }
 
 void YVQWorkbench::createHelpMenu()

@@ -7,6 +7,7 @@
 #include "YVQLoginSettings.h"
 #include "YVQPasswordHash.h"
 #include "YVQReply.h"
+#include "YVQStartupTrace.h"
 #include "YVQWorkbench.h"
 
 #include "YVQComboBox.h"
@@ -190,6 +191,7 @@ void YVTIVlogin::userLogin()
             QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
+    YVQStartupTrace::mark("log-in asked");
     // The password goes as typed: blanks may be part of it.
     QMap<QString, QString> params;
     params.insert(QStringLiteral("j_username"),
@@ -218,12 +220,14 @@ void YVTIVlogin::reply(const QString &name, YVQReply *reply)
         qWarning("YVTIVlogin: %s rtnStatus is not successful.", qUtf8Printable(name));
         return;
     }
-    if (name == QLatin1String(kLoginKey))
+    if (name == QLatin1String(kLoginKey)) {
+        YVQStartupTrace::mark("log-in answered");
         completeLogin();
-    else if (name == QLatin1String(kUserInfoKey))
+    } else if (name == QLatin1String(kUserInfoKey)) {
         userInfoArrived(reply);
-    else
+    } else {
         loginLogArrived(reply);
+    }
 }
 
 void YVTIVlogin::completeLogin()

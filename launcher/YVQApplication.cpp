@@ -1,10 +1,12 @@
 #include "YVQApplication.h"
 
+#include "YVQStartupTrace.h"
 #include "YVQWorkbench.h"
 
 YVQApplication::YVQApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    YVQStartupTrace::mark("toolkit started");
     m_workbench = YVQWorkbench::init(this, m_helpAction);
 }
 

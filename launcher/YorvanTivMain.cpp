@@ -5,6 +5,7 @@
 
 #include "YVQConfigCipher.h"
 #include "YVQSkin.h"
+#include "YVQStartupTrace.h"
 
 #include <QFont>
 #include <QMessageBox>
@@ -32,6 +33,7 @@ extern "C" Q_DECL_EXPORT int yorvanTivMain(int argc, char **argv, const char *in
 {
     // The log lives in the installation; nothing outside it is touched.
     YVQDebugLog::install();
+    YVQStartupTrace::mark("program library entered");
     qDebug("YorvanTiv: single-instance lock taken, %s", instanceLockPath ? instanceLockPath : "");
 
     const QString cipherError = YVQConfigCipher::settingsError();
@@ -45,6 +47,7 @@ extern "C" Q_DECL_EXPORT int yorvanTivMain(int argc, char **argv, const char *in
     QFont font = QApplication::font();
     font.setPointSize(9);
     QApplication::setFont(font);
+    YVQStartupTrace::mark("skin and font set");
     // The exit code tells only whether another client was running.
     app.exec();
     return 0;

@@ -13,7 +13,7 @@ PACKAGES=(
   libqt6sql6-sqlite qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
   qtkeychain-qt6-dev
   libssl-dev libgl-dev
-  xvfb xauth poppler-utils fonts-wqy-microhei
+  xvfb xauth xdotool poppler-utils fonts-wqy-microhei
   python3
 )
 

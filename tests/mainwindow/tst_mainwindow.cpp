@@ -12,6 +12,7 @@
 #include "YVQAppWinBase.h"
 #include "YVQMainWindow.h"
 #include "YVQWorkbench.h"
+#include "YVTIVAds.h"
 
 #include "YVQDialogSeam.h"
 #include "YVStandinServer.h"
@@ -146,6 +147,7 @@ private slots:
     void init();
 
     void loginOpensMaximisedWithServerMenus();
+    void advertisementStripFollowsTheMenus();
     void navigationDoubleClickOpensModuleWindow();
     void menuActionsOpenModuleWindows();
     void workStationShowsGrantedListsWithCounts();
@@ -335,6 +337,17 @@ void TstMainWindow::loginOpensMaximisedWithServerMenus()
                               YVTestWaitMs); // the suggestion of a new password
     QCOMPARE(YVQDialogSeam::lastShown().title, QString("Confirm"));
     YVQDialogSeam::reset();
+}
+
+void TstMainWindow::advertisementStripFollowsTheMenus()
+{
+    // The strip starts the web engine: it comes after the menus, but it comes, above the work area.
+    YVQMainWindow *main = mainWin();
+    QVERIFY(!main->menuText().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(main->findChild<YVTIVAds *>(), YVTestWaitMs);
+    YVTIVAds *ads = main->findChild<YVTIVAds *>();
+    QTRY_VERIFY_WITH_TIMEOUT(ads->isVisible(), YVTestWaitMs);
+    QVERIFY(ads->geometry().bottom() <= main->getWorkspace()->mapTo(ads->parentWidget(), QPoint(0, 0)).y());
 }
 
 void TstMainWindow::navigationDoubleClickOpensModuleWindow()
