@@ -1,7 +1,9 @@
 // Run by hand (not a test): the memory of the stand-in program while many clients download one
 // large file. It starts YorvanStandin with a store of its own, publishes a file of the size asked
 // for as an update (downloadable without a session), lets the clients ask for it and read nothing
-// for a while, then read it to the end, and reports the stand-in's peak resident size.
+// for a while, then read it to the end, and reports the stand-in's peak resident size while they
+// download. Publishing reads each file once at start-up; that start-up peak is reported apart, and
+// the peak is counted anew from there (Linux's clear_refs), since it is not what downloads cost.
 //
 //   bench_downloads [clients=40] [MiB=60] [YorvanStandin program]
 #include <QCoreApplication>
@@ -35,6 +37,13 @@ qint64 statusBytes(qint64 pid, const QByteArray &key)
             return line.mid(key.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
     }
     return -1;
+}
+
+// Starts the process's peak resident size anew from its present size.
+bool resetPeak(qint64 pid)
+{
+    QFile refs(QStringLiteral("/proc/%1/clear_refs").arg(pid));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 void waitFor(int ms)
@@ -125,6 +134,11 @@ int main(int argc, char *argv[])
         out << "The published file was not listed." << Qt::endl;
         return 2;
     }
+    const qint64 startup = statusBytes(pid, "VmHWM");
+    if (!resetPeak(pid)) {
+        out << "The stand-in's peak memory could not be started anew (/proc/<pid>/clear_refs)." << Qt::endl;
+        return 2;
+    }
     const qint64 idle = statusBytes(pid, "VmRSS");
 
     // Every client asks, then reads nothing for a while: the stand-in must not hold what it cannot
@@ -166,8 +180,8 @@ int main(int argc, char *argv[])
     standin.waitForFinished(5000);
 
     const qint64 limit = 100 * 1000 * 1000;
-    out << clients << " clients, a file of " << mib << " MiB: stand-in resident " << idle / (1024 * 1024)
-        << " MiB idle, peak " << unread / (1024 * 1024) << " MiB while nobody read, peak " << peak / (1024 * 1024)
+    out << clients << " clients, a file of " << mib << " MiB: stand-in peak " << startup / (1024 * 1024)
+        << " MiB at start-up (publishing), resident " << idle / (1024 * 1024) << " MiB idle, peak " << unread / (1024 * 1024) << " MiB while nobody read, peak " << peak / (1024 * 1024)
         << " MiB after all read (" << reading.elapsed() << " ms); " << whole << " of " << clients
         << " files came whole" << Qt::endl;
     const bool kept = peak < limit && whole == clients;
