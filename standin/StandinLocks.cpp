@@ -94,7 +94,7 @@ std::shared_ptr<const StandinLock> StandinLocks::parse(const QJsonObject &o,
                                                        const QString &where, QString *error)
 {
     for (auto it = o.begin(); it != o.end(); ++it) {
-        static const QStringList known = {"workflow", "statuses", "of", "table", "key", "verb", "message", "messages", "comment"};
+        static const QStringList known = {"workflow", "statuses", "of", "table", "key", "verb", "message", "messages", "holderWhile", "comment"};
         if (!known.contains(it.key())) {
             fail(error, QStringLiteral("%1: onlyWhile: unknown key \"%2\"").arg(where, it.key()));
             return nullptr;
@@ -124,6 +124,7 @@ std::shared_ptr<const StandinLock> StandinLocks::parse(const QJsonObject &o,
     lock->key = o.value("key").toString();
     lock->verb = o.value("verb").toString();
     lock->message = o.value("message").toString();
+    lock->holderWhile = strings(o.value("holderWhile"));
     const QJsonObject messages = o.value("messages").toObject();
     for (auto it = messages.begin(); it != messages.end(); ++it)
         lock->messages.insert(it.key(), it.value().toString());
@@ -141,6 +142,8 @@ bool StandinLocks::validate(const StandinLock &lock, const QString &routeTable,
     const QString table = lock.table.isEmpty() ? routeTable : lock.table;
     if (!lock.of.isEmpty() && !hasColumn(table, lock.of))
         return fail(error, where + QStringLiteral(": onlyWhile names unknown column %1 of %2").arg(lock.of, table));
+    if (!lock.holderWhile.isEmpty() && w.holder.isEmpty())
+        return fail(error, where + QStringLiteral(": onlyWhile: holderWhile needs a workflow with a work item"));
     for (const StandinLock::Allowed &a : lock.allowed) {
         if (!a.right.isEmpty() && !knownRight(a.right))
             return fail(error, where + QStringLiteral(": onlyWhile names unknown right %1").arg(a.right));
@@ -178,6 +181,9 @@ StandinResult StandinLocks::check(StandinContext &ctx, const StandinLock &lock)
                           message.isEmpty() ? StandinTransitions::wrongStatusText(ctx, w, rows.first(), status, lock.verb)
                                             : message);
         }
+        if (lock.holderWhile.contains(status) && rows.first().value(w.holder).toString() != ctx.session.userNo)
+            return StandinResult::failure(QStringLiteral("tiv-standin-transition-notHolder"),
+                                          QStringLiteral("This waits for another user's decision."));
     }
     return StandinResult();
 }

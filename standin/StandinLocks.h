@@ -15,7 +15,8 @@
 // the command that sends it. The record is the route's own (its key a request parameter) or, with
 // "of", the one a column of the route's row names (the sheet of a line: the stored line's, and
 // the one the request names when it names one). Statuses may be allowed per right ("statuses":
-// {"<right>": [...]}): a user holding several has the union. See standin/README.md, "Locks".
+// {"<right>": [...]}): a user holding several has the union; in the statuses of "holderWhile" only
+// the holder of the record's work item passes. See standin/README.md, "Locks".
 struct StandinLock
 {
     std::shared_ptr<const StandinWorkflow> workflow;
@@ -32,6 +33,7 @@ struct StandinLock
     QString verb;  // what refusals say could not be done ("deleted")
     QString message; // the refusal's text (empty: one naming the record and its status)
     QMap<QString, QString> messages; // the refusal's text for a status ("messages"), before `message`
+    QStringList holderWhile; // statuses in which only the holder of the record's work item passes
 };
 
 namespace StandinLocks {
