@@ -85,8 +85,8 @@ QString editRight(StandinContext &ctx, const QVariantMap &budget, const QString 
 QString locked(const QString &status, const QString &verb)
 {
     if (status == kSubmitted)
-        return QStringLiteral("This piece of budget has already been submitted.you can not ") + verb;
-    return QStringLiteral("This piece of budget has already pass check.you can not ") + verb;
+        return QStringLiteral("This piece of budget has already been submitted.you can not %1").arg(verb);
+    return QStringLiteral("This piece of budget has already pass check.you can not %1").arg(verb);
 }
 
 StandinResult answer(StandinContext &ctx, const QString &table, const QVariantMap &row)

@@ -55,12 +55,12 @@ QString lockedBecause(const QString &status, const QString &verb)
     if (status == kNew || status == kCheckError)
         return QString();
     if (status == kSubmitted)
-        return QStringLiteral("This bill has apply to pay the monye.you can not ") + verb + QLatin1Char('.');
+        return QStringLiteral("This bill has apply to pay the monye.you can not %1.").arg(verb);
     if (status == QLatin1String("030001"))
-        return QStringLiteral("This bill has pass approve.you can not ") + verb + QLatin1Char('.');
+        return QStringLiteral("This bill has pass approve.you can not %1.").arg(verb);
     if (status == kPaid)
-        return QStringLiteral("This bill has already pay the monye.you can not ") + verb + QLatin1Char('.');
-    return QStringLiteral("This bill has already file on.you can not ") + verb + QLatin1Char('.');
+        return QStringLiteral("This bill has already pay the monye.you can not %1.").arg(verb);
+    return QStringLiteral("This bill has already file on.you can not %1.").arg(verb);
 }
 
 // The values a bill may hold: a concrete budget item of the company, an amount in yuan.

@@ -1,6 +1,7 @@
 #include "StandinShipStock.h"
 
 #include "StandinListing.h"
+#include "StandinMessages.h"
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
@@ -457,8 +458,11 @@ StandinResult applyFromSettings(const Kind &k, StandinContext &ctx)
     sheet.insert(QStringLiteral("applier"), ctx.session.userName);
     sheet.insert(QStringLiteral("applyDepart"), node);
     sheet.insert(QStringLiteral("applyDate"), now.toString(QStringLiteral("yyyy-MM-dd")));
+    // The reason is written in the language of the user who draws the sheet up.
+    const QString shipName = ship.value(ctx.chinese() ? QStringLiteral("shipNameCn") : QStringLiteral("shipNameEn")).toString();
     sheet.insert(QStringLiteral("apsReason"),
-                 QString(QStringLiteral("Stock below the minimum on board ") + ship.value(QStringLiteral("shipNameEn")).toString()));
+                 StandinMessages::text(QStringLiteral("Stock below the minimum on board %1"), ctx.chinese())
+                     .arg(shipName.isEmpty() ? ship.value(QStringLiteral("shipNameEn")).toString() : shipName));
     sheet.insert(QStringLiteral("oprPerson"), ctx.session.userNo);
     sheet.insert(QStringLiteral("oprTime"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     sheet.insert(kStockShip, shipNo);

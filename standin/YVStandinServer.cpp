@@ -128,9 +128,11 @@ StandinResponse json(const QJsonObject &envelope, int status = 200)
     return r;
 }
 
-StandinResponse refusal(int status, const QString &code, const QString &message)
+StandinResponse refusal(const StandinRequest &request, int status, const QString &code, const QString &message)
 {
-    return json(StandinResult::failure(code, message).envelope(QString()), status);
+    return json(StandinMessages::inLanguage(StandinResult::failure(code, message), StandinMessages::chinese(request))
+                    .envelope(QString()),
+                status);
 }
 
 StandinResponse plain(int status, const QByteArray &text)
@@ -140,6 +142,12 @@ StandinResponse plain(int status, const QByteArray &text)
     r.contentType = "text/plain; charset=utf-8";
     r.body = text;
     return r;
+}
+
+// A sentence as plain text, in the language the request asks for.
+StandinResponse plain(const StandinRequest &request, int status, const QString &text)
+{
+    return plain(status, StandinMessages::text(text, StandinMessages::chinese(request)).toUtf8() + '\n');
 }
 
 QByteArray cookie(const QByteArray &value, bool expire)
@@ -189,10 +197,10 @@ StandinResponse YVStandinServer::Private::download(const StandinRequest &request
     const QString stored = request.path.mid(QStringLiteral("/files/").size());
     if (sessions.touch(request.sessionId, services.now(), nullptr) != StandinSessions::Live &&
         !isPublicFile(stored))
-        return plain(403, "Log in first.\n");
+        return plain(request, 403, QStringLiteral("Log in first."));
     QByteArray data;
     if (!files.read(stored, &data))
-        return plain(404, "No such file.\n");
+        return plain(request, 404, QStringLiteral("No such file."));
     StandinResponse r;
     r.contentType = "application/octet-stream";
     r.body = data;
@@ -212,7 +220,9 @@ StandinHttp::BodyPolicy YVStandinServer::Private::bodyPolicy(const StandinReques
         return policy;
     if (uploads->count.value(user) >= settings.uploadsPerUser) {
         policy.refuse = 429;
-        policy.reason = "Too many uploads at once; send this one when another has finished.\n";
+        policy.reason = plain(head, 429, QStringLiteral("Too many uploads at once; send this one when another has "
+                                                        "finished."))
+                            .body;
         return policy;
     }
     // The quota counts what the user stored and what his uploads under way may still store.
@@ -220,7 +230,7 @@ StandinHttp::BodyPolicy YVStandinServer::Private::bodyPolicy(const StandinReques
     policy.limit = qMax<qint64>(0, qMin(settings.uploadBodyLimit, left));
     if (length > policy.limit) {
         if (length <= settings.uploadBodyLimit)
-            policy.reason = "The upload quota is used up.\n";
+            policy.reason = plain(head, 413, QStringLiteral("The upload quota is used up.")).body;
         return policy;
     }
     ++uploads->count[user];
@@ -245,10 +255,10 @@ StandinResponse YVStandinServer::Private::page(const StandinRequest &request, co
     if (!route.isPublic &&
         sessions.touch(request.sessionId, services.now(), &ctx.session) != StandinSessions::Live) {
         response =
-            StandinResponse::page(401, QStringLiteral("Session ended"),
+            StandinMessages::page(ctx.chinese(), 401, QStringLiteral("Session ended"),
                                   QStringLiteral("Your session has ended. Log in again to see this page."));
     } else if (!route.isPublic && !StandinAuth::holds(services, ctx.session.userNo, route.rights)) {
-        response = StandinResponse::page(403, QStringLiteral("Not allowed"),
+        response = StandinMessages::page(ctx.chinese(), 403, QStringLiteral("Not allowed"),
                                          QStringLiteral("You may not see this page: it needs the right %1.")
                                              .arg(route.rights.join(QStringLiteral(" or "))));
     } else {
@@ -257,7 +267,7 @@ StandinResponse YVStandinServer::Private::page(const StandinRequest &request, co
         // A page only reads, whatever its code does.
         store.setReadOnly(true);
         response = op ? (*op)(ctx)
-                      : StandinResponse::page(500, QStringLiteral("Not available"),
+                      : StandinMessages::page(ctx.chinese(), 500, QStringLiteral("Not available"),
                                               QStringLiteral("The page's operation is not available."));
         store.setReadOnly(false);
     }
@@ -282,21 +292,21 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
         return respond(r);
     }
     if (request.method != "POST")
-        return respond(plain(405, "Only POST requests are served here.\n"));
+        return respond(plain(request, 405, QStringLiteral("Only POST requests are served here.")));
     // A page of another site may make a browser post here with the user's cookie; it cannot add
     // the client's own header, and its Origin names its site.
     const QByteArray ownOrigin = services.baseUrl().toUtf8();
     if (!request.fromClient || (!request.origin.isEmpty() && request.origin != ownOrigin)) {
         qInfo("standin: %s/%s -> refused: not sent by the client", qPrintable(request.group),
               qPrintable(request.service));
-        return respond(refusal(403, QStringLiteral("tiv-standin-foreign-request"),
+        return respond(refusal(request, 403, QStringLiteral("tiv-standin-foreign-request"),
                                QStringLiteral("The request was not sent by the client.")));
     }
 
     const StandinRoute *route = modules.route(request.group, request.service);
     if (!route) {
         qInfo("standin: %s/%s -> unknown request", qPrintable(request.group), qPrintable(request.service));
-        return respond(refusal(404, QStringLiteral("tiv-standin-unknown-request"),
+        return respond(refusal(request, 404, QStringLiteral("tiv-standin-unknown-request"),
                                QStringLiteral("The server does not know this request.")));
     }
 
@@ -336,7 +346,7 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
         ctx.hasSession = true;
     }
     if (route->kind == QLatin1String("page"))
-        return respond(plain(405, "This page is answered to GET requests only.\n"));
+        return respond(plain(request, 405, QStringLiteral("This page is answered to GET requests only.")));
 
     StandinResult result;
     // What only reads cannot write, whatever its code does; what writes, writes for its company.
