@@ -338,9 +338,9 @@ QString StandinResourceNames::chinese(const StandinModules &modules, const QVari
             if (r.name == code)
                 return r.captionChn;
         }
-        return QString();
     }
-    if (root == QLatin1String("100000"))
+    // A menu entry (the report tree holds the report window's too).
+    if (root != QLatin1String("200000"))
         return menuActionName(modules, code);
     return actionName(modules, code);
 }

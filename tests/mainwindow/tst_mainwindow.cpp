@@ -451,18 +451,33 @@ void TstMainWindow::workStationListsTheSheetsWaitingForTheUser()
         out.sort();
         return out;
     };
-    const QStringList both{"P-APS-100-20261201093000", "P-APS-100-20261203080000"};
-    QTRY_COMPARE_WITH_TIMEOUT(codes("YVTivGetMyAps_GetMyPrtApprove"), QStringList{both.last()}, YVTestWaitMs);
-    QCOMPARE(codes("YVTivGetMyAps_GetMyPrtAps"), both);
-    QCOMPARE(codes("YVTivGetMyAps_GetMyMtrApprove"), QStringList{"M-APS-100-20261203090000"});
+    // The administrator's sheets in the store: those whose work item he holds, his own not approved.
+    auto stored = [this](const char *table, const char *column, const QStringList &statuses) {
+        QStringList out;
+        for (const QVariantMap &sheet : m_env.server()->records(QLatin1String(table))) {
+            if (sheet.value(QLatin1String(column)) == QLatin1String("U001") &&
+                statuses.contains(sheet.value("apsStatCd").toString()))
+                out << sheet.value("apsCd").toString();
+        }
+        out.sort();
+        return out;
+    };
+    const QStringList held = stored("prt_apply_sheet", "workHolder", {"100002"});
+    QVERIFY(!held.isEmpty() && !held.contains("P-APS-110-20261204140000")); // another's to decide
+    QTRY_COMPARE_WITH_TIMEOUT(codes("YVTivGetMyAps_GetMyPrtApprove"), held, YVTestWaitMs);
+    QCOMPARE(codes("YVTivGetMyAps_GetMyPrtAps"), stored("prt_apply_sheet", "applierNo", {"100001", "100002"}));
+    QCOMPARE(codes("YVTivGetMyAps_GetMyMtrApprove"), stored("mtr_apply_sheet", "workHolder", {"100002"}));
     QTableView *approve = mainWin()->findChild<QTableView *>("YVTivGetMyAps_GetMyPrtApprove");
     QCOMPARE(approve->model()->index(0, 1).data().toString(), QString("Technical Department"));
 
+    // His new sheet, submitted to a department he approves for, waits for him.
+    QVERIFY(!held.contains("P-APS-100-20261201093000"));
     QCOMPARE(post("YVPrtApplyList_SubmitApplyList", QString(), {{"apsNo", "100001"}}, "prt").status,
              QString("success"));
     YVQWorkbench::instance()->notifyRecordsChanged("Yorvan.TivApp.Prt");
-    QTRY_COMPARE_WITH_TIMEOUT(codes("YVTivGetMyAps_GetMyPrtApprove"), both, YVTestWaitMs);
-    QCOMPARE(codes("YVTivGetMyAps_GetMyPrtAps"), both);
+    QTRY_VERIFY_WITH_TIMEOUT(codes("YVTivGetMyAps_GetMyPrtApprove").contains("P-APS-100-20261201093000"),
+                             YVTestWaitMs);
+    QCOMPARE(codes("YVTivGetMyAps_GetMyPrtApprove"), stored("prt_apply_sheet", "workHolder", {"100002"}));
 }
 
 void TstMainWindow::workStationDoubleClickOpensModule()

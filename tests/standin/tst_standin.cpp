@@ -547,6 +547,20 @@ void TestStandin::menuFollowsGrants()
     xml = a.data.toMap().value("configString").toString();
     QVERIFY(xml.contains("action=\"TST_ItemList\""));
     QVERIFY(!xml.contains("action=\"TST_ItemAdmin\""));
+
+    // The demo officer is one consistent limited user: a window whose actions his role holds is
+    // on his menu (the finance and crew-application ones among them), one he holds nothing of is not.
+    for (const char *entry : {"FIN_BillBasic", "FIN_BillApprove", "FIN_BudgetApprove", "FIN_Expense", "FIN_Payment",
+                              "PSN_PsnApply", "PSN_PsnApprove"})
+        QVERIFY2(xml.contains(QStringLiteral("action=\"%1\"").arg(entry)), entry);
+    for (const char *entry : {"FIN_ShipBudget", "FIN_Config", "FIN_BillPay", "FIN_BillCheck", "SYS_Settings"})
+        QVERIFY2(!xml.contains(QStringLiteral("action=\"%1\"").arg(entry)), entry);
+    for (const char *window : {"FIN_BILLBASIC", "FIN_BILLAPPORVE", "FIN_BUDGETAPPROVE", "FIN_EXPENSE", "FIN_PAYMENT",
+                               "PSN_APPLY", "PSN_APPROVE"})
+        QVERIFY2(!post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}})
+                      .list()
+                      .isEmpty(),
+                 window);
 }
 
 void TestStandin::rightsFollowGrants()
@@ -608,13 +622,15 @@ void TestStandin::workStationListsAnswer_data()
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("listKey");
     QTest::addColumn<int>("rows");
+    // The alarms are the warehouses' and the ships' own: what the warehouse and stock alarm
+    // windows show for each warehouse and ship of the company.
     const QList<std::tuple<const char *, const char *, int>> lists = {
         {"YVTivGetMyWos_GetWos", "wosWorkOrderListList", 13}, // the pending ones of the 25
         {"YVTivGetMyAlarm_GetCrtOutOfDateAlarm", "crtCompleteInfoList", 2},
         {"YVTivGetMyAlarm_GetCrtCheckAlarm", "crtFilteredChkInfoList", 2},
-        {"YVTivGetMyAlarm_GetWhsStockAlarm", "whsAlarmedStockEntityList", 1},
-        {"YVTivGetMyAlarm_GetShipPrtAlarm", "prtShipPartAlarmList", 1},
-        {"YVTivGetMyAlarm_GetShipMtrAlarm", "mtrShipMtrAlarmList", 1},
+        {"YVTivGetMyAlarm_GetWhsStockAlarm", "whsAlarmedStockEntityList", 2},
+        {"YVTivGetMyAlarm_GetShipPrtAlarm", "prtShipPartAlarmList", 3},
+        {"YVTivGetMyAlarm_GetShipMtrAlarm", "mtrShipMtrAlarmList", 3},
         {"YVTivGetMyAps_GetMyPrtAps", "prtFindListApsList", 1},
         {"YVTivGetMyAps_GetMyMtrAps", "mtrFindApsListList", 1},
         {"YVTivGetMyAps_GetMyRepPlanAps", "repAnnualPlanList", 1},

@@ -171,6 +171,7 @@ private slots:
     void composedMessagesInChinese_data();
     void composedMessagesInChinese();
     void aChineseClientGetsChinese();
+    void resourceTreesInChinese();
 };
 
 void TestStandinMessages::everyMessageOfTheSourcesIsInTheTable()
@@ -293,6 +294,45 @@ void TestStandinMessages::aChineseClientGetsChinese()
     a = standin.post("fin", "YVFinBillInfoList_applyPayment", QString(), {});
     QCOMPARE(a.message, QStringLiteral("No record was named."));
     QCOMPARE(standin.snapshot(), before);
+}
+
+// The rights editors' trees: every node named in Chinese for a Chinese client (menus, windows,
+// their actions by pane and deed, reports), the English name beside it; English for an English one.
+void TestStandinMessages::resourceTreesInChinese()
+{
+    YVTestStandin standin;
+    QString error;
+    QVERIFY2(standin.start(&error), qPrintable(error));
+    QVERIFY(standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+    static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    QMap<QString, QString> named; // code -> Chinese name
+    QStringList english;
+    for (const char *root : {"100000", "200000", "300000"}) {
+        const YVTestAnswer a = standin.post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList",
+                                            {{"stdRootNo", root}, {"language", "chn"}});
+        QVERIFY(a.ok() && !a.list().isEmpty());
+        for (const QVariant &v : a.list()) {
+            const QVariantMap node = v.toMap();
+            const QString name = node.value("stdName").toString();
+            if (!chinese.match(name).hasMatch())
+                english << node.value("stdCode").toString() + QStringLiteral(": ") + name;
+            QCOMPARE(node.value("uiResourceCaption").toString(), name);
+            QVERIFY(!chinese.match(node.value("stdNameEn").toString()).hasMatch());
+            named.insert(node.value("stdCode").toString(), name);
+        }
+    }
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+    QCOMPARE(named.value("WINDOW:CRT_ALARMCHECK"), QStringLiteral("证书检验提醒"));
+    QCOMPARE(named.value("CRT_ALARMCHECK_LIST_CHECK"), QStringLiteral("列表：检验"));
+    QCOMPARE(named.value("WINDOW:EQU_MANAGE"), QStringLiteral("设备管理"));
+    QCOMPARE(named.value("EQU_BASICINFO_LIST_ADD"), QStringLiteral("基本信息列表：添加"));
+    QCOMPARE(named.value("MENU:M_CRT"), QStringLiteral("证书管理"));
+    QCOMPARE(named.value("RPT_VOYAGE_HISTORY"), QStringLiteral("船舶航次历史"));
+
+    const YVTestAnswer inEnglish = standin.post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList",
+                                                {{"stdRootNo", "200000"}});
+    for (const QVariant &v : inEnglish.list())
+        QVERIFY(!chinese.match(v.toMap().value("stdName").toString()).hasMatch());
 }
 
 QTEST_GUILESS_MAIN(TestStandinMessages)

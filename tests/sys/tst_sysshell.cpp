@@ -428,10 +428,10 @@ void TstSysShell::wizardCreatesCompanyAndAdministrator_data()
                             << "C901"
                             << "mate";
     // The whole login name typed: the user name is what follows the company number, once.
-    QTest::newRow("login name typed whole") << "C902"
-                                            << "c902-admin"
+    QTest::newRow("login name typed whole") << "C904"
+                                            << "c904-admin"
                                             << "Admin-pass2"
-                                            << "C902"
+                                            << "C904"
                                             << "admin";
 }
 

@@ -96,6 +96,8 @@ YVQWindowSpec KitWindowsWin::description()
                YVQPaneLink::follow(QStringLiteral("parts"), QStringLiteral("detail")),
                // Links of a pane that is not there are left out.
                YVQPaneLink::follow(QStringLiteral("parts"), QStringLiteral("absent"))};
+    w.leftStretch = 1;
+    w.rightStretch = 2;
     return w;
 }
 
