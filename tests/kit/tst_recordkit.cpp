@@ -268,7 +268,7 @@ void TstRecordKit::addEditCopyDelete()
                   {QStringLiteral("memo"), QStringLiteral("Kept in store 2")}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("The part has been added.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The part has been added.")), YVTestWaitMs);
     const QVariantMap added = m_env.server()->record(kTable, QStringLiteral("P20270203040506"));
     QCOMPARE(added.value("partName").toString(), QStringLiteral("Gasket"));
     QCOMPARE(added.value("unitCd").toString(), QStringLiteral("SET"));
@@ -930,7 +930,7 @@ void TstRecordKit::savedFirstThenLines()
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateSaved), YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("Added.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Added.")), YVTestWaitMs);
     QCOMPARE(updated.count(), 1);
     QCOMPARE(updated.first().at(0).toString(), partNo);
     // Still open: the inputs locked, Save and Reset off, Close and the lines left.

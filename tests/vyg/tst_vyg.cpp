@@ -238,7 +238,8 @@ void TstVyg::planOnAPickedLineEditStart()
     const int before = m_env.server()->records(kVoyages).size();
     save(form);
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A piece of vyg information has been added successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shownWith(QStringLiteral("A piece of vyg information has been added successfully.")), YVTestWaitMs);
     QCOMPARE(m_env.server()->records(kVoyages).size(), before + 1);
     YVQRecordListPane *list = voyages(m_plan);
     QTRY_VERIFY_WITH_TIMEOUT(list->currentKey().startsWith(QStringLiteral("VY1")), YVTestWaitMs);
@@ -760,9 +761,12 @@ void TstVyg::traceFilesAFinishedVoyage()
     QVERIFY(file->isEnabled());
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     file->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(kVoyages, QStringLiteral("VY005")).value("voyageStatusCd").toString(),
-                              QStringLiteral("100040"), YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A piece of plan voyage has been filed Navigation successfully.")));
+    // The message follows the server's reply, so the store holds the change once it shows.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shownWith(QStringLiteral("A piece of plan voyage has been filed Navigation successfully.")),
+        YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY005")).value("voyageStatusCd").toString(),
+             QStringLiteral("100040"));
     // A finished or filed voyage neither starts again nor is filed twice, whatever a client sends.
     for (const char *voyage : {"VY001", "VY005"})
         QCOMPARE(post(trace, QStringLiteral("YVVygPlanInfoList_StartNavigation"),
@@ -977,6 +981,8 @@ void TstVyg::linesAndTheirPreparation()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(items, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kLinePrepares, item).isEmpty(), YVTestWaitMs);
+    // The deleted item leaves the list once the reply is in; only then is the line deleted.
+    QTRY_VERIFY_WITH_TIMEOUT(!selectKey(items, item), YVTestWaitMs);
     QVERIFY(selectKey(lines, line));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(lines, "YVQSYSACTION_DEL")->trigger();
