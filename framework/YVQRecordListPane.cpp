@@ -1,5 +1,6 @@
 #include "YVQRecordListPane.h"
 
+#include <algorithm>
 #include <QHeaderView>
 
 #include "YVQAppWinBase.h"
@@ -371,8 +372,9 @@ void YVQRecordListPane::updateModel(YVQDtoModel *model)
         const int width = d->family.columns.isEmpty() ? 150 : d->family.columns.at(column).width;
         if (width > 0)
             getTableView()->setColumnWidth(
-                column, qMax({width, getTableView()->horizontalHeader()->sectionSizeHint(column),
-                              qMin(static_cast<QAbstractItemView *>(getTableView())->sizeHintForColumn(column), kWidestFitted)}));
+                column, std::max({width, getTableView()->horizontalHeader()->sectionSizeHint(column),
+                                  qMin(static_cast<QAbstractItemView *>(getTableView())->sizeHintForColumn(column),
+                                       kWidestFitted)}));
     }
     qDebug("%s: Model has been updated, old model is %s.", cls, hadModel ? "not NULL" : "NULL");
     connect(getTableView()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
