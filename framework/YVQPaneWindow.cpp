@@ -18,7 +18,9 @@ namespace {
 
 // Keeps the two sides of a splitter in the shares the window declares, whatever size the window
 // takes (a splitter's stretch factors share out only what is left beside its panes' own size
-// hints, which leaves a left list squashed), until the user moves the handle himself.
+// hints, which leaves a left list squashed), until the user moves the handle himself. Where the
+// splitter has room for both panes' own sizes, neither gets less than its own: a small share
+// does not squash a list to a row or two beside a form with room to spare.
 class SplitterShares : public QObject
 {
 public:
@@ -41,7 +43,16 @@ public:
         const int total =
             (splitter->orientation() == Qt::Horizontal ? size.width() : size.height()) - splitter->handleWidth();
         if (total > 0) {
-            const int first = total * m_first / (m_first + m_second);
+            const bool across = splitter->orientation() == Qt::Horizontal;
+            auto own = [across](const QWidget *pane) {
+                const QSize hint = pane->sizeHint();
+                return across ? hint.width() : hint.height();
+            };
+            int first = total * m_first / (m_first + m_second);
+            const int least = own(splitter->widget(0));
+            const int most = total - own(splitter->widget(1));
+            if (least <= most)
+                first = qBound(least, first, most);
             splitter->setSizes({first, total - first});
         }
         return false;

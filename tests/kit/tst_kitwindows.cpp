@@ -290,7 +290,8 @@ void TstKitWindows::absentPaneSaysSo()
 }
 
 // The left column keeps the share of the width the window declares whatever the window's size
-// (not what the panes' size hints leave over), until the user moves the handle.
+// (not what the panes' size hints leave over), until the user moves the handle; a small share
+// gives way to a pane's own size where there is room for both.
 void TstKitWindows::columnsKeepTheirShares()
 {
     QWidget *main = YVQWorkbench::instance()->mainWin();
@@ -310,6 +311,16 @@ void TstKitWindows::columnsKeepTheirShares()
         columns->resize(width, columns->height());
         QVERIFY2(qAbs(leftShare() - 1.0 / 3) < 0.02, qPrintable(QString::number(leftShare())));
     }
+    // A small share does not squash a pane below its own size where the splitter has room for
+    // both: the list above keeps its rows beside a form with room to spare.
+    QSplitter *rows = win->getVSplitter();
+    const int listOwn = rows->widget(0)->sizeHint().height();
+    const int height = listOwn + rows->widget(1)->sizeHint().height() + rows->handleWidth() + 100;
+    QVERIFY2(listOwn > height / 5, "the fixture's share leaves the list less than its own size");
+    rows->resize(rows->width(), height);
+    QTRY_VERIFY2(rows->sizes().value(0) >= listOwn,
+                 qPrintable(QStringLiteral("%1 < %2").arg(rows->sizes().value(0)).arg(listOwn)));
+    QVERIFY(rows->widget(0)->height() >= listOwn);
     // Moved by the user, the handle stays where he put it.
     emit columns->splitterMoved(100, 1);
     columns->setSizes({100, columns->width() - 100});

@@ -98,6 +98,8 @@ YVQWindowSpec KitWindowsWin::description()
                YVQPaneLink::follow(QStringLiteral("parts"), QStringLiteral("absent"))};
     w.leftStretch = 1;
     w.rightStretch = 2;
+    w.topStretch = 1;
+    w.bottomStretch = 4;
     return w;
 }
 
