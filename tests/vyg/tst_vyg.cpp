@@ -249,8 +249,9 @@ void TstVyg::planOnAPickedLineEditStart()
     QCOMPARE(stored.value("comPassgaeNo").toString(), QStringLiteral("CP002"));
     QCOMPARE(stored.value("planStartPort").toString(), QStringLiteral("100002"));
     QCOMPARE(stored.value("planArrivePort").toString(), QStringLiteral("100001"));
-    QCOMPARE(stored.value("planLeaveTime").toString(), QStringLiteral("2026-12-20 8:00:00"));
-    QCOMPARE(stored.value("planArriveTime").toString(), QStringLiteral("2026-12-21 9:30:00"));
+    // Times are stored in the record's form, whatever the editor shows ("2026-12-20 8:00:00").
+    QCOMPARE(stored.value("planLeaveTime").toString(), QStringLiteral("2026-12-20 08:00:00"));
+    QCOMPARE(stored.value("planArriveTime").toString(), QStringLiteral("2026-12-21 09:30:00"));
     QCOMPARE(stored.value("voyageStatusCd").toString(), QStringLiteral("100010"));
     QCOMPARE(stored.value("companyNo").toString(), QStringLiteral("C001"));
 
@@ -269,7 +270,7 @@ void TstVyg::planOnAPickedLineEditStart()
     stored = m_env.server()->record(kVoyages, added);
     QCOMPARE(stored.value("memo").toString(), QStringLiteral("Pilot booked"));
     QCOMPARE(stored.value("voyageCd").toString(), code);
-    QCOMPARE(stored.value("planLeaveTime").toString(), QStringLiteral("2026-12-20 8:00:00"));
+    QCOMPARE(stored.value("planLeaveTime").toString(), QStringLiteral("2026-12-20 08:00:00"));
     QCOMPARE(stored.value("comPassgaeNo").toString(), QStringLiteral("CP002"));
 
     // Start after the question: No sends nothing, Yes starts it; then it cannot start again.
@@ -336,7 +337,7 @@ void TstVyg::takeOverAnotherVoyage()
     QCOMPARE(m_env.server()->records(kVoyages).size(), voyagesBefore + 1);
     QString copy;
     for (const QVariantMap &voyage : m_env.server()->records(kVoyages)) {
-        if (voyage.value("planLeaveTime").toString() == QLatin1String("2027-3-1 8:00:00"))
+        if (voyage.value("planLeaveTime").toString() == QLatin1String("2027-03-01 08:00:00"))
             copy = voyage.value("voyageNo").toString();
     }
     QVERIFY(!copy.isEmpty());
@@ -411,7 +412,7 @@ void TstVyg::planTabsKeepTheVoyage()
     stored = m_env.server()->record(QStringLiteral("vyg_anchorage"), anchorage);
     QCOMPARE(stored.value("recordType").toString(), QStringLiteral("0"));
     QCOMPARE(stored.value("unitNo").toString(), QStringLiteral("100011"));
-    QCOMPARE(stored.value("arrivePortTime").toString(), QStringLiteral("2027-1-20 6:00:00"));
+    QCOMPARE(stored.value("arrivePortTime").toString(), QStringLiteral("2027-01-20 06:00:00"));
     QCOMPARE(stored.value("voyageNo").toString(), QStringLiteral("VY003"));
     form = openDialog(m_plan, anchors, "YVQSYSACTION_EDIT", "YVVygPlanAnchorAdd");
     QVERIFY(form);
@@ -440,7 +441,7 @@ void TstVyg::planTabsKeepTheVoyage()
     QTRY_VERIFY_WITH_TIMEOUT(items->currentKey().startsWith(QStringLiteral("IP1")), YVTestWaitMs);
     const QString plan = items->currentKey();
     stored = m_env.server()->record(QStringLiteral("vyg_item_plan"), plan);
-    QCOMPARE(stored.value("planTime").toString(), QStringLiteral("2027-1-15 14:00:00"));
+    QCOMPARE(stored.value("planTime").toString(), QStringLiteral("2027-01-15 14:00:00"));
     QCOMPARE(stored.value("itemStatusCd").toString(), QStringLiteral("100010"));
     form = openDialog(m_plan, items, "YVQSYSACTION_EDIT", "YVVygPlanItemAdd");
     QVERIFY(form);
