@@ -106,7 +106,14 @@ void YVQFormGroups::unfold(bool on)
             m_form->layout()->activate();
         if (on && !m_foldedSize.isValid())
             m_foldedSize = m_form->size();
-        const QSize size = on ? m_foldedSize.expandedTo(m_form->sizeHint())
+        // The columns share the width alike: unfolded, each keeps the width it had, so the form
+        // grows by the columns it shows more (never squashing the ones shown before).
+        const int columns = int(m_columns->count());
+        const int folded = columns - int(m_foldedColumns.size());
+        QSize unfolded = m_foldedSize;
+        if (folded > 0)
+            unfolded.setWidth(m_foldedSize.width() * columns / folded);
+        const QSize size = on ? unfolded.expandedTo(m_form->sizeHint())
                               : (m_foldedSize.isValid() ? m_foldedSize : m_form->sizeHint());
         if (m_form->minimumSize() == m_form->maximumSize())
             m_form->setFixedSize(size);

@@ -8,10 +8,63 @@
 #include "YVQWidget.h"
 
 #include <QCoreApplication>
+#include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QSplitter>
+
+namespace {
+
+// Keeps the two sides of a splitter in the shares the window declares, whatever size the window
+// takes (a splitter's stretch factors share out only what is left beside its panes' own size
+// hints, which leaves a left list squashed), until the user moves the handle himself. Where the
+// splitter has room for both panes' own sizes, neither gets less than its own: a small share
+// does not squash a list to a row or two beside a form with room to spare.
+class SplitterShares : public QObject
+{
+public:
+    SplitterShares(QSplitter *splitter, int first, int second)
+        : QObject(splitter)
+        , m_first(first)
+        , m_second(second)
+    {
+        splitter->installEventFilter(this);
+        connect(splitter, &QSplitter::splitterMoved, this, [this] { m_moved = true; });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *splitter = static_cast<QSplitter *>(watched);
+        if (event->type() != QEvent::Resize || m_moved || splitter->count() != 2 ||
+            splitter->widget(0)->isHidden() || splitter->widget(1)->isHidden())
+            return false;
+        const QSize size = static_cast<QResizeEvent *>(event)->size();
+        const int total =
+            (splitter->orientation() == Qt::Horizontal ? size.width() : size.height()) - splitter->handleWidth();
+        if (total > 0) {
+            const bool across = splitter->orientation() == Qt::Horizontal;
+            auto own = [across](const QWidget *pane) {
+                const QSize hint = pane->sizeHint();
+                return across ? hint.width() : hint.height();
+            };
+            int first = total * m_first / (m_first + m_second);
+            const int least = own(splitter->widget(0));
+            const int most = total - own(splitter->widget(1));
+            if (least <= most)
+                first = qBound(least, first, most);
+            splitter->setSizes({first, total - first});
+        }
+        return false;
+    }
+
+private:
+    int m_first;
+    int m_second;
+    bool m_moved = false;
+};
+
+} // namespace
 
 YVQWindowPane YVQWindowPane::own(const QString &id, const QString &title, YVQAppMainWinPos position,
                                  Maker make)
@@ -147,13 +200,15 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
         addAppWidget(QCoreApplication::translate(context, paneSpec.title.toUtf8().constData()),
                      paneSpec.position, tab);
     }
-    if (spec.leftStretch > 0 && getHSplitter()) {
+    if (spec.leftStretch > 0 && spec.rightStretch > 0 && getHSplitter()) {
         getHSplitter()->setStretchFactor(0, spec.leftStretch);
         getHSplitter()->setStretchFactor(1, spec.rightStretch);
+        new SplitterShares(getHSplitter(), spec.leftStretch, spec.rightStretch);
     }
-    if (spec.topStretch > 0 && getVSplitter()) {
+    if (spec.topStretch > 0 && spec.bottomStretch > 0 && getVSplitter()) {
         getVSplitter()->setStretchFactor(0, spec.topStretch);
         getVSplitter()->setStretchFactor(1, spec.bottomStretch);
+        new SplitterShares(getVSplitter(), spec.topStretch, spec.bottomStretch);
     }
 
     // The window's ship, as a pane named "ship" announces it.

@@ -61,8 +61,9 @@ struct YVQWindowSpec
     QList<YVQPaneLink> links;
     // The ship on show goes to the ship's followers once the window is built.
     bool announceShip = false;
-    // Stretch of the left column against the right one, and of the upper right pane against the
-    // lower one (0: as the frame has them).
+    // The shares of the left column against the right one, and of the upper right pane against
+    // the lower one, kept whatever the window's size until the user moves the handle (0: as the
+    // frame has them).
     int leftStretch = 0;
     int rightStretch = 0;
     int topStretch = 0;

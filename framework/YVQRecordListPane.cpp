@@ -1,5 +1,6 @@
 #include "YVQRecordListPane.h"
 
+#include <algorithm>
 #include <QHeaderView>
 
 #include "YVQAppWinBase.h"
@@ -504,12 +505,17 @@ void YVQRecordListPane::updateModel(YVQDtoModel *model)
     getTableView()->setSelectionBehavior(QAbstractItemView::SelectRows);
     getTableView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int columns = d->family.columns.isEmpty() ? 3 : int(d->family.columns.size());
+    // Texts wider than this wrap in their column rather than widen it further.
+    constexpr int kWidestFitted = 240;
     for (int column = 0; column < columns; ++column) {
-        // The given width is a floor: a column is never narrower than its own title.
+        // The given width is a floor: a column is never narrower than its own title, nor than its
+        // texts up to a bound (a name is not cut to a few letters while the list has room).
         const int width = d->family.columns.isEmpty() ? 150 : d->family.columns.at(column).width;
         if (width > 0)
             getTableView()->setColumnWidth(
-                column, qMax(width, getTableView()->horizontalHeader()->sectionSizeHint(column)));
+                column, std::max({width, getTableView()->horizontalHeader()->sectionSizeHint(column),
+                                  qMin(static_cast<QAbstractItemView *>(getTableView())->sizeHintForColumn(column),
+                                       kWidestFitted)}));
     }
     qDebug("%s: Model has been updated, old model is %s.", cls, hadModel ? "not NULL" : "NULL");
     connect(getTableView()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

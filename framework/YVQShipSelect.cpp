@@ -34,8 +34,7 @@ YVQShipSelect::YVQShipSelect(YVQAppWinBase *owner, YVQWidget *, const QVariant &
         if (wb->getIsShip())
             m_button->hide();
     }
-    m_edit->setText(m_shipName);
-    m_edit->setCursorPosition(0);
+    showName(m_shipName);
     connect(m_button, &QToolButton::clicked, this, &YVQShipSelect::openShipWin);
 }
 
@@ -66,6 +65,17 @@ void YVQShipSelect::openShipWin()
     m_shipListWin->show();
 }
 
+void YVQShipSelect::showName(const QString &name)
+{
+    const QFontMetrics metrics = m_edit->fontMetrics();
+    // A usual ship name has some fifteen characters; the frame and text margins take some four.
+    const int usual = 15 * metrics.averageCharWidth();
+    const int margins = 4 * metrics.averageCharWidth();
+    m_edit->setMinimumWidth(qMax(usual, metrics.horizontalAdvance(name)) + margins);
+    m_edit->setText(name);
+    m_edit->setCursorPosition(0);
+}
+
 void YVQShipSelect::changeByKey(const QString &shipNo, const QString &shipName)
 {
     if (shipNo == m_shipNo)
@@ -76,7 +86,6 @@ void YVQShipSelect::changeByKey(const QString &shipNo, const QString &shipName)
         wb->setShipNo(shipNo, false);
         wb->setShipName(shipName);
     }
-    m_edit->setText(shipName);
-    m_edit->setCursorPosition(0);
+    showName(shipName);
     emit shipChanged(m_shipNo, m_shipName);
 }

@@ -39,6 +39,9 @@ private slots:
     void openShipWin();
 
 private:
+    // Shows the ship's name whole: the field is never narrower than the name (nor than a usual
+    // one), so a window's column with the picker is not squashed to a few letters.
+    void showName(const QString &name);
     YVQAppWinBase *m_owner = nullptr;
     YVQShipListWin *m_shipListWin = nullptr;
     QString m_shipNo;

@@ -3,6 +3,7 @@
 #include "StandinListing.h"
 #include "StandinModules.h"
 #include "StandinOperations.h"
+#include "StandinResourceNames.h"
 #include "StandinRights.h"
 #include "StandinStore.h"
 
@@ -229,12 +230,19 @@ QList<QVariantMap> rootRows(StandinContext &ctx, const QString &root)
     return rows;
 }
 
-QJsonObject nodeJson(const QVariantMap &row)
+// A node as the editors show it: named in the client's language (its English name stays under
+// "stdNameEn").
+QJsonObject nodeJson(const StandinContext &ctx, const QVariantMap &row)
 {
     QJsonObject o;
     for (auto it = row.cbegin(); it != row.cend(); ++it)
         o.insert(it.key(), it.value().toString());
     o.remove(QStringLiteral("stdDesc"));
+    const QString chinese = ctx.chinese() ? StandinResourceNames::chinese(*ctx.services.modules, row) : QString();
+    if (!chinese.isEmpty()) {
+        o.insert(QStringLiteral("stdName"), chinese);
+        o.insert(QStringLiteral("uiResourceCaption"), chinese);
+    }
     return o;
 }
 
@@ -246,7 +254,7 @@ StandinResult uiTree(StandinContext &ctx)
         return StandinResult::failure(QStringLiteral("tiv-auth-resource-root"), QStringLiteral("No such resource tree."));
     QJsonArray out;
     for (const QVariantMap &row : rootRows(ctx, root))
-        out.append(nodeJson(row));
+        out.append(nodeJson(ctx, row));
     StandinResult result;
     result.data = out;
     return result;
@@ -304,7 +312,7 @@ StandinResult roleResources(StandinContext &ctx)
     }
     QJsonArray out;
     for (const QVariantMap &row : rows)
-        out.append(nodeJson(row));
+        out.append(nodeJson(ctx, row));
     result.data = out;
     return result;
 }
@@ -390,7 +398,7 @@ StandinResult companyResources(StandinContext &ctx)
             const QString stdNo = grant.value("stdNo").toString();
             if (!nodes.contains(stdNo))
                 continue;
-            QJsonObject o = nodeJson(nodes.value(stdNo));
+            QJsonObject o = nodeJson(ctx, nodes.value(stdNo));
             o.insert(QStringLiteral("companyUiNo"), grant.value("companyUiNo").toString());
             o.insert(QStringLiteral("companyNo"), companyNo);
             out.append(o);

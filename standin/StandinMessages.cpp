@@ -2,30 +2,64 @@
 
 #include "StandinContext.h"
 
+#include <QHash>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
 struct Message
 {
-    const char *english; // %1 stands for what the message names
+    const char *english; // %1 ... %9 stand for what the message names
     const char *chinese;
+    // The places that hold the name of a record or what is done to it ("The bill", "approved"),
+    // given in Chinese too; every other place keeps its value (a number, a name).
+    const char *termPlaces = "";
 };
 
-// Log-in, sessions, rights and passwords first, then what every kind of request may answer.
+// Every message the stand-in sends, by area. A message added to the code is added here too (the
+// stand-in's message test holds the sources and module files to this table).
 const Message kMessages[] = {
+    // Log-in, sessions and the requests themselves.
     {"The user name or the password is wrong.", "用户名或密码错误。"},
     {"Session timeout, or the user has already logged in elsewhere.", "会话已超时，或该用户已在别处登录。"},
     {"No session could be opened.", "无法建立会话。"},
     {"You may not do this: it needs the right %1.", "您无权执行此操作：需要权限 %1。"},
+    {"You may not see this page: it needs the right %1.", "您无权查看此页面：需要权限 %1。"},
     {"The request was not sent by the client.", "该请求不是由客户端发出的。"},
     {"The server does not know this request.", "服务器不认识此请求。"},
+    {"The request's operation is not available.", "该请求的操作不可用。"},
+    {"The request's check is not available.", "该请求的检查不可用。"},
+    {"The page's operation is not available.", "该页面的操作不可用。"},
+    {"The route is broken.", "该请求的配置有误。"},
+    {"Unknown kind of request.", "未知的请求类型。"},
+    {"The request has no table.", "该请求没有数据表。"},
+    {"The request has no table to list.", "该请求没有可列出的数据表。"},
+    {"The request has no unit table.", "该请求没有单位数据表。"},
+    {"No such table.", "没有此数据表。"},
+    {"Too many records are asked for at once.", "一次请求的记录过多。"},
+    {"Log in first.", "请先登录。"},
+    {"No such file.", "没有此文件。"},
+    {"Too many uploads at once; send this one when another has finished.",
+     "同时上传的文件过多；请等其他上传完成后再发送此文件。"},
+    {"The upload quota is used up.", "上传空间已用完。"},
+    {"Too many downloads at once; ask again when another has finished.",
+     "同时下载的文件过多；请等其他下载完成后再请求。"},
+    {"Only POST requests are served here.", "此处只接受 POST 请求。"},
+    {"This page is answered to GET requests only.", "此页面只接受 GET 请求。"},
+    {"Session ended", "会话已结束"},
+    {"Your session has ended. Log in again to see this page.", "您的会话已结束。请重新登录后查看此页面。"},
+    {"Not allowed", "不允许"},
+    {"Not available", "不可用"},
+    // Passwords, users, roles and rights.
     {"The new password is empty.", "新密码为空。"},
     {"The new password consists of blanks only.", "新密码只由空格组成。"},
     {"The new password must have at least %1 characters.", "新密码至少需要 %1 个字符。"},
     {"The old password is wrong.", "旧密码错误。"},
     {"Only the logged-in user's own password can be changed.", "只能修改当前登录用户自己的密码。"},
     {"The password could not be saved.", "无法保存密码。"},
+    {"The password could not be stored.", "无法保存密码。"},
     {"The administrator needs a password.", "管理员需要密码。"},
     {"You may not initialise companies.", "您无权初始化公司。"},
     {"This right is given by the system only.", "此权限只能由系统授予。"},
@@ -51,19 +85,46 @@ const Message kMessages[] = {
     {"The user could not be deleted.", "无法删除用户。"},
     {"The user or the role does not exist.", "用户或角色不存在。"},
     {"The user or the department does not exist.", "用户或部门不存在。"},
+    {"The user's role does not exist.", "该用户的角色不存在。"},
+    {"The user's department does not exist.", "该用户的部门不存在。"},
     {"The role does not exist.", "该角色不存在。"},
     {"The role or the authority does not exist.", "角色或权限组不存在。"},
+    {"The role's authority does not exist.", "该角色的权限组不存在。"},
     {"The role or the resource does not exist.", "角色或资源不存在。"},
+    {"The role's resource does not exist.", "该角色的资源不存在。"},
+    {"The role's resource is not one of this tree.", "该角色的资源不属于此资源树。"},
     {"The authority does not exist.", "该权限组不存在。"},
     {"The authority or the resource does not exist.", "权限组或资源不存在。"},
+    {"The authority's resource does not exist.", "该权限组的资源不存在。"},
     {"The company or the resource does not exist.", "公司或资源不存在。"},
+    {"The company's resource does not exist.", "该公司的资源不存在。"},
+    {"No such resource tree.", "没有此资源树。"},
     {"The resource is not one of this tree.", "该资源不属于此资源树。"},
     {"The grant could not be saved.", "无法保存授权。"},
     {"The grant could not be removed.", "无法删除授权。"},
+    {"No user table.", "没有用户数据表。"},
+    {"No login history.", "没有登录历史。"},
+    {"No employee table.", "没有员工数据表。"},
+    // Companies and the organisation.
     {"The company %1 exists already.", "公司 %1 已存在。"},
     {"The company could not be saved.", "无法保存公司。"},
     {"The company number, name and legal person are required.", "公司编号、名称和法人为必填项。"},
     {"A company number may not contain \"-\".", "公司编号不能包含\"-\"。"},
+    {"Type the user name alone: the login name gets the company number \"%1-\" in front of it.",
+     "只需输入用户名：登录名会在其前面加上公司编号\"%1-\"。"},
+    {"The department is not one of the company's.", "该部门不属于本公司。"},
+    {"The unit to add under was not found.", "未找到要添加到其下的单位。"},
+    {"This kind of unit cannot be added here.", "此类单位不能添加在这里。"},
+    {"The unit could not be saved.", "无法保存该单位。"},
+    {"The unit could not be deleted.", "无法删除该单位。"},
+    {"A company is not deleted here.", "不能在此删除公司。"},
+    {"Delete the units under this unit first.", "请先删除此单位下的单位。"},
+    {"Records still refer to this unit.", "仍有记录引用此单位。"},
+    {"The ship %1 is not a ship of your company.", "船舶 %1 不是贵公司的船舶。"},
+    {"Please select ship.", "请选择船舶。"},
+    {"Please select a ship.", "请选择船舶。"},
+    {"Please select a ship of your company.", "请选择贵公司的船舶。"},
+    // Any record.
     {"The record was not found.", "未找到该记录。"},
     {"The record could not be saved.", "无法保存该记录。"},
     {"The record could not be changed.", "无法修改该记录。"},
@@ -75,8 +136,248 @@ const Message kMessages[] = {
     {"The record is still used by %1: it cannot be deleted.", "该记录仍被%1使用，无法删除。"},
     {"No file was sent.", "未发送文件。"},
     {"The file could not be stored.", "无法保存文件。"},
-    {"Please select ship.", "请选择船舶。"},
-    // Signing crew on and off.
+    {"The line could not be stored.", "无法保存该明细。"},
+    {"The line could not be saved.", "无法保存该明细。"},
+    {"The line could not be deleted.", "无法删除该明细。"},
+    {"The line does not exist.", "该明细不存在。"},
+    {"The line was not found.", "未找到该明细。"},
+    // Status workflows: what a record's status allows, and who decides.
+    {"%1 %2 does not exist.", "%1 %2 不存在。", "1"},
+    {"%1 %2 is \"%3\" and cannot be %4.", "%1 %2 的状态为\"%3\"，不能%4。", "14"},
+    {"\"%1\" must be one of %2.", "\"%1\" 必须是 %2 之一。"},
+    {"This waits for another user's decision.", "此事项正等待其他用户处理。"},
+    {"Nobody is named to decide on %1 %2.", "没有指定处理%1 %2 的人。", "1"},
+    // Equipment, counters and drawings.
+    {"The equipment was not found.", "未找到该设备。"},
+    {"The equipment could not be deleted.", "无法删除该设备。"},
+    {"The equipment or the counter was not found.", "未找到该设备或计数器。"},
+    {"The equipment or the drawing was not found.", "未找到该设备或图纸。"},
+    {"The equipment has a counter already; remove it first.", "该设备已有计数器；请先解除。"},
+    {"The counter belongs to another ship.", "该计数器属于另一艘船舶。"},
+    {"The counter could not be bound.", "无法绑定该计数器。"},
+    {"The counter binding was not found.", "未找到该计数器绑定。"},
+    {"The counter could not be removed.", "无法解除该计数器。"},
+    {"The counter was not found.", "未找到该计数器。"},
+    {"The start and end dates must be date-times (yyyy-MM-dd HH:mm:ss).",
+     "开始和结束时间必须是日期时间（yyyy-MM-dd HH:mm:ss）。"},
+    {"The end date lies before the start date.", "结束时间早于开始时间。"},
+    {"The hours must be a number with at most ten digits and five decimals.",
+     "小时数必须是最多十位整数、五位小数的数字。"},
+    {"The time sum could not be stored.", "无法保存该运行时间。"},
+    {"The time sum was not found.", "未找到该运行时间。"},
+    {"The time sum could not be deleted.", "无法删除该运行时间。"},
+    {"The drawing could not be linked.", "无法关联该图纸。"},
+    {"The drawing's file has not been uploaded.", "该图纸的文件尚未上传。"},
+    {"The drawing needs a name.", "图纸需要名称。"},
+    {"The drawing is linked to this equipment already.", "该图纸已关联到此设备。"},
+    // Work orders.
+    {"The list needs \"optType\" 1 (open) or 0 (closed).", "列表需要 \"optType\" 为 1（未关闭）或 0（已关闭）。"},
+    {"The period must be 0, 1, 2 or a date (yyyy-MM-dd).", "期间必须是 0、1、2 或日期（yyyy-MM-dd）。"},
+    {"The work order %1 does not exist.", "工单 %1 不存在。"},
+    {"The work order %1 is filed.", "工单 %1 已归档。"},
+    {"The work order is filed.", "该工单已归档。"},
+    {"This work order can't be filed since it has been filed.", "该工单已归档，不能再次归档。"},
+    {"The ship duty %1 does not exist.", "船舶职务 %1 不存在。"},
+    {"The department %1 is no department of the work order's ship.", "部门 %1 不是该工单所属船舶的部门。"},
+    {"Please give the arrange date (yyyy-MM-dd).", "请给出安排日期（yyyy-MM-dd）。"},
+    {"Arrange date can not be earlier than today.", "安排日期不能早于今天。"},
+    {"Please give the begin and finish dates (yyyy-MM-dd).", "请给出开始和完成日期（yyyy-MM-dd）。"},
+    {"Finish date should be earlier than today.", "完成日期应早于今天。"},
+    {"Finish date should be later than start date.", "完成日期应晚于开始日期。"},
+    {"Please select plan date of the work order.", "请选择工单的计划日期。"},
+    {"Please select a work.", "请选择工作。"},
+    {"Please select Plan date.", "请选择计划日期。"},
+    {"The work order could not be saved.", "无法保存该工单。"},
+    {"The work orders could not be saved.", "无法保存工单。"},
+    {"The work orders could not be read.", "无法读取工单。"},
+    {"The quantity must be a number of up to ten digits and five decimals.",
+     "数量必须是最多十位整数、五位小数的数字。"},
+    {"Please select a part quantity unit", "请选择备件数量单位"},
+    {"The part %1 does not exist.", "备件 %1 不存在。"},
+    {"The job %1 does not exist.", "工作 %1 不存在。"},
+    {"The part could not be saved.", "无法保存该备件。"},
+    {"The part could not be deleted.", "无法删除该备件。"},
+    {"The generation run %1 does not exist.", "生成记录 %1 不存在。"},
+    {"Please give the begin and end dates (yyyy-MM-dd).", "请给出开始和结束日期（yyyy-MM-dd）。"},
+    {"The end date is earlier than the begin date.", "结束日期早于开始日期。"},
+    {"A run covers at most ten years.", "一次生成最多覆盖十年。"},
+    {"Please select a Date or Time", "请选择日期或时间"},
+    {"The run could not be recorded.", "无法记录此次生成。"},
+    {"Please select a ship duty.", "请选择船舶职务。"},
+    {"Please input defect content.", "请输入缺陷内容。"},
+    // Spare parts and materials: applications, send sheets and a ship's stock settings.
+    {"Please select a part", "请选择备件"},
+    {"Please select a part.", "请选择备件。"},
+    {"Please select a material", "请选择物料"},
+    {"Please select a material.", "请选择物料。"},
+    {"The quantity of  material can not <=0", "物料数量不能小于或等于 0"},
+    {"The quantity of mtr can not <=0.", "物料数量不能小于或等于 0。"},
+    {"count can not be zero.or less zero.", "数量不能为零或小于零。"},
+    {"This application has no detail info,can not submit", "该申请单没有明细，不能提交"},
+    {"This piece of mtr apply has no detail list.can not submit", "该物料申请单没有明细，不能提交"},
+    {"The application could not be stored.", "无法保存该申请。"},
+    {"The application does not exist.", "该申请不存在。"},
+    {"The application could not be deleted.", "无法删除该申请。"},
+    {"The application could not be copied.", "无法复制该申请。"},
+    {"This application has been submitted or approved.", "该申请已提交或已审批。"},
+    {"The lines of this application cannot be changed in its status.", "该申请在当前状态下不能修改明细。"},
+    {"Please select a department to submit the application to.", "请选择提交申请的部门。"},
+    {"Please input a approve remark.", "请输入审批意见。"},
+    {"Please input the comments of approve.", "请输入审批意见。"},
+    {"Please input the message of approve.", "请输入审批意见。"},
+    {"Please input a physical number and a receiver.", "请输入实物编号和收货人。"},
+    {"Please select receive department.", "请选择收货部门。"},
+    {"The send sheet could not be stored.", "无法保存该发送单。"},
+    {"The send sheet does not exist.", "该发送单不存在。"},
+    {"The send sheet could not be deleted.", "无法删除该发送单。"},
+    {"The piece of sds has already start.you can not delete.", "该发送单已启动，不能删除。"},
+    {"There are no detail ,you can not commit.", "没有明细，不能提交。"},
+    {"The send sheet has been started; its lines cannot be changed.", "该发送单已启动，其明细不能修改。"},
+    {"Retain amount should pass 0.", "保有数量必须大于0。"},
+    {"Min amount should pass 0.", "最低数量必须大于0。"},
+    {"The Min Amount can not large than Retain Amount.", "最低数量不能大于保有数量。"},
+    {"The ship has a setting of this part already.", "该船舶已有此备件的设置。"},
+    {"The ship has a setting of this material already.", "该船舶已有此物料的设置。"},
+    {"Please config ship part information of the part type at first,\npart apply sheet based on "
+     "partWantedCount.",
+     "请先配置船舶备件设置，备件申请单按保有数量生成。"},
+    {"No material of the ship is below its minimum: there is nothing to apply for.",
+     "该船舶没有低于最低数量的物料，无需申请。"},
+    {"Stock below the minimum on board %1", "%1 船上库存低于最低数量"},
+    // Warehouses and stock.
+    {"The warehouse was not found.", "未找到该仓库。"},
+    {"The warehouse could not be deleted.", "无法删除该仓库。"},
+    {"Please select a material unit", "请选择物料单位"},
+    {"Only spare parts and materials are taken into stock.", "只有备件和物料可以入库。"},
+    {"The part or material was not found.", "未找到该备件或物料。"},
+    {"The stock entity could not be saved.", "无法保存该库存实体。"},
+    {"The warehouse holds %1 of %2, less than the %3 takes out (%4).",
+     "仓库中 %2 的库存为 %1，少于该%3要出库的数量（%4）。", "3"},
+    {"The stock could not be booked.", "无法记入库存。"},
+    {"The stock sheet was not found.", "未找到该出入库单。"},
+    {"The stock sheet %1 has been submitted and cannot be changed.", "出入库单 %1 已提交，不能修改。"},
+    {"The stock sheet could not be deleted.", "无法删除该出入库单。"},
+    {"The quantity must be a number above 0 with at most five decimals.", "数量必须是大于 0、最多五位小数的数字。"},
+    {"A stock line is either \"in\" or \"out\".", "库存明细只能是\"入库\"或\"出库\"。"},
+    {"The warehouse holds no stock of this entity.", "该仓库没有此实体的库存。"},
+    {"The stock check was not found.", "未找到该盘点单。"},
+    {"The stock check %1 has been submitted and its lines cannot be changed.", "盘点单 %1 已提交，其明细不能修改。"},
+    {"The count must be a number of at most ten digits and five decimals.",
+     "盘点数量必须是最多十位整数、五位小数的数字。"},
+    {"The check has a line of this entity already: please edit that line.", "该盘点单已有此实体的明细：请编辑该明细。"},
+    {"The difference must be a number of at most ten digits and five decimals.",
+     "差异数量必须是最多十位整数、五位小数的数字。"},
+    {"The counted quantity cannot be below 0.", "盘点数量不能小于 0。"},
+    {"Please putin  Checker name.", "请输入盘点人姓名。"},
+    // Finance: bills, budgets, expenses and settlements.
+    {"This bill has apply to pay the monye.you can not %1.", "该账单已申请付款，不能%1。", "1"},
+    {"This bill has pass approve.you can not %1.", "该账单已审批通过，不能%1。", "1"},
+    {"This bill has already pay the monye.you can not %1.", "该账单已付款，不能%1。", "1"},
+    {"This bill has already file on.you can not %1.", "该账单已归档，不能%1。", "1"},
+    {"The Bill has already pass check", "该账单已审核通过"},
+    {"The Bill has already file on", "该账单已归档"},
+    {"The Bill has already been file on", "该账单已归档"},
+    {"This piece of bill has not been checked can not file on.", "该账单尚未审核，不能归档。"},
+    {"Payment projectName can't be null.", "付款项目名称不能为空。"},
+    {"Please select concrete fin item", "请选择具体的财务科目"},
+    {"Please input the money of the account.", "请输入账单金额。"},
+    {"Only a user who may pay bills enters a paid one.", "只有可以付款的用户才能录入已付款的账单。"},
+    {"Please select payment date of the account.", "请选择账单的付款日期。"},
+    {"The bill could not be stored.", "无法保存该账单。"},
+    {"The bill does not exist.", "该账单不存在。"},
+    {"The bill cannot be edited in its status with your rights.", "以您的权限，不能编辑当前状态的账单。"},
+    {"The bill could not be deleted.", "无法删除该账单。"},
+    {"The start date is after the end date.", "开始日期晚于结束日期。"},
+    {"Please input check idea", "请输入审核意见"},
+    {"This piece of budget has already been submitted.you can not %1", "该预算已提交，不能%1", "1"},
+    {"This piece of budget has already pass check.you can not %1", "该预算已审核通过，不能%1", "1"},
+    {"This piece of bugdet information has already been fail checked you can not delete",
+     "该预算信息审核未通过，不能删除"},
+    {"Please Select The End Date.", "请选择结束日期。"},
+    {"Budget date can be early than today.", "预算日期不能早于今天。"},
+    {"End date must be earlier than end date of previous budget information.",
+     "结束日期必须早于上一条预算信息的结束日期。"},
+    {"The budget could not be stored.", "无法保存该预算。"},
+    {"The budget does not exist.", "该预算不存在。"},
+    {"The budget cannot be edited in its status with your rights.", "以您的权限，不能编辑当前状态的预算。"},
+    {"The budget could not be deleted.", "无法删除该预算。"},
+    {"The budget item does not exist.", "该预算科目不存在。"},
+    {"Please input the budget amount.", "请输入预算金额。"},
+    {"The budget item could not be stored.", "无法保存该预算科目。"},
+    {"Please select a ship to config budget info.", "请选择要配置预算信息的船舶。"},
+    {"The ship already has this budget item.", "该船舶已有此预算科目。"},
+    {"The budget item could not be given.", "无法分配该预算科目。"},
+    {"The ship does not have this budget item.", "该船舶没有此预算科目。"},
+    {"DateStart can be early than DateEnd.", "开始日期不能晚于结束日期。"},
+    {"Please input disburse expense.", "请输入支出费用。"},
+    {"Please input the date of disburse.", "请输入支出日期。"},
+    {"Please select currency.", "请选择币种。"},
+    {"Please select Currency.", "请选择币种。"},
+    {"Please input budget project.", "请输入预算项目。"},
+    {"The expense could not be stored.", "无法保存该费用。"},
+    {"The expense does not exist.", "该费用不存在。"},
+    {"This ship has ready doing settle init,can not init Settle info again.",
+     "该船舶已进行结算初始化，不能再次初始化结算信息。"},
+    {"Start Date can not be null.", "开始日期不能为空。"},
+    {"End Date can not be null.", "结束日期不能为空。"},
+    {"Sttle Account Date can not be null.", "结算日期不能为空。"},
+    {"Start Date can not late End Date.", "开始日期不能晚于结束日期。"},
+    {"Please input sum.", "请输入金额。"},
+    {"The settlement could not be stored.", "无法保存该结算。"},
+    {"Please select the End date.", "请选择结束日期。"},
+    {"The end date must be earlier than today.", "结束日期必须早于今天。"},
+    {"The price type is unknown.", "价格类型未知。"},
+    {"Please init the settlement of this ship first.", "请先初始化该船舶的结算。"},
+    {"The ship has already been settled up to %1.", "该船舶已结算至 %1。"},
+    {"The settlement line does not exist.", "该结算明细不存在。"},
+    {"Please input the amounts of the line.", "请输入该明细的金额。"},
+    {"The settlement line could not be stored.", "无法保存该结算明细。"},
+    // Repair.
+    {"The annual plan does not exist.", "该年度计划不存在。"},
+    {"This piece of annual plan has already been submitted or approved.", "该年度计划已提交或已审批。"},
+    {"The annual plan could not be deleted.", "无法删除该年度计划。"},
+    {"Only an approved annual plan can be arranged.", "只有已审批的年度计划才能安排。"},
+    {"The arrangement could not be stored.", "无法保存该安排。"},
+    {"The arrangement does not exist.", "该安排不存在。"},
+    {"This arrange has been arranged,not allowed to delete.", "该安排已安排，不允许删除。"},
+    {"The arrangement could not be deleted.", "无法删除该安排。"},
+    {"The repair order does not exist.", "该修理单不存在。"},
+    {"This rep had been confirmed,you can not delete.", "该修理单已确认，不能删除。"},
+    {"The repair order could not be deleted.", "无法删除该修理单。"},
+    {"The work order does not exist on the ship of the repair order.", "该修理单所属船舶上没有此工单。"},
+    {"The work order is already linked to the repair order.", "该工单已关联到此修理单。"},
+    {"The link could not be stored.", "无法保存该关联。"},
+    {"Please select a Dept", "请选择部门"},
+    // Certificates.
+    {"The certificate to exchange was not found.", "未找到要换发的证书。"},
+    {"The certificate %1 is not valid and cannot be exchanged.", "证书 %1 已失效，不能换发。"},
+    {"The certificate could not be exchanged.", "无法换发该证书。"},
+    {"The certificate was not found.", "未找到该证书。"},
+    {"The certificate %1 is not valid: no check can be scheduled.", "证书 %1 已失效：不能安排检验。"},
+    {"The check %1 has been carried out already.", "检验 %1 已执行。"},
+    {"The check was not found.", "未找到该检验。"},
+    {"A check needs its result, its date and its organisation.", "检验需要结果、日期和检验机构。"},
+    {"The check could not be recorded.", "无法记录该检验。"},
+    {"Could not get parent type info.", "无法获取上级类型信息。"},
+    {"A certificate type needs its name.", "证书类型需要名称。"},
+    {"The type could not be added.", "无法添加该类型。"},
+    {"The certificate type was not found.", "未找到该证书类型。"},
+    {"The certificate type has types below it and cannot be deleted.", "该证书类型下还有类型，不能删除。"},
+    {"Certificates or applications are filed under the certificate type; it cannot be deleted.",
+     "该证书类型下有证书或申请，不能删除。"},
+    {"The certificate type could not be deleted.", "无法删除该证书类型。"},
+    {"The type %1 is filed there already.", "类型 %1 已在其中。"},
+    // Crew: applications, wages, signing on and off.
+    {"This application has been submitted and can not be %1.", "该申请已提交，不能%1。", "1"},
+    {"This application has passed approval and can not be %1.", "该申请已审批通过，不能%1。", "1"},
+    {"Please select an applicant.", "请选择申请人。"},
+    {"Please select apply type", "请选择申请类型"},
+    {"Please select date of the crew application.", "请选择船员申请日期。"},
+    {"A text of the application holds more than %1 characters.", "申请中的文字超过 %1 个字符。"},
+    {"The applicant does not belong to the department the application is submitted under.",
+     "申请人不属于提交该申请的部门。"},
+    {"The wage to pay was not found.", "未找到要支付的工资。"},
+    {"The wage could not be paid.", "无法支付该工资。"},
     {"The assignment was not found.", "未找到该派员记录。"},
     {"The assignment could not be saved.", "无法保存派员记录。"},
     {"The assignment %1 is signed on already.", "派员记录 %1 已上船。"},
@@ -88,7 +389,21 @@ const Message kMessages[] = {
     {"realUpDate date can't be later than realDownDate.", "实际上船日期不能晚于实际下船日期。"},
     {"Please select employ down reason.", "请选择下船原因。"},
     {"The port was not found.", "未找到该港口。"},
-    {"The ship %1 is not a ship of your company.", "船舶 %1 不是贵公司的船舶。"},
+    // Voyages.
+    {"The voyage to copy was not found.", "未找到要复制的航次。"},
+    {"The voyage could not be saved.", "无法保存该航次。"},
+    {"The preparation items could not be copied.", "无法复制准备项目。"},
+    {"The voyage was not found.", "未找到该航次。"},
+    {"The voyage %1 has started, finished or been filed; it cannot be deleted.",
+     "航次 %1 已开始、已结束或已归档，不能删除。"},
+    {"The voyage could not be deleted.", "无法删除该航次。"},
+    {"The voyage item was not found.", "未找到该航次项目。"},
+    {"The voyage item %1 is finished; its execution records cannot change.", "航次项目 %1 已完成，其执行记录不能修改。"},
+    {"The preparation item %1 is finished; it cannot be changed or deleted.", "准备项目 %1 已完成，不能修改或删除。"},
+    {"The voyage item %1 is finished; it cannot be changed or deleted.", "航次项目 %1 已完成，不能修改或删除。"},
+    {"Please select real arriving port.", "请选择实际到达港口。"},
+    {"Please select real arriving time.", "请选择实际到达时间。"},
+    // Ship-shore synchronisation.
     {"The synchronisation of this ship stands at another step (log %1); open the window again to see it.",
      "该船舶的同步已处于另一步骤（日志 %1）；请重新打开窗口查看。"},
     {"The request is no step of the synchronisation.", "该请求不是同步的步骤。"},
@@ -127,38 +442,196 @@ const Message kMessages[] = {
     {"A line of a settlement keeps the settlement's currency.", "结算明细须使用结算本身的币种。"},
     {"The lines of this settlement are in different currencies: their sum cannot be made.",
      "该结算的明细币种不同，无法合计。"},
+    // Reports.
+    {"No such ship", "没有此船舶"},
+    {"This report needs one of your company's ships.", "此报表需要贵公司的一艘船舶。"},
+    {"This report shows your own company's data only.", "此报表只显示贵公司自己的数据。"},
+    {"No such report", "没有此报表"},
+    {"There is no such report for you.", "没有可供您查看的此报表。"},
+    {"Unknown format", "未知格式"},
+    {"Report pages are answered as HTML only.", "报表页面只以 HTML 格式提供。"},
+    {"Reports are exported as PDF files only.", "报表只能导出为 PDF 文件。"},
+    {"Prepared for %1 on %2", "%1 于 %2 生成"},
+    {"%1 rows", "共 %1 行"},
+    {"Export as PDF", "导出为 PDF"},
 };
 
-QRegularExpression patternOf(const QString &english)
+// The words that fill a message's places: the names of records and what is done to them (module
+// files name them in workflows: "noun", "verb"), in the places a message marks for them. Matched
+// whatever their case ("the bill").
+const Message kTerms[] = {
+    {"The record", "记录"},
+    {"The annual plan", "年度计划"},
+    {"The application", "申请单"},
+    {"The arrangement", "安排"},
+    {"The bill", "账单"},
+    {"The budget", "预算"},
+    {"The certificate", "证书"},
+    {"The preparation item", "准备项目"},
+    {"The repair order", "修理单"},
+    {"The repair project", "修理项目"},
+    {"The repair work", "修理工作"},
+    {"The send sheet", "发送单"},
+    {"The stock check", "盘点单"},
+    {"The stock sheet", "出入库单"},
+    {"The voyage", "航次"},
+    {"The voyage item", "航次项目"},
+    {"The work order", "工单"},
+    {"sheet", "出库单"},
+    {"check", "盘点单"},
+    {"edit", "编辑"},
+    {"delete", "删除"},
+    {"edited", "编辑"},
+    {"deleted", "删除"},
+    {"changed so", "这样修改"},
+    {"applied for payment", "申请付款"},
+    {"approved", "审批通过"},
+    {"arranged", "安排"},
+    {"arranged again", "重新安排"},
+    {"cancelled", "取消"},
+    {"checked", "审核"},
+    {"completed", "完成"},
+    {"confirmed", "确认"},
+    {"filed", "归档"},
+    {"finished", "完成"},
+    {"given a defect", "记录缺陷"},
+    {"left out", "略过"},
+    {"made invalid", "作废"},
+    {"marked as a check error", "标记为审核错误"},
+    {"paid", "付款"},
+    {"passed", "通过"},
+    {"regulated", "调整"},
+    {"rejected", "驳回"},
+    {"started", "启动"},
+    {"submitted", "提交"},
+};
+
+// A sentence of the table: its text without places, or a pattern whose groups are the places in
+// the order they appear, and how much fixed text it has (the most specific pattern wins).
+struct Pattern
 {
-    QStringList parts = english.split(QLatin1String("%1"));
-    for (QString &part : parts)
-        part = QRegularExpression::escape(part);
-    return QRegularExpression(QLatin1Char('^') + parts.join(QLatin1String("(.*)")) + QLatin1Char('$'));
+    QRegularExpression re;
+    QList<int> places;
+    int fixed = 0;
+    QString chinese;
+    QString termPlaces;
+};
+
+struct Table
+{
+    QHash<QString, QString> plain;
+    QList<Pattern> patterns;
+    QHash<QString, QString> terms;
+
+    Table()
+    {
+        static const QRegularExpression place(QStringLiteral("%([1-9])"));
+        for (const Message &m : kMessages) {
+            const QString english = QString::fromUtf8(m.english);
+            if (!english.contains(place)) {
+                plain.insert(english, QString::fromUtf8(m.chinese));
+                continue;
+            }
+            Pattern p;
+            QString re = QStringLiteral("^");
+            int at = 0;
+            for (QRegularExpressionMatchIterator it = place.globalMatch(english); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                const QString fixedText = english.mid(at, match.capturedStart() - at);
+                p.fixed += fixedText.size();
+                re += QRegularExpression::escape(fixedText) + QStringLiteral("(.*)");
+                p.places.append(match.captured(1).toInt());
+                at = match.capturedEnd();
+            }
+            p.fixed += english.size() - at;
+            re += QRegularExpression::escape(english.mid(at)) + QLatin1Char('$');
+            p.re = QRegularExpression(re, QRegularExpression::DotMatchesEverythingOption);
+            p.chinese = QString::fromUtf8(m.chinese);
+            p.termPlaces = QString::fromLatin1(m.termPlaces);
+            patterns.append(p);
+        }
+        std::stable_sort(patterns.begin(), patterns.end(),
+                         [](const Pattern &a, const Pattern &b) { return a.fixed > b.fixed; });
+        for (const Message &t : kTerms)
+            terms.insert(QString::fromUtf8(t.english).toLower(), QString::fromUtf8(t.chinese));
+    }
+
+    QString term(const QString &value) const
+    {
+        return terms.value(value.trimmed().toLower(), value);
+    }
+};
+
+const Table &table()
+{
+    static const Table t;
+    return t;
+}
+
+// The Chinese text with each place filled; a place the text names twice is filled twice.
+QString filled(const QString &chinese, const QHash<int, QString> &values)
+{
+    static const QRegularExpression place(QStringLiteral("%([1-9])"));
+    QString out;
+    int at = 0;
+    for (QRegularExpressionMatchIterator it = place.globalMatch(chinese); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        out += chinese.mid(at, match.capturedStart() - at) + values.value(match.captured(1).toInt());
+        at = match.capturedEnd();
+    }
+    return out + chinese.mid(at);
+}
+
+QList<QPair<QString, QString>> pairs(const Message *begin, const Message *end)
+{
+    QList<QPair<QString, QString>> out;
+    for (const Message *m = begin; m != end; ++m)
+        out.append({QString::fromUtf8(m->english), QString::fromUtf8(m->chinese)});
+    return out;
 }
 
 } // namespace
 
+bool StandinMessages::chinese(const StandinRequest &request)
+{
+    return request.params.value(QStringLiteral("language")) == QLatin1String("chn") ||
+           request.language.trimmed().toLower().startsWith("zh");
+}
+
 bool StandinContext::chinese() const
 {
-    return param(QStringLiteral("language")) == QLatin1String("chn") ||
-           request.language.trimmed().toLower().startsWith("zh");
+    return StandinMessages::chinese(request);
 }
 
 QString StandinMessages::chinese(const QString &english)
 {
-    for (const Message &m : kMessages) {
-        const QString source = QString::fromUtf8(m.english);
-        if (!source.contains(QLatin1String("%1"))) {
-            if (source == english)
-                return QString::fromUtf8(m.chinese);
+    const Table &t = table();
+    const auto plain = t.plain.constFind(english);
+    if (plain != t.plain.cend())
+        return plain.value();
+    for (const Pattern &p : t.patterns) {
+        const QRegularExpressionMatch match = p.re.match(english);
+        if (!match.hasMatch())
             continue;
+        QHash<int, QString> values;
+        for (int i = 0; i < p.places.size(); ++i) {
+            const int place = p.places.at(i);
+            const QString value = match.captured(i + 1);
+            values.insert(place, p.termPlaces.contains(QString::number(place)) ? t.term(value) : value);
         }
-        const QRegularExpressionMatch match = patternOf(source).match(english);
-        if (match.hasMatch())
-            return QString::fromUtf8(m.chinese).arg(match.captured(1));
+        return filled(p.chinese, values);
     }
     return english;
+}
+
+QString StandinMessages::text(const QString &english, bool chinese)
+{
+    return chinese ? StandinMessages::chinese(english) : english;
+}
+
+StandinResponse StandinMessages::page(bool chinese, int status, const QString &title, const QString &text)
+{
+    return StandinResponse::page(status, StandinMessages::text(title, chinese), StandinMessages::text(text, chinese));
 }
 
 StandinResult StandinMessages::inLanguage(StandinResult result, bool chinese)
@@ -168,4 +641,14 @@ StandinResult StandinMessages::inLanguage(StandinResult result, bool chinese)
         result.detailedMessage = StandinMessages::chinese(result.detailedMessage);
     }
     return result;
+}
+
+QList<QPair<QString, QString>> StandinMessages::messages()
+{
+    return pairs(std::begin(kMessages), std::end(kMessages));
+}
+
+QList<QPair<QString, QString>> StandinMessages::terms()
+{
+    return pairs(std::begin(kTerms), std::end(kTerms));
 }

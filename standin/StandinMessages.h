@@ -2,13 +2,28 @@
 #define STANDINMESSAGES_H
 
 #include "StandinTypes.h"
+#include "yvstandin_global.h"
 
-// The stand-in's messages in the client's language. Operations write them in English; a client
-// that asks in Chinese gets the Chinese text of every message the table knows (a number or name
-// that a message carries keeps its place), and the English one of any other.
+// The stand-in's messages in the client's language. Operations and module files write them in
+// English; every message the stand-in can send has its Chinese text in one table
+// (StandinMessages.cpp), where "%1" ... "%9" stand for what a message names. A client that asks in
+// Chinese gets that text, with each named thing in its place: the names of records and what is
+// done to them ("The bill", "approved") in Chinese too, numbers and names as they are.
 namespace StandinMessages {
+// Whether a request asks for Chinese: the client's Accept-Language "zh...", or the menu's
+// "language" = "chn".
+bool chinese(const StandinRequest &request);
 StandinResult inLanguage(StandinResult result, bool chinese);
-QString chinese(const QString &english);
+// The text in the client's language; a text the table lacks stays English.
+QString text(const QString &english, bool chinese);
+YVSTANDIN_EXPORT QString chinese(const QString &english);
+// A page of a heading and a sentence (StandinResponse::page) in the client's language.
+StandinResponse page(bool chinese, int status, const QString &title, const QString &text);
+
+// The table itself, for the test that holds every message of the sources to it: the sentences
+// and the words that fill their places, each with its Chinese text.
+YVSTANDIN_EXPORT QList<QPair<QString, QString>> messages();
+YVSTANDIN_EXPORT QList<QPair<QString, QString>> terms();
 } // namespace StandinMessages
 
 #endif

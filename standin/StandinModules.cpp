@@ -45,6 +45,26 @@ QMap<QString, QString> stringMap(const QJsonValue &v)
     return out;
 }
 
+QMap<QString, QStringList> amongOf(const QJsonValue &v)
+{
+    QMap<QString, QStringList> out;
+    const QJsonObject among = v.toObject();
+    for (auto it = among.begin(); it != among.end(); ++it)
+        out.insert(it.key(), stringList(it.value()));
+    return out;
+}
+
+QList<StandinLookup> lookupsOf(const QJsonValue &v)
+{
+    QList<StandinLookup> out;
+    for (const QJsonValue &l : v.toArray()) {
+        const QJsonObject lo = l.toObject();
+        out.append({lo.value("column").toString(), lo.value("table").toString(), lo.value("key").toString(),
+                    lo.value("from").toString(), lo.value("value").toString()});
+    }
+    return out;
+}
+
 bool fail(QString *error, const QString &text)
 {
     if (error)
@@ -220,8 +240,10 @@ bool StandinModules::loadReports(const QJsonArray &folders, const QString &origi
         for (const QJsonValue &rv : items) {
             const QJsonObject ro = rv.toObject();
             StandinReport report;
-            if (!node(ro, {"service", "scope", "table", "sort", "columns"}, &report))
+            if (!node(ro, {"service", "scope", "table", "sort", "columns", "among", "lookups"}, &report))
                 return false;
+            report.among = amongOf(ro.value("among"));
+            report.lookups = lookupsOf(ro.value("lookups"));
             report.parent = folder.number;
             report.service = ro.value("service").toString();
             report.scope = ro.value("scope").toString();
@@ -396,9 +418,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     r.filters = stringList(o.value("filters"));
     r.search = stringList(o.value("search"));
     r.fixed = stringMap(o.value("fixed"));
-    const QJsonObject among = o.value("among").toObject();
-    for (auto it = among.begin(); it != among.end(); ++it)
-        r.among.insert(it.key(), stringList(it.value()));
+    r.among = amongOf(o.value("among"));
     r.session = stringMap(o.value("session"));
     if (pane && !o.contains("session"))
         r.session = stringMap(pane->value("session"));
@@ -413,13 +433,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     r.nameColumn = o.value("nameColumn").toString();
     r.pathColumn = o.value("pathColumn").toString();
     r.rights = names(o.value("right"));
-    const QJsonArray lookups = o.value("lookups").toArray();
-    for (const QJsonValue &l : lookups) {
-        const QJsonObject lo = l.toObject();
-        r.lookups.append({lo.value("column").toString(), lo.value("table").toString(),
-                          lo.value("key").toString(), lo.value("from").toString(),
-                          lo.value("value").toString()});
-    }
+    r.lookups = lookupsOf(o.value("lookups"));
     const QString where = QStringLiteral("%1: route %2/%3").arg(origin, r.group, r.service);
     if (r.upload && r.kind != QLatin1String("custom"))
         return fail(error, where + QStringLiteral(" takes an upload but is not a custom route"));
@@ -643,13 +657,29 @@ bool StandinModules::validate(QString *error) const
         const StandinRoute *page = route(QStringLiteral("rpt"), report.service);
         if (!page || page->kind != QLatin1String("page"))
             return fail(error, where + QStringLiteral(" names no page route rpt/%1").arg(report.service));
-        QStringList needed{QStringLiteral("companyNo")};
+        // The company's column: "companyNo", or the one the table's routes keep to the company.
+        QString company = QStringLiteral("companyNo");
+        for (const StandinRoute &r : m_routes) {
+            if (r.table == report.table && !r.session.key(QStringLiteral("companyNo")).isEmpty())
+                company = r.session.key(QStringLiteral("companyNo"));
+        }
+        QStringList needed{company};
         if (report.scope == QLatin1String("ship"))
             needed << QStringLiteral("shipNo");
-        for (const StandinReportColumn &c : report.columns)
-            needed << c.name;
+        QStringList lookedUp;
+        for (const StandinLookup &l : report.lookups) {
+            if (!tables.contains(l.table))
+                return fail(error, where + QStringLiteral(" looks up unknown table %1").arg(l.table));
+            needed << l.from;
+            lookedUp << l.column;
+        }
+        for (const StandinReportColumn &c : report.columns) {
+            if (!lookedUp.contains(c.name))
+                needed << c.name;
+        }
         if (!report.sort.isEmpty())
             needed << report.sort;
+        needed << report.among.keys();
         for (const QString &column : std::as_const(needed)) {
             const bool declared = std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &t) {
                 return t.name == report.table && t.hasColumn(column);

@@ -66,6 +66,10 @@ struct StandinReport
     QString table;
     QString sort;
     QList<StandinReportColumn> columns;
+    // What a route's list has too: the values a shown row may hold in a column, and names looked
+    // up in other tables.
+    QMap<QString, QStringList> among;
+    QList<StandinLookup> lookups;
 };
 
 struct StandinSeedRows

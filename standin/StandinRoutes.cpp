@@ -335,8 +335,13 @@ StandinResult upload(StandinContext &ctx, const StandinTable *table)
 
 void StandinRoutes::applyLookups(const StandinContext &ctx, QVariantMap &row)
 {
+    applyLookups(ctx, ctx.route.lookups, row);
+}
+
+void StandinRoutes::applyLookups(const StandinContext &ctx, const QList<StandinLookup> &lookups, QVariantMap &row)
+{
     StandinStore &store = *ctx.services.store;
-    for (const StandinLookup &l : ctx.route.lookups) {
+    for (const StandinLookup &l : lookups) {
         const QString value = row.value(l.from).toString();
         const StandinTable *table = store.table(l.table);
         if (value.isEmpty() || !table)

@@ -14,6 +14,7 @@ StandinResult run(StandinContext &ctx);
 QJsonObject rowToJson(const StandinTable &table, const QVariantMap &row);
 // Fills the route's joined columns (names looked up in other tables) into a row.
 void applyLookups(const StandinContext &ctx, QVariantMap &row);
+void applyLookups(const StandinContext &ctx, const QList<StandinLookup> &lookups, QVariantMap &row);
 } // namespace StandinRoutes
 
 #endif

@@ -1,8 +1,10 @@
 #include "StandinRptOperations.h"
 
+#include "StandinMessages.h"
 #include "StandinModules.h"
 #include "StandinOperations.h"
 #include "StandinRights.h"
+#include "StandinRoutes.h"
 #include "StandinStore.h"
 
 #include <QDateTime>
@@ -96,7 +98,10 @@ bool scopeOf(StandinContext &ctx, const StandinReport &report, Scope *scope, Sta
 {
     StandinStore &store = *ctx.services.store;
     const QString company = ctx.session.companyNo;
-    scope->equals = {{QStringLiteral("companyNo"), company}};
+    const StandinTable *table = store.table(report.table);
+    const QString companyColumn =
+        table && !table->companyColumn.isEmpty() ? table->companyColumn : QStringLiteral("companyNo");
+    scope->equals = {{companyColumn, company}};
     if (report.scope == QLatin1String("ship")) {
         const QString shipNo = ctx.param(QStringLiteral("shipNo")).trimmed();
         const QVariantMap ship =
@@ -104,8 +109,8 @@ bool scopeOf(StandinContext &ctx, const StandinReport &report, Scope *scope, Sta
                              : store.selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"), shipNo);
         if (ship.isEmpty() || ship.value("companyNo").toString() != company) {
             *refusal =
-                StandinResponse::page(404, QStringLiteral("No such ship"),
-                                      QStringLiteral("This report needs one of your company's ships."));
+                StandinMessages::page(ctx.chinese(), 404, QStringLiteral("No such ship"),
+                             QStringLiteral("This report needs one of your company's ships."));
             return false;
         }
         scope->equals.append({QStringLiteral("shipNo"), shipNo});
@@ -118,8 +123,8 @@ bool scopeOf(StandinContext &ctx, const StandinReport &report, Scope *scope, Sta
     if (report.scope == QLatin1String("company")) {
         if (ctx.param(QStringLiteral("companyNo")).trimmed() != company) {
             *refusal =
-                StandinResponse::page(403, QStringLiteral("Not allowed"),
-                                      QStringLiteral("This report shows your own company's data only."));
+                StandinMessages::page(ctx.chinese(), 403, QStringLiteral("Not allowed"),
+                             QStringLiteral("This report shows your own company's data only."));
             return false;
         }
         scope->params = {{QStringLiteral("companyNo"), company}};
@@ -137,10 +142,15 @@ QList<QVariantMap> rowsOf(StandinContext &ctx, const StandinReport &report, cons
     StandinStore::Query query;
     query.table = report.table;
     query.equals = scope.equals;
+    for (auto it = report.among.cbegin(); it != report.among.cend(); ++it)
+        query.among.append({it.key(), it.value()});
     if (!report.sort.isEmpty())
         query.sort = {{report.sort, false}};
     query.limit = kMaxRows;
-    return ctx.services.store->select(query);
+    QList<QVariantMap> rows = ctx.services.store->select(query);
+    for (QVariantMap &row : rows)
+        StandinRoutes::applyLookups(ctx, report.lookups, row);
+    return rows;
 }
 
 // The report the request names and its scope, or the refusal: a report the user does not hold is
@@ -149,7 +159,7 @@ const StandinReport *reportFor(StandinContext &ctx, const StandinReport *report,
                                StandinResponse *refusal)
 {
     if (!report || !holdsName(ctx, report->name)) {
-        *refusal = StandinResponse::page(404, QStringLiteral("No such report"),
+        *refusal = StandinMessages::page(ctx.chinese(), 404, QStringLiteral("No such report"),
                                          QStringLiteral("There is no such report for you."));
         return nullptr;
     }
@@ -178,7 +188,7 @@ StandinResponse reportPage(StandinContext &ctx)
     if (!report)
         return response;
     if (ctx.param(QStringLiteral("__format")).compare(QLatin1String("HTML"), Qt::CaseInsensitive) != 0)
-        return StandinResponse::page(400, QStringLiteral("Unknown format"),
+        return StandinMessages::page(ctx.chinese(), 400, QStringLiteral("Unknown format"),
                                      QStringLiteral("Report pages are answered as HTML only."));
     const QList<QVariantMap> rows = rowsOf(ctx, *report, scope);
     const QString prepared =
@@ -193,7 +203,7 @@ StandinResponse reportPage(StandinContext &ctx)
             .arg(caption.toHtmlEscaped(), kScriptPath);
     html += QStringLiteral("<h1>%1</h1><p id=\"scope\">%2</p><p id=\"prepared\">%3</p>")
                 .arg(caption.toHtmlEscaped(), inLanguage(ctx, scope.label, scope.labelChn).toHtmlEscaped(),
-                     inLanguage(ctx, QStringLiteral("Prepared for %1 on %2"), QStringLiteral("%1 于 %2 生成"))
+                     StandinMessages::text(QStringLiteral("Prepared for %1 on %2"), ctx.chinese())
                          .arg(ctx.session.loginName, prepared)
                          .toHtmlEscaped());
     html += QStringLiteral("<table id=\"report\"><thead><tr>");
@@ -207,7 +217,7 @@ StandinResponse reportPage(StandinContext &ctx)
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</tbody></table><p id=\"count\">%1</p>")
-                .arg(inLanguage(ctx, QStringLiteral("%1 rows"), QStringLiteral("共 %1 行")).arg(rows.size()));
+                .arg(StandinMessages::text(QStringLiteral("%1 rows"), ctx.chinese()).arg(rows.size()));
     if (holdsName(ctx, QStringLiteral("RPT_SYSTEM_REPORT_EXPORT"))) {
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("report"), report->number);
@@ -217,7 +227,7 @@ StandinResponse reportPage(StandinContext &ctx)
         const QString link = kExportPath + QLatin1Char('?') + query.toString(QUrl::FullyEncoded);
         html += QStringLiteral("<p class=\"export\"><a id=\"exportPdf\" href=\"%1\">%2</a></p>")
                     .arg(link.toHtmlEscaped(),
-                         inLanguage(ctx, QStringLiteral("Export as PDF"), QStringLiteral("导出为 PDF")));
+                         StandinMessages::text(QStringLiteral("Export as PDF"), ctx.chinese()));
     }
     html += QStringLiteral("</body></html>");
     response.contentType = "text/html; charset=utf-8";
@@ -297,7 +307,7 @@ StandinResponse reportExport(StandinContext &ctx)
     if (!report)
         return response;
     if (ctx.param(QStringLiteral("format")) != QLatin1String("pdf"))
-        return StandinResponse::page(400, QStringLiteral("Unknown format"),
+        return StandinMessages::page(ctx.chinese(), 400, QStringLiteral("Unknown format"),
                                      QStringLiteral("Reports are exported as PDF files only."));
     QStringList lines{report->caption, scope.label,
                       QStringLiteral("Prepared for %1").arg(ctx.session.loginName), QString()};

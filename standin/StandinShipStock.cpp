@@ -1,6 +1,7 @@
 #include "StandinShipStock.h"
 
 #include "StandinListing.h"
+#include "StandinMessages.h"
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
@@ -399,17 +400,36 @@ QList<Shortage> shortagesOf(const Kind &k, StandinContext &ctx, const QString &s
     return shortages;
 }
 
+void addShortages(const Kind &k, StandinContext &ctx, const QVariantMap &ship, QList<QJsonObject> &rows)
+{
+    for (const Shortage &s : shortagesOf(k, ctx, ship.value(QStringLiteral("shipNo")).toString())) {
+        QJsonObject row = settingRow(k, *ctx.services.store, s.setting, s.item, ship);
+        row.insert(QStringLiteral("stockQuantity"), s.stock);
+        rows.append(row);
+    }
+}
+
 StandinResult stockAlarm(const Kind &k, StandinContext &ctx)
 {
     const QVariantMap ship = shipOf(ctx, ctx.param(QStringLiteral("shipNo")).trimmed());
     if (ship.isEmpty())
         return answer(ctx, {});
     QList<QJsonObject> rows;
-    for (const Shortage &s : shortagesOf(k, ctx, ship.value(QStringLiteral("shipNo")).toString())) {
-        QJsonObject row = settingRow(k, *ctx.services.store, s.setting, s.item, ship);
-        row.insert(QStringLiteral("stockQuantity"), s.stock);
-        rows.append(row);
-    }
+    addShortages(k, ctx, ship, rows);
+    return answer(ctx, rows);
+}
+
+// The shortages of every ship of the company (the work station's list).
+StandinResult companyStockAlarm(const Kind &k, StandinContext &ctx)
+{
+    QList<QVariantMap> ships =
+        rowsWhere(*ctx.services.store, QStringLiteral("org_ship"), {{QStringLiteral("companyNo"), ctx.session.companyNo}});
+    std::sort(ships.begin(), ships.end(), [](const QVariantMap &a, const QVariantMap &b) {
+        return a.value(QStringLiteral("shipNo")).toString() < b.value(QStringLiteral("shipNo")).toString();
+    });
+    QList<QJsonObject> rows;
+    for (const QVariantMap &ship : std::as_const(ships))
+        addShortages(k, ctx, ship, rows);
     return answer(ctx, rows);
 }
 
@@ -457,8 +477,11 @@ StandinResult applyFromSettings(const Kind &k, StandinContext &ctx)
     sheet.insert(QStringLiteral("applier"), ctx.session.userName);
     sheet.insert(QStringLiteral("applyDepart"), node);
     sheet.insert(QStringLiteral("applyDate"), now.toString(QStringLiteral("yyyy-MM-dd")));
+    // The reason is written in the language of the user who draws the sheet up.
+    const QString shipName = ship.value(ctx.chinese() ? QStringLiteral("shipNameCn") : QStringLiteral("shipNameEn")).toString();
     sheet.insert(QStringLiteral("apsReason"),
-                 QString(QStringLiteral("Stock below the minimum on board ") + ship.value(QStringLiteral("shipNameEn")).toString()));
+                 StandinMessages::text(QStringLiteral("Stock below the minimum on board %1"), ctx.chinese())
+                     .arg(shipName.isEmpty() ? ship.value(QStringLiteral("shipNameEn")).toString() : shipName));
     sheet.insert(QStringLiteral("oprPerson"), ctx.session.userNo);
     sheet.insert(QStringLiteral("oprTime"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     sheet.insert(kStockShip, shipNo);
@@ -494,6 +517,8 @@ void StandinShipStock::registerOperations(StandinOperations &operations, const K
                          [kind](StandinContext &ctx) { return shipStock(kind, ctx); });
     operations.addReader(m + QStringLiteral(".stockAlarm"),
                          [kind](StandinContext &ctx) { return stockAlarm(kind, ctx); });
+    operations.addReader(m + QStringLiteral(".companyStockAlarm"),
+                         [kind](StandinContext &ctx) { return companyStockAlarm(kind, ctx); });
     operations.add(m + QStringLiteral(".addShipSetting"),
                    [kind](StandinContext &ctx) { return addSetting(kind, ctx); });
     operations.add(m + QStringLiteral(".editShipSetting"),

@@ -11,6 +11,9 @@ const QString kCompanies = QStringLiteral("org_company");
 const QString kUsers = QStringLiteral("auth_user");
 const QString kRoles = QStringLiteral("auth_role");
 const QString kUserRoles = QStringLiteral("auth_user_role");
+const QString kNodes = QStringLiteral("org_info");
+// The organisation type of a company's own node.
+const QString kCompanyUnit = QStringLiteral("100001");
 // The menu action of the wizard; a role needs it (or every right) to create companies.
 const QString kInitCompanyRight = QStringLiteral("SYS_InitCompany");
 
@@ -19,8 +22,8 @@ StandinResult refuse(const QString &code, const QString &message)
     return StandinResult::failure(QStringLiteral("tiv-sys-initCompany-") + code, message);
 }
 
-// "YVSysInitCompany_InitCompany": the company from the "TDto." fields, an administrator role of
-// its own with every right, and the administrator ("loginName" = company number, "-", user name)
+// "YVSysInitCompany_InitCompany": the company from the "TDto." fields with the root of its
+// organisation, an administrator role of its own with every right, and the administrator ("loginName" = company number, "-", user name)
 // with the password stored only as a salted hash.
 StandinResult initCompany(StandinContext &ctx)
 {
@@ -48,6 +51,13 @@ StandinResult initCompany(StandinContext &ctx)
     if (userName.isEmpty())
         return refuse(QStringLiteral("noLogin"),
                       QStringLiteral("The login name must be the company number, \"-\" and a user name."));
+    // "C002-C002-admin" is a user name typed with the company number in front: its user could
+    // log in only by typing the number twice.
+    if (userName.startsWith(prefix))
+        return refuse(QStringLiteral("doubledNumber"),
+                      QStringLiteral("Type the user name alone: the login name gets the company number "
+                                     "\"%1-\" in front of it.")
+                          .arg(companyNo));
     const QString password = ctx.param("password");
     if (password.isEmpty())
         return refuse(QStringLiteral("noPassword"), QStringLiteral("The administrator needs a password."));
@@ -69,6 +79,7 @@ StandinResult initCompany(StandinContext &ctx)
                           QStringLiteral("The company %1 exists already.").arg(companyNo));
         const QString roleNo = store.nextKey(kRoles);
         const QString userNo = store.nextKey(kUsers);
+        const QString rootNo = store.nextKey(kNodes);
         store.transaction();
         // The new company's administrator holds every right of that company, and no system right.
         const bool saved =
@@ -80,8 +91,22 @@ StandinResult initCompany(StandinContext &ctx)
                                       {"companyLocation", ctx.param("TDto.companyLocation").trimmed()},
                                       {"companyAddress", ctx.param("TDto.companyLocation").trimmed()},
                                       {"memo", ctx.param("TDto.memo").trimmed()}}) &&
+            // The root of the company's organisation: every department, fleet and ship is added
+            // under it, and every warehouse and employee under one of those.
+            store.insert(kNodes, {{"stdNo", rootNo},
+                                  {"stdCode", rootNo},
+                                  {"stdName", companyName},
+                                  {"stdNameEn", companyName},
+                                  {"stdParent", QString()},
+                                  {"stdType", "company"},
+                                  {"stdLevel", "0"},
+                                  {"stdIndex", "0"},
+                                  {"stdRootNo", rootNo},
+                                  {"orgTypeCd", kCompanyUnit},
+                                  {"orgEntityNo", companyNo},
+                                  {"companyNo", companyNo}}) &&
             store.insert(kRoles, {{"roleNo", roleNo},
-                                  {"roleName", "Administrator"},
+                                  {"roleName", ctx.chinese() ? QStringLiteral("管理员") : QStringLiteral("Administrator")},
                                   {"allRights", "1"},
                                   {"companyNo", companyNo}}) &&
             store.insert(kUsers, {{"userNo", userNo},

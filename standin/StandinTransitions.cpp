@@ -558,7 +558,11 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
     for (auto it = w.session.cbegin(); it != w.session.cend(); ++it)
         query.equals.append({it.key(), sessionValue(ctx, it.value())});
     query.limit = 1;
-    const QList<QVariantMap> rows = m.key.isEmpty() ? QList<QVariantMap>() : store.select(query);
+    // A request without the record's number names no record; the refusal says so, rather than
+    // that a record without a number does not exist.
+    if (m.key.isEmpty())
+        return refuse(QStringLiteral("notFound"), QStringLiteral("No record was named."));
+    const QList<QVariantMap> rows = store.select(query);
     if (rows.isEmpty())
         return refuse(QStringLiteral("notFound"), QStringLiteral("%1 %2 does not exist.").arg(w.noun, m.key));
     m.row = rows.first();

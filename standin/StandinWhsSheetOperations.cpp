@@ -424,13 +424,9 @@ QString nameOf(const StandinContext &ctx, const QString &table, const QString &k
 
 // The stock of the warehouse "whsNo" outside the limits of its alarm rules: below the low limit
 // or above the high one (no stock at all counts as 0).
-StandinResult alarmedStock(StandinContext &ctx)
+void addAlarmedStock(StandinContext &ctx, const QVariantMap &warehouse, QJsonArray &rows)
 {
-    const QString whsNo = ctx.param(QStringLiteral("whsNo")).trimmed();
-    const QVariantMap warehouse = ownRow(ctx, QStringLiteral("whs_warehouse"), QStringLiteral("whsNo"), whsNo);
-    if (warehouse.isEmpty())
-        return StandinListing::notFound(QStringLiteral("The warehouse was not found."));
-    QJsonArray rows;
+    const QString whsNo = warehouse.value(QStringLiteral("whsNo")).toString();
     for (const QVariantMap &rule : rowsWhere(ctx, QStringLiteral("whs_alarm"),
                                              {{QStringLiteral("whsNo"), whsNo},
                                               {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
@@ -463,7 +459,33 @@ StandinResult alarmedStock(StandinContext &ctx)
                    nameOf(ctx, QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo, QStringLiteral("unitName")));
         rows.append(row);
     }
+}
+
+StandinResult alarmedStock(StandinContext &ctx)
+{
+    const QString whsNo = ctx.param(QStringLiteral("whsNo")).trimmed();
+    const QVariantMap warehouse = ownRow(ctx, QStringLiteral("whs_warehouse"), QStringLiteral("whsNo"), whsNo);
+    if (warehouse.isEmpty())
+        return StandinListing::notFound(QStringLiteral("The warehouse was not found."));
     StandinResult result;
+    QJsonArray rows;
+    addAlarmedStock(ctx, warehouse, rows);
+    result.data = rows;
+    return result;
+}
+
+// The alarmed stock of every warehouse of the company (the work station's list).
+StandinResult companyAlarmedStock(StandinContext &ctx)
+{
+    QList<QVariantMap> warehouses =
+        rowsWhere(ctx, QStringLiteral("whs_warehouse"), {{QStringLiteral("companyNo"), ctx.session.companyNo}});
+    std::sort(warehouses.begin(), warehouses.end(), [](const QVariantMap &a, const QVariantMap &b) {
+        return a.value(QStringLiteral("whsNo")).toString() < b.value(QStringLiteral("whsNo")).toString();
+    });
+    StandinResult result;
+    QJsonArray rows;
+    for (const QVariantMap &warehouse : std::as_const(warehouses))
+        addAlarmedStock(ctx, warehouse, rows);
     result.data = rows;
     return result;
 }
@@ -482,6 +504,7 @@ void registerOperations(StandinOperations &operations)
                    [](StandinContext &ctx) { return deleteSheet(ctx, outSheets()); });
     operations.addReader(QStringLiteral("whs.heldEntities"), heldEntities);
     operations.addReader(QStringLiteral("whs.alarmedStock"), alarmedStock);
+    operations.addReader(QStringLiteral("whs.companyAlarmedStock"), companyAlarmedStock);
     operations.addCheck(QStringLiteral("whs.bookSheetIn"),
                         [](StandinContext &ctx, const QVariantMap &row, QVariantMap &) {
                             return bookSheet(ctx, inSheets(), row);

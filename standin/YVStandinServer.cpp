@@ -137,9 +137,11 @@ StandinResponse json(const QJsonObject &envelope, int status = 200)
     return r;
 }
 
-StandinResponse refusal(int status, const QString &code, const QString &message)
+StandinResponse refusal(const StandinRequest &request, int status, const QString &code, const QString &message)
 {
-    return json(StandinResult::failure(code, message).envelope(QString()), status);
+    return json(StandinMessages::inLanguage(StandinResult::failure(code, message), StandinMessages::chinese(request))
+                    .envelope(QString()),
+                status);
 }
 
 StandinResponse plain(int status, const QByteArray &text)
@@ -149,6 +151,12 @@ StandinResponse plain(int status, const QByteArray &text)
     r.contentType = "text/plain; charset=utf-8";
     r.body = text;
     return r;
+}
+
+// A sentence as plain text, in the language the request asks for.
+StandinResponse plain(const StandinRequest &request, int status, const QString &text)
+{
+    return plain(status, StandinMessages::text(text, StandinMessages::chinese(request)).toUtf8() + '\n');
 }
 
 QByteArray cookie(const QByteArray &value, bool expire)
@@ -202,18 +210,18 @@ StandinResponse YVStandinServer::Private::download(const StandinRequest &request
     const bool live = sessions.touch(request.sessionId, services.now(), &session) == StandinSessions::Live;
     if (!isPublicFile(stored)) {
         if (!live)
-            return plain(403, "Log in first.\n");
+            return plain(request, 403, QStringLiteral("Log in first."));
         // Another company's file is answered like one that does not exist.
         if (store.fileCompany(stored) != session.companyNo)
-            return plain(404, "No such file.\n");
+            return plain(request, 404, QStringLiteral("No such file."));
     }
     const QString path = files.pathOf(stored);
     if (path.isEmpty())
-        return plain(404, "No such file.\n");
+        return plain(request, 404, QStringLiteral("No such file."));
     const QString user = live ? session.userNo : QString();
     if ((!user.isEmpty() && downloads->byUser.value(user) >= settings.downloadsPerUser) ||
         downloads->byAddress.value(request.peer) >= settings.downloadsPerAddress)
-        return plain(429, "Too many downloads at once; ask again when another has finished.\n");
+        return plain(request, 429, QStringLiteral("Too many downloads at once; ask again when another has finished."));
     ++downloads->byAddress[request.peer];
     if (!user.isEmpty())
         ++downloads->byUser[user];
@@ -245,7 +253,9 @@ StandinHttp::BodyPolicy YVStandinServer::Private::bodyPolicy(const StandinReques
         return policy;
     if (uploads->count.value(user) >= settings.uploadsPerUser) {
         policy.refuse = 429;
-        policy.reason = "Too many uploads at once; send this one when another has finished.\n";
+        policy.reason = plain(head, 429, QStringLiteral("Too many uploads at once; send this one when another has "
+                                                        "finished."))
+                            .body;
         return policy;
     }
     // The quota counts what the user stored and what his uploads under way may still store.
@@ -253,7 +263,7 @@ StandinHttp::BodyPolicy YVStandinServer::Private::bodyPolicy(const StandinReques
     policy.limit = qMax<qint64>(0, qMin(settings.uploadBodyLimit, left));
     if (length > policy.limit) {
         if (length <= settings.uploadBodyLimit)
-            policy.reason = "The upload quota is used up.\n";
+            policy.reason = plain(head, 413, QStringLiteral("The upload quota is used up.")).body;
         return policy;
     }
     ++uploads->count[user];
@@ -278,10 +288,10 @@ StandinResponse YVStandinServer::Private::page(const StandinRequest &request, co
     if (!route.isPublic &&
         sessions.touch(request.sessionId, services.now(), &ctx.session) != StandinSessions::Live) {
         response =
-            StandinResponse::page(401, QStringLiteral("Session ended"),
+            StandinMessages::page(ctx.chinese(), 401, QStringLiteral("Session ended"),
                                   QStringLiteral("Your session has ended. Log in again to see this page."));
     } else if (!route.isPublic && !StandinAuth::holds(services, ctx.session.userNo, route.rights)) {
-        response = StandinResponse::page(403, QStringLiteral("Not allowed"),
+        response = StandinMessages::page(ctx.chinese(), 403, QStringLiteral("Not allowed"),
                                          QStringLiteral("You may not see this page: it needs the right %1.")
                                              .arg(route.rights.join(QStringLiteral(" or "))));
     } else {
@@ -290,7 +300,7 @@ StandinResponse YVStandinServer::Private::page(const StandinRequest &request, co
         // A page only reads, whatever its code does.
         store.setReadOnly(true);
         response = op ? (*op)(ctx)
-                      : StandinResponse::page(500, QStringLiteral("Not available"),
+                      : StandinMessages::page(ctx.chinese(), 500, QStringLiteral("Not available"),
                                               QStringLiteral("The page's operation is not available."));
         store.setReadOnly(false);
     }
@@ -315,21 +325,21 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
         return respond(r);
     }
     if (request.method != "POST")
-        return respond(plain(405, "Only POST requests are served here.\n"));
+        return respond(plain(request, 405, QStringLiteral("Only POST requests are served here.")));
     // A page of another site may make a browser post here with the user's cookie; it cannot add
     // the client's own header, and its Origin names its site.
     const QByteArray ownOrigin = services.baseUrl().toUtf8();
     if (!request.fromClient || (!request.origin.isEmpty() && request.origin != ownOrigin)) {
         qInfo("standin: %s/%s -> refused: not sent by the client", qPrintable(request.group),
               qPrintable(request.service));
-        return respond(refusal(403, QStringLiteral("tiv-standin-foreign-request"),
+        return respond(refusal(request, 403, QStringLiteral("tiv-standin-foreign-request"),
                                QStringLiteral("The request was not sent by the client.")));
     }
 
     const StandinRoute *route = modules.route(request.group, request.service);
     if (!route) {
         qInfo("standin: %s/%s -> unknown request", qPrintable(request.group), qPrintable(request.service));
-        return respond(refusal(404, QStringLiteral("tiv-standin-unknown-request"),
+        return respond(refusal(request, 404, QStringLiteral("tiv-standin-unknown-request"),
                                QStringLiteral("The server does not know this request.")));
     }
 
@@ -369,7 +379,7 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
         ctx.hasSession = true;
     }
     if (route->kind == QLatin1String("page"))
-        return respond(plain(405, "This page is answered to GET requests only.\n"));
+        return respond(plain(request, 405, QStringLiteral("This page is answered to GET requests only.")));
 
     StandinResult result;
     // What only reads cannot write, whatever its code does; what writes, writes for its company.

@@ -53,9 +53,9 @@ YVQWindowSpec YVRepProjectWin::description()
                L::follow(QStringLiteral("orders"), QStringLiteral("consumed"), order),
                L::follow(QStringLiteral("orders"), QStringLiteral("effects"), affected)};
     w.announceShip = true;
-    // Both columns share the window's width.
-    w.leftStretch = 1;
-    w.rightStretch = 1;
+    // The right column holds the works and the orders side by side: it takes the larger share.
+    w.leftStretch = 2;
+    w.rightStretch = 3;
     return w;
 }
 

@@ -325,7 +325,7 @@ QString YVSyncDataSynchronizationWin::scanFolder()
 QString YVSyncDataSynchronizationWin::scanFile()
 {
     m_packageFile = QDir::toNativeSeparators(YVQDialogSeam::getOpenFileName(
-        this, tr("Browse File"), QDir::homePath(), QStringLiteral("All zip files(*.zip)")));
+        this, tr("Browse File"), QDir::homePath(), YVSyncPackage::fileFilter()));
     return m_packageFile;
 }
 

@@ -1,4 +1,5 @@
 #include "YVSyncImportWin.h"
+#include "YVSyncPackage.h"
 
 #include "YVSyncWindow.h"
 
@@ -84,7 +85,7 @@ int YVSyncImportWin::workState() const
 void YVSyncImportWin::scanImportFile()
 {
     const QString file = YVQDialogSeam::getOpenFileName(this, tr("Browse File"), QDir::homePath(),
-                                                        QStringLiteral("All files(*.zip);;zip(*.zip)"));
+                                                        YVSyncPackage::fileFilter());
     // A cancelled dialog keeps the file chosen before.
     if (!file.isEmpty())
         m_file->setText(QDir::toNativeSeparators(file));

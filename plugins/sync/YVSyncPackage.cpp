@@ -2,11 +2,17 @@
 
 #include <YVQDataEngine.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
+
+QString YVSyncPackage::fileFilter()
+{
+    return QCoreApplication::translate("YVSyncPackage", "Synchronisation packages (*.zip)");
+}
 
 QString YVSyncPackage::shipFileName(const QString &shipName)
 {

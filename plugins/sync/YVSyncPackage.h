@@ -13,6 +13,8 @@ namespace YVSyncPackage {
 QString shipFileName(const QString &shipName);
 // The package's file name: the ship name directly followed by the date as "yyyyMMdd", and ".zip".
 QString fileName(const QString &shipName, const QDate &date);
+// The filter of the file dialogs that choose a package, in the interface language.
+QString fileFilter();
 
 // The text appended to the download service's address for a package path the server named: each
 // segment percent-encoded. Empty when the path cannot name a stored file (empty, absolute, a

@@ -157,7 +157,7 @@ void YVSyncPackageWin::downPath(const QString &localPath)
         QDir::home().filePath(YVSyncPackage::fileName(m_ship->getShipName(), YVQClock::today()));
     // Whether an existing file is replaced is asked below, through the seam.
     const QString chosen = YVQDialogSeam::getSaveFileName(this, tr("Save File"), proposed,
-                                                          QStringLiteral("All files(*.zip);;zip(*.zip)"),
+                                                          YVSyncPackage::fileFilter(),
                                                           QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) {
         fail(tr("Fail to save as."), localPath);

@@ -175,12 +175,22 @@ QWidget *YVSysInitCompany::createAdminPage()
     m_passwordConfirm->setObjectName(QStringLiteral("passwordConfirm"));
     m_passwordConfirm->setEchoMode(QLineEdit::Password);
 
+    // The administrator logs in as company number, "-" and user name: the hint shows that whole
+    // name as it is typed, so nobody types the number twice or wonders which form is wanted.
+    m_loginHint = new YVQLabel(frame);
+    m_loginHint->setObjectName(QStringLiteral("loginHint"));
+    m_loginHint->setWordWrap(true);
+    connect(m_loginName, &QLineEdit::textChanged, this, &YVSysInitCompany::showLoginName);
+    connect(m_companyNo, &QLineEdit::textChanged, this, &YVSysInitCompany::showLoginName);
+    showLoginName();
+
     grid->addWidget(YVQFieldBinding::caption(tr("CompanyLoginName"), true, frame), 0, 0);
     grid->addWidget(m_loginName, 0, 1, 1, 3);
-    grid->addWidget(YVQFieldBinding::caption(tr("CompanyLoginPassWord"), true, frame), 1, 0);
-    grid->addWidget(m_password, 1, 1, 1, 3);
-    grid->addWidget(YVQFieldBinding::caption(tr("Confirm PassWord"), true, frame), 2, 0);
-    grid->addWidget(m_passwordConfirm, 2, 1, 1, 3);
+    grid->addWidget(m_loginHint, 1, 1, 1, 3);
+    grid->addWidget(YVQFieldBinding::caption(tr("CompanyLoginPassWord"), true, frame), 2, 0);
+    grid->addWidget(m_password, 2, 1, 1, 3);
+    grid->addWidget(YVQFieldBinding::caption(tr("Confirm PassWord"), true, frame), 3, 0);
+    grid->addWidget(m_passwordConfirm, 3, 1, 1, 3);
 
     pageLayout->addWidget(frame);
     pageLayout->addStretch();
@@ -236,7 +246,7 @@ void YVSysInitCompany::currentPageChanged()
             showPage(AdminPage);
         break;
     case AdminPage: {
-        if (!requireText(m_loginName->text(), tr("Please input login name")))
+        if (!requireText(userName(), tr("Please input login name")))
             break;
         // The password is taken exactly as typed: spaces are part of it.
         if (m_password->text().isEmpty()) {
@@ -266,9 +276,27 @@ QMap<QString, QString> YVSysInitCompany::requestParams() const
     params.insert(QStringLiteral("TDto.companyTel"), m_companyPhone->text().trimmed());
     params.insert(QStringLiteral("TDto.companyLocation"), m_companyAddress->toPlainText().trimmed());
     params.insert(QStringLiteral("TDto.memo"), m_companyMemo->toPlainText().trimmed());
-    params.insert(QStringLiteral("loginName"), companyNo + QLatin1Char('-') + m_loginName->text().trimmed());
+    params.insert(QStringLiteral("loginName"), companyNo + QLatin1Char('-') + userName());
     params.insert(QStringLiteral("password"), m_password->text());
     return params;
+}
+
+QString YVSysInitCompany::userName() const
+{
+    const QString typed = m_loginName->text().trimmed();
+    const QString prefix = m_companyNo->text().trimmed() + QLatin1Char('-');
+    if (prefix.size() > 1 && typed.startsWith(prefix, Qt::CaseInsensitive))
+        return typed.mid(prefix.size()).trimmed();
+    return typed;
+}
+
+void YVSysInitCompany::showLoginName()
+{
+    const QString companyNo = m_companyNo->text().trimmed();
+    const QString user = userName();
+    m_loginHint->setText(user.isEmpty() ? tr("Type the user name alone: the login name is the company number, "
+                                             "\"-\" and the user name.")
+                                        : tr("The administrator logs in as %1.").arg(companyNo + QLatin1Char('-') + user));
 }
 
 void YVSysInitCompany::sendRequest(const QString &requestId, const QMap<QString, QString> &params)

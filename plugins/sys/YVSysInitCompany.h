@@ -53,6 +53,10 @@ private:
     // A warning box with the text; false when the field is empty (spaces only count as empty).
     bool requireText(const QString &text, const QString &message);
     QMap<QString, QString> requestParams() const;
+    // The user name of the administrator: what was typed, without the company number and "-" a
+    // user may type in front of it (the login name gets them once, not twice).
+    QString userName() const;
+    void showLoginName();
 
     int m_winState = Editing;
     YVQTabWidget *m_pages = nullptr;
@@ -71,6 +75,7 @@ private:
     YVQTextEdit *m_companyMemo = nullptr;
 
     YVQLineEdit *m_loginName = nullptr;
+    YVQLabel *m_loginHint = nullptr;
     YVQLineEdit *m_password = nullptr;
     YVQLineEdit *m_passwordConfirm = nullptr;
 };

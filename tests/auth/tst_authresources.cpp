@@ -12,6 +12,7 @@
 #include "YVQWorkbench.h"
 
 #include "YVQAction.h"
+#include "YVQDataEngine.h"
 #include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
 
@@ -20,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -45,6 +47,7 @@ private slots:
     void reportWindowHasRights();
     void authorityWindowGroupsResources();
     void companyWindowKeepsCompanyResources();
+    void companyEditorsNameNodesInTheClientsLanguage();
 
 private:
     YVQAppMainWin *open(const QString &function, const QString &title);
@@ -352,6 +355,40 @@ void TstAuthResources::companyWindowKeepsCompanyResources()
     QVERIFY(!after.contains("100001") && !after.contains("200002"));
     // Unticking a node unticks what lies below it too.
     QVERIFY(after.size() <= before.size() - 2);
+}
+
+// A Chinese client's company editors show the windows and their actions by their Chinese names,
+// as the report window's tree shows its reports, not by their codes.
+void TstAuthResources::companyEditorsNameNodesInTheClientsLanguage()
+{
+    YVQDataEngine::getYVQDataEngine()->setLanguage(QStringLiteral("chn"));
+    const auto english = qScopeGuard([] { YVQDataEngine::getYVQDataEngine()->setLanguage(QStringLiteral("eng")); });
+    YVQAppMainWin *win = open("AUTH_CompanyResource", "Company Resource Win");
+    QVERIFY(win);
+    YVQDataListView *companies = find<YVQDataListView>(win, "YVCompanyList");
+    QVERIFY(companies && QTest::qWaitFor([&] { return rowOf(companies, "C001") >= 0; }, YVTestWaitMs));
+    QVERIFY(selectRow(companies, "C001"));
+    const int before = win->childWins().size();
+    action(companies, "CONFIGACTION")->trigger();
+    QCOMPARE(win->childWins().size(), before + 1);
+    QPointer<YVQAppWinBase> editor = win->childWins().last();
+    QTRY_COMPARE_WITH_TIMEOUT(state(editor), 2, YVTestWaitMs);
+    auto *view = editor->findChild<QAbstractItemView *>("candidates");
+    auto *model = qobject_cast<QStandardItemModel *>(view->model());
+    QVERIFY(model);
+    QStringList texts;
+    std::function<void(QStandardItem *)> walk = [&](QStandardItem *parent) {
+        for (int row = 0; row < parent->rowCount(); ++row) {
+            texts << parent->child(row, 0)->text();
+            walk(parent->child(row, 0));
+        }
+    };
+    walk(model->invisibleRootItem());
+    QVERIFY(texts.contains(QStringLiteral("证书检验提醒")));
+    QVERIFY(texts.contains(QStringLiteral("列表：检验")));
+    QVERIFY2(!texts.contains(QStringLiteral("CRT_ALARMCHECK")), qPrintable(texts.mid(0, 20).join(", ")));
+    editor->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, YVTestWaitMs);
 }
 
 QTEST_MAIN(TstAuthResources)

@@ -88,6 +88,7 @@ private slots:
         QVERIFY(!boxOf(field("memo"))); // no box named: the form's own grid
         QVERIFY(!field("speed")->isVisible());
         const QSize folded = form->size();
+        const int basicWidth = boxOf(field("name"))->width();
 
         auto *toggle = form->findChild<YVQPushButton *>(QStringLiteral("foldToggle"));
         QVERIFY(toggle);
@@ -95,8 +96,11 @@ private slots:
         toggle->click();
         QVERIFY(field("speed")->isVisible());
         QCOMPARE(toggle->text(), QStringLiteral("<<"));
-        if (dialog)
+        if (dialog) {
             QTRY_VERIFY(form->width() > folded.width());
+            // The boxes shown before keep their width: the form grows by the unfolded column.
+            QTRY_VERIFY(boxOf(field("name"))->width() >= basicWidth);
+        }
         toggle->click();
         QVERIFY(!field("speed")->isVisible());
         QCOMPARE(toggle->text(), QStringLiteral(">>"));

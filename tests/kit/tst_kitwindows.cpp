@@ -36,7 +36,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStandardItem>
 #include <QTableView>
 #include <QTreeView>
@@ -149,6 +151,7 @@ private slots:
     void linksFollowAndEmptySelectionClears();
     void lentPanesWithALenderAbsent();
     void absentPaneSaysSo();
+    void columnsKeepTheirShares();
     void followersFollowTheTabInFront();
     void tabChosenByFunctionKey_data();
     void tabChosenByFunctionKey();
@@ -284,6 +287,46 @@ void TstKitWindows::absentPaneSaysSo()
     QVERIFY(said);
     QCOMPARE(said->text(), QStringLiteral("The tree comes with the absent plug-in."));
     QVERIFY(m_env.closeWindows({QStringLiteral("Kit Say Absent")}));
+}
+
+// The left column keeps the share of the width the window declares whatever the window's size
+// (not what the panes' size hints leave over), until the user moves the handle; a small share
+// gives way to a pane's own size where there is room for both.
+void TstKitWindows::columnsKeepTheirShares()
+{
+    QWidget *main = YVQWorkbench::instance()->mainWin();
+    main->resize(1600, 900);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    const auto hideMain = qScopeGuard([main] { main->hide(); });
+    QPointer<YVQPaneWindow> win = openWindow(QStringLiteral("KITW_Manage"));
+    QVERIFY(win);
+    QSplitter *columns = win->getHSplitter();
+    QTRY_VERIFY_WITH_TIMEOUT(columns->isVisible() && columns->width() > 300, YVTestWaitMs);
+    auto leftShare = [columns] {
+        const QList<int> sizes = columns->sizes();
+        return double(sizes.value(0)) / qMax(1, sizes.value(0) + sizes.value(1));
+    };
+    for (const int width : {700, 1100}) {
+        columns->resize(width, columns->height());
+        QVERIFY2(qAbs(leftShare() - 1.0 / 3) < 0.02, qPrintable(QString::number(leftShare())));
+    }
+    // A small share does not squash a pane below its own size where the splitter has room for
+    // both: the list above keeps its rows beside a form with room to spare.
+    QSplitter *rows = win->getVSplitter();
+    const int listOwn = rows->widget(0)->sizeHint().height();
+    const int height = listOwn + rows->widget(1)->sizeHint().height() + rows->handleWidth() + 100;
+    QVERIFY2(listOwn > height / 5, "the fixture's share leaves the list less than its own size");
+    rows->resize(rows->width(), height);
+    QTRY_VERIFY2(rows->sizes().value(0) >= listOwn,
+                 qPrintable(QStringLiteral("%1 < %2").arg(rows->sizes().value(0)).arg(listOwn)));
+    QVERIFY(rows->widget(0)->height() >= listOwn);
+    // Moved by the user, the handle stays where he put it.
+    emit columns->splitterMoved(100, 1);
+    columns->setSizes({100, columns->width() - 100});
+    columns->resize(900, columns->height());
+    QVERIFY2(leftShare() < 0.2, qPrintable(QString::number(leftShare())));
+    QVERIFY(m_env.closeWindows({kTitle}));
 }
 
 void TstKitWindows::followersFollowTheTabInFront()

@@ -151,6 +151,7 @@ private slots:
     void navigationDoubleClickOpensModuleWindow();
     void menuActionsOpenModuleWindows();
     void workStationShowsGrantedListsWithCounts();
+    void workStationListsTheSheetsWaitingForTheUser();
     void workStationDoubleClickOpensModule();
     void windowsMenuFollowsOpenWindows();
     void closedWindowLeavesTheOthersWhole();
@@ -448,6 +449,48 @@ void TstMainWindow::workStationShowsGrantedListsWithCounts()
     QCOMPARE(wos->model()->headerData(0, Qt::Horizontal).toString(), QString("Wos. Code"));
     // Columns fit their texts, within bounds.
     QVERIFY(wos->columnWidth(1) >= 100 && wos->columnWidth(1) <= 240);
+}
+
+// The application lists read the sheets the spare-part and material windows show: the sheets
+// whose approval waits for the user are his pending items, his own sheets not yet approved his
+// applications, and a sheet he submits to a department he approves for joins his pending items.
+void TstMainWindow::workStationListsTheSheetsWaitingForTheUser()
+{
+    auto codes = [](const char *request) {
+        QStringList out;
+        QTableView *view = YVQWorkbench::instance()->mainWin()->findChild<QTableView *>(request);
+        for (int row = 0; view && row < view->model()->rowCount(); ++row)
+            out << view->model()->index(row, 0).data().toString();
+        out.sort();
+        return out;
+    };
+    // The administrator's sheets in the store: those whose work item he holds, his own not approved.
+    auto stored = [this](const char *table, const char *column, const QStringList &statuses) {
+        QStringList out;
+        for (const QVariantMap &sheet : m_env.server()->records(QLatin1String(table))) {
+            if (sheet.value(QLatin1String(column)) == QLatin1String("U001") &&
+                statuses.contains(sheet.value("apsStatCd").toString()))
+                out << sheet.value("apsCd").toString();
+        }
+        out.sort();
+        return out;
+    };
+    const QStringList held = stored("prt_apply_sheet", "workHolder", {"100002"});
+    QVERIFY(!held.isEmpty() && !held.contains("P-APS-110-20261204140000")); // another's to decide
+    QTRY_COMPARE_WITH_TIMEOUT(codes("YVTivGetMyAps_GetMyPrtApprove"), held, YVTestWaitMs);
+    QCOMPARE(codes("YVTivGetMyAps_GetMyPrtAps"), stored("prt_apply_sheet", "applierNo", {"100001", "100002"}));
+    QCOMPARE(codes("YVTivGetMyAps_GetMyMtrApprove"), stored("mtr_apply_sheet", "workHolder", {"100002"}));
+    QTableView *approve = mainWin()->findChild<QTableView *>("YVTivGetMyAps_GetMyPrtApprove");
+    QCOMPARE(approve->model()->index(0, 1).data().toString(), QString("Technical Department"));
+
+    // His new sheet, submitted to a department he approves for, waits for him.
+    QVERIFY(!held.contains("P-APS-100-20261201093000"));
+    QCOMPARE(post("YVPrtApplyList_SubmitApplyList", QString(), {{"apsNo", "100001"}}, "prt").status,
+             QString("success"));
+    YVQWorkbench::instance()->notifyRecordsChanged("Yorvan.TivApp.Prt");
+    QTRY_VERIFY_WITH_TIMEOUT(codes("YVTivGetMyAps_GetMyPrtApprove").contains("P-APS-100-20261201093000"),
+                             YVTestWaitMs);
+    QCOMPARE(codes("YVTivGetMyAps_GetMyPrtApprove"), stored("prt_apply_sheet", "workHolder", {"100002"}));
 }
 
 void TstMainWindow::workStationDoubleClickOpensModule()
@@ -757,7 +800,9 @@ void TstMainWindow::changeOfUserRebuildsMenusAndLists()
     QCOMPARE(bar.first(), QString("&System"));
     QCOMPARE(bar.last(), QString("&Help"));
     QVERIFY(bar.contains("Equipment Management"));
-    QVERIFY(!bar.contains("Finance Management"));
+    // The officer's finance menu holds the windows of the bill, budget and expense rights he has.
+    QVERIFY(bar.contains("Finance Management"));
+    QVERIFY(!bar.contains("System Settings"));
     QVERIFY(!bar.contains("Test Modules"));
     QTreeWidget *tree = main->findChild<QTreeWidget *>();
     QCOMPARE(tree->topLevelItem(0)->childCount(), bar.size() - 3);
@@ -769,11 +814,11 @@ void TstMainWindow::changeOfUserRebuildsMenusAndLists()
         titles << groupTabs()->tabText(i);
     QCOMPARE(titles, QStringList({"Work Order Sheet", "Alarm", "Apply Sheet", "Pending Approve Item"}));
     QCOMPARE(toolBox("Alarm")->count(), 5);
-    QCOMPARE(toolBox("Apply Sheet")->count(), 3);
-    QCOMPARE(toolBox("Pending Approve Item")->count(), 3);
-    QTRY_COMPARE_WITH_TIMEOUT(loggedCount("request got reply."), 12, YVTestWaitMs);
-    QCOMPARE(loggedCount("YVTivGetMyAps_GetMyPsnApprove request"), 0);
-    QCOMPARE(loggedCount("YVTivGetMyAps_GetMyBillApprove request"), 0);
+    QCOMPARE(toolBox("Apply Sheet")->count(), 5);
+    QCOMPARE(toolBox("Pending Approve Item")->count(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(loggedCount("request got reply."), 17, YVTestWaitMs);
+    QCOMPARE(loggedCount("YVTivGetMyAps_GetMyShipBudgetAps request"), 0);
+    QCOMPARE(loggedCount("YVTivGetMyAps_GetMyBillApprove request has been sent."), 1);
     QCOMPARE(loggedCount("YVTivGetMyAps_GetMyPrtApprove request has been sent."), 1);
 }
 
@@ -794,7 +839,7 @@ void TstMainWindow::grownListGivesNotice()
     main->statusBar()->clearMessage();
     messages().clear();
     refresh->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(loggedCount("request got reply."), 12, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(loggedCount("request got reply."), 17, YVTestWaitMs);
     QVERIFY2(main->statusBar()->currentMessage().isEmpty(), qPrintable(main->statusBar()->currentMessage()));
 
     QCOMPARE(post("YVTestWos_Add", "wosWorkOrderList",

@@ -23,9 +23,11 @@ namespace {
 // The login window loads the framework's set and the data engine's set by these names.
 QString qmPath(const QString &language, const QString &set = QStringLiteral("core"))
 {
+    // A plug-in's set is named after its translation file ("yvtivsync_chn").
     const QString suffix = language == QLatin1String("chn") ? QStringLiteral("zh") : QStringLiteral("en");
-    return YVQInstallRoot::filePath(QStringLiteral("data/translation/") + language + QLatin1Char('/') + set +
-                                    QLatin1Char('_') + suffix + QStringLiteral(".qm"));
+    const QString file = set.endsWith(QLatin1Char('_') + language) ? set : set + QLatin1Char('_') + suffix;
+    return YVQInstallRoot::filePath(QStringLiteral("data/translation/") + language + QLatin1Char('/') + file +
+                                    QStringLiteral(".qm"));
 }
 
 } // namespace
@@ -57,6 +59,12 @@ void TstTranslations::chineseSetTranslates_data()
     QTest::newRow("network error") << "yvqdataengine"
                                    << "YVQDataEngine"
                                    << "Connection Refused" << QString::fromUtf8("连接被拒绝");
+    QTest::newRow("package filter") << "yvtivsync_chn"
+                                    << "YVSyncPackage"
+                                    << "Synchronisation packages (*.zip)" << QString::fromUtf8("同步数据包 (*.zip)");
+    QTest::newRow("wizard's login name") << "yvtivsys_shell_chn"
+                                         << "YVSysInitCompany"
+                                         << "The administrator logs in as %1." << QString::fromUtf8("管理员的登录名为 %1。");
 }
 
 void TstTranslations::chineseSetTranslates()

@@ -295,10 +295,24 @@ void TstRptServer::pages_data()
                              << "";
     QTest::newRow("unknown ship") << "C001-admin" << cwbt01 + "S999" << 404 << "ships"
                                   << "";
+    // The reports read the records the windows show: the spare-part applications, and the
+    // voyages that are over (not the one under way).
     QTest::newRow("company") << "C001-admin"
                              << "/rpt/YVSysGetRptTree_GetPrtApplySheet?__format=HTML&companyNo=C001" << 200
-                             << "PA-2026-001"
+                             << "P-APS-100-20261203080000"
                              << "";
+    QTest::newRow("application's department")
+        << "C001-admin"
+        << "/rpt/YVSysGetRptTree_GetPrtApplySheet?__format=HTML&companyNo=C001" << 200 << "Marine Engineering"
+        << "";
+    QTest::newRow("voyages over") << "C001-admin"
+                                  << "/rpt/YVSysGetRptTree_GetShipVygHisInfoReport?__format=HTML&shipNo=S001"
+                                  << 200 << "VYG-S001-20261101080000"
+                                  << "VYG-S001-20261210060000";
+    QTest::newRow("voyage ports") << "C001-admin"
+                                  << "/rpt/YVSysGetRptTree_GetShipVygHisInfoReport?__format=HTML&shipNo=S001"
+                                  << 200 << "Waltershof"
+                                  << "";
     QTest::newRow("another company") << "C001-admin"
                                      << "/rpt/YVSysGetRptTree_GetPrtApplySheet?__format=HTML&companyNo=C002"
                                      << 403 << "own company"

@@ -68,6 +68,7 @@ private slots:
     void brokenModuleFileStopsStart_data();
     void brokenModuleFileStopsStart();
     void systemRightsAreNamedGrantsOnly();
+    void wizardCompanyBuildsItsOrganisation();
     void updateFilesArePublicOnlyOncePublished();
     void foreignRequestsAreRefused_data();
     void foreignRequestsAreRefused();
@@ -546,6 +547,20 @@ void TestStandin::menuFollowsGrants()
     xml = a.data.toMap().value("configString").toString();
     QVERIFY(xml.contains("action=\"TST_ItemList\""));
     QVERIFY(!xml.contains("action=\"TST_ItemAdmin\""));
+
+    // The demo officer is one consistent limited user: a window whose actions his role holds is
+    // on his menu (the finance and crew-application ones among them), one he holds nothing of is not.
+    for (const char *entry : {"FIN_BillBasic", "FIN_BillApprove", "FIN_BudgetApprove", "FIN_Expense", "FIN_Payment",
+                              "PSN_PsnApply", "PSN_PsnApprove"})
+        QVERIFY2(xml.contains(QStringLiteral("action=\"%1\"").arg(entry)), entry);
+    for (const char *entry : {"FIN_ShipBudget", "FIN_Config", "FIN_BillPay", "FIN_BillCheck", "SYS_Settings"})
+        QVERIFY2(!xml.contains(QStringLiteral("action=\"%1\"").arg(entry)), entry);
+    for (const char *window : {"FIN_BILLBASIC", "FIN_BILLAPPORVE", "FIN_BUDGETAPPROVE", "FIN_EXPENSE", "FIN_PAYMENT",
+                               "PSN_APPLY", "PSN_APPROVE"})
+        QVERIFY2(!post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}})
+                      .list()
+                      .isEmpty(),
+                 window);
 }
 
 void TestStandin::rightsFollowGrants()
@@ -607,14 +622,16 @@ void TestStandin::workStationListsAnswer_data()
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("listKey");
     QTest::addColumn<int>("rows");
+    // The alarms are the warehouses' and the ships' own: what the warehouse and stock alarm
+    // windows show for each warehouse and ship of the company.
     const QList<std::tuple<const char *, const char *, int>> lists = {
         {"YVTivGetMyWos_GetWos", "wosWorkOrderListList", 13}, // the pending ones of the 25
         {"YVTivGetMyAlarm_GetCrtOutOfDateAlarm", "crtCompleteInfoList", 2},
         {"YVTivGetMyAlarm_GetCrtCheckAlarm", "crtFilteredChkInfoList", 2},
-        {"YVTivGetMyAlarm_GetWhsStockAlarm", "whsAlarmedStockEntityList", 1},
-        {"YVTivGetMyAlarm_GetShipPrtAlarm", "prtShipPartAlarmList", 1},
-        {"YVTivGetMyAlarm_GetShipMtrAlarm", "mtrShipMtrAlarmList", 1},
-        {"YVTivGetMyAps_GetMyPrtAps", "prtFindListApsList", 2},
+        {"YVTivGetMyAlarm_GetWhsStockAlarm", "whsAlarmedStockEntityList", 2},
+        {"YVTivGetMyAlarm_GetShipPrtAlarm", "prtShipPartAlarmList", 3},
+        {"YVTivGetMyAlarm_GetShipMtrAlarm", "mtrShipMtrAlarmList", 3},
+        {"YVTivGetMyAps_GetMyPrtAps", "prtFindListApsList", 1},
         {"YVTivGetMyAps_GetMyMtrAps", "mtrFindApsListList", 1},
         {"YVTivGetMyAps_GetMyRepPlanAps", "repAnnualPlanList", 1},
         {"YVTivGetMyAps_GetMyPsnAps", "psnApplyInfoList", 1},
@@ -646,8 +663,10 @@ void TestStandin::workStationListsAnswer()
     QCOMPARE(a.data.typeId(), QMetaType::QVariantList);
     QCOMPARE(a.list().size(), rows);
     if (service.startsWith("YVTivGetMyAps_GetMy") && service.endsWith("Aps")) {
+        // Not the administrator's: none of the officer's applications is in his list.
         QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
-        QCOMPARE(post("sys", service, listKey, params).list().size(), 0); // not the administrator's
+        for (const QVariant &row : post("sys", service, listKey, params).list())
+            QVERIFY(!a.list().contains(row));
     }
 }
 
@@ -847,6 +866,86 @@ void TestStandin::brokenModuleFileStopsStart()
     QString error;
     QVERIFY(!server.start(&error));
     QVERIFY2(error.contains(message), qPrintable(error));
+}
+
+// A company the wizard makes has the root of its organisation: once it is given the windows, its
+// administrator adds a department and a ship under the root and a warehouse in the department.
+// A user name typed with the company number in front is refused, so nobody has to log in with
+// the number twice.
+void TestStandin::wizardCompanyBuildsItsOrganisation()
+{
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    auto init = [this](const QString &no, const QString &loginName) {
+        return post("sys", "YVSysInitCompany_InitCompany", QString(),
+                    {{"TDto.companyNo", no},
+                     {"TDto.companyName", "Second Shipping"},
+                     {"TDto.companyLegalPerson", "B. Second"},
+                     {"loginName", loginName},
+                     {"password", "Sec0nd-secret"},
+                     {"language", "chn"}});
+    };
+    const Answer doubled = init("C002", "C002-C002-admin");
+    QCOMPARE(doubled.errorCode, QStringLiteral("tiv-sys-initCompany-doubledNumber"));
+    QCOMPARE(doubled.message, QStringLiteral("只需输入用户名：登录名会在其前面加上公司编号\"C002-\"。"));
+    QVERIFY(m_server->record("org_company", "C002").isEmpty());
+    QCOMPARE(init("C002", "C002-admin").status, QStringLiteral("success"));
+
+    QVariantMap root;
+    for (const QVariantMap &node : m_server->records("org_info"))
+        if (node.value("companyNo") == QLatin1String("C002"))
+            root = node;
+    QCOMPARE(root.value("orgTypeCd").toString(), QStringLiteral("100001"));
+    QCOMPARE(root.value("stdLevel").toString(), QStringLiteral("0"));
+    QCOMPARE(root.value("stdParent").toString(), QString());
+    QCOMPARE(root.value("stdName").toString(), QStringLiteral("Second Shipping"));
+    const QString rootNo = root.value("stdNo").toString();
+    QCOMPARE(root.value("stdRootNo").toString(), rootNo);
+    // Its administrator role is named in the language of whoever made the company.
+    QStringList roles;
+    for (const QVariantMap &role : m_server->records("auth_role"))
+        if (role.value("companyNo") == QLatin1String("C002"))
+            roles << role.value("roleName").toString();
+    QCOMPARE(roles, QStringList{QStringLiteral("管理员")});
+
+    // The organisation and warehouse windows, given as the company resource window gives them.
+    for (const QString &tree : {QStringLiteral("100000"), QStringLiteral("200000")}) {
+        for (const QVariant &n :
+             post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", tree}}).list()) {
+            const QString code = n.toMap().value("stdCode").toString();
+            if (code.contains("SYS_DEPT", Qt::CaseInsensitive) || code.contains("WHS_WHSMANAGE", Qt::CaseInsensitive))
+                QCOMPARE(post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
+                              {{"TDto.companyNo", "C002"}, {"TDto.stdNo", n.toMap().value("stdNo").toString()}})
+                             .status,
+                         QStringLiteral("success"));
+        }
+    }
+
+    QCOMPARE(login("C002-admin", "Sec0nd-secret").status, QStringLiteral("success"));
+    const Answer dept = post("psn", "YVPsnCorpDeptAdd_AddCurInfo", "orgDept",
+                             {{"TDto.StdParent", rootNo}, {"TDto.deptName", "Technical"}});
+    QVERIFY2(dept.ok(), qPrintable(dept.message));
+    const Answer ship = post("psn", "YVPsnShipAdd_AddShipInfo", "orgShip",
+                             {{"TDto.StdParent", rootNo}, {"TDto.shipNameCn", "Second Star"},
+                              {"TDto.shipNameEn", "Second Star"}});
+    QVERIFY2(ship.ok(), qPrintable(ship.message));
+    QString deptNode;
+    QStringList names;
+    const Answer tree = post("psn", "YVQDeptTree_GetDeptList", "orgInfoList");
+    QVERIFY2(tree.ok(), qPrintable(tree.message));
+    for (const QVariant &n : tree.list()) {
+        names << n.toMap().value("stdName").toString();
+        if (n.toMap().value("stdName") == QLatin1String("Technical")) {
+            deptNode = n.toMap().value("stdNo").toString();
+            QCOMPARE(n.toMap().value("stdParent").toString(), rootNo);
+        }
+    }
+    QVERIFY2(names.contains("Second Star") && !deptNode.isEmpty(), qPrintable(names.join(", ")));
+    const Answer warehouse = post("whs", "YVWhsInfoAdd_AddWhs", "whsWarehouse",
+                                  {{"WhsWarehouse.whsName", "Main store"}, {"WhsWarehouse.orgNo", deptNode}});
+    QVERIFY2(warehouse.ok(), qPrintable(warehouse.message));
+    const QVariantMap stored = m_server->record("whs_warehouse", warehouse.record().value("whsNo").toString());
+    QCOMPARE(stored.value("companyNo").toString(), QStringLiteral("C002"));
+    QCOMPARE(stored.value("orgNo").toString(), deptNode);
 }
 
 // What belongs to the demo company: its rows of company tables, and every row of the tables that

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -426,6 +427,12 @@ void TstSysShell::wizardCreatesCompanyAndAdministrator_data()
                             << " sp ace "
                             << "C901"
                             << "mate";
+    // The whole login name typed: the user name is what follows the company number, once.
+    QTest::newRow("login name typed whole") << "C904"
+                                            << "c904-admin"
+                                            << "Admin-pass2"
+                                            << "C904"
+                                            << "admin";
 }
 
 void TstSysShell::wizardCreatesCompanyAndAdministrator()
@@ -447,6 +454,9 @@ void TstSysShell::wizardCreatesCompanyAndAdministrator()
     fillCompany(wizard, companyNo);
     click(wizard, "next");
     setField(wizard, "loginName", loginName);
+    // The page says how the administrator will log in.
+    QCOMPARE(wizard->findChild<QLabel *>("loginHint")->text(),
+             QStringLiteral("The administrator logs in as %1-%2.").arg(storedNo, storedLogin));
     setField(wizard, "password", password);
     setField(wizard, "passwordConfirm", password);
     click(wizard, "next");
@@ -472,6 +482,13 @@ void TstSysShell::wizardCreatesCompanyAndAdministrator()
             admin = user;
     }
     QCOMPARE(admin.value("loginName").toString(), storedLogin);
+    // The company has the root of its organisation, for its departments, fleets and ships.
+    QStringList roots;
+    for (const QVariantMap &node : m_env.server()->records("org_info")) {
+        if (node.value("companyNo") == storedNo)
+            roots << node.value("orgTypeCd").toString() + QLatin1Char(':') + node.value("stdLevel").toString();
+    }
+    QCOMPARE(roots, QStringList{"100001:0"});
     QVERIFY(!admin.value("passwordHash").toString().isEmpty());
     QVERIFY(!admin.value("passwordHash").toString().contains(password.trimmed()));
 

@@ -386,4 +386,11 @@ The server prepares the separation package of its data.</source>
         <translation>确认</translation>
     </message>
 </context>
+<context>
+    <name>YVSyncPackage</name>
+    <message>
+        <source>Synchronisation packages (*.zip)</source>
+        <translation>同步数据包 (*.zip)</translation>
+    </message>
+</context>
 </TS>

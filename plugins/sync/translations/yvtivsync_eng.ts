@@ -386,4 +386,11 @@ The server prepares the separation package of its data.</translation>
         <translation>Confirm</translation>
     </message>
 </context>
+<context>
+    <name>YVSyncPackage</name>
+    <message>
+        <source>Synchronisation packages (*.zip)</source>
+        <translation>Synchronisation packages (*.zip)</translation>
+    </message>
+</context>
 </TS>

@@ -3408,6 +3408,14 @@
 <context>
     <name>YVSysInitCompany</name>
     <message>
+        <source>The administrator logs in as %1.</source>
+        <translation>管理员的登录名为 %1。</translation>
+    </message>
+    <message>
+        <source>Type the user name alone: the login name is the company number, &quot;-&quot; and the user name.</source>
+        <translation>只需输入用户名：登录名由公司编号、&quot;-&quot;和用户名组成。</translation>
+    </message>
+    <message>
         <source>Company Information Init Guider</source>
         <translation>公司信息初始化向导</translation>
     </message>

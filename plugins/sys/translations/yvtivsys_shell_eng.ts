@@ -3408,6 +3408,14 @@
 <context>
     <name>YVSysInitCompany</name>
     <message>
+        <source>The administrator logs in as %1.</source>
+        <translation>The administrator logs in as %1.</translation>
+    </message>
+    <message>
+        <source>Type the user name alone: the login name is the company number, &quot;-&quot; and the user name.</source>
+        <translation>Type the user name alone: the login name is the company number, &quot;-&quot; and the user name.</translation>
+    </message>
+    <message>
         <source>Company Information Init Guider</source>
         <translation>Company Information Init Guider</translation>
     </message>

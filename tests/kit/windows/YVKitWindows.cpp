@@ -96,6 +96,10 @@ YVQWindowSpec KitWindowsWin::description()
                YVQPaneLink::follow(QStringLiteral("parts"), QStringLiteral("detail")),
                // Links of a pane that is not there are left out.
                YVQPaneLink::follow(QStringLiteral("parts"), QStringLiteral("absent"))};
+    w.leftStretch = 1;
+    w.rightStretch = 2;
+    w.topStretch = 1;
+    w.bottomStretch = 4;
     return w;
 }
 
