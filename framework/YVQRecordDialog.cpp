@@ -98,6 +98,7 @@ public:
     YVQFormGroups *groups = nullptr;
     QWidget *form = nullptr;
     YVQLabel *linesHint = nullptr;
+    YVQLabel *formHint = nullptr;
     QWidget *lines = nullptr;
     bool built = false;
     QString linesKey;
@@ -139,6 +140,11 @@ YVQRecordDialog::YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode
         d->toolBar->removeActionByName(QStringLiteral("YVQSYSACTION_CLOSE"));
     d->toolBarRow->addWidget(d->toolBar);
     d->layout->addLayout(d->toolBarRow);
+    if (!family.formHint.isEmpty()) {
+        d->formHint = new YVQLabel(this);
+        d->formHint->setObjectName(QStringLiteral("yvFormHint"));
+        d->layout->addWidget(d->formHint);
+    }
     d->grid = new QGridLayout;
     if (mode == Embedded) {
         d->layout->addLayout(d->grid);
@@ -186,6 +192,8 @@ void YVQRecordDialog::setUp()
     d->built = true;
     if (d->mode != Embedded)
         setName(text(title()));
+    if (d->formHint)
+        d->formHint->setText(text(d->family.formHint));
     // The key of a record being edited is not the user's to change, whatever the checks say.
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
         if (field.keyField)
@@ -609,7 +617,10 @@ void YVQRecordDialog::loadRecord()
 
 QMap<QString, QString> YVQRecordDialog::loadParams() const
 {
-    return {{d->family.keyProperty, d->key}};
+    QMap<QString, QString> params{{d->family.keyProperty, d->key}};
+    for (auto it = d->family.getParams.cbegin(); it != d->family.getParams.cend(); ++it)
+        params.insert(it.key(), resolve(it.value()));
+    return params;
 }
 
 bool YVQRecordDialog::fillLookupCombo(const QString &property, YVQReply *reply, YVQDtoObject *prototype,
@@ -1036,9 +1047,11 @@ void YVQRecordDialog::openPicker(const QString &property, const YVQFieldPicker &
     if (spec.isPickField() || spec.isEmpty())
         return;
     // A lent window works through the dialog that borrowed it.
+    QVariantMap lentArgs = spec.lentArgs;
+    if (!lentArgs.contains(QStringLiteral("param")))
+        lentArgs.insert(QStringLiteral("param"), QVariant());
     YVQPickerWin *window = spec.makeWindow ? spec.makeWindow(this)
-                                           : YVQBorrow::borrowPicker(spec.appKey, spec.newCommand, this, this,
-                                                                     {{QStringLiteral("param"), QVariant()}});
+                                           : YVQBorrow::borrowPicker(spec.appKey, spec.newCommand, this, this, lentArgs);
     if (!window)
         return;
     connect(window, &YVQPickerWin::picked, this,

@@ -383,7 +383,8 @@ void YVQRecordListPane::clearRows()
 {
     if (getTableModel())
         getTableModel()->removeRows(0, getTableModel()->rowCount());
-    announceSelection();
+    if (!d->family.has(YVQRecordFamily::FollowersKeepWhenEmptied))
+        announceSelection();
 }
 
 void YVQRecordListPane::announceSelection()
@@ -492,6 +493,8 @@ void YVQRecordListPane::deleteBaseList()
         return;
     QMap<QString, QString> params;
     params.insert(d->family.deleteKeyParam.isEmpty() ? d->family.keyProperty : d->family.deleteKeyParam, key);
+    for (const QString &name : std::as_const(d->family.deleteParams))
+        params.insert(name, listParam(name));
     sendRequest(d->family.listDelete.id, params);
 }
 
