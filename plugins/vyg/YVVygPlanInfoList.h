@@ -38,6 +38,8 @@ protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private:
+    void putNewPlanFirst();
+
     bool m_planMode = true;
     YVQShipSelect *m_shipSelect = nullptr;
 };
