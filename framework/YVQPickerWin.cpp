@@ -140,6 +140,8 @@ void YVQPickerWin::build()
             auto *scroll = new QScrollArea(vertical);
             scroll->setObjectName(QStringLiteral("yvDetailScroll"));
             scroll->setWidgetResizable(true);
+            if (spec.detailSize.isValid())
+                detail->setMinimumSize(spec.detailSize);
             scroll->setWidget(detail);
             vertical->addWidget(scroll);
             vertical->setStretchFactor(0, 1);

@@ -95,6 +95,8 @@ public:
     QHBoxLayout *toolBarRow = nullptr;
     YVQEditToolBar *toolBar = nullptr;
     QGridLayout *grid = nullptr;
+    // The layout the grid stands in, where the boxes of a grouped form go below it.
+    QVBoxLayout *formLayout = nullptr;
     YVQFormGroups *groups = nullptr;
     QWidget *form = nullptr;
     YVQLabel *linesHint = nullptr;
@@ -149,10 +151,13 @@ YVQRecordDialog::YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode
     if (mode == Embedded) {
         d->layout->addLayout(d->grid);
         d->layout->addStretch(1);
+        d->formLayout = d->layout;
     } else {
         // The form scrolls where the screen is too small for it; the toolbar stays in view.
         auto *form = new QWidget;
-        form->setLayout(d->grid);
+        d->formLayout = new QVBoxLayout(form);
+        d->formLayout->setContentsMargins(0, 0, 0, 0);
+        d->formLayout->addLayout(d->grid);
         d->grid->setContentsMargins(0, 0, 0, 0);
         auto *scroll = new FormScroll(this);
         scroll->setObjectName(QStringLiteral("yvFormScroll"));
@@ -210,6 +215,10 @@ void YVQRecordDialog::setUp()
         d->toolBar->setEnabled(false);
     } else {
         // The family's size, grown where its inputs need more room so none opens squashed.
+        if (auto *scroll = qobject_cast<QScrollArea *>(d->form)) {
+            scroll->widget()->layout()->activate();
+            scroll->updateGeometry();
+        }
         const QSize size = d->family.dialogSize.expandedTo(sizeHint());
         resize(size.width(), size.height());
     }
@@ -221,7 +230,7 @@ void YVQRecordDialog::buildForm()
 {
     int nextBit = kFirstDeclaredBit;
     if (!d->family.groups.isEmpty())
-        d->groups = new YVQFormGroups(d->family.groups, this, d->layout, d->layout->indexOf(d->grid) + 1);
+        d->groups = new YVQFormGroups(d->family.groups, this, d->formLayout, d->formLayout->indexOf(d->grid) + 1);
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
         QWidget *widget = nullptr;
         QWidget *cell = nullptr;
