@@ -319,7 +319,8 @@ YVQRecordFamily dialog()
                                QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Please select a duty of employee."))
             .detailed(QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Duty of employee can not be null.")),
         birthday, school};
-    f.dialogSize = QSize(600, 450);
+    // Wide enough for a proposed code beside the photo.
+    f.dialogSize = QSize(760, 450);
     f.options = YVQRecordFamily::SavedBoxOneLine | YVQRecordFamily::EditSendsKey;
     return f;
 }

@@ -37,9 +37,6 @@ YVPsnInfoAdd::YVPsnInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
     m_photo = new YVPsnPhotoLabel(this, this, QSize(120, 120));
     box->addWidget(m_photo, 0, 4, 5, 1);
     auto *hint = new YVQLabel(tr("Best is 120*120:"), this);
-    hint->setWordWrap(true);
-    hint->setAlignment(Qt::AlignCenter);
-    hint->setFixedSize(50, 120);
     box->addWidget(hint, 0, 5, 5, 1, Qt::AlignCenter);
     box->addWidget(YVQFieldBinding::caption(tr("SelectPicture"), false, this), 5, 3);
     auto *row = new QHBoxLayout;

@@ -12,8 +12,9 @@ YVQPickerSpec YVPsnSelectWin::pickerSpec(bool showAllPeople)
     s.textContext = "YVPsnSelectWin";
     s.title = QT_TRANSLATE_NOOP("YVPsnSelectWin", "Select Person");
     s.size = QSize(700, 550);
-    // The card's rows scroll within the small window.
+    // The card keeps its size; its rows scroll within the small window.
     s.detailScrolls = true;
+    s.detailSize = QSize(500, 300);
     s.tree = [](YVQAppWinBase *owner, QWidget *parent) {
         auto *tree = new YVPsnDeptTree(owner, parent, true);
         tree->setCheckBoxText(

@@ -18,6 +18,7 @@
 #include "YVQRecordListPane.h"
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
+#include "YVQSelect.h"
 #include "YVQShipSelect.h"
 #include "YVQWorkbench.h"
 
@@ -540,6 +541,10 @@ void TstVyg::crewAssignment()
     QCOMPARE(form->windowTitle(), QStringLiteral("Assign Person"));
     QCOMPARE(value(form, QStringLiteral("planUpDate")), QStringLiteral("2027-01-05"));
     QCOMPARE(value(form, QStringLiteral("planDownPort")), QStringLiteral("100004"));
+    // Both port pickers show their port's name, though they look it up under one request name.
+    for (const auto &port : {qMakePair(QStringLiteral("planUpPort"), QStringLiteral("Yangshan")),
+                             qMakePair(QStringLiteral("planDownPort"), QStringLiteral("Waltershof"))})
+        QTRY_COMPARE_WITH_TIMEOUT(form->findChild<YVQSelect *>(port.first)->getItemName(), port.second, YVTestWaitMs);
     save(form);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a person."));
     // The person as the crew plug-in's picker hands it back.
