@@ -59,38 +59,19 @@ QString YVPsnInfoAdd::attachPath() const
     return m_attachPath;
 }
 
-QWidget *YVPsnInfoAdd::createInput(const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("deptNo"))
-        return YVQRecordDialog::createInput(field);
-    m_dept = new YVQDeptSelect(owningWindow(), nullptr);
-    m_dept->setParent(this);
-    if (mode() == AddMode)
-        m_dept->setDept(contextValue(QStringLiteral("deptNo")), contextValue(QStringLiteral("deptName")));
-    return m_dept;
-}
-
 void YVPsnInfoAdd::exchangeData(bool toRecord)
 {
     // The department shows the employee's own unit by name, without a lookup; the photo is the
     // stored one until another is chosen.
-    if (!toRecord && record()) {
-        if (m_dept)
-            m_dept->setDept(record()->property("deptNo").toString(), record()->property("stdName").toString());
-        // (Not yet there while the form is being built.)
-        if (m_photo && m_photoFile) {
-            m_photoFile->clear();
-            m_photo->showStored(record()->property("photoPath").toString());
-        }
+    auto *dept = qobject_cast<YVQDeptSelect *>(input(QStringLiteral("deptNo")));
+    if (!toRecord && dept && record())
+        dept->setDept(record()->property("deptNo").toString(), record()->property("stdName").toString());
+    // (The photo is not yet there while the form is being built.)
+    if (!toRecord && record() && m_photo && m_photoFile) {
+        m_photoFile->clear();
+        m_photo->showStored(record()->property("photoPath").toString());
     }
     YVQRecordDialog::exchangeData(toRecord);
-}
-
-void YVPsnInfoAdd::resetInput()
-{
-    YVQRecordDialog::resetInput();
-    if (mode() == AddMode && m_dept)
-        m_dept->setDept(contextValue(QStringLiteral("deptNo")), contextValue(QStringLiteral("deptName")));
 }
 
 void YVPsnInfoAdd::openScanWin()

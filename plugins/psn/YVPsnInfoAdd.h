@@ -4,7 +4,6 @@
 #include "YVQRecordDialog.h"
 
 class QLineEdit;
-class YVQDeptSelect;
 class YVPsnPhotoLabel;
 
 // Adds or edits an employee: thirty-three inputs in two boxes, the second folded behind ">>",
@@ -28,11 +27,9 @@ public:
 
 public slots:
     void saveInfo() override;
-    void resetInput() override;
     void openScanWin();
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
     QMap<QString, QString> saveParams() const override;
     void exchangeData(bool toRecord) override;
 
@@ -40,7 +37,6 @@ private slots:
     void uploadReply(const QString &requestId, YVQReply *reply);
 
 private:
-    YVQDeptSelect *m_dept = nullptr;
     YVPsnPhotoLabel *m_photo = nullptr;
     QLineEdit *m_photoFile = nullptr;
     QString m_attachPath;
