@@ -102,6 +102,12 @@ void YVQFormGroups::unfold(bool on)
     if (!m_form->isWindow())
         return;
     QTimer::singleShot(0, this, [this, on] {
+        // The boxes may stand in a scrolled form within the dialog: its size counts from there up.
+        for (QWidget *holder = m_columns->parentWidget(); holder && holder != m_form; holder = holder->parentWidget()) {
+            if (holder->layout())
+                holder->layout()->activate();
+            holder->updateGeometry();
+        }
         if (m_form->layout())
             m_form->layout()->activate();
         if (on && !m_foldedSize.isValid())

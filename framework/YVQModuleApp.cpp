@@ -62,6 +62,11 @@ void YVQModuleApp::addLendable(const QString &newCommand, const QString &deleteC
 
 YVQAppWinBase *YVQModuleApp::openWindow(const QString &function, const QVariant &param)
 {
+    return openWindow(function, param, true);
+}
+
+YVQAppWinBase *YVQModuleApp::openWindow(const QString &function, const QVariant &param, bool choosesTab)
+{
     for (const WindowKind &kind : std::as_const(m_windows)) {
         if (kind.function != function)
             continue;
@@ -74,7 +79,8 @@ YVQAppWinBase *YVQModuleApp::openWindow(const QString &function, const QVariant 
             open->raise();
             open->activateWindow();
             open->setFocus();
-            showTab(kind, open, param);
+            if (choosesTab)
+                showTab(kind, open, param);
             emit windowBroughtForward(function, open);
             return open;
         }
@@ -90,7 +96,8 @@ YVQAppWinBase *YVQModuleApp::openWindow(const QString &function, const QVariant 
         window->setName(title);
         addWindow(window);
         window->show();
-        showTab(kind, window, param);
+        if (choosesTab)
+            showTab(kind, window, param);
         return window;
     }
     return nullptr;
@@ -156,7 +163,9 @@ bool YVQModuleApp::createMenus(QMenuBar *menuBar)
         QAction *action = new QAction(text(kind.menuText.isEmpty() ? kind.title : kind.menuText), this);
         menu->addAction(action);
         const QString function = kind.function;
-        connect(action, &QAction::triggered, this, [this, function] { openWindow(function); });
+        const bool choosesTab = !kind.menuKeepsTab;
+        connect(action, &QAction::triggered, this,
+                [this, function, choosesTab] { openWindow(function, QVariant(), choosesTab); });
     }
     addHandOvers(int(m_windows.size()), true);
     return true;

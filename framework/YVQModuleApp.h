@@ -66,6 +66,8 @@ public:
         // names one tab reaches it also from callers that pass no "param".
         int paramlessTab = 0;
         bool dialog = false; // a new window-modal dialog at every open (see the class comment)
+        // The plug-in's own menu entry (createMenus()) opens the window on the tab it shows.
+        bool menuKeepsTab = false;
     };
 
     YVQModuleApp(QObject *parent, YVQWorkbench *workbench, const QString &menuTitle);
@@ -115,6 +117,7 @@ private:
     };
     QVariant lend(const Lendable &lendable, const QVariant &arg);
     void showTab(const WindowKind &kind, YVQAppWinBase *window, const QVariant &param) const;
+    YVQAppWinBase *openWindow(const QString &function, const QVariant &param, bool choosesTab);
     YVQAppWinBase *openDialog(const WindowKind &kind);
     bool takeBack(const QVariant &arg);
 

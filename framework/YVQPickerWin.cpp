@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -144,7 +145,19 @@ void YVQPickerWin::build()
     if (detail && right == d->list) {
         QSplitter *vertical = new QSplitter(Qt::Vertical, this);
         vertical->addWidget(d->list);
-        vertical->addWidget(detail);
+        if (spec.detailScrolls) {
+            auto *scroll = new QScrollArea(vertical);
+            scroll->setObjectName(QStringLiteral("yvDetailScroll"));
+            scroll->setWidgetResizable(true);
+            if (spec.detailSize.isValid())
+                detail->setMinimumSize(spec.detailSize);
+            scroll->setWidget(detail);
+            vertical->addWidget(scroll);
+            vertical->setStretchFactor(0, 1);
+            vertical->setStretchFactor(1, 1);
+        } else {
+            vertical->addWidget(detail);
+        }
         right = vertical;
     }
     if (tree && !right) {

@@ -53,6 +53,9 @@ struct YVQTCORE_EXPORT YVQPickerSpec
     ListMaker list;
     PaneMaker detail;
     int detailHeight = 0; // fixed height of the detail; 0: free
+    // The detail stands in a scroll area (a long card in a small window), at least detailSize.
+    bool detailScrolls = false;
+    QSize detailSize;
     int treeStretch = 1;
     int listStretch = 2;
     QList<YVQPaneLink> links;

@@ -14,6 +14,7 @@
 #include "YVQTextEdit.h"
 
 #include <YVQDtoObject.h>
+#include <YVQDtoRtn.h>
 
 #include <QEvent>
 #include <QCoreApplication>
@@ -164,7 +165,14 @@ void YVQRecordDetailPane::reply(QString requestId, YVQReply *reply)
     if (requestId != d->family.detailGet.id || !d->requests->accept(requestId, reply))
         return;
     if (reply->rtnStatus() != YVQReplySuccess) {
-        clearDetail(true);
+        if (d->family.has(YVQRecordFamily::DetailRefusalShowsServer) ||
+            d->family.has(YVQRecordFamily::DetailRefusalKeeps)) {
+            YVQDtoRtn empty;
+            YVQMessageBox::show(this, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
+                                QMessageBox::Ok);
+        }
+        if (!d->family.has(YVQRecordFamily::DetailRefusalKeeps))
+            clearDetail(true);
         return;
     }
     fillDetail(reply->bodyData());

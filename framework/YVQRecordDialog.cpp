@@ -116,9 +116,12 @@ public:
     QHBoxLayout *toolBarRow = nullptr;
     YVQEditToolBar *toolBar = nullptr;
     QGridLayout *grid = nullptr;
+    // The layout the grid stands in, where the boxes of a grouped form go below it.
+    QVBoxLayout *formLayout = nullptr;
     YVQFormGroups *groups = nullptr;
     QWidget *form = nullptr;
     YVQLabel *linesHint = nullptr;
+    YVQLabel *formHint = nullptr;
     QWidget *lines = nullptr;
     bool built = false;
     QString linesKey;
@@ -163,14 +166,22 @@ YVQRecordDialog::YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode
         d->toolBar->removeActionByName(QStringLiteral("YVQSYSACTION_CLOSE"));
     d->toolBarRow->addWidget(d->toolBar);
     d->layout->addLayout(d->toolBarRow);
+    if (!family.formHint.isEmpty()) {
+        d->formHint = new YVQLabel(this);
+        d->formHint->setObjectName(QStringLiteral("yvFormHint"));
+        d->layout->addWidget(d->formHint);
+    }
     d->grid = new QGridLayout;
     if (mode == Embedded) {
         d->layout->addLayout(d->grid);
         d->layout->addStretch(1);
+        d->formLayout = d->layout;
     } else {
         // The form scrolls where the screen is too small for it; the toolbar stays in view.
         auto *form = new QWidget;
-        form->setLayout(d->grid);
+        d->formLayout = new QVBoxLayout(form);
+        d->formLayout->setContentsMargins(0, 0, 0, 0);
+        d->formLayout->addLayout(d->grid);
         d->grid->setContentsMargins(0, 0, 0, 0);
         auto *scroll = new FormScroll(this);
         scroll->setObjectName(QStringLiteral("yvFormScroll"));
@@ -210,6 +221,8 @@ void YVQRecordDialog::setUp()
     d->built = true;
     if (d->mode != Embedded)
         setName(text(title()));
+    if (d->formHint)
+        d->formHint->setText(text(d->family.formHint));
     // The key of a record being edited is not the user's to change, whatever the checks say.
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
         if (field.keyField)
@@ -226,6 +239,10 @@ void YVQRecordDialog::setUp()
         d->toolBar->setEnabled(false);
     } else {
         // The family's size, grown where its inputs need more room so none opens squashed.
+        if (auto *scroll = qobject_cast<QScrollArea *>(d->form)) {
+            scroll->widget()->layout()->activate();
+            scroll->updateGeometry();
+        }
         const QSize size = d->family.dialogSize.expandedTo(sizeHint());
         resize(size.width(), size.height());
     }
@@ -237,7 +254,7 @@ void YVQRecordDialog::buildForm()
 {
     int nextBit = kFirstDeclaredBit;
     if (!d->family.groups.isEmpty())
-        d->groups = new YVQFormGroups(d->family.groups, this, d->layout, d->layout->indexOf(d->grid) + 1);
+        d->groups = new YVQFormGroups(d->family.groups, this, d->formLayout, d->formLayout->indexOf(d->grid) + 1);
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
         QWidget *widget = nullptr;
         QWidget *cell = nullptr;
@@ -699,7 +716,10 @@ void YVQRecordDialog::loadRecord()
 
 QMap<QString, QString> YVQRecordDialog::loadParams() const
 {
-    return {{d->family.keyProperty, d->key}};
+    QMap<QString, QString> params{{d->family.keyProperty, d->key}};
+    for (auto it = d->family.getParams.cbegin(); it != d->family.getParams.cend(); ++it)
+        params.insert(it.key(), resolve(it.value()));
+    return params;
 }
 
 bool YVQRecordDialog::fillLookupCombo(const QString &property, YVQReply *reply, YVQDtoObject *prototype,
@@ -1142,9 +1162,11 @@ void YVQRecordDialog::openPicker(const QString &property, const YVQFieldPicker &
     if (spec.isPickField() || spec.isEmpty())
         return;
     // A lent window works through the dialog that borrowed it.
+    QVariantMap lentArgs = spec.lentArgs;
+    if (!lentArgs.contains(QStringLiteral("param")))
+        lentArgs.insert(QStringLiteral("param"), QVariant());
     YVQPickerWin *window = spec.makeWindow ? spec.makeWindow(this)
-                                           : YVQBorrow::borrowPicker(spec.appKey, spec.newCommand, this, this,
-                                                                     {{QStringLiteral("param"), QVariant()}});
+                                           : YVQBorrow::borrowPicker(spec.appKey, spec.newCommand, this, this, lentArgs);
     if (!window)
         return;
     connect(window, &YVQPickerWin::picked, this,

@@ -177,8 +177,8 @@ struct YVQColumnSpec
 // - window(): a picker window (YVQPickerWin) of the plug-in's own, made by the function
 //   (YVQPickers::window() makes one from its description).
 // - lent(): the picker window another plug-in lends for its New command (YVQBorrow::borrowPicker,
-//   with the dialog as the borrowing window and "param"); without it nothing opens and a warning
-//   names the missing plug-in.
+//   with the dialog as the borrowing window, "param" and what lentWith() adds); without it nothing
+//   opens and a warning names the missing plug-in.
 // With window() and lent(), the input is a read-only box showing the picked name property; the
 // hand-back names where each picked value goes (an input of the form or, without one, a property
 // of the record the dialog saves).
@@ -193,6 +193,8 @@ struct YVQFieldPicker
     std::function<YVQPickerWin *(YVQRecordDialog *dialog)> makeWindow;
     QString appKey;
     QString newCommand;
+    // What a lent picker's New command carries besides "param" (the lender's own switches).
+    QVariantMap lentArgs;
     QMap<QString, QString> handBack;
     // The context the column titles are translated in (empty: the dialog's).
     QByteArray textContext;
@@ -221,6 +223,11 @@ struct YVQFieldPicker
         p.appKey = appKey;
         p.newCommand = newCommand;
         return p;
+    }
+    YVQFieldPicker &lentWith(const QString &name, const QVariant &value)
+    {
+        lentArgs.insert(name, value);
+        return *this;
     }
     template<class Record> YVQFieldPicker &of(const QString &key, const QString &name)
     {
@@ -838,6 +845,14 @@ struct YVQRecordFamily
         // Once the list has loaded, its toolbar stays enabled when the upstream selection empties;
         // its actions then say what to select.
         ToolbarStaysEnabled = 0x0200,
+        // While an upstream value is missing the list shows no rows, but does not tell the panes
+        // that follow it: they keep the record they show (a list without rows still tells them).
+        FollowersKeepWhenEmptied = 0x0400,
+        // A detail whose answer the server refused shows the server's return record first, then
+        // empties with its failure warning; with DetailRefusalKeeps the record's box is all, and
+        // the values on show stay.
+        DetailRefusalShowsServer = 0x0800,
+        DetailRefusalKeeps = 0x1000,
     };
 
     // Module of every request that names none of its own, and the rights of the list's actions:
@@ -896,6 +911,10 @@ struct YVQRecordFamily
     // name), an edit's (names as they stand).
     YVQParamSpecs addParams;
     YVQParamSpecs editParams;
+    // What the dialog's load sends besides the key (the record's owner, say), from values.
+    YVQParamSpecs getParams;
+    // The list's parameters (from upstream) its Delete sends besides the key.
+    QStringList deleteParams;
 
     // List texts.
     QString selectToEdit;
@@ -924,6 +943,8 @@ struct YVQRecordFamily
     QString resetFocus;
     QString resetFocusEdit;
     QSize dialogSize = QSize(400, 200);
+    // A line of the dialog's above its inputs, saying what the form does besides them.
+    QString formHint;
     // A record that holds lines (a sheet and its lines): the dialog saves the record first and
     // stays open; then its inputs lock and the lines pane made here (below the inputs) follows the
     // saved key under linesParam. Until then the pane is disabled and linesHint says why. An add

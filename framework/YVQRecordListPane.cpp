@@ -530,7 +530,8 @@ void YVQRecordListPane::clearRows()
 {
     if (getTableModel())
         getTableModel()->removeRows(0, getTableModel()->rowCount());
-    announceSelection();
+    if (!d->family.has(YVQRecordFamily::FollowersKeepWhenEmptied))
+        announceSelection();
 }
 
 void YVQRecordListPane::announceSelection()
@@ -630,6 +631,8 @@ void YVQRecordListPane::deleteBaseList()
     QMap<QString, QString> params;
     params.insert(d->family.deleteKeyParam.isEmpty() ? d->family.keyProperty : d->family.deleteKeyParam,
                   currentKey());
+    for (const QString &name : std::as_const(d->family.deleteParams))
+        params.insert(name, listParam(name));
     sendRequest(d->family.listDelete.id, params);
 }
 

@@ -34,6 +34,8 @@ public:
     YVQDtoModel *model = nullptr;
     YVQSelectionSource *selection = nullptr;
     QString keyProperty;
+    // The parameters the tree on show was read with.
+    QMap<QString, QString> shownParams;
     // A followed parameter came empty: nothing is asked until it has a value.
     bool missing = false;
 };
@@ -161,15 +163,18 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
     QVariant body = reply->bodyData();
     if (!model->fillDataToTree(&body)) {
         delete model;
-        // An empty answer is a tree without nodes; either way, the tree on show belongs to an
-        // earlier request (another ship's, say) and must not stay.
-        if (!body.toList().isEmpty())
-            d->requests->warning(QStringLiteral("Could not do fillDataToTree of new data model."));
+        d->requests->warning(QStringLiteral("Could not do fillDataToTree of new data model."));
+        // An empty or unreadable answer to the request the tree on show answered leaves it, and
+        // its chosen node, as they are; the tree of an earlier request (another ship's, say) must
+        // not stay.
+        if (d->model && d->shownParams == d->params)
+            return;
         clearTree();
         return;
     }
     YVQDtoModel *old = d->model;
     d->model = model;
+    d->shownParams = d->params;
     d->view->setModel(model);
     delete old;
     d->view->fitWidthToNames(120, 420);
@@ -180,7 +185,13 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
     const QModelIndex first = model->index(0, 0);
     d->view->expand(first);
     d->view->setCurrentIndex(first);
-    announceNode(first.data(YVQDtoModel::KeyRole));
+    if (announcesLoaded(first.data(YVQDtoModel::KeyRole)))
+        announceNode(first.data(YVQDtoModel::KeyRole));
+}
+
+bool YVQRecordTreePane::announcesLoaded(const QVariant &) const
+{
+    return true;
 }
 
 void YVQRecordTreePane::nodeClicked(const QModelIndex &index)

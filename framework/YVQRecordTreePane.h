@@ -24,8 +24,10 @@ class YVQTreeView;
 
 // A tree of records under a toolbar with Refresh: one request fills it (fillDataToTree with a
 // prototype whose bound properties each node carries), sent through the owner window. Once filled,
-// the first top node is expanded and made current and its data announced; a click announces the
-// clicked node's data. A failed answer keeps the tree as it was and only logs.
+// the first top node is expanded and made current and its data announced (where
+// announcesLoaded() agrees); a click announces the clicked node's data. A failed answer keeps the
+// tree as it was and only logs; so does an empty or unreadable one to the request the tree on
+// show answered, while one to other parameters leaves no tree.
 //
 // Linked: what it announces goes out through its YVQSelectionSource too (selectionOf() says what a
 // node announces), and as a YVQFollower it takes linked values as request parameters: it reloads,
@@ -66,6 +68,8 @@ public slots:
     virtual void reply(QString requestId, YVQReply *reply);
 
 protected:
+    // Whether the first top node, made current after a load, is announced (by default it is).
+    virtual bool announcesLoaded(const QVariant &root) const;
     // What the selection source announces for a node's data (invalid: no node); by default the
     // node's bound values, or its key under the key property.
     virtual QVariantMap selectionOf(const QVariant &node) const;

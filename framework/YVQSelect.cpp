@@ -158,7 +158,11 @@ void YVQSelect::execRequest(const QString &name, const QMap<QString, QString> &p
         qWarning("YVQSelect: Parent window is NULL, could not exec data request.");
         return;
     }
-    m_owner->request(name, m_group, name, m_listKey, params);
+    if (!m_owner->request(name, m_group, name, m_listKey, params)) {
+        m_askAgain = params;
+        return;
+    }
+    m_askAgain.clear();
     qDebug("YVQSelectList: %s request has been sent.", qUtf8Printable(m_requestName));
 }
 
@@ -175,12 +179,24 @@ void YVQSelect::reply(const QString &key, YVQReply *reply)
     if (body.metaType().id() == QMetaType::QVariantList || body.metaType().id() == QMetaType::QStringList) {
         // A list answer: the record of this field's item, when the list holds it.
         for (const QVariant &element : body.toList()) {
-            if (element.toMap().value(m_keyProperty).toString() == m_itemNo && takeName(element))
+            if (element.toMap().value(m_keyProperty).toString() == m_itemNo && takeName(element)) {
+                m_askAgain.clear();
                 return;
+            }
         }
-        return;
+    } else if (takeName(body)) {
+        m_askAgain.clear();
     }
-    takeName(body);
+    if (m_askAgain.isEmpty())
+        return;
+    // The answer was another field's: this one asks for its own once the name is free again.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_askAgain.isEmpty() && m_owner && !m_owner->isPending(m_requestName))
+                execRequest(m_requestName, m_askAgain);
+        },
+        Qt::QueuedConnection);
 }
 
 // Shows the name of a looked-up record. A record that names another item (the answer to another

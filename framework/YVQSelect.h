@@ -85,6 +85,9 @@ private:
     QMap<QString, int> m_colWidths;
     QString m_itemNo;
     QString m_itemName;
+    // The name's lookup the window refused while another field asked under the same name: asked
+    // again once that answer is in.
+    QMap<QString, QString> m_askAgain;
     QHBoxLayout *m_layout = nullptr;
     YVQToolButton *m_button = nullptr;
     YVQLineEdit *m_edit = nullptr;

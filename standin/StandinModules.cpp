@@ -319,7 +319,14 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     table.keyPrefix = t.value("keyPrefix").toString();
     table.hidden = stringList(t.value("hidden"));
     table.publicFiles = t.value("publicFiles").toString();
-    table.references = stringMap(t.value("references"));
+    // "<table>" names the other table's row by its key, "<table>.<column>" by that column.
+    const QMap<QString, QString> references = stringMap(t.value("references"));
+    for (auto it = references.cbegin(); it != references.cend(); ++it) {
+        const qsizetype dot = it.value().indexOf(QLatin1Char('.'));
+        table.references.insert(it.key(), dot < 0 ? it.value() : it.value().left(dot));
+        if (dot >= 0)
+            table.referredColumns.insert(it.key(), it.value().mid(dot + 1));
+    }
     table.money = stringList(t.value("money"));
     table.notReferences = stringList(t.value("notReferences"));
     table.title = t.value("title").toString();
@@ -398,7 +405,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
                          "keyParam", "filters",   "search", "fixed",     "session",    "set",
                          "sort",     "paged",     "public", "operation", "nameColumn", "pathColumn",
                          "lookups",  "clientKey", "unique", "right",     "transition", "comment",
-                         "upload",   "among",     "onlyWhile"};
+                         "upload",   "among",     "onlyWhile", "belongsTo"};
     if (pane)
         known << QStringLiteral("action");
     if (!knownKeys(o, known, origin + ": route " + o.value("service").toString(), error))
@@ -427,6 +434,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     r.paged = o.value("paged").toBool(true);
     r.clientKey = o.value("clientKey").toBool(false);
     r.unique = stringList(o.value("unique"));
+    r.belongsTo = stringList(o.value("belongsTo"));
     r.isPublic = o.value("public").toBool(false);
     r.operation = o.value("operation").toString();
     r.upload = o.value("upload").toBool(false);
@@ -435,6 +443,9 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     r.rights = names(o.value("right"));
     r.lookups = lookupsOf(o.value("lookups"));
     const QString where = QStringLiteral("%1: route %2/%3").arg(origin, r.group, r.service);
+    if (!r.belongsTo.isEmpty() && r.kind != QLatin1String("get") && r.kind != QLatin1String("delete") &&
+        r.kind != QLatin1String("set"))
+        return fail(error, where + QStringLiteral(" names an owner but is no get, delete or set"));
     if (r.upload && r.kind != QLatin1String("custom"))
         return fail(error, where + QStringLiteral(" takes an upload but is not a custom route"));
     if (pane) {
@@ -643,6 +654,14 @@ bool StandinModules::validate(QString *error) const
             if (!declared(it.key()) || !tables.contains(it.value()))
                 return fail(error, QStringLiteral("table %1 refers with unknown column %2 to table %3")
                                        .arg(t.name, it.key(), it.value()));
+            const QString referred = t.referredColumns.value(it.key());
+            const bool referredDeclared =
+                referred.isEmpty() || std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &other) {
+                    return other.name == it.value() && other.hasColumn(referred);
+                });
+            if (!referredDeclared)
+                return fail(error, QStringLiteral("table %1 refers with column %2 to unknown column %3 of table %4")
+                                       .arg(t.name, it.key(), referred, it.value()));
         }
         for (const QString &column : t.money + t.notReferences) {
             if (!declared(column))

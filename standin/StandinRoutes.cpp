@@ -100,12 +100,32 @@ StandinResult list(StandinContext &ctx, const StandinTable &table)
     return result;
 }
 
+// The owner a get, delete or set names its record by (the route's "belongsTo"), as conditions of
+// the record; false when the request leaves one out.
+bool ownerOf(const StandinContext &ctx, const StandinTable &table, QList<QPair<QString, QString>> *where)
+{
+    for (const QString &column : ctx.route.belongsTo) {
+        const QString value = ctx.param(column).trimmed();
+        if (value.isEmpty() || !table.writable(column))
+            return false;
+        where->append({column, value});
+    }
+    return true;
+}
+
+StandinResult ownerMissing()
+{
+    return StandinResult::failure(QStringLiteral("tiv-standin-key-missing"), QStringLiteral("No record was named."));
+}
+
 StandinResult get(StandinContext &ctx, const StandinTable &table)
 {
     StandinStore::Query query;
     query.table = table.name;
     query.equals = scope(ctx);
     query.equals.append({table.key, ctx.param(keyParam(ctx, table))});
+    if (!ownerOf(ctx, table, &query.equals))
+        return ownerMissing();
     query.limit = 1;
     const QList<QVariantMap> rows = ctx.services.store->select(query);
     if (rows.isEmpty())
@@ -279,6 +299,8 @@ StandinResult removeOrSet(StandinContext &ctx, const StandinTable &table, bool r
                                       QStringLiteral("No record was named."));
     QList<QPair<QString, QString>> where = scope(ctx);
     where.append({table.key, key});
+    if (!ownerOf(ctx, table, &where))
+        return ownerMissing();
     QVariantMap values;
     for (auto it = ctx.route.set.cbegin(); it != ctx.route.set.cend(); ++it)
         values.insert(it.key(), it.value());

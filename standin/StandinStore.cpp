@@ -132,6 +132,8 @@ bool StandinStore::declare(const StandinTable &table)
             if (!merged.money.contains(column))
                 merged.money.append(column);
         }
+        for (auto it = table.referredColumns.cbegin(); it != table.referredColumns.cend(); ++it)
+            merged.referredColumns.insert(it.key(), it.value());
         if (merged.title.isEmpty()) {
             merged.title = table.title;
             merged.titleChn = table.titleChn;
@@ -258,7 +260,7 @@ bool StandinStore::ownReferences(const StandinTable &t, const QVariantMap &value
         // (Codes each company types may name one record of each company.)
         Query named;
         named.table = other->name;
-        named.equals = {{other->key, value}};
+        named.equals = {{t.referredColumn(it.key(), *other), value}};
         bool own = false, foreign = false;
         for (const QVariantMap &row : select(named)) {
             const QString owner = row.value(other->companyColumn).toString();
@@ -280,12 +282,12 @@ QList<const StandinTable *> StandinStore::referrers(const QString &table, const 
     const StandinTable *referred = this->table(table);
     if (!referred)
         return found;
-    const QString key = row.value(referred->key).toString();
-    if (key.isEmpty())
-        return found;
     for (const StandinTable &t : std::as_const(m_tables)) {
         for (auto it = t.references.cbegin(); it != t.references.cend(); ++it) {
             if (it.value() != table)
+                continue;
+            const QString key = row.value(t.referredColumn(it.key(), *referred)).toString();
+            if (key.isEmpty())
                 continue;
             Query naming;
             naming.table = t.name;

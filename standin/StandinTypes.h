@@ -109,6 +109,9 @@ struct StandinTable
     // Columns named like the key of another company's table that hold something else (a code of a
     // tree of the table's own, say): declared so, they need no reference.
     QStringList notReferences;
+    // Of those, the columns that name the other row by another of its columns than its key (a
+    // duty by its code): column -> the other table's column.
+    QMap<QString, QString> referredColumns;
     // What its rows are, for messages naming it ("ports"), in English and in Chinese.
     QString title;
     QString titleChn;
@@ -118,6 +121,11 @@ struct StandinTable
     // An amount of money as the columns of `money` take it.
     static bool isMoney(const QString &text);
     bool writable(const QString &c) const { return hasColumn(c) && !hidden.contains(c); }
+    // The column of the referred table that the referring column holds: its key unless declared.
+    QString referredColumn(const QString &column, const StandinTable &referred) const
+    {
+        return referredColumns.value(column, referred.key);
+    }
 };
 
 // A name resolved at answer time: row[column] = lookupTable[value] where lookupTable[key] == row[from].
@@ -157,6 +165,10 @@ struct StandinRoute
     // add/edit: columns whose value no other row in the route's scope may hold (codes typed by
     // the user on records the server numbers); a clash is refused with status "failed".
     QStringList unique;
+    // get, delete, set: columns the request names the record's owner by (the employee whose
+    // certificate it is), each under a parameter of its name; a record of another owner is not
+    // found, and a request that names none is refused.
+    QStringList belongsTo;
     // What a session needs for this route, any one of them: action names declared under a module's
     // "windows" (Add and Copy send the same save), a window code (the reads the window opens with),
     // or "session" (every logged-in user). Public routes need none.

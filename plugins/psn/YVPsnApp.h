@@ -3,11 +3,13 @@
 
 #include "YVQModuleApp.h"
 
-// The crew module's application object: its menu "Person Management" and the windows it opens by
-// function key ("PSN_Department": the organisation window "Psn. Department"). It lends the
-// employee card ("YVPSN_NewPsnInfoDetail" / "YVPSN_DelPsnInfoDetail") and the person picker
-// ("YVPSN_NewPsnSelectWin" / "YVPSN_DelPsnSelectWin") on the kit's lend registry; until those
-// panes exist a New command makes nothing and answers an empty pointer.
+// The crew module's application object: its menu "Person Management" and the seven windows it
+// opens by function key ("PSN_Department": the organisation window "Psn. Department", ...). It
+// lends the employee card ("YVPSN_NewPsnInfoDetail" / "YVPSN_DelPsnInfoDetail", the employee named
+// by "param") and the person picker ("YVPSN_NewPsnSelectWin" / "YVPSN_DelPsnSelectWin": every
+// employee, or with "isShowAllPeople" false only those free to go on board) on the kit's lend
+// registry; a New command without its window and parent makes nothing and answers an empty
+// pointer.
 class YVPsnApp : public YVQModuleApp
 {
     Q_OBJECT

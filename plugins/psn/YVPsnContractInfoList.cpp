@@ -51,6 +51,8 @@ YVQRecordFamily YVPsnContractInfoList::listFamily()
     f.toolbar = QStringList{kDownload, QStringLiteral("|")} + f.toolbar;
     f.listGet = {QStringLiteral("YVPsnContractInfoList_GetContractList"), QStringLiteral("psnContractInfoList")};
     f.listDelete = {QStringLiteral("YVPsnContractInfoList_DelContract")};
+    // The server deletes only a record of the employee the list shows.
+    f.deleteParams = {QStringLiteral("empNo")};
     f.selectToEdit = QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to edit.");
     f.selectToEditDetail = QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to edit");
     f.selectToDelete = QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to delete.");

@@ -50,6 +50,8 @@ YVQRecordFamily YVPsnCrtInfoList::listFamily()
     f.toolbar = QStringList{kPreview, QStringLiteral("|")} + f.toolbar;
     f.listGet = {QStringLiteral("YVPsnCrtInfoList_GetCrtInfoList"), QStringLiteral("psnCertInfoList")};
     f.listDelete = {QStringLiteral("YVPsnCrtInfoList_DelCrtInfo")};
+    // The server deletes only a record of the employee the list shows.
+    f.deleteParams = {QStringLiteral("empNo")};
     f.selectToEdit = QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "Please select a piece of crt info to edit.");
     f.selectToEditDetail = QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "Please select a piece of crt info to edit");
     f.selectToDelete = QT_TRANSLATE_NOOP("YVPsnCrtInfoList", "Please select a piece of crt info to delete.");

@@ -1,6 +1,6 @@
 #include "YVPsnCrtInfoPreview.h"
 
-#include "YVPsnInfoDetail.h"
+#include "YVPsnPhotoLabel.h"
 
 #include "YVQDownloadCache.h"
 #include "YVQReply.h"
@@ -65,7 +65,7 @@ YVPsnCrtInfoPreview::YVPsnCrtInfoPreview(YVQAppWinBase *owner, const QString &im
 void YVPsnCrtInfoPreview::showFailure()
 {
     // The placeholder is shown as a picture, so the viewer never removes it from the folder.
-    QPixmap placeholder(YVPsnInfoDetail::placeholderFile());
+    QPixmap placeholder(YVPsnPhotoLabel::placeholderFile());
     if (!placeholder.isNull())
         m_graph->setGraph(placeholder);
     const QString text = tr("Failed to get the cert blueprint information.");

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLayout>
 
 namespace {
 bool isUnit(const QVariantMap &node)
@@ -30,6 +31,8 @@ YVPsnDeptTree::YVPsnDeptTree(YVQAppWinBase *owner, QWidget *parent, bool hideToo
           QStringLiteral("PSN_INFO_DEPT_STD_REFRESH"))
 {
     setObjectName(QStringLiteral("psnDeptTree"));
+    if (layout())
+        layout()->setContentsMargins(6, 6, 6, 6);
     m_checkBox = new QCheckBox(this);
     m_checkBox->setObjectName(QStringLiteral("includeChildren"));
     m_checkBox->hide();
@@ -70,6 +73,12 @@ void YVPsnDeptTree::announce(const QVariant &node)
     emit selectedItemChangedSignal(stdNo, name);
     emit selectedorgTypeChangedSignal(type);
     emit showChildDeptSignal(stdNo, flag, name, type);
+}
+
+bool YVPsnDeptTree::announcesLoaded(const QVariant &root) const
+{
+    // A root that is no unit stays chosen in silence: the panes beside keep what they show.
+    return isUnit(root.toMap());
 }
 
 QVariantMap YVPsnDeptTree::selectionOf(const QVariant &node) const

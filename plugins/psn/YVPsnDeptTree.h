@@ -7,11 +7,11 @@ class QCheckBox;
 
 // The company's organisation tree (company, company departments, fleets, ships, ship departments),
 // read whole with one request, with an optional include-children check box. After every load the
-// root is made current and announced; a click announces the clicked node. Only organisation units
-// (a node whose code equals its number) are announced with their number, the include flag, name
-// and organisation type code; any other node with empty texts, so the list beside it clears. Its
-// selection source announces the same as {stdNo, includeFlag, stdName, orgTypeCd}. Seven crew
-// windows show it.
+// root is made current and, when it is an organisation unit (a node whose code equals its number),
+// announced; an empty or unreadable answer keeps the tree as it is and announces nothing. A click
+// announces the clicked node: a unit with its number, the include flag, name and organisation
+// type code; any other node with empty texts, so the list beside it clears. Its selection source
+// announces the same as {stdNo, includeFlag, stdName, orgTypeCd}. Seven crew windows show it.
 class YVPsnDeptTree : public YVQRecordTreePane
 {
     Q_OBJECT
@@ -29,6 +29,7 @@ signals:
     void showChildDeptSignal(QString stdNo, QString includeFlag, QString stdName, QString orgTypeCd);
 
 protected:
+    bool announcesLoaded(const QVariant &root) const override;
     QVariantMap selectionOf(const QVariant &node) const override;
 
 private slots:

@@ -103,7 +103,9 @@ YVQRecordFamily list(bool toBoard)
     f.selectToDelete = QT_TRANSLATE_NOOP("YVPsnInfoList", "Please select an employee to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVPsnInfoList", "Are you sure to delete a employee?");
     f.deleted = QT_TRANSLATE_NOOP("YVPsnInfoList", "An employee information has been deleted successfully.");
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // A tree node that is no unit empties the list; the card and the record tabs keep the last
+    // employee.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::FollowersKeepWhenEmptied;
     return f;
 }
 

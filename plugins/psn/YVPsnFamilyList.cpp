@@ -101,10 +101,11 @@ YVQRecordFamily YVPsnFamilyAdd::dialogFamily()
                          .of<PsnPolicitalStatus>(QStringLiteral("policitalStatusCd"),
                                                  QStringLiteral("policitalStatusName"))
                          .choosing(QStringLiteral("100001"))),
-        // Empty until given: a birthday of today would be refused.
+        // Starts at today, which is refused: a member is saved with a birthday before today.
         YVQFieldSpec::date(QStringLiteral("birthday"), QT_TRANSLATE_NOOP("YVPsnFamilyAdd", "FamilyBorn"))
             .at(2, 0)
-            .tip(QT_TRANSLATE_NOOP("YVPsnFamilyAdd", "Please Select Family Member Born Date.")),
+            .tip(QT_TRANSLATE_NOOP("YVPsnFamilyAdd", "Please Select Family Member Born Date."))
+            .defaultsTo(YVQValueSpec::today()),
         line("memberId", QT_TRANSLATE_NOOP("YVPsnFamilyAdd", "FamilyID"),
              QT_TRANSLATE_NOOP("YVPsnFamilyAdd", "Please input Family Member ID. 100"))
             .at(2, 2),
@@ -129,7 +130,7 @@ YVQRecordFamily YVPsnFamilyAdd::dialogFamily()
                                      QT_TRANSLATE_NOOP("YVPsnFamilyAdd", "Please input the Right Date."),
                                      [](QWidget *dialog) {
                                          const QDate born = YVPsnTabFamily::dateOf(dialog, "birthday");
-                                         return !born.isValid() || born < YVQClock::today();
+                                         return born.isValid() && born < YVQClock::today();
                                      })
                     .detailed(QT_TRANSLATE_NOOP("YVPsnFamilyAdd",
                                                 "The FamilyBorn can't be more than today's Date."))};

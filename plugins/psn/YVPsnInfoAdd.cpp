@@ -2,6 +2,7 @@
 #include "YVQFamilyRegistry.h"
 
 #include "YVPsnEmployeeFamilies.h"
+#include "YVPsnPhotoLabel.h"
 
 #include "YVQDeptSelect.h"
 #include "YVQFieldBinding.h"
@@ -18,7 +19,6 @@
 
 #include <QDir>
 #include <QGridLayout>
-#include <QPixmap>
 
 const char *const YVPsnInfoAdd::UploadRequest = "YVCmnFile_FileUpload";
 
@@ -33,15 +33,12 @@ YVPsnInfoAdd::YVPsnInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
     auto *box = first ? qobject_cast<QGridLayout *>(first->parentWidget()->layout()) : nullptr;
     if (!box)
         box = grid();
-    m_photo = new YVQLabel(this);
-    m_photo->setObjectName(QStringLiteral("photo"));
-    m_photo->setFixedSize(120, 120);
-    m_photo->setAlignment(Qt::AlignCenter);
-    m_photo->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-    box->addWidget(m_photo, 0, 3, 5, 1);
+    // The photo is fetched through the dialog itself, which hears its own answers.
+    m_photo = new YVPsnPhotoLabel(this, this, QSize(120, 120));
+    box->addWidget(m_photo, 0, 4, 5, 1);
     auto *hint = new YVQLabel(tr("Best is 120*120:"), this);
-    box->addWidget(hint, 0, 2, 5, 1, Qt::AlignCenter);
-    box->addWidget(YVQFieldBinding::caption(tr("SelectPicture"), false, this), 5, 2);
+    box->addWidget(hint, 0, 5, 5, 1, Qt::AlignCenter);
+    box->addWidget(YVQFieldBinding::caption(tr("SelectPicture"), false, this), 5, 3);
     auto *row = new QHBoxLayout;
     m_photoFile = new YVQLineEdit(this);
     m_photoFile->setObjectName(QStringLiteral("photoFile"));
@@ -52,7 +49,7 @@ YVPsnInfoAdd::YVPsnInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
     scan->setObjectName(QStringLiteral("scan"));
     scan->setText(tr("Scan"));
     row->addWidget(scan);
-    box->addLayout(row, 5, 3);
+    box->addLayout(row, 5, 4, 1, 2);
     connect(scan, &QPushButton::clicked, this, &YVPsnInfoAdd::openScanWin);
     connect(this, &YVQAppWinBase::requestEnd, this, &YVPsnInfoAdd::uploadReply);
 }
@@ -64,10 +61,16 @@ QString YVPsnInfoAdd::attachPath() const
 
 void YVPsnInfoAdd::exchangeData(bool toRecord)
 {
-    // The department shows the employee's own unit by name, without a lookup.
+    // The department shows the employee's own unit by name, without a lookup; the photo is the
+    // stored one until another is chosen.
     auto *dept = qobject_cast<YVQDeptSelect *>(input(QStringLiteral("deptNo")));
     if (!toRecord && dept && record())
         dept->setDept(record()->property("deptNo").toString(), record()->property("stdName").toString());
+    // (The photo is not yet there while the form is being built.)
+    if (!toRecord && record() && m_photo && m_photoFile) {
+        m_photoFile->clear();
+        m_photo->showStored(record()->property("photoPath").toString());
+    }
     YVQRecordDialog::exchangeData(toRecord);
 }
 
@@ -79,7 +82,7 @@ void YVPsnInfoAdd::openScanWin()
     if (path.isEmpty())
         return;
     m_photoFile->setText(path);
-    m_photo->setPixmap(QPixmap(path));
+    m_photo->showFile(path);
 }
 
 void YVPsnInfoAdd::saveInfo()

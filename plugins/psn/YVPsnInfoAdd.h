@@ -4,13 +4,13 @@
 #include "YVQRecordDialog.h"
 
 class QLineEdit;
-class YVQDeptSelect;
-class YVQLabel;
+class YVPsnPhotoLabel;
 
 // Adds or edits an employee: thirty-three inputs in two boxes, the second folded behind ">>",
 // and a photo chosen on disk. A save checks the form first, then uploads a newly chosen photo to
 // the shared file service and only then saves the record with the stored path; a save from the
-// question on closing takes the same road. A photo once uploaded is not sent again for a save that
+// question on closing takes the same road. An edit shows the stored photo (fetched as the card
+// fetches it) until another is chosen. A photo once uploaded is not sent again for a save that
 // was refused. A new employee's department is the unit chosen in the tree.
 class YVPsnInfoAdd : public YVQRecordDialog
 {
@@ -37,7 +37,7 @@ private slots:
     void uploadReply(const QString &requestId, YVQReply *reply);
 
 private:
-    YVQLabel *m_photo = nullptr;
+    YVPsnPhotoLabel *m_photo = nullptr;
     QLineEdit *m_photoFile = nullptr;
     QString m_attachPath;
     QString m_uploadedFile;

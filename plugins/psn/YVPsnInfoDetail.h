@@ -3,7 +3,7 @@
 
 #include "YVQRecordDetailPane.h"
 
-class YVQLabel;
+class YVPsnPhotoLabel;
 
 // The employee card: one employee's record, read-only, with the photo and the seldom-used details
 // folded behind ">>". The photo is fetched once per server path into the download folder
@@ -17,28 +17,19 @@ public:
 
     // The local file the photo is shown from; empty while the placeholder is shown.
     Q_INVOKABLE QString photoFile() const;
-    // The placeholder picture: "noPicture.png" of the download folder.
-    static QString placeholderFile();
 
 signals:
     void photoShown(QString localFile);
 
 public slots:
     void changeByKey(QString key) override;
-    void reply(QString requestId, YVQReply *reply) override;
 
 protected:
     void fillFields(const YVQDtoObject &record) override;
     void showFailure() override;
 
 private:
-    void showPhoto(const QString &localFile);
-    void fetchShownPhoto();
-
-    YVQLabel *m_photo = nullptr;
-    QString m_photoFile;
-    QString m_shownPath;
-    QString m_fetching;
+    YVPsnPhotoLabel *m_photo = nullptr;
 };
 
 #endif

@@ -40,8 +40,8 @@ YVQValueSpec parentNo()
     return YVQValueSpec::context(QStringLiteral("parentNo"));
 }
 
-// The form of a company or ship department: name, English name, telephone, remark.
-QList<YVQFieldSpec> deptInputs(const QString &pattern, int memoBytes)
+// The form of a company or ship department: name, English name, telephone, remark (with its tip).
+QList<YVQFieldSpec> deptInputs(const QString &pattern, int memoBytes, const char *remarkTip)
 {
     return {
         YVQFieldSpec::line("deptName", "Department name.")
@@ -60,7 +60,7 @@ QList<YVQFieldSpec> deptInputs(const QString &pattern, int memoBytes)
             .bytes(100)
             .matching(pattern)
             .tip("Please input Telephone number"),
-        YVQFieldSpec::memo("memo", "Remark").at(2, 0).span(3).bytes(memoBytes).tip("Please input Remark")};
+        YVQFieldSpec::memo("memo", "Remark").at(2, 0).span(3).bytes(memoBytes).tip(QLatin1String(remarkTip))};
 }
 
 // Both department dialogs' texts, for the translation sets.
@@ -79,8 +79,7 @@ QList<YVQFieldSpec> deptInputs(const QString &pattern, int memoBytes)
     QT_TRANSLATE_NOOP("YVPsnShipDeptAdd", "Remark"),
     QT_TRANSLATE_NOOP("YVPsnShipDeptAdd", "Please input Department name"),
     QT_TRANSLATE_NOOP("YVPsnShipDeptAdd", "Please input english name"),
-    QT_TRANSLATE_NOOP("YVPsnShipDeptAdd", "Please input Telephone number"),
-    QT_TRANSLATE_NOOP("YVPsnShipDeptAdd", "Please input Remark")};
+    QT_TRANSLATE_NOOP("YVPsnShipDeptAdd", "Please input Telephone number")};
 
 // One value of a ship: its property, caption, kind (T text, N number, D date, C ship type,
 // P picker, V a name only the detail shows), box, grid row and caption column, status tip.
@@ -342,7 +341,7 @@ YVQRecordFamily corpDeptDialog()
     f.editTitle = QT_TRANSLATE_NOOP("YVPsnCorpDeptAdd", "Corp. Dept. Edit");
     f.added = QT_TRANSLATE_NOOP("YVPsnCorpDeptAdd", "Add a company department successfully");
     f.edited = QT_TRANSLATE_NOOP("YVPsnCorpDeptAdd", "Edit a company department successfully");
-    f.inputs = deptInputs(kLine100, 1024);
+    f.inputs = deptInputs(kLine100, 1024, "Please input Remark");
     f.checks = {YVQCheckSpec::notEmpty("deptName",
                                        QT_TRANSLATE_NOOP("YVPsnCorpDeptAdd", "Please input a dept name."))};
     f.addParams = {{QStringLiteral("StdParent"), parentNo()}};
@@ -359,7 +358,9 @@ YVQRecordFamily corpDeptDetail()
     };
     f.keyProperty = QStringLiteral("deptNo");
     f.detailGet = {QStringLiteral("YVPsnCorpDeptDetail_GetCurInfo"), QStringLiteral("orgDeptDetailInfoList")};
-    f.detailFailure = QT_TRANSLATE_NOOP("YVPsnCorpDeptDetail", "Failed to get the department detail .");
+    f.detailFailure = QT_TRANSLATE_NOOP("YVPsnCorpDeptDetail", "Failed to get the CorpDept detail .");
+    // A refused answer shows the server's word and leaves the department on show.
+    f.options = YVQRecordFamily::DetailRefusalKeeps | YVQRecordFamily::DetailFailureOneLine;
     f.detailFields = {
         YVQFieldSpec::line("companyNo", QT_TRANSLATE_NOOP("YVPsnCorpDeptDetail", "Company No.")).at(0, 0),
         YVQFieldSpec::line("deptName", QT_TRANSLATE_NOOP("YVPsnCorpDeptDetail", "Department name.")).at(0, 2),
@@ -457,7 +458,7 @@ YVQRecordFamily shipDeptDialog()
     f.editTitle = QT_TRANSLATE_NOOP("YVPsnShipDeptAdd", "Ship. Dept. Edit");
     f.added = QT_TRANSLATE_NOOP("YVPsnShipDeptAdd", "Add a ship department successfully");
     f.edited = QT_TRANSLATE_NOOP("YVPsnShipDeptAdd", "Edit a ship department successfully");
-    f.inputs = deptInputs(QString(), 0);
+    f.inputs = deptInputs(QString(), 0, "Remark");
     f.checks = {YVQCheckSpec::notEmpty("deptName",
                                        QT_TRANSLATE_NOOP("YVPsnShipDeptAdd", "Please input a dept name."))};
     f.addParams = {{QStringLiteral("StdParent"), parentNo()}};
@@ -476,6 +477,8 @@ YVQRecordFamily shipDeptDetail()
     f.detailGet = {QStringLiteral("YVPsnShipDeptDetail_GetCurInfo"),
                    QStringLiteral("orgShipDeptDetailInfoList")};
     f.detailFailure = QT_TRANSLATE_NOOP("YVPsnShipDeptDetail", "Failed to get the ship department detail .");
+    // A refused answer shows the server's word and leaves the department on show.
+    f.options = YVQRecordFamily::DetailRefusalKeeps;
     f.detailFields = {
         YVQFieldSpec::line("deptName", QT_TRANSLATE_NOOP("YVPsnShipDeptDetail", "Department name.")).at(0, 0),
         YVQFieldSpec::line("deptNameEn", QT_TRANSLATE_NOOP("YVPsnShipDeptDetail", "Department english name"))

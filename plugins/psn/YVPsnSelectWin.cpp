@@ -11,7 +11,10 @@ YVQPickerSpec YVPsnSelectWin::pickerSpec(bool showAllPeople)
     YVQPickerSpec s;
     s.textContext = "YVPsnSelectWin";
     s.title = QT_TRANSLATE_NOOP("YVPsnSelectWin", "Select Person");
-    s.size = QSize(900, 620);
+    s.size = QSize(700, 550);
+    // The card keeps its size; its rows scroll within the small window.
+    s.detailScrolls = true;
+    s.detailSize = QSize(500, 300);
     s.tree = [](YVQAppWinBase *owner, QWidget *parent) {
         auto *tree = new YVPsnDeptTree(owner, parent, true);
         tree->setCheckBoxText(

@@ -29,6 +29,8 @@ YVQRecordFamily dialog(const QByteArray &textContext)
     f.module = QStringLiteral("psn");
     f.textContext = textContext;
     f.addParams = {{QStringLiteral("empNo"), YVQValueSpec::context(QStringLiteral("empNo"))}};
+    // A record is read as the employee's: the server finds none of another employee.
+    f.getParams = f.addParams;
     f.options = YVQRecordFamily::EditSendsKey | YVQRecordFamily::CopyBeforeChecks;
     return f;
 }

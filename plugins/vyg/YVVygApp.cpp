@@ -18,7 +18,7 @@ YVVygApp::YVVygApp(QObject *parent, YVQWorkbench *workbench)
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVVygApp", "Vyg. TraceManagement")),
                   [] { return new YVVygTraceManagementWin; });
     // Both item keys open one window; the tab comes from "param" alone (0 planned items, 1 alarms;
-    // another number leaves the tab as it is).
+    // another number leaves the tab as it is). The menu's entry chooses no tab.
     for (const char *function : {"VYG_ItemImplement", "VYG_ItemAlarm"}) {
         WindowKind kind;
         kind.function = QLatin1String(function);
@@ -26,6 +26,7 @@ YVVygApp::YVVygApp(QObject *parent, YVQWorkbench *workbench)
         kind.inMenu = kind.function == QLatin1String("VYG_ItemImplement");
         kind.tabPane = YVQAppMainWinRightTop;
         kind.tab = TabFromParam;
+        kind.menuKeepsTab = true;
         kind.make = [] { return new YVVygItemManagementWin; };
         addWindowKind(kind);
     }

@@ -2,9 +2,9 @@
 #include "YVQFamilyRegistry.h"
 
 #include "YVQFieldBinding.h"
-#include "YVQPickers.h"
 
 #include "CmnPort.h"
+#include "CmnShipDuties.h"
 #include "PsnEmployeeOnShipInfo.h"
 
 namespace {
@@ -17,6 +17,18 @@ YVQFieldPicker crewPortPicker()
             .column(QStringLiteral("portName"), QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Port Name"), 175);
     port.request.inModule(QStringLiteral("psn"));
     return port;
+}
+
+// The duty is chosen and stored by its code, the one the ship's crew lists know it by.
+YVQFieldPicker dutyPicker()
+{
+    YVQFieldPicker duty =
+        YVQFieldPicker::byRequest({QStringLiteral("YVSysDutyList_GetDutyList"), QStringLiteral("cmnShipDutiesList")})
+            .of<CmnShipDuties>(QStringLiteral("shipDutiesCd"), QStringLiteral("shipDutiesName"))
+            .column(QStringLiteral("shipDutiesCd"), QT_TRANSLATE_NOOP("YVVygAssignmentWin", "ShipDuties Code"), 175)
+            .column(QStringLiteral("shipDutiesName"), QT_TRANSLATE_NOOP("YVVygAssignmentWin", "ShipDuties Name"), 175);
+    duty.request.inModule(QStringLiteral("sys"));
+    return duty;
 }
 
 QString dayOf(const QVariant &dateTime)
@@ -41,9 +53,11 @@ YVQRecordFamily YVVygAssignmentWin::family()
     f.editTitle = QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Edit Assign Person");
     f.added = QT_TRANSLATE_NOOP("YVVygAssignmentWin", "A person has been assigned successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVVygAssignmentWin", "A person has been assigned successfully.");
-    // The person of a stored assignment stays: the edit sends the loaded record's number.
+    // The person of a stored assignment stays: the edit sends the loaded record's number. Only
+    // those free to go on board are offered.
     const YVQFieldPicker person = YVQFieldPicker::lent(QStringLiteral("Yorvan.TivApp.Psn"),
                                                        QStringLiteral("YVPSN_NewPsnSelectWin"))
+                                      .lentWith(QStringLiteral("isShowAllPeople"), false)
                                       .showing(QStringLiteral("empName"))
                                       .handing(QStringLiteral("empNo"), QStringLiteral("empNo"))
                                       .button(QStringLiteral("selectPerson"))
@@ -53,10 +67,7 @@ YVQRecordFamily YVVygAssignmentWin::family()
             .at(0, 0)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Please select a person.")),
-        YVQFieldSpec::picker("shipDutiesNo", QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Duty Name"),
-                             YVQPickers::shipDuty(YVQRequestSpec(QStringLiteral("YVSysDutyList_GetDutyList"),
-                                                                 QStringLiteral("cmnShipDutiesList"))
-                                                      .inModule(QStringLiteral("sys"))))
+        YVQFieldSpec::picker("shipDutiesNo", QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Duty Name"), dutyPicker())
             .at(0, 2)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Please select a ship duty.")),

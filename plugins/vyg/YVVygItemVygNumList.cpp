@@ -23,7 +23,10 @@ YVQRecordFamily YVVygItemVygNumList::family()
                  YVQColumnSpec("voyageStatusName", QT_TRANSLATE_NOOP("YVVygItemVygNumList", "voyage Status Name")).wide(150)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
     f.upstreamParams = {QStringLiteral("shipNo")};
-    f.listGet = {QStringLiteral("YVVygItemVygNumList_GetItemVygList"), QStringLiteral("vygVoyageInfoList")};
+    // The ship's voyages as the crew module lists them.
+    f.listGet = YVQRequestSpec(QStringLiteral("YVVygItemVygNumList_GetItemVygList"), QStringLiteral("vygVoyageInfoList"))
+                    .inModule(QStringLiteral("psn"))
+                    .mappedTo(QStringLiteral("YVPsnVoyageList_GetVoyageList"));
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     return f;
 }

@@ -22,6 +22,8 @@ YVQRecordFamily YVVygLineInfoDetail::family()
         YVQFieldSpec::line("arrivePortName", QT_TRANSLATE_NOOP("YVVygLineInfoDetail", "End Port")).at(2, 2),
         YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVVygLineInfoDetail", "Remark")).at(3, 0).span(3)};
     f.detailMargin = 6;
+    // A refused answer shows the server's word before the pane empties.
+    f.options = YVQRecordFamily::DetailRefusalShowsServer;
     return f;
 }
 

@@ -72,7 +72,8 @@ YVQRecordFamily YVVygPlanInfoAdd::family()
     f.addTitle = QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Add Plan Info.");
     f.editTitle = QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Edit Plan Info.");
     f.added = QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "A piece of vyg information has been added successfully.");
-    f.edited = QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "A piece of vyg information has been edited successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "A piece of vyg budget information has been edited successfully.");
+    f.formHint = QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "If you select from exist voyage,the system will acquiescently \n add sail prepare information which you selected.");
     const QString names = QStringLiteral("^.{0,100}$");
     f.inputs = {
         YVQFieldSpec::line("voyageCd", QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Plan Code"))
@@ -160,8 +161,14 @@ YVVygPlanInfoAdd::YVVygPlanInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mo
     setObjectName(QStringLiteral("YVVygPlanInfoAdd"));
     editToolBar()->addActionByName(QStringLiteral("selectFromVoyage"), tr("selectFromVoyage"),
                                    QStringLiteral("config.png"));
-    if (YVQAction *select = editToolBar()->findActionByName(QStringLiteral("selectFromVoyage")))
+    if (YVQAction *select = editToolBar()->findActionByName(QStringLiteral("selectFromVoyage"))) {
         connect(select, &QAction::triggered, this, &YVVygPlanInfoAdd::addFromExistVyg);
+        // Save, Reset, the template pick, Close.
+        if (YVQAction *close = editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE"))) {
+            editToolBar()->removeAction(select);
+            editToolBar()->insertAction(close, select);
+        }
+    }
     setUp();
     for (const QString &property : {kPlanLeave, kPlanArrive}) {
         if (auto *edit = qobject_cast<QDateTimeEdit *>(input(property)))
@@ -201,11 +208,14 @@ void YVVygPlanInfoAdd::takeTemplate(const QVariantMap &voyage)
     m_template = number;
     m_takingTemplate = true;
     takePick(kLine, templatePick(), voyage);
-    // The copy is a new voyage: a code of its own, times to plan afresh.
+    // The copy is a new voyage: a code of its own, planned from today at the times of day the
+    // form holds.
     YVQFieldBinding::setValue(input(QStringLiteral("voyageCd")),
                               resolve(YVQValueSpec::documentNumber(QStringLiteral("VYG-"), {QStringLiteral("codeShip")})));
-    YVQFieldBinding::clear(input(kPlanLeave));
-    YVQFieldBinding::clear(input(kPlanArrive));
+    for (const QString &property : {kPlanLeave, kPlanArrive}) {
+        if (auto *edit = qobject_cast<QDateTimeEdit *>(input(property)))
+            edit->setDateTime(QDateTime(YVQClock::today(), edit->time()));
+    }
     YVQFieldBinding::clear(input(QStringLiteral("range")));
     m_takingTemplate = false;
     changeDateTime();

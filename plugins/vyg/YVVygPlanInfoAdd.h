@@ -10,9 +10,10 @@ class YVVygAllInfoList;
 // The voyage plan form of one ship (the ship in the context as "shipNo"): code ("VYG-" and the
 // ship proposed), the line picked in the line picker (its ports follow), names, planned start and
 // arrival times with the sailing hours between them, range and memo. "selectFromVoyage" takes the
-// plan of another voyage of the ship over; the save then has the server copy that voyage's
-// preparation items to the new one, so nothing is copied for a form closed unsaved. An edit keeps
-// the stored code and the planned times with their times of day.
+// plan of another voyage of the ship over (a new code, both planned times moved to today at the
+// times of day the form holds); the save then has the server copy that voyage's preparation items
+// to the new one, as the line above the inputs says, so nothing is copied for a form closed
+// unsaved. An edit keeps the stored code and the planned times with their times of day.
 class YVVygPlanInfoAdd : public YVQRecordDialog
 {
     Q_OBJECT

@@ -9,6 +9,8 @@
 
 #include "YVQShipSelect.h"
 
+#include "YVQAction.h"
+#include "YVQListToolBar.h"
 #include "YVQMessageBox.h"
 
 #include "VygVoyageInfo.h"
@@ -40,10 +42,13 @@ YVQRecordFamily YVVygPlanInfoList::family(bool planMode)
                  : YVQColumnSpec("realLeaveTime", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Real Leave Time")).wide(150),
         YVQColumnSpec("planArriveTime", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "plan Arrive Time")).wide(150),
         YVQColumnSpec("voyageStatusName", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "voyageStatusName")).wide(80)};
+    // In plan mode the new plan leads the toolbar, before the voyage commands (the constructor
+    // moves it there).
     if (planMode)
-        f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("|"),   QStringLiteral("YVQSYSACTION_EDIT"),
-                     QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"),   QStringLiteral("YVQSYSACTION_REFRESH"),
-                     QStringLiteral("|"),                QStringLiteral("YVQSYSACTION_PRINT")};
+        f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_EDIT"),
+                     QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"),
+                     QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                     QStringLiteral("YVQSYSACTION_PRINT")};
     else
         f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
     f.upstreamParams = {QStringLiteral("shipNo")};
@@ -156,6 +161,8 @@ YVVygPlanInfoList::YVVygPlanInfoList(YVQAppWinBase *owner, QWidget *parent, bool
     , m_planMode(planMode)
 {
     setObjectName(planMode ? QStringLiteral("vygPlanList") : QStringLiteral("vygTraceList"));
+    if (planMode)
+        putNewPlanFirst();
     m_shipSelect = new YVQShipSelect(owner, this, QVariant());
     m_shipSelect->setObjectName(QStringLiteral("vygShipSelect"));
     m_shipSelect->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -164,6 +171,22 @@ YVVygPlanInfoList::YVVygPlanInfoList(YVQAppWinBase *owner, QWidget *parent, bool
             [this](const QString &shipNo, const QString &) { changeByShip(shipNo); });
     // The selector starts on the workbench's current ship, whose voyages the list shows at once.
     changeByShip(m_shipSelect->getShipNo());
+}
+
+void YVVygPlanInfoList::putNewPlanFirst()
+{
+    // NewPlanVyg | AssignPsn | StartNavigation | Edit Delete | Refresh | Print
+    YVQListToolBar *bar = getToolbar();
+    YVQAction *add = bar->findActionByName(QStringLiteral("YVQSYSACTION_ADD"));
+    QAction *assign = bar->findActionByName(QStringLiteral("ASSIGN"));
+    QAction *start = bar->findActionByName(QStringLiteral("StartNavigation"));
+    if (!add || !assign || !start)
+        return;
+    add->setText(tr("NewPlanVyg"));
+    bar->removeAction(add);
+    bar->insertAction(assign, add);
+    bar->insertSeparator(assign);
+    bar->insertSeparator(start);
 }
 
 bool YVVygPlanInfoList::planMode() const

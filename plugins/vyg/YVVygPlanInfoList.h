@@ -33,6 +33,8 @@ public slots:
     void finishNavigation(const QVariantMap &row);
 
 private:
+    void putNewPlanFirst();
+
     bool m_planMode = true;
     YVQShipSelect *m_shipSelect = nullptr;
 };

@@ -19,6 +19,9 @@ YVQRecordFamily YVVygTraceItemAdd::family()
     f.dialogEdit = {QStringLiteral("YVVygTraceItemAdd_EditItem")};
     f.addParams = {{QStringLiteral("voyageNo"), YVQValueSpec::context(QStringLiteral("voyageNo"))},
                    {QStringLiteral("itemPlanNo"), YVQValueSpec::context(QStringLiteral("itemPlanNo"))}};
+    // An edit names the voyage and item the record was loaded under.
+    f.editParams = {{QStringLiteral("voyageNo"), YVQValueSpec::record(QStringLiteral("voyageNo"))},
+                    {QStringLiteral("itemPlanNo"), YVQValueSpec::record(QStringLiteral("itemPlanNo"))}};
     f.addTitle = QT_TRANSLATE_NOOP("YVVygTraceItemAdd", "Add item implement information");
     f.editTitle = QT_TRANSLATE_NOOP("YVVygTraceItemAdd", "Edit item implement information");
     f.added = QT_TRANSLATE_NOOP("YVVygTraceItemAdd", "An implement item has been added successfully.");
@@ -75,6 +78,15 @@ YVVygTraceItemAdd::YVVygTraceItemAdd(YVQAppWinBase *owner, QWidget *parent, int 
 {
     setObjectName(QStringLiteral("YVVygTraceItemAdd"));
     setUp();
+}
+
+QMap<QString, QString> YVVygTraceItemAdd::saveParams() const
+{
+    QMap<QString, QString> params = YVQRecordDialog::saveParams();
+    // A record loaded without its item does not name one.
+    if (mode() == EditMode && params.value(QStringLiteral("itemPlanNo")).isEmpty())
+        params.remove(QStringLiteral("itemPlanNo"));
+    return params;
 }
 
 namespace {

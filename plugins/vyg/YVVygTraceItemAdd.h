@@ -4,7 +4,8 @@
 #include "YVQRecordDialog.h"
 
 // The form of one execution record of a voyage item (voyage and item in the context): its Chinese
-// and English names (one at least), the time it was carried out, what was done and a remark.
+// and English names (one at least), the time it was carried out, what was done and a remark. An
+// edit names the voyage and item the record was loaded under.
 class YVVygTraceItemAdd : public YVQRecordDialog
 {
     Q_OBJECT
@@ -14,6 +15,7 @@ public:
     static YVQRecordFamily family();
 
 protected:
+    QMap<QString, QString> saveParams() const override;
 };
 
 #endif

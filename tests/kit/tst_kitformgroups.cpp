@@ -4,12 +4,14 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 
+#include "YVQEditToolBar.h"
 #include "YVQPushButton.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QTranslator>
+#include <QScrollArea>
 #include <QtTest>
 
 namespace {
@@ -92,6 +94,13 @@ private slots:
 
         auto *toggle = form->findChild<YVQPushButton *>(QStringLiteral("foldToggle"));
         QVERIFY(toggle);
+        if (dialog) {
+            // The boxes and their toggle scroll with the form, below the dialog's toolbar.
+            auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("yvFormScroll"));
+            QVERIFY(scroll && scroll->isAncestorOf(boxOf(field("name"))) && scroll->isAncestorOf(toggle));
+            const auto *bar = static_cast<YVQRecordDialog *>(form.get())->editToolBar();
+            QVERIFY(boxOf(field("name"))->mapTo(form.get(), QPoint()).y() > bar->mapTo(form.get(), QPoint()).y());
+        }
         QCOMPARE(toggle->text(), QStringLiteral(">>"));
         toggle->click();
         QVERIFY(field("speed")->isVisible());

@@ -415,20 +415,42 @@ void TstRecordKit::faultCases()
         QCOMPARE(value(detail(), QStringLiteral("partNo")), QString());
         QCOMPARE(m_win->focusWidget(), detail()->findChild<QWidget *>(QStringLiteral("partName")));
     } else if (fault == QLatin1String("empty tree answer")) {
-        // A tree whose new answer holds no node shows none, and the panes below it follow.
+        // An empty or unreadable answer to the request the tree on show answered leaves the tree
+        // and tells nobody: the list below keeps the group's rows.
         auto *tree = find<YVQRecordTreePane>(m_win, "kitGroupTree");
-        tree->refreshTree();
         const QString treeGet = QStringLiteral("YVKitGroupTree_GetTree");
+        const QTreeView *view = tree->findChild<QTreeView *>();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(treeGet) && view->model(), YVTestWaitMs);
+        const int nodes = view->model()->rowCount();
+        QSignalSpy announced(tree, &YVQRecordTreePane::nodeSelected);
+        for (const QVariant &body : {QVariant(QVariantList()), QVariant(QStringLiteral("no tree"))}) {
+            // (The stand-in's own answer to the request answered here is no longer the tree's.)
+            QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(treeGet), YVTestWaitMs);
+            tree->refreshTree();
+            QVERIFY(m_win->isPending(treeGet));
+            YVQReply empty;
+            empty.setRtnStatus(YVQReplySuccess);
+            empty.setBodyData(body);
+            m_win->requestFinished(treeGet, &empty);
+            QVERIFY(view->model());
+            QCOMPARE(view->model()->rowCount(), nodes);
+        }
+        QCOMPARE(announced.count(), 0);
+        QCOMPARE(rows(list()), before);
+        // Asked with other parameters, the tree on show is another request's: an empty answer
+        // shows no node, and the panes below it follow.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(treeGet), YVTestWaitMs);
+        tree->follow({{QStringLiteral("groupKind"), QStringLiteral("none")}});
         QVERIFY(m_win->isPending(treeGet));
         YVQReply empty;
         empty.setRtnStatus(YVQReplySuccess);
         empty.setBodyData(QVariantList());
         m_win->requestFinished(treeGet, &empty);
-        const QTreeView *view = tree->findChild<QTreeView *>();
         QVERIFY(!view->model() || view->model()->rowCount() == 0);
         QTRY_COMPARE_WITH_TIMEOUT(rows(list()), 0, YVTestWaitMs);
         // The next answer with nodes shows them again.
         QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(treeGet), YVTestWaitMs);
+        tree->setRequestParam(QStringLiteral("groupKind"), QString());
         tree->refreshTree();
         QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() > 0, YVTestWaitMs);
     }

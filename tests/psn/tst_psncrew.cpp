@@ -25,7 +25,9 @@
 #include <YVQDtoModel.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QGraphicsView>
 #include <QImage>
 #include <QMessageBox>
 #include <QPointer>
@@ -151,6 +153,9 @@ private:
 void TstPsnCrew::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
+    // The placeholder picture the build installs into the download folder.
+    QVERIFY(QDir().mkpath(m_env.root() + QStringLiteral("/data/tmp")));
+    QVERIFY(QFile::copy(QStringLiteral(YV_PSN_NO_PICTURE), m_env.root() + QStringLiteral("/data/tmp/noPicture.png")));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
@@ -275,6 +280,36 @@ void TstPsnCrew::certificateWithScan()
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("The person certificate is non-existent, please upload attach first."));
     QCOMPARE(m_win->childWins().size(), children);
+
+    // One whose scan the server no longer has: the placeholder picture and a warning.
+    QCOMPARE(send(QStringLiteral("YVPsnCrtInfoAdd_AddCrtInfo"),
+                  {{QStringLiteral("TDto.empNo"), kEmployee},
+                   {QStringLiteral("TDto.certTypeNo"), QStringLiteral("100001")},
+                   {QStringLiteral("TDto.certImagePath"), QStringLiteral("0000000000000000000f0999/lost.png")}}),
+             0);
+    const QString lost =
+        rowsWith(m_env.server(), table, {{"certImagePath", "0000000000000000000f0999/lost.png"}}).value(0).value("psnCertNo").toString();
+    QVERIFY(!lost.isEmpty());
+    action(list, "YVQSYSACTION_REFRESH")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (int row = 0; row < rows(list); ++row) {
+                list->getTableView()->setCurrentIndex(list->getTableView()->model()->index(row, 0));
+                if (list->currentKey() == lost)
+                    return true;
+            }
+            return false;
+        }(),
+        YVTestWaitMs);
+    action(list, "PREVIEW")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, QStringLiteral("Failed to get the cert blueprint information."),
+                              YVTestWaitMs);
+    YVQAppWinBase *failed = nullptr;
+    for (YVQAppWinBase *child : m_win->childWins())
+        failed = child->objectName() == QLatin1String("psnCrtInfoPreview") ? child : failed;
+    QVERIFY(failed && !failed->property("showsScan").toBool());
+    QCOMPARE(failed->findChild<QGraphicsView *>()->sceneRect().size(),
+             QSizeF(QImage(QStringLiteral(YV_PSN_NO_PICTURE)).size()));
 }
 
 void TstPsnCrew::datesCheckedBeforeUpload_data()

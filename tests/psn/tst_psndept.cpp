@@ -25,6 +25,7 @@
 #include "YVStandinServer.h"
 
 #include <YVQDtoModel.h>
+#include <YVQDtoRtn.h>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -85,10 +86,13 @@ private slots:
 
     void menuAndOpenOnce();
     void treeAnnouncesItsRoot();
+    void treeKeepsWhatItShows();
     void addActionsFollowTheNode_data();
     void addActionsFollowTheNode();
     void detailFollowsTheUnitKind_data();
     void detailFollowsTheUnitKind();
+    void refusedDetailKeepsItsValues_data();
+    void refusedDetailKeepsItsValues();
     void addEditDeleteEachKind_data();
     void addEditDeleteEachKind();
     void shipFormDatesAndCompany();
@@ -237,6 +241,49 @@ void TstPsnDept::treeAnnouncesItsRoot()
     QVERIFY(announced.wait(YVTestWaitMs));
 }
 
+// An empty or unreadable answer keeps the tree and the units listed, and announces nothing; a root
+// that is no organisation unit is chosen, but not announced either.
+void TstPsnDept::treeKeepsWhatItShows()
+{
+    QVERIFY(showNode(QStringLiteral("1")));
+    const int units = rows(list());
+    QVERIFY(units > 0);
+    QSignalSpy announced(tree(), SIGNAL(showChildDeptSignal(QString, QString, QString, QString)));
+    const auto answer = [this](const QVariant &body) {
+        // (The stand-in's own answer to the request answered here is no longer the tree's.)
+        if (!QTest::qWaitFor([this] { return !m_win->isPending(kTreeGet); }, YVTestWaitMs))
+            return false;
+        QMetaObject::invokeMethod(tree(), "refreshTree");
+        if (!m_win->isPending(kTreeGet))
+            return false;
+        YVQReply reply;
+        reply.setRtnStatus(YVQReplySuccess);
+        reply.setBodyData(body);
+        m_win->requestFinished(kTreeGet, &reply);
+        return true;
+    };
+    for (const QVariant &body : {QVariant(QVariantList()), QVariant(QStringLiteral("<html>"))}) {
+        QVERIFY(answer(body));
+        QVERIFY(treeView()->model() && nodeOf(treeView()->model(), QModelIndex(), QStringLiteral("511")).isValid());
+        QCOMPARE(list()->listParam("stdNo"), QStringLiteral("1"));
+        QCOMPARE(rows(list()), units);
+    }
+    const QVariantList notAUnit{QVariantMap{{"stdNo", 9},
+                                            {"stdCode", "HOLDING"},
+                                            {"stdName", "Holding"},
+                                            {"stdLevel", 0},
+                                            {"orgTypeCd", "100001"}}};
+    QVERIFY(answer(notAUnit));
+    QCOMPARE(treeView()->currentIndex().data().toString(), QStringLiteral("Holding"));
+    QCOMPARE(announced.count(), 0);
+    QCOMPARE(rows(list()), units);
+    // Read again, the company's tree is back and its root announced.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kTreeGet), YVTestWaitMs);
+    QMetaObject::invokeMethod(tree(), "refreshTree");
+    QVERIFY(announced.wait(YVTestWaitMs));
+    QCOMPARE(announced.last().at(0).toString(), QStringLiteral("1"));
+}
+
 void TstPsnDept::addActionsFollowTheNode_data()
 {
     QTest::addColumn<QString>("node");
@@ -324,6 +371,50 @@ void TstPsnDept::detailFollowsTheUnitKind()
         QVERIFY(onShow(detail->findChild<QWidget *>(QStringLiteral("ltonnage"))));
         toggle->click();
     }
+}
+
+void TstPsnDept::refusedDetailKeepsItsValues_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("request");
+    QTest::newRow("company department") << "1"
+                                        << "100"
+                                        << "corpDeptDetail"
+                                        << "YVPsnCorpDeptDetail_GetCurInfo";
+    QTest::newRow("ship department") << "510"
+                                     << "511"
+                                     << "shipDeptDetail"
+                                     << "YVPsnShipDeptDetail_GetCurInfo";
+}
+
+// A department's detail that the server refuses shows the server's word; the values stay.
+void TstPsnDept::refusedDetailKeepsItsValues()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, unit);
+    QFETCH(QString, pane);
+    QFETCH(QString, request);
+    QVERIFY(showNode(node));
+    QVERIFY(selectRow(list(), unit));
+    QWidget *detail = find(m_win, qPrintable(pane));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(request) && !value(detail, QStringLiteral("deptName")).isEmpty(),
+                             YVTestWaitMs);
+    const QString shown = value(detail, QStringLiteral("deptName"));
+    QVERIFY(QMetaObject::invokeMethod(detail, "changeByKey", Q_ARG(QString, unit)));
+    QVERIFY(m_win->isPending(request));
+    YVQDtoRtn rtn;
+    rtn.setStatus(QStringLiteral("failed"));
+    rtn.setMessage(QStringLiteral("The department is being moved."));
+    YVQReply refused;
+    refused.setRtnStatus(YVQReplyFailed);
+    refused.setRtn(&rtn);
+    m_win->requestFinished(request, &refused);
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The department is being moved."));
+    QCOMPARE(value(detail, QStringLiteral("deptName")), shown);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(request), YVTestWaitMs);
 }
 
 void TstPsnDept::addEditDeleteEachKind_data()

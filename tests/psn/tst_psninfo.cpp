@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -80,6 +81,19 @@ QString shownText()
     return YVQDialogSeam::lastShown().text;
 }
 
+// The picture a pane's photo shows: the photo's own, or the installation's placeholder.
+QImage photoOf(QWidget *pane)
+{
+    auto *label = pane ? pane->findChild<QLabel *>(QStringLiteral("photo")) : nullptr;
+    return label ? label->pixmap().toImage() : QImage();
+}
+
+// The installation's placeholder, as its build installs it.
+QImage placeholder()
+{
+    return QImage(QStringLiteral(YV_PSN_NO_PICTURE));
+}
+
 } // namespace
 
 class TstPsnInfo : public QObject
@@ -122,6 +136,10 @@ void TstPsnInfo::initTestCase()
     // The users window borrows its tree from the spare-parts plug-in and the card from this one.
     m_env.addPlugin(QStringLiteral(YV_AUTH_PLUGIN));
     m_env.addPlugin(QStringLiteral(YV_PRT_PLUGIN));
+    // The placeholder picture the build installs into the download folder.
+    QVERIFY(!placeholder().isNull());
+    QVERIFY(QDir().mkpath(m_env.root() + QStringLiteral("/data/tmp")));
+    QVERIFY(QFile::copy(QStringLiteral(YV_PSN_NO_PICTURE), m_env.root() + QStringLiteral("/data/tmp/noPicture.png")));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
@@ -218,6 +236,13 @@ void TstPsnInfo::unitListsItsEmployeesAndCardFetchesPhotoOnce()
     QTRY_VERIFY_WITH_TIMEOUT(!photoFile().isEmpty(), YVTestWaitMs);
     QCOMPARE(downloads(), 2);
 
+    // An employee without a photo: the placeholder in its place.
+    QVERIFY(showUnit(QStringLiteral("512")));
+    QVERIFY(selectRow(list(), QStringLiteral("EMP103")));
+    QTRY_COMPARE_WITH_TIMEOUT(value(card(), QStringLiteral("empName")), QStringLiteral("Liu Yang"), YVTestWaitMs);
+    QVERIFY(photoFile().isEmpty());
+    QCOMPARE(photoOf(card()), placeholder().convertToFormat(photoOf(card()).format()));
+
     // A unit without employees empties the list and the card.
     QVERIFY(showUnit(QStringLiteral("521")));
     QVERIFY(waitForRows(list(), 0));
@@ -241,9 +266,11 @@ void TstPsnInfo::addWithPhotoEditDelete()
     fill(dialog, {{QStringLiteral("empName"), QStringLiteral("Ivo Novak")},
                   {QStringLiteral("empDuties"), QStringLiteral("DU03")},
                   {QStringLiteral("sex"), QStringLiteral("010001")}});
+    QCOMPARE(photoOf(dialog).size(), placeholder().size());
     YVQDialogSeam::pushFile(photo);
     dialog->findChild<QPushButton *>(QStringLiteral("scan"))->click();
     QCOMPARE(value(dialog, QStringLiteral("photoFile")), photo);
+    QCOMPARE(photoOf(dialog).pixelColor(0, 0), QColor(Qt::darkGreen));
     const int uploads = m_env.server()->records(QStringLiteral("cmn_attachment")).size();
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
@@ -273,12 +300,16 @@ void TstPsnInfo::addWithPhotoEditDelete()
     QVERIFY(sent.open(QIODevice::ReadOnly) && got.open(QIODevice::ReadOnly));
     QCOMPARE(got.readAll(), sent.readAll());
 
-    // Edited: the school end date changes in the store, the stored photo stays.
+    // Edited: the dialog shows the stored photo; the school end date changes in the store, the
+    // stored photo stays.
     QVERIFY(selectRow(list(), stored.value("empCd").toString()));
     dialog = openDialog(m_win, list(), "YVQSYSACTION_EDIT", "YVPsnInfoAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QCOMPARE(value(dialog, QStringLiteral("empName")), QStringLiteral("Ivo Novak"));
+    QTRY_COMPARE_WITH_TIMEOUT(photoOf(dialog).size(), QSize(40, 30), YVTestWaitMs);
+    QCOMPARE(photoOf(dialog).pixelColor(0, 0), QColor(Qt::darkGreen));
+    QCOMPARE(value(dialog, QStringLiteral("photoFile")), QString());
     fill(dialog, {{QStringLiteral("schoolStDate"), QStringLiteral("2006-09-01")},
                   {QStringLiteral("schoolEdDate"), QStringLiteral("2010-07-01")},
                   {QStringLiteral("empBirthday"), QStringLiteral("1985-05-05")}});

@@ -86,10 +86,13 @@ private slots:
     void cleanup();
 
     void tabsFollowTheChosenEmployee();
+    void nodeThatIsNoUnitKeepsTheEmployee();
     void addEditDelete_data();
     void addEditDelete();
     void checksRefuseBeforeSending_data();
     void checksRefuseBeforeSending();
+    void recordsAreTheEmployees_data();
+    void recordsAreTheEmployees();
     void punishmentRelieved();
     void wagePaidAfterTheQuestion();
     void officerHoldsOnlySomeActions();
@@ -204,6 +207,36 @@ void TstPsnRecords::tabsFollowTheChosenEmployee()
     QCOMPARE(cell(looks, height, 3), QStringLiteral("cm"));
     YVQRecordListPane *wages = tab("psnSalaryList");
     QCOMPARE(cell(wages, rowOf(wages, QStringLiteral("100001")), 3), QStringLiteral("Yuan"));
+}
+
+// A tree node that is no organisation unit empties the employee list and disables its toolbar;
+// the card and the record tabs keep the employee they show.
+void TstPsnRecords::nodeThatIsNoUnitKeepsTheEmployee()
+{
+    QVERIFY(chooseEmployee(QStringLiteral("EMP101")));
+    auto *card = find<QWidget>(m_win, "psnInfoDetail");
+    QTRY_COMPARE_WITH_TIMEOUT(value(card, QStringLiteral("empName")), QStringLiteral("Wang Hai"), YVTestWaitMs);
+    YVQRecordListPane *family = tab("psnFamilyList");
+    const int members = rowsWith(m_env.server(), QStringLiteral("psn_family"), {{"empNo", kEmployee}}).size();
+    QTRY_VERIFY_WITH_TIMEOUT(family->listParam(QStringLiteral("empNo")) == kEmployee && rows(family) == members,
+                             YVTestWaitMs);
+    // Unit 512 shown as a node of no unit (its code no longer its number).
+    auto *view = m_win->findChild<QTreeView *>();
+    const QModelIndex node = nodeOf(view->model(), QModelIndex(), QStringLiteral("512"));
+    QVERIFY(node.isValid());
+    const QVariant unit = node.data(YVQDtoModel::KeyRole);
+    QVariantMap notUnit = unit.toMap();
+    notUnit.insert(QStringLiteral("stdCode"), QStringLiteral("GROUP-512"));
+    QVERIFY(view->model()->setData(node, notUnit, YVQDtoModel::KeyRole));
+    view->setCurrentIndex(node);
+    emit view->clicked(node);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(employees()), 0, YVTestWaitMs);
+    QVERIFY(!employees()->getToolbar()->isEnabled());
+    QVERIFY(!m_win->isPending(kListGet));
+    QCOMPARE(value(card, QStringLiteral("empName")), QStringLiteral("Wang Hai"));
+    QCOMPARE(family->listParam(QStringLiteral("empNo")), kEmployee);
+    QCOMPARE(rows(family), members);
+    QVERIFY(view->model()->setData(node, unit, YVQDtoModel::KeyRole));
 }
 
 void TstPsnRecords::addEditDelete_data()
@@ -327,6 +360,10 @@ void TstPsnRecords::checksRefuseBeforeSending_data()
         << "psnFamilyList"
         << "YVPsnFamilyAdd" << QVariantMap{{"memberName", "Baby"}, {"birthday", today()}}
         << "Please input the Right Date.";
+    QTest::newRow("member without birthday")
+        << "psnFamilyList"
+        << "YVPsnFamilyAdd" << QVariantMap{{"memberName", "Baby"}, {"birthday", ""}}
+        << "Please input the Right Date.";
     QTest::newRow("reward tomorrow") << "psnRewardPunishmentList"
                                      << "YVPsnRewardPunishmentAdd"
                                      << QVariantMap{{"rpTypeCd", "100001"}, {"psnRpDate", tomorrow}}
@@ -358,11 +395,68 @@ void TstPsnRecords::checksRefuseBeforeSending()
     QVERIFY(dialog);
     QVERIFY(ready(dialog));
     const int before = state(dialog);
+    const qint64 changes = m_env.server()->changeCount();
     fill(dialog, values);
     save(dialog);
     QCOMPARE(YVQDialogSeam::lastShown().text, warning);
     QCOMPARE(state(dialog), before);
     QVERIFY(dialog);
+    QCOMPARE(m_env.server()->changeCount(), changes);
+}
+
+void TstPsnRecords::recordsAreTheEmployees_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("deletes");
+    QTest::newRow("member") << "YVPsnFamilyAdd_GetFamilyInfo"
+                            << "psn_family"
+                            << "memberNo" << false;
+    QTest::newRow("reward") << "YVPsnRewardPunishmentAdd_GetRewardPunishmentListInfo"
+                            << "psn_rewards_punishments"
+                            << "psnRpNo" << false;
+    QTest::newRow("looks") << "YVPsnSingalementAdd_GetSingalementInfo"
+                           << "psn_looks"
+                           << "psnLooksNo" << false;
+    QTest::newRow("training") << "YVPsnTrainingExpAdd_GetTrainListInfo"
+                              << "psn_train_experience"
+                              << "trainNo" << false;
+    QTest::newRow("wage") << "YVPsnSalaryAdd_GetSalaryInfoList"
+                          << "psn_wage"
+                          << "wageNo" << false;
+    QTest::newRow("certificate") << "YVPsnCrtInfoAdd_GetCrtInfo"
+                                 << "psn_cert"
+                                 << "psnCertNo" << false;
+    QTest::newRow("contract") << "YVPsnContractInfoAdd_GetContractInfo"
+                              << "psn_contract"
+                              << "contractNo" << false;
+    QTest::newRow("certificate deleted") << "YVPsnCrtInfoList_DelCrtInfo"
+                                         << "psn_cert"
+                                         << "psnCertNo" << true;
+    QTest::newRow("contract deleted") << "YVPsnContractInfoList_DelContract"
+                                      << "psn_contract"
+                                      << "contractNo" << true;
+}
+
+// A record is read or deleted only as the employee's it is: named under another employee, or
+// under none, the server finds nothing and changes nothing.
+void TstPsnRecords::recordsAreTheEmployees()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(bool, deletes);
+    const QList<QVariantMap> held = rowsWith(m_env.server(), table, {{"empNo", kEmployee}});
+    QVERIFY(!held.isEmpty());
+    const QString recordNo = held.first().value(key).toString();
+    const qint64 changes = m_env.server()->changeCount();
+    QVERIFY(send(service, {{key, recordNo}, {QStringLiteral("empNo"), QStringLiteral("E102")}}) != 0);
+    QVERIFY(send(service, {{key, recordNo}}) != 0);
+    QCOMPARE(m_env.server()->changeCount(), changes);
+    QVERIFY(!m_env.server()->record(table, recordNo).isEmpty());
+    if (!deletes)
+        QCOMPARE(send(service, {{key, recordNo}, {QStringLiteral("empNo"), kEmployee}}), 0);
 }
 
 void TstPsnRecords::punishmentRelieved()

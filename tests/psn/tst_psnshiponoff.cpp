@@ -301,7 +301,7 @@ void TstPsnShipOnOff::voyageAssignmentIsSignedOn()
     QCOMPARE(answerCode(m_win, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
                         {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY007")},
                          {QStringLiteral("TDto.empNo"), QStringLiteral("E104")},
-                         {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("100004")},
+                         {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("2NDENG")},
                          {QStringLiteral("TDto.planUpDate"), QStringLiteral("2027-01-10")},
                          {QStringLiteral("TDto.planUpPort"), QStringLiteral("100002")},
                          {QStringLiteral("TDto.planDownDate"), QStringLiteral("2027-02-20")},
@@ -345,7 +345,7 @@ void TstPsnShipOnOff::dialogChecks()
     QCOMPARE(answerCode(m_win, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
                         {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY006")},
                          {QStringLiteral("TDto.empNo"), QStringLiteral("E003")},
-                         {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("100005")}}),
+                         {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("COOK")}}),
              QString());
     tabs()->setCurrentIndex(0);
     QVERIFY(chooseVoyage(QStringLiteral("VY006")));

@@ -18,6 +18,7 @@
 #include "YVQRecordListPane.h"
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
+#include "YVQSelect.h"
 #include "YVQShipSelect.h"
 #include "YVQWorkbench.h"
 
@@ -30,11 +31,17 @@
 
 #include "YVStandinServer.h"
 
+#include <YVQDtoRtn.h>
+
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -98,6 +105,44 @@ QDateTimeEdit *timeInput(QWidget *dialog, const char *property)
 {
     return dialog->findChild<QDateTimeEdit *>(QLatin1String(property));
 }
+
+// The employee codes the crew plug-in's person picker lists for the whole company (its
+// include-children box ticked), once they are in.
+QStringList pickerCodes(YVQPickerWin *picker)
+{
+    auto *box = picker ? picker->findChild<QCheckBox *>(QStringLiteral("includeChildren")) : nullptr;
+    YVQRecordListPane *list = picker ? picker->list() : nullptr;
+    if (!box || !list ||
+        !QTest::qWaitFor([&] { return !list->listParam(QStringLiteral("deptNo")).isEmpty(); }, YVTestWaitMs))
+        return {};
+    if (!box->isChecked())
+        box->click();
+    if (!QTest::qWaitFor(
+            [&] {
+                return list->listParam(QStringLiteral("queryType")) == QLatin1String("1") &&
+                       !list->requests()->isWaiting(list->family().listGet.id) && rows(list) > 0;
+            },
+            YVTestWaitMs))
+        return {};
+    QStringList codes;
+    for (int row = 0; row < rows(list); ++row)
+        codes << cell(list, row, 0);
+    codes.sort();
+    return codes;
+}
+
+// The codes of the company's employees on shore: those free to go on board.
+QStringList onShore(YVStandinServer *server)
+{
+    QStringList codes;
+    for (const QVariantMap &row : server->records(QStringLiteral("psn_employee"))) {
+        if (row.value("companyNo").toString() == QLatin1String("C001") &&
+            row.value("empStatCd").toString() == QLatin1String("100001"))
+            codes << row.value("empCd").toString();
+    }
+    codes.sort();
+    return codes;
+}
 } // namespace
 
 class TstVyg : public QObject
@@ -117,6 +162,7 @@ private slots:
     void planTabsKeepTheVoyage();
     void crewAssignment();
     void personPickerGoesWithTheForm();
+    void plannerWithoutCrewRightsPicks();
     void anchorageChecks_data();
     void anchorageChecks();
     void traceFinishesAStartedVoyage();
@@ -146,6 +192,7 @@ void TstVyg::initTestCase()
 #ifdef YV_PSN_PLUGIN
     m_env.addPlugin(QStringLiteral(YV_PSN_PLUGIN));
 #endif
+    m_env.addModuleDir(QStringLiteral(YV_VYG_TEST_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
@@ -209,6 +256,12 @@ void TstVyg::menuAndWindows()
     QCOMPARE(value(detail, QStringLiteral("planStartPortName")), QStringLiteral("Pasir Panjang"));
     voyages(m_plan)->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
     QTRY_COMPARE_WITH_TIMEOUT(rows(voyages(m_plan)), 3, YVTestWaitMs);
+    // The plan list's commands: a new plan first, each voyage command on its own.
+    QStringList commands;
+    for (QAction *action : voyages(m_plan)->getToolbar()->actions())
+        commands << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    QCOMPARE(commands, QStringList({"NewPlanVyg", "|", "AssignPsn", "|", "StartNavigation", "|", "Edit", "Delete", "|",
+                                    "Refresh", "|", "Print"}));
 }
 
 void TstVyg::planOnAPickedLineEditStart()
@@ -217,6 +270,18 @@ void TstVyg::planOnAPickedLineEditStart()
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QStringLiteral("Add Plan Info."));
     QVERIFY(value(form, QStringLiteral("voyageCd")).startsWith(QStringLiteral("VYG-S001-20261214")));
+    // Above the inputs, what taking over another voyage brings along; the take-over stands
+    // before Close.
+    QCOMPARE(form->findChild<QLabel *>(QStringLiteral("yvFormHint"))->text(),
+             QStringLiteral("If you select from exist voyage,the system will acquiescently \n add sail prepare "
+                            "information which you selected."));
+    QStringList commands;
+    for (QAction *action : form->editToolBar()->actions()) {
+        if (!action->isSeparator())
+            commands << action->text();
+    }
+    QCOMPARE(commands, QStringList({QStringLiteral("Save"), QStringLiteral("Reset"), QStringLiteral("selectFromVoyage"),
+                                    QStringLiteral("Close")}));
     // The line picker: moving the cursor picks nothing, OK does.
     form->findChild<YVQToolButton *>(QStringLiteral("selectLine"))->click();
     QPointer<YVQPickerWin> picker = qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("comPassgaeName")));
@@ -267,6 +332,7 @@ void TstVyg::planOnAPickedLineEditStart()
     fill(form, QStringLiteral("memo"), QStringLiteral("Pilot booked"));
     save(form);
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QVERIFY(shownWith(QStringLiteral("A piece of vyg budget information has been edited successfully.")));
     stored = m_env.server()->record(kVoyages, added);
     QCOMPARE(stored.value("memo").toString(), QStringLiteral("Pilot booked"));
     QCOMPARE(stored.value("voyageCd").toString(), code);
@@ -302,6 +368,9 @@ void TstVyg::takeOverAnotherVoyage()
     for (bool kept : {false, true}) {
         QPointer<YVQRecordDialog> form = addForm();
         QVERIFY(form);
+        // Times of day planned before the pick stay; the days become today's.
+        timeInput(form, "planLeaveTime")->setDateTime(QDateTime(QDate(2027, 2, 1), QTime(8, 30)));
+        timeInput(form, "planArriveTime")->setDateTime(QDateTime(QDate(2027, 2, 3), QTime(17, 45)));
         auto *select = form->editToolBar()->findActionByName(QStringLiteral("selectFromVoyage"));
         QVERIFY(select);
         select->trigger();
@@ -320,6 +389,8 @@ void TstVyg::takeOverAnotherVoyage()
         QCOMPARE(value(form, QStringLiteral("voyageName")), QStringLiteral("Shanghai - Hamburg_2027-01-05"));
         QCOMPARE(value(form, QStringLiteral("planStartPortName")), QStringLiteral("Yangshan"));
         QVERIFY(value(form, QStringLiteral("voyageCd")).startsWith(QStringLiteral("VYG-S001-")));
+        QCOMPARE(timeInput(form, "planLeaveTime")->dateTime(), QDateTime(kToday, QTime(8, 30)));
+        QCOMPARE(timeInput(form, "planArriveTime")->dateTime(), QDateTime(kToday, QTime(17, 45)));
         QCOMPARE(m_env.server()->records(kVoyages).size(), voyagesBefore);
         if (!kept) {
             // Closed unsaved: no voyage is left behind.
@@ -477,12 +548,16 @@ void TstVyg::crewAssignment()
     QCOMPARE(form->windowTitle(), QStringLiteral("Assign Person"));
     QCOMPARE(value(form, QStringLiteral("planUpDate")), QStringLiteral("2027-01-05"));
     QCOMPARE(value(form, QStringLiteral("planDownPort")), QStringLiteral("100004"));
+    // Both port pickers show their port's name, though they look it up under one request name.
+    for (const auto &port : {qMakePair(QStringLiteral("planUpPort"), QStringLiteral("Yangshan")),
+                             qMakePair(QStringLiteral("planDownPort"), QStringLiteral("Waltershof"))})
+        QTRY_COMPARE_WITH_TIMEOUT(form->findChild<YVQSelect *>(port.first)->getItemName(), port.second, YVTestWaitMs);
     save(form);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a person."));
     // The person as the crew plug-in's picker hands it back.
     form->takePick(QStringLiteral("empName"),
                    {{QStringLiteral("empNo"), QStringLiteral("E104")}, {QStringLiteral("empName"), QStringLiteral("Marco Rossi")}});
-    fill(form, QStringLiteral("shipDutiesNo"), QStringLiteral("100005"));
+    fill(form, QStringLiteral("shipDutiesNo"), QStringLiteral("COOK"));
     fill(form, QStringLiteral("planDownDate"), QStringLiteral("2027-01-04"));
     save(form);
     QCOMPARE(YVQDialogSeam::lastShown().text,
@@ -498,7 +573,8 @@ void TstVyg::crewAssignment()
     }
     QVERIFY(!added.isEmpty());
     QVariantMap stored = m_env.server()->record(QStringLiteral("psn_employee_on_ship"), added);
-    QCOMPARE(stored.value("shipDutiesNo").toString(), QStringLiteral("100005"));
+    // The duty is stored by its code.
+    QCOMPARE(stored.value("shipDutiesNo").toString(), QStringLiteral("COOK"));
     QCOMPARE(stored.value("planUpPort").toString(), QStringLiteral("100001"));
     QCOMPARE(stored.value("planDownDate").toString(), QStringLiteral("2027-01-05"));
     // The voyage stays chosen, and its crew shows the new person.
@@ -510,11 +586,15 @@ void TstVyg::crewAssignment()
     QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
     QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Marco Rossi"));
     QVERIFY(!form->findChild<QAbstractButton *>(QStringLiteral("selectPerson"))->isEnabled());
-    fill(form, QStringLiteral("shipDutiesNo"), QStringLiteral("100004"));
+    QCOMPARE(value(form, QStringLiteral("shipDutiesNo")), QStringLiteral("COOK"));
+    fill(form, QStringLiteral("shipDutiesNo"), QStringLiteral("2NDENG"));
     save(form);
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
     stored = m_env.server()->record(QStringLiteral("psn_employee_on_ship"), added);
-    QCOMPARE(stored.value("shipDutiesNo").toString(), QStringLiteral("100004"));
+    QCOMPARE(stored.value("shipDutiesNo").toString(), QStringLiteral("2NDENG"));
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(crew, added) && cell(crew, crew->getTableView()->currentIndex().row(), 2) ==
+                                                             QLatin1String("Second Engineer"),
+                             YVTestWaitMs);
     QCOMPARE(stored.value("empNo").toString(), QStringLiteral("E104"));
     QCOMPARE(stored.value("voyageNo").toString(), QStringLiteral("VY003"));
     // A failed save keeps the form open with its input.
@@ -549,12 +629,82 @@ void TstVyg::personPickerGoesWithTheForm()
     QPointer<QWidget> picker = form->pickWindow(QStringLiteral("empName"));
     QVERIFY(picker);
     QCOMPARE(picker->windowTitle(), QStringLiteral("Select Person"));
+    // It offers only those free to go on board: the employees on shore, none of those aboard.
+    auto *persons = qobject_cast<YVQPickerWin *>(picker.data());
+    QVERIFY(persons);
+    QCOMPARE(persons->list()->family().listGet.id, QStringLiteral("YVPsnInfoList_GetToBoardPsnInfoList"));
+    const QStringList listed = pickerCodes(persons);
+    QCOMPARE(listed, onShore(m_env.server()));
+    for (const char *aboard : {"EMP101", "EMP102", "EMP103"})
+        QVERIFY2(!listed.contains(QLatin1String(aboard)), aboard);
     QVERIFY(form->childWins().contains(qobject_cast<YVQAppWinBase *>(picker.data())));
     QVERIFY(!m_plan->childWins().contains(qobject_cast<YVQAppWinBase *>(picker.data())));
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     form->close();
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!picker, YVTestWaitMs);
+#endif
+}
+
+// A voyage planner who holds the plan window's actions and no crew window assigns a person: the
+// crew plug-in's picker (its tree, list and card) answers him, and the crew windows' lists do not.
+void TstVyg::plannerWithoutCrewRightsPicks()
+{
+#ifndef YV_PSN_PLUGIN
+    QSKIP("The crew plug-in is not built.");
+#else
+    const QString password = QStringLiteral("Planner-pass-1");
+    QCOMPARE(answerCode(m_plan, QStringLiteral("auth"), QStringLiteral("YVAuthUserResetPsw_ResetPassword"),
+                        {{QStringLiteral("loginName"), QStringLiteral("C001-planner")},
+                         {QStringLiteral("password"), password}}),
+             QString());
+    QVERIFY(m_env.closeWindows({kPlanWin, kTraceWin, kLineWin, kItemWin}));
+    // Whatever happens below, the tests after this one find the administrator's plan window.
+    const auto asAdministrator = qScopeGuard([this] {
+        closeChildren(m_env.window(kPlanWin));
+        m_env.closeWindows({kPlanWin});
+        if (m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()))
+            m_plan = openWin("VYG_PassagePlan", kPlanWin, QStringLiteral("S001"));
+    });
+    QVERIFY(m_env.login(QStringLiteral("C001-planner"), password));
+    QPointer<YVQPaneWindow> plan = openWin("VYG_PassagePlan", kPlanWin, QStringLiteral("S001"));
+    QVERIFY(plan);
+    QSignalSpy rights(plan.data(), &YVQAppMainWin::rightsApplied);
+    QVERIFY(plan->rightsState() == YVQAppMainWin::RightsGranted || rights.wait(YVTestWaitMs));
+    QCOMPARE(answerCode(plan, QStringLiteral("psn"), QStringLiteral("YVPsnInfoList_GetPsnInfoList"),
+                        {{QStringLiteral("deptNo"), QStringLiteral("200")}}),
+             QStringLiteral("tiv-standin-right-missing"));
+
+    YVQRecordListPane *list = voyages(plan);
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("VY003")), YVTestWaitMs);
+    YVQAction *assign = plan->findChild<YVQAction *>(QStringLiteral("VYG_PLAN_LIST_ASSIGN"));
+    QVERIFY(assign && assign->isVisible());
+    assign->trigger();
+    QPointer<YVQRecordDialog> form;
+    QTRY_VERIFY_WITH_TIMEOUT((form = plan->findChild<YVQRecordDialog *>(QStringLiteral("YVVygAssignmentWin"))),
+                             YVTestWaitMs);
+    form->findChild<QAbstractButton *>(QStringLiteral("selectPerson"))->click();
+    QPointer<YVQPickerWin> picker = qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("empName")));
+    QVERIFY(picker);
+    QCOMPARE(pickerCodes(picker), onShore(m_env.server()));
+    QVERIFY(selectRow(picker->list(), QStringLiteral("EMP104")));
+    auto *card = picker->findChild<QWidget *>(QStringLiteral("psnInfoDetail"));
+    QTRY_COMPARE_WITH_TIMEOUT(value(card, QStringLiteral("empName")), QStringLiteral("Marco Rossi"), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(picker->okAction()->isEnabled(), YVTestWaitMs);
+    picker->okAction()->trigger();
+    QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Marco Rossi"));
+    fill(form, QStringLiteral("shipDutiesNo"), QStringLiteral("CHENG"));
+    const int before = m_env.server()->records(QStringLiteral("psn_employee_on_ship")).size();
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QCOMPARE(m_env.server()->records(QStringLiteral("psn_employee_on_ship")).size(), before + 1);
+    const QList<QVariantMap> stored = m_env.rowsOf(QStringLiteral("psn_employee_on_ship"), QStringLiteral("voyageNo"),
+                                                   QStringLiteral("VY003"));
+    bool assigned = false;
+    for (const QVariantMap &row : stored)
+        assigned = assigned || (row.value("empNo").toString() == QLatin1String("E104") &&
+                                row.value("shipDutiesNo").toString() == QLatin1String("CHENG"));
+    QVERIFY(assigned);
 #endif
 }
 
@@ -807,11 +957,26 @@ void TstVyg::itemWindowTabsAndExecutions()
         QCOMPARE(openItem(opens.at(i).first, opens.at(i).second), win.data());
         QCOMPARE(tabs->currentIndex(), expected.at(i));
     }
+    // The plug-in's own menu entry brings the window forward on the tab it shows.
+    tabs->setCurrentIndex(1);
+    QMenuBar bar;
+    QVERIFY(m_env.app()->createMenus(&bar));
+    QAction *entry = nullptr;
+    for (QAction *action : bar.actions().first()->menu()->actions())
+        entry = action->text() == kItemWin ? action : entry;
+    QVERIFY(entry);
+    entry->trigger();
+    QCOMPARE(m_env.window(kItemWin), win.data());
+    QCOMPARE(tabs->currentIndex(), 1);
+    tabs->setCurrentIndex(0);
 
-    // The window's ship, its voyages, the chosen voyage's items.
+    // The window's ship, its voyages (as the crew module lists them), the chosen voyage's items.
     win->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
     auto *voyageList = find<YVQRecordListPane>(win, "vygItemVoyageList");
+    QCOMPARE(voyageList->family().listGet.module, QStringLiteral("psn"));
+    QCOMPARE(voyageList->family().listGet.service, QStringLiteral("YVPsnVoyageList_GetVoyageList"));
     QTRY_VERIFY_WITH_TIMEOUT(selectKey(voyageList, QStringLiteral("VY002")), YVTestWaitMs);
+    QVERIFY(!cell(voyageList, voyageList->getTableView()->currentIndex().row(), 5).isEmpty());
     auto *items = find<YVQRecordListPane>(win, "vygPlanItemList");
     auto *executions = find<YVQRecordListPane>(win, "vygExecutionList");
     QTRY_COMPARE_WITH_TIMEOUT(rows(items), 2, YVTestWaitMs);
@@ -922,6 +1087,27 @@ void TstVyg::linesAndTheirPreparation()
     QTRY_COMPARE_WITH_TIMEOUT(rows(lines), 3, YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(selectKey(lines, QStringLiteral("CP001")) && rows(items) == 2, YVTestWaitMs);
 
+    // A line's detail the server refuses: the server's word first, then the pane's own, empty.
+    auto *detail = find<YVQRecordDetailPane>(win, "vygLineDetail");
+    const QString detailGet = QStringLiteral("YVVygLineInfoDetail_getInfo");
+    QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(detailGet) && !value(detail, QStringLiteral("comPassgaeCd")).isEmpty(),
+                             YVTestWaitMs);
+    const int shownBefore = YVQDialogSeam::shownCount();
+    detail->changeByKey(QStringLiteral("CP001"));
+    QVERIFY(win->isPending(detailGet));
+    YVQDtoRtn rtn;
+    rtn.setStatus(QStringLiteral("failed"));
+    rtn.setMessage(QStringLiteral("The line is being renamed."));
+    YVQReply refused;
+    refused.setRtnStatus(YVQReplyFailed);
+    refused.setRtn(&rtn);
+    win->requestFinished(detailGet, &refused);
+    QCOMPARE(YVQDialogSeam::shownCount(), shownBefore + 2);
+    QCOMPARE(YVQDialogSeam::shown().at(shownBefore).text, QStringLiteral("The line is being renamed."));
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Failed to get the Crop. shipLine's detail info."));
+    QCOMPARE(value(detail, QStringLiteral("comPassgaeCd")), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(detailGet), YVTestWaitMs);
+
     // Add a line: a code proposed, the type and both ports picked.
     QPointer<YVQRecordDialog> form =
         qobject_cast<YVQRecordDialog *>(openDialog(win, lines, "YVQSYSACTION_ADD", "YVVygLineInfoAdd"));
@@ -945,7 +1131,6 @@ void TstVyg::linesAndTheirPreparation()
     QCOMPARE(stored.value("arrivePort").toString(), QStringLiteral("100005"));
     QCOMPARE(stored.value("passageTypeCd").toString(), QStringLiteral("3"));
     QCOMPARE(stored.value("companyNo").toString(), QStringLiteral("C001"));
-    auto *detail = find<YVQRecordDetailPane>(win, "vygLineDetail");
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("arrivePortName")), QStringLiteral("Tilbury"), YVTestWaitMs);
     QCOMPARE(value(detail, QStringLiteral("passageTypeName")), QStringLiteral("Feeder line"));
 

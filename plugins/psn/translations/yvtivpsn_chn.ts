@@ -681,10 +681,6 @@
 <context>
     <name>YVPsnCorpDeptDetail</name>
     <message>
-        <source>Failed to get the department detail .</source>
-        <translation>获取部门详细信息失败。</translation>
-    </message>
-    <message>
         <source>Company No.</source>
         <translation>公司编号</translation>
     </message>
@@ -703,6 +699,10 @@
     <message>
         <source>Remark</source>
         <translation>备注</translation>
+    </message>
+    <message>
+        <source>Failed to get the CorpDept detail .</source>
+        <translation>获取公司部门详细信息失败。</translation>
     </message>
 </context>
 <context>
@@ -1951,18 +1951,6 @@
         <source>Remark</source>
         <translation>备注</translation>
     </message>
-    <message>
-        <source>No picture</source>
-        <translation>无照片</translation>
-    </message>
-    <message>
-        <source>Failed to get the employee&apos;s photo.</source>
-        <translation>获取员工照片失败。</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
 </context>
 <context>
     <name>YVPsnInfoList</name>
@@ -2026,28 +2014,12 @@
         <translation>员工列表</translation>
     </message>
     <message>
-        <source>Psn. Info Detail</source>
-        <translation>员工详情</translation>
-    </message>
-    <message>
-        <source>Psn. TrainingExpList</source>
-        <translation>培训经历</translation>
-    </message>
-    <message>
         <source>Psn. RewardPunishmentList</source>
         <translation>奖惩记录</translation>
     </message>
     <message>
-        <source>Psn. FamilyList</source>
-        <translation>家庭成员</translation>
-    </message>
-    <message>
         <source>Psn. SingalementList</source>
         <translation>体貌特征</translation>
-    </message>
-    <message>
-        <source>Psn. Salary List</source>
-        <translation>工资</translation>
     </message>
     <message>
         <source>Psn. ContractInfoList</source>
@@ -2056,6 +2028,37 @@
     <message>
         <source>Psn. CrtInfoList</source>
         <translation>船员证书</translation>
+    </message>
+    <message>
+        <source>Psn. Info Detail </source>
+        <translation>员工详情 </translation>
+    </message>
+    <message>
+        <source>Psn. TrainingExpList </source>
+        <translation>培训经历 </translation>
+    </message>
+    <message>
+        <source>Psn. FamilyList </source>
+        <translation>家庭成员 </translation>
+    </message>
+    <message>
+        <source>Psn. Salary List </source>
+        <translation>工资 </translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnPhotoLabel</name>
+    <message>
+        <source>No picture</source>
+        <translation>无照片</translation>
+    </message>
+    <message>
+        <source>Failed to get the employee&apos;s photo.</source>
+        <translation>获取员工照片失败。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -2986,10 +2989,6 @@
     <message>
         <source>Please input Telephone number</source>
         <translation>请输入电话号码</translation>
-    </message>
-    <message>
-        <source>Please input Remark</source>
-        <translation>请输入备注</translation>
     </message>
     <message>
         <source>Ship Dept. Add</source>

@@ -681,10 +681,6 @@
 <context>
     <name>YVPsnCorpDeptDetail</name>
     <message>
-        <source>Failed to get the department detail .</source>
-        <translation>Failed to get the department detail .</translation>
-    </message>
-    <message>
         <source>Company No.</source>
         <translation>Company No.</translation>
     </message>
@@ -703,6 +699,10 @@
     <message>
         <source>Remark</source>
         <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Failed to get the CorpDept detail .</source>
+        <translation>Failed to get the CorpDept detail .</translation>
     </message>
 </context>
 <context>
@@ -1951,18 +1951,6 @@
         <source>Remark</source>
         <translation>Remark</translation>
     </message>
-    <message>
-        <source>No picture</source>
-        <translation>No picture</translation>
-    </message>
-    <message>
-        <source>Failed to get the employee&apos;s photo.</source>
-        <translation>Failed to get the employee&apos;s photo.</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
 </context>
 <context>
     <name>YVPsnInfoList</name>
@@ -2026,28 +2014,12 @@
         <translation>Psn. Info List</translation>
     </message>
     <message>
-        <source>Psn. Info Detail</source>
-        <translation>Psn. Info Detail</translation>
-    </message>
-    <message>
-        <source>Psn. TrainingExpList</source>
-        <translation>Training</translation>
-    </message>
-    <message>
         <source>Psn. RewardPunishmentList</source>
         <translation>Rewards and Punishments</translation>
     </message>
     <message>
-        <source>Psn. FamilyList</source>
-        <translation>Family</translation>
-    </message>
-    <message>
         <source>Psn. SingalementList</source>
         <translation>Looks</translation>
-    </message>
-    <message>
-        <source>Psn. Salary List</source>
-        <translation>Wages</translation>
     </message>
     <message>
         <source>Psn. ContractInfoList</source>
@@ -2056,6 +2028,37 @@
     <message>
         <source>Psn. CrtInfoList</source>
         <translation>Crew Certificates</translation>
+    </message>
+    <message>
+        <source>Psn. Info Detail </source>
+        <translation>Psn. Info Detail </translation>
+    </message>
+    <message>
+        <source>Psn. TrainingExpList </source>
+        <translation>Psn. TrainingExpList </translation>
+    </message>
+    <message>
+        <source>Psn. FamilyList </source>
+        <translation>Psn. FamilyList </translation>
+    </message>
+    <message>
+        <source>Psn. Salary List </source>
+        <translation>Psn. Salary List </translation>
+    </message>
+</context>
+<context>
+    <name>YVPsnPhotoLabel</name>
+    <message>
+        <source>No picture</source>
+        <translation>No picture</translation>
+    </message>
+    <message>
+        <source>Failed to get the employee&apos;s photo.</source>
+        <translation>Failed to get the employee&apos;s photo.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>
@@ -2986,10 +2989,6 @@
     <message>
         <source>Please input Telephone number</source>
         <translation>Please input Telephone number</translation>
-    </message>
-    <message>
-        <source>Please input Remark</source>
-        <translation>Please input Remark</translation>
     </message>
     <message>
         <source>Ship Dept. Add</source>

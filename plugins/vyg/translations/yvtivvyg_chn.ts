@@ -133,6 +133,14 @@
         <source>Plan abroad date should be earlier than plan disembark date.</source>
         <translation>计划上船日期应早于计划下船日期。</translation>
     </message>
+    <message>
+        <source>ShipDuties Code</source>
+        <translation>职务代码</translation>
+    </message>
+    <message>
+        <source>ShipDuties Name</source>
+        <translation>职务名称</translation>
+    </message>
 </context>
 <context>
     <name>YVVygFinishEdit</name>
@@ -838,10 +846,6 @@
         <translation>航次信息已成功添加。</translation>
     </message>
     <message>
-        <source>A piece of vyg information has been edited successfully.</source>
-        <translation>航次信息已成功修改。</translation>
-    </message>
-    <message>
         <source>Plan Code</source>
         <translation>计划编号</translation>
     </message>
@@ -948,6 +952,16 @@
     <message>
         <source>selectFromVoyage</source>
         <translation>从已有航次选择</translation>
+    </message>
+    <message>
+        <source>A piece of vyg budget information has been edited successfully.</source>
+        <translation>航次计划信息已成功修改。</translation>
+    </message>
+    <message>
+        <source>If you select from exist voyage,the system will acquiescently 
+ add sail prepare information which you selected.</source>
+        <translation>如果从已有航次选择，系统将默认
+ 添加所选航次的航行准备信息。</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1117,10 @@
     <message>
         <source>Please select a plan voyage information to filed navigation</source>
         <translation>请选择要归档的航次计划</translation>
+    </message>
+    <message>
+        <source>NewPlanVyg</source>
+        <translation>新建航次计划</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,14 @@
         <source>Plan abroad date should be earlier than plan disembark date.</source>
         <translation>Plan abroad date should be earlier than plan disembark date.</translation>
     </message>
+    <message>
+        <source>ShipDuties Code</source>
+        <translation>ShipDuties Code</translation>
+    </message>
+    <message>
+        <source>ShipDuties Name</source>
+        <translation>ShipDuties Name</translation>
+    </message>
 </context>
 <context>
     <name>YVVygFinishEdit</name>
@@ -838,10 +846,6 @@
         <translation>A piece of vyg information has been added successfully.</translation>
     </message>
     <message>
-        <source>A piece of vyg information has been edited successfully.</source>
-        <translation>A piece of vyg information has been edited successfully.</translation>
-    </message>
-    <message>
         <source>Plan Code</source>
         <translation>Plan Code</translation>
     </message>
@@ -948,6 +952,16 @@
     <message>
         <source>selectFromVoyage</source>
         <translation>selectFromVoyage</translation>
+    </message>
+    <message>
+        <source>A piece of vyg budget information has been edited successfully.</source>
+        <translation>A piece of vyg budget information has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>If you select from exist voyage,the system will acquiescently 
+ add sail prepare information which you selected.</source>
+        <translation>If you select from exist voyage,the system will acquiescently 
+ add sail prepare information which you selected.</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1117,10 @@
     <message>
         <source>Please select a plan voyage information to filed navigation</source>
         <translation>Please select a plan voyage information to filed navigation</translation>
+    </message>
+    <message>
+        <source>NewPlanVyg</source>
+        <translation>NewPlanVyg</translation>
     </message>
 </context>
 <context>
