@@ -92,6 +92,9 @@ public:
     QMap<QString, QVariant> lookupAnswers;
     QMap<QString, QPointer<QWidget>> pickWindows;
     QVBoxLayout *layout = nullptr;
+    // The form's own layout (the grid, then the boxes), inside the scroll area; null when embedded
+    // or without boxes (the grid is the form's layout then).
+    QVBoxLayout *formLayout = nullptr;
     QHBoxLayout *toolBarRow = nullptr;
     YVQEditToolBar *toolBar = nullptr;
     QGridLayout *grid = nullptr;
@@ -146,7 +149,14 @@ YVQRecordDialog::YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode
     } else {
         // The form scrolls where the screen is too small for it; the toolbar stays in view.
         auto *form = new QWidget;
-        form->setLayout(d->grid);
+        if (family.groups.isEmpty()) {
+            form->setLayout(d->grid);
+        } else {
+            // The boxes and pages go below the grid, in the form with it.
+            d->formLayout = new QVBoxLayout(form);
+            d->formLayout->setContentsMargins(0, 0, 0, 0);
+            d->formLayout->addLayout(d->grid);
+        }
         d->grid->setContentsMargins(0, 0, 0, 0);
         auto *scroll = new FormScroll(this);
         scroll->setObjectName(QStringLiteral("yvFormScroll"));
@@ -213,7 +223,10 @@ void YVQRecordDialog::buildForm()
 {
     int nextBit = kFirstDeclaredBit;
     if (!d->family.groups.isEmpty())
-        d->groups = new YVQFormGroups(d->family.groups, this, d->layout, d->layout->indexOf(d->grid) + 1);
+        // The boxes follow the form's grid, in the scroll area with it (below the toolbar).
+        d->groups = d->formLayout
+                        ? new YVQFormGroups(d->family.groups, this, d->formLayout)
+                        : new YVQFormGroups(d->family.groups, this, d->layout, d->layout->indexOf(d->grid) + 1);
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
         QWidget *widget = nullptr;
         QWidget *cell = nullptr;
