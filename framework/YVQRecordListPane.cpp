@@ -140,6 +140,11 @@ void YVQRecordListPane::putBeforeToolBar(QWidget *widget)
     insertToolBarRowWidget(widget);
 }
 
+void YVQRecordListPane::putAboveToolBar(QWidget *widget)
+{
+    insertAboveToolBarRow(widget);
+}
+
 void YVQRecordListPane::follow(const QVariantMap &params)
 {
     // No parameter at all: the selection followed is gone as a whole.
@@ -473,7 +478,9 @@ void YVQRecordListPane::openCopyWin()
 {
     const QString key = currentKey();
     if (key.isEmpty()) {
-        warn(text(d->family.selectToEdit), text(d->family.selectToEdit));
+        const QString warning = d->family.selectToCopy.isEmpty() ? d->family.selectToEdit : d->family.selectToCopy;
+        const QString detail = d->family.selectToCopyDetail.isEmpty() ? warning : d->family.selectToCopyDetail;
+        warn(text(warning), text(detail));
         return;
     }
     showDialog(createDialog(YVQRecordDialog::CopyMode, key));

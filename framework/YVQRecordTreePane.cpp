@@ -180,7 +180,12 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
     const QModelIndex first = model->index(0, 0);
     d->view->expand(first);
     d->view->setCurrentIndex(first);
-    announceNode(first.data(YVQDtoModel::KeyRole));
+    announceLoaded(first.data(YVQDtoModel::KeyRole));
+}
+
+void YVQRecordTreePane::announceLoaded(const QVariant &first)
+{
+    announceNode(first);
 }
 
 void YVQRecordTreePane::nodeClicked(const QModelIndex &index)

@@ -24,8 +24,8 @@ class YVQTreeView;
 
 // A tree of records under a toolbar with Refresh: one request fills it (fillDataToTree with a
 // prototype whose bound properties each node carries), sent through the owner window. Once filled,
-// the first top node is expanded and made current and its data announced; a click announces the
-// clicked node's data. A failed answer keeps the tree as it was and only logs.
+// the first top node is expanded and made current and its data announced (announceLoaded()); a
+// click announces the clicked node's data. A failed answer keeps the tree as it was and only logs.
 //
 // Linked: what it announces goes out through its YVQSelectionSource too (selectionOf() says what a
 // node announces), and as a YVQFollower it takes linked values as request parameters: it reloads,
@@ -71,6 +71,9 @@ protected:
     virtual QVariantMap selectionOf(const QVariant &node) const;
     // Announces the node once more (a subclass whose announcement depends on more than the node).
     void announceNode(const QVariant &node);
+    // What a load announces, its first top node being current: by default that node (a tree whose
+    // load must leave its followers as they are, or tell them that nothing is chosen, says so).
+    virtual void announceLoaded(const QVariant &first);
     // No nodes and no node chosen.
     void clearTree();
 
