@@ -3,19 +3,21 @@
 
 #include "YVQWorkflowList.h"
 
-class QComboBox;
+class QButtonGroup;
 class QDateEdit;
 
-// The ship's bills in "Bill Management": bounded by a date of the kind chosen (business, invoice,
-// account or payment date) from the first of January to today; add, edit, delete and the apply
-// for payment. A range whose start is after its end is refused before anything is sent.
+// The ship's bills in "Bill Management": bounded by a date of the kind chosen (business, receipt,
+// bill or payment date) from the first of January to today, read again whenever the kind or a
+// date changes; add, edit, delete and the apply for payment. A range whose start is after its end
+// is refused before anything is sent.
 class YVFinBillInfoList : public YVQWorkflowList
 {
     Q_OBJECT
 public:
     YVFinBillInfoList(YVQAppWinBase *owner, QWidget *parent);
 
-    QComboBox *dateKind() const { return m_kind; }
+    // The date kinds' buttons, their ids 0 to 3 in the order business, receipt, bill, payment.
+    QButtonGroup *dateKind() const { return m_kind; }
     QDateEdit *startDate() const { return m_start; }
     QDateEdit *endDate() const { return m_end; }
 
@@ -30,7 +32,7 @@ private:
     // The refusal of an edit (or a delete) of the selected bill in its status; empty: allowed.
     QString lockedBecause(bool edit);
 
-    QComboBox *m_kind = nullptr;
+    QButtonGroup *m_kind = nullptr;
     QDateEdit *m_start = nullptr;
     QDateEdit *m_end = nullptr;
 };

@@ -22,12 +22,11 @@ QString tx(const char *source)
     return QString::fromUtf8(source);
 }
 
-// The comment dialogs take the command's text as their title, in their own class's context.
+// The comment dialogs' titles, translated in their own class's context.
 [[maybe_unused]] const char *const kDialogTitles[] = {
-    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approved"),
-    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Rejected"),
-    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Check correct"),
-    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Check error")};
+    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approved"), QT_TRANSLATE_NOOP("YVQTransitionDialog", "Reject"),
+    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Check Correct"),
+    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Check Error")};
 
 // The check status of a paid bill: checking and filing follow it.
 QString checkOf(const QVariantMap &row)
@@ -36,7 +35,7 @@ QString checkOf(const QVariantMap &row)
 }
 
 YVQTransition decision(const QString &window, const char *name, const char *text, const char *flag,
-                       const char *initial, const QString &to)
+                       const char *initial, const char *title, const QString &to)
 {
     YVQTransition t;
     t.name = QLatin1String(name);
@@ -50,19 +49,19 @@ YVQTransition decision(const QString &window, const char *name, const char *text
     t.workItemParam = QStringLiteral("workItemId");
     t.done = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "A bill approval has been added successfully."));
     t.input = YVQTransition::Comment;
-    t.comment.caption = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Idea"));
+    t.comment.caption = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approval message"));
     t.comment.initial = tx(initial);
-    t.comment.statusTip =
-        tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the message of approve."));
+    t.comment.statusTip = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Input the message of approve."));
     t.comment.missing = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the message of approve."));
-    t.comment.title = t.text;
+    t.comment.title = tx(title);
     t.comment.byteLimit = 1024;
     t.comment.trimmed = true;
     return t;
 }
 
 YVQTransition check(const char *name, const char *text, const char *request, const char *initial,
-                    const char *done, const QString &to, std::function<bool(const QVariantMap &)> when)
+                    const char *title, const char *done, const QString &to,
+                    std::function<bool(const QVariantMap &)> when)
 {
     YVQTransition t;
     t.name = QLatin1String(name);
@@ -76,11 +75,18 @@ YVQTransition check(const char *name, const char *text, const char *request, con
     t.done = tx(done);
     t.input = YVQTransition::Comment;
     t.comment.param = QStringLiteral("collateOpinion");
+    // The comment stored with the bill (the payment's memo, an earlier check) is shown, and the
+    // user is told that the new one takes its place.
+    t.comment.stored = {QStringLiteral("YVFinBillCheckEdit_GetFinBillCheckInfo"),
+                        QStringLiteral("finAccountInfoList")};
+    t.question = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "The check idea will mearge the last,are you sure?"));
     t.comment.caption = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Bill Check Idea"));
     t.comment.initial = tx(initial);
     t.comment.statusTip = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please Fill In The Check Idea"));
     t.comment.missing = tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input check idea"));
-    t.comment.title = t.text;
+    t.comment.missingDetail = tx(
+        QT_TRANSLATE_NOOP("YVQTransitionDialog", "The check idea. can not be null, length limited to 100 characters."));
+    t.comment.title = tx(title);
     t.comment.byteLimit = 1024;
     t.comment.trimmed = true;
     return t;
@@ -108,7 +114,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     apply.right = window + QStringLiteral("_LIST_APPLYPAYMENT");
     apply.from = {QStringLiteral("010001"), QStringLiteral("040001")};
     apply.to = QStringLiteral("020001");
-    apply.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill to apply payment."));
+    apply.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill information to apply."));
     apply.request = YVQRequestSpec(QStringLiteral("YVFinBillInfoList_applyPayment"));
     apply.question = tx(QT_TRANSLATE_NOOP("YVFinBill", "Are you sure to apply this bill?"));
     apply.done =
@@ -116,9 +122,11 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     all.append(apply);
 
     all.append(decision(window, "APPROVE", QT_TRANSLATE_NOOP("YVFinBill", "Approved"), "true",
-                        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve pass"), QStringLiteral("030001")));
+                        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approved"),
+                        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approved"), QStringLiteral("030001")));
     all.append(decision(window, "REJECT", QT_TRANSLATE_NOOP("YVFinBill", "Rejected"), "false",
-                        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve fail"), QStringLiteral("010001")));
+                        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Rejected"),
+                        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Reject"), QStringLiteral("010001")));
 
     YVQTransition pay;
     pay.name = QStringLiteral("SUREPAYMENT");
@@ -126,10 +134,11 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     pay.right = window + QStringLiteral("_LIST_SUREPAYMENT");
     pay.from = {QStringLiteral("030001")};
     pay.to = QStringLiteral("050001");
-    pay.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill to pay."));
+    pay.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a fin bill to payment"));
     pay.request = YVQRequestSpec(QStringLiteral("YVFinBillPaymentInfoAdd_EditYVFinBillPaymentInfo"));
-    pay.done = tx(QT_TRANSLATE_NOOP("YVFinBill", "A bill has been paid successfully."));
-    pay.title = tx(QT_TRANSLATE_NOOP("YVFinBill", "Fin Bill Payment"));
+    pay.done = tx(QT_TRANSLATE_NOOP("YVFinBill",
+                                    "A piece of fin bill payment information has been edited successfully."));
+    pay.title = tx(QT_TRANSLATE_NOOP("YVFinBill", "Bill Payment Info"));
     pay.input = YVQTransition::Form;
     pay.dialog = [pay](YVQAppWinBase *owner, const QVariantMap &row) -> YVQRecordDialog * {
         return new YVQTransitionDialog(owner, owner, pay, row.value(QStringLiteral("accountNo")).toString(),
@@ -140,6 +149,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     all.append(check(
         "CHECKCORRECT", QT_TRANSLATE_NOOP("YVFinBill", "Check correct"),
         "YVFinBillCheckEdit_CorrectBillCheckOption", QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve pass"),
+        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Check Correct"),
         QT_TRANSLATE_NOOP("YVQTransitionDialog", "Budget Bill Check Correct."), QString(),
         [](const QVariantMap &row) {
             return checkOf(row) != QLatin1String("020001") && checkOf(row) != QLatin1String("040001");
@@ -147,6 +157,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     all.append(check(
         "CHECKERROR", QT_TRANSLATE_NOOP("YVFinBill", "Check error"),
         "YVFinBillCheckEdit_ErrorBillCheckOption", QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve fail"),
+        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Check Error"),
         QT_TRANSLATE_NOOP("YVQTransitionDialog", "Budget Bill Check Error"), QStringLiteral("040001"),
         [](const QVariantMap &row) { return checkOf(row) != QLatin1String("040001"); }));
 
@@ -174,7 +185,33 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     return w;
 }
 
-YVQRecordFamily YVFinBillWorkflow::listFamily(const QString &window, const YVQRequestSpec &get, bool inbox)
+QList<YVQColumnSpec> YVFinBillWorkflow::decisionColumns(int codeWidth)
+{
+    return {YVQColumnSpec("accountCd", QT_TRANSLATE_NOOP("YVFinBill", "Account Code")).wide(codeWidth),
+            YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinBill", "Account Project")).wide(80),
+            YVQColumnSpec("accountStatusName", QT_TRANSLATE_NOOP("YVFinBill", "Account Status")).wide(120),
+            YVQColumnSpec("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account Cost")).wide(80),
+            YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVFinBill", "Currency")).wide(80),
+            YVQColumnSpec("paymentPsn", QT_TRANSLATE_NOOP("YVFinBill", "Payment Person")).wide(80),
+            YVQColumnSpec("paymentDate", QT_TRANSLATE_NOOP("YVFinBill", "Payment Date")).wide(100)};
+}
+
+QList<YVQColumnSpec> YVFinBillWorkflow::paidColumns(int codeWidth, bool withCheck)
+{
+    QList<YVQColumnSpec> columns = {
+        YVQColumnSpec("accountCd", QT_TRANSLATE_NOOP("YVFinBill", "Account Cd")).wide(codeWidth),
+        YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinBill", "Std Name")).wide(150),
+        YVQColumnSpec("orgName", QT_TRANSLATE_NOOP("YVFinBill", "Org Name")).wide(100),
+        YVQColumnSpec("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account Cost")).wide(100),
+        YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVFinBill", "Cry Name")).wide(90),
+        YVQColumnSpec("accountStatusName", QT_TRANSLATE_NOOP("YVFinBill", "Account Status Name"))};
+    if (withCheck)
+        columns.append(YVQColumnSpec("collateStatusName", QT_TRANSLATE_NOOP("YVFinBill", "Collate StatusName")));
+    return columns;
+}
+
+YVQRecordFamily YVFinBillWorkflow::listFamily(const QString &window, const YVQRequestSpec &get,
+                                              const QList<YVQColumnSpec> &columns, bool inbox)
 {
     YVQRecordFamily f;
     f.module = QLatin1String(Module);
@@ -191,18 +228,9 @@ YVQRecordFamily YVFinBillWorkflow::listFamily(const QString &window, const YVQRe
         };
     }
     f.keyProperty = QStringLiteral("accountNo");
-    f.bound = {QStringLiteral("collateCd")};
-    f.columns = {
-        YVQColumnSpec("accountCd", QT_TRANSLATE_NOOP("YVFinBill", "Account Cd")).wide(120),
-        YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinBill", "Std Name")).wide(150),
-        YVQColumnSpec("orgName", QT_TRANSLATE_NOOP("YVFinBill", "Org Name")).wide(110),
-        YVQColumnSpec("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account Cost")).wide(100),
-        YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVFinBill", "Cry Name")).wide(80),
-        YVQColumnSpec("accountStatusName", QT_TRANSLATE_NOOP("YVFinBill", "Account Status Name")).wide(120)};
-    if (!inbox)
-        f.columns.append(
-            YVQColumnSpec("collateStatusName", QT_TRANSLATE_NOOP("YVFinBill", "Collate StatusName"))
-                .wide(120));
+    f.bound = {QStringLiteral("collateCd"), QStringLiteral("stdNo"), QStringLiteral("stdName"),
+               QStringLiteral("orgName")};
+    f.columns = columns;
     f.upstreamParams = {QStringLiteral("orgNo")};
     f.listGet = get;
     f.options = YVQRecordFamily::Paged;
@@ -235,8 +263,8 @@ YVQRecordFamily YVFinBillWorkflow::detailFamily()
         F::line("invoiceDate", QT_TRANSLATE_NOOP("YVFinBill", "Invoice Date")).at(3, 2),
         F::line("accountDate", QT_TRANSLATE_NOOP("YVFinBill", "Account Date")).at(4, 0),
         F::line("unitName", QT_TRANSLATE_NOOP("YVFinBill", "Currency")).at(4, 2),
-        F::line("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account cost (Yuan)")).at(5, 0),
-        F::line("accountCostWan", QT_TRANSLATE_NOOP("YVFinBill", "Convert (Wan Yuan)")).at(5, 2),
+        F::line("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account cost")).at(5, 0),
+        F::line("accountCostWan", QT_TRANSLATE_NOOP("YVFinBill", "Convert")).at(5, 2),
         F::line("paymentPsn", QT_TRANSLATE_NOOP("YVFinBill", "Payment Person")).at(6, 0),
         F::line("payee", QT_TRANSLATE_NOOP("YVFinBill", "Accept Department")).at(6, 2),
         F::line("empName", QT_TRANSLATE_NOOP("YVFinBill", "Option Person")).at(7, 0),
@@ -251,6 +279,9 @@ YVQRecordFamily YVFinBillWorkflow::historyFamily(const QString &window)
         {QStringLiteral("YVFinBillApprovalHisList_GetList"), QStringLiteral("bpmBizApplyHistDetailList")},
         [] { return new BpmBizApplyHistDetail; }, window, QStringLiteral("HISTORYLIST"));
     f.textContext = kContext;
+    f.columns = {YVQColumnSpec("applyTime", QT_TRANSLATE_NOOP("YVFinBill", "Apply Time")).wide(160),
+                 YVQColumnSpec("applyComment", QT_TRANSLATE_NOOP("YVFinBill", "Apply Comment")).wide(80),
+                 YVQColumnSpec("empName", QT_TRANSLATE_NOOP("YVFinBill", "Exec. Persons")).wide(120)};
     return f;
 }
 
@@ -309,7 +340,8 @@ YVQRecordFamily YVFinBillWorkflow::dialogFamily(const QString &window)
             .defaultsTo(V::today())
             .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please select invoice date of the account.")),
         F::custom("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "money")).at(3, 0).required(),
-        F::combo("unitNo", QT_TRANSLATE_NOOP("YVFinBill", "Currency")).at(3, 2).choices(currencies),
+        // The bill is kept in the currency proposed; it is not the user's to change.
+        F::combo("unitNo", QT_TRANSLATE_NOOP("YVFinBill", "Currency")).at(3, 2).choices(currencies).readOnly(),
         F::line("indentCd", QT_TRANSLATE_NOOP("YVFinBill", "Indent Code"))
             .at(4, 0)
             .matching("^([0-9]{0,16})$")
@@ -332,9 +364,7 @@ YVQRecordFamily YVFinBillWorkflow::dialogFamily(const QString &window)
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please input remark of account."))};
     f.checks = {
-        YVQCheckSpec::notEmpty("stdName", QT_TRANSLATE_NOOP("YVFinBill", "Please select payment project.")),
-        YVQCheckSpec::matches("accountCost", "^[0-9]{1,12}(\\.[0-9]{1,2})?$",
-                              QT_TRANSLATE_NOOP("YVFinBill", "Please input the money of the account."))};
+        YVQCheckSpec::notEmpty("stdName", QT_TRANSLATE_NOOP("YVFinBill", "Payment projectName can't be null."))};
     f.addParams = {{QStringLiteral("orgNo"), V::ownerShip()}};
     f.options = YVQRecordFamily::EditSendsKey;
     f.dialogSize = QSize(760, 360);
@@ -358,15 +388,24 @@ YVQRecordFamily YVFinBillWorkflow::paymentFamily()
     f.dialogGet = {QStringLiteral("YVFinBillPaymentInfoAdd_GetBillPaymentInfo"),
                    QStringLiteral("finAccountInfoList")};
     using F = YVQFieldSpec;
-    f.inputs = {F::line("accountCd", QT_TRANSLATE_NOOP("YVFinBill", "Account Code")).at(0, 0).readOnly(),
-                F::line("payee", QT_TRANSLATE_NOOP("YVFinBill", "Accept Department")).at(1, 0).bytes(100),
-                F::line("paymentPsn", QT_TRANSLATE_NOOP("YVFinBill", "Payment Person")).at(2, 0).bytes(100),
+    f.inputs = {F::line("payee", QT_TRANSLATE_NOOP("YVFinBill", "Payee"))
+                    .at(0, 0)
+                    .bytes(1024)
+                    .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please input payee,1024")),
                 F::date("paymentDate", QT_TRANSLATE_NOOP("YVFinBill", "Payment Date"))
-                    .at(3, 0)
-                    .defaultsTo(YVQValueSpec::today()),
-                F::memo("memo", QT_TRANSLATE_NOOP("YVFinBill", "Remark")).at(4, 0).bytes(1024)};
+                    .at(0, 2)
+                    .defaultsTo(YVQValueSpec::today())
+                    .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please choose Payment Date")),
+                // The memo of the payment is the bill's check comment, which the checker finds.
+                F::memo("collateOpinion", QT_TRANSLATE_NOOP("YVFinBill", "Memo"))
+                    .at(1, 0)
+                    .span(3)
+                    .bytes(1024)
+                    .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please input memo 1024"))};
     f.checks = {YVQCheckSpec::notEmpty(
         "paymentDate", QT_TRANSLATE_NOOP("YVFinBill", "Please select payment date of the account."))};
-    f.dialogSize = QSize(420, 260);
+    // The payer is the one the bill names.
+    f.editParams = {{QStringLiteral("paymentPsn"), YVQValueSpec::record(QStringLiteral("paymentPsn"))}};
+    f.dialogSize = QSize(400, 150);
     return f;
 }
