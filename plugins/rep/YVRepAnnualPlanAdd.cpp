@@ -11,6 +11,7 @@
 #include "YVQLineEdit.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 
 QMap<QString, QString> YVRepAnnualPlanAdd::context(const QString &ship)
 {
@@ -31,7 +32,10 @@ YVRepAnnualPlanAdd::YVRepAnnualPlanAdd(YVQAppWinBase *owner, QWidget *parent, in
 {
     setObjectName(QStringLiteral("repAnnualPlanAdd"));
     setUp();
-    YVRepBudget::place(m_money, grid(), 1, 4, qobject_cast<QComboBox *>(input(QStringLiteral("budgetUnit"))));
+    // The count goes beside the amount, on the page that holds it.
+    QWidget *amount = input(QStringLiteral("budget"));
+    auto *page = amount ? qobject_cast<QGridLayout *>(amount->parentWidget()->layout()) : nullptr;
+    YVRepBudget::place(m_money, page, 1, 4, qobject_cast<QComboBox *>(input(QStringLiteral("budgetUnit"))));
 }
 
 QWidget *YVRepAnnualPlanAdd::createInput(const YVQFieldSpec &field)

@@ -10,6 +10,9 @@
 #include "YVQLineEdit.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 QMap<QString, QString> withShipPart(QMap<QString, QString> context)
@@ -28,6 +31,15 @@ YVRepProjectAdd::YVRepProjectAdd(YVQAppWinBase *owner, QWidget *parent, int mode
     setObjectName(complete ? QStringLiteral("repProjectComplete") : QStringLiteral("repProjectAdd"));
     setUp();
     YVRepBudget::place(m_money, grid(), 2, 4, qobject_cast<QComboBox *>(input(QStringLiteral("moneyUnit"))));
+    // How projects come about, above the form.
+    auto *guide = new QGroupBox(this);
+    guide->setObjectName(QStringLiteral("projectGuide"));
+    auto *text = new QVBoxLayout(guide);
+    text->addWidget(new QLabel(tr("<p>one:Base on rep annualPlan :usually,one AnnualPlan,need one rep project</p>") +
+                                   tr("<p>two:after rep project,you can add work</p>"),
+                               guide));
+    if (auto *main = qobject_cast<QVBoxLayout *>(toolBarRow()->parent()))
+        main->insertWidget(1, guide);
 }
 
 QWidget *YVRepProjectAdd::createInput(const YVQFieldSpec &field)
