@@ -66,7 +66,7 @@ void YVCrtAlarmCheckList::openCheckWin()
     if (owningWindow())
         showDialog(new YVCrtCheckCrt(owningWindow(), owningWindow(),
                                      row.value(QStringLiteral("crtChkInfoNo")).toString(),
-                                     row.value(QStringLiteral("crtChkTypeNo")).toString()));
+                                     row.value(QStringLiteral("crtChkTypeNo")).toString(), true));
 }
 
 namespace {
