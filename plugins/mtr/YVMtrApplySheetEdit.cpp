@@ -70,11 +70,6 @@ void YVMtrApplySheetEdit::exchangeData(bool toRecord)
         m_lines->changeByKey(key(), record()->getPropertyValue(QStringLiteral("apsStatCd")).toString());
 }
 
-QWidget *YVMtrApplySheetEdit::createInput(const YVQFieldSpec &field)
-{
-    return field.property == QLatin1String("applyDepart") ? YVMtrApplyFamily::departmentInput(this) : nullptr;
-}
-
 namespace {
 
 const YVQFamilyJoin<YVMtrApplySheetEdit> joinSheetEditor(&YVMtrApplyFamily::editorForm);

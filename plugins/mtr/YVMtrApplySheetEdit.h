@@ -27,7 +27,6 @@ public:
     YVMtrApplyDetailList *lineList() const { return m_lines; }
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
     void exchangeData(bool toRecord) override;
 
 private:

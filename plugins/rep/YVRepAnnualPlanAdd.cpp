@@ -1,17 +1,14 @@
 #include "YVRepAnnualPlanAdd.h"
 #include "YVQFamilyRegistry.h"
 
-#include "YVRepBudget.h"
 #include "YVRepPlanFamily.h"
 
 #include "YVQClock.h"
-#include "YVQMoneyEdit.h"
 #include "YVQWorkbench.h"
 
 #include "YVQLineEdit.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 
 QMap<QString, QString> YVRepAnnualPlanAdd::context(const QString &ship)
 {
@@ -32,26 +29,6 @@ YVRepAnnualPlanAdd::YVRepAnnualPlanAdd(YVQAppWinBase *owner, QWidget *parent, in
 {
     setObjectName(QStringLiteral("repAnnualPlanAdd"));
     setUp();
-    // The count goes beside the amount, on the page that holds it.
-    QWidget *amount = input(QStringLiteral("budget"));
-    auto *page = amount ? qobject_cast<QGridLayout *>(amount->parentWidget()->layout()) : nullptr;
-    YVRepBudget::place(m_money, page, 1, 4, qobject_cast<QComboBox *>(input(QStringLiteral("budgetUnit"))));
-}
-
-QWidget *YVRepAnnualPlanAdd::createInput(const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("budget"))
-        return YVQRecordDialog::createInput(field);
-    m_money = YVRepBudget::make(this);
-    return m_money->getMoneyLineEdit();
-}
-
-void YVRepAnnualPlanAdd::exchangeData(bool toRecord)
-{
-    YVQRecordDialog::exchangeData(toRecord);
-    // An amount the program sets moves nothing by itself: count it once it is shown.
-    if (!toRecord && m_money)
-        m_money->setMoneyText(m_money->getMoneyText());
 }
 
 namespace {

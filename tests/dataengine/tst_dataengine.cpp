@@ -1009,8 +1009,9 @@ void TestDataEngine::tlsVerifiesPeerAgainstCaFile()
     if (!QSslSocket::supportsSsl())
         QSKIP("no TLS backend");
     // A self-signed certificate for 127.0.0.1 made for this test only.
-    const QString certPath = QFINDTESTDATA("data/test-server.pem");
-    QFile keyFile(QFINDTESTDATA("data/test-server.key"));
+    const QString data = qEnvironmentVariable("YV_TEST_SOURCE_DIR") + QStringLiteral("/dataengine/data/");
+    const QString certPath = data + QStringLiteral("test-server.pem");
+    QFile keyFile(data + QStringLiteral("test-server.key"));
     QVERIFY2(keyFile.open(QIODevice::ReadOnly), qPrintable(keyFile.fileName()));
     const QList<QSslCertificate> certificates = QSslCertificate::fromPath(certPath);
     QCOMPARE(certificates.size(), 1);

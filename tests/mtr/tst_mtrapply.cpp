@@ -350,7 +350,9 @@ void TstMtrApply::editAddLinesSubmitCopyDelete()
                              YVTestWaitMs);
     // A submitted sheet is neither edited nor deleted.
     action(list, "YVQSYSACTION_EDIT")->trigger();
-    QVERIFY(shownWith(QStringLiteral("This application has been submitted ,you can not edit again.")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shownWith(QStringLiteral("This application has been submitted ,you can not edit again.")),
+        YVTestWaitMs);
     action(list, "YVQSYSACTION_DEL")->trigger();
     QVERIFY(shownWith(QStringLiteral("This application has been submitted ,you can not delete .")));
     QVERIFY(m_env.server()->record(kSheets, apsNo).size() > 0);

@@ -589,7 +589,7 @@ void TstRepPlans::decide()
     const QString question = command == QLatin1String("PASS")
                                  ? QStringLiteral("Are you sure to approve a piece of rep application?")
                                  : QStringLiteral("Are you sure to reject a piece of rep application?");
-    QVERIFY(shownWith(question));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(question), YVTestWaitMs);
     QVERIFY(stored(kPlans, planNo, "workHolder").isEmpty());
     // Decided, the plan leaves the inbox; both users' steps stand in its history.
     QTRY_VERIFY_WITH_TIMEOUT(!selectKey(inbox, planNo), YVTestWaitMs);

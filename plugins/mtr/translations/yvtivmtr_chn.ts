@@ -1552,6 +1552,10 @@
         <source>Unit Name</source>
         <translation>单位</translation>
     </message>
+    <message>
+        <source>Mtr. Stock Alarm List</source>
+        <translation>物料库存提醒列表</translation>
+    </message>
 </context>
 <context>
     <name>YVMtrStockAlarmWin</name>

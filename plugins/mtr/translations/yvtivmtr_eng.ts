@@ -1552,6 +1552,10 @@
         <source>Unit Name</source>
         <translation>Unit Name</translation>
     </message>
+    <message>
+        <source>Mtr. Stock Alarm List</source>
+        <translation>Mtr. Stock Alarm List</translation>
+    </message>
 </context>
 <context>
     <name>YVMtrStockAlarmWin</name>

@@ -1415,6 +1415,10 @@
         <source>Unit Name</source>
         <translation>单位</translation>
     </message>
+    <message>
+        <source>Part Stock Alarm List</source>
+        <translation>备件库存提醒列表</translation>
+    </message>
 </context>
 <context>
     <name>YVPrtStockAlarmWin</name>

@@ -1415,6 +1415,10 @@
         <source>Unit Name</source>
         <translation>Unit Name</translation>
     </message>
+    <message>
+        <source>Part Stock Alarm List</source>
+        <translation>Part Stock Alarm List</translation>
+    </message>
 </context>
 <context>
     <name>YVPrtStockAlarmWin</name>
