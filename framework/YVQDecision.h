@@ -117,9 +117,16 @@ public:
         m_t.comment.statusTip = tip;
         return *this;
     }
-    YVQDecision &commentMissing(const QString &warning)
+    YVQDecision &commentMissing(const QString &warning, const QString &detail = QString())
     {
         m_t.comment.missing = warning;
+        m_t.comment.missingDetail = detail;
+        return *this;
+    }
+    // The comment the record holds, read before the dialog is ready, is the one it starts with.
+    YVQDecision &commentStored(const YVQRequestSpec &request)
+    {
+        m_t.comment.stored = request;
         return *this;
     }
     YVQDecision &commentStartingWith(const QString &initial)

@@ -1,6 +1,7 @@
 #include "YVQFormGroups.h"
 
 #include "YVQPushButton.h"
+#include "YVQTabWidget.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -21,6 +22,22 @@ YVQFormGroups::YVQFormGroups(const QList<YVQFormGroup> &groups, QWidget *form, Q
     QMap<int, QVBoxLayout *> columnLayouts;
     bool anyFolded = false;
     for (const YVQFormGroup &group : groups) {
+        if (group.page) {
+            if (!m_pages) {
+                m_pages = new YVQTabWidget(form);
+                m_pages->setObjectName(QStringLiteral("formPages"));
+                into->insertWidget(at, m_pages, 1);
+                if (at >= 0)
+                    ++at;
+            }
+            if (group.tabsBelow)
+                m_pages->setTabPosition(QTabWidget::South);
+            auto *page = new QWidget(m_pages);
+            page->setObjectName(group.id);
+            m_grids.insert(group.id, new QGridLayout(page));
+            m_pages->addTab(page, group.title);
+            continue;
+        }
         QVBoxLayout *column = columnLayouts.value(group.column);
         if (!column) {
             column = new QVBoxLayout;
@@ -38,6 +55,10 @@ YVQFormGroups::YVQFormGroups(const QList<YVQFormGroup> &groups, QWidget *form, Q
         }
     }
     // The columns on show share the width alike; one of folded boxes only takes none until unfolded.
+    if (columnLayouts.isEmpty()) {
+        delete columns;
+        return;
+    }
     for (auto it = columnLayouts.cbegin(); it != columnLayouts.cend(); ++it) {
         it.value()->addStretch(1);
         bool foldedOnly = true;
@@ -75,6 +96,11 @@ QGroupBox *YVQFormGroups::box(const QString &id) const
     return m_boxes.value(id);
 }
 
+QTabWidget *YVQFormGroups::pages() const
+{
+    return m_pages;
+}
+
 YVQPushButton *YVQFormGroups::toggle() const
 {
     return m_toggle;
@@ -85,6 +111,8 @@ void YVQFormGroups::retranslate(const std::function<QString(const QString &)> &t
     for (const YVQFormGroup &group : std::as_const(m_groups)) {
         if (QGroupBox *box = m_boxes.value(group.id))
             box->setTitle(translate(group.title));
+        else if (m_pages && m_grids.contains(group.id))
+            m_pages->setTabText(m_pages->indexOf(m_grids.value(group.id)->parentWidget()), translate(group.title));
     }
 }
 
@@ -101,6 +129,11 @@ void YVQFormGroups::unfold(bool on)
     // folded size without them. A dialog of a fixed size keeps being one.
     if (!m_form->isWindow())
         return;
+    // The boxes may stand in a scrolled form inside the window: what holds them asks anew.
+    if (!m_boxes.isEmpty()) {
+        for (QWidget *w = m_boxes.first()->parentWidget(); w && w != m_form; w = w->parentWidget())
+            w->updateGeometry();
+    }
     QTimer::singleShot(0, this, [this, on] {
         // The boxes may stand in a scrolled form within the dialog: its size counts from there up.
         for (QWidget *holder = m_columns->parentWidget(); holder && holder != m_form; holder = holder->parentWidget()) {

@@ -14,11 +14,13 @@
 class QBoxLayout;
 class QGridLayout;
 class QGroupBox;
+class QTabWidget;
 class QWidget;
 class YVQPushButton;
 
-// The titled boxes of a form or detail (YVQFormGroup): built into a layout of the form, each with
-// its grid; the boxes declared folded are hidden behind a checkable ">>" button ("foldToggle")
+// The titled boxes and the pages of a form or detail (YVQFormGroup): built into a layout of the
+// form, each with its grid, the pages as tabs of one tab widget above the boxes; the boxes declared
+// folded are hidden behind a checkable ">>" button ("foldToggle")
 // below them, which shows them as "<<" and hides them again. A form that is a window of its own
 // takes the size its content asks for whenever the folded boxes appear or go.
 class YVQFormGroups : public QObject
@@ -31,6 +33,8 @@ public:
     // The grid of a box; null for an id no box has.
     QGridLayout *grid(const QString &id) const;
     QGroupBox *box(const QString &id) const;
+    // The tab widget of the pages; null without pages.
+    QTabWidget *pages() const;
     YVQPushButton *toggle() const;
     // Puts the titles in the form's translation context (captions are translated late, the same).
     void retranslate(const std::function<QString(const QString &)> &translate);
@@ -42,6 +46,7 @@ private:
     QList<YVQFormGroup> m_groups;
     QMap<QString, QGroupBox *> m_boxes;
     QMap<QString, QGridLayout *> m_grids;
+    QTabWidget *m_pages = nullptr;
     YVQPushButton *m_toggle = nullptr;
     // The form's size before the folded boxes were first shown.
     QSize m_foldedSize;

@@ -95,8 +95,9 @@ void YVQLinkEditor::loadLinks()
     m_linkedKeys.clear();
     m_linkNumbers.clear();
     m_loadFlags &= ~LinksLoaded;
-    sendRequest(m_spec.linksRequest, m_spec.linksRequest, m_spec.linksListKey,
-                {{m_spec.ownerParam, m_ownerKey}});
+    QMap<QString, QString> params = m_spec.linksParams;
+    params.insert(m_spec.ownerParam, m_ownerKey);
+    sendRequest(m_spec.linksRequest, m_spec.linksRequest, m_spec.linksListKey, params);
 }
 
 bool YVQLinkEditor::sendRequest(const QString &id, const QString &service, const QString &listKey,

@@ -36,10 +36,11 @@ struct YVQLinkEditorSpec
 
     // The module whose request mapping holds the four requests.
     QString module;
-    // Links of the owner: request, its owner parameter, list key, and the link record's item key
-    // and link number.
+    // Links of the owner: request, its owner parameter (and fixed parameters besides), list key,
+    // and the link record's item key and link number.
     QString linksRequest;
     QString ownerParam;
+    QMap<QString, QString> linksParams;
     QString linksListKey;
     QString linkItemKey;
     QString linkNumber;

@@ -92,13 +92,29 @@ YVQWindowPane YVQWindowPane::lent(const QString &id, const QString &title, YVQAp
     return pane;
 }
 
-YVQWindowPane YVQWindowPane::group(const QString &id, const QString &title, YVQAppMainWinPos position)
+YVQWindowPane YVQWindowPane::group(const QString &id, const QString &title, YVQAppMainWinPos position,
+                                   Qt::Orientation orientation)
 {
-    return own(id, title, position, [](YVQAppMainWin *, QWidget *parent) {
+    return own(id, title, position, [orientation](YVQAppMainWin *, QWidget *parent) {
         YVQWidget *group = new YVQWidget(parent);
         QHBoxLayout *layout = new QHBoxLayout(group);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new QSplitter(Qt::Horizontal, group));
+        layout->addWidget(new QSplitter(orientation, group));
+        return group;
+    });
+}
+
+YVQWindowPane YVQWindowPane::tabs(const QString &id, const QString &title, YVQAppMainWinPos position,
+                                  bool tabBarBelow)
+{
+    return own(id, title, position, [tabBarBelow](YVQAppMainWin *, QWidget *parent) {
+        YVQWidget *group = new YVQWidget(parent);
+        QHBoxLayout *layout = new QHBoxLayout(group);
+        layout->setContentsMargins(0, 0, 0, 0);
+        YVQTabWidget *tabs = new YVQTabWidget(group);
+        if (tabBarBelow)
+            tabs->setTabPosition(QTabWidget::South);
+        layout->addWidget(tabs);
         return group;
     });
 }
@@ -169,18 +185,24 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
 {
     const char *context = metaObject()->className();
     for (const YVQWindowPane &paneSpec : spec.panes) {
+        // A pane inside a group stands in its splitter, or in its tab widget as a tab.
         QSplitter *group = nullptr;
+        QTabWidget *tabs = nullptr;
         if (!paneSpec.inside.isEmpty()) {
             QWidget *holder = m_panes.value(paneSpec.inside);
-            group = holder ? holder->findChild<QSplitter *>() : nullptr;
-            if (!group)
+            if (holder) {
+                group = holder->findChild<QSplitter *>(QString(), Qt::FindDirectChildrenOnly);
+                tabs = holder->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly);
+            }
+            if (!group && !tabs)
                 continue;
         }
-        QWidget *widget = makePane(paneSpec, group ? static_cast<QWidget *>(group) : this);
+        QWidget *container = group ? static_cast<QWidget *>(group) : tabs ? static_cast<QWidget *>(tabs) : this;
+        QWidget *widget = makePane(paneSpec, container);
         // What stands in for a missing pane is no pane: no link reaches it.
         const bool present = widget != nullptr;
         if (!present)
-            widget = absentPane(paneSpec, group ? static_cast<QWidget *>(group) : this);
+            widget = absentPane(paneSpec, container);
         if (!widget)
             continue;
         if (present) {
@@ -190,6 +212,10 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
         }
         if (group) {
             group->addWidget(widget);
+            continue;
+        }
+        if (tabs) {
+            tabs->addTab(widget, QCoreApplication::translate(context, paneSpec.title.toUtf8().constData()));
             continue;
         }
         YVQWidget *tab = qobject_cast<YVQWidget *>(widget);

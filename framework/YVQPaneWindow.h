@@ -31,8 +31,8 @@ struct YVQTCORE_EXPORT YVQWindowPane
     QString newCommand;
     QString deleteCommand;
     QVariantMap lendArgs;
-    // The id of a group pane it stands in, side by side with the others there (its title and
-    // position then go unused).
+    // The id of a group pane it stands in, beside the others there (its position then goes unused,
+    // and its title too but in a group of tabs).
     QString inside;
     // Run on the pane once it exists (own or lent): a departure of this window only.
     std::function<void(QWidget *pane)> prepare;
@@ -45,8 +45,14 @@ struct YVQTCORE_EXPORT YVQWindowPane
     static YVQWindowPane lent(const QString &id, const QString &title, YVQAppMainWinPos position,
                               const QString &lender, const QString &newCommand, const QString &deleteCommand,
                               const QVariantMap &lendArgs = QVariantMap());
-    // A tab whose panes (those naming it as inside) stand side by side in a splitter.
-    static YVQWindowPane group(const QString &id, const QString &title, YVQAppMainWinPos position);
+    // A tab whose panes (those naming it as inside) stand side by side in a splitter (one above
+    // the other when vertical). A group may stand inside another.
+    static YVQWindowPane group(const QString &id, const QString &title, YVQAppMainWinPos position,
+                               Qt::Orientation orientation = Qt::Horizontal);
+    // A tab widget of its own whose panes (those naming it as inside) are its tabs under their
+    // titles, the tab bar below them when asked; it stands in a position or inside a group.
+    static YVQWindowPane tabs(const QString &id, const QString &title, YVQAppMainWinPos position,
+                              bool tabBarBelow = false);
     YVQWindowPane in(const QString &groupId) const;
     // With absentText set (see there).
     YVQWindowPane orSaying(const QString &text) const;

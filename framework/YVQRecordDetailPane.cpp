@@ -114,12 +114,24 @@ QString YVQRecordDetailPane::fieldText(const QString &property) const
     return YVQFieldBinding::value(field(property));
 }
 
+YVQPaneRequest *YVQRecordDetailPane::requests() const
+{
+    return d->requests;
+}
+
 void YVQRecordDetailPane::follow(const QVariantMap &params)
 {
     QVariant key = params.value(d->family.keyProperty);
     if (!params.contains(d->family.keyProperty) && params.size() == 1)
         key = params.first();
-    changeByKey(key.toString());
+    if (d->family.detailParams.isEmpty()) {
+        changeByKey(key.toString());
+        return;
+    }
+    QMap<QString, QString> more;
+    for (const QString &name : std::as_const(d->family.detailParams))
+        more.insert(name, params.value(name).toString());
+    load(key.toString(), more);
 }
 
 QGridLayout *YVQRecordDetailPane::grid() const
@@ -147,6 +159,11 @@ QString YVQRecordDetailPane::text(const QString &source) const
 
 void YVQRecordDetailPane::changeByKey(QString key)
 {
+    load(key, {});
+}
+
+void YVQRecordDetailPane::load(const QString &key, const QMap<QString, QString> &more)
+{
     d->key = key;
     if (key.isEmpty() || !d->owner) {
         // An answer still out is for a record no longer selected.
@@ -154,7 +171,7 @@ void YVQRecordDetailPane::changeByKey(QString key)
         clearDetail(false);
         return;
     }
-    QMap<QString, QString> params;
+    QMap<QString, QString> params = more;
     params.insert(d->family.keyProperty, key);
     if (!d->requests->send(d->family.detailGet, d->family.moduleOf(d->family.detailGet), params))
         clearDetail(false); // what is shown belongs to another record

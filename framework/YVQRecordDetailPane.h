@@ -34,6 +34,8 @@ public:
     // The shown value of a property ("" when the pane has no such field).
     QString fieldText(const QString &property) const;
     QWidget *field(const QString &property) const;
+    YVQPaneRequest *requests() const;
+    // Shows the record whose key is handed over, with the values the family's detailParams name.
     void follow(const QVariantMap &params) override;
 
 public slots:
@@ -53,6 +55,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void load(const QString &key, const QMap<QString, QString> &more);
+
     class Private;
     Private *d;
 };

@@ -313,6 +313,8 @@ struct YVQFileUpload
 // A titled box of a form's inputs or a detail's values, with a grid of its own. Boxes stand in
 // columns side by side, each column top to bottom in the order of declaration; folded boxes stay
 // hidden until the ">>" button below the boxes unfolds them (a long form's seldom-used part).
+// A page is no box: the pages of a form are the tabs of one tab widget ("formPages"), in the order
+// of declaration, above the boxes.
 struct YVQFormGroup
 {
     YVQFormGroup(const QString &id = QString(), const QString &title = QString())
@@ -323,6 +325,8 @@ struct YVQFormGroup
     QString title; // a source text, translated like the captions
     int column = 0;
     bool folded = false;
+    bool page = false;
+    bool tabsBelow = false; // the pages' tab bar below them (any page saying so puts it there)
 
     YVQFormGroup &inColumn(int index)
     {
@@ -332,6 +336,12 @@ struct YVQFormGroup
     YVQFormGroup &foldedAway()
     {
         folded = true;
+        return *this;
+    }
+    YVQFormGroup &asPage(bool tabBarBelow = false)
+    {
+        page = true;
+        tabsBelow = tabBarBelow;
         return *this;
     }
 };
@@ -919,6 +929,8 @@ struct YVQRecordFamily
     // List texts.
     QString selectToEdit;
     QString selectToEditDetail; // empty: selectToEdit
+    QString selectToCopy;       // Copy without a row (empty: selectToEdit)
+    QString selectToCopyDetail; // empty: selectToCopy
     QString selectToDelete;
     QString deleteQuestion;
     QString deleted;
@@ -927,6 +939,8 @@ struct YVQRecordFamily
     // The detail field that gets the focus once the failure box is closed (empty: none moves).
     QString detailFailureFocus;
     QList<YVQFieldSpec> detailFields;
+    // Values the detail's load sends besides the key, under their names, from what it follows.
+    QStringList detailParams;
     int detailMargin = 0;
     // Titled boxes the inputs and detail fields may stand in (YVQFieldSpec::in).
     QList<YVQFormGroup> groups;

@@ -175,6 +175,11 @@ void YVQRecordListPane::putBeforeToolBar(QWidget *widget)
     insertToolBarRowWidget(widget);
 }
 
+void YVQRecordListPane::putAboveToolBar(QWidget *widget)
+{
+    insertAboveToolBarRow(widget);
+}
+
 void YVQRecordListPane::follow(const QVariantMap &params)
 {
     // No parameter at all: the selection followed is gone as a whole.
@@ -329,10 +334,15 @@ bool YVQRecordListPane::permits(const QString &actionName)
             return false;
         }
         const bool deleting = actionName == QLatin1String("YVQSYSACTION_DEL");
-        const QString warning = deleting ? d->family.selectToDelete : d->family.selectToEdit;
-        const QString detail = deleting || actionName == QLatin1String("COPY") || d->family.selectToEditDetail.isEmpty()
-                                   ? warning
-                                   : d->family.selectToEditDetail;
+        QString warning = deleting ? d->family.selectToDelete : d->family.selectToEdit;
+        QString detail = deleting || actionName == QLatin1String("COPY") || d->family.selectToEditDetail.isEmpty()
+                             ? warning
+                             : d->family.selectToEditDetail;
+        // Copy's own texts, where the family has them.
+        if (actionName == QLatin1String("COPY") && !d->family.selectToCopy.isEmpty()) {
+            warning = d->family.selectToCopy;
+            detail = d->family.selectToCopyDetail.isEmpty() ? warning : d->family.selectToCopyDetail;
+        }
         warn(text(warning), text(detail));
         return false;
     }

@@ -88,6 +88,8 @@ public:
     QMap<QString, QString> dialogContext(int mode);
     // Puts a widget left of the toolbar (a ship selector, for example).
     void putBeforeToolBar(QWidget *widget);
+    // Puts a widget on a row of its own above the toolbar (a filter bar, for example).
+    void putAboveToolBar(QWidget *widget);
     // Takes the values as list parameters and loads, or empties the list while one is empty.
     void follow(const QVariantMap &params) override;
 

@@ -185,8 +185,13 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
     const QModelIndex first = model->index(0, 0);
     d->view->expand(first);
     d->view->setCurrentIndex(first);
-    if (announcesLoaded(first.data(YVQDtoModel::KeyRole)))
-        announceNode(first.data(YVQDtoModel::KeyRole));
+    announceLoaded(first.data(YVQDtoModel::KeyRole));
+}
+
+void YVQRecordTreePane::announceLoaded(const QVariant &first)
+{
+    if (announcesLoaded(first))
+        announceNode(first);
 }
 
 bool YVQRecordTreePane::announcesLoaded(const QVariant &) const

@@ -24,10 +24,10 @@ class YVQTreeView;
 
 // A tree of records under a toolbar with Refresh: one request fills it (fillDataToTree with a
 // prototype whose bound properties each node carries), sent through the owner window. Once filled,
-// the first top node is expanded and made current and its data announced (where
-// announcesLoaded() agrees); a click announces the clicked node's data. A failed answer keeps the
-// tree as it was and only logs; so does an empty or unreadable one to the request the tree on
-// show answered, while one to other parameters leaves no tree.
+// the first top node is expanded and made current and its data announced (announceLoaded(), by
+// default where announcesLoaded() agrees); a click announces the clicked node's data. A failed
+// answer keeps the tree as it was and only logs; so does an empty or unreadable one to the request
+// the tree on show answered, while one to other parameters leaves no tree.
 //
 // Linked: what it announces goes out through its YVQSelectionSource too (selectionOf() says what a
 // node announces), and as a YVQFollower it takes linked values as request parameters: it reloads,
@@ -75,6 +75,9 @@ protected:
     virtual QVariantMap selectionOf(const QVariant &node) const;
     // Announces the node once more (a subclass whose announcement depends on more than the node).
     void announceNode(const QVariant &node);
+    // What a load announces, its first top node being current: by default that node (a tree whose
+    // load must leave its followers as they are, or tell them that nothing is chosen, says so).
+    virtual void announceLoaded(const QVariant &first);
     // No nodes and no node chosen.
     void clearTree();
 

@@ -1,6 +1,7 @@
 #include "YVQTransitionDialog.h"
 
 #include "YVQFieldBinding.h"
+#include "YVQReply.h"
 
 #include "YVQMessageBox.h"
 
@@ -9,6 +10,9 @@
 #include <QCoreApplication>
 
 namespace {
+// The load bit of the stored comment (below the bits of declared lookups).
+constexpr int kStoredComment = 1 << 8;
+
 // The record of a comment dialog: the comment alone.
 class YVQTransitionNote : public YVQDtoObject
 {
@@ -48,6 +52,7 @@ YVQRecordFamily YVQTransitionDialog::commentFamily(const YVQTransition &transiti
                     .bytes(c.byteLimit)
                     .tip(c.statusTip)};
     YVQCheckSpec missing = YVQCheckSpec::notEmpty(QStringLiteral("comment"), c.missing);
+    missing.detailed(c.missingDetail);
     if (!c.trimmed)
         missing.asTyped();
     f.checks = {missing};
@@ -70,12 +75,13 @@ YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent,
                                          const YVQTransition &transition, const QString &key,
                                          const QString &workItem, const QString &initialComment)
     : YVQRecordDialog(owner, parent, EditMode, key,
-                      commentFamily(transition, startingComment(transition, initialComment)))
+                      commentFamily(transition, startingComment(transition, initialComment)), Deferred)
     , m_transition(transition)
     , m_workItem(workItem)
     , m_initialComment(startingComment(transition, initialComment))
 {
     m_transition.input = YVQTransition::Comment;
+    setUp();
 }
 
 YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent,
@@ -103,6 +109,40 @@ void YVQTransitionDialog::resetInput()
     // The comment starts again from its first text, also after a save that failed.
     if (m_transition.input == YVQTransition::Comment)
         YVQFieldBinding::setValue(input(QStringLiteral("comment")), m_initialComment);
+}
+
+void YVQTransitionDialog::loadInfo()
+{
+    YVQRequestSpec stored = m_transition.comment.stored;
+    if (m_transition.input == YVQTransition::Comment && !stored.isEmpty()) {
+        if (stored.module.isEmpty())
+            stored.module = m_transition.request.module;
+        if (!sendLookup(stored, {{family().keyProperty, key()}}, kStoredComment))
+            return; // the dialog is closing: it said why
+    }
+    YVQRecordDialog::loadInfo();
+}
+
+void YVQTransitionDialog::otherReply(const QString &requestId, YVQReply *reply)
+{
+    if (m_transition.input != YVQTransition::Comment || requestId != m_transition.comment.stored.id) {
+        YVQRecordDialog::otherReply(requestId, reply);
+        return;
+    }
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        loadFailed(reply);
+        return;
+    }
+    // A record without a comment (or none at all) keeps the comment the dialog starts with.
+    const QVariantList records = reply->bodyData().toList();
+    const QString stored =
+        records.isEmpty() ? QString() : records.first().toMap().value(m_transition.comment.param).toString();
+    if (!stored.isEmpty()) {
+        m_initialComment = stored;
+        record()->setProperty("comment", stored);
+        YVQFieldBinding::setValue(input(QStringLiteral("comment")), stored);
+    }
+    setLoadFlag(kStoredComment);
 }
 
 bool YVQTransitionDialog::validate()

@@ -12,7 +12,8 @@
 // shows the transition's text, closes the dialog and reports the key (updatedSignal).
 //
 // Either the comment dialog of a Comment transition (one required text, starting with the
-// transition's comment, which Reset brings back), or a module's form (a Form transition): the
+// transition's comment, or the comment the record holds where the transition reads it, which Reset
+// brings back), or a module's form (a Form transition): the
 // form's family gives the inputs, the checks and the load of the record (a form without a load
 // starts from its record's empty values).
 class YVQTCORE_EXPORT YVQTransitionDialog : public YVQRecordDialog
@@ -36,6 +37,9 @@ public slots:
     void resetInput() override;
 
 protected:
+    // The stored comment is read first, where the transition names its request.
+    void loadInfo() override;
+    void otherReply(const QString &requestId, YVQReply *reply) override;
     bool validate() override;
     QMap<QString, QString> saveParams() const override;
 

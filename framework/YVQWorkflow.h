@@ -51,9 +51,14 @@ struct YVQCommentSpec
     QString caption; // the label, marked required
     QString initial; // the text the comment starts with, and a reset brings back
     QString statusTip;
-    QString missing; // the warning when the comment is empty
-    QString title;   // the dialog's title
+    QString missing;       // the warning when the comment is empty
+    QString missingDetail; // its detail line (empty: the warning again)
+    QString title;         // the dialog's title
     QString param = QStringLiteral("comment");
+    // The record's stored comment, read by the row's key before the dialog is ready: the first
+    // record of the answer holds it under `param`, and the dialog starts with it (and a reset
+    // brings it back) in place of `initial` when it is not empty. Empty: nothing is read.
+    YVQRequestSpec stored;
     int byteLimit = 0;    // UTF-8 bytes; 0: none
     bool trimmed = false; // blanks alone count as empty
     QSize size = QSize(400, 200);

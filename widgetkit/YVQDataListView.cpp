@@ -434,6 +434,12 @@ void YVQDataListView::insertToolBarRowWidget(QWidget *widget)
         d->toolBarRow->insertWidget(0, widget);
 }
 
+void YVQDataListView::insertAboveToolBarRow(QWidget *widget)
+{
+    if (widget)
+        d->frameLayout->insertWidget(0, widget);
+}
+
 void YVQDataListView::setTableRow()
 {
     if (d->modifiedKey.isEmpty() || !d->tableModel || !d->tableView->model())

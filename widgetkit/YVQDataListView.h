@@ -51,6 +51,8 @@ public:
     void clearModifyKey();
     // Puts a widget into the toolbar's row, left of the toolbar (a ship selector, for example).
     void insertToolBarRowWidget(QWidget *widget);
+    // Puts a widget on a row of its own above the toolbar's row (a filter bar, for example).
+    void insertAboveToolBarRow(QWidget *widget);
 
     // The list's reading of a finished request: true when it succeeded (reply status 0 and return
     // status "success") and its data may be shown; otherwise the return record is shown in a

@@ -4,12 +4,56 @@
 #include "YVQImagePath_p.h"
 
 #include <QIcon>
+#include <QLayout>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QToolButton>
 
 YVQToolBar::YVQToolBar(QWidget *parent)
     : QToolBar(parent)
 {
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setFloatable(true);
+}
+
+void YVQToolBar::resizeEvent(QResizeEvent *event)
+{
+    QToolBar::resizeEvent(event);
+    fitButtons();
+}
+
+void YVQToolBar::actionEvent(QActionEvent *event)
+{
+    QToolBar::actionEvent(event);
+    // The buttons follow their actions once the layout has taken the change.
+    QTimer::singleShot(0, this, &YVQToolBar::fitButtons);
+}
+
+int YVQToolBar::widthWithTexts() const
+{
+    int width = sizeHint().width();
+    if (toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+        return width;
+    // Icons alone: each button with an icon would grow by its text and the gap before it.
+    for (QAction *action : actions()) {
+        auto *button = qobject_cast<QToolButton *>(widgetForAction(action));
+        if (button && action->isVisible() && !action->icon().isNull() && !action->text().isEmpty())
+            width += button->fontMetrics().horizontalAdvance(action->iconText()) + 6;
+    }
+    return width;
+}
+
+void YVQToolBar::fitButtons()
+{
+    if (orientation() != Qt::Horizontal || !isVisible())
+        return;
+    // Back to texts only with a little room to spare, so that a width near the edge does not
+    // switch to and fro.
+    const int spare = toolButtonStyle() == Qt::ToolButtonIconOnly ? 8 : 0;
+    const Qt::ToolButtonStyle style =
+        width() < widthWithTexts() + spare ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon;
+    if (style != toolButtonStyle())
+        setToolButtonStyle(style);
 }
 
 bool YVQToolBar::file(const QString &name, YVQAction *action)

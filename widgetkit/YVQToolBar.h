@@ -11,6 +11,9 @@ class YVQAction;
 // A toolbar that files its actions under names, so code can add, remove, find and wire them by
 // name. The name is a lookup key of this toolbar only; the overloads that take an objectName also
 // set the action's object name, which the framework reads as the action's right name.
+// A horizontal toolbar narrower than its buttons with their texts shows the icons alone (the text
+// stays as the tip; a command without an icon keeps its text), so that no command goes behind the
+// toolbar's extension button while there is room for it that way.
 class YVQTGUI_EXPORT YVQToolBar : public QToolBar
 {
     Q_OBJECT
@@ -32,10 +35,16 @@ public:
                              const char *method, Qt::ConnectionType type = Qt::AutoConnection);
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void actionEvent(QActionEvent *event) override;
     // Creates each named system action (parent this toolbar) and files it under its name.
     void addSysActions(const QStringList &names);
 
 private:
+    // Texts beside the icons where the width allows them, icons alone where not.
+    void fitButtons();
+    // The width the buttons need with their texts beside their icons.
+    int widthWithTexts() const;
     bool file(const QString &name, YVQAction *action);
     YVQAction *createAction(const QString &text, const QString &iconPath);
 

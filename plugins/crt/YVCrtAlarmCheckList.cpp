@@ -67,7 +67,7 @@ void YVCrtAlarmCheckList::openCheckWin()
     if (owningWindow())
         showDialog(new YVCrtCheckCrt(owningWindow(), owningWindow(),
                                      row.value(QStringLiteral("crtChkInfoNo")).toString(),
-                                     row.value(QStringLiteral("crtChkTypeNo")).toString()));
+                                     row.value(QStringLiteral("crtChkTypeNo")).toString(), true));
 }
 
 namespace {

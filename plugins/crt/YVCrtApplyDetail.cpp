@@ -13,6 +13,8 @@ YVQRecordFamily YVCrtApplyDetail::family()
     f.keyProperty = QStringLiteral("crtReqListNo");
     f.detailGet = {QStringLiteral("YVCrtApplyDetail_GetCrtApplyInfo"),
                    QStringLiteral("crtRequestListTypeList")};
+    // The application is read with its certificate type.
+    f.detailParams = {QStringLiteral("stdNo")};
     f.detailFailure = QT_TRANSLATE_NOOP("YVCrtApplyDetail", "Failed to get the apply  detail info.");
     f.detailFields = {
         YVQFieldSpec::line("stdName", QT_TRANSLATE_NOOP("YVCrtApplyDetail", "Crt. Type")).at(0, 0),

@@ -19,7 +19,8 @@ YVQWindowSpec YVCrtApplyWin::description()
     w.links = {L::selectionTo(QStringLiteral("tree"), {QStringLiteral("stdNo"), QStringLiteral("stdRootNo")},
                               QStringLiteral("applications"), &YVCrtApplyList::changeByType),
                L::follow(QStringLiteral("applications"), QStringLiteral("detail"),
-                         {{QStringLiteral("crtReqListNo"), QStringLiteral("crtReqListNo")}})};
+                         {{QStringLiteral("crtReqListNo"), QStringLiteral("crtReqListNo")},
+                          {QStringLiteral("stdNo"), QStringLiteral("stdNo")}})};
     return w;
 }
 

@@ -7,6 +7,9 @@
 #include "YVQComboBox.h"
 #include "YVQMessageBox.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+
 #include "CmnUnit.h"
 #include "CrtCertificateChkType.h"
 #include "CrtCertificateInfo.h"
@@ -20,6 +23,28 @@ const YVQRequestSpec kNames{QStringLiteral("YVCrtChkAdd_GetCrtInfo"),
 constexpr int kNamesLoaded = 1 << 1;
 const QString kForwardUnit = QStringLiteral("crtChkFerrUnit");
 const QString kBackwardUnit = QStringLiteral("crtChkBerrUnit");
+
+// Puts the unit box beside its value, in the value's cell; the box's own caption goes.
+void unitBeside(QGridLayout *grid, QWidget *value, QWidget *unit)
+{
+    const int valueAt = value && unit ? grid->indexOf(value) : -1;
+    const int unitAt = valueAt >= 0 ? grid->indexOf(unit) : -1;
+    if (unitAt < 0)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(unitAt, &row, &column, &rows, &columns);
+    if (QLayoutItem *caption = grid->itemAtPosition(row, column - 1))
+        delete caption->widget();
+    delete grid->takeAt(grid->indexOf(unit));
+    grid->getItemPosition(grid->indexOf(value), &row, &column, &rows, &columns);
+    delete grid->takeAt(grid->indexOf(value));
+    auto *cell = new QWidget(value->parentWidget());
+    auto *line = new QHBoxLayout(cell);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(value, 1);
+    line->addWidget(unit);
+    grid->addWidget(cell, row, column, rows, columns);
+}
 
 YVQLookupSpec units(const char *request, const char *unitType)
 {
@@ -99,8 +124,9 @@ YVQRecordFamily YVCrtCheckAdd::family()
             .matching(digits)
             .tip(QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Please input forward of the certificate."))
             .defaultsTo(YVQValueSpec::fixed(QStringLiteral("1"))),
+        // Each unit box goes beside its value once the form is built (unitBeside).
         YVQFieldSpec::combo(kForwardUnit, QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Forward Unit"))
-            .at(6, 0)
+            .at(6, 2)
             .tip(QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Please select forward unit of the certificate."))
             .choices(units("YVCrtChkAdd_GetFwdUnit", "100015"))
             .defaultsTo(YVQValueSpec::fixed(QStringLiteral("101501"))),
@@ -112,24 +138,24 @@ YVQRecordFamily YVCrtCheckAdd::family()
             .defaultsTo(YVQValueSpec::fixed(QStringLiteral("1"))),
         // The record has one tolerance unit: this box shows the forward box's.
         YVQFieldSpec::combo(kBackwardUnit, QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Backward Unit"))
-            .at(6, 2)
+            .at(7, 2)
             .shownOnly()
             .tip(QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Please select backward unit of the certificate."))
             .choices(units("YVCrtChkAdd_GetBwdUnit", "100015"))
             .defaultsTo(YVQValueSpec::fixed(QStringLiteral("101501"))),
         YVQFieldSpec::line("crtChkFrequency", QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Check Period"))
-            .at(7, 0)
+            .at(6, 0)
             .required()
             .matching(digits)
             .tip(QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Please input cycle of the certificate."))
             .defaultsTo(YVQValueSpec::fixed(QStringLiteral("0"))),
         YVQFieldSpec::combo("crtChkFrequencyUnit", QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Period Unit"))
-            .at(7, 2)
+            .at(7, 0)
             .tip(QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Please select cycle unit of the certificate."))
             .choices(units("YVCrtChkAdd_GetFrequencyUnit", "100016"))
             .defaultsTo(YVQValueSpec::fixed(QStringLiteral("101601"))),
         YVQFieldSpec::memo("crtChkSuggest", QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Remark"))
-            .at(8, 0)
+            .at(9, 0)
             .span(3)
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Please input remark of the certificate."))};
@@ -150,13 +176,27 @@ YVQRecordFamily YVCrtCheckAdd::family()
     return f;
 }
 
+namespace {
+YVQRecordFamily scheduleTitled(YVQRecordFamily family, bool checkTitles)
+{
+    if (checkTitles) {
+        family.addTitle = QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Add Check");
+        family.editTitle = QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Modify Check");
+    }
+    return family;
+}
+} // namespace
+
 YVCrtCheckAdd::YVCrtCheckAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &crtNo,
-                             const QString &crtChkInfoNo)
-    : YVQRecordDialog(owner, parent, mode, crtChkInfoNo, family(), Deferred,
+                             const QString &crtChkInfoNo, bool checkTitles)
+    : YVQRecordDialog(owner, parent, mode, crtChkInfoNo, scheduleTitled(family(), checkTitles), Deferred,
                       {{QStringLiteral("crtNo"), crtNo}})
 {
     setObjectName(QStringLiteral("YVCrtCheckAdd"));
     setUp();
+    unitBeside(grid(), input(QStringLiteral("crtChkFerr")), input(kForwardUnit));
+    unitBeside(grid(), input(QStringLiteral("crtChkBerr")), input(kBackwardUnit));
+    unitBeside(grid(), input(QStringLiteral("crtChkFrequency")), input(QStringLiteral("crtChkFrequencyUnit")));
     // One unit for both tolerances: a choice in either box is the other's too.
     for (const auto &pair :
          {std::make_pair(kForwardUnit, kBackwardUnit), std::make_pair(kBackwardUnit, kForwardUnit)}) {

@@ -7,13 +7,14 @@
 // the context as "crtNo") or edits one (Edit; the key is the schedule's number). It shows the
 // certificate's names, and asks for the next check date, the place, person, organisation and kind
 // of the check, its period and the tolerance before and after it (one unit for both, chosen in
-// either box). A period of 0 is asked about before it is saved.
+// either box). A period of 0 is asked about before it is saved. Opened from a certificate's own
+// schedule (checkTitles), it is titled "Add Check" or "Modify Check".
 class YVCrtCheckAdd : public YVQRecordDialog
 {
     Q_OBJECT
 public:
     YVCrtCheckAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &crtNo,
-                  const QString &crtChkInfoNo = QString());
+                  const QString &crtChkInfoNo = QString(), bool checkTitles = false);
     static YVQRecordFamily family();
 
 protected:

@@ -88,9 +88,18 @@ YVQRecordFamily YVCrtCheckCrt::family()
     return f;
 }
 
+namespace {
+YVQRecordFamily recordingTitled(YVQRecordFamily family, bool checkTitle)
+{
+    if (checkTitle)
+        family.editTitle = QT_TRANSLATE_NOOP("YVCrtCheckCrt", "Modify Check");
+    return family;
+}
+} // namespace
+
 YVCrtCheckCrt::YVCrtCheckCrt(YVQAppWinBase *owner, QWidget *parent, const QString &crtChkInfoNo,
-                             const QString &checkType)
-    : YVQRecordDialog(owner, parent, EditMode, crtChkInfoNo, family(), Deferred,
+                             const QString &checkType, bool checkTitle)
+    : YVQRecordDialog(owner, parent, EditMode, crtChkInfoNo, recordingTitled(family(), checkTitle), Deferred,
                       {{QStringLiteral("crtChkTypeNo"), checkType}})
 {
     setObjectName(QStringLiteral("YVCrtCheckCrt"));

@@ -11,9 +11,10 @@ class YVCrtCheckCrt : public YVQRecordDialog
 {
     Q_OBJECT
 public:
-    // checkType: the schedule's check type number, which decides the offer of the next check.
+    // checkType: the schedule's check type number, which decides the offer of the next check;
+    // checkTitle: titled "Modify Check" (as the due-check alarm opens it).
     YVCrtCheckCrt(YVQAppWinBase *owner, QWidget *parent, const QString &crtChkInfoNo,
-                  const QString &checkType);
+                  const QString &checkType, bool checkTitle = false);
     static YVQRecordFamily family();
 
 protected:

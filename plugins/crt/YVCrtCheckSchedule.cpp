@@ -76,7 +76,7 @@ YVQRecordDialog *YVCrtCheckSchedule::createDialog(int mode, const QString &key)
 {
     if (!owningWindow())
         return nullptr;
-    return new YVCrtCheckAdd(owningWindow(), owningWindow(), mode, listParam(QStringLiteral("crtNo")), key);
+    return new YVCrtCheckAdd(owningWindow(), owningWindow(), mode, listParam(QStringLiteral("crtNo")), key, true);
 }
 
 namespace {

@@ -2,6 +2,12 @@
 #include "YVQFamilyRegistry.h"
 
 #include "YVQFieldBinding.h"
+#include "YVQPaneRequest.h"
+#include "YVQReply.h"
+
+#include "YVQMessageBox.h"
+
+#include <YVQDtoRtn.h>
 
 #include "CrtCompleteInfo.h"
 
@@ -32,6 +38,24 @@ YVQRecordFamily YVCrtInfo::family()
         YVQFieldSpec::memo("crtMemo", QT_TRANSLATE_NOOP("YVCrtInfo", "Remark")).at(7, 0).span(3)};
     f.detailMargin = 6;
     return f;
+}
+
+void YVCrtInfo::reply(QString requestId, YVQReply *reply)
+{
+    if (requestId != family().detailGet.id) {
+        YVQRecordDetailPane::reply(requestId, reply);
+        return;
+    }
+    if (!requests()->accept(requestId, reply))
+        return;
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        YVQDtoRtn empty;
+        YVQMessageBox::show(this, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
+                            QMessageBox::Ok);
+        clearDetail(true);
+        return;
+    }
+    fillDetail(reply->bodyData());
 }
 
 YVCrtInfo::YVCrtInfo(YVQAppWinBase *owner, QWidget *parent)

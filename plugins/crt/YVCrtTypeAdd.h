@@ -5,13 +5,21 @@
 
 // The certificate type dialog: adds a type under a parent type (Add; the number given is the
 // parent's) or edits one (Edit; the number given is the type's): its Chinese and English names and
-// its detail text.
+// its detail text. An add reads its parent first; a parent the server does not know (or none at
+// all) closes the dialog after saying so.
 class YVCrtTypeAdd : public YVQRecordDialog
 {
     Q_OBJECT
 public:
     YVCrtTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &typeNo);
     static YVQRecordFamily family();
+
+protected:
+    void loadInfo() override;
+    void otherReply(const QString &requestId, YVQReply *reply) override;
+
+private:
+    void noParent();
 };
 
 #endif

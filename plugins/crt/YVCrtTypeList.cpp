@@ -20,6 +20,7 @@ YVQLinkEditorSpec childTypes()
     s.module = QStringLiteral("crt");
     s.linksRequest = QStringLiteral("YVCrtTypeChild_GetChildList");
     s.ownerParam = QStringLiteral("stdParent");
+    s.linksParams = {{QStringLiteral("crtStdNoAst"), QStringLiteral("1")}};
     s.linksListKey = QStringLiteral("crtCertificateTypeList");
     s.linkItemKey = QStringLiteral("crtStdNo");
     s.linkNumber = QStringLiteral("stdNo");
@@ -78,6 +79,8 @@ YVCrtTypeList::YVCrtTypeList(YVQAppWinBase *owner, QWidget *parent)
     : YVQRecordListPane(QStringLiteral("types"), owner, parent, family())
 {
     setObjectName(QStringLiteral("crtTypeList"));
+    // Only the entries filed as types (not the tree's inner nodes) are listed.
+    setListParam(QStringLiteral("crtStdNoAst"), QStringLiteral("1"));
     getToolbar()->setEnabled(false);
     if (YVQAction *config = getToolbar()->findActionByName(QStringLiteral("CONFIG"))) {
         config->setText(tr("Config"));
@@ -90,9 +93,8 @@ void YVCrtTypeList::changeByType(QString stdNo, QString stdName, QString leaf)
     m_typeName = stdName;
     m_leaf = leaf == QLatin1String("1");
     follow({{QStringLiteral("stdParent"), stdNo}});
-    // Types are filed under a leaf only.
-    if (YVQAction *config = getToolbar()->findActionByName(QStringLiteral("CONFIG")))
-        config->setEnabled(m_leaf);
+    // Types are filed under a leaf only: the list's actions are for a leaf.
+    getToolbar()->setEnabled(m_leaf);
 }
 
 void YVCrtTypeList::openConfigWin()

@@ -52,6 +52,12 @@ YVCrtTypeTree::YVCrtTypeTree(YVQAppWinBase *owner, QWidget *parent)
     toolBar()->insertSeparator(refresh);
 }
 
+void YVCrtTypeTree::announceLoaded(const QVariant &)
+{
+    // A tree read again has no type chosen, whatever node it shows as current.
+    announceNode(QVariant());
+}
+
 QVariantMap YVCrtTypeTree::selectionOf(const QVariant &node) const
 {
     QVariantMap selection = YVQRecordTreePane::selectionOf(node);

@@ -5,7 +5,8 @@
 
 // The editable certificate type tree of "Certificate Type": add (always directly under the root),
 // edit and delete in the type dialog, and Refresh. Its selection is the chosen type's number and
-// name, and whether it is a leaf below the root ({stdNo, stdName, leaf "1"/"0"}).
+// name, and whether it is a leaf below the root ({stdNo, stdName, leaf "1"/"0"}); a tree read again
+// has none chosen.
 class YVCrtTypeTree : public YVQRecordTreePane
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ public slots:
     void reply(QString requestId, YVQReply *reply) override;
 
 protected:
+    void announceLoaded(const QVariant &first) override;
     QVariantMap selectionOf(const QVariant &node) const override;
 
 private:

@@ -21,7 +21,7 @@ YVFinApp::YVFinApp(QObject *parent, YVQWorkbench *workbench)
     kind("FIN_BudgetApprove", QT_TRANSLATE_NOOP("YVFinApp", "Budget Approvel"),
          QT_TRANSLATE_NOOP("YVFinApp", "Budget Approve"), [] { return new YVFinBudgetApprovalWin; });
     kind("FIN_Config", QT_TRANSLATE_NOOP("YVFinApp", "Ship Budget Config"),
-         QT_TRANSLATE_NOOP("YVFinApp", "Budget Item Config"), [] { return new YVFinShipBudgetWin; });
+         QT_TRANSLATE_NOOP("YVFinApp", "Ship Budget Item Config"), [] { return new YVFinShipBudgetWin; });
     kind("FIN_BillBasic", QT_TRANSLATE_NOOP("YVFinApp", "Bill Management"),
          QT_TRANSLATE_NOOP("YVFinApp", "Bill Basic"), [] { return new YVFinBillManagementWin; });
     kind("FIN_BillApprove", QT_TRANSLATE_NOOP("YVFinApp", "Bill Approval"),

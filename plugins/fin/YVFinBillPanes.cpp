@@ -6,6 +6,11 @@
 
 #include "YVQFieldBinding.h"
 
+#include "YVQLabel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
 #include <YVQDtoObject.h>
 
 namespace {
@@ -19,6 +24,25 @@ YVFinBillInfoDetail::YVFinBillInfoDetail(YVQAppWinBase *owner, QWidget *parent)
     : YVQRecordDetailPane(owner, parent, YVFinBillWorkflow::detailFamily())
 {
     setObjectName(QStringLiteral("finBillInfoDetail"));
+    // Each amount with its unit beside it.
+    const QList<QPair<const char *, QString>> units = {{"accountCost", tr("Yuan")}, {"accountCostWan", tr("Wan Yuan")}};
+    for (const auto &unit : units) {
+        QWidget *value = field(QLatin1String(unit.first));
+        const int index = value ? grid()->indexOf(value) : -1;
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid()->getItemPosition(index, &row, &column, &rows, &columns);
+        delete grid()->takeAt(index);
+        auto *cell = new QWidget(this);
+        auto *line = new QHBoxLayout(cell);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(value, 1);
+        auto *label = new YVQLabel(unit.second, cell);
+        label->setObjectName(QLatin1String(unit.first) + QStringLiteral("Unit"));
+        line->addWidget(label);
+        grid()->addWidget(cell, row, column, rows, columns);
+    }
 }
 
 void YVFinBillInfoDetail::fillFields(const YVQDtoObject &record)
@@ -44,10 +68,12 @@ YVQRecordFamily approvalFamily()
     YVQRecordFamily f = YVFinBillWorkflow::listFamily(
         window,
         {QStringLiteral("YVFinBillApprovalList_GetApprovedList"), QStringLiteral("finAccountApproveList")},
-        true);
+        YVFinBillWorkflow::decisionColumns(120), true);
     f.toolbar = {QStringLiteral("YVQSYSACTION_EDIT"), separator(), QStringLiteral("YVQSYSACTION_REFRESH"),
                  separator(), QStringLiteral("YVQSYSACTION_PRINT")};
-    f.selectToEdit = QStringLiteral(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill to edit."));
+    f.selectToEdit = QStringLiteral(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill information to edit."));
+    f.selectToEditDetail =
+        QStringLiteral(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill information to edit,or you won't edit"));
     f.dialog = YVFinBillWorkflow::dialogFamily(window).dialog;
     return f;
 }
@@ -66,7 +92,8 @@ YVFinBillPaymentInfoList::YVFinBillPaymentInfoList(YVQAppWinBase *owner, QWidget
           QStringLiteral("payments"), owner, parent,
           YVFinBillWorkflow::listFamily(QStringLiteral("FIN_BILLPAY"),
                                         {QStringLiteral("YVFinBillPaymentInfoList_GetFinBillPaymentInfoList"),
-                                         QStringLiteral("finAccountInfoDetailList")}),
+                                         QStringLiteral("finAccountInfoDetailList")},
+                                        YVFinBillWorkflow::paidColumns(195, false)),
           YVFinBillWorkflow::workflow(QStringLiteral("FIN_BILLPAY"), {QStringLiteral("SUREPAYMENT")}))
 {
     setObjectName(QStringLiteral("finBillPaymentInfoList"));
@@ -77,7 +104,8 @@ YVFinBillCheckList::YVFinBillCheckList(YVQAppWinBase *owner, QWidget *parent)
     : YVQWorkflowList(QStringLiteral("checks"), owner, parent,
                       YVFinBillWorkflow::listFamily(QStringLiteral("FIN_BILLCHECK"),
                                                     {QStringLiteral("YVFinBillCheckList_GetFinBillCheckList"),
-                                                     QStringLiteral("finAccountInfoDetailList")}),
+                                                     QStringLiteral("finAccountInfoDetailList")},
+                                                    YVFinBillWorkflow::paidColumns(100, true)),
                       YVFinBillWorkflow::workflow(QStringLiteral("FIN_BILLCHECK"),
                                                   {QStringLiteral("CHECKCORRECT"),
                                                    QStringLiteral("CHECKERROR"), QStringLiteral("FILED")}))

@@ -47,7 +47,7 @@ YVFinBillApproaveWin::YVFinBillApproaveWin(QWidget *parent)
     : YVQPaneWindow(true, parent)
 {
     build(billWindow<YVFinBillApprovalList>(QStringLiteral("FIN_BILLAPPORVE"),
-                                            QT_TR_NOOP("Bill Approval List"), QT_TR_NOOP("Bill Detail"),
+                                            QT_TR_NOOP("Unapproved Bill"), QT_TR_NOOP("Bill Detail"),
                                             QT_TR_NOOP("Bill Approval History")));
 }
 

@@ -23,12 +23,11 @@ QString tx(const char *source)
     return QString::fromUtf8(source);
 }
 
-// The comment dialogs take the command's text as their title, in their own class's context.
+// The comment dialogs' titles, translated in their own class's context.
 [[maybe_unused]] const char *const kDialogTitles[] = {
-    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approved"),
-    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Rejected"),
-    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Check correct"),
-    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Check error")};
+    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approved"), QT_TRANSLATE_NOOP("YVQTransitionDialog", "Reject"),
+    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Check Correct"),
+    QT_TRANSLATE_NOOP("YVQTransitionDialog", "Check Error")};
 
 // The check status of a paid bill ("collateCd"): checking and filing follow it.
 const QString kCheck = QStringLiteral("collateCd");
@@ -42,8 +41,8 @@ YVQDecision approval(const QString &window, const char *name, const char *text)
         .withoutRowSaying(tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill to approve.")))
         .request(YVQRequestSpec(QStringLiteral("YVFinBillApprovalEdit_billApproval")))
         .saying(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "A bill approval has been added successfully.")))
-        .commentCaption(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Idea")))
-        .commentTip(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the message of approve.")))
+        .commentCaption(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approval message")))
+        .commentTip(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Input the message of approve.")))
         .commentMissing(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the message of approve.")))
         .commentBytes(1024)
         .commentTrimmed();
@@ -61,7 +60,13 @@ YVQDecision check(const char *name, const char *text, const char *request)
         .commentAs(QStringLiteral("collateOpinion"))
         .commentCaption(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Bill Check Idea")))
         .commentTip(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please Fill In The Check Idea")))
-        .commentMissing(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input check idea")))
+        .commentMissing(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input check idea")),
+                        tx(QT_TRANSLATE_NOOP("YVQTransitionDialog",
+                                             "The check idea. can not be null, length limited to 100 characters.")))
+        // The comment stored with the bill (the payment's memo, an earlier check) is shown, and the
+        // user is told that the new one takes its place.
+        .commentStored({QStringLiteral("YVFinBillCheckEdit_GetFinBillCheckInfo"), QStringLiteral("finAccountInfoList")})
+        .asking(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "The check idea will mearge the last,are you sure?")))
         .commentBytes(1024)
         .commentTrimmed();
 }
@@ -93,7 +98,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
                    tx(QT_TRANSLATE_NOOP("YVFinBill", "This bill has already pay the monye.you can not apply.")))
         .refusedIn({QStringLiteral("060001")}, tx(QT_TRANSLATE_NOOP("YVFinBill", "This bill has already file on.you can not apply.")));
     apply.to = QStringLiteral("020001");
-    apply.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill to apply payment."));
+    apply.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill information to apply."));
     apply.request = YVQRequestSpec(QStringLiteral("YVFinBillInfoList_applyPayment"));
     apply.question = tx(QT_TRANSLATE_NOOP("YVFinBill", "Are you sure to apply this bill?"));
     apply.done =
@@ -103,13 +108,15 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     all.append(approval(window, "APPROVE", QT_TRANSLATE_NOOP("YVFinBill", "Approved"))
                    .icon(QStringLiteral("approved.png"))
                    .flag(QStringLiteral("approveFlag"), QStringLiteral("true"))
-                   .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve pass")))
+                   .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approved")))
+                   .titled(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approved")))
                    .leadsTo(QStringLiteral("030001"))
                    .transition());
     all.append(approval(window, "REJECT", QT_TRANSLATE_NOOP("YVFinBill", "Rejected"))
                    .icon(QStringLiteral("reject.png"))
                    .flag(QStringLiteral("approveFlag"), QStringLiteral("false"))
-                   .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve fail")))
+                   .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Rejected")))
+                   .titled(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Reject")))
                    .leadsTo(QStringLiteral("010001"))
                    .transition());
 
@@ -135,8 +142,9 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     pay.to = QStringLiteral("050001");
     pay.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a fin bill to payment"));
     pay.request = YVQRequestSpec(QStringLiteral("YVFinBillPaymentInfoAdd_EditYVFinBillPaymentInfo"));
-    pay.done = tx(QT_TRANSLATE_NOOP("YVFinBill", "A bill has been paid successfully."));
-    pay.title = tx(QT_TRANSLATE_NOOP("YVFinBill", "Fin Bill Payment"));
+    pay.done = tx(QT_TRANSLATE_NOOP("YVFinBill",
+                                    "A piece of fin bill payment information has been edited successfully."));
+    pay.title = tx(QT_TRANSLATE_NOOP("YVFinBill", "Bill Payment Info"));
     pay.input = YVQTransition::Form;
     pay.dialog = [pay](YVQAppWinBase *owner, const QVariantMap &row) -> YVQRecordDialog * {
         return new YVQTransitionDialog(owner, owner, pay, row.value(QStringLiteral("accountNo")).toString(),
@@ -148,6 +156,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
                      "YVFinBillCheckEdit_CorrectBillCheckOption")
                    .icon(QStringLiteral("finCheckRight.png"))
                    .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve pass")))
+                   .titled(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Check Correct")))
                    .saying(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Budget Bill Check Correct.")))
                    .refusedWhere(kCheck, {QStringLiteral("020001")},
                                  tx(QT_TRANSLATE_NOOP("YVFinBill", "The Bill has already pass check")))
@@ -159,6 +168,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
                      "YVFinBillCheckEdit_ErrorBillCheckOption")
                    .icon(QStringLiteral("finCheckError.png"))
                    .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve fail")))
+                   .titled(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Check Error")))
                    .saying(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Budget Bill Check Error")))
                    .leadsTo(QStringLiteral("040001"))
                    .refusedWhere(kCheck, {QStringLiteral("040001")},
@@ -191,7 +201,33 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     return w;
 }
 
-YVQRecordFamily YVFinBillWorkflow::listFamily(const QString &window, const YVQRequestSpec &get, bool inbox)
+QList<YVQColumnSpec> YVFinBillWorkflow::decisionColumns(int codeWidth)
+{
+    return {YVQColumnSpec("accountCd", QT_TRANSLATE_NOOP("YVFinBill", "Account Code")).wide(codeWidth),
+            YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinBill", "Account Project")).wide(80),
+            YVQColumnSpec("accountStatusName", QT_TRANSLATE_NOOP("YVFinBill", "Account Status")).wide(120),
+            YVQColumnSpec("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account Cost")).wide(80),
+            YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVFinBill", "Currency")).wide(80),
+            YVQColumnSpec("paymentPsn", QT_TRANSLATE_NOOP("YVFinBill", "Payment Person")).wide(80),
+            YVQColumnSpec("paymentDate", QT_TRANSLATE_NOOP("YVFinBill", "Payment Date")).wide(100)};
+}
+
+QList<YVQColumnSpec> YVFinBillWorkflow::paidColumns(int codeWidth, bool withCheck)
+{
+    QList<YVQColumnSpec> columns = {
+        YVQColumnSpec("accountCd", QT_TRANSLATE_NOOP("YVFinBill", "Account Cd")).wide(codeWidth),
+        YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinBill", "Std Name")).wide(150),
+        YVQColumnSpec("orgName", QT_TRANSLATE_NOOP("YVFinBill", "Org Name")).wide(100),
+        YVQColumnSpec("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account Cost")).wide(100),
+        YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVFinBill", "Cry Name")).wide(90),
+        YVQColumnSpec("accountStatusName", QT_TRANSLATE_NOOP("YVFinBill", "Account Status Name"))};
+    if (withCheck)
+        columns.append(YVQColumnSpec("collateStatusName", QT_TRANSLATE_NOOP("YVFinBill", "Collate StatusName")));
+    return columns;
+}
+
+YVQRecordFamily YVFinBillWorkflow::listFamily(const QString &window, const YVQRequestSpec &get,
+                                              const QList<YVQColumnSpec> &columns, bool inbox)
 {
     YVQRecordFamily f;
     f.module = QLatin1String(Module);
@@ -208,18 +244,9 @@ YVQRecordFamily YVFinBillWorkflow::listFamily(const QString &window, const YVQRe
         };
     }
     f.keyProperty = QStringLiteral("accountNo");
-    f.bound = {QStringLiteral("collateCd")};
-    f.columns = {
-        YVQColumnSpec("accountCd", QT_TRANSLATE_NOOP("YVFinBill", "Account Cd")).wide(120),
-        YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinBill", "Std Name")).wide(150),
-        YVQColumnSpec("orgName", QT_TRANSLATE_NOOP("YVFinBill", "Org Name")).wide(110),
-        YVQColumnSpec("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account Cost")).wide(100),
-        YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVFinBill", "Cry Name")).wide(80),
-        YVQColumnSpec("accountStatusName", QT_TRANSLATE_NOOP("YVFinBill", "Account Status Name")).wide(120)};
-    if (!inbox)
-        f.columns.append(
-            YVQColumnSpec("collateStatusName", QT_TRANSLATE_NOOP("YVFinBill", "Collate StatusName"))
-                .wide(120));
+    f.bound = {QStringLiteral("collateCd"), QStringLiteral("stdNo"), QStringLiteral("stdName"),
+               QStringLiteral("orgName")};
+    f.columns = columns;
     f.upstreamParams = {QStringLiteral("orgNo")};
     f.listGet = get;
     f.options = YVQRecordFamily::Paged;
@@ -252,8 +279,8 @@ YVQRecordFamily YVFinBillWorkflow::detailFamily()
         F::line("invoiceDate", QT_TRANSLATE_NOOP("YVFinBill", "Invoice Date")).at(3, 2),
         F::line("accountDate", QT_TRANSLATE_NOOP("YVFinBill", "Account Date")).at(4, 0),
         F::line("unitName", QT_TRANSLATE_NOOP("YVFinBill", "Currency")).at(4, 2),
-        F::line("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account cost (Yuan)")).at(5, 0),
-        F::line("accountCostWan", QT_TRANSLATE_NOOP("YVFinBill", "Convert (Wan Yuan)")).at(5, 2),
+        F::line("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account cost")).at(5, 0),
+        F::line("accountCostWan", QT_TRANSLATE_NOOP("YVFinBill", "Convert")).at(5, 2),
         F::line("paymentPsn", QT_TRANSLATE_NOOP("YVFinBill", "Payment Person")).at(6, 0),
         F::line("payee", QT_TRANSLATE_NOOP("YVFinBill", "Accept Department")).at(6, 2),
         F::line("empName", QT_TRANSLATE_NOOP("YVFinBill", "Option Person")).at(7, 0),
@@ -268,6 +295,9 @@ YVQRecordFamily YVFinBillWorkflow::historyFamily(const QString &window)
         {QStringLiteral("YVFinBillApprovalHisList_GetList"), QStringLiteral("bpmBizApplyHistDetailList")},
         [] { return new BpmBizApplyHistDetail; }, window, QStringLiteral("HISTORYLIST"));
     f.textContext = kContext;
+    f.columns = {YVQColumnSpec("applyTime", QT_TRANSLATE_NOOP("YVFinBill", "Apply Time")).wide(160),
+                 YVQColumnSpec("applyComment", QT_TRANSLATE_NOOP("YVFinBill", "Apply Comment")).wide(80),
+                 YVQColumnSpec("empName", QT_TRANSLATE_NOOP("YVFinBill", "Exec. Persons")).wide(120)};
     return f;
 }
 
@@ -330,7 +360,8 @@ YVQRecordFamily YVFinBillWorkflow::dialogFamily(const QString &window)
             .countNamed(QStringLiteral("accountCostWan"))
             .at(3, 0)
             .required(),
-        F::combo("unitNo", QT_TRANSLATE_NOOP("YVFinBill", "Currency")).at(3, 2).choices(currencies),
+        // The bill is kept in the currency proposed; it is not the user's to change.
+        F::combo("unitNo", QT_TRANSLATE_NOOP("YVFinBill", "Currency")).at(3, 2).choices(currencies).readOnly(),
         F::line("indentCd", QT_TRANSLATE_NOOP("YVFinBill", "Indent Code"))
             .at(4, 0)
             .matching("^([0-9]{0,16})$")
@@ -353,9 +384,7 @@ YVQRecordFamily YVFinBillWorkflow::dialogFamily(const QString &window)
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please input remark of account."))};
     f.checks = {
-        YVQCheckSpec::notEmpty("stdName", QT_TRANSLATE_NOOP("YVFinBill", "Please select payment project.")),
-        YVQCheckSpec::matches("accountCost", "^[0-9]{1,12}(\\.[0-9]{1,2})?$",
-                              QT_TRANSLATE_NOOP("YVFinBill", "Please input the money of the account."))};
+        YVQCheckSpec::notEmpty("stdName", QT_TRANSLATE_NOOP("YVFinBill", "Payment projectName can't be null."))};
     f.addParams = {{QStringLiteral("orgNo"), V::ownerShip()}};
     f.options = YVQRecordFamily::EditSendsKey;
     f.dialogSize = QSize(760, 360);
@@ -379,15 +408,24 @@ YVQRecordFamily YVFinBillWorkflow::paymentFamily()
     f.dialogGet = {QStringLiteral("YVFinBillPaymentInfoAdd_GetBillPaymentInfo"),
                    QStringLiteral("finAccountInfoList")};
     using F = YVQFieldSpec;
-    f.inputs = {F::line("accountCd", QT_TRANSLATE_NOOP("YVFinBill", "Account Code")).at(0, 0).readOnly(),
-                F::line("payee", QT_TRANSLATE_NOOP("YVFinBill", "Accept Department")).at(1, 0).bytes(100),
-                F::line("paymentPsn", QT_TRANSLATE_NOOP("YVFinBill", "Payment Person")).at(2, 0).bytes(100),
+    f.inputs = {F::line("payee", QT_TRANSLATE_NOOP("YVFinBill", "Payee"))
+                    .at(0, 0)
+                    .bytes(1024)
+                    .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please input payee,1024")),
                 F::date("paymentDate", QT_TRANSLATE_NOOP("YVFinBill", "Payment Date"))
-                    .at(3, 0)
-                    .defaultsTo(YVQValueSpec::today()),
-                F::memo("memo", QT_TRANSLATE_NOOP("YVFinBill", "Remark")).at(4, 0).bytes(1024)};
+                    .at(0, 2)
+                    .defaultsTo(YVQValueSpec::today())
+                    .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please choose Payment Date")),
+                // The memo of the payment is the bill's check comment, which the checker finds.
+                F::memo("collateOpinion", QT_TRANSLATE_NOOP("YVFinBill", "Memo"))
+                    .at(1, 0)
+                    .span(3)
+                    .bytes(1024)
+                    .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please input memo 1024"))};
     f.checks = {YVQCheckSpec::notEmpty(
         "paymentDate", QT_TRANSLATE_NOOP("YVFinBill", "Please select payment date of the account."))};
-    f.dialogSize = QSize(420, 260);
+    // The payer is the one the bill names.
+    f.editParams = {{QStringLiteral("paymentPsn"), YVQValueSpec::record(QStringLiteral("paymentPsn"))}};
+    f.dialogSize = QSize(400, 150);
     return f;
 }

@@ -14,9 +14,16 @@ extern const char *const Module;
 // The bill workflow with the commands of one window (APPLYPAYMENT; APPROVE, REJECT; SUREPAYMENT;
 // CHECKCORRECT, CHECKERROR, FILED), their rights under the window code.
 YVQWorkflow workflow(const QString &window, const QStringList &commands);
+// The columns of the bills to decide on (Bill Management, the approval inbox): code, budget
+// item, status, amount, currency, payer and payment date.
+QList<YVQColumnSpec> decisionColumns(int codeWidth);
+// The columns of the bills once approved (payment, check): code, budget item, ship, amount,
+// currency, status, and the check status where it counts.
+QList<YVQColumnSpec> paidColumns(int codeWidth, bool withCheck);
 // A list of a window's bills (FinAccountInfoDetail rows, or the inbox's FinAccountApprove) by
 // the ship's "orgNo".
-YVQRecordFamily listFamily(const QString &window, const YVQRequestSpec &get, bool inbox = false);
+YVQRecordFamily listFamily(const QString &window, const YVQRequestSpec &get, const QList<YVQColumnSpec> &columns,
+                           bool inbox = false);
 // The bill's detail ("Bill Detail").
 YVQRecordFamily detailFamily();
 // The bill's approval history.

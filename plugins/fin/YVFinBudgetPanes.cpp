@@ -38,8 +38,8 @@ YVQRecordFamily configFamily()
         return new FinBudgetItem;
     };
     f.keyProperty = QStringLiteral("stdNo");
-    f.columns = {YVQColumnSpec("stdCode", QT_TRANSLATE_NOOP("YVFinBudget", "Std Code")).wide(120),
-                 YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinBudget", "Std Name")).wide(120)};
+    f.columns = {YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinBudget", "Name")).wide(120),
+                 YVQColumnSpec("stdNameEn", QT_TRANSLATE_NOOP("YVFinBudget", "English Name")).wide(120)};
     f.upstreamParams = {QStringLiteral("orgNo")};
     f.listGet = {QStringLiteral("YVFinShipBudgetList_GetBudgetList"), QStringLiteral("finBudgetItemList")};
     f.options = YVQRecordFamily::Paged;
@@ -101,8 +101,21 @@ YVFinBudgetApprovalList::YVFinBudgetApprovalList(YVQAppWinBase *owner, QWidget *
     setObjectName(QStringLiteral("finBudgetApprovalList"));
     m_all = new QCheckBox(tr("Show All"), this);
     m_all->setObjectName(QStringLiteral("showAll"));
+    m_all->setFixedWidth(120);
     putBeforeToolBar(m_all);
     connect(m_all, &QCheckBox::toggled, this, [this] { refreshList(); });
+}
+
+void YVFinBudgetApprovalList::refreshList()
+{
+    if (!m_all || !m_all->isChecked())
+        return YVQWorkflowList::refreshList();
+    getToolbar()->setEnabled(true);
+    QMap<QString, QString> params = listParams();
+    const QMap<QString, QString> paging = getPageParams();
+    for (auto it = paging.begin(); it != paging.end(); ++it)
+        params.insert(it.key(), it.value());
+    refresh(family().listGet.id, params);
 }
 
 void YVFinBudgetApprovalList::sendRequest(QString requestId, QMap<QString, QString> params)

@@ -31,6 +31,10 @@ public:
 
     QCheckBox *showAll() const { return m_all; }
 
+public slots:
+    // Every ship's budgets while "Show All" is ticked, whether a ship is chosen or not.
+    void refreshList() override;
+
 protected:
     void sendRequest(QString requestId, QMap<QString, QString> params) override;
     void otherReply(const QString &requestId, YVQReply *reply) override;

@@ -356,7 +356,10 @@ YVFinSettleInitAdd::YVFinSettleInitAdd(YVQAppWinBase *owner)
     : YVQRecordDialog(owner, owner, AddMode, QString(), dialogFamily())
 {
     setObjectName(QStringLiteral("finSettleInitAdd"));
-    YVQMoneyEdit::countBeside(qobject_cast<QLineEdit *>(input(QStringLiteral("sum"))), nullptr, tr("Yuan"));
+    // The sum in wan yuan is only shown: the sum is typed in yuan.
+    if (QLineEdit *count =
+            YVQMoneyEdit::countBeside(qobject_cast<QLineEdit *>(input(QStringLiteral("sum"))), nullptr, tr("Yuan")))
+        count->setReadOnly(true);
 }
 
 YVQRecordFamily YVFinSettlementSetting::dialogFamily()

@@ -17,13 +17,13 @@ YVRepApp::YVRepApp(QObject *parent, YVQWorkbench *workbench)
     addWindowKind(QStringLiteral("REP_PlanManagementInfo"),
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVRepApp", "Annual Plan Management")),
                   [] { return new YVRepAPManagementWin; });
-    addWindowKind(QStringLiteral("REP_YearPlanApprove"),
-                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVRepApp", "Annual Plan Approve")),
-                  [] { return new YVRepAnnualPlanApproveWin; });
     // The finance plug-in opens its windows only by function key; repair costs are planned in the
-    // ships' budgets.
+    // ships' budgets. The entry stands between the plans' management and their approval.
     addHandOver(QT_TRANSLATE_NOOP("YVRepApp", "Repair Finance Management"), QStringLiteral("Yorvan.TivApp.Fin"),
                 QStringLiteral("YVQCORE_OpenAppWin"),
                 QVariantMap{{QStringLiteral("function"), QStringLiteral("FIN_ShipBudget")},
                             {QStringLiteral("param"), QVariant()}});
+    addWindowKind(QStringLiteral("REP_YearPlanApprove"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVRepApp", "Annual Plan Approve")),
+                  [] { return new YVRepAnnualPlanApproveWin; });
 }

@@ -189,7 +189,7 @@ YVQRecordFamily YVRepArrangeFamily::arrangeForm()
                                QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeAdd", "Please input content of arrange."))};
     f.addParams = {{QStringLiteral("annualPlanNo"), YVQValueSpec::context(QStringLiteral("annualPlanNo"))}};
     f.resetFocus = QStringLiteral("arrangeCd");
-    f.dialogSize = QSize(640, 340);
+    f.dialogSize = QSize(600, 320);
     return f;
 }
 

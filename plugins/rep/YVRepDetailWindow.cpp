@@ -1,14 +1,45 @@
 #include "YVRepDetailWindow.h"
 
+#include "YVQFieldBinding.h"
 #include "YVQRecordDetailPane.h"
 
 #include <QVBoxLayout>
 
+namespace {
+class GivenDetail : public YVQRecordDetailPane
+{
+public:
+    GivenDetail(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family,
+                const QMap<QString, QString> &given)
+        : YVQRecordDetailPane(owner, parent, family)
+        , m_given(given)
+    {
+        showGiven();
+    }
+
+protected:
+    void fillFields(const YVQDtoObject &record) override
+    {
+        YVQRecordDetailPane::fillFields(record);
+        showGiven();
+    }
+
+private:
+    void showGiven()
+    {
+        for (auto it = m_given.cbegin(); it != m_given.cend(); ++it)
+            YVQFieldBinding::setValue(field(it.key()), it.value());
+    }
+
+    QMap<QString, QString> m_given;
+};
+} // namespace
+
 YVRepDetailWindow::YVRepDetailWindow(QWidget *parent, const YVQRecordFamily &family, const QString &key,
-                                     const QString &title, const QSize &size)
+                                     const QString &title, const QSize &size, const QMap<QString, QString> &given)
     : YVQAppSubWin(parent)
 {
-    m_detail = new YVQRecordDetailPane(this, this, family);
+    m_detail = new GivenDetail(this, this, family, given);
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_detail);

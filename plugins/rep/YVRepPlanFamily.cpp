@@ -147,6 +147,9 @@ YVQRecordFamily YVRepPlanFamily::planList(bool manage)
     f.selectToEdit = QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a piece of plan to edit.");
     f.selectToEditDetail =
         QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a piece of plan to edit,or you won't edit");
+    f.selectToCopy = QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a piece of plan to copy.");
+    f.selectToCopyDetail =
+        QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a piece of plan to copy,or you won't copy");
     f.selectToDelete = QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a annual plan number to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Are you sure to delete a annual plan number?");
     f.deleted = QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "A Annual Plan has been deleted successfully.");
@@ -221,9 +224,15 @@ YVQRecordFamily YVRepPlanFamily::planForm()
     f.added = QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "an annual plan has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "an annual plan has been edit successfully.");
     const QString line100 = QStringLiteral("^.{0,100}$");
+    // The plan's facts on one page, what the repair is to do on the other.
+    f.groups = {YVQFormGroup(QStringLiteral("basic"), QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Plan Basic Info"))
+                    .asPage(true),
+                YVQFormGroup(QStringLiteral("content"), QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Plan Content"))
+                    .asPage(true)};
     f.inputs = {
         YVQFieldSpec::line("annualPlanName", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Annual Plan Name"))
             .at(0, 0)
+            .in(QStringLiteral("basic"))
             .span(3)
             .required()
             .bytes(100)
@@ -231,6 +240,7 @@ YVQRecordFamily YVRepPlanFamily::planForm()
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please input the name of annual plan.")),
         YVQFieldSpec::line("planYear", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Plan year"))
             .at(0, 4)
+            .in(QStringLiteral("basic"))
             .span(3)
             .required()
             .matching(QStringLiteral("^[0-9]{0,4}$"))
@@ -241,11 +251,13 @@ YVQRecordFamily YVRepPlanFamily::planForm()
             .inCurrency(QStringLiteral("budgetUnit"))
             .countNamed(QStringLiteral("budgetWan"))
             .at(1, 0)
+            .in(QStringLiteral("basic"))
             .span(1)
             .required()
             .defaultsTo(YVQValueSpec::fixed(QStringLiteral("0"))),
         YVQFieldSpec::combo("budgetUnit")
             .at(1, 2)
+            .in(QStringLiteral("basic"))
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please input budget unit"))
             .choices(YVQLookupSpec({QStringLiteral("YVRepAnnualPlanAdd_GetUnit"), QStringLiteral("cmnUnitList")})
                          .with(QStringLiteral("unitTypeCd"), YVQValueSpec::fixed(QStringLiteral("100008")))
@@ -253,6 +265,7 @@ YVQRecordFamily YVRepPlanFamily::planForm()
                          .choosing(QStringLiteral("100801"))),
         YVQFieldSpec::line("annualPlanCd", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Annual Plan Code"))
             .at(2, 0)
+            .in(QStringLiteral("basic"))
             .span(3)
             .bytes(100)
             .matching(line100)
@@ -260,27 +273,32 @@ YVQRecordFamily YVRepPlanFamily::planForm()
             .defaultsTo(YVQValueSpec::documentNumber(QStringLiteral("AP-"), {QStringLiteral("shipPart")})),
         YVQFieldSpec::line("estRepairDays", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Repair Days"))
             .at(2, 4)
+            .in(QStringLiteral("basic"))
             .span(3)
             .matching(QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$"))
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please input estimate repair days.")),
         YVQFieldSpec::date("createDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Create Date"))
             .at(3, 0)
+            .in(QStringLiteral("basic"))
             .span(3)
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please select create date of the plan."))
             .defaultsTo(YVQValueSpec::today()),
         YVQFieldSpec::line("createPerson", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Creater  person"))
             .at(3, 4)
+            .in(QStringLiteral("basic"))
             .span(3)
             .bytes(100)
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please input person of the plan."))
             .defaultsTo(YVQValueSpec::context(QStringLiteral("employeeName"))),
         YVQFieldSpec::date("estRepairStartDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Begin Date"))
             .at(4, 0)
+            .in(QStringLiteral("basic"))
             .span(3)
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please select Begin date of the plan."))
             .defaultsTo(YVQValueSpec::today()),
         YVQFieldSpec::date("estRepairFinishDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Finish Date"))
             .at(4, 4)
+            .in(QStringLiteral("basic"))
             .span(3)
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please select Finish date of the plan."))
             .defaultsTo(YVQValueSpec::today()),
@@ -289,6 +307,7 @@ YVQRecordFamily YVRepPlanFamily::planForm()
                                                  QStringLiteral("cmnVendorList")})
                                  .with(QStringLiteral("vendorTpCd"), YVQValueSpec::fixed(QStringLiteral("100009"))))
             .at(5, 0)
+            .in(QStringLiteral("basic"))
             .span(3)
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please select repair vendor.")),
         YVQFieldSpec::picker("repairPort", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Repair Port"),
@@ -300,30 +319,36 @@ YVQRecordFamily YVRepPlanFamily::planForm()
                                  .column(QStringLiteral("portName"),
                                          QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Port Name"), 175))
             .at(5, 4)
+            .in(QStringLiteral("basic"))
             .span(3)
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please select repair port.")),
         YVQFieldSpec::memo("loadPrerequest", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Load Request"))
             .at(6, 0)
+            .in(QStringLiteral("basic"))
             .span(7)
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please input load request.")),
         YVQFieldSpec::memo("dangerousPrerequest", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Dangerous Request"))
             .at(7, 0)
+            .in(QStringLiteral("basic"))
             .span(7)
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please input dangerous request.")),
         YVQFieldSpec::memo("drawPrerequest", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Draw Request"))
             .at(8, 0)
+            .in(QStringLiteral("basic"))
             .span(7)
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please input draw request.")),
         YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Remarks"))
             .at(9, 0)
+            .in(QStringLiteral("basic"))
             .span(7)
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please input remarks.")),
         YVQFieldSpec::memo("planContent", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Plan Content"))
-            .at(10, 0)
+            .at(0, 0)
+            .in(QStringLiteral("content"))
             .span(7)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please input plan content."))
@@ -350,7 +375,7 @@ YVQRecordFamily YVRepPlanFamily::planForm()
     f.addParams = {{QStringLiteral("shipNo"), YVQValueSpec::context(QStringLiteral("shipNo"))}};
     f.editParams = {{QStringLiteral("shipNo"), YVQValueSpec::context(QStringLiteral("shipNo"))}};
     f.resetFocus = QStringLiteral("annualPlanName");
-    f.dialogSize = QSize(640, 560);
+    f.dialogSize = QSize(600, 500);
     return f;
 }
 
@@ -365,30 +390,33 @@ YVQRecordFamily YVRepPlanFamily::planDetail()
     f.keyProperty = QStringLiteral("annualPlanNo");
     f.detailGet = {QStringLiteral("YVRepAnnualPlanDetail_GetPlanInfo"), QStringLiteral("repAnnualPlanList")};
     f.detailFailure = QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Failed to get annual plan detail.");
+    f.groups = {
+        YVQFormGroup(QStringLiteral("detail"), QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Plan Detail")).asPage(),
+        YVQFormGroup(QStringLiteral("content"), QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Plan Content")).asPage()};
     f.detailFields = {
-        YVQFieldSpec::line("annualPlanName", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Annual Plan Name")).at(0, 0),
-        YVQFieldSpec::line("annualPlanCd", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Annual Plan Code")).at(0, 2),
-        YVQFieldSpec::line("planYear", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Plan year")).at(1, 0),
-        YVQFieldSpec::line("annualPlanStatName", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Plan Status")).at(1, 2),
-        YVQFieldSpec::line("createDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Create Date")).at(2, 0),
-        YVQFieldSpec::line("createPerson", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Create person")).at(2, 2),
-        YVQFieldSpec::line("budget", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Bugdet")).at(3, 0),
-        YVQFieldSpec::line("unitName", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Budget Unit")).at(3, 2),
-        YVQFieldSpec::line("estRepairStartDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Begin Date")).at(4, 0),
-        YVQFieldSpec::line("estRepairFinishDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Finish Date")).at(4, 2),
-        YVQFieldSpec::line("vendorName", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Repair Vendor")).at(5, 0),
-        YVQFieldSpec::line("empName", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Creator")).at(5, 2),
-        YVQFieldSpec::line("oprTime", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Create Time")).at(6, 0),
-        YVQFieldSpec::line("portName", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Repire Port")).at(6, 2),
-        YVQFieldSpec::line("estRepairDays", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Repair Days")).at(7, 0),
-        YVQFieldSpec::memo("loadPrerequest", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Load Request")).at(8, 0),
+        YVQFieldSpec::line("annualPlanName", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Annual Plan Name")).at(0, 0).in(QStringLiteral("detail")),
+        YVQFieldSpec::line("annualPlanCd", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Annual Plan Code")).at(0, 2).in(QStringLiteral("detail")),
+        YVQFieldSpec::line("planYear", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Plan year")).at(1, 0).in(QStringLiteral("detail")),
+        YVQFieldSpec::line("annualPlanStatName", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Plan Status")).at(1, 2).in(QStringLiteral("detail")),
+        YVQFieldSpec::line("createDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Create Date")).at(2, 0).in(QStringLiteral("detail")),
+        YVQFieldSpec::line("createPerson", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Create person")).at(2, 2).in(QStringLiteral("detail")),
+        YVQFieldSpec::line("budget", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Bugdet")).at(3, 0).in(QStringLiteral("detail")),
+        YVQFieldSpec::line("unitName", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Budget Unit")).at(3, 2).in(QStringLiteral("detail")),
+        YVQFieldSpec::line("estRepairStartDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Begin Date")).at(4, 0).in(QStringLiteral("detail")),
+        YVQFieldSpec::line("estRepairFinishDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Finish Date")).at(4, 2).in(QStringLiteral("detail")),
+        YVQFieldSpec::line("vendorName", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Repair Vendor")).at(5, 0).in(QStringLiteral("detail")),
+        YVQFieldSpec::line("empName", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Creator")).at(5, 2).in(QStringLiteral("detail")),
+        YVQFieldSpec::line("oprTime", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Create Time")).at(6, 0).in(QStringLiteral("detail")),
+        YVQFieldSpec::line("portName", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Repire Port")).at(6, 2).in(QStringLiteral("detail")),
+        YVQFieldSpec::line("estRepairDays", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Repair Days")).at(7, 0).in(QStringLiteral("detail")),
+        YVQFieldSpec::memo("loadPrerequest", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Load Request")).at(8, 0).in(QStringLiteral("detail")),
         YVQFieldSpec::memo("dangerousPrerequest", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Dangerous Request"))
-            .at(8, 2),
-        YVQFieldSpec::memo("drawPrerequest", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Draw Request")).at(9, 0),
-        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Remarks")).at(9, 2),
+            .at(8, 2).in(QStringLiteral("detail")),
+        YVQFieldSpec::memo("drawPrerequest", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Draw Request")).at(9, 0).in(QStringLiteral("detail")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Remarks")).at(9, 2).in(QStringLiteral("detail")),
         YVQFieldSpec::memo("planContent", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Plan Content"))
-            .at(10, 0)
-            .span(3)};
+            .at(0, 0)
+            .in(QStringLiteral("content"))};
     f.detailMargin = 6;
     return f;
 }
@@ -400,5 +428,7 @@ YVQRecordFamily YVRepPlanFamily::history()
         {QStringLiteral("YVRepAnnualPlanApproveHistoryList_GetApproveHistoryList"),
          QStringLiteral("bpmBizApplyHistDetailList")},
         [] { return new BpmBizApplyHistDetail; }, QStringLiteral("REP_PLAN"), QStringLiteral("APPROVEHISTORY"));
+    // Without a plan the rows go; Refresh and Print stay.
+    f.options |= YVQRecordFamily::ToolbarStaysEnabled;
     return f;
 }

@@ -8,6 +8,9 @@
 #include "YVQLineEdit.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 QMap<QString, QString> withShipPart(QMap<QString, QString> context)
@@ -25,6 +28,15 @@ YVRepProjectAdd::YVRepProjectAdd(YVQAppWinBase *owner, QWidget *parent, int mode
 {
     setObjectName(complete ? QStringLiteral("repProjectComplete") : QStringLiteral("repProjectAdd"));
     setUp();
+    // How projects come about, above the form.
+    auto *guide = new QGroupBox(this);
+    guide->setObjectName(QStringLiteral("projectGuide"));
+    auto *text = new QVBoxLayout(guide);
+    text->addWidget(new QLabel(tr("<p>one:Base on rep annualPlan :usually,one AnnualPlan,need one rep project</p>") +
+                                   tr("<p>two:after rep project,you can add work</p>"),
+                               guide));
+    if (auto *main = qobject_cast<QVBoxLayout *>(toolBarRow()->parent()))
+        main->insertWidget(1, guide);
 }
 
 void YVRepProjectAdd::exchangeData(bool toRecord)

@@ -5,9 +5,9 @@
 
 #include "YVQRecordDetailPane.h"
 
-YVRepProjectDetail::YVRepProjectDetail(QWidget *parent, const QString &projectNo)
+YVRepProjectDetail::YVRepProjectDetail(QWidget *parent, const QString &projectNo, const QString &shipName)
     : YVRepDetailWindow(parent, YVRepProjectFamily::projectDetail(), projectNo, tr("Repair Project Detail"),
-                        QSize(560, 380))
+                        QSize(560, 380), {{QStringLiteral("shipNameCn"), shipName}})
 {
     setObjectName(QStringLiteral("repProjectDetail"));
 }

@@ -3,12 +3,13 @@
 
 #include "YVRepDetailWindow.h"
 
-// "Repair Project Detail": every field of one repair project, in a window of its own.
+// "Repair Project Detail": every field of one repair project, in a window of its own; its ship is
+// the one the project window has chosen.
 class YVRepProjectDetail : public YVRepDetailWindow
 {
     Q_OBJECT
 public:
-    YVRepProjectDetail(QWidget *parent, const QString &projectNo);
+    YVRepProjectDetail(QWidget *parent, const QString &projectNo, const QString &shipName);
 };
 
 #endif

@@ -147,6 +147,7 @@ YVQRecordFamily YVRepProjectFamily::projectList()
     f.listDelete = {QStringLiteral("YVRepProjectList_DelProjectList")};
     f.deleteKeyParam = QStringLiteral("projectNo");
     f.selectToEdit = QT_TRANSLATE_NOOP("YVRepProjectList", "Please select a repair project to edit.");
+    f.selectToCopy = QT_TRANSLATE_NOOP("YVRepProjectList", "Please select a repair project to copy.");
     f.selectToDelete = QT_TRANSLATE_NOOP("YVRepProjectList", "Please select a repair project to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVRepProjectList", "Are you sure to delete a repair project?");
     f.deleted = QT_TRANSLATE_NOOP("YVRepProjectList", "A repair project has been deleted successfully.");
@@ -264,7 +265,7 @@ YVQRecordFamily YVRepProjectFamily::projectForm(bool complete)
         YVQCheckSpec::notEmpty("budget", QT_TRANSLATE_NOOP("YVRepProjectAdd", "Please input fin."))};
     f.addParams = {{QStringLiteral("shipNo"), YVQValueSpec::context(QStringLiteral("shipNo"))}};
     f.resetFocus = QStringLiteral("projectName");
-    f.dialogSize = complete ? QSize(640, 520) : QSize(640, 400);
+    f.dialogSize = complete ? QSize(600, 500) : QSize(500, 380);
     return f;
 }
 
@@ -338,6 +339,7 @@ YVQRecordFamily YVRepProjectFamily::workList()
     f.listDelete = {QStringLiteral("YVRepWorkList_DelInfoList")};
     f.deleteKeyParam = QStringLiteral("workNo");
     f.selectToEdit = QT_TRANSLATE_NOOP("YVRepWorkList", "Please select a repair work to edit.");
+    f.selectToCopy = QT_TRANSLATE_NOOP("YVRepWorkList", "Please select a repair work to copy.");
     f.selectToDelete = QT_TRANSLATE_NOOP("YVRepWorkList", "Please select a repair work to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVRepWorkList", "Are you sure to delete a repair work?");
     f.deleted = QT_TRANSLATE_NOOP("YVRepWorkList", "An engineering has been deleted successfully.");

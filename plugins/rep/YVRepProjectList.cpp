@@ -42,6 +42,9 @@ void YVRepProjectList::deleteBaseList()
         YVQRecordListPane::deleteBaseList();
         return;
     }
+    // A project in no status the list knows is left alone.
+    if (status != QLatin1String(YVRepProjectFamily::Completed))
+        return;
     // A completed project goes only after a stronger question.
     if (YVQMessageBox::question(
             this, tr("Confirm"), tr("Are you sure to delete a repair project? This repair project has been completed."),
@@ -70,7 +73,7 @@ void YVRepProjectList::showDetail(const QVariantMap &row)
     const QString key = row.value(QStringLiteral("projectNo")).toString();
     if (!owningWindow() || key.isEmpty())
         return;
-    auto *detail = new YVRepProjectDetail(owningWindow(), key);
+    auto *detail = new YVRepProjectDetail(owningWindow(), key, listParam(QStringLiteral("shipName")));
     owningWindow()->addChildWin(detail);
     detail->show();
 }

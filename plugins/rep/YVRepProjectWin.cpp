@@ -14,24 +14,36 @@ YVQWindowSpec YVRepProjectWin::description()
     using L = YVQPaneLink;
     YVQWindowSpec w;
     w.rightsCode = QStringLiteral("REP_PROJECT");
+    // Right of the projects: the works (their tab bar below them) beside the orders, which stand
+    // over the order's four tabs (their tab bar below them as well).
+    const QString compose = QStringLiteral("compose");
+    const QString orderSide = QStringLiteral("orderSide");
+    const QString orderTabs = QStringLiteral("orderTabs");
     w.panes = {
         P::own(QStringLiteral("projects"), QT_TR_NOOP("Repair Project List"), YVQAppMainWinLeft,
                [](YVQAppMainWin *win, QWidget *parent) { return new YVRepProjectList(win, parent); }),
-        P::group(QStringLiteral("compose"), QT_TR_NOOP("Work & Repair list"), YVQAppMainWinRightTop),
+        P::group(compose, QT_TR_NOOP("Work & Repair list"), YVQAppMainWinRightTop),
+        P::tabs(QStringLiteral("workTabs"), QString(), YVQAppMainWinRightTop, true).in(compose),
         P::own(QStringLiteral("works"), QT_TR_NOOP("Work List"), YVQAppMainWinRightTop,
                [](YVQAppMainWin *win, QWidget *parent) { return new YVRepWorkList(win, parent); })
-            .in(QStringLiteral("compose")),
+            .in(QStringLiteral("workTabs")),
+        P::group(orderSide, QString(), YVQAppMainWinRightTop, Qt::Vertical).in(compose),
         P::own(QStringLiteral("orders"), QT_TR_NOOP("Repair List"), YVQAppMainWinRightTop,
                [](YVQAppMainWin *win, QWidget *parent) { return new YVRepInfoList(win, parent); })
-            .in(QStringLiteral("compose")),
-        P::own(QStringLiteral("detail"), QT_TR_NOOP("Repair Sheet Detail"), YVQAppMainWinRightBottom,
-               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepInfoDetail(win, parent); }),
-        P::own(QStringLiteral("scheduled"), QT_TR_NOOP("Scheduled Part List"), YVQAppMainWinRightBottom,
-               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepScheduledPrtList(win, parent); }),
-        P::own(QStringLiteral("consumed"), QT_TR_NOOP("Part Consumption List"), YVQAppMainWinRightBottom,
-               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepPrtConsumptionList(win, parent); }),
-        P::own(QStringLiteral("effects"), QT_TR_NOOP("Effect Wos List"), YVQAppMainWinRightBottom,
-               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepEffectWosList(win, parent); })};
+            .in(orderSide),
+        P::tabs(orderTabs, QString(), YVQAppMainWinRightTop, true).in(orderSide),
+        P::own(QStringLiteral("detail"), QT_TR_NOOP("Repair Sheet Detail"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepInfoDetail(win, parent); })
+            .in(orderTabs),
+        P::own(QStringLiteral("scheduled"), QT_TR_NOOP("Scheduled Part List"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepScheduledPrtList(win, parent); })
+            .in(orderTabs),
+        P::own(QStringLiteral("consumed"), QT_TR_NOOP("Part Consumption List"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepPrtConsumptionList(win, parent); })
+            .in(orderTabs),
+        P::own(QStringLiteral("effects"), QT_TR_NOOP("Effect Wos List"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepEffectWosList(win, parent); })
+            .in(orderTabs)};
     const QMap<QString, QString> project = {
         {QStringLiteral("projectNo"), QStringLiteral("projectNo")},
         {QStringLiteral("projectStatCd"), QStringLiteral("projectStatCd")},

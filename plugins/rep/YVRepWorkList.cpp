@@ -46,10 +46,13 @@ void YVRepWorkList::deleteBaseList()
 {
     const QString key = currentKey();
     const QString status = getCurrentRowData().value(QStringLiteral("workStatCd")).toString();
-    if (key.isEmpty() || status != QLatin1String(YVRepProjectFamily::Completed)) {
+    if (key.isEmpty() || status == QLatin1String(YVRepProjectFamily::Open)) {
         YVQRecordListPane::deleteBaseList();
         return;
     }
+    // A work in no status the list knows is left alone.
+    if (status != QLatin1String(YVRepProjectFamily::Completed))
+        return;
     // A completed work goes only after a stronger question.
     if (YVQMessageBox::question(this, tr("Confirm"),
                                 tr("Are you sure to delete a repair work? This repair project has been completed."),

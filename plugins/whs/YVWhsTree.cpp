@@ -55,6 +55,15 @@ void YVWhsTree::announce(const QVariant &node)
     emit showChildDeptSignal(stdNo, values.value(QStringLiteral("includeFlag")).toString(), name, root);
 }
 
+void YVWhsTree::announceLoaded(const QVariant &first)
+{
+    if (isUnit(first.toMap())) {
+        announceNode(first);
+        return;
+    }
+    emit selectedItemChangedSignalAddName(QString(), QString(), QString());
+}
+
 QVariantMap YVWhsTree::selectionOf(const QVariant &node) const
 {
     const QVariantMap values = node.toMap();

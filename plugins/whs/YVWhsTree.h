@@ -6,11 +6,12 @@
 class QCheckBox;
 
 // The company's departments, read whole with one request, with the box "Include Child Department
-// Warehouse". After every load the first node is made current and announced, a click announces
-// the clicked node; ticking the box reads the tree again, so the first node is announced with the
-// new flag. Only departments (a node whose code equals its number: the server gives the company,
-// fleets and ships another code) are announced with their values; any other node with empty
-// texts, so the warehouse list clears.
+// Warehouse". After every load the first node is made current and, when it is a department,
+// announced; a click announces the clicked node; ticking the box reads the tree again, so the
+// first node is announced with the new flag. Only departments (a node whose code equals its
+// number: the server gives the company, fleets and ships another code) are announced with their
+// values; a click on any other node announces empty texts, so the warehouse list clears, while a
+// load whose first node is none leaves the warehouse list as it is.
 class YVWhsTree : public YVQRecordTreePane
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ signals:
     void showChildDeptSignal(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
 
 protected:
+    void announceLoaded(const QVariant &first) override;
     QVariantMap selectionOf(const QVariant &node) const override;
 
 private slots:

@@ -27,13 +27,16 @@
 
 #include <YVQDtoModel.h>
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItem>
+#include <QMutex>
 #include <QTableView>
+#include <QUrlQuery>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -147,6 +150,34 @@ bool clickNode(QWidget *treePane, const QString &stdNo)
     return true;
 }
 
+// What the client sent, as the data engine logs each request: the parameters of the last request
+// to the service ("" when none went out).
+QMutex g_logLock;
+QStringList g_log;
+QtMessageHandler g_previous = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    {
+        QMutexLocker lock(&g_logLock);
+        g_log.append(message);
+    }
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+QUrlQuery lastSent(const QString &service)
+{
+    QMutexLocker lock(&g_logLock);
+    const QString marker = QLatin1Char('/') + service + QLatin1Char('?');
+    for (auto it = g_log.crbegin(); it != g_log.crend(); ++it) {
+        const int at = it->indexOf(marker);
+        if (at >= 0)
+            return QUrlQuery(it->mid(at + marker.size()).section(QLatin1Char('"'), 0, 0));
+    }
+    return QUrlQuery();
+}
+
 // A request of the window's own, as a client without the button would send it: the answer's
 // return record.
 Answer post(YVQAppWinBase *window, const QString &service, const QMap<QString, QString> &params)
@@ -169,6 +200,7 @@ private slots:
 
     void menuAndWindowKeys();
     void registerFollowsTreeAndTab();
+    void cardSaysWhyItFailed();
     void addEditInvalidateDelete();
     void dialogDefaultsAndDates();
     void dialogChecks_data();
@@ -210,6 +242,7 @@ void TstCrt::initTestCase()
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
     YVQClock::setNow(QDateTime(kToday, QTime(9, 0)));
+    g_previous = qInstallMessageHandler(collect);
     m_win = openInfo();
     QVERIFY(m_win);
 }
@@ -217,6 +250,7 @@ void TstCrt::initTestCase()
 void TstCrt::cleanupTestCase()
 {
     YVQClock::setNow(QDateTime());
+    qInstallMessageHandler(g_previous);
     m_env.closeWindows({kInfo, kOverdue});
     m_env.stop();
 }
@@ -335,6 +369,20 @@ void TstCrt::registerFollowsTreeAndTab()
     QTRY_COMPARE_WITH_TIMEOUT(value(card(), QStringLiteral("crtInvalidateDate")),
                               QStringLiteral("effictive forever"), YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+void TstCrt::cardSaysWhyItFailed()
+{
+    // A certificate the server does not know: the server's word first, then the card's; the card
+    // is left empty.
+    card()->changeByKey(QStringLiteral("CRT999"));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("Failed to get the certificate's detail info."), YVTestWaitMs);
+    const QList<YVQShownDialog> shown = YVQDialogSeam::shown();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.first().icon, int(QMessageBox::Warning));
+    QVERIFY(shown.first().text != shown.last().text);
+    QCOMPARE(value(card(), QStringLiteral("crtCd")), QString());
 }
 
 void TstCrt::addEditInvalidateDelete()
@@ -608,6 +656,17 @@ void TstCrt::schedulesInTheRegister()
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, schedules, "YVQSYSACTION_ADD", "YVCrtCheckAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    // A certificate's own schedule names its dialogs after the check.
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Check"));
+    // Each unit beside its value, without a caption of its own.
+    for (const char *value : {"crtChkFerr", "crtChkBerr", "crtChkFrequency"}) {
+        const QString unit = QLatin1String(value) + QStringLiteral("Unit");
+        QWidget *box = dialog->findChild<QWidget *>(unit);
+        QVERIFY2(box && box->parentWidget() == dialog->findChild<QWidget *>(QLatin1String(value))->parentWidget(),
+                 value);
+    }
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        QVERIFY2(!label->text().contains(QLatin1String("Unit")), qPrintable(label->text()));
     QCOMPARE(value(dialog, QStringLiteral("crtName")), QStringLiteral("Classification Certificate"));
     QCOMPARE(value(dialog, QStringLiteral("crtChkFerr")), QStringLiteral("1"));
     QCOMPARE(value(dialog, QStringLiteral("crtChkBerr")), QStringLiteral("1"));
@@ -693,6 +752,7 @@ void TstCrt::checkWindowRecordsWithTheNextCheck()
     QPointer<YVQAppWinBase> dialog = openDialog(win, checks, "YVQSYSACTION_EDIT", "YVCrtCheckAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Certificate Check"));
     QCOMPARE(value(dialog, QStringLiteral("crtName")), QStringLiteral("Hull Class Certificate"));
     QCOMPARE(value(dialog, QStringLiteral("crtChkNextDate")), QStringLiteral("2029-09-30"));
     QCOMPARE(value(dialog, QStringLiteral("crtChkBerrUnit")), QStringLiteral("101501"));
@@ -769,6 +829,7 @@ void TstCrt::dueCheckAlarmRecords()
     QPointer<YVQAppWinBase> dialog = openDialog(alarm, list, "CHECK", "YVCrtCheckCrt");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Modify Check"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QCOMPARE(m_env.server()->record(kChecks, QStringLiteral("CHK002")).value("crtChkStatusNo").toString(),
@@ -794,8 +855,10 @@ void TstCrt::typeTreeAddEditDelete()
     QPointer<YVQAppWinBase> dialog = win->childWins().isEmpty() ? nullptr : win->childWins().last();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Certificate Type"));
-    // Nothing to look up: ready as it opens.
-    QCOMPARE(state(dialog), 0);
+    // Ready once its parent, the root, is read.
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(lastSent(QStringLiteral("YVCrtTypeAdd_GetTypeInfo")).queryItemValue(QStringLiteral("stdNo")),
+             QStringLiteral("100000"));
     save(dialog);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input certificate type name"));
     fill(dialog, {{QStringLiteral("stdName"), QStringLiteral("Radio Certificates")},
@@ -845,36 +908,47 @@ void TstCrt::typeTreeAddEditDelete()
 
 void TstCrt::childTypesConfigured()
 {
+    if (!m_env.window(kTypeWin))
+        m_env.open(QStringLiteral("CRT_Type"));
     QPointer<YVQPaneWindow> win = qobject_cast<YVQPaneWindow *>(m_env.window(kTypeWin));
     QVERIFY(win);
     QWidget *typeTree = find(win, "crtTypeTree");
     auto *types = find<YVQRecordListPane>(win, "crtTypeList");
     YVQAction *config = action(types, "CONFIG");
     QVERIFY(config);
-    // The tree read again after the delete has announced its root.
-    QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(QStringLiteral("YVCrtTypeTree_GetTreeList")) &&
-                                 types->listParam(QStringLiteral("stdParent")) == QLatin1String("100000"),
+    // The tree read again has no type chosen: the list empties and its actions wait for a leaf.
+    QVERIFY(clickNode(typeTree, QStringLiteral("100101")));
+    QTRY_VERIFY_WITH_TIMEOUT(rows(types) > 0, YVTestWaitMs);
+    typeTree->findChild<YVQAction *>(QStringLiteral("CRT_TYPEMANAGE_TYPETREE_REFRESH"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(QStringLiteral("YVCrtTypeTree_GetTreeList")) && rows(types) <= 0,
                              YVTestWaitMs);
-    // An inner node: its list, but no Config.
+    QCOMPARE(types->listParam(QStringLiteral("stdParent")), QString());
+    QVERIFY(!types->getToolbar()->isEnabled());
+    // An inner node: its list, but neither Config nor Refresh nor Print.
     QVERIFY(clickNode(typeTree, QStringLiteral("100100")));
     QTRY_VERIFY_WITH_TIMEOUT(types->listParam(QStringLiteral("stdParent")) == QLatin1String("100100") &&
                                  !win->isPending(QStringLiteral("YVCrtTypeList_GetList")),
                              YVTestWaitMs);
-    QVERIFY(!config->isEnabled());
-    // A leaf: the types filed under it.
+    QVERIFY(!types->getToolbar()->isEnabled());
+    // A leaf: the types filed under it, asked for as types.
     QVERIFY(clickNode(typeTree, QStringLiteral("100101")));
     QTRY_VERIFY_WITH_TIMEOUT(rows(types) == 3 && !win->isPending(QStringLiteral("YVCrtTypeList_GetList")),
                              YVTestWaitMs);
+    const QUrlQuery listed = lastSent(QStringLiteral("YVCrtTypeList_GetList"));
+    QCOMPARE(listed.queryItemValue(QStringLiteral("stdParent")), QStringLiteral("100101"));
+    QCOMPARE(listed.queryItemValue(QStringLiteral("crtStdNoAst")), QStringLiteral("1"));
     QCOMPARE(codes(types),
              (QStringList{QStringLiteral("100103"), QStringLiteral("100104"), QStringLiteral("100300")}));
     QCOMPARE(cell(types, rowOf(types, QStringLiteral("100103")), 1),
              QStringLiteral("International Load Line Certificate"));
-    QVERIFY(config->isEnabled());
+    QVERIFY(types->getToolbar()->isEnabled() && config->isEnabled());
 
     config->trigger();
     QPointer<YVQLinkEditor> editor = win->findChild<YVQLinkEditor *>(QStringLiteral("crtTypeChild"));
     QVERIFY(editor);
     QTRY_COMPARE_WITH_TIMEOUT(editor->winState(), 2, YVTestWaitMs);
+    QCOMPARE(lastSent(QStringLiteral("YVCrtTypeChild_GetChildList")).queryItemValue(QStringLiteral("crtStdNoAst")),
+             QStringLiteral("1"));
     YVQDtoModel *catalogue = editor->candidates();
     QStringList ticked = catalogue->getSelectedKeyList();
     ticked.sort();
@@ -920,6 +994,9 @@ void TstCrt::applicationsPerType()
                               YVTestWaitMs);
     QCOMPARE(value(detail, QStringLiteral("crtReqOperationTime")), QStringLiteral("2026-11-20 09:30:00"));
     QCOMPARE(value(detail, QStringLiteral("stdName")), QStringLiteral("International Load Line Certificate"));
+    // The application is read with its type.
+    QCOMPARE(lastSent(QStringLiteral("YVCrtApplyDetail_GetCrtApplyInfo")).queryItemValue(QStringLiteral("stdNo")),
+             QStringLiteral("100103"));
 
     // Add for the chosen type: applied for, entered by the user.
     QPointer<YVQAppWinBase> dialog = openDialog(win, applications, "YVQSYSACTION_ADD", "YVCrtApplyAdd");

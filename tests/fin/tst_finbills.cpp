@@ -7,6 +7,7 @@
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
+#include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQPaneRequest.h"
 #include "YVQPickerWin.h"
@@ -25,11 +26,14 @@
 
 #include <YVQDtoModel.h>
 
-#include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTreeView>
 #include <QtTest>
 
@@ -59,6 +63,15 @@ bool pickNode(QWidget *tree, const QString &stdNo)
     return false;
 }
 
+QStringList headers(YVQDataListView *list)
+{
+    QStringList titles;
+    QAbstractItemModel *model = list->getTableView()->model();
+    for (int column = 0; model && column < model->columnCount(); ++column)
+        titles.append(model->headerData(column, Qt::Horizontal).toString());
+    return titles;
+}
+
 bool shownWith(const QString &text)
 {
     for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
@@ -77,7 +90,12 @@ private slots:
     void cleanupTestCase();
     void init();
 
+    void menuOpensEachWindowOnce();
     void billFromEntryToFiling();
+    void columnsOfEachWindow_data();
+    void columnsOfEachWindow();
+    void commentDialogs_data();
+    void commentDialogs();
     void dateRange_data();
     void dateRange();
     void editKeepsMissingDates();
@@ -95,6 +113,8 @@ private:
         return m_env.server()->record(QStringLiteral("fin_account_info"), accountNo);
     }
     QString billNo(const QString &accountCd) const;
+    // The comments of the bill's approval steps as the server keeps them.
+    QStringList historyComments(const QString &accountNo) const;
     // Waits for the transition dialog the command opened in the window, ready.
     YVQTransitionDialog *transitionDialog(YVQAppMainWin *win, int before);
     bool closeAll();
@@ -137,6 +157,16 @@ QString TstFinBills::billNo(const QString &accountCd) const
     return QString();
 }
 
+QStringList TstFinBills::historyComments(const QString &accountNo) const
+{
+    QStringList comments;
+    for (const QVariantMap &row : m_env.server()->records(QStringLiteral("fin_bill_hist"))) {
+        if (row.value(QStringLiteral("accountNo")).toString() == accountNo)
+            comments.append(row.value(QStringLiteral("applyComment")).toString());
+    }
+    return comments;
+}
+
 YVQTransitionDialog *TstFinBills::transitionDialog(YVQAppMainWin *win, int before)
 {
     if (win->childWins().size() != before + 1)
@@ -146,6 +176,28 @@ YVQTransitionDialog *TstFinBills::transitionDialog(YVQAppMainWin *win, int befor
         !QTest::qWaitFor([&] { return state(dialog) == YVQTransitionDialog::StateReady; }, YVTestWaitMs))
         return nullptr;
     return dialog;
+}
+
+void TstFinBills::menuOpensEachWindowOnce()
+{
+    QMenuBar bar;
+    QVERIFY(m_env.app()->createMenus(&bar));
+    QCOMPARE(bar.actions().first()->text(), QStringLiteral("Fin Management"));
+    QStringList entries;
+    for (QAction *entry : bar.actions().first()->menu()->actions()) {
+        QVERIFY(!entry->isSeparator());
+        entries.append(entry->text());
+    }
+    QCOMPARE(entries, (QStringList{"Ship Budget", "Budget Approve", "Ship Budget Item Config", "Bill Basic",
+                                   "Bill Approve", "Bill Pay", "Bill Check", "Expense Actually", "Payment"}));
+    // "Ship Budget Item Config" opens the configuration window; a second choice only brings it
+    // forward.
+    bar.actions().first()->menu()->actions().at(2)->trigger();
+    QPointer<YVQAppWinBase> config = m_env.window(QStringLiteral("Ship Budget Config"));
+    QVERIFY(config);
+    bar.actions().first()->menu()->actions().at(2)->trigger();
+    QCOMPARE(m_env.window(QStringLiteral("Ship Budget Config")), config.data());
+    QVERIFY(m_env.closeWindows({QStringLiteral("Ship Budget Config")}));
 }
 
 void TstFinBills::billFromEntryToFiling()
@@ -191,6 +243,17 @@ void TstFinBills::billFromEntryToFiling()
     QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("accountCost")), QStringLiteral("123456.78"),
                               YVTestWaitMs);
     QCOMPARE(detail->fieldText(QStringLiteral("accountCostWan")), QStringLiteral("12.3457"));
+    QCOMPARE(named<QLabel>(detail, "accountCostUnit")->text(), QStringLiteral("Yuan"));
+    QCOMPARE(named<QLabel>(detail, "accountCostWanUnit")->text(), QStringLiteral("Wan Yuan"));
+    // A bill the server does not know: every value cleared, and the pane says so.
+    detail->changeByKey(QStringLiteral("ACC999"));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("Failed to get the account information detail."), YVTestWaitMs);
+    QCOMPARE(detail->fieldText(QStringLiteral("accountCost")), QString());
+    QCOMPARE(detail->fieldText(QStringLiteral("accountCd")), QString());
+    detail->changeByKey(no);
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("accountCost")), QStringLiteral("123456.78"),
+                              YVTestWaitMs);
 
     // Applied for payment: the work item goes to the approver of the ship, the officer.
     YVQAction *apply = action(bills, "APPLYPAYMENT");
@@ -200,7 +263,7 @@ void TstFinBills::billFromEntryToFiling()
     QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("accountStatusCd").toString(), QStringLiteral("020001"),
                               YVTestWaitMs);
     QCOMPARE(bill(no).value("workHolder").toString(), QStringLiteral("U002"));
-    QTRY_COMPARE_WITH_TIMEOUT(cell(bills, rowOf(bills, QStringLiteral("BILL-T-001")), 5), QStringLiteral("Submitted"),
+    QTRY_COMPARE_WITH_TIMEOUT(cell(bills, rowOf(bills, QStringLiteral("BILL-T-001")), 2), QStringLiteral("Submitted"),
                               YVTestWaitMs);
     // Applied once: a second application says so and sends nothing.
     QTRY_COMPARE_WITH_TIMEOUT(bills->getCurrentRowData().value("accountStatusCd").toString(), QStringLiteral("020001"),
@@ -221,11 +284,13 @@ void TstFinBills::billFromEntryToFiling()
     action(inbox, "APPROVE")->trigger();
     YVQTransitionDialog *decide = transitionDialog(approve, children);
     QVERIFY(decide);
-    QCOMPARE(value(decide, QStringLiteral("comment")), QStringLiteral("Approve pass"));
+    QCOMPARE(decide->windowTitle(), QStringLiteral("Approved"));
+    QCOMPARE(value(decide, QStringLiteral("comment")), QStringLiteral("Approved"));
     save(decide);
     QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("accountStatusCd").toString(), QStringLiteral("030001"),
                               YVTestWaitMs);
     QCOMPARE(bill(no).value("workHolder").toString(), QString());
+    QVERIFY(historyComments(no).contains(QStringLiteral("Approved")));
     QVERIFY(waitForRows(inbox, 0));
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
@@ -248,17 +313,24 @@ void TstFinBills::billFromEntryToFiling()
     action(payments, "SUREPAYMENT")->trigger();
     YVQTransitionDialog *payment = transitionDialog(pay, children);
     QVERIFY(payment);
-    QCOMPARE(value(payment, QStringLiteral("accountCd")), QStringLiteral("BILL-T-001"));
+    // Payee, date and memo: the payer stays the bill's, the memo starts the bill's check comment.
+    QCOMPARE(payment->windowTitle(), QStringLiteral("Bill Payment Info"));
+    QCOMPARE(payment->properties(),
+             (QStringList{QStringLiteral("payee"), QStringLiteral("paymentDate"), QStringLiteral("collateOpinion")}));
     fill(payment, QStringLiteral("payee"), QStringLiteral("Harbour Supplies"));
     fill(payment, QStringLiteral("paymentDate"), QStringLiteral("2026-06-30"));
-    fill(payment, QStringLiteral("memo"), QStringLiteral("Paid by transfer"));
+    fill(payment, QStringLiteral("collateOpinion"), QStringLiteral("Paid by transfer"));
     save(payment);
     QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("accountStatusCd").toString(), QStringLiteral("050001"),
                               YVTestWaitMs);
     QCOMPARE(bill(no).value("payee").toString(), QStringLiteral("Harbour Supplies"));
     QCOMPARE(bill(no).value("paymentDate").toString().left(10), QStringLiteral("2026-06-30"));
-    QCOMPARE(bill(no).value("memo").toString(), QStringLiteral("Paid by transfer"));
+    QCOMPARE(bill(no).value("collateOpinion").toString(), QStringLiteral("Paid by transfer"));
+    QCOMPARE(bill(no).value("memo").toString(), QString());
     QCOMPARE(bill(no).value("collateCd").toString(), QStringLiteral("010001"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shownWith(QStringLiteral("A piece of fin bill payment information has been edited successfully.")),
+        YVTestWaitMs);
     QVERIFY(waitForRows(payments, 1));
 
     // Checked, then filed: filing waits for the check.
@@ -276,9 +348,13 @@ void TstFinBills::billFromEntryToFiling()
     action(checks, "CHECKCORRECT")->trigger();
     YVQTransitionDialog *correct = transitionDialog(check, children);
     QVERIFY(correct);
+    // The payment's memo is the comment the check starts from; the new one takes its place.
+    QCOMPARE(value(correct, QStringLiteral("comment")), QStringLiteral("Paid by transfer"));
+    fill(correct, QStringLiteral("comment"), QStringLiteral("Checked against the receipt"));
     save(correct);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The check idea will mearge the last,are you sure?"));
     QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("collateCd").toString(), QStringLiteral("020001"), YVTestWaitMs);
-    QCOMPARE(bill(no).value("collateOpinion").toString(), QStringLiteral("Approve pass"));
+    QCOMPARE(bill(no).value("collateOpinion").toString(), QStringLiteral("Checked against the receipt"));
     QTRY_VERIFY_WITH_TIMEOUT(checks->currentKey() == no &&
                                  checks->getCurrentRowData().value("collateCd").toString() == QLatin1String("020001"),
                              YVTestWaitMs);
@@ -296,43 +372,198 @@ void TstFinBills::billFromEntryToFiling()
     QVERIFY(closeAll());
 }
 
+void TstFinBills::columnsOfEachWindow_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("columns");
+    const QStringList decided = {"Account Code",   "Account Project", "Account Status", "Account Cost",
+                                 "Currency",       "Payment Person",  "Payment Date"};
+    QTest::newRow("bill management") << "FIN_BillBasic"
+                                     << "Bill Management"
+                                     << "finBillInfoList" << decided;
+    QTest::newRow("bill approval") << "FIN_BillApprove"
+                                   << "Bill Approval"
+                                   << "finBillApprovalList" << decided;
+    const QStringList paid = {"Account Cd", "Std Name", "Org Name", "Account Cost", "Cry Name", "Account Status Name"};
+    QTest::newRow("bill payment") << "FIN_BillPay"
+                                  << "Fin. Bill Payment"
+                                  << "finBillPaymentInfoList" << paid;
+    QTest::newRow("bill check") << "FIN_BillCheck"
+                                << "Fin. ShipBudget Bill Check"
+                                << "finBillCheckList" << (paid + QStringList{"Collate StatusName"});
+}
+
+void TstFinBills::columnsOfEachWindow()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, title);
+    QFETCH(QString, list);
+    QFETCH(QStringList, columns);
+    YVQAppMainWin *win = m_env.openGranted(function.toLatin1().constData(), title.toLatin1().constData(),
+                                           QStringLiteral("S001"));
+    QVERIFY(win);
+    auto *bills = find<YVQWorkflowList>(win, list.toLatin1().constData());
+    QVERIFY(bills);
+    QTRY_VERIFY_WITH_TIMEOUT(YVTestPanes::rows(bills) > 0, YVTestWaitMs);
+    QCOMPARE(headers(bills), columns);
+    if (function == QLatin1String("FIN_BillBasic")) {
+        // A paid bill shows who paid it and when.
+        named<QDateEdit>(bills, "startDate")->setDate(QDate(2000, 1, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(bills, QStringLiteral("BILL-2026-021")) >= 0, YVTestWaitMs);
+        const int row = rowOf(bills, QStringLiteral("BILL-2026-021"));
+        QCOMPARE(cell(bills, row, 5), QStringLiteral("J. Harlow"));
+        QCOMPARE(cell(bills, row, 6), QStringLiteral("2026-04-01"));
+    }
+    QVERIFY(closeAll());
+}
+
+void TstFinBills::commentDialogs_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("ship");
+    QTest::addColumn<QString>("bill");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("dialogTitle");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("question");
+    // The decisions start with their own word; a check starts with the comment the bill holds
+    // (the payment's memo, say), or its own word when it holds none, and asks before replacing it.
+    QTest::newRow("approve") << "FIN_BillApprove"
+                             << "Bill Approval"
+                             << "finBillApprovalList"
+                             << "S002" << QString() << "APPROVE"
+                             << "Approved"
+                             << "Approval message"
+                             << "Approved" << QString();
+    QTest::newRow("reject") << "FIN_BillApprove"
+                            << "Bill Approval"
+                            << "finBillApprovalList"
+                            << "S002" << QString() << "REJECT"
+                            << "Reject"
+                            << "Approval message"
+                            << "Rejected" << QString();
+    QTest::newRow("check correct, comment stored")
+        << "FIN_BillCheck"
+        << "Fin. ShipBudget Bill Check"
+        << "finBillCheckList"
+        << "S001"
+        << "BILL-2026-021"
+        << "CHECKCORRECT"
+        << "Check Correct"
+        << "Bill Check Idea"
+        << "Receipt from the agent attached."
+        << "The check idea will mearge the last,are you sure?";
+    QTest::newRow("check error, none stored")
+        << "FIN_BillCheck"
+        << "Fin. ShipBudget Bill Check"
+        << "finBillCheckList"
+        << "S002"
+        << "BILL-2026-032"
+        << "CHECKERROR"
+        << "Check Error"
+        << "Bill Check Idea"
+        << "Approve fail"
+        << "The check idea will mearge the last,are you sure?";
+}
+
+void TstFinBills::commentDialogs()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, title);
+    QFETCH(QString, list);
+    QFETCH(QString, ship);
+    QFETCH(QString, bill);
+    QFETCH(QString, command);
+    QFETCH(QString, dialogTitle);
+    QFETCH(QString, caption);
+    QFETCH(QString, comment);
+    QFETCH(QString, question);
+    YVQAppMainWin *win = m_env.openGranted(function.toLatin1().constData(), title.toLatin1().constData(), ship);
+    QVERIFY(win);
+    auto *bills = find<YVQWorkflowList>(win, list.toLatin1().constData());
+    QTRY_VERIFY_WITH_TIMEOUT(YVTestPanes::rows(bills) > 0, YVTestWaitMs);
+    if (!bill.isEmpty())
+        QVERIFY(selectRow(bills, bill));
+    const QString accountNo = bills->currentKey();
+    QVERIFY(!accountNo.isEmpty());
+    const QVariantMap before = this->bill(accountNo);
+    const int children = win->childWins().size();
+    action(bills, command.toLatin1().constData())->trigger();
+    QPointer<YVQTransitionDialog> dialog = transitionDialog(win, children);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), dialogTitle);
+    bool captioned = false;
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        captioned = captioned || label->text().startsWith(caption);
+    QVERIFY(captioned);
+    QCOMPARE(value(dialog, QStringLiteral("comment")), comment);
+    // A reset brings the first comment back; nothing typed counts as a change until then.
+    QVERIFY(!dialog->getSaveOrNot());
+    fill(dialog, QStringLiteral("comment"), QStringLiteral("Counted twice"));
+    press(dialog, "YVQSYSACTION_RESET");
+    QCOMPARE(value(dialog, QStringLiteral("comment")), comment);
+    if (!question.isEmpty()) {
+        // Declined, nothing is sent and the dialog stays as it was.
+        fill(dialog, QStringLiteral("comment"), QStringLiteral("Counted twice"));
+        YVQDialogSeam::pushAnswer(QMessageBox::No);
+        save(dialog);
+        QCOMPARE(YVQDialogSeam::lastShown().text, question);
+        QCOMPARE(state(dialog), int(YVQTransitionDialog::StateReady));
+        QCOMPARE(this->bill(accountNo), before);
+    }
+    delete dialog.data();
+    QVERIFY(closeAll());
+}
+
 void TstFinBills::dateRange_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<QDate>("start");
     QTest::addColumn<QDate>("end");
     QTest::addColumn<int>("rows");
     // Demo bills of the ship: business date 2 March, invoice 5 March, account 6 March 2026.
-    QTest::newRow("business date in range") << "businessDate" << QDate(2026, 3, 1) << QDate(2026, 3, 2) << 6;
-    QTest::newRow("end day included") << "accountDate" << QDate(2026, 3, 6) << QDate(2026, 3, 6) << 6;
+    QTest::newRow("business date in range")
+        << "businessDate" << "Business Date" << QDate(2026, 3, 1) << QDate(2026, 3, 2) << 6;
+    QTest::newRow("end day included") << "accountDate" << "Bill Date" << QDate(2026, 3, 6) << QDate(2026, 3, 6) << 6;
     QTest::newRow("invoice date before the range")
-        << "invoiceDate" << QDate(2026, 3, 6) << QDate(2026, 3, 31) << 0;
+        << "invoiceDate" << "Receipt Date" << QDate(2026, 3, 6) << QDate(2026, 3, 31) << 0;
     QTest::newRow("payment date: only paid bills")
-        << "paymentDate" << QDate(2026, 1, 1) << QDate(2026, 12, 31)
+        << "paymentDate" << "Payment Date" << QDate(2026, 1, 1) << QDate(2026, 12, 31)
         << 3; // the two paid demo bills and the one paid above
 }
 
 void TstFinBills::dateRange()
 {
+    // The list reads the ship's bills again by itself whenever the kind or a date changes.
     QFETCH(QString, kind);
+    QFETCH(QString, caption);
     QFETCH(QDate, start);
     QFETCH(QDate, end);
     QFETCH(int, rows);
     YVQAppMainWin *manage = m_env.openGranted("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
     QVERIFY(manage);
     auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
-    auto *kinds = named<QComboBox>(bills, "dateKind");
-    kinds->setCurrentIndex(kinds->findData(kind));
-    named<QDateEdit>(bills, "startDate")->setDate(start);
-    named<QDateEdit>(bills, "endDate")->setDate(end);
-    bills->refresh();
+    auto *button = named<QRadioButton>(bills, kind.toLatin1().constData());
+    QVERIFY(button);
+    QCOMPARE(button->text(), caption);
     QTRY_VERIFY_WITH_TIMEOUT(!bills->requests()->isWaiting(QStringLiteral("YVFinBillInfoList_GetInfoList")),
                              YVTestWaitMs);
-    QCOMPARE(YVTestPanes::rows(bills), rows);
+    button->click();
+    QVERIFY(button->isChecked());
+    named<QDateEdit>(bills, "startDate")->setDate(start);
+    named<QDateEdit>(bills, "endDate")->setDate(end);
+    QTRY_VERIFY_WITH_TIMEOUT(!bills->requests()->isWaiting(QStringLiteral("YVFinBillInfoList_GetInfoList")) &&
+                                 YVTestPanes::rows(bills) == rows,
+                             YVTestWaitMs);
 
     // A start after the end is refused before anything is sent: the rows stay.
     named<QDateEdit>(bills, "startDate")->setDate(end.addDays(1));
-    bills->refresh();
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("The start date can not be after the end date."));
     QVERIFY(!bills->requests()->isWaiting(QStringLiteral("YVFinBillInfoList_GetInfoList")));
@@ -347,7 +578,6 @@ void TstFinBills::editKeepsMissingDates()
     QVERIFY(manage);
     auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
     named<QDateEdit>(bills, "startDate")->setDate(QDate(2000, 1, 1));
-    bills->refresh();
     QVERIFY(waitForRows(bills, 7));
     QVERIFY(selectRow(bills, QStringLiteral("BILL-2026-018")));
     auto *dialog =
@@ -459,7 +689,6 @@ void TstFinBills::lockedBillsRefused()
     QVERIFY(manage);
     auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
     named<QDateEdit>(bills, "startDate")->setDate(QDate(2000, 1, 1));
-    bills->refresh();
     QTRY_VERIFY_WITH_TIMEOUT(selectRow(bills, bill), YVTestWaitMs);
     const int children = manage->childWins().size();
     const auto before = m_env.server()->records(QStringLiteral("fin_account_info"));
@@ -524,7 +753,6 @@ void TstFinBills::rightsHideAndRefuse()
     QVERIFY(manage);
     auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
     named<QDateEdit>(bills, "startDate")->setDate(QDate(2000, 1, 1));
-    bills->refresh();
     QVERIFY(waitForRows(bills, 7));
     QVERIFY(action(bills, "YVQSYSACTION_ADD")->isVisible());
     QVERIFY(action(bills, "YVQSYSACTION_REFRESH")->isVisible());

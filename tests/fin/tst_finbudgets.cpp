@@ -19,6 +19,7 @@
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
+#include "YVQListToolBar.h"
 
 #include "YVStandinServer.h"
 
@@ -86,6 +87,7 @@ private slots:
     void budgetToDecision();
     void refusedByStatus();
     void endDateOnlyForNewBudgets();
+    void showAllShips_data();
     void showAllShips();
     void configTicksItems();
     void rightsHideAndRefuse();
@@ -336,12 +338,20 @@ void TstFinBudgets::endDateOnlyForNewBudgets()
     QVERIFY(closeAll());
 }
 
+void TstFinBudgets::showAllShips_data()
+{
+    QTest::addColumn<QString>("ship");
+    // A shore installation before a ship is chosen, and a ship whose budgets wait for nobody here.
+    QTest::newRow("no ship chosen") << QString();
+    QTest::newRow("another ship") << QStringLiteral("S002");
+}
+
 void TstFinBudgets::showAllShips()
 {
     // The admin approves the first ship's budgets only; "Show All" lists every ship's that wait
-    // for him, replacing the rows, and unticked the ship's again.
-    YVQAppMainWin *approve =
-        m_env.openGranted("FIN_BudgetApprove", "Budget Approvel", QStringLiteral("S002"));
+    // for him, replacing the rows, whether a ship is chosen or not; unticked, the ship's again.
+    QFETCH(QString, ship);
+    YVQAppMainWin *approve = m_env.openGranted("FIN_BudgetApprove", "Budget Approvel", ship);
     QVERIFY(approve);
     auto *inbox = find<YVQWorkflowList>(approve, "finBudgetApprovalList");
     QTRY_VERIFY_WITH_TIMEOUT(!inbox->requests()->isWaiting(QStringLiteral("YVFinBudgetApprovalList_GetBudgetApprovalList")),
@@ -349,6 +359,7 @@ void TstFinBudgets::showAllShips()
     QVERIFY(rows(inbox) <= 0);
     inbox->findChild<QCheckBox *>(QStringLiteral("showAll"))->setChecked(true);
     QTRY_VERIFY_WITH_TIMEOUT(selectRowByKey(inbox, QStringLiteral("BUD001")), YVTestWaitMs);
+    QVERIFY(inbox->getToolbar()->isEnabled());
     inbox->findChild<QCheckBox *>(QStringLiteral("showAll"))->setChecked(false);
     QTRY_VERIFY_WITH_TIMEOUT(rows(inbox) <= 0, YVTestWaitMs);
     QVERIFY(closeAll());
@@ -360,6 +371,9 @@ void TstFinBudgets::configTicksItems()
     QVERIFY(win);
     auto *list = find<YVQRecordListPane>(win, "finShipBudgetList");
     QVERIFY(waitForRows(list, 3));
+    // Each item by its name and English name.
+    QCOMPARE(list->getTableView()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(list->getTableView()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("English Name"));
     const auto openEditor = [&] {
         const int before = win->childWins().size();
         action(list, "CONFIG")->trigger();

@@ -271,6 +271,7 @@ void TstFinExpenses::settlementInitialisedOnce()
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input sum."));
     fill(init, QStringLiteral("sum"), QStringLiteral("25000"));
     QCOMPARE(named<QLineEdit>(init, "sumCount")->text(), QStringLiteral("2.5"));
+    QVERIFY(named<QLineEdit>(init, "sumCount")->isReadOnly());
     fill(init, QStringLiteral("startDate"), QStringLiteral("2026-01-02"));
     fill(init, QStringLiteral("endDate"), QStringLiteral("2026-01-01"));
     save(init);

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTranslator>
 #include <QScrollArea>
 #include <QtTest>
@@ -115,6 +117,64 @@ private slots:
         QCOMPARE(toggle->text(), QStringLiteral(">>"));
         if (dialog)
             QTRY_COMPARE(form->width(), folded.width());
+    }
+
+    void boxesStandBelowTheToolbar()
+    {
+        // The boxes scroll with the form's grid, below the dialog's toolbar.
+        YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), groupedFamily());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *scroll = dialog.findChild<QScrollArea *>(QStringLiteral("yvFormScroll"));
+        QVERIFY(scroll);
+        QVERIFY(scroll->widget()->isAncestorOf(boxOf(dialog.input(QStringLiteral("name")))));
+        QVERIFY(scroll->widget()->isAncestorOf(dialog.input(QStringLiteral("memo"))));
+        QWidget *toolBar = dialog.editToolBar();
+        QVERIFY(boxOf(dialog.input(QStringLiteral("name")))->mapTo(&dialog, QPoint(0, 0)).y() >
+                toolBar->mapTo(&dialog, QPoint(0, 0)).y());
+    }
+
+    void pagesHoldTheirFields_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("dialog") << true;
+        QTest::newRow("detail") << false;
+    }
+    void pagesHoldTheirFields()
+    {
+        QFETCH(bool, dialog);
+        YVQRecordFamily f;
+        f.textContext = "FormTexts";
+        f.groups = {YVQFormGroup("facts", "Facts").asPage(dialog), YVQFormGroup("text", "Text").asPage(dialog)};
+        const QList<YVQFieldSpec> fields = {YVQFieldSpec::line("name", "Name").at(0, 0).in("facts"),
+                                            YVQFieldSpec::memo("content", "Content").at(0, 0).in("text")};
+        f.inputs = fields;
+        f.detailFields = fields;
+        f.addTitle = "Add";
+        std::unique_ptr<QWidget> form;
+        std::function<QWidget *(const QString &)> field;
+        if (dialog) {
+            auto *d = new YVQRecordDialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), f);
+            field = [d](const QString &p) { return d->input(p); };
+            form.reset(d);
+        } else {
+            auto *d = new YVQRecordDetailPane(nullptr, nullptr, f);
+            field = [d](const QString &p) { return d->field(p); };
+            form.reset(d);
+        }
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto *pages = form->findChild<QTabWidget *>(QStringLiteral("formPages"));
+        QVERIFY(pages);
+        QCOMPARE(pages->count(), 2);
+        QCOMPARE(pages->tabText(0), QStringLiteral("<Facts>"));
+        QCOMPARE(pages->tabText(1), QStringLiteral("<Text>"));
+        // A dialog asked for them below its pages; the detail has them where tabs stand.
+        QCOMPARE(pages->tabPosition(), dialog ? QTabWidget::South : QTabWidget::North);
+        QVERIFY(pages->widget(0)->isAncestorOf(field("name")));
+        QVERIFY(pages->widget(1)->isAncestorOf(field("content")));
+        QVERIFY(!form->findChild<QGroupBox *>());
+        QVERIFY(!form->findChild<YVQPushButton *>(QStringLiteral("foldToggle")));
     }
 
     void formWithoutFoldedBoxesHasNoToggle()

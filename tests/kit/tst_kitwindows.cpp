@@ -25,6 +25,7 @@
 #include "YVQListToolBar.h"
 #include "YVQPushButton.h"
 #include "YVQTabWidget.h"
+#include "YVQWidget.h"
 
 #include "YVStandinServer.h"
 
@@ -138,6 +139,46 @@ YVQLinkEditorSpec unitEditor()
     s.deleted = QStringLiteral("Units removed.");
     return s;
 }
+// Groups within a group, one a group of tabs: panes that need no server.
+class NestedWin : public YVQPaneWindow
+{
+public:
+    NestedWin()
+        : YVQPaneWindow(false, nullptr)
+    {
+        using P = YVQWindowPane;
+        const auto plain = [](const char *name) {
+            return [name](YVQAppMainWin *, QWidget *parent) {
+                auto *pane = new YVQWidget(parent);
+                pane->setObjectName(QLatin1String(name));
+                return pane;
+            };
+        };
+        YVQWindowSpec w;
+        w.panes = {P::group(QStringLiteral("outer"), QStringLiteral("Outer"), YVQAppMainWinRightTop),
+                   P::tabs(QStringLiteral("first"), QString(), YVQAppMainWinRightTop, true).in(QStringLiteral("outer")),
+                   P::own(QStringLiteral("a"), QStringLiteral("A"), YVQAppMainWinRightTop, plain("a"))
+                       .in(QStringLiteral("first")),
+                   P::group(QStringLiteral("second"), QString(), YVQAppMainWinRightTop, Qt::Vertical)
+                       .in(QStringLiteral("outer")),
+                   P::own(QStringLiteral("b"), QStringLiteral("B"), YVQAppMainWinRightTop, plain("b"))
+                       .in(QStringLiteral("second")),
+                   P::tabs(QStringLiteral("lower"), QString(), YVQAppMainWinRightTop).in(QStringLiteral("second")),
+                   P::own(QStringLiteral("c"), QStringLiteral("C"), YVQAppMainWinRightTop, plain("c"))
+                       .in(QStringLiteral("lower")),
+                   P::own(QStringLiteral("d"), QStringLiteral("D"), YVQAppMainWinRightTop, plain("d"))
+                       .in(QStringLiteral("lower"))};
+        build(w);
+    }
+};
+
+QTabWidget *tabsOf(QWidget *page)
+{
+    QWidget *w = page;
+    while (w && !qobject_cast<QTabWidget *>(w))
+        w = w->parentWidget();
+    return qobject_cast<QTabWidget *>(w);
+}
 } // namespace
 
 class TstKitWindows : public QObject
@@ -149,6 +190,7 @@ private slots:
     void init();
 
     void linksFollowAndEmptySelectionClears();
+    void groupsNestAndHoldTabs();
     void lentPanesWithALenderAbsent();
     void absentPaneSaysSo();
     void columnsKeepTheirShares();
@@ -248,6 +290,33 @@ void TstKitWindows::linksFollowAndEmptySelectionClears()
     QVERIFY(!win->isPending(kPartsGet));
     QCOMPARE(rows(parts), 0);
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+void TstKitWindows::groupsNestAndHoldTabs()
+{
+    NestedWin win;
+    YVQTabWidget *right = win.getTabWidget(YVQAppMainWinRightTop);
+    QCOMPARE(right->count(), 1);
+    QCOMPARE(right->tabText(0), QStringLiteral("Outer"));
+    // Beside each other: a group of tabs (its bar below) and a group of two standing one above the
+    // other, the lower a group of tabs in its turn.
+    QTabWidget *first = tabsOf(win.pane(QStringLiteral("a")));
+    QVERIFY(first && first != right);
+    QCOMPARE(first->tabPosition(), QTabWidget::South);
+    QCOMPARE(first->tabText(0), QStringLiteral("A"));
+    auto *second = qobject_cast<QSplitter *>(win.pane(QStringLiteral("b"))->parentWidget());
+    QVERIFY(second);
+    QCOMPARE(second->orientation(), Qt::Vertical);
+    QCOMPARE(second->indexOf(win.pane(QStringLiteral("b"))), 0);
+    QTabWidget *lower = tabsOf(win.pane(QStringLiteral("d")));
+    QVERIFY(lower && second->isAncestorOf(lower));
+    QCOMPARE(lower->tabPosition(), QTabWidget::North);
+    QCOMPARE(lower->count(), 2);
+    QCOMPARE(lower->tabText(0), QStringLiteral("C"));
+    QCOMPARE(lower->tabText(1), QStringLiteral("D"));
+    auto *outer = qobject_cast<QSplitter *>(second->parentWidget()->parentWidget());
+    QVERIFY(outer && outer->orientation() == Qt::Horizontal);
+    QVERIFY(outer->isAncestorOf(first));
 }
 
 void TstKitWindows::lentPanesWithALenderAbsent()

@@ -74,6 +74,8 @@ private slots:
     void serverHoldsTheSameLocks();
     void decisionRefusedToOthers();
     void inboxApproveAndReject();
+    void commentFromTheStore_data();
+    void commentFromTheStore();
     void decisionRefusedFromWrongStatus();
     void rightsHideAndRefuse();
     void sendSheetsFromTheirSpec();
@@ -545,6 +547,47 @@ void TstKitWorkflow::inboxApproveAndReject()
                          {QStringLiteral("TDto.lineName"), QStringLiteral("Not mine")}}),
              QStringLiteral("tiv-standin-record-wrongStatus"));
     QCOMPARE(m_env.server()->changeCount(), changes);
+}
+
+void TstKitWorkflow::commentFromTheStore_data()
+{
+    QTest::addColumn<QString>("applyNo");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("a note stored") << "KA001"
+                                   << "Seen by the chief engineer." << false;
+    QTest::newRow("none stored") << "KA002"
+                                 << "Pass" << false;
+    // A record the server does not know: its word, and the dialog closes.
+    QTest::newRow("no such record") << "KA999" << QString() << true;
+}
+
+void TstKitWorkflow::commentFromTheStore()
+{
+    // A comment dialog that reads the record's stored comment starts with it (or with its own
+    // when there is none), Reset brings it back, and it counts as no change.
+    QFETCH(QString, applyNo);
+    QFETCH(QString, comment);
+    QFETCH(bool, fails);
+    YVQAppMainWin *win = openWindow("KIT_Approve", "Kit Approve");
+    QVERIFY(win);
+    YVQTransition t = approving();
+    t.comment.param = QStringLiteral("approveNote");
+    t.comment.stored = {QStringLiteral("YVKitApproveAdd_GetNote"), QStringLiteral("kitApplyList")};
+    QPointer<YVQTransitionDialog> dialog = new YVQTransitionDialog(win, win, t, applyNo, QString());
+    win->addChildWin(dialog);
+    if (fails) {
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+        QCOMPARE(YVQDialogSeam::lastShown().icon, int(QMessageBox::Warning));
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQTransitionDialog::StateReady), YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("comment")), comment);
+    QVERIFY(!dialog->getSaveOrNot());
+    fill(dialog, QStringLiteral("comment"), QStringLiteral("Changed"));
+    press(dialog, "YVQSYSACTION_RESET");
+    QCOMPARE(value(dialog, QStringLiteral("comment")), comment);
+    delete dialog.data();
 }
 
 void TstKitWorkflow::decisionRefusedFromWrongStatus()

@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
 
@@ -191,10 +192,10 @@ void TstRepPlans::entryAndHandOver()
     QStringList entries;
     for (QAction *a : bar.actions().first()->menu()->actions())
         entries.append(a->text());
-    QCOMPARE(entries, (QStringList{"Repair Project Management", kArrange, kManage, kApprove,
-                                   "Repair Finance Management"}));
+    QCOMPARE(entries, (QStringList{"Repair Project Management", kArrange, kManage, "Repair Finance Management",
+                                   kApprove}));
     // The finance entry opens the ships' budgets of the finance plug-in.
-    bar.actions().first()->menu()->actions().at(4)->trigger();
+    bar.actions().first()->menu()->actions().at(3)->trigger();
     const QVariantList fin =
         YVQWorkbench::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.Fin"))->property("calls").toList();
     QCOMPARE(fin.size(), 1);
@@ -235,6 +236,22 @@ void TstRepPlans::planLifecycle()
                               YVTestWaitMs);
     QCOMPARE(value(detail, QStringLiteral("vendorName")), QStringLiteral("Straits Ship Repair"));
     QVERIFY(waitForRows(history, 2));
+    // Without a plan the history is empty, its Refresh and Print still there to use.
+    history->changeByKey(QString());
+    QVERIFY(rows(history) <= 0);
+    QVERIFY(history->getToolbar()->isEnabled());
+    history->changeByKey(QStringLiteral("RAP004"));
+    QVERIFY(waitForRows(history, 2));
+    // The plan's facts on the first page of the detail, what is to be done on the second.
+    auto *detailPages = detail->findChild<QTabWidget *>(QStringLiteral("formPages"));
+    QVERIFY(detailPages);
+    QCOMPARE(detailPages->count(), 2);
+    QCOMPARE(detailPages->tabText(0), QStringLiteral("Plan Detail"));
+    QCOMPARE(detailPages->tabText(1), QStringLiteral("Plan Content"));
+    QVERIFY(detailPages->widget(0)->isAncestorOf(detail->field(QStringLiteral("memo"))));
+    QVERIFY(detailPages->widget(1)->isAncestorOf(detail->field(QStringLiteral("planContent"))));
+    QCOMPARE(value(detail, QStringLiteral("planContent")), stored(kPlans, QStringLiteral("RAP004"), "planContent"));
+    QVERIFY(!value(detail, QStringLiteral("planContent")).isEmpty());
 
     // A new plan proposes its code from the ship and the clock, this year and the user.
     YVQClock::setNow(QDateTime(QDate(2027, 5, 6), QTime(7, 8, 9)));
@@ -246,6 +263,17 @@ void TstRepPlans::planLifecycle()
     QCOMPARE(value(dialog, QStringLiteral("createPerson")), QStringLiteral("System Administrator"));
     QCOMPARE(value(dialog, QStringLiteral("budgetUnit")), QStringLiteral("100801"));
     QCOMPARE(value(dialog, QStringLiteral("budget")), QStringLiteral("0"));
+    // Two pages, their tabs below them: the plan's facts (the budget with its count beside it),
+    // and what is to be done.
+    auto *pages = dialog->findChild<QTabWidget *>(QStringLiteral("formPages"));
+    QVERIFY(pages);
+    QCOMPARE(pages->tabPosition(), QTabWidget::South);
+    QCOMPARE(pages->tabText(0), QStringLiteral("Plan Basic Info"));
+    QCOMPARE(pages->tabText(1), QStringLiteral("Plan Content"));
+    auto *form = qobject_cast<YVQRecordDialog *>(dialog.data());
+    QVERIFY(pages->widget(0)->isAncestorOf(form->input(QStringLiteral("budget"))));
+    QVERIFY(pages->widget(0)->isAncestorOf(dialog->findChild<QWidget *>(QStringLiteral("budgetWan"))));
+    QVERIFY(pages->widget(1)->isAncestorOf(form->input(QStringLiteral("planContent"))));
     YVQClock::setNow(QDateTime());
     fill(dialog, {{QStringLiteral("annualPlanName"), QStringLiteral("2027 shaft survey")},
                   {QStringLiteral("budget"), QStringLiteral("250000")},
@@ -267,6 +295,14 @@ void TstRepPlans::planLifecycle()
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), planNo, YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("portName")), QStringLiteral("Pasir Panjang"),
                               YVTestWaitMs);
+
+    // Copy without a plan says what to choose.
+    list->getTableView()->setCurrentIndex(QModelIndex());
+    YVQDialogSeam::reset();
+    action(list, "COPY")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a piece of plan to copy."));
+    QVERIFY(YVQDialogSeam::lastShown().detail.endsWith(
+        QStringLiteral("DetailedMessage:Please select a piece of plan to copy,or you won't copy")));
 
     // A copy is a new plan of its own, also of a submitted or approved source.
     QVERIFY(waitForKey(list, QStringLiteral("RAP004")));

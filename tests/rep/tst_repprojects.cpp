@@ -8,6 +8,7 @@
 
 #include "YVQAppMainWin.h"
 #include "YVQBorrow.h"
+#include "YVQPaneRequest.h"
 #include "YVQClock.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
@@ -18,6 +19,7 @@
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
 #include "YVQListToolBar.h"
+#include "YVQTabWidget.h"
 
 #include "YVStandinServer.h"
 
@@ -26,7 +28,9 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QSplitter>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -74,8 +78,13 @@ private slots:
     void cleanupTestCase();
     void init();
 
+    void windowLayout();
     void projects();
     void works();
+    void copyWithoutARow_data();
+    void copyWithoutARow();
+    void deleteLeavesAnUnknownStatus_data();
+    void deleteLeavesAnUnknownStatus();
     void serverKeepsStatus_data();
     void serverKeepsStatus();
     void rightsHideAndRefuse();
@@ -174,11 +183,61 @@ QString TstRepProjects::stored(const QString &table, const QString &key, const c
     return m_env.server()->record(table, key).value(QLatin1String(column)).toString();
 }
 
+void TstRepProjects::windowLayout()
+{
+    YVQAppMainWin *win = openWindow();
+    QVERIFY(win);
+    const auto tabsOf = [](QWidget *page) {
+        QWidget *w = page;
+        while (w && !qobject_cast<QTabWidget *>(w))
+            w = w->parentWidget();
+        return qobject_cast<QTabWidget *>(w);
+    };
+    // Right of the projects, one tab: the works beside the orders.
+    YVQTabWidget *right = win->getTabWidget(YVQAppMainWinRightTop);
+    QCOMPARE(right->count(), 1);
+    QCOMPARE(right->tabText(0), QStringLiteral("Work & Repair list"));
+    QVERIFY(win->getTabWidget(YVQAppMainWinRightBottom)->isHidden());
+    // The works in a tab of their own, its bar below them.
+    QTabWidget *workTabs = tabsOf(find(win, "repWorkList"));
+    QVERIFY(workTabs && workTabs != right);
+    QCOMPARE(workTabs->tabPosition(), QTabWidget::South);
+    QCOMPARE(workTabs->count(), 1);
+    QCOMPARE(workTabs->tabText(0), QStringLiteral("Work List"));
+    // The orders over the order's four tabs, their bar below them as well.
+    QWidget *orders = find(win, "repInfoList");
+    auto *side = qobject_cast<QSplitter *>(orders->parentWidget());
+    QVERIFY(side);
+    QCOMPARE(side->orientation(), Qt::Vertical);
+    QCOMPARE(side->indexOf(orders), 0);
+    QTabWidget *orderTabs = tabsOf(find(win, "repInfoDetail"));
+    QVERIFY(orderTabs && orderTabs != right && side->isAncestorOf(orderTabs));
+    QCOMPARE(orderTabs->tabPosition(), QTabWidget::South);
+    QStringList titles;
+    for (int i = 0; i < orderTabs->count(); ++i)
+        titles.append(orderTabs->tabText(i));
+    QCOMPARE(titles, (QStringList{"Repair Sheet Detail", "Scheduled Part List", "Part Consumption List",
+                                  "Effect Wos List"}));
+    // At the window's size every list's commands are in view, none behind the toolbar's "»".
+    QWidget *frame = win->window();
+    frame->resize(1280, 800);
+    frame->show();
+    QTRY_VERIFY(win->isVisible());
+    for (const char *name : {"repProjectList", "repWorkList", "repInfoList"}) {
+        auto *list = find<YVQDataListView>(win, name);
+        QVERIFY2(list, name);
+        QToolButton *more = list->getToolbar()->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        QTRY_VERIFY2(!more || !more->isVisible(), name);
+    }
+    QVERIFY(closeAll());
+}
+
 void TstRepProjects::projects()
 {
     YVQAppMainWin *win = openWindow();
     QVERIFY(win);
-    YVQWorkflowList *list = projectList(win, QStringLiteral("S001"), QStringLiteral("Northern Star"));
+    // The ship as the window names it (its English name), whatever name the records give it.
+    YVQWorkflowList *list = projectList(win, QStringLiteral("S001"), QStringLiteral("NORTHERN STAR"));
     auto *works = find<YVQWorkflowList>(win, "repWorkList");
     QVERIFY(list && works);
     QVERIFY(waitForRows(list, 2));
@@ -192,7 +251,7 @@ void TstRepProjects::projects()
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     YVQClock::setNow(QDateTime());
     QCOMPARE(value(dialog, QStringLiteral("projectCd")), QStringLiteral("PRO-S001-20270203040506"));
-    QCOMPARE(value(dialog, QStringLiteral("shipName")), QStringLiteral("Northern Star"));
+    QCOMPARE(value(dialog, QStringLiteral("shipName")), QStringLiteral("NORTHERN STAR"));
     QCOMPARE(value(dialog, QStringLiteral("moneyUnit")), QStringLiteral("100801"));
     fill(dialog, {{QStringLiteral("projectName"), QStringLiteral("2027 boiler repairs")},
                   {QStringLiteral("budget"), QStringLiteral("80000")},
@@ -216,7 +275,7 @@ void TstRepProjects::projects()
     dialog = openDialog(win, list, "YVQSYSACTION_EDIT", "YVRepProjectAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    QCOMPARE(value(dialog, QStringLiteral("shipName")), QStringLiteral("Northern Star"));
+    QCOMPARE(value(dialog, QStringLiteral("shipName")), QStringLiteral("NORTHERN STAR"));
     fill(dialog, QStringLiteral("repairPlanStartDate"), QStringLiteral("2027-06-01"));
     save(dialog);
     QVERIFY(shownWith(QStringLiteral("Plan start date should be earlier than plan end date.")));
@@ -285,6 +344,7 @@ void TstRepProjects::projects()
                               YVTestWaitMs);
     QCOMPARE(value(second, QStringLiteral("projectStatName")), QStringLiteral("Completed"));
     QCOMPARE(value(first, QStringLiteral("projectCd")), QStringLiteral("PRO-S001-20261120080000"));
+    QCOMPARE(value(first, QStringLiteral("shipNameCn")), QStringLiteral("NORTHERN STAR"));
 
     // The completed copy source stays; the new copy goes.
     QVERIFY(waitForKey(list, copyNo));
@@ -298,6 +358,82 @@ void TstRepProjects::projects()
     action(list, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().icon == QMessageBox::Warning, YVTestWaitMs);
     QVERIFY(!m_env.server()->record(kProjects, QStringLiteral("RP0001")).isEmpty());
+    QVERIFY(closeAll());
+}
+
+void TstRepProjects::copyWithoutARow_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("projects") << "repProjectList"
+                              << "Please select a repair project to copy.";
+    QTest::newRow("works") << "repWorkList"
+                           << "Please select a repair work to copy.";
+}
+
+void TstRepProjects::copyWithoutARow()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, warning);
+    YVQAppMainWin *win = openWindow();
+    QVERIFY(win);
+    YVQWorkflowList *projects = projectList(win, QStringLiteral("S001"), QStringLiteral("Northern Star"));
+    auto *pane = find<YVQWorkflowList>(win, list.toLatin1().constData());
+    QVERIFY(waitForKey(projects, QStringLiteral("RP0001")));
+    QVERIFY(waitForRows(find<YVQWorkflowList>(win, "repWorkList"), 2));
+    pane->getTableView()->setCurrentIndex(QModelIndex());
+    QVERIFY(pane->currentKey().isEmpty());
+    const int children = win->childWins().size();
+    action(pane, "COPY")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, warning);
+    QVERIFY(YVQDialogSeam::lastShown().detail.endsWith(QStringLiteral("DetailedMessage:") + warning));
+    QCOMPARE(win->childWins().size(), children);
+    QVERIFY(closeAll());
+}
+
+void TstRepProjects::deleteLeavesAnUnknownStatus_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("project without a status") << "repProjectList"
+                                              << "RP0001"
+                                              << "projectStatCd" << kProjects;
+    QTest::newRow("work without a status") << "repWorkList"
+                                           << "RW0001"
+                                           << "workStatCd" << kWorks;
+}
+
+void TstRepProjects::deleteLeavesAnUnknownStatus()
+{
+    // A row whose status the list does not know (none, or one of no meaning here) is not deleted,
+    // and nothing is asked.
+    QFETCH(QString, list);
+    QFETCH(QString, key);
+    QFETCH(QString, status);
+    QFETCH(QString, table);
+    YVQAppMainWin *win = openWindow();
+    QVERIFY(win);
+    YVQWorkflowList *projects = projectList(win, QStringLiteral("S001"), QStringLiteral("Northern Star"));
+    QVERIFY(waitForKey(projects, QStringLiteral("RP0001")));
+    auto *pane = find<YVQWorkflowList>(win, list.toLatin1().constData());
+    QVERIFY(waitForKey(pane, key));
+    for (const QString &unknown : {QString(), QStringLiteral("100099")}) {
+        QAbstractItemModel *model = pane->getTableView()->model();
+        const int row = pane->getTableView()->currentIndex().row();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            QVariantMap bound = model->index(row, column).data(YVQDtoModel::KeyRole).toMap();
+            bound.insert(status, unknown);
+            model->setData(model->index(row, column), bound, YVQDtoModel::KeyRole);
+        }
+        QCOMPARE(pane->getCurrentRowData().value(status).toString(), unknown);
+        YVQDialogSeam::reset();
+        action(pane, "YVQSYSACTION_DEL")->trigger();
+        QVERIFY(YVQDialogSeam::shown().isEmpty());
+        QVERIFY(!pane->requests()->isWaiting(pane->family().listDelete.id));
+        QVERIFY(!m_env.server()->record(table, key).isEmpty());
+    }
     QVERIFY(closeAll());
 }
 

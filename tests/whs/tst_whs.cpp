@@ -229,11 +229,19 @@ void TstWhs::warehousesFollowTheTree()
     QCOMPARE(firstColumn(infoList()), QStringList{QStringLiteral("WH001")});
     QCOMPARE(cell(infoList(), 0, 2), QStringLiteral("Spare-part warehouse"));
     QCOMPARE(cell(infoList(), 0, 3), QStringLiteral("Technical Department"));
-    // With child departments: the tree reads itself again; a department then lists those below it.
+    // With child departments: the tree reads itself again. Its first node, the company, is no
+    // department: that is said by name alone, and the list keeps what it shows until a department
+    // is chosen, which then lists those below it.
     auto *box = find<QCheckBox>(tree(), "includeChildren");
     QCOMPARE(box->text(), QStringLiteral("Include Child Department Warehouse"));
+    QSignalSpy named(tree(), SIGNAL(selectedItemChangedSignalAddName(QString, QString, QString)));
+    QSignalSpy shown(tree(), SIGNAL(showChildDeptSignal(QString, QString, QString, QString)));
     box->click();
-    QTRY_VERIFY_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("orgNo")).isEmpty(), YVTestWaitMs);
+    QVERIFY(named.wait(YVTestWaitMs));
+    QCOMPARE(named.takeFirst(), (QVariantList{QString(), QString(), QString()}));
+    QCOMPARE(shown.count(), 0);
+    QCOMPARE(infoList()->listParam(QStringLiteral("orgNo")), QStringLiteral("100"));
+    QCOMPARE(firstColumn(infoList()), QStringList{QStringLiteral("WH001")});
     QVERIFY(showDept(QStringLiteral("100")));
     QCOMPARE(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("1"));
     QCOMPARE(firstColumn(infoList()), (QStringList{QStringLiteral("WH001"), QStringLiteral("WH002")}));

@@ -2,9 +2,12 @@
 #include "YVQEditToolBar.h"
 #include "YVQInfoToolBar.h"
 #include "YVQListToolBar.h"
+#include "YVQToolBar.h"
 #include "YVQTreeToolBar.h"
 
+#include <QHBoxLayout>
 #include <QPointer>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -29,6 +32,7 @@ private slots:
     void objectNamesForRights();
     void connectByName();
     void editToolBarClosesItsParent();
+    void narrowToolBarDropsTexts();
 };
 
 void TestToolBars::systemActions_data()
@@ -210,6 +214,36 @@ void TestToolBars::editToolBarClosesItsParent()
 
     YVQEditToolBar orphan(nullptr); // no parent: Close does nothing, and nothing breaks
     orphan.findActionByName(QStringLiteral("YVQSYSACTION_CLOSE"))->trigger();
+}
+
+void TestToolBars::narrowToolBarDropsTexts()
+{
+    // Too narrow for the texts, the buttons show their icons alone, none behind the extension
+    // button; widened again, the texts come back. A command without an icon keeps its text.
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *toolBar = new YVQToolBar(&window);
+    layout->addWidget(toolBar);
+    QPixmap square(16, 16);
+    square.fill(Qt::darkBlue);
+    for (int i = 0; i < 6; ++i) {
+        auto *action = new YVQAction(QIcon(square), QStringLiteral("A rather long command %1").arg(i), toolBar);
+        toolBar->addActionByName(QStringLiteral("C%1").arg(i), action);
+    }
+    toolBar->addActionByName(QStringLiteral("PLAIN"), new YVQAction(QStringLiteral("Plain"), toolBar));
+    window.resize(toolBar->sizeHint().width() + 40, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(toolBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    auto *more = toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    window.resize(window.width() / 2, 60);
+    QTRY_COMPARE(toolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QTRY_VERIFY(!more || !more->isVisible());
+    auto *plain = qobject_cast<QToolButton *>(toolBar->widgetForAction(toolBar->findActionByName("PLAIN")));
+    QVERIFY(plain && plain->isVisible());
+    QVERIFY(plain->width() > plain->fontMetrics().horizontalAdvance(QStringLiteral("Plain")));
+    window.resize(window.width() * 2 + 60, 60);
+    QTRY_COMPARE(toolBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 }
 
 QTEST_MAIN(TestToolBars)
