@@ -113,9 +113,6 @@ public:
     QMap<QString, QVariant> lookupAnswers;
     QMap<QString, QPointer<QWidget>> pickWindows;
     QVBoxLayout *layout = nullptr;
-    // The form's own layout (the grid, then the boxes), inside the scroll area; null when embedded
-    // or without boxes (the grid is the form's layout then).
-    QVBoxLayout *formLayout = nullptr;
     QHBoxLayout *toolBarRow = nullptr;
     YVQEditToolBar *toolBar = nullptr;
     QGridLayout *grid = nullptr;
