@@ -782,6 +782,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"clientKey", r.clientKey},
                     {"operation", r.operation},
                     {"upload", r.upload},
+                    {"belongsTo", r.belongsTo},
                     {"session", session}});
     }
     return out;

@@ -72,7 +72,8 @@ public:
     // "service", "kind", "table", "key" (the table's), "right" (the first), "rights" (any of them),
     // "systemRight", "reads" (changes nothing), "references" (the table's columns naming rows of
     // other tables), "public", "listKey", "prefix", "keyParam",
-    // "clientKey", "operation", "session" (column -> session field).
+    // "clientKey", "operation", "belongsTo" (the columns naming the record's owner), "session"
+    // (column -> session field).
     QList<QVariantMap> routes() const;
     // Each window code with the actions its windows declare.
     QMap<QString, QStringList> windows() const;
