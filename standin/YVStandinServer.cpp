@@ -896,6 +896,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"clientKey", r.clientKey},
                     {"operation", r.operation},
                     {"upload", r.upload},
+                    {"belongsTo", r.belongsTo},
                     {"session", session},
                     {"locks", locksOf(r)}});
     }

@@ -80,9 +80,10 @@ public:
     // "service", "kind", "table", "key" (the table's), "right" (the first), "rights" (any of them),
     // "systemRight", "reads" (changes nothing), "references" (the table's columns naming rows of
     // other tables), "money" (its columns of amounts), "public", "listKey", "prefix", "keyParam",
-    // "clientKey", "operation", "session" (column -> session field), "locks" (what the route
-    // allows of a workflow's records: each {"right", "statuses", "workflow", "status"} with, for a
-    // lock, "of", and for a transition's move, "choose", "when" and "refuseWhen" [{"column", "equals"}]).
+    // "clientKey", "operation", "belongsTo" (the columns naming the record's owner), "session"
+    // (column -> session field), "locks" (what the route allows of a workflow's records: each
+    // {"right", "statuses", "workflow", "status"} with, for a lock, "of", and for a transition's
+    // move, "choose", "when" and "refuseWhen" [{"column", "equals"}]).
     QList<QVariantMap> routes() const;
     // Each window code with the actions its windows declare (its own and those lent to it).
     QMap<QString, QStringList> windows() const;

@@ -607,6 +607,9 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
         params = {{"pageSize", "1000"}};
     } else if (kind == "get" || kind == "delete" || kind == "set") {
         params = {{keyParam, demoKey}};
+        // The record's owner, where the route asks for it, as the demo row holds it.
+        for (const QString &owner : route.value("belongsTo").toStringList())
+            params.insert(owner, demoRow.value(owner).toString());
     } else if (kind == "edit" || kind == "add") {
         // A column naming another record keeps the demo company's record it names; an amount of
         // money stays an amount.
