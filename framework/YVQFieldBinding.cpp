@@ -117,6 +117,8 @@ void YVQFieldBinding::setValue(QWidget *input, const QString &value)
         return;
     if (auto *w = qobject_cast<QLineEdit *>(input)) {
         w->setText(value);
+        // A text wider than its field shows its beginning, where a name or an address starts.
+        w->setCursorPosition(0);
     } else if (auto *w = qobject_cast<QTextEdit *>(input)) {
         w->setPlainText(value);
     } else if (auto *w = qobject_cast<YVQComboBox *>(input)) {

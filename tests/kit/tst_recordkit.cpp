@@ -36,6 +36,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -238,6 +239,16 @@ void TstRecordKit::treeListDetailAndPaging()
                               YVTestWaitMs);
     QCOMPARE(value(detail(), QStringLiteral("active")), QStringLiteral("1"));
     QCOMPARE(value(detail(), QStringLiteral("dueDate")), QStringLiteral("2027-01-11"));
+    // A field narrower than its text shows the text's beginning, not its end.
+    auto *name = detail()->findChild<QLineEdit *>(QStringLiteral("partName"));
+    QVERIFY(name);
+    name->setFixedWidth(name->fontMetrics().horizontalAdvance(QStringLiteral("Valve")));
+    QVERIFY(selectRow(list(), QStringLiteral("P108")));
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partName")), QStringLiteral("Valve 8"),
+                              YVTestWaitMs);
+    QCOMPARE(name->cursorPosition(), 0);
+    name->setMinimumWidth(0);
+    name->setMaximumWidth(QWIDGETSIZE_MAX);
     // A reload asked for from outside makes the named row current, not the first.
     list()->reloadSelecting(QStringLiteral("P110"), 1);
     QTRY_COMPARE_WITH_TIMEOUT(list()->currentKey(), QStringLiteral("P110"), YVTestWaitMs);
