@@ -262,6 +262,10 @@
         <source>Please input plan content</source>
         <translation>请输入计划内容</translation>
     </message>
+    <message>
+        <source>Plan Basic Info</source>
+        <translation>计划基本信息</translation>
+    </message>
 </context>
 <context>
     <name>YVRepAnnualPlanApproveWin</name>
@@ -601,6 +605,10 @@
         <source>Plan Content</source>
         <translation>计划内容</translation>
     </message>
+    <message>
+        <source>Plan Detail</source>
+        <translation>计划详细信息</translation>
+    </message>
 </context>
 <context>
     <name>YVRepAnnualPlanList</name>
@@ -711,6 +719,14 @@
     <message>
         <source>A Annual Plan has been deleted successfully.</source>
         <translation>年度计划已成功删除。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan to copy.</source>
+        <translation>请选择要复制的计划。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan to copy,or you won&apos;t copy</source>
+        <translation>请选择要复制的计划，否则无法复制</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1475,14 @@
         <source>Please input fin.</source>
         <translation>请输入预算。</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;one:Base on rep annualPlan :usually,one AnnualPlan,need one rep project&lt;/p&gt;</source>
+        <translation>&lt;p&gt;一：基于年度修理计划：通常一个年度计划对应一个修理项目&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;two:after rep project,you can add work&lt;/p&gt;</source>
+        <translation>&lt;p&gt;二：建立修理项目后，可以添加修理工程&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>YVRepProjectDetail</name>
@@ -1624,6 +1648,10 @@
     <message>
         <source>Are you sure to delete a repair project? This repair project has been completed.</source>
         <translation>该修理项目已完成，确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select a repair project to copy.</source>
+        <translation>请选择要复制的修理项目。</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2028,10 @@
     <message>
         <source>Are you sure to delete a repair work? This repair project has been completed.</source>
         <translation>该修理工程已完成，确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select a repair work to copy.</source>
+        <translation>请选择要复制的修理工程。</translation>
     </message>
 </context>
 </TS>

@@ -262,6 +262,10 @@
         <source>Please input plan content</source>
         <translation>Please input plan content</translation>
     </message>
+    <message>
+        <source>Plan Basic Info</source>
+        <translation>Plan Basic Info</translation>
+    </message>
 </context>
 <context>
     <name>YVRepAnnualPlanApproveWin</name>
@@ -601,6 +605,10 @@
         <source>Plan Content</source>
         <translation>Plan Content</translation>
     </message>
+    <message>
+        <source>Plan Detail</source>
+        <translation>Plan Detail</translation>
+    </message>
 </context>
 <context>
     <name>YVRepAnnualPlanList</name>
@@ -711,6 +719,14 @@
     <message>
         <source>A Annual Plan has been deleted successfully.</source>
         <translation>A Annual Plan has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan to copy.</source>
+        <translation>Please select a piece of plan to copy.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of plan to copy,or you won&apos;t copy</source>
+        <translation>Please select a piece of plan to copy,or you won&apos;t copy</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1475,14 @@
         <source>Please input fin.</source>
         <translation>Please input fin.</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;one:Base on rep annualPlan :usually,one AnnualPlan,need one rep project&lt;/p&gt;</source>
+        <translation>&lt;p&gt;one:Base on rep annualPlan :usually,one AnnualPlan,need one rep project&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;two:after rep project,you can add work&lt;/p&gt;</source>
+        <translation>&lt;p&gt;two:after rep project,you can add work&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>YVRepProjectDetail</name>
@@ -1624,6 +1648,10 @@
     <message>
         <source>Are you sure to delete a repair project? This repair project has been completed.</source>
         <translation>Are you sure to delete a repair project? This repair project has been completed.</translation>
+    </message>
+    <message>
+        <source>Please select a repair project to copy.</source>
+        <translation>Please select a repair project to copy.</translation>
     </message>
 </context>
 <context>
@@ -2000,6 +2028,10 @@
     <message>
         <source>Are you sure to delete a repair work? This repair project has been completed.</source>
         <translation>Are you sure to delete a repair work? This repair project has been completed.</translation>
+    </message>
+    <message>
+        <source>Please select a repair work to copy.</source>
+        <translation>Please select a repair work to copy.</translation>
     </message>
 </context>
 </TS>
