@@ -438,6 +438,14 @@
         <source>The check frequency of you putin is 0,it is not frequency.</source>
         <translation>输入的检验周期为0，不构成周期。</translation>
     </message>
+    <message>
+        <source>Add Check</source>
+        <translation>添加检验</translation>
+    </message>
+    <message>
+        <source>Modify Check</source>
+        <translation>修改检验</translation>
+    </message>
 </context>
 <context>
     <name>YVCrtCheckCrt</name>
@@ -512,6 +520,10 @@
     <message>
         <source>Please set the cerficicate&apos;s check org</source>
         <translation>请设置证书检验机构</translation>
+    </message>
+    <message>
+        <source>Modify Check</source>
+        <translation>修改检验</translation>
     </message>
 </context>
 <context>
@@ -1128,8 +1140,12 @@
         <translation>请输入证书类型名称</translation>
     </message>
     <message>
-        <source>A certificate type name can&apos;t be null.</source>
-        <translation>证书类型名称不能为空。</translation>
+        <source>A certificate type name can&apos;t be null,length limited in 6 charaters</source>
+        <translation>证书类型名称不能为空，长度限制为6个字符</translation>
+    </message>
+    <message>
+        <source>Could not get parent type info.</source>
+        <translation>无法获取上级类型信息。</translation>
     </message>
 </context>
 <context>

@@ -438,6 +438,14 @@
         <source>The check frequency of you putin is 0,it is not frequency.</source>
         <translation>The check frequency of you putin is 0,it is not frequency.</translation>
     </message>
+    <message>
+        <source>Add Check</source>
+        <translation>Add Check</translation>
+    </message>
+    <message>
+        <source>Modify Check</source>
+        <translation>Modify Check</translation>
+    </message>
 </context>
 <context>
     <name>YVCrtCheckCrt</name>
@@ -512,6 +520,10 @@
     <message>
         <source>Please set the cerficicate&apos;s check org</source>
         <translation>Please set the cerficicate&apos;s check org</translation>
+    </message>
+    <message>
+        <source>Modify Check</source>
+        <translation>Modify Check</translation>
     </message>
 </context>
 <context>
@@ -1128,8 +1140,12 @@
         <translation>Please input certificate type name</translation>
     </message>
     <message>
-        <source>A certificate type name can&apos;t be null.</source>
-        <translation>A certificate type name can&apos;t be null.</translation>
+        <source>A certificate type name can&apos;t be null,length limited in 6 charaters</source>
+        <translation>A certificate type name can&apos;t be null,length limited in 6 charaters</translation>
+    </message>
+    <message>
+        <source>Could not get parent type info.</source>
+        <translation>Could not get parent type info.</translation>
     </message>
 </context>
 <context>

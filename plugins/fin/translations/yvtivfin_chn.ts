@@ -60,10 +60,6 @@
         <translation>船舶预算科目配置</translation>
     </message>
     <message>
-        <source>Budget Item Config</source>
-        <translation>预算科目配置</translation>
-    </message>
-    <message>
         <source>Fin. Expense</source>
         <translation>实际费用</translation>
     </message>
@@ -79,17 +75,13 @@
         <source>Payment</source>
         <translation>结算</translation>
     </message>
+    <message>
+        <source>Ship Budget Item Config</source>
+        <translation>船舶预算科目配置</translation>
+    </message>
 </context>
 <context>
     <name>YVFinBill</name>
-    <message>
-        <source>Please select a bill to edit.</source>
-        <translation>请选择要修改的账单。</translation>
-    </message>
-    <message>
-        <source>Please select a bill to delete.</source>
-        <translation>请选择要删除的账单。</translation>
-    </message>
     <message>
         <source>Are you sure to delete a bill information?</source>
         <translation>确定要删除该账单信息吗？</translation>
@@ -133,10 +125,6 @@
     <message>
         <source>Apply Payment</source>
         <translation>申请付款</translation>
-    </message>
-    <message>
-        <source>Please select a bill to apply payment.</source>
-        <translation>请选择要申请付款的账单。</translation>
     </message>
     <message>
         <source>Are you sure to apply this bill?</source>
@@ -259,14 +247,6 @@
         <translation>币种</translation>
     </message>
     <message>
-        <source>Account cost (Yuan)</source>
-        <translation>金额（元）</translation>
-    </message>
-    <message>
-        <source>Convert (Wan Yuan)</source>
-        <translation>折合（万元）</translation>
-    </message>
-    <message>
         <source>Payment Person</source>
         <translation>付款人</translation>
     </message>
@@ -347,14 +327,6 @@
         <translation>请输入账单备注。</translation>
     </message>
     <message>
-        <source>Please select payment project.</source>
-        <translation>请选择付款科目。</translation>
-    </message>
-    <message>
-        <source>Please input the money of the account.</source>
-        <translation>请输入账单金额（最多两位小数）。</translation>
-    </message>
-    <message>
         <source>Please select payment date of the account.</source>
         <translation>请选择账单的付款日期。</translation>
     </message>
@@ -413,6 +385,20 @@
     <message>
         <source>The Bill&apos;s status is file on,you cannot payment</source>
         <translation>账单状态为已归档，不能付款</translation>
+        <source>Please select a bill information to edit.</source>
+        <translation>请选择要修改的账单信息。</translation>
+    </message>
+    <message>
+        <source>Please select a bill information to edit,or you won&apos;t edit</source>
+        <translation>请选择要修改的账单信息，否则无法修改</translation>
+    </message>
+    <message>
+        <source>Please select a bill information to delete.</source>
+        <translation>请选择要删除的账单信息。</translation>
+    </message>
+    <message>
+        <source>Please select a bill information to apply.</source>
+        <translation>请选择要申请付款的账单信息。</translation>
     </message>
     <message>
         <source>Please select a fin bill to payment</source>
@@ -441,14 +427,68 @@
     <message>
         <source>Please select a pice of Bill to file on,or you won&apos;t file on</source>
         <translation>请选择要归档的账单，否则无法归档</translation>
+        <source>A piece of fin bill payment information has been edited successfully.</source>
+        <translation>账单付款信息已成功修改。</translation>
+    </message>
+    <message>
+        <source>Bill Payment Info</source>
+        <translation>账单付款信息</translation>
+    </message>
+    <message>
+        <source>Account Project</source>
+        <translation>费用科目</translation>
+    </message>
+    <message>
+        <source>Account Status</source>
+        <translation>账单状态</translation>
+    </message>
+    <message>
+        <source>Account cost</source>
+        <translation>账单金额</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>折合</translation>
+    </message>
+    <message>
+        <source>Apply Time</source>
+        <translation>申请时间</translation>
+    </message>
+    <message>
+        <source>Apply Comment</source>
+        <translation>审批意见</translation>
+    </message>
+    <message>
+        <source>Exec. Persons</source>
+        <translation>执行人</translation>
+    </message>
+    <message>
+        <source>Payment projectName can&apos;t be null.</source>
+        <translation>付款科目名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Payee</source>
+        <translation>收款方</translation>
+    </message>
+    <message>
+        <source>Please input payee,1024</source>
+        <translation>请输入收款方，最多1024字节</translation>
+    </message>
+    <message>
+        <source>Please choose Payment Date</source>
+        <translation>请选择付款日期</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input memo 1024</source>
+        <translation>请输入备注，最多1024字节</translation>
     </message>
 </context>
 <context>
     <name>YVFinBillApproaveWin</name>
-    <message>
-        <source>Bill Approval List</source>
-        <translation>待审批账单</translation>
-    </message>
     <message>
         <source>Bill Detail</source>
         <translation>账单详情</translation>
@@ -456,6 +496,10 @@
     <message>
         <source>Bill Approval History</source>
         <translation>审批历史</translation>
+    </message>
+    <message>
+        <source>Unapproved Bill</source>
+        <translation>待审批账单</translation>
     </message>
 </context>
 <context>
@@ -489,30 +533,25 @@
     </message>
 </context>
 <context>
+    <name>YVFinBillInfoDetail</name>
+    <message>
+        <source>Yuan</source>
+        <translation>元</translation>
+    </message>
+    <message>
+        <source>Wan Yuan</source>
+        <translation>万元</translation>
+    </message>
+</context>
+<context>
     <name>YVFinBillInfoList</name>
     <message>
         <source>Business Date</source>
         <translation>业务日期</translation>
     </message>
     <message>
-        <source>Invoice Date</source>
-        <translation>发票日期</translation>
-    </message>
-    <message>
-        <source>Account Date</source>
-        <translation>记账日期</translation>
-    </message>
-    <message>
         <source>Payment Date</source>
         <translation>付款日期</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>从</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>至</translation>
     </message>
     <message>
         <source>The start date can not be after the end date.</source>
@@ -554,6 +593,14 @@
         <source>This bill has already file on.you can not delete.</source>
         <translation>该账单已归档，不能删除。</translation>
     </message>
+    <message>
+        <source>Receipt Date</source>
+        <translation>收据日期</translation>
+    </message>
+    <message>
+        <source>Bill Date</source>
+        <translation>账单日期</translation>
+    </message>
 </context>
 <context>
     <name>YVFinBillManagementWin</name>
@@ -587,10 +634,6 @@
 </context>
 <context>
     <name>YVFinBudget</name>
-    <message>
-        <source>Std Code</source>
-        <translation>科目代码</translation>
-    </message>
     <message>
         <source>Std Name</source>
         <translation>科目名称</translation>
@@ -786,6 +829,12 @@
     <message>
         <source>This piece of budget has already pass check,or you won&apos;t submit.</source>
         <translation>此预算已审批通过，不能提交。</translation>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>英文名称</translation>
     </message>
 </context>
 <context>
@@ -1349,20 +1398,8 @@
         <translation>驳回</translation>
     </message>
     <message>
-        <source>Check correct</source>
-        <translation>核对无误</translation>
-    </message>
-    <message>
-        <source>Check error</source>
-        <translation>核对有误</translation>
-    </message>
-    <message>
         <source>A bill approval has been added successfully.</source>
         <translation>账单审批已成功提交。</translation>
-    </message>
-    <message>
-        <source>Approve Idea</source>
-        <translation>审批意见</translation>
     </message>
     <message>
         <source>Please input the message of approve.</source>
@@ -1419,6 +1456,30 @@
     <message>
         <source>Reject</source>
         <translation>审批驳回</translation>
+    </message>
+    <message>
+        <source>Check Correct</source>
+        <translation>核对正确</translation>
+    </message>
+    <message>
+        <source>Check Error</source>
+        <translation>核对有误</translation>
+    </message>
+    <message>
+        <source>Approval message</source>
+        <translation>审批意见</translation>
+    </message>
+    <message>
+        <source>Input the message of approve.</source>
+        <translation>输入审批意见。</translation>
+    </message>
+    <message>
+        <source>The check idea will mearge the last,are you sure?</source>
+        <translation>核对意见将替换上次的意见，确定吗？</translation>
+    </message>
+    <message>
+        <source>The check idea. can not be null, length limited to 100 characters.</source>
+        <translation>核对意见不能为空，长度限制为100个字符。</translation>
     </message>
 </context>
 </TS>

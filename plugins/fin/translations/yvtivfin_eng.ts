@@ -60,10 +60,6 @@
         <translation>Ship Budget Config</translation>
     </message>
     <message>
-        <source>Budget Item Config</source>
-        <translation>Budget Item Config</translation>
-    </message>
-    <message>
         <source>Fin. Expense</source>
         <translation>Fin. Expense</translation>
     </message>
@@ -79,17 +75,13 @@
         <source>Payment</source>
         <translation>Payment</translation>
     </message>
+    <message>
+        <source>Ship Budget Item Config</source>
+        <translation>Ship Budget Item Config</translation>
+    </message>
 </context>
 <context>
     <name>YVFinBill</name>
-    <message>
-        <source>Please select a bill to edit.</source>
-        <translation>Please select a bill to edit.</translation>
-    </message>
-    <message>
-        <source>Please select a bill to delete.</source>
-        <translation>Please select a bill to delete.</translation>
-    </message>
     <message>
         <source>Are you sure to delete a bill information?</source>
         <translation>Are you sure to delete a bill information?</translation>
@@ -133,10 +125,6 @@
     <message>
         <source>Apply Payment</source>
         <translation>Apply Payment</translation>
-    </message>
-    <message>
-        <source>Please select a bill to apply payment.</source>
-        <translation>Please select a bill to apply payment.</translation>
     </message>
     <message>
         <source>Are you sure to apply this bill?</source>
@@ -259,14 +247,6 @@
         <translation>Currency</translation>
     </message>
     <message>
-        <source>Account cost (Yuan)</source>
-        <translation>Account cost (Yuan)</translation>
-    </message>
-    <message>
-        <source>Convert (Wan Yuan)</source>
-        <translation>Convert (Wan Yuan)</translation>
-    </message>
-    <message>
         <source>Payment Person</source>
         <translation>Payment Person</translation>
     </message>
@@ -347,14 +327,6 @@
         <translation>Please input remark of account.</translation>
     </message>
     <message>
-        <source>Please select payment project.</source>
-        <translation>Please select payment project.</translation>
-    </message>
-    <message>
-        <source>Please input the money of the account.</source>
-        <translation>Please input the money of the account.</translation>
-    </message>
-    <message>
         <source>Please select payment date of the account.</source>
         <translation>Please select payment date of the account.</translation>
     </message>
@@ -413,6 +385,20 @@
     <message>
         <source>The Bill&apos;s status is file on,you cannot payment</source>
         <translation>The Bill&apos;s status is file on,you cannot payment</translation>
+        <source>Please select a bill information to edit.</source>
+        <translation>Please select a bill information to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a bill information to edit,or you won&apos;t edit</source>
+        <translation>Please select a bill information to edit,or you won&apos;t edit</translation>
+    </message>
+    <message>
+        <source>Please select a bill information to delete.</source>
+        <translation>Please select a bill information to delete.</translation>
+    </message>
+    <message>
+        <source>Please select a bill information to apply.</source>
+        <translation>Please select a bill information to apply.</translation>
     </message>
     <message>
         <source>Please select a fin bill to payment</source>
@@ -441,14 +427,68 @@
     <message>
         <source>Please select a pice of Bill to file on,or you won&apos;t file on</source>
         <translation>Please select a pice of Bill to file on,or you won&apos;t file on</translation>
+        <source>A piece of fin bill payment information has been edited successfully.</source>
+        <translation>A piece of fin bill payment information has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Bill Payment Info</source>
+        <translation>Bill Payment Info</translation>
+    </message>
+    <message>
+        <source>Account Project</source>
+        <translation>Account Project</translation>
+    </message>
+    <message>
+        <source>Account Status</source>
+        <translation>Account Status</translation>
+    </message>
+    <message>
+        <source>Account cost</source>
+        <translation>Account cost</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Apply Time</source>
+        <translation>Apply Time</translation>
+    </message>
+    <message>
+        <source>Apply Comment</source>
+        <translation>Apply Comment</translation>
+    </message>
+    <message>
+        <source>Exec. Persons</source>
+        <translation>Exec. Persons</translation>
+    </message>
+    <message>
+        <source>Payment projectName can&apos;t be null.</source>
+        <translation>Payment projectName can&apos;t be null.</translation>
+    </message>
+    <message>
+        <source>Payee</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Please input payee,1024</source>
+        <translation>Please input payee,1024</translation>
+    </message>
+    <message>
+        <source>Please choose Payment Date</source>
+        <translation>Please choose Payment Date</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Please input memo 1024</source>
+        <translation>Please input memo 1024</translation>
     </message>
 </context>
 <context>
     <name>YVFinBillApproaveWin</name>
-    <message>
-        <source>Bill Approval List</source>
-        <translation>Bill Approval List</translation>
-    </message>
     <message>
         <source>Bill Detail</source>
         <translation>Bill Detail</translation>
@@ -456,6 +496,10 @@
     <message>
         <source>Bill Approval History</source>
         <translation>Bill Approval History</translation>
+    </message>
+    <message>
+        <source>Unapproved Bill</source>
+        <translation>Unapproved Bill</translation>
     </message>
 </context>
 <context>
@@ -489,30 +533,25 @@
     </message>
 </context>
 <context>
+    <name>YVFinBillInfoDetail</name>
+    <message>
+        <source>Yuan</source>
+        <translation>Yuan</translation>
+    </message>
+    <message>
+        <source>Wan Yuan</source>
+        <translation>Wan Yuan</translation>
+    </message>
+</context>
+<context>
     <name>YVFinBillInfoList</name>
     <message>
         <source>Business Date</source>
         <translation>Business Date</translation>
     </message>
     <message>
-        <source>Invoice Date</source>
-        <translation>Invoice Date</translation>
-    </message>
-    <message>
-        <source>Account Date</source>
-        <translation>Account Date</translation>
-    </message>
-    <message>
         <source>Payment Date</source>
         <translation>Payment Date</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>From</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>To</translation>
     </message>
     <message>
         <source>The start date can not be after the end date.</source>
@@ -554,6 +593,14 @@
         <source>This bill has already file on.you can not delete.</source>
         <translation>This bill has already file on.you can not delete.</translation>
     </message>
+    <message>
+        <source>Receipt Date</source>
+        <translation>Receipt Date</translation>
+    </message>
+    <message>
+        <source>Bill Date</source>
+        <translation>Bill Date</translation>
+    </message>
 </context>
 <context>
     <name>YVFinBillManagementWin</name>
@@ -587,10 +634,6 @@
 </context>
 <context>
     <name>YVFinBudget</name>
-    <message>
-        <source>Std Code</source>
-        <translation>Std Code</translation>
-    </message>
     <message>
         <source>Std Name</source>
         <translation>Std Name</translation>
@@ -786,6 +829,12 @@
     <message>
         <source>This piece of budget has already pass check,or you won&apos;t submit.</source>
         <translation>This piece of budget has already pass check,or you won&apos;t submit.</translation>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>English Name</source>
+        <translation>English Name</translation>
     </message>
 </context>
 <context>
@@ -1349,20 +1398,8 @@
         <translation>Rejected</translation>
     </message>
     <message>
-        <source>Check correct</source>
-        <translation>Check correct</translation>
-    </message>
-    <message>
-        <source>Check error</source>
-        <translation>Check error</translation>
-    </message>
-    <message>
         <source>A bill approval has been added successfully.</source>
         <translation>A bill approval has been added successfully.</translation>
-    </message>
-    <message>
-        <source>Approve Idea</source>
-        <translation>Approve Idea</translation>
     </message>
     <message>
         <source>Please input the message of approve.</source>
@@ -1419,6 +1456,30 @@
     <message>
         <source>Reject</source>
         <translation>Reject</translation>
+    </message>
+    <message>
+        <source>Check Correct</source>
+        <translation>Check Correct</translation>
+    </message>
+    <message>
+        <source>Check Error</source>
+        <translation>Check Error</translation>
+    </message>
+    <message>
+        <source>Approval message</source>
+        <translation>Approval message</translation>
+    </message>
+    <message>
+        <source>Input the message of approve.</source>
+        <translation>Input the message of approve.</translation>
+    </message>
+    <message>
+        <source>The check idea will mearge the last,are you sure?</source>
+        <translation>The check idea will mearge the last,are you sure?</translation>
+    </message>
+    <message>
+        <source>The check idea. can not be null, length limited to 100 characters.</source>
+        <translation>The check idea. can not be null, length limited to 100 characters.</translation>
     </message>
 </context>
 </TS>

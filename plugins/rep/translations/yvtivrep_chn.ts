@@ -262,6 +262,10 @@
         <source>Please input plan content</source>
         <translation>请输入计划内容</translation>
     </message>
+    <message>
+        <source>Plan Basic Info</source>
+        <translation>计划基本信息</translation>
+    </message>
 </context>
 <context>
     <name>YVRepAnnualPlanApproveWin</name>
@@ -604,6 +608,10 @@
     <message>
         <source>Plan Content</source>
         <translation>计划内容</translation>
+    </message>
+    <message>
+        <source>Plan Detail</source>
+        <translation>计划详细信息</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1490,14 @@
     <message>
         <source>Please input fin.</source>
         <translation>请输入预算。</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;one:Base on rep annualPlan :usually,one AnnualPlan,need one rep project&lt;/p&gt;</source>
+        <translation>&lt;p&gt;一：基于年度修理计划：通常一个年度计划对应一个修理项目&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;two:after rep project,you can add work&lt;/p&gt;</source>
+        <translation>&lt;p&gt;二：建立修理项目后，可以添加修理工程&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

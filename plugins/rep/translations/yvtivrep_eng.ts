@@ -262,6 +262,10 @@
         <source>Please input plan content</source>
         <translation>Please input plan content</translation>
     </message>
+    <message>
+        <source>Plan Basic Info</source>
+        <translation>Plan Basic Info</translation>
+    </message>
 </context>
 <context>
     <name>YVRepAnnualPlanApproveWin</name>
@@ -604,6 +608,10 @@
     <message>
         <source>Plan Content</source>
         <translation>Plan Content</translation>
+    </message>
+    <message>
+        <source>Plan Detail</source>
+        <translation>Plan Detail</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1490,14 @@
     <message>
         <source>Please input fin.</source>
         <translation>Please input fin.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;one:Base on rep annualPlan :usually,one AnnualPlan,need one rep project&lt;/p&gt;</source>
+        <translation>&lt;p&gt;one:Base on rep annualPlan :usually,one AnnualPlan,need one rep project&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;two:after rep project,you can add work&lt;/p&gt;</source>
+        <translation>&lt;p&gt;two:after rep project,you can add work&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
