@@ -87,13 +87,29 @@ YVFinBillApprovalList::YVFinBillApprovalList(YVQAppWinBase *owner, QWidget *pare
     setObjectName(QStringLiteral("finBillApprovalList"));
 }
 
+namespace {
+// The paid bills' lists, as their panes and the family registry see them.
+YVQRecordFamily paymentsFamily()
+{
+    return YVFinBillWorkflow::listFamily(QStringLiteral("FIN_BILLPAY"),
+                                         {QStringLiteral("YVFinBillPaymentInfoList_GetFinBillPaymentInfoList"),
+                                          QStringLiteral("finAccountInfoDetailList")},
+                                         YVFinBillWorkflow::paidColumns(195, false));
+}
+
+YVQRecordFamily checksFamily()
+{
+    return YVFinBillWorkflow::listFamily(QStringLiteral("FIN_BILLCHECK"),
+                                         {QStringLiteral("YVFinBillCheckList_GetFinBillCheckList"),
+                                          QStringLiteral("finAccountInfoDetailList")},
+                                         YVFinBillWorkflow::paidColumns(100, true));
+}
+} // namespace
+
 YVFinBillPaymentInfoList::YVFinBillPaymentInfoList(YVQAppWinBase *owner, QWidget *parent)
     : YVQWorkflowList(
           QStringLiteral("payments"), owner, parent,
-          YVFinBillWorkflow::listFamily(QStringLiteral("FIN_BILLPAY"),
-                                        {QStringLiteral("YVFinBillPaymentInfoList_GetFinBillPaymentInfoList"),
-                                         QStringLiteral("finAccountInfoDetailList")},
-                                        YVFinBillWorkflow::paidColumns(195, false)),
+          paymentsFamily(),
           YVFinBillWorkflow::workflow(QStringLiteral("FIN_BILLPAY"), {QStringLiteral("SUREPAYMENT")}))
 {
     setObjectName(QStringLiteral("finBillPaymentInfoList"));
@@ -102,10 +118,7 @@ YVFinBillPaymentInfoList::YVFinBillPaymentInfoList(YVQAppWinBase *owner, QWidget
 
 YVFinBillCheckList::YVFinBillCheckList(YVQAppWinBase *owner, QWidget *parent)
     : YVQWorkflowList(QStringLiteral("checks"), owner, parent,
-                      YVFinBillWorkflow::listFamily(QStringLiteral("FIN_BILLCHECK"),
-                                                    {QStringLiteral("YVFinBillCheckList_GetFinBillCheckList"),
-                                                     QStringLiteral("finAccountInfoDetailList")},
-                                                    YVFinBillWorkflow::paidColumns(100, true)),
+                      checksFamily(),
                       YVFinBillWorkflow::workflow(QStringLiteral("FIN_BILLCHECK"),
                                                   {QStringLiteral("CHECKCORRECT"),
                                                    QStringLiteral("CHECKERROR"), QStringLiteral("FILED")}))
@@ -120,18 +133,10 @@ const YVQWorkflowJoin<YVFinBillApprovalList> joinInbox(&approvalFamily, [] {
                                        {QStringLiteral("APPROVE"), QStringLiteral("REJECT")});
 });
 const YVQWorkflowJoin<YVFinBillPaymentInfoList> joinPayments(
-    [] {
-        return YVFinBillWorkflow::listFamily(QStringLiteral("FIN_BILLPAY"),
-                                             {QStringLiteral("YVFinBillPaymentInfoList_GetFinBillPaymentInfoList"),
-                                              QStringLiteral("finAccountInfoDetailList")});
-    },
+    &paymentsFamily,
     [] { return YVFinBillWorkflow::workflow(QStringLiteral("FIN_BILLPAY"), {QStringLiteral("SUREPAYMENT")}); });
 const YVQWorkflowJoin<YVFinBillCheckList> joinChecks(
-    [] {
-        return YVFinBillWorkflow::listFamily(
-            QStringLiteral("FIN_BILLCHECK"),
-            {QStringLiteral("YVFinBillCheckList_GetFinBillCheckList"), QStringLiteral("finAccountInfoDetailList")});
-    },
+    &checksFamily,
     [] {
         return YVFinBillWorkflow::workflow(QStringLiteral("FIN_BILLCHECK"), {QStringLiteral("CHECKCORRECT"),
                                                                             QStringLiteral("CHECKERROR"),
