@@ -412,16 +412,6 @@ const Message kMessages[] = {
     {"The synchronisation log could not be written.", "无法写入同步日志。"},
     {"A ship can be separated only by its own company.", "船舶只能由其所属公司分离。"},
     // A ship's stock settings and the application drawn up from its shortages.
-    {"Retain amount should pass 0.", "保有数量必须大于0。"},
-    {"Min amount should pass 0.", "最低数量必须大于0。"},
-    {"The Min Amount can not large than Retain Amount.", "最低数量不能大于保有数量。"},
-    {"The ship has a setting of this part already.", "该船舶已有此备件的设置。"},
-    {"The ship has a setting of this material already.", "该船舶已有此物料的设置。"},
-    {"Please config ship part information of the part type at first,\npart apply sheet based on "
-     "partWantedCount.",
-     "请先配置船舶备件设置，备件申请单按保有数量生成。"},
-    {"No material of the ship is below its minimum: there is nothing to apply for.",
-     "该船舶没有低于最低数量的物料，无需申请。"},
     // Taking rights away, and decisions nobody takes on his own record.
     {"You may not take away a right you do not hold yourself.", "您不能取消您自己没有的权限。"},
     {"You may not take away a role with rights you do not hold yourself.",
@@ -434,7 +424,6 @@ const Message kMessages[] = {
      "此操作将使没有任何用户拥有全部系统权限：没有人能再授回这些权限。"},
     {"This record is your own: nobody else is named to decide on it.", "这是您自己的记录：没有指定其他人审批。"},
     {"You cannot decide on your own record.", "您不能审批自己的记录。"},
-    {"This waits for another user's decision.", "此记录正在等待其他用户审批。"},
     {"Nobody may take over the work items of this user.", "没有人能接手该用户的待办事项。"},
     // Amounts of money, and settlements of one currency.
     {"%1 must be an amount of money: at most twelve digits and two decimals, not below zero.",
@@ -454,6 +443,9 @@ const Message kMessages[] = {
     {"Prepared for %1 on %2", "%1 于 %2 生成"},
     {"%1 rows", "共 %1 行"},
     {"Export as PDF", "导出为 PDF"},
+    // Work items handed over, and the report of a repair of the administrator's rights.
+    {"Handed over from %1 to %2.", "由 %1 移交给 %2。"},
+    {"%1 holds every right already", "%1 已拥有全部权限"},
 };
 
 // The words that fill a message's places: the names of records and what is done to them (module
@@ -484,6 +476,10 @@ const Message kTerms[] = {
     {"edited", "编辑"},
     {"deleted", "删除"},
     {"changed so", "这样修改"},
+    {"changed in its items", "修改其科目"},
+    {"changed in its execution records", "修改其执行记录"},
+    {"changed in its lines", "修改其明细"},
+    {"changed", "修改"},
     {"applied for payment", "申请付款"},
     {"approved", "审批通过"},
     {"arranged", "安排"},

@@ -15,6 +15,10 @@ struct Name
 // Windows whose menu entry has another name than the window.
 const Name kWindows[] = {
     {"SYS_CONFIGURE", "资源配置"},
+    // The panes several windows borrow, declared as windows of their own.
+    {"COMBINATION_NONSTANDARD_CWBT", "设备部件树"},
+    {"COMBINATION_STD", "部门树"},
+    {"PSN_INFO_DEPT_STD", "员工部门树"},
     {"SYS_ROLEMENU", "角色菜单"},
     {"SYS_USER", "用户管理"},
     {"SYS_REPORTCONFIG", "报表配置"},

@@ -385,6 +385,8 @@
     <message>
         <source>The Bill&apos;s status is file on,you cannot payment</source>
         <translation>账单状态为已归档，不能付款</translation>
+    </message>
+    <message>
         <source>Please select a bill information to edit.</source>
         <translation>请选择要修改的账单信息。</translation>
     </message>
@@ -427,6 +429,8 @@
     <message>
         <source>Please select a pice of Bill to file on,or you won&apos;t file on</source>
         <translation>请选择要归档的账单，否则无法归档</translation>
+    </message>
+    <message>
         <source>A piece of fin bill payment information has been edited successfully.</source>
         <translation>账单付款信息已成功修改。</translation>
     </message>
@@ -829,6 +833,8 @@
     <message>
         <source>This piece of budget has already pass check,or you won&apos;t submit.</source>
         <translation>此预算已审批通过，不能提交。</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>名称</translation>
     </message>

@@ -385,6 +385,8 @@
     <message>
         <source>The Bill&apos;s status is file on,you cannot payment</source>
         <translation>The Bill&apos;s status is file on,you cannot payment</translation>
+    </message>
+    <message>
         <source>Please select a bill information to edit.</source>
         <translation>Please select a bill information to edit.</translation>
     </message>
@@ -427,6 +429,8 @@
     <message>
         <source>Please select a pice of Bill to file on,or you won&apos;t file on</source>
         <translation>Please select a pice of Bill to file on,or you won&apos;t file on</translation>
+    </message>
+    <message>
         <source>A piece of fin bill payment information has been edited successfully.</source>
         <translation>A piece of fin bill payment information has been edited successfully.</translation>
     </message>
@@ -829,6 +833,8 @@
     <message>
         <source>This piece of budget has already pass check,or you won&apos;t submit.</source>
         <translation>This piece of budget has already pass check,or you won&apos;t submit.</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
