@@ -483,13 +483,19 @@ void TstMainWindow::workStationListsTheSheetsWaitingForTheUser()
     QTableView *approve = mainWin()->findChild<QTableView *>("YVTivGetMyAps_GetMyPrtApprove");
     QCOMPARE(approve->model()->index(0, 1).data().toString(), QString("Technical Department"));
 
-    // His new sheet, submitted to a department he approves for, waits for him.
+    // His new sheet, submitted to a department he approves for, goes to the approver above him:
+    // nobody decides his own record, so it does not wait for him.
     QVERIFY(!held.contains("P-APS-100-20261201093000"));
     QCOMPARE(post("YVPrtApplyList_SubmitApplyList", QString(), {{"apsNo", "100001"}}, "prt").status,
              QString("success"));
+    const QVariantMap submitted = m_env.server()->record(QStringLiteral("prt_apply_sheet"), QStringLiteral("100001"));
+    QCOMPARE(submitted.value("apsStatCd").toString(), QString("100002"));
+    QVERIFY(!submitted.value("workHolder").toString().isEmpty() &&
+            submitted.value("workHolder").toString() != QLatin1String("U001"));
     YVQWorkbench::instance()->notifyRecordsChanged("Yorvan.TivApp.Prt");
-    QTRY_VERIFY_WITH_TIMEOUT(codes("YVTivGetMyAps_GetMyPrtApprove").contains("P-APS-100-20261201093000"),
-                             YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(codes("YVTivGetMyAps_GetMyPrtAps"),
+                              stored("prt_apply_sheet", "applierNo", {"100001", "100002"}), YVTestWaitMs);
+    QVERIFY(!codes("YVTivGetMyAps_GetMyPrtApprove").contains("P-APS-100-20261201093000"));
     QCOMPARE(codes("YVTivGetMyAps_GetMyPrtApprove"), stored("prt_apply_sheet", "workHolder", {"100002"}));
 }
 

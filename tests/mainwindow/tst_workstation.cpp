@@ -125,7 +125,11 @@ void TstWorkStation::changeOfUserInNarrowChineseDock()
     QApplication::processEvents();
     QToolBox *pending = main->findChild<QToolBox *>("Pending Approve Item");
     QVERIFY(pending);
-    QCOMPARE(pending->count(), 3);
+    // One group for each approval window among the officer's menus.
+    QStringList groupsShown;
+    for (int i = 0; i < pending->count(); ++i)
+        groupsShown << pending->itemText(i);
+    QVERIFY2(pending->count() == 6, qPrintable(groupsShown.join(QStringLiteral(" | "))));
     QVERIFY(pending->itemText(0).startsWith(QCoreApplication::translate("YVQWorkStation", "Part Approve")));
     QVERIFY(pending->itemText(0) != QLatin1String("Part Approve (0)"));
     // Laid out at the narrow width without the page being widened beyond its tool box.
