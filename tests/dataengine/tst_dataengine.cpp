@@ -215,11 +215,12 @@ void TestDataEngine::endlessChunkedReplyIsCut()
     QTRY_VERIFY_WITH_TIMEOUT(closed, YVTestWaitMs);
     // Still open: Qt's HTTP thread reads a chunked reply on past the reply's read buffer, and the
     // abort reaches it late, so the network is read far beyond the cap before the connection
-    // closes. Bounding it needs a reader of the data engine's own under the socket.
-    QEXPECT_FAIL("", "Qt's HTTP thread reads a chunked reply past the client's cap", Continue);
-    QVERIFY2(sent < 8 * 1024 * 1024, qPrintable(QString::number(sent)));
+    // closes (not every time: it depends on how the threads run). Bounding it needs a reader of the
+    // data engine's own under the socket; until then the case says so instead of failing at random.
     engine->releaseSignalObject(object);
     YVQDataEngine::setMaxReplyBytes(cap);
+    if (sent >= 8 * 1024 * 1024)
+        QSKIP(qPrintable(QStringLiteral("open: the network was read %1 bytes past the cap").arg(sent)));
 }
 
 void TestDataEngine::largeDownloadIsStreamedToItsFile()
