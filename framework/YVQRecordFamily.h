@@ -578,6 +578,9 @@ struct YVQRecordFamily
     QList<YVQColumnSpec> columns;
     // Extra bound properties of a list row besides the key.
     QStringList bound;
+    // The bound property whose value the list's selectedItemChangedSignal carries (empty: the
+    // key): a row keyed by a setting announces the part it sets, say.
+    QString announced;
     // Toolbar action names in order; "|" is a separator. Empty: add, edit | delete | refresh.
     // Names not of the system ("COPY", the pane's own) show the name translated in the list's
     // context; "COPY" opens the dialog in CopyMode.
@@ -604,6 +607,8 @@ struct YVQRecordFamily
     QString selectToDelete;
     QString deleteQuestion;
     QString deleted;
+    // The heading of the list's print (empty: the list's class name, translated).
+    QString printTitle;
     // Detail texts and fields.
     QString detailFailure;
     // The detail field that gets the focus once the failure box is closed (empty: none moves).

@@ -204,8 +204,8 @@ YVQDtoObject *YVQRecordListPane::prototypeOf(const YVQRecordFamily &family,
         prototype->setPropertyAlias(titles);
     }
     QStringList bound{prototype->getKeyProperty()};
-    for (const QString &property : family.bound) {
-        if (!bound.contains(property))
+    for (const QString &property : family.bound + QStringList{family.announced}) {
+        if (!property.isEmpty() && !bound.contains(property))
             bound.append(property);
     }
     prototype->setBindProperties(bound);
@@ -421,7 +421,8 @@ void YVQRecordListPane::itemClicked(QModelIndex, QModelIndex)
     if (key.isEmpty())
         return;
     const QVariantMap row = getCurrentRowData();
-    emit selectedItemChangedSignal(key);
+    emit selectedItemChangedSignal(d->family.announced.isEmpty() ? key
+                                                                 : row.value(d->family.announced).toString());
     emit rowSelected(row);
     d->selection->announce(row);
 }
@@ -497,6 +498,9 @@ void YVQRecordListPane::deleteBaseList()
 
 void YVQRecordListPane::openPrintWin()
 {
-    if (getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
-        openPrintDlg(QCoreApplication::translate(metaObject()->className(), metaObject()->className()));
+    if (!getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
+        return;
+    openPrintDlg(d->family.printTitle.isEmpty()
+                     ? QCoreApplication::translate(metaObject()->className(), metaObject()->className())
+                     : text(d->family.printTitle));
 }

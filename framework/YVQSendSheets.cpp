@@ -51,6 +51,38 @@ YVQWorkflow YVQSendSheets::workflow(const YVQSendSheetSpec &spec)
     return w;
 }
 
+namespace {
+
+// Brief checks refuse a sheet without a receiving department; detailed ones say why in their
+// details and leave the department to the server.
+QList<YVQCheckSpec> headerChecks(const YVQSendSheetSpec &spec, bool detailed)
+{
+    YVQCheckSpec number =
+        YVQCheckSpec::notEmpty("sdsCd", QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a physical number."));
+    // Equal dates pass.
+    const YVQCheckSpec dates = YVQCheckSpec::custom(
+        "sdsSendDate", QT_TRANSLATE_NOOP("YVQSendSheets", "Please ensure receive date not earlier than send date."),
+        [](QWidget *dialog) {
+            auto *form = qobject_cast<YVQRecordDialog *>(dialog);
+            auto *send = form ? qobject_cast<QDateEdit *>(form->input("sdsSendDate")) : nullptr;
+            auto *receive = form ? qobject_cast<QDateEdit *>(form->input("sdsReceiveDate")) : nullptr;
+            return !send || !receive || send->date() <= receive->date();
+        });
+    if (!detailed)
+        return {number, YVQCheckSpec::notEmpty("sdsReceivePerson", spec.receiverMissing), dates,
+                YVQCheckSpec::notEmpty("sdsReceiveDept",
+                                       QT_TRANSLATE_NOOP("YVQSendSheets", "Please select receive department."))};
+    number.detailed(
+        QT_TRANSLATE_NOOP("YVQSendSheets", "physical number can not be null, length limited to 100 characters."));
+    return {number,
+            YVQCheckSpec::notEmpty("sdsReceivePerson", QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a receive."))
+                .detailed(QT_TRANSLATE_NOOP("YVQSendSheets",
+                                            "Receiver can not be null, length limited to 100 characters.")),
+            dates};
+}
+
+} // namespace
+
 YVQRecordFamily YVQSendSheets::headerForm(const YVQSendSheetSpec &spec)
 {
     YVQRecordFamily f;
@@ -114,22 +146,7 @@ YVQRecordFamily YVQSendSheets::headerForm(const YVQSendSheetSpec &spec)
             .span(3)
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please input remark."))};
-    f.checks = {
-        YVQCheckSpec::notEmpty("sdsCd",
-                               QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a physical number.")),
-        YVQCheckSpec::notEmpty("sdsReceivePerson", spec.receiverMissing),
-        // Equal dates pass.
-        YVQCheckSpec::custom(
-            "sdsSendDate",
-            QT_TRANSLATE_NOOP("YVQSendSheets", "Please ensure receive date not earlier than send date."),
-            [](QWidget *dialog) {
-                auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-                auto *send = form ? qobject_cast<QDateEdit *>(form->input("sdsSendDate")) : nullptr;
-                auto *receive = form ? qobject_cast<QDateEdit *>(form->input("sdsReceiveDate")) : nullptr;
-                return !send || !receive || send->date() <= receive->date();
-            }),
-        YVQCheckSpec::notEmpty("sdsReceiveDept",
-                               QT_TRANSLATE_NOOP("YVQSendSheets", "Please select receive department."))};
+    f.checks = headerChecks(spec, spec.detailedChecks);
     f.addTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Add Sds");
     f.editTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Edit Sds");
     // Wide enough for a whole proposed number and a department name.
@@ -142,4 +159,11 @@ QWidget *YVQSendSheets::departmentInput(YVQRecordDialog *dialog, const YVQFieldS
     if (field.property != QLatin1String("sdsReceiveDept"))
         return nullptr;
     return new YVQDeptSelect(dialog->owningWindow());
+}
+
+YVQRecordFamily YVQSendSheets::wizardForm(const YVQSendSheetSpec &spec)
+{
+    YVQRecordFamily f = headerForm(spec);
+    f.checks = headerChecks(spec, true);
+    return f;
 }

@@ -20,8 +20,11 @@ struct YVQSendSheetSpec
     QString numberPrefix;                   // the proposed number: <prefix><deptPart><clock>
     YVQRequestSpec vendors;                 // the list of the vendor picker
     QString startService;                   // the request that starts a sheet
+    // The dialog's checks say why in their details and leave the receiving department to the
+    // server, as the wizard's always do; otherwise they are brief and refuse a sheet without one.
+    bool detailedChecks = false;
     // The plug-in's own texts.
-    QString receiverMissing; // the check of the receiver
+    QString receiverMissing; // the brief check of the receiver
     QString startQuestion;   // asked before starting (empty: nothing is asked)
     QString started;         // said once a sheet has started
 };
@@ -39,6 +42,8 @@ YVQTCORE_EXPORT YVQWorkflow workflow(const YVQSendSheetSpec &spec);
 // context: "stdNo" (the department chosen in the tree) and "deptPart" (what the proposed number
 // holds of it). Its receiving department is a custom input, made by departmentInput().
 YVQTCORE_EXPORT YVQRecordFamily headerForm(const YVQSendSheetSpec &spec);
+// The same for the last page of the wizard, with its detailed checks.
+YVQTCORE_EXPORT YVQRecordFamily wizardForm(const YVQSendSheetSpec &spec);
 YVQTCORE_EXPORT QWidget *departmentInput(YVQRecordDialog *dialog, const YVQFieldSpec &field);
 
 } // namespace YVQSendSheets

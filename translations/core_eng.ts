@@ -1025,6 +1025,18 @@ Do you want to save your changes?</translation>
         <source>Edit Sds</source>
         <translation>Edit Sds</translation>
     </message>
+    <message>
+        <source>physical number can not be null, length limited to 100 characters.</source>
+        <translation>physical number can not be null, length limited to 100 characters.</translation>
+    </message>
+    <message>
+        <source>Please input a receive.</source>
+        <translation>Please input a receive.</translation>
+    </message>
+    <message>
+        <source>Receiver can not be null, length limited to 100 characters.</source>
+        <translation>Receiver can not be null, length limited to 100 characters.</translation>
+    </message>
 </context>
 <context>
     <name>YVQShipList</name>
