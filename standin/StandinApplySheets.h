@@ -9,7 +9,7 @@ class StandinOperations;
 // Application sheets of spare parts and of materials beyond what declared routes say: a sheet is
 // added with its author and time, deleted with its lines only while new, copied whole, submitted
 // only with lines; its lines change only while the sheet's status lets the caller's window change
-// them. The two modules differ only in their tables, rights, item and texts.
+// them; the editor of a sheet the server has just made saves only that sheet. The two modules differ only in their tables, rights, item and texts.
 namespace StandinApplySheets {
 struct Kind
 {
@@ -19,6 +19,8 @@ struct Kind
     QString codePrefix;        // of a copy's code: "P-APS-"
     QString applyLinesRight;   // "PRT_APPLY_DETAILLIST_" + ADD, EDIT or DEL
     QString approveLinesRight; // the same in the approval window
+    QString copyRight;         // the right to copy a sheet, "PRT_APPLY_LIST_COPY"
+    QString drawUpRight;       // the right to draw a sheet up from a ship's stock
     QString itemColumn;        // the part or material a line names, "prtNo"
     QString itemTable;         // where it must be the company's
     QString itemRefusal;       // error code and message when it is not

@@ -14,6 +14,8 @@ void StandinMtrApplyOperations::registerOperations(StandinOperations &operations
     materials.codePrefix = QStringLiteral("M-APS-");
     materials.applyLinesRight = QStringLiteral("MTR_APPLY_DETAILLIST_");
     materials.approveLinesRight = QStringLiteral("MTR_APPROVE_DETAILLIST_");
+    materials.copyRight = QStringLiteral("MTR_APPLY_LIST_COPY");
+    materials.drawUpRight = QStringLiteral("MTR_SHIPLIST_LIST_EDITAPPLYLIST");
     materials.itemColumn = QStringLiteral("materialInfoNo");
     materials.itemTable = QStringLiteral("mtr_material_info");
     materials.itemRefusal = QStringLiteral("material");

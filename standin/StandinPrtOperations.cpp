@@ -14,6 +14,8 @@ void StandinPrtOperations::registerOperations(StandinOperations &operations)
     parts.codePrefix = QStringLiteral("P-APS-");
     parts.applyLinesRight = QStringLiteral("PRT_APPLY_DETAILLIST_");
     parts.approveLinesRight = QStringLiteral("PRT_APPROVE_DETAILLIST_");
+    parts.copyRight = QStringLiteral("PRT_APPLY_LIST_COPY");
+    parts.drawUpRight = QStringLiteral("PRT_SHIPLIST_LIST_EDITAPPLYLIST");
     parts.itemColumn = QStringLiteral("prtNo");
     parts.itemTable = QStringLiteral("prt_part_info");
     parts.itemRefusal = QStringLiteral("part");

@@ -2,8 +2,8 @@
 
 #include "YVMtrCorpManualSubWin.h"
 
-#include "YVQDateEdit.h"
 #include "YVQDeptSelect.h"
+#include "YVQFieldBinding.h"
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"
 #include "YVQRecordDialog.h"
@@ -276,9 +276,12 @@ YVQCheckSpec datesCheck()
         QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Please ensure wanted date not earlier than apply date."),
         [](QWidget *dialog) {
             auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-            auto *apply = form ? qobject_cast<QDateEdit *>(form->input("applyDate")) : nullptr;
-            auto *wanted = form ? qobject_cast<QDateEdit *>(form->input("wantedDate")) : nullptr;
-            return !apply || !wanted || apply->date() <= wanted->date();
+            QWidget *apply = form ? form->input("applyDate") : nullptr;
+            QWidget *wanted = form ? form->input("wantedDate") : nullptr;
+            // Dates as the inputs hold them ("yyyy-MM-dd"); a sheet wanted on no date passes.
+            const QString from = YVQFieldBinding::value(apply);
+            const QString to = YVQFieldBinding::value(wanted);
+            return from.isEmpty() || to.isEmpty() || from <= to;
         });
 }
 } // namespace
@@ -452,7 +455,9 @@ YVQRecordFamily YVMtrApplyFamily::lineForm()
         YVQCheckSpec::notEmpty("asdQtyUnit",
                                QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "Please select quantity unit."))
             .detailed(QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "Quantity unit can not be null"))};
-    f.addParams = {{QStringLiteral("apsNo"), YVQValueSpec::context(QStringLiteral("apsNo"))}};
+    // The approved unit of a new line is the one applied for.
+    f.addParams = {{QStringLiteral("apsNo"), YVQValueSpec::context(QStringLiteral("apsNo"))},
+                   {QStringLiteral("approveQtyUnit"), YVQValueSpec::record(QStringLiteral("asdQtyUnit"))}};
     f.dialogSize = QSize(420, 300);
     return f;
 }

@@ -94,9 +94,12 @@ void YVMtrApplyList::openEditWin()
     const QString key = currentKey();
     const QString stat = status();
     QString refusal;
-    if (key.isEmpty())
-        refusal = tr("Please select a piece of mtr. application to edit.");
-    else if (stat == QLatin1String(YVMtrApplyFamily::Submitted))
+    if (key.isEmpty()) {
+        warn(tr("Please select a piece of mtr. application to edit."),
+             tr("Please select a piece of mtr. application to edit,or you won't edit"));
+        return;
+    }
+    if (stat == QLatin1String(YVMtrApplyFamily::Submitted))
         refusal = tr("This application has been submitted ,you can not edit again.");
     else if (stat == QLatin1String(YVMtrApplyFamily::Approved))
         refusal = tr("This application has been approved ,you can not edit again.");
@@ -109,12 +112,17 @@ void YVMtrApplyList::openEditWin()
 
 void YVMtrApplyList::deleteBaseList()
 {
-    if (!currentKey().isEmpty() && status() == QLatin1String(YVMtrApplyFamily::Submitted)) {
+    if (currentKey().isEmpty()) {
+        warn(tr("Please select a piece of mtr. application to delete."),
+             tr("Please select a piece of mtr. application to delete,or you won't delete"));
+        return;
+    }
+    if (status() == QLatin1String(YVMtrApplyFamily::Submitted)) {
         warn(tr("This application has been submitted ,you can not delete ."),
              tr("This application has been submitted ,you can not delete."));
         return;
     }
-    if (!currentKey().isEmpty() && status() == QLatin1String(YVMtrApplyFamily::Approved)) {
+    if (status() == QLatin1String(YVMtrApplyFamily::Approved)) {
         const QString text = tr("This application has been approved ,you can not delete.");
         warn(text, text);
         return;
@@ -126,8 +134,8 @@ void YVMtrApplyList::openCopyWin()
 {
     const QString key = currentKey();
     if (key.isEmpty()) {
-        const QString text = tr("Please select a piece of mtr. application to copy.");
-        warn(text, text);
+        warn(tr("Please select a piece of mtr. application to copy."),
+             tr("Please select a piece of mtr. application to copy,or you won't copy"));
         return;
     }
     if (YVQMessageBox::question(

@@ -47,9 +47,10 @@ YVQRecordDialog *YVPrtApplyDetailList::createDialog(int mode, const QString &key
 void YVPrtApplyDetailList::getListReply(YVQReply *reply)
 {
     YVQRecordListPane::getListReply(reply);
+    // Its opener hears of every answer; only one with the lines counts them.
+    emit listDataGetFinish();
     if (!reply || reply->rtnStatus() != YVQReplySuccess)
         return;
-    emit listDataGetFinish();
     const QString count = reply->totalCnt();
     emit canNotSubmitSignal(m_apsNo, count.isEmpty() ? QStringLiteral("0") : count);
 }

@@ -51,30 +51,6 @@
         <source>Mtr. Stock Alarm</source>
         <translation>物料库存提醒</translation>
     </message>
-    <message>
-        <source>Ship Material</source>
-        <translation>船舶物料</translation>
-    </message>
-    <message>
-        <source>Material Ship Setting</source>
-        <translation>物料船舶设置</translation>
-    </message>
-    <message>
-        <source>Material Apply</source>
-        <translation>物料申请</translation>
-    </message>
-    <message>
-        <source>Material Approve</source>
-        <translation>物料审批</translation>
-    </message>
-    <message>
-        <source>Material Send Sheet</source>
-        <translation>物料发送单</translation>
-    </message>
-    <message>
-        <source>Material Stock Alarm</source>
-        <translation>物料库存提醒</translation>
-    </message>
 </context>
 <context>
     <name>YVMtrApplyAdd</name>
@@ -477,6 +453,18 @@
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to edit,or you won&apos;t edit</source>
+        <translation>请选择要编辑的物料申请单，否则无法编辑</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to delete,or you won&apos;t delete</source>
+        <translation>请选择要删除的物料申请单，否则无法删除</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to copy,or you won&apos;t copy</source>
+        <translation>请选择要复制的物料申请单，否则无法复制</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1166,14 @@
         <source>mrt count can not be zero</source>
         <translation>物料数量必须大于零</translation>
     </message>
+    <message>
+        <source>Material can not be null，Please select a material.</source>
+        <translation>物料不能为空，请选择物料。</translation>
+    </message>
+    <message>
+        <source>Sds. count can not be null, length limited in 100 charactrs.</source>
+        <translation>发送数量不能为空，长度不超过100个字符。</translation>
+    </message>
 </context>
 <context>
     <name>YVMtrSendSheetDetailList</name>
@@ -1552,6 +1548,10 @@
         <source>Unit Name</source>
         <translation>单位</translation>
     </message>
+    <message>
+        <source>Mtr. Stock Alarm List</source>
+        <translation>物料库存提醒列表</translation>
+    </message>
 </context>
 <context>
     <name>YVMtrStockAlarmWin</name>
@@ -1566,10 +1566,6 @@
 </context>
 <context>
     <name>YVQSendSheets</name>
-    <message>
-        <source>Please input a receive.</source>
-        <translation>请输入接收人。</translation>
-    </message>
     <message>
         <source>A piece of mtr. sds has been start successfully.</source>
         <translation>物料发送单已发送。</translation>

@@ -51,30 +51,6 @@
         <source>Mtr. Stock Alarm</source>
         <translation>Mtr. Stock Alarm</translation>
     </message>
-    <message>
-        <source>Ship Material</source>
-        <translation>Ship Material</translation>
-    </message>
-    <message>
-        <source>Material Ship Setting</source>
-        <translation>Material Ship Setting</translation>
-    </message>
-    <message>
-        <source>Material Apply</source>
-        <translation>Material Apply</translation>
-    </message>
-    <message>
-        <source>Material Approve</source>
-        <translation>Material Approve</translation>
-    </message>
-    <message>
-        <source>Material Send Sheet</source>
-        <translation>Material Send Sheet</translation>
-    </message>
-    <message>
-        <source>Material Stock Alarm</source>
-        <translation>Material Stock Alarm</translation>
-    </message>
 </context>
 <context>
     <name>YVMtrApplyAdd</name>
@@ -477,6 +453,18 @@
     <message>
         <source>-</source>
         <translation>-</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to edit,or you won&apos;t edit</source>
+        <translation>Please select a piece of mtr. application to edit,or you won&apos;t edit</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to delete,or you won&apos;t delete</source>
+        <translation>Please select a piece of mtr. application to delete,or you won&apos;t delete</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to copy,or you won&apos;t copy</source>
+        <translation>Please select a piece of mtr. application to copy,or you won&apos;t copy</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1166,14 @@
         <source>mrt count can not be zero</source>
         <translation>mrt count can not be zero</translation>
     </message>
+    <message>
+        <source>Material can not be null，Please select a material.</source>
+        <translation>Material can not be null，Please select a material.</translation>
+    </message>
+    <message>
+        <source>Sds. count can not be null, length limited in 100 charactrs.</source>
+        <translation>Sds. count can not be null, length limited in 100 charactrs.</translation>
+    </message>
 </context>
 <context>
     <name>YVMtrSendSheetDetailList</name>
@@ -1552,6 +1548,10 @@
         <source>Unit Name</source>
         <translation>Unit Name</translation>
     </message>
+    <message>
+        <source>Mtr. Stock Alarm List</source>
+        <translation>Mtr. Stock Alarm List</translation>
+    </message>
 </context>
 <context>
     <name>YVMtrStockAlarmWin</name>
@@ -1566,10 +1566,6 @@
 </context>
 <context>
     <name>YVQSendSheets</name>
-    <message>
-        <source>Please input a receive.</source>
-        <translation>Please input a receive.</translation>
-    </message>
     <message>
         <source>A piece of mtr. sds has been start successfully.</source>
         <translation>A piece of mtr. sds has been start successfully.</translation>
