@@ -468,6 +468,7 @@ struct YVQCheckSpec
         NotEmpty,
         MaxLength, // at most length characters
         Matches,   // the whole value matches pattern
+        NotAfter,  // a date not after the date of the input other names (either missing passes)
         Custom     // test(dialog) decides
     };
     YVQCheckSpec() = default;
@@ -492,6 +493,14 @@ struct YVQCheckSpec
     {
         YVQCheckSpec check(property, Matches, text);
         check.pattern = expression;
+        return check;
+    }
+    // Two dates in order: the property's not after later's; equal dates pass, and so does a
+    // missing one (nothing to be out of order with).
+    static YVQCheckSpec notAfter(const QString &property, const QString &later, const QString &text)
+    {
+        YVQCheckSpec check(property, NotAfter, text);
+        check.other = later;
         return check;
     }
     static YVQCheckSpec custom(const QString &property, const QString &text,
@@ -525,6 +534,7 @@ struct YVQCheckSpec
     Rule rule = NotEmpty;
     int length = 0;
     QString pattern;
+    QString other; // NotAfter: the later date's property
     QString text;
     QString detail;
     bool trimmed = true;   // judged without surrounding blanks

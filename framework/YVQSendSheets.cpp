@@ -4,7 +4,6 @@
 #include "YVQPickers.h"
 #include "YVQRecordDialog.h"
 
-#include <QDateEdit>
 
 const char *const YVQSendSheets::NotSent = "100001";
 const char *const YVQSendSheets::Started = "100002";
@@ -59,15 +58,9 @@ QList<YVQCheckSpec> headerChecks(const YVQSendSheetSpec &spec, bool detailed)
 {
     YVQCheckSpec number =
         YVQCheckSpec::notEmpty("sdsCd", QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a physical number."));
-    // Equal dates pass.
-    const YVQCheckSpec dates = YVQCheckSpec::custom(
-        "sdsSendDate", QT_TRANSLATE_NOOP("YVQSendSheets", "Please ensure receive date not earlier than send date."),
-        [](QWidget *dialog) {
-            auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-            auto *send = form ? qobject_cast<QDateEdit *>(form->input("sdsSendDate")) : nullptr;
-            auto *receive = form ? qobject_cast<QDateEdit *>(form->input("sdsReceiveDate")) : nullptr;
-            return !send || !receive || send->date() <= receive->date();
-        });
+    const YVQCheckSpec dates = YVQCheckSpec::notAfter(
+        "sdsSendDate", "sdsReceiveDate",
+        QT_TRANSLATE_NOOP("YVQSendSheets", "Please ensure receive date not earlier than send date."));
     if (!detailed)
         return {number, YVQCheckSpec::notEmpty("sdsReceivePerson", spec.receiverMissing), dates,
                 YVQCheckSpec::notEmpty("sdsReceiveDept",

@@ -3,7 +3,6 @@
 #include "YVMtrCorpManualSubWin.h"
 
 #include "YVQDeptSelect.h"
-#include "YVQFieldBinding.h"
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"
 #include "YVQRecordDialog.h"
@@ -271,18 +270,9 @@ YVQCheckSpec applicantCheck()
 // Equal dates pass; the wanted date may not come before the application's.
 YVQCheckSpec datesCheck()
 {
-    return YVQCheckSpec::custom(
-        "applyDate",
-        QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Please ensure wanted date not earlier than apply date."),
-        [](QWidget *dialog) {
-            auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-            QWidget *apply = form ? form->input("applyDate") : nullptr;
-            QWidget *wanted = form ? form->input("wantedDate") : nullptr;
-            // Dates as the inputs hold them ("yyyy-MM-dd"); a sheet wanted on no date passes.
-            const QString from = YVQFieldBinding::value(apply);
-            const QString to = YVQFieldBinding::value(wanted);
-            return from.isEmpty() || to.isEmpty() || from <= to;
-        });
+    return YVQCheckSpec::notAfter(
+        "applyDate", "wantedDate",
+        QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Please ensure wanted date not earlier than apply date."));
 }
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "YVPrtCmnWin.h"
 
 #include "YVQDeptSelect.h"
-#include "YVQFieldBinding.h"
 
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"
@@ -249,17 +248,9 @@ YVQRecordFamily headerForm()
 // Equal dates pass; the wanted date may not come before the application's.
 YVQCheckSpec datesCheck()
 {
-    return YVQCheckSpec::custom(
-        "applyDate", QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Please ensure wanted date not earlier than apply date."),
-        [](QWidget *dialog) {
-            auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-            QWidget *apply = form ? form->input("applyDate") : nullptr;
-            QWidget *wanted = form ? form->input("wantedDate") : nullptr;
-            // Dates as the inputs hold them ("yyyy-MM-dd"); a sheet wanted on no date passes.
-            const QString from = YVQFieldBinding::value(apply);
-            const QString to = YVQFieldBinding::value(wanted);
-            return from.isEmpty() || to.isEmpty() || from <= to;
-        });
+    return YVQCheckSpec::notAfter(
+        "applyDate", "wantedDate",
+        QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Please ensure wanted date not earlier than apply date."));
 }
 } // namespace
 
