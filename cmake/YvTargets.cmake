@@ -23,12 +23,21 @@ function(yv_prepare_tree)
 endfunction()
 
 option(YV_SHARED_PCH "Build the precompiled Qt headers once and let every target reuse them" ON)
-option(YV_UNITY_BUILD "Compile plug-ins and generated record tables as unity builds" ON)
+option(YV_UNITY_BUILD "Compile libraries, plug-ins and generated record tables as unity builds" ON)
 set(YV_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity translation unit")
 
-# Test code (every target below tests/, which sets YV_TEST_CODE) is compiled without optimisation:
-# it halves the build of the tests, and the code they exercise is the optimised libraries'.
+# Test code (every target below tests/, which sets YV_TEST_CODE) is compiled without optimisation
+# and without debug information: it halves the build of the tests, and the code they exercise is
+# the optimised libraries'. YV_TEST_DEBUG_INFO brings the debug information back for a debugger.
+option(YV_TEST_DEBUG_INFO "Compile test code with debug information" OFF)
 set(YV_TEST_OPTIMIZATION -O0)
+if(NOT YV_TEST_DEBUG_INFO)
+  list(APPEND YV_TEST_OPTIMIZATION -g0)
+endif()
+# Test code also has what <QtTest> brings in precompiled: the whole of Qt Core, and those of Qt
+# Test's headers that read no QT_*_LIB macro (the rest differs by target: GUI or not, widgets or not).
+set(YV_PCH_TEST_HEADERS <QtCore/QtCore> <QtTest/qtestcase.h> <QtTest/qtestdata.h> <QtTest/qsignalspy.h>
+  <QtTest/qtesteventloop.h> <QtTest/qbenchmark.h> <QtTest/qtestassert.h>)
 
 # The targets that build the shared precompiled headers: one for Qt Core/Gui/Network code, one for
 # widget code, and the same two for test code (a precompiled header serves only code compiled
@@ -42,19 +51,23 @@ function(_yv_pch_donor donor)
     file(WRITE "${_src}" "// Builds the shared precompiled headers; holds no code.\n")
   endif()
   add_library(${donor} OBJECT "${_src}")
+  set_target_properties(${donor} PROPERTIES AUTOMOC OFF)
   target_compile_options(${donor} PRIVATE ${YV_WARNINGS})
   target_compile_definitions(${donor} PRIVATE QT_USE_QSTRINGBUILDER)
+  set(_extra)
   if(donor MATCHES "_test$")
     target_compile_options(${donor} PRIVATE ${YV_TEST_OPTIMIZATION})
+    target_link_libraries(${donor} PRIVATE Qt6::Test)
+    set(_extra ${YV_PCH_TEST_HEADERS})
   endif()
   if(donor MATCHES "^yv_pch_widgets")
     target_link_libraries(${donor} PRIVATE Qt6::Widgets)
-    target_precompile_headers(${donor} PRIVATE ${YV_PCH_WIDGETS_HEADERS})
+    target_precompile_headers(${donor} PRIVATE ${YV_PCH_WIDGETS_HEADERS} ${_extra})
   else()
     # Only what every target has: GCC refuses a precompiled header made with a macro (such as
     # QT_GUI_LIB) that the compiling target does not define.
     target_link_libraries(${donor} PRIVATE Qt6::Core)
-    target_precompile_headers(${donor} PRIVATE ${YV_PCH_HEADERS})
+    target_precompile_headers(${donor} PRIVATE ${YV_PCH_HEADERS} ${_extra})
   endif()
 endfunction()
 
@@ -72,6 +85,9 @@ function(_yv_common target)
   endif()
   if(YV_TEST_CODE)
     set(_kind ${_kind}_test)
+    # The test headers are precompiled with QT_TESTLIB_LIB, which GCC wants of each user too
+    # (test plug-ins included).
+    target_link_libraries(${target} PRIVATE Qt6::Test)
   endif()
   if(YV_SHARED_PCH AND NOT YV_SANITIZE)
     _yv_pch_donor(yv_pch_${_kind})
@@ -113,6 +129,7 @@ function(yv_library name)
     BUILD_RPATH "$ORIGIN"
     INSTALL_RPATH "$ORIGIN")
   _yv_common(${name})
+  yv_unity_build(${name})
   install(TARGETS ${name} LIBRARY DESTINATION lib)
 endfunction()
 
@@ -172,6 +189,25 @@ function(yv_plugin name)
   yv_unity_build(${name})
 endfunction()
 
+# A target whose listed headers declare no QObject or gadget gets an empty moc unit (its sources'
+# moc code is included by the sources themselves). Compiling it with the precompiled headers costs
+# the loading of them for nothing, so it goes without.
+function(_yv_empty_moc_unit target)
+  foreach(src ${ARGN})
+    if(src MATCHES "\\.h$")
+      get_filename_component(_abs "${src}" ABSOLUTE)
+      if(EXISTS "${_abs}")
+        file(STRINGS "${_abs}" _decl REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+        if(_decl)
+          return()
+        endif()
+      endif()
+    endif()
+  endforeach()
+  set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # yv_test(NAME SOURCES ... LIBS ... [WEBENGINE]): a Qt Test program registered with CTest; WEBENGINE
 # gives it the label "webengine".
 # Tests run headless and find the installation tree through YV_INSTALL_ROOT.
@@ -191,6 +227,7 @@ function(yv_test name)
   endforeach()
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE Qt6::Test ${A_LIBS})
+  _yv_empty_moc_unit(${name} ${_sources})
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests/common")
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/testbin"

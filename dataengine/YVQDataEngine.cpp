@@ -335,8 +335,19 @@ void YVQDataEngine::watchReply(QNetworkReply *reply, YVQSignalObject *object)
     const bool isDownload = object->getRequestType() == YVQDeRequestDownload;
     // A download is written out as it arrives, so only a little of it need wait in memory: with the
     // reply's buffer bounded, the network is read no faster than the file is written.
-    if (isDownload)
+    if (isDownload) {
         reply->setReadBufferSize(kDownloadBufferBytes);
+    } else {
+        // Any other reply is held whole until it ends: the bytes received count against the cap,
+        // chunked or not, and the network is read no further than just past it.
+        reply->setReadBufferSize(maxReplyBytes() + 1);
+        connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
+            if (received > maxReplyBytes() && reply->property(kEndedBy).isNull()) {
+                reply->setProperty(kEndedBy, QString(kEndedTooLarge));
+                reply->abort();
+            }
+        });
+    }
     connect(reply, &QNetworkReply::readyRead, this, [this, reply, isDownload]() {
         if (!reply->property(kEndedBy).isNull())
             return;

@@ -49,7 +49,7 @@ public:
         if (!(m_stored & bit(r))) {
             switch (r) {
             case Qt::DisplayRole:
-                return m_value.toString();
+                return YVQDtoObject::shownText(m_value);
             case YVQDtoModel::ValueRole:
                 return m_value;
             case YVQDtoModel::KeyRole:

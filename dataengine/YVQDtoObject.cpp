@@ -3,6 +3,8 @@
 #include "YVQJson.h"
 #include "YVQMetaCache_p.h"
 
+#include <QLocale>
+
 namespace {
 
 // The names of the list that are properties of the class, in the given order, duplicates kept.
@@ -90,7 +92,7 @@ QMap<QString, QString> YVQDtoObject::toMap(const QStringList &excluded) const
         const QMetaProperty &property = cache.properties.at(i);
         if (!property.isReadable() || excluded.contains(cache.names.at(i)))
             continue;
-        map.insert(cache.names.at(i), property.read(this).toString());
+        map.insert(cache.names.at(i), sentText(property.read(this)));
     }
     return map;
 }
@@ -118,7 +120,31 @@ QString YVQDtoObject::getPropertyValue(int index) const
     const YVQMetaCache &cache = YVQMetaCache::of(metaObject());
     if (index < 0 || index >= cache.count || !cache.properties.at(index).isReadable())
         return QString();
-    return cache.properties.at(index).read(this).toString();
+    return sentText(cache.properties.at(index).read(this));
+}
+
+QString YVQDtoObject::shownText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'g', 15);
+    case QMetaType::Float:
+        return QString::number(value.toFloat(), 'g', 7);
+    default:
+        return value.toString();
+    }
+}
+
+QString YVQDtoObject::sentText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    case QMetaType::Float:
+        return QString::number(value.toFloat(), 'g', 9); // every digit a float holds
+    default:
+        return value.toString();
+    }
 }
 
 QVariant YVQDtoObject::getPropertyValue(const QString &name) const

@@ -37,6 +37,14 @@ public:
     // Copies the five view settings (not the field values) from source to target.
     static void copyData(YVQDtoObject *target, YVQDtoObject *source);
 
+    // The text of a value as a pane shows it: a number to 15 significant digits without trailing
+    // zeros (300000, 12500, 0.5), never in the shortest form ("3e+05"); other values as text.
+    static QString shownText(const QVariant &value);
+    // The text of a value as a request sends it: a number in full precision and never in exponent
+    // form (300000, 0.30000000000000004); other values as text.
+    static QString sentText(const QVariant &value);
+
+    // Property names to their values as sent (sentText).
     QMap<QString, QString> toMap() const;
     QMap<QString, QString> toMap(const QStringList &excluded) const;
 

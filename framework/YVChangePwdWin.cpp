@@ -1,9 +1,9 @@
 #include "YVChangePwdWin.h"
+#include "YVQAction.h"
 
 #include "YVQWorkbench.h"
 #include "YVTIVChangePwd.h"
 
-#include <QDir>
 #include <QIcon>
 
 YVChangePwdWin::YVChangePwdWin(QWidget *parent)
@@ -17,7 +17,7 @@ YVChangePwdWin::YVChangePwdWin(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::WindowCloseButtonHint);
     setFixedSize(380, 120);
     setWindowIcon(
-        QIcon(QDir(YVQWorkbench::programFolder()).filePath(QStringLiteral("../res/images/sys_icon.png"))));
+        YVQAction::installedIcon(QStringLiteral("sys_icon.png")));
 }
 
 YVChangePwdWin::~YVChangePwdWin() = default;

@@ -1,4 +1,5 @@
 #include "YVLoginWin.h"
+#include "YVQAction.h"
 
 #include "YVQLoginSettings.h"
 #include "YVQWorkbench.h"
@@ -29,7 +30,7 @@ YVLoginWin::YVLoginWin(QWidget *parent)
     setFixedSize(400, 250);
     setWindowTitle(tr("Yorvan Tivora - login"));
     setWindowIcon(
-        QIcon(QDir(YVQWorkbench::programFolder()).filePath(QStringLiteral("../res/images/sys_icon.png"))));
+        YVQAction::installedIcon(QStringLiteral("sys_icon.png")));
 }
 
 YVLoginWin::~YVLoginWin()

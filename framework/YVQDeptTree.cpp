@@ -27,7 +27,7 @@ YVQDeptTree::YVQDeptTree(YVQAppWinBase *owner, YVQDeptSelect *parent)
     m_layout = new QVBoxLayout;
     m_layout->setContentsMargins(6, 6, 6, 6);
     m_toolBar = new YVQToolBar(this);
-    m_toolBar->addActionByName(QStringLiteral("OK"), tr("OK"), QStringLiteral("../res/images/ok.png"));
+    m_toolBar->addActionByName(QStringLiteral("OK"), tr("OK"), QStringLiteral("ok.png"));
     m_toolBar->addActionByName(QStringLiteral("YVQSYSACTION_REFRESH"),
                                YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_REFRESH"), m_toolBar));
     m_treeView = new YVQTreeView(this);

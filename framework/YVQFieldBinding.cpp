@@ -12,10 +12,15 @@
 #include "YVQLineEdit.h"
 #include "YVQTextEdit.h"
 
+#include <YVQDtoObject.h>
+
+#include <QCalendarWidget>
+#include <QEvent>
 #include <QMetaProperty>
 
 namespace {
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 // A date-time as the server gives it (the date in the first ten characters, the time, if any,
 // after one more) or as the edit shows it; invalid when it is neither.
@@ -33,6 +38,48 @@ QDateTime readDateTime(const QString &text, const QString &shownFormat)
     return time.isValid() ? QDateTime(date, time) : QDateTime();
 }
 } // namespace
+
+namespace {
+// Turns the calendar of an empty date edit to today's month each time it is shown.
+class CalendarAtToday : public QObject
+{
+public:
+    CalendarAtToday(QDateEdit *edit)
+        : QObject(edit)
+        , m_edit(edit)
+    {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_edit->date() == m_edit->minimumDate()) {
+            const QDate today = YVQClock::today();
+            if (auto *calendar = qobject_cast<QCalendarWidget *>(watched))
+                calendar->setCurrentPage(today.year(), today.month());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDateEdit *m_edit;
+};
+} // namespace
+
+QString YVQFieldBinding::shownValue(const QVariant &value, int decimals)
+{
+    if (decimals >= 0 && !value.toString().isEmpty()) {
+        bool number = false;
+        const double amount = value.toDouble(&number);
+        if (number)
+            return QString::number(amount, 'f', decimals);
+    }
+    return YVQDtoObject::shownText(value);
+}
+
+void YVQFieldBinding::openCalendarAtToday(QDateEdit *edit)
+{
+    if (!edit || !edit->calendarPopup())
+        return;
+    edit->calendarWidget()->installEventFilter(new CalendarAtToday(edit));
+}
 
 QString YVQFieldBinding::value(const QWidget *input)
 {
@@ -57,8 +104,9 @@ QString YVQFieldBinding::value(const QWidget *input)
         return w->date().isValid() && w->date() != w->minimumDate() ? w->date().toString(kDateFormat)
                                                                     : QString();
     if (const auto *w = qobject_cast<const QDateTimeEdit *>(input))
-        // What the edit shows ("yyyy-M-d H:mm:ss" in the voyage forms) is what a save sends.
-        return w->dateTime().toString(w->displayFormat());
+        // The record's form, whatever the edit shows ("yyyy-M-d H:mm:ss" in the voyage forms): the
+        // server keeps one form, so its texts sort and compare as times.
+        return w->dateTime().toString(kDateTimeFormat);
     const QMetaProperty user = input->metaObject()->userProperty();
     return user.isValid() ? user.read(input).toString() : QString();
 }

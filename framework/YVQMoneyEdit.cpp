@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QRegularExpressionValidator>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -158,7 +159,10 @@ QString YVQMoneyEdit::countOf(const QString &amount)
     const double value = amount.toDouble();
     if (!(value >= kSmallestAmount))
         return QStringLiteral("0");
-    QString count = QString::number(value / kCountUnit, 'f', 9);
+    // At most nine decimals, and no more digits than a double holds (15), so no binary noise shows.
+    const double count10k = value / kCountUnit;
+    const int whole = count10k >= 1 ? int(std::floor(std::log10(count10k))) + 1 : 1;
+    QString count = QString::number(count10k, 'f', qBound(0, 15 - whole, 9));
     while (count.endsWith(QLatin1Char('0')))
         count.chop(1);
     if (count.endsWith(QLatin1Char('.')))

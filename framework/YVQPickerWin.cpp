@@ -84,6 +84,15 @@ YVQAction *YVQPickerWin::okAction() const
     return d->ok;
 }
 
+QString YVQPickerWin::okText() const
+{
+    // The kit's own "OK" is the kit's text, translated where the kit keeps it; a text the picker
+    // names is translated in its context.
+    if (d->spec.okText == YVQPickerSpec().okText)
+        return tr("OK");
+    return text(d->spec.okText);
+}
+
 QString YVQPickerWin::text(const QString &source) const
 {
     if (source.isEmpty())
@@ -106,7 +115,7 @@ void YVQPickerWin::build()
         layout->addWidget(d->toolBar);
     }
     if (!spec.okInList) {
-        d->toolBar->addActionByName(spec.okName, text(spec.okText), spec.okIcon);
+        d->toolBar->addActionByName(spec.okName, okText(), spec.okIcon);
         d->ok = d->toolBar->findActionByName(spec.okName);
     }
     for (const YVQPickerSpec::Action &action : spec.actions)
@@ -158,7 +167,7 @@ void YVQPickerWin::build()
     if (spec.okInList) {
         d->ok = d->list->getToolbar()->findActionByName(spec.okName);
         if (d->ok && !spec.okText.isEmpty())
-            d->ok->setText(text(spec.okText));
+            d->ok->setText(okText());
     }
     if (d->ok) {
         d->ok->setEnabled(false);

@@ -87,7 +87,7 @@ struct YVQTCORE_EXPORT YVQPickerSpec
     // own action of that name.
     QString okName = QStringLiteral("OK");
     QString okText = QStringLiteral("OK");
-    QString okIcon = QStringLiteral("../res/images/ok.png");
+    QString okIcon = QStringLiteral("ok.png");
     bool okInList = false;
     QList<Action> actions;
 };
@@ -130,6 +130,7 @@ protected:
     QString text(const QString &source) const;
 
 private:
+    QString okText() const;
     void build();
     bool paramsMissing() const;
     // The values of the current row (or tree node), empty without one.

@@ -3,6 +3,7 @@
 #include "YVQAppWinBase.h"
 #include "YVQFieldBinding.h"
 #include "YVQFormGroups.h"
+#include "YVQMoneyEdit.h"
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
 
@@ -33,6 +34,7 @@ public:
     YVQFormGroups *groups = nullptr;
     QStringList properties;
     QMap<QString, QWidget *> fields;
+    QMap<QString, YVQFieldSpec> specs;
 };
 
 YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family)
@@ -75,6 +77,7 @@ YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, 
         grid->addWidget(widget, spec.row, spec.column + 1, 1, spec.columnSpan);
         d->properties.append(spec.property);
         d->fields.insert(spec.property, widget);
+        d->specs.insert(spec.property, spec);
     }
     if (owner)
         connect(owner, &YVQAppWinBase::requestEnd, this, &YVQRecordDetailPane::reply);
@@ -180,8 +183,15 @@ void YVQRecordDetailPane::fillDetail(const QVariant &data)
 
 void YVQRecordDetailPane::fillFields(const YVQDtoObject &record)
 {
-    for (const QString &property : std::as_const(d->properties))
-        YVQFieldBinding::setValue(d->fields.value(property), record.getPropertyValue(property).toString());
+    for (const QString &property : std::as_const(d->properties)) {
+        const YVQFieldSpec spec = d->specs.value(property);
+        QString shown;
+        if (!spec.countSource.isEmpty())
+            shown = YVQMoneyEdit::countOf(YVQDtoObject::sentText(record.getPropertyValue(spec.countSource)));
+        else
+            shown = YVQFieldBinding::shownValue(record.getPropertyValue(property), spec.fixedDecimals);
+        YVQFieldBinding::setValue(d->fields.value(property), shown);
+    }
 }
 
 void YVQRecordDetailPane::clearDetail(bool warn)

@@ -4,7 +4,9 @@
 #include "YVQBorrow.h"
 #include "YVQClock.h"
 #include "YVQFieldBinding.h"
+#include "YVQDeptSelect.h"
 #include "YVQFormGroups.h"
+#include "YVQMoneyEdit.h"
 #include "YVQPaneRequest.h"
 #include "YVQFollower.h"
 #include "YVQPickerWin.h"
@@ -16,6 +18,8 @@
 #include "YVQCheckBox.h"
 #include "YVQComboBox.h"
 #include "YVQDateEdit.h"
+#include "YVQDateTimeEdit.h"
+#include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
 #include "YVQLabel.h"
 #include "YVQLineEdit.h"
@@ -27,7 +31,9 @@
 #include <YVQDtoObject.h>
 #include <YVQDtoRtn.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -64,6 +70,21 @@ public:
     }
     QSize minimumSizeHint() const override { return QSize(80, 40); }
 };
+
+// A read-only box with "..." beside it, in a cell of their own (the box's parent).
+YVQLineEdit *boxWithButton(QWidget *parent, YVQToolButton **button)
+{
+    auto *cell = new QWidget(parent);
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *shown = new YVQLineEdit(cell);
+    shown->setReadOnly(true);
+    *button = new YVQToolButton(cell);
+    (*button)->setText(QStringLiteral("..."));
+    row->addWidget(shown, 1);
+    row->addWidget(*button);
+    return shown;
+}
 } // namespace
 
 class YVQRecordDialog::Private
@@ -101,6 +122,9 @@ public:
     QWidget *lines = nullptr;
     bool built = false;
     QString linesKey;
+    // File inputs: the one whose upload is under way, and the file each last sent.
+    QString uploading;
+    QMap<QString, QString> uploaded;
 
     const YVQFieldSpec *field(const QString &property) const
     {
@@ -246,9 +270,34 @@ void YVQRecordDialog::buildForm()
             // an empty date is never sent as a date nobody picked.
             date->setSpecialValueText(QStringLiteral(" "));
             date->setDate(date->minimumDate());
+            YVQFieldBinding::openCalendarAtToday(date);
             widget = date;
             break;
         }
+        case YVQFieldSpec::DateTime: {
+            auto *edit = new YVQDateTimeEdit(this);
+            edit->setDisplayFormat(field.displayFormat);
+            edit->setCalendarPopup(true);
+            edit->setCurrentSection(QDateTimeEdit::YearSection);
+            YVQFieldBinding::clear(edit);
+            widget = edit;
+            break;
+        }
+        case YVQFieldSpec::Department:
+            // Its lookups go through the owner window.
+            widget = new YVQDeptSelect(d->owner);
+            break;
+        case YVQFieldSpec::Money: {
+            auto *amount = new YVQLineEdit(this);
+            amount->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$")), amount));
+            widget = amount;
+            break;
+        }
+        case YVQFieldSpec::File:
+            widget = buildFileInput(field);
+            cell = widget->parentWidget();
+            break;
         case YVQFieldSpec::Picker:
             widget = buildPicker(field);
             if (widget && !field.pick.isPickField())
@@ -293,6 +342,16 @@ void YVQRecordDialog::buildForm()
             }
             d->lookupFields[id].append(field);
         }
+    }
+    // The count stands beside its amount once the whole form (with the currency) is there.
+    for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
+        if (field.kind != YVQFieldSpec::Money)
+            continue;
+        QLineEdit *count = YVQMoneyEdit::countBeside(qobject_cast<QLineEdit *>(input(field.property)),
+                                                     qobject_cast<QComboBox *>(input(field.currencyInput)),
+                                                     text(field.currencyName));
+        if (count && !field.countName.isEmpty())
+            count->setObjectName(field.countName);
     }
 }
 
@@ -339,20 +398,29 @@ QWidget *YVQRecordDialog::buildPicker(const YVQFieldSpec &field)
         return select;
     }
     // A read-only box with the picked name and "..." beside it.
-    auto *cell = new QWidget(this);
-    auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *shown = new YVQLineEdit(cell);
-    shown->setReadOnly(true);
-    auto *button = new YVQToolButton(cell);
-    button->setText(QStringLiteral("..."));
+    YVQToolButton *button = nullptr;
+    YVQLineEdit *shown = boxWithButton(this, &button);
     if (!spec.buttonName.isEmpty())
         button->setObjectName(spec.buttonName);
     button->setEnabled(!spec.addOnly || d->mode == AddMode);
-    row->addWidget(shown);
-    row->addWidget(button);
     const QString property = field.property;
     connect(button, &QToolButton::clicked, this, [this, property] { openPicker(property); });
+    return shown;
+}
+
+QWidget *YVQRecordDialog::buildFileInput(const YVQFieldSpec &field)
+{
+    // The chosen file in a read-only box with "..." beside it.
+    YVQToolButton *button = nullptr;
+    YVQLineEdit *shown = boxWithButton(this, &button);
+    button->setObjectName(field.property + QStringLiteral("Browse"));
+    const QString filter = field.upload.filter;
+    connect(button, &QToolButton::clicked, this, [this, shown, filter] {
+        const QString path =
+            YVQDialogSeam::getOpenFileName(this, tr("Browse File"), QDir::homePath(), text(filter));
+        if (!path.isEmpty())
+            shown->setText(path);
+    });
     return shown;
 }
 
@@ -456,7 +524,7 @@ QString YVQRecordDialog::resolve(const YVQValueSpec &value) const
     case YVQValueSpec::Key:
         return d->key;
     case YVQValueSpec::Record:
-        return d->record ? d->record->getPropertyValue(value.text).toString() : QString();
+        return d->record ? YVQDtoObject::sentText(d->record->getPropertyValue(value.text)) : QString();
     case YVQValueSpec::OwnerShip: {
         QString ship;
         if (auto *window = qobject_cast<YVQAppMainWin *>(d->owner))
@@ -530,6 +598,13 @@ void YVQRecordDialog::retranslate()
             titles.insert(column.property, pickTitle(field.pick, column.title));
         select->setColumnTitles(titles);
     }
+    for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
+        if (field.kind != YVQFieldSpec::Money || field.currencyName.isEmpty() || input(field.currencyInput))
+            continue;
+        if (auto *unit = findChild<QLabel *>(field.property + QStringLiteral("CountUnit")))
+            unit->setText(
+                QCoreApplication::translate("YVQMoneyEdit", "Wan %1").arg(text(field.currencyName)).trimmed());
+    }
     if (d->built && d->mode != Embedded)
         setName(text(title()));
 }
@@ -564,7 +639,12 @@ void YVQRecordDialog::applyDefaults()
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
         if (field.defaultValue.isNull())
             continue;
-        if (d->mode == AddMode || (d->mode == CopyMode && field.defaultForCopies))
+        if (d->mode != AddMode && !(d->mode == CopyMode && field.defaultForCopies))
+            continue;
+        auto *dept = qobject_cast<YVQDeptSelect *>(input(field.property));
+        if (dept && !field.defaultName.isNull())
+            dept->setDept(resolve(field.defaultValue), resolve(field.defaultName));
+        else
             YVQFieldBinding::setValue(input(field.property), resolve(field.defaultValue));
     }
 }
@@ -751,6 +831,8 @@ void YVQRecordDialog::setLoadFlag(int bits)
 
 void YVQRecordDialog::reply(QString requestId, YVQReply *reply)
 {
+    if (uploadReply(requestId, reply))
+        return;
     if (!d->requests->accept(requestId, reply))
         return;
     if (requestId == d->family.dialogGet.id)
@@ -940,7 +1022,8 @@ QMap<QString, QString> YVQRecordDialog::saveParams() const
     const QString &keyProperty = d->family.keyProperty;
     if (d->mode == AddMode || d->mode == CopyMode) {
         for (const QString &property : std::as_const(d->saved))
-            params.insert(d->family.addPrefix + property, d->record->getPropertyValue(property).toString());
+            params.insert(d->family.addPrefix + property,
+                          YVQDtoObject::sentText(d->record->getPropertyValue(property)));
         for (auto it = d->family.addParams.cbegin(); it != d->family.addParams.cend(); ++it)
             params.insert(d->family.addPrefix + it.key(), resolve(it.value()));
         return params;
@@ -949,7 +1032,7 @@ QMap<QString, QString> YVQRecordDialog::saveParams() const
     if (!keyProperty.isEmpty())
         params.insert(keyProperty, d->key);
     for (const QString &property : std::as_const(d->saved)) {
-        const QString value = d->record->getPropertyValue(property).toString();
+        const QString value = YVQDtoObject::sentText(d->record->getPropertyValue(property));
         if (property != keyProperty || (!value.isEmpty() && !d->family.has(YVQRecordFamily::EditSendsKey)))
             params.insert(property, value);
     }
@@ -967,6 +1050,9 @@ void YVQRecordDialog::saveInfo()
         exchangeData(true);
     if (!validate())
         return;
+    // Files go first: the record names where the server stored them.
+    if (sendNextUpload())
+        return;
     exchangeData(true);
     const bool add = d->mode == AddMode || d->mode == CopyMode;
     sendOwn(add ? d->family.dialogAdd : d->family.dialogEdit, saveParams(), true);
@@ -978,12 +1064,17 @@ void YVQRecordDialog::exchangeData(bool toRecord)
         return;
     for (const QString &property : std::as_const(d->properties)) {
         QWidget *widget = d->inputs.value(property);
+        const YVQFieldSpec *field = d->field(property);
+        // A file input shows the file chosen on disk; the record holds where the server keeps it.
+        if (field && field->kind == YVQFieldSpec::File)
+            continue;
         if (toRecord) {
             // The shown name of a pick is written back only where the record has it.
             if (d->saved.contains(property) || d->record->getPropertyIndex(property) >= 0)
                 d->record->setProperty(property.toLatin1().constData(), YVQFieldBinding::value(widget));
         } else {
-            YVQFieldBinding::setValue(widget, d->record->getPropertyValue(property).toString());
+            YVQFieldBinding::setValue(widget, YVQFieldBinding::shownValue(d->record->getPropertyValue(property),
+                                                                        field ? field->fixedDecimals : -1));
         }
     }
 }
@@ -998,8 +1089,13 @@ void YVQRecordDialog::resetInput()
             if (!field.keptByReset)
                 YVQFieldBinding::clear(input(field.property));
         }
-        // What a pick handed back into the record goes with the pick.
+        // What a pick handed back into the record goes with the pick, a stored file with its input.
         if (d->record) {
+            for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
+                if (field.kind == YVQFieldSpec::File)
+                    d->record->setProperty(field.property.toLatin1().constData(), QString());
+            }
+            d->uploaded.clear();
             for (const QString &property : std::as_const(d->saved)) {
                 if (!d->inputs.contains(property))
                     d->record->setProperty(property.toLatin1().constData(), QString());
@@ -1077,6 +1173,56 @@ void YVQRecordDialog::takePick(const QString &property, const YVQFieldPicker &sp
         else if (d->record)
             d->record->setProperty(it.value().toLatin1().constData(), value);
     }
+}
+
+bool YVQRecordDialog::sendNextUpload()
+{
+    for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
+        if (field.kind != YVQFieldSpec::File)
+            continue;
+        const QString file = YVQFieldBinding::value(input(field.property)).trimmed();
+        if (file.isEmpty() || d->uploaded.value(field.property) == file)
+            continue;
+        const YVQRequestSpec &request = field.upload.request;
+        const QString service = request.service.isEmpty() ? request.id : request.service;
+        if (!upload(request.id, d->family.moduleOf(request), service, request.listKey, file,
+                    QMap<QString, QString>())) {
+            warn(tr("The file could not be sent."), tr("Nothing has been saved. Please try again."));
+            return true;
+        }
+        d->uploading = field.property;
+        setWinState(StateBusy);
+        return true;
+    }
+    return false;
+}
+
+bool YVQRecordDialog::uploadReply(const QString &requestId, YVQReply *reply)
+{
+    const YVQFieldSpec *field = d->uploading.isEmpty() ? nullptr : d->field(d->uploading);
+    if (!field || requestId != field->upload.request.id)
+        return false;
+    d->uploading.clear();
+    setWinState(StateReady);
+    if (!reply || reply->rtnStatus() != YVQReplySuccess) {
+        if (reply)
+            showReturnRecord(reply);
+        return true;
+    }
+    QVariant body = reply->bodyData();
+    if (body.typeId() == QMetaType::QVariantList)
+        body = body.toList().value(0);
+    const QString path = body.toMap().value(field->upload.pathProperty).toString();
+    if (path.isEmpty() || !d->record) {
+        // Without the stored path the file would be lost: nothing is saved.
+        warn(tr("The server did not say where it stored the file."),
+             tr("Nothing has been saved. Please try again."));
+        return true;
+    }
+    d->record->setProperty(field->property.toLatin1().constData(), path);
+    d->uploaded.insert(field->property, YVQFieldBinding::value(input(field->property)).trimmed());
+    saveInfo();
+    return true;
 }
 
 bool YVQRecordDialog::getSaveOrNot()

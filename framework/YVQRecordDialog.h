@@ -158,6 +158,10 @@ private:
     bool sendOwn(const YVQRequestSpec &request, const QMap<QString, QString> &params, bool save);
     void buildForm();
     QWidget *buildPicker(const YVQFieldSpec &field);
+    QWidget *buildFileInput(const YVQFieldSpec &field);
+    // Sends the first chosen file not sent yet; false when there is none (the record may be saved).
+    bool sendNextUpload();
+    bool uploadReply(const QString &requestId, YVQReply *reply);
     void sendDeclaredLookups();
     bool lookupReply(const QString &requestId, YVQReply *reply);
     bool fillChoices(QWidget *combo, const YVQLookupSpec &lookup, const QVariant &body);

@@ -265,6 +265,33 @@ struct YVQFieldPicker
     bool isPickField() const { return !request.isEmpty(); }
 };
 
+// The upload of a file input: "..." beside it chooses a file on disk (the filter's kinds); a save
+// runs the form's checks first, then sends each file chosen and not sent yet as the request's
+// multipart upload, and only once the server has answered with where it stored the file
+// (`pathProperty` of the answer's record) saves the record with that path under the input's
+// property. A refused check sends nothing; a failed upload saves nothing and keeps the input.
+// A save without a newly chosen file keeps the stored path as loaded.
+struct YVQFileUpload
+{
+    YVQFileUpload(const YVQRequestSpec &request = YVQRequestSpec())
+        : request(request)
+    {}
+    YVQRequestSpec request;
+    QString pathProperty = QStringLiteral("attachPath");
+    QString filter; // a source text ("Images (*.png *.jpg)"), translated like captions
+
+    YVQFileUpload &answering(const QString &property)
+    {
+        pathProperty = property;
+        return *this;
+    }
+    YVQFileUpload &choosing(const QString &fileFilter)
+    {
+        filter = fileFilter;
+        return *this;
+    }
+};
+
 // A titled box of a form's inputs or a detail's values, with a grid of its own. Boxes stand in
 // columns side by side, each column top to bottom in the order of declaration; folded boxes stay
 // hidden until the ">>" button below the boxes unfolds them (a long form's seldom-used part).
@@ -301,7 +328,19 @@ struct YVQFieldSpec
         Check,  // YVQCheckBox: "1" or "0"
         Date,   // YVQDateEdit: "yyyy-MM-dd"
         Picker, // the picker's input (see YVQFieldPicker)
-        Custom  // made by the pane's createInput() hook
+        Custom, // made by the pane's createInput() hook
+        // YVQDateTimeEdit: shown in its display format (shownAs()), with a calendar, today at
+        // 0:00:00 until given; sent as the record's "yyyy-MM-dd HH:mm:ss" whatever it shows.
+        DateTime,
+        // YVQDeptSelect: a department of the organisation tree, chosen through the owner window;
+        // its value is the department's number (the name is shown, from namedBy() or looked up).
+        Department,
+        // YVQLineEdit of an amount (digits, at most five decimals) with "Count" beside it: the
+        // amount in ten thousands of the currency (inCurrency(), currencyNamed()); the count is
+        // never sent. On a detail pane: the amount in its format (decimals()).
+        Money,
+        // A chosen file, uploaded before the record is saved (see YVQFileUpload)
+        File
     };
     YVQFieldSpec() = default;
 
@@ -334,6 +373,24 @@ struct YVQFieldSpec
     static YVQFieldSpec custom(const QString &property, const QString &caption = QString())
     {
         return YVQFieldSpec(property, caption, Custom);
+    }
+    static YVQFieldSpec dateTime(const QString &property, const QString &caption = QString())
+    {
+        return YVQFieldSpec(property, caption, DateTime);
+    }
+    static YVQFieldSpec department(const QString &property, const QString &caption = QString())
+    {
+        return YVQFieldSpec(property, caption, Department);
+    }
+    static YVQFieldSpec money(const QString &property, const QString &caption = QString())
+    {
+        return YVQFieldSpec(property, caption, Money);
+    }
+    static YVQFieldSpec file(const QString &property, const QString &caption, const YVQFileUpload &upload)
+    {
+        YVQFieldSpec field(property, caption, File);
+        field.upload = upload;
+        return field;
     }
 
     // Grid cell of the caption; the input follows in the next column.
@@ -429,6 +486,50 @@ struct YVQFieldSpec
         return *this;
     }
 
+    // Date-time inputs: the display format (month, day and hour may go without leading zeros).
+    YVQFieldSpec &shownAs(const QString &format)
+    {
+        displayFormat = format;
+        return *this;
+    }
+    // Numbers shown with so many decimals ("300000.00"); without, to 15 significant digits with no
+    // trailing zeros ("300000", "0.5").
+    YVQFieldSpec &decimals(int count)
+    {
+        fixedDecimals = count;
+        return *this;
+    }
+    // Money: the combo input whose shown name is the currency of the count ("Wan" and the name).
+    YVQFieldSpec &inCurrency(const QString &comboProperty)
+    {
+        currencyInput = comboProperty;
+        return *this;
+    }
+    // Money: the currency of the count as a fixed text (a source text, translated like captions).
+    YVQFieldSpec &currencyNamed(const QString &name)
+    {
+        currencyName = name;
+        return *this;
+    }
+    // Money: the object name of the count's edit (default: the property and "Count").
+    YVQFieldSpec &countNamed(const QString &objectName)
+    {
+        countName = objectName;
+        return *this;
+    }
+    // Detail panes: the field shows the count in ten thousands of the amount of that property.
+    YVQFieldSpec &countOf(const QString &amountProperty)
+    {
+        countSource = amountProperty;
+        return *this;
+    }
+    // Department inputs: the name shown with a default number, so none is looked up.
+    YVQFieldSpec &namedBy(const YVQValueSpec &name)
+    {
+        defaultName = name;
+        return *this;
+    }
+
     QString property;
     QString caption;
     int row = 0;
@@ -450,6 +551,14 @@ struct YVQFieldSpec
     bool defaultForCopies = false;
     bool keptByReset = false;
     int maxHeight = 0;
+    QString displayFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    int fixedDecimals = -1;
+    QString currencyInput;
+    QString currencyName;
+    QString countName;
+    QString countSource;
+    YVQValueSpec defaultName;
+    YVQFileUpload upload;
 
 private:
     YVQFieldSpec(const QString &property, const QString &caption, Kind kind)
@@ -595,6 +704,12 @@ struct YVQRecordFamily
     // Names not of the system ("COPY", the pane's own) show the name translated in the list's
     // context; "COPY" opens the dialog in CopyMode.
     QStringList toolbar;
+    // Icon files (of the installation's icon set, "undo.png") of the toolbar's own actions by name,
+    // for names the kit knows no icon for.
+    QMap<QString, QString> actionIcons;
+    // The heading of the list's print preview (a source text, translated like the family's texts);
+    // empty: the title of the list's tab in its window, else the window's title.
+    QString printTitle;
     // Parameters of the list's Get that come from the panes it follows (follow()): while one of
     // them has no value, the list is empty and its toolbar disabled.
     QStringList upstreamParams;
@@ -617,8 +732,6 @@ struct YVQRecordFamily
     QString selectToDelete;
     QString deleteQuestion;
     QString deleted;
-    // The heading of the list's print (empty: the list's class name, translated).
-    QString printTitle;
     // Detail texts and fields.
     QString detailFailure;
     // The detail field that gets the focus once the failure box is closed (empty: none moves).

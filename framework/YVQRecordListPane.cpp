@@ -18,6 +18,8 @@
 #include <YVQDtoRtn.h>
 
 #include <QCoreApplication>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QSet>
@@ -230,6 +232,10 @@ void YVQRecordListPane::initActions()
         YVQAction *action = entry.startsWith(QLatin1String("YVQSYSACTION_"))
                                 ? YVQAction::createSysAction(entry, this)
                                 : YVQAction::createOwnAction(entry, text(entry), this);
+        // The icon the family names for an action of its own.
+        const QString icon = d->family.actionIcons.value(entry);
+        if (!icon.isEmpty())
+            action->setIcon(YVQAction::installedIcon(icon));
         const QString right = rightName(entry);
         if (right.isEmpty())
             getToolbar()->addActionByName(entry, action);
@@ -498,9 +504,22 @@ void YVQRecordListPane::deleteBaseList()
 
 void YVQRecordListPane::openPrintWin()
 {
-    if (!getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
-        return;
-    openPrintDlg(d->family.printTitle.isEmpty()
-                     ? QCoreApplication::translate(metaObject()->className(), metaObject()->className())
-                     : text(d->family.printTitle));
+    if (getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
+        openPrintDlg(printTitle());
+}
+
+QString YVQRecordListPane::printTitle() const
+{
+    // The list's name as its family declares it, or as the user knows it: the title of its tab in
+    // the window, else the window's title; never the class's name.
+    if (!d->family.printTitle.isEmpty())
+        return text(d->family.printTitle);
+    for (const QWidget *page = this; page && !page->isWindow(); page = page->parentWidget()) {
+        const auto *stack = qobject_cast<const QStackedWidget *>(page->parentWidget());
+        const auto *tabs = stack ? qobject_cast<const QTabWidget *>(stack->parentWidget()) : nullptr;
+        const int index = tabs ? tabs->indexOf(const_cast<QWidget *>(page)) : -1;
+        if (index >= 0)
+            return tabs->tabText(index).remove(QLatin1Char('&'));
+    }
+    return window()->windowTitle().remove(QStringLiteral("[*]")).trimmed();
 }

@@ -120,6 +120,9 @@ protected:
     void warn(const QString &text, const QString &detail);
     // A family text translated in the context of this pane's class.
     QString text(const QString &source) const;
+    // The heading of the list's print preview: the family's print title, else the title of the
+    // list's tab in its window, else the window's title (translated, as the user sees them).
+    QString printTitle() const;
     // Removes every row and announces the empty selection.
     void clearRows();
 

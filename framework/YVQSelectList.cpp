@@ -33,7 +33,7 @@ YVQSelectList::YVQSelectList(YVQAppWinBase *owner, YVQWidget *parent, const QStr
     }
     clearAllActions();
     getToolbar()->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"),
-                             QStringLiteral("../res/images/ok.png"));
+                             QStringLiteral("ok.png"));
     getToolbar()->addActionByName(QStringLiteral("YVQSYSACTION_REFRESH"),
                              YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_REFRESH"), getToolbar()));
     setWindowTitle(tr("Select List"));

@@ -23,14 +23,14 @@ YVQWorkflow YVQSendSheets::workflow(const YVQSendSheetSpec &spec)
     YVQTransition fromApplications;
     fromApplications.name = QStringLiteral("NEWSDSBYAPS");
     fromApplications.text = QT_TRANSLATE_NOOP("YVQSendSheets", "New Sds By Aps");
-    fromApplications.icon = QStringLiteral("../res/images/add.png");
+    fromApplications.icon = QStringLiteral("add.png");
     fromApplications.right = spec.window + QStringLiteral("_LIST_ADD");
     fromApplications.needsRow = false;
 
     YVQTransition start;
     start.name = QStringLiteral("STARTSDS");
     start.text = QT_TRANSLATE_NOOP("YVQSendSheets", "Start Aps");
-    start.icon = QStringLiteral("../res/images/submit.png");
+    start.icon = QStringLiteral("submit.png");
     // Starting sends what the sheet holds: a right of its own, not Add's.
     start.right = spec.window + QStringLiteral("_LIST_START");
     start.except = {QLatin1String(Started)};
@@ -117,7 +117,7 @@ YVQRecordFamily YVQSendSheets::headerForm(const YVQSendSheetSpec &spec)
             .at(3, 0)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a receiver.")),
-        YVQFieldSpec::custom("sdsReceiveDept", QT_TRANSLATE_NOOP("YVQSendSheets", "Receiver Department"))
+        YVQFieldSpec::department("sdsReceiveDept", QT_TRANSLATE_NOOP("YVQSendSheets", "Receiver Department"))
             .at(3, 2)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please select a receiver Department."))
@@ -145,13 +145,6 @@ YVQRecordFamily YVQSendSheets::headerForm(const YVQSendSheetSpec &spec)
     // Wide enough for a whole proposed number and a department name.
     f.dialogSize = QSize(640, 340);
     return f;
-}
-
-QWidget *YVQSendSheets::departmentInput(YVQRecordDialog *dialog, const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("sdsReceiveDept"))
-        return nullptr;
-    return new YVQDeptSelect(dialog->owningWindow());
 }
 
 YVQRecordFamily YVQSendSheets::wizardForm(const YVQSendSheetSpec &spec)

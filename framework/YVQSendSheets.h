@@ -40,11 +40,10 @@ YVQTCORE_EXPORT extern const char *const Started;
 YVQTCORE_EXPORT YVQWorkflow workflow(const YVQSendSheetSpec &spec);
 // The header's inputs and checks, shared by the dialog and the last page of the wizard; its
 // context: "stdNo" (the department chosen in the tree) and "deptPart" (what the proposed number
-// holds of it). Its receiving department is a custom input, made by departmentInput().
+// holds of it). Its receiving department is the kit's department field.
 YVQTCORE_EXPORT YVQRecordFamily headerForm(const YVQSendSheetSpec &spec);
 // The same for the last page of the wizard, with its detailed checks.
 YVQTCORE_EXPORT YVQRecordFamily wizardForm(const YVQSendSheetSpec &spec);
-YVQTCORE_EXPORT QWidget *departmentInput(YVQRecordDialog *dialog, const YVQFieldSpec &field);
 
 } // namespace YVQSendSheets
 

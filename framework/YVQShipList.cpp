@@ -31,7 +31,7 @@ void YVQShipList::initUI()
 {
     clearAllActions();
     getToolbar()->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"),
-                             QStringLiteral("../res/images/ok.png"));
+                             QStringLiteral("ok.png"));
     for (const char *name : {"YVQSYSACTION_REFRESH", "YVQSYSACTION_PRINT"})
         getToolbar()->addActionByName(QLatin1String(name),
                                  YVQAction::createSysAction(QLatin1String(name), getToolbar()));

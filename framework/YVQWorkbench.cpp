@@ -23,6 +23,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPluginLoader>
@@ -557,6 +558,10 @@ void YVQWorkbench::setLanguage(const QString &language)
         return;
     }
     d->removeTranslators();
+    // Calendars, month and day names and dates written out follow the interface language; widgets
+    // made from now on take it.
+    QLocale::setDefault(language == QLatin1String("chn") ? QLocale(QLocale::Chinese, QLocale::China)
+                                                         : QLocale(QLocale::English, QLocale::UnitedStates));
     const QStringList files = dir.entryList(QDir::Files, QDir::Name);
     for (const QString &file : files) {
         QTranslator *translator = new QTranslator(QCoreApplication::instance());

@@ -67,7 +67,7 @@ struct YVQTransition
 
     QString name; // the toolbar's name of the action; its text when `text` is empty
     QString text;
-    QString icon;      // relative to the program folder, as toolbars take it
+    QString icon;      // an icon file of the installation's set ("submit.png"), as toolbars take it
     QString sysAction; // a system action ("YVQSYSACTION_PRINT") instead of text and icon
     QString right;     // the action's right name (its object name)
     bool separatorBefore = false;

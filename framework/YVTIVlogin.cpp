@@ -44,7 +44,7 @@ YVTIVlogin::YVTIVlogin(YVQAppMainWin *owner, QWidget *parent)
 {
     resize(600, 400);
     const QPixmap background(
-        QDir(YVQWorkbench::programFolder()).filePath(QStringLiteral("../res/images/login.png")));
+        QDir(YVQWorkbench::programFolder()).filePath(QStringLiteral("login.png")));
     m_palette = palette();
     m_palette.setBrush(QPalette::Active, QPalette::Window, QBrush(background));
     m_palette.setBrush(QPalette::Inactive, QPalette::Window, QBrush(background));

@@ -167,7 +167,8 @@ StandinResult copySheet(const Kind &k, StandinContext &ctx)
 }
 
 // Whether the caller may change the lines of the sheet now: before submission with the
-// application window's action, while submitted with the approval window's, never once approved.
+// application window's action, while submitted with the approval window's by the holder of its work
+// item only, never once approved.
 StandinResult linesOpen(const Kind &k, StandinContext &ctx, const QVariantMap &sheet, const QString &action)
 {
     if (sheet.isEmpty())
@@ -181,6 +182,9 @@ StandinResult linesOpen(const Kind &k, StandinContext &ctx, const QVariantMap &s
     if (right.isEmpty() || !StandinAuth::holds(ctx.services, ctx.session.userNo, right))
         return refuse(k, QStringLiteral("linesLocked"),
                       QStringLiteral("The lines of this application cannot be changed in its status."));
+    if (status == kSubmitted && sheet.value(QStringLiteral("workHolder")).toString() != ctx.session.userNo)
+        return StandinResult::failure(QStringLiteral("tiv-standin-transition-notHolder"),
+                                      QStringLiteral("This waits for another user's decision."));
     return StandinResult();
 }
 

@@ -52,8 +52,16 @@ StandinResult notHeld()
                    QStringLiteral("You may not give a right you do not hold yourself."));
 }
 
-// A role goes only to users of the giver's company, and only from a giver who holds all it gives.
-StandinResult mayGiveRole(const StandinContext &ctx, const QString &roleNo)
+// Nor takes away more: else one action of a rights window would strip the administrator.
+StandinResult notHeldToTake()
+{
+    return refused(QStringLiteral("notHeld"),
+                   QStringLiteral("You may not take away a right you do not hold yourself."));
+}
+
+// A role goes only to users of the giver's company, and only from a giver who holds all it gives;
+// it is taken from a user, or deleted, on the same terms.
+StandinResult mayGiveRole(const StandinContext &ctx, const QString &roleNo, bool taking = false)
 {
     StandinRights &rights = *ctx.services.rights;
     const StandinRights::Grants giver = rights.of(ctx.session.userNo);
@@ -61,27 +69,33 @@ StandinResult mayGiveRole(const StandinContext &ctx, const QString &roleNo)
         return {};
     for (const QString &name : rights.roleNames(roleNo)) {
         if (ctx.services.modules->isSystemRight(name))
-            return refused(
-                QStringLiteral("systemRight"),
-                QStringLiteral("Only a holder of every system right may give a role with a system right."));
+            return refused(QStringLiteral("systemRight"),
+                           taking ? QStringLiteral("Only a holder of every system right may take away a "
+                                                   "role with a system right.")
+                                  : QStringLiteral("Only a holder of every system right may give a role "
+                                                   "with a system right."));
     }
     return refused(QStringLiteral("notHeld"),
-                   QStringLiteral("You may not give a role with rights you do not hold yourself."));
+                   taking ? QStringLiteral("You may not take away a role with rights you do not hold yourself.")
+                          : QStringLiteral("You may not give a role with rights you do not hold yourself."));
 }
 
 // Every name the authority's resources hold (authorities never give a system right).
+// The name a resource holds, which the user holds whole (a system right it names gives nothing).
+bool holdsResource(const StandinContext &ctx, const QString &resNo)
+{
+    const QString name = ctx.services.store->selectOne(QStringLiteral("auth_resource"), QStringLiteral("resNo"), resNo)
+                             .value(QStringLiteral("resContent"))
+                             .toString();
+    StandinRights &rights = *ctx.services.rights;
+    return ctx.services.modules->isSystemRight(name) || rights.holdsName(rights.of(ctx.session.userNo), name);
+}
+
 bool holdsAuthority(const StandinContext &ctx, const QString &authNo)
 {
-    StandinRights &rights = *ctx.services.rights;
-    const StandinRights::Grants giver = rights.of(ctx.session.userNo);
     for (const QVariantMap &link : rowsWhere(*ctx.services.store, QStringLiteral("auth_authority_resource"),
                                              {{QStringLiteral("authNo"), authNo}})) {
-        const QString name = ctx.services.store
-                                 ->selectOne(QStringLiteral("auth_resource"), QStringLiteral("resNo"),
-                                             link.value("resNo").toString())
-                                 .value(QStringLiteral("resContent"))
-                                 .toString();
-        if (!ctx.services.modules->isSystemRight(name) && !rights.holdsName(giver, name))
+        if (!holdsResource(ctx, link.value("resNo").toString()))
             return false;
     }
     return true;
@@ -174,12 +188,18 @@ StandinResult userRoleDelete(StandinContext &ctx)
     if (link.isEmpty() || user.value("companyNo").toString() != ctx.session.companyNo)
         return notFound(QStringLiteral("The user's role does not exist."));
     // Taking every right from the account the request comes from would leave nobody to give it back.
-    const QVariantMap role = store.selectOne(kRoles, QStringLiteral("roleNo"), link.value("roleNo").toString());
+    const QString roleNo = link.value("roleNo").toString();
+    const QVariantMap role = store.selectOne(kRoles, QStringLiteral("roleNo"), roleNo);
     if (user.value("userNo").toString() == ctx.session.userNo && role.value("allRights").toString() == QLatin1String("1"))
         return refused(QStringLiteral("own"), QStringLiteral("You cannot take every right from your own account."));
-    if (store.remove(kUserRoles, {{QStringLiteral("userRoleNo"), link.value("userRoleNo").toString()}}) != 1)
-        return saveFailed();
-    return {};
+    const StandinResult refusal = mayGiveRole(ctx, roleNo, true);
+    if (!refusal.ok)
+        return refusal;
+    return ctx.services.rights->takeAway(ctx.session.companyNo, [&] {
+        return store.remove(kUserRoles, {{QStringLiteral("userRoleNo"), link.value("userRoleNo").toString()}}) == 1
+                   ? StandinResult()
+                   : saveFailed();
+    });
 }
 
 // --- Roles ---
@@ -193,13 +213,18 @@ StandinResult roleDelete(StandinContext &ctx)
     if (!oneWhere(store, kUserRoles, {{QStringLiteral("userNo"), ctx.session.userNo}, {QStringLiteral("roleNo"), roleNo}})
              .isEmpty())
         return refused(QStringLiteral("own"), QStringLiteral("You cannot delete a role you hold yourself."));
-    if (store.remove(kRoles, {{QStringLiteral("roleNo"), roleNo}}) != 1)
-        return saveFailed();
-    // What hangs on the role goes with it, so a later role of the same number inherits nothing.
-    store.remove(kUserRoles, {{QStringLiteral("roleNo"), roleNo}});
-    store.remove(kRoleAuths, {{QStringLiteral("roleNo"), roleNo}});
-    store.remove(QStringLiteral("auth_role_grant"), {{QStringLiteral("roleNo"), roleNo}});
-    return {};
+    const StandinResult refusal = mayGiveRole(ctx, roleNo, true);
+    if (!refusal.ok)
+        return refusal;
+    return ctx.services.rights->takeAway(ctx.session.companyNo, [&] {
+        // What hangs on the role goes with it, so a later role of the same number inherits nothing.
+        if (store.remove(kRoles, {{QStringLiteral("roleNo"), roleNo}}) != 1 ||
+            store.remove(kUserRoles, {{QStringLiteral("roleNo"), roleNo}}) < 0 ||
+            store.remove(kRoleAuths, {{QStringLiteral("roleNo"), roleNo}}) < 0 ||
+            store.remove(QStringLiteral("auth_role_grant"), {{QStringLiteral("roleNo"), roleNo}}) < 0)
+            return saveFailed();
+        return StandinResult();
+    });
 }
 
 // --- Authorities of roles ---
@@ -245,6 +270,8 @@ StandinResult roleAuthDelete(StandinContext &ctx)
         oneWhere(store, kRoleAuths, {{QStringLiteral("roleAuthNo"), ctx.param(QStringLiteral("roleAuthNo"))}});
     if (link.isEmpty() || companyRow(ctx, kRoles, QStringLiteral("roleNo"), link.value("roleNo").toString()).isEmpty())
         return notFound(QStringLiteral("The role's authority does not exist."));
+    if (!holdsAuthority(ctx, link.value("authNo").toString()))
+        return notHeldToTake();
     if (store.remove(kRoleAuths, {{QStringLiteral("roleAuthNo"), link.value("roleAuthNo").toString()}}) != 1)
         return saveFailed();
     return {};
@@ -310,11 +337,17 @@ StandinResult authorityDelete(StandinContext &ctx)
     const QString authNo = ctx.param(QStringLiteral("authNo"));
     if (companyRow(ctx, kAuthorities, QStringLiteral("authNo"), authNo).isEmpty())
         return notFound(QStringLiteral("The authority does not exist."));
-    if (store.remove(kAuthorities, {{QStringLiteral("authNo"), authNo}}) != 1)
+    if (!holdsAuthority(ctx, authNo))
+        return notHeldToTake();
+    if (!store.transaction())
         return saveFailed();
     // Roles no longer hold it, and it groups nothing any more.
-    store.remove(kRoleAuths, {{QStringLiteral("authNo"), authNo}});
-    store.remove(kAuthResources, {{QStringLiteral("authNo"), authNo}});
+    if (store.remove(kAuthorities, {{QStringLiteral("authNo"), authNo}}) != 1 ||
+        store.remove(kRoleAuths, {{QStringLiteral("authNo"), authNo}}) < 0 ||
+        store.remove(kAuthResources, {{QStringLiteral("authNo"), authNo}}) < 0 || !store.commit()) {
+        store.rollback();
+        return saveFailed();
+    }
     return {};
 }
 
@@ -354,10 +387,7 @@ StandinResult authorityResourceAdd(StandinContext &ctx)
     if (companyRow(ctx, kAuthorities, QStringLiteral("authNo"), authNo).isEmpty() || resNo.isEmpty() ||
         store.selectOne(kResources, QStringLiteral("resNo"), resNo).isEmpty())
         return refused(QStringLiteral("unknown"), QStringLiteral("The authority or the resource does not exist."));
-    const QString name =
-        store.selectOne(kResources, QStringLiteral("resNo"), resNo).value("resContent").toString();
-    if (!ctx.services.modules->isSystemRight(name) &&
-        !ctx.services.rights->holdsName(ctx.services.rights->of(ctx.session.userNo), name))
+    if (!holdsResource(ctx, resNo))
         return notHeld();
     if (!oneWhere(store, kAuthResources, {{QStringLiteral("authNo"), authNo}, {QStringLiteral("resNo"), resNo}}).isEmpty())
         return {};
@@ -375,6 +405,8 @@ StandinResult authorityResourceDelete(StandinContext &ctx)
         oneWhere(store, kAuthResources, {{QStringLiteral("authResNo"), ctx.param(QStringLiteral("authResNo"))}});
     if (link.isEmpty() || companyRow(ctx, kAuthorities, QStringLiteral("authNo"), link.value("authNo").toString()).isEmpty())
         return notFound(QStringLiteral("The authority's resource does not exist."));
+    if (!holdsResource(ctx, link.value("resNo").toString()))
+        return notHeldToTake();
     if (store.remove(kAuthResources, {{QStringLiteral("authResNo"), link.value("authResNo").toString()}}) != 1)
         return saveFailed();
     return {};

@@ -77,7 +77,8 @@ QList<Node> wantedNodes(const StandinModules &modules, const QString &root)
         for (auto it = modules.windows().cbegin(); it != modules.windows().cend(); ++it) {
             const QString windowCode = QStringLiteral("WINDOW:") + it.key();
             nodes.append({windowCode, rootCode, it.key(), false});
-            for (const QString &action : it.value()) {
+            // A lent action is a node of its own window's only: granted, it is that window's.
+            for (const QString &action : modules.ownActions(it.key())) {
                 if (!modules.isSystemRight(action))
                     nodes.append({action, windowCode, action, true});
             }
@@ -118,6 +119,37 @@ bool moveNode(StandinStore &store, const QVariantMap &node, const QString &numbe
     const QString code = node.value("stdCode").toString();
     if (numberOf->value(code) == old)
         numberOf->insert(code, number);
+    return true;
+}
+
+// A leaf no module declares there any more (an action now lent to its window, not its own) goes,
+// with the companies' grants of it; the marks of the demo companies' grants of its number go aside,
+// so a node numbered so later is given like any new one.
+bool dropStaleLeaves(StandinStore &store, const QString &root, const QList<Node> &wanted)
+{
+    QSet<QString> places;
+    for (const Node &n : wanted)
+        places.insert(n.parentCode + QLatin1Char('\t') + n.code);
+    StandinStore::Query query;
+    query.table = kNodes;
+    query.equals = {{QStringLiteral("stdRootNo"), root}, {QStringLiteral("stdLeaf"), QStringLiteral("1")}};
+    const QString companyGrants = QStringLiteral("auth_company_ui_resource");
+    for (const QVariantMap &row : store.select(query)) {
+        if (places.contains(row.value("stdDesc").toString()))
+            continue;
+        const QString stdNo = row.value("stdNo").toString();
+        if (store.remove(kNodes, {{QStringLiteral("stdNo"), stdNo}}) != 1)
+            return false;
+        if (!store.table(companyGrants))
+            continue;
+        if (store.remove(companyGrants, {{QStringLiteral("stdNo"), stdNo}}) < 0)
+            return false;
+        const QString tail = QLatin1Char('\t') + stdNo;
+        for (const QString &key : store.seededKeys(companyGrants)) {
+            if (key.endsWith(tail))
+                store.moveSeeded(companyGrants, key, key + QStringLiteral("\tdropped"));
+        }
+    }
     return true;
 }
 
@@ -175,7 +207,7 @@ bool syncRoot(StandinServices &services, const QString &root)
         places.insert(place);
         numberOf.insert(n.code, number);
     }
-    return true;
+    return dropStaleLeaves(store, root, wanted);
 }
 
 QString rootOf(const StandinContext &ctx)
@@ -326,6 +358,11 @@ StandinResult roleResourceDelete(StandinContext &ctx)
         ofThisTree = ofThisTree || node.value("stdCode") == grant.value("resourceName");
     if (!ofThisTree)
         return notFound(QStringLiteral("The role's resource is not one of this tree."));
+    // Nobody takes away more than he holds.
+    if (!ctx.services.rights->holdsName(ctx.services.rights->of(ctx.session.userNo),
+                                        grant.value("resourceName").toString()))
+        return StandinResult::failure(QStringLiteral("tiv-auth-grant-notHeld"),
+                                      QStringLiteral("You may not take away a right you do not hold yourself."));
     if (store.remove(kGrants, {{QStringLiteral("grantNo"), grant.value("grantNo").toString()}}) != 1)
         return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
                                       QStringLiteral("The grant could not be removed."));
@@ -447,7 +484,7 @@ QStringList nodesOf(const StandinModules &modules, const QString &name)
     if (!modules.windows().contains(name))
         return {};
     QStringList nodes{QStringLiteral("ROOT:200000"), QStringLiteral("WINDOW:") + name};
-    for (const QString &action : modules.windows().value(name)) {
+    for (const QString &action : modules.ownActions(name)) {
         if (!modules.isSystemRight(action))
             nodes << action;
     }

@@ -9,6 +9,7 @@
 #include "StandinRoutes.h"
 #include "StandinSessions.h"
 #include "StandinStore.h"
+#include "StandinTransitions.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -233,14 +234,22 @@ StandinResult userDelete(StandinContext &ctx)
         return stronger();
     const QString userNo = user.value(QStringLiteral("userNo")).toString();
     StandinStore &store = *ctx.services.store;
-    if (store.remove(kUsers, {{QStringLiteral("userNo"), userNo}}) != 1)
-        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
-                                      QStringLiteral("The user could not be deleted."));
-    // The user's grants go with the user, so a later user of the same number inherits nothing.
-    store.remove(kUserRoles, {{QStringLiteral("userNo"), userNo}});
-    store.remove(QStringLiteral("auth_user_dept"), {{QStringLiteral("userNo"), userNo}});
-    ctx.services.sessions->closeUser(userNo);
-    return {};
+    const StandinResult result = ctx.services.rights->takeAway(ctx.session.companyNo, [&] {
+        // What waits for his decision goes to another; his grants go with him, so a later user of
+        // the same number inherits nothing.
+        const StandinResult handed = StandinTransitions::handOver(ctx, userNo);
+        if (!handed.ok)
+            return handed;
+        if (store.remove(kUsers, {{QStringLiteral("userNo"), userNo}}) != 1 ||
+            store.remove(kUserRoles, {{QStringLiteral("userNo"), userNo}}) < 0 ||
+            store.remove(QStringLiteral("auth_user_dept"), {{QStringLiteral("userNo"), userNo}}) < 0)
+            return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                          QStringLiteral("The user could not be deleted."));
+        return StandinResult();
+    });
+    if (result.ok)
+        ctx.services.sessions->closeUser(userNo);
+    return result;
 }
 
 StandinResult setLocked(StandinContext &ctx, bool locked)
@@ -253,14 +262,21 @@ StandinResult setLocked(StandinContext &ctx, bool locked)
     if (!mayChange(ctx, user))
         return stronger();
     const QString userNo = user.value(QStringLiteral("userNo")).toString();
-    if (ctx.services.store->update(kUsers, {{QStringLiteral("userNo"), userNo}},
-                                   {{QStringLiteral("enabled"), locked ? QStringLiteral("0") : QStringLiteral("1")}}) != 1)
-        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
-                                      QStringLiteral("The user could not be saved."));
+    const StandinResult result = ctx.services.rights->takeAway(ctx.session.companyNo, [&] {
+        // What waits for a locked user's decision goes to another.
+        const StandinResult handed = locked ? StandinTransitions::handOver(ctx, userNo) : StandinResult();
+        if (!handed.ok)
+            return handed;
+        if (ctx.services.store->update(kUsers, {{QStringLiteral("userNo"), userNo}},
+                                       {{QStringLiteral("enabled"), locked ? QStringLiteral("0") : QStringLiteral("1")}}) != 1)
+            return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                          QStringLiteral("The user could not be saved."));
+        return StandinResult();
+    });
     // A locked user's open sessions end with the lock, not at their next log-in.
-    if (locked)
+    if (result.ok && locked)
         ctx.services.sessions->closeUser(userNo);
-    return {};
+    return result;
 }
 
 StandinResult userEnable(StandinContext &ctx)

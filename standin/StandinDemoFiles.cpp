@@ -162,6 +162,15 @@ bool writeOnce(const QString &filesDir, const char *path, const QByteArray &data
 
 } // namespace
 
+QStringList StandinDemoFiles::paths()
+{
+    QStringList out;
+    for (const DemoFile &f : kFiles)
+        out << QString::fromLatin1(f.path);
+    out << QString::fromLatin1(kPackage);
+    return out;
+}
+
 bool StandinDemoFiles::write(const QString &filesDir, QString *error)
 {
     for (const DemoFile &f : kFiles) {

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <openssl/rand.h>
@@ -68,12 +69,19 @@ bool StandinFiles::isStoredPath(const QString &storedPath)
     return idPattern.match(storedPath.left(slash)).hasMatch() && safeName(name) == name;
 }
 
-bool StandinFiles::read(const QString &storedPath, QByteArray *data) const
+QString StandinFiles::pathOf(const QString &storedPath) const
 {
     if (m_dir.isEmpty() || !isStoredPath(storedPath))
-        return false;
-    QFile file(QDir(m_dir).filePath(storedPath));
-    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString path = QDir(m_dir).filePath(storedPath);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+bool StandinFiles::read(const QString &storedPath, QByteArray *data) const
+{
+    const QString path = pathOf(storedPath);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
     *data = file.readAll();
     return true;

@@ -20,6 +20,9 @@ public:
     QString save(const QString &clientPath, const QByteArray &data);
     // Reads "<id>/<name>"; false for anything that is not such a path inside the store.
     bool read(const QString &storedPath, QByteArray *data) const;
+    // The file's path on disk, for sending it a piece at a time; empty for anything that is not a
+    // stored file.
+    QString pathOf(const QString &storedPath) const;
 
     static QString safeName(const QString &clientPath);
     // True for "<id>/<name>" as save() makes them: nothing else can name a file of the store.

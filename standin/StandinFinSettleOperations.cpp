@@ -380,9 +380,10 @@ StandinResult settle(StandinContext &ctx)
     return answer(ctx, settlement);
 }
 
-// The five amounts of a settlement line and its currency; the settlement's sum follows its lines.
-// An amount left empty is refused; the currency is one of the company's or the line's own, and an
-// empty one keeps the line's.
+// The five amounts of a settlement line; the settlement's sum follows its lines. An amount left
+// empty is refused. A line keeps its currency (an empty one, or its own, is taken), and the sum is
+// made only of lines of one currency: no rates are stored to convert by, so amounts of different
+// currencies are never added up.
 StandinResult editSettleLine(StandinContext &ctx)
 {
     const QVariantMap line =
@@ -397,13 +398,18 @@ StandinResult editSettleLine(StandinContext &ctx)
         values.insert(amount, value);
     }
     const QString currency = ctx.param(QStringLiteral("cryCd")).trimmed();
-    if (!currency.isEmpty() && currency != line.value(QStringLiteral("cryCd")).toString()) {
-        if (ownRow(ctx, QStringLiteral("cmn_currency"), QStringLiteral("cryCd"), currency).isEmpty())
-            return refuse(QStringLiteral("currency"), QStringLiteral("Please select Currency."));
-        values.insert(QStringLiteral("cryCd"), currency);
-    }
+    const QString own = line.value(QStringLiteral("cryCd")).toString();
+    if (!currency.isEmpty() && currency != own)
+        return refuse(QStringLiteral("currency"),
+                      QStringLiteral("A line of a settlement keeps the settlement's currency."));
     StandinStore &store = *ctx.services.store;
     const QString settlementNo = line.value(QStringLiteral("settleAccountNo")).toString();
+    for (const QVariantMap &row : rowsWhere(ctx, kLines, {{QStringLiteral("settleAccountNo"), settlementNo}})) {
+        if (row.value(QStringLiteral("cryCd")).toString() != own)
+            return refuse(QStringLiteral("currency"),
+                          QStringLiteral("The lines of this settlement are in different currencies: their sum "
+                                         "cannot be made."));
+    }
     if (!store.transaction())
         return refuse(QStringLiteral("store"), QStringLiteral("The settlement line could not be stored."));
     bool stored =

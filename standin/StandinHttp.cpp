@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryFile>
@@ -25,6 +26,11 @@ struct StandinHttp::Connection
     bool processing = false;
     bool closing = false;
     bool fresh = true; // nothing has been read from it yet (it may not have been looked at)
+    // A file answer under way: what is left of it, and whether the connection closes after it.
+    std::unique_ptr<QFile> sending;
+    qint64 sendLeft = 0;
+    bool closeAfterSend = false;
+    std::shared_ptr<void> sendHold;
     StandinRequest request;
     QElapsedTimer lastActivity;
     QElapsedTimer started; // valid while a request is under way
@@ -35,6 +41,10 @@ namespace {
 // What Qt may buffer of an upload's body before it is written out: the socket is read no further
 // until this is on disk, so a fast sender waits for the disk instead of filling memory.
 const qint64 kSpoolChunk = 256 * 1024;
+
+// A file answer is read this much at a time, and the next piece is read only when the socket holds
+// less than this: a connection holds at most about two pieces of it in memory.
+const qint64 kSendPiece = 64 * 1024;
 
 // Searching a body a piece at a time: each piece overlaps the one before by the needle's length.
 const qint64 kSearchPiece = 256 * 1024;
@@ -269,6 +279,12 @@ void StandinHttp::accept()
                     return read(c);
             }
         });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, id] {
+            for (Connection *c : std::as_const(m_connections)) {
+                if (c->id == id && c->sending)
+                    return sendMore(c);
+            }
+        });
         // Queued: a socket may report its end from inside a write, while its connection is in use.
         connect(
             socket, &QTcpSocket::disconnected, this,
@@ -294,7 +310,7 @@ StandinHttp::Connection *StandinHttp::evictable() const
     Connection *best = nullptr;
     int bestRank = 0;
     for (Connection *c : std::as_const(m_connections)) {
-        if (c->closing || c->waiting)
+        if (c->closing || c->waiting || c->sending)
             continue;
         int rank = 0;
         if (c->fresh && c->lastActivity.elapsed() < stalled)
@@ -322,7 +338,7 @@ void StandinHttp::read(Connection *c)
         c->socket->skip(c->socket->bytesAvailable());
         return;
     }
-    if (c->waiting)
+    if (c->waiting || c->sending)
         return;
     const QByteArray data = c->socket->readAll();
     if (data.isEmpty())
@@ -338,7 +354,7 @@ void StandinHttp::read(Connection *c)
 void StandinHttp::process(Connection *c)
 {
     c->processing = true;
-    while (!c->waiting && !c->closing) {
+    while (!c->waiting && !c->closing && !c->sending) {
         if (!c->inBody) {
             const int end = c->buffer.indexOf("\r\n\r\n");
             if (end < 0) {
@@ -379,7 +395,7 @@ void StandinHttp::process(Connection *c)
         finishRequest(c, std::move(body));
     }
     c->processing = false;
-    if (!c->waiting && !c->closing && c->buffer.isEmpty())
+    if (!c->waiting && !c->closing && !c->sending && c->buffer.isEmpty())
         c->started.invalidate();
 }
 
@@ -511,8 +527,8 @@ void StandinHttp::finishRequest(Connection *c, QByteArray body)
             c->waiting = false;
             c->lastActivity.start();
             self->write(c, response, c->closeAfter);
-            // An answer given later picks up what the client sent meanwhile.
-            if (!c->processing && !c->closing) {
+            // An answer given later picks up what the client sent meanwhile (a file, once sent).
+            if (!c->processing && !c->closing && !c->sending) {
                 if (c->socket->bytesAvailable() > 0)
                     self->read(c);
                 else if (c->buffer.isEmpty())
@@ -527,20 +543,73 @@ void StandinHttp::finishRequest(Connection *c, QByteArray body)
 
 void StandinHttp::write(Connection *c, const StandinResponse &response, bool close)
 {
+    std::unique_ptr<QFile> file;
+    if (!response.file.isEmpty()) {
+        file = std::make_unique<QFile>(response.file);
+        if (!file->open(QIODevice::ReadOnly)) {
+            StandinResponse missing;
+            missing.status = 404;
+            missing.contentType = "text/plain; charset=utf-8";
+            missing.body = "No such file.\n";
+            return write(c, missing, close);
+        }
+    }
+    const qint64 length = file ? file->size() : response.body.size();
     QByteArray out =
         "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    out += "Content-Length: " + QByteArray::number(length) + "\r\n";
     for (const auto &h : response.headers)
         out += h.first + ": " + h.second + "\r\n";
     if (close)
         out += "Connection: close\r\n";
     out += "\r\n";
     c->socket->write(out);
+    if (file) {
+        c->sending = std::move(file);
+        c->sendLeft = length;
+        c->closeAfterSend = close;
+        c->sendHold = response.hold;
+        return sendMore(c);
+    }
     c->socket->write(response.body);
     if (close) {
         c->closing = true;
         c->socket->disconnectFromHost();
+    }
+}
+
+void StandinHttp::sendMore(Connection *c)
+{
+    if (c->closing)
+        return;
+    c->lastActivity.start();
+    while (c->sendLeft > 0 && c->socket->bytesToWrite() < kSendPiece) {
+        const QByteArray piece = c->sending->read(qMin(kSendPiece, c->sendLeft));
+        if (piece.isEmpty()) {
+            // The file ended early: the answer cannot be whole, so the connection goes.
+            return drop(c);
+        }
+        c->socket->write(piece);
+        c->sendLeft -= piece.size();
+    }
+    if (c->sendLeft > 0)
+        return;
+    c->sending.reset();
+    c->sendHold.reset();
+    if (c->closeAfterSend) {
+        c->closing = true;
+        c->socket->disconnectFromHost();
+        return;
+    }
+    // Whatever the client sent meanwhile is its next request.
+    if (!c->processing) {
+        if (c->socket->bytesAvailable() > 0)
+            read(c);
+        else if (!c->buffer.isEmpty())
+            process(c);
+        else
+            c->started.invalidate();
     }
 }
 
@@ -562,6 +631,8 @@ void StandinHttp::drop(Connection *c)
     c->buffer.clear();
     c->spool.reset();
     c->hold.reset();
+    c->sending.reset();
+    c->sendHold.reset();
     c->socket->abort();
 }
 
@@ -570,6 +641,12 @@ void StandinHttp::sweep()
     for (Connection *c : std::as_const(m_connections)) {
         if (c->closing || c->waiting)
             continue;
+        // A client that takes nothing of a file for this long holds its connection for nothing.
+        if (c->sending) {
+            if (c->lastActivity.elapsed() > m_limits.sendIdleMs)
+                drop(c);
+            continue;
+        }
         const bool underWay = c->inBody || !c->buffer.isEmpty();
         if (underWay) {
             // A request that stalls, or trickles in for too long, holds a connection for nothing.

@@ -20,7 +20,8 @@ class QTcpSocket;
 // arrives and is never held in memory, a request that stalls or takes too long is dropped, and
 // when every connection is taken an idle or stalled one makes room, never a request that is still
 // arriving. Each complete request becomes a StandinRequest (form fields, cookie, uploaded file);
-// the handler answers it now or later.
+// the handler answers it now or later. A file sent as an answer goes out a piece at a time as the
+// client takes it, so a client that reads slowly or not at all holds a piece, never the file.
 class StandinHttp : public QObject
 {
 public:
@@ -31,6 +32,7 @@ public:
         int requestMs = 60000;    // a request must arrive whole within this
         int keepAliveMs = 120000; // an idle connection between requests is closed after this
         int maxConnections = 256;
+        int sendIdleMs = 60000; // a file answer the client takes nothing of for this long is dropped
         QString spoolDir; // where upload bodies are written as they arrive (empty: the temporary folder)
     };
     using Respond = std::function<void(const StandinResponse &)>;
@@ -72,6 +74,9 @@ private:
     bool parseHead(Connection *c, const QByteArray &head);
     void finishRequest(Connection *c, QByteArray body);
     void write(Connection *c, const StandinResponse &response, bool close);
+    // Writes the next pieces of the file being sent while the socket holds little; at the end, the
+    // connection takes its next request (or closes).
+    void sendMore(Connection *c);
     void refuse(Connection *c, int status, const QByteArray &text);
     void drop(Connection *c);
     void sweep();

@@ -109,6 +109,26 @@ const Message kMessages[] = {
      "该船舶没有低于最低数量的物料，无需申请。"},
     {"Only a sheet you have copied, or one drawn up from a ship's stock, can be edited here.",
      "此处只能编辑您复制的申请单，或根据船舶库存生成的申请单。"},
+    // Taking rights away, and decisions nobody takes on his own record.
+    {"You may not take away a right you do not hold yourself.", "您不能取消您自己没有的权限。"},
+    {"You may not take away a role with rights you do not hold yourself.",
+     "您不能取消包含您自己没有的权限的角色。"},
+    {"Only a holder of every system right may take away a role with a system right.",
+     "只有拥有全部系统权限的用户才能取消包含系统权限的角色。"},
+    {"This would leave the company without an administrator: nobody could give the rights back.",
+     "此操作将使公司失去管理员：没有人能再授回这些权限。"},
+    {"This would leave nobody holding every system right: nobody could give them back.",
+     "此操作将使没有任何用户拥有全部系统权限：没有人能再授回这些权限。"},
+    {"This record is your own: nobody else is named to decide on it.", "这是您自己的记录：没有指定其他人审批。"},
+    {"You cannot decide on your own record.", "您不能审批自己的记录。"},
+    {"This waits for another user's decision.", "此记录正在等待其他用户审批。"},
+    {"Nobody may take over the work items of this user.", "没有人能接手该用户的待办事项。"},
+    // Amounts of money, and settlements of one currency.
+    {"%1 must be an amount of money: at most twelve digits and two decimals, not below zero.",
+     "%1 必须是金额：最多十二位整数和两位小数，且不小于零。"},
+    {"A line of a settlement keeps the settlement's currency.", "结算明细须使用结算本身的币种。"},
+    {"The lines of this settlement are in different currencies: their sum cannot be made.",
+     "该结算的明细币种不同，无法合计。"},
 };
 
 QRegularExpression patternOf(const QString &english)

@@ -88,8 +88,8 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     if (module.isEmpty())
         return fail(error, QStringLiteral("%1: no \"module\" name").arg(origin));
     if (!knownKeys(root,
-                   {"module", "tables", "workflows", "routes", "panes", "rows", "menu", "windows", "grants",
-                    "systemRights", "reports", "comment"},
+                   {"module", "tables", "workflows", "routes", "panes", "rows", "menu", "windows", "lent",
+                    "grants", "systemRights", "reports", "comment"},
                    origin, error))
         return false;
 
@@ -172,6 +172,10 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     const QJsonObject windows = root.value("windows").toObject();
     for (auto it = windows.begin(); it != windows.end(); ++it)
         addWindowActions(it.key(), stringList(it.value()));
+    // A window showing another window's pane lists the pane's actions as lent to it.
+    const QJsonObject lent = root.value("lent").toObject();
+    for (auto it = lent.begin(); it != lent.end(); ++it)
+        addWindowActions(it.key(), stringList(it.value()), true);
     const QJsonObject grants = root.value("grants").toObject();
     for (auto it = grants.begin(); it != grants.end(); ++it)
         m_grants.append({module, it.key(), stringList(it.value())});
@@ -251,16 +255,30 @@ const StandinReport *StandinModules::reportOfService(const QString &service) con
     return nullptr;
 }
 
-void StandinModules::addWindowActions(const QString &code, const QStringList &actions)
+void StandinModules::addWindowActions(const QString &code, const QStringList &actions, bool lent)
 {
     QStringList &names = m_windows[code];
     for (const QString &n : actions) {
         if (!names.contains(n))
             names << n;
+        if (lent) {
+            m_lent[code].insert(n);
+            continue;
+        }
         QStringList &codes = m_actionWindows[n];
         if (!codes.contains(code))
             codes << code;
     }
+}
+
+QStringList StandinModules::ownActions(const QString &code) const
+{
+    QStringList own;
+    for (const QString &action : m_windows.value(code)) {
+        if (!isLent(code, action))
+            own << action;
+    }
+    return own;
 }
 
 bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const QString &origin,
@@ -268,7 +286,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
 {
     if (!knownKeys(t,
                    {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile",
-                    "references", "title", "titleChn", "comment"},
+                    "references", "notReferences", "money", "title", "titleChn", "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -278,6 +296,8 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     table.hidden = stringList(t.value("hidden"));
     table.publicFiles = t.value("publicFiles").toString();
     table.references = stringMap(t.value("references"));
+    table.money = stringList(t.value("money"));
+    table.notReferences = stringList(t.value("notReferences"));
     table.title = t.value("title").toString();
     table.titleChn = t.value("titleChn").toString();
     const QJsonObject publicWhile = t.value("publicWhile").toObject();
@@ -458,9 +478,11 @@ bool StandinModules::loadPane(const QJsonObject &pane, const QString &module, co
     const QString where = QStringLiteral("%1: pane %2 of %3").arg(origin, prefix, window);
     if (!knownKeys(pane,
                    {"window", "pane", "prefix", "actions", "grants", "group", "table", "session", "routes",
-                    "comment"},
+                    "lent", "comment"},
                    where, error))
         return false;
+    // A pane another window owns, shown here: its actions are that window's, lent to this one.
+    const bool lent = pane.value("lent").toBool(false);
     if (window.isEmpty() || prefix.isEmpty())
         return fail(error,
                     QStringLiteral("%1: a pane needs a \"window\" and a \"pane\" or \"prefix\"").arg(origin));
@@ -471,8 +493,9 @@ bool StandinModules::loadPane(const QJsonObject &pane, const QString &module, co
     QStringList names;
     for (const QString &a : actions)
         names << named(a);
-    addWindowActions(window, names);
-    m_grants.append({module, administratorRole(), names});
+    addWindowActions(window, names, lent);
+    if (!lent)
+        m_grants.append({module, administratorRole(), names});
     const QJsonObject grants = pane.value("grants").toObject();
     for (auto it = grants.begin(); it != grants.end(); ++it) {
         QStringList granted;
@@ -567,16 +590,38 @@ bool StandinModules::validate(QString *error) const
         if (!m_actionWindows.contains(name))
             return fail(error, QStringLiteral("system right %1 is no action of a window").arg(name));
     }
+    // An action belongs to one window: its grant opens that window's reads and no other's. A window
+    // showing another's pane borrows its actions as lent (prints, which open no reads, may repeat).
+    for (auto it = m_actionWindows.cbegin(); it != m_actionWindows.cend(); ++it) {
+        if (it.value().size() > 1 && !isPrint(it.key()))
+            return fail(error, QStringLiteral("action %1 is declared under the window codes %2: it is one "
+                                              "window's own, and lent to the others")
+                                   .arg(it.key(), it.value().join(QStringLiteral(", "))));
+    }
+    for (auto it = m_lent.cbegin(); it != m_lent.cend(); ++it) {
+        for (const QString &action : it.value()) {
+            if (!m_actionWindows.contains(action))
+                return fail(error, QStringLiteral("action %1 is lent to %2 by no window of its own")
+                                       .arg(action, it.key()));
+            if (m_actionWindows.value(action).contains(it.key()))
+                return fail(error, QStringLiteral("action %1 is %2's own and lent to it").arg(action, it.key()));
+        }
+    }
     for (const StandinTable &t : m_tables) {
+        // The column may come from another module's declaration of the same table.
+        const auto declared = [&](const QString &column) {
+            return std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &other) {
+                return other.name == t.name && other.hasColumn(column);
+            });
+        };
         for (auto it = t.references.cbegin(); it != t.references.cend(); ++it) {
-            // The column may come from another module's declaration of the same table.
-            const bool declared =
-                std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &other) {
-                    return other.name == t.name && other.hasColumn(it.key());
-                });
-            if (!declared || !tables.contains(it.value()))
+            if (!declared(it.key()) || !tables.contains(it.value()))
                 return fail(error, QStringLiteral("table %1 refers with unknown column %2 to table %3")
                                        .arg(t.name, it.key(), it.value()));
+        }
+        for (const QString &column : t.money + t.notReferences) {
+            if (!declared(column))
+                return fail(error, QStringLiteral("table %1 names unknown column %2").arg(t.name, column));
         }
     }
     // A report lists columns of a table within the session's company (and ship), under a page route.
@@ -636,6 +681,46 @@ void StandinModules::markCompanyTables()
         t.keyPerCompany =
             typedKeys.contains(t.name) && !t.companyColumn.isEmpty() && t.companyColumn != t.key;
     }
+}
+
+bool StandinModules::checkReferences(QString *error) const
+{
+    // Each table once, as the store merges its declarations.
+    QMap<QString, StandinTable> merged;
+    for (const StandinTable &t : m_tables) {
+        StandinTable &m = merged[t.name];
+        if (m.name.isEmpty()) {
+            m = t;
+            continue;
+        }
+        for (const StandinColumn &c : t.columns) {
+            if (!m.hasColumn(c.name))
+                m.columns.append(c);
+        }
+        for (auto it = t.references.cbegin(); it != t.references.cend(); ++it)
+            m.references.insert(it.key(), it.value());
+        m.notReferences << t.notReferences;
+    }
+    // The keys of the tables a company owns: a column of that name in another company table names
+    // one of their rows, unless declared to hold something else.
+    QMap<QString, QStringList> owners;
+    for (const StandinTable &t : std::as_const(merged)) {
+        if (!t.companyColumn.isEmpty() && t.companyColumn != t.key)
+            owners[t.key] << t.name;
+    }
+    for (const StandinTable &t : std::as_const(merged)) {
+        if (t.companyColumn.isEmpty())
+            continue;
+        for (const StandinColumn &c : t.columns) {
+            if (c.name == t.key || c.name == t.companyColumn || !owners.contains(c.name) ||
+                t.references.contains(c.name) || t.notReferences.contains(c.name))
+                continue;
+            return fail(error, QStringLiteral("table %1: column %2 names a row of %3 but declares no reference "
+                                              "(\"references\", or \"notReferences\" for another meaning)")
+                                   .arg(t.name, c.name, owners.value(c.name).join(QStringLiteral(" or "))));
+        }
+    }
+    return true;
 }
 
 QList<StandinMenu> StandinModules::menus() const

@@ -97,12 +97,22 @@ public:
     // column "companyNo"; none for a table all companies share) and whether its key is a code each
     // company types for itself (after validate).
     void markCompanyTables();
+    // Every company table that names a row of another by its key declares the reference (after
+    // markCompanyTables): a module without it does not load.
+    bool checkReferences(QString *error) const;
 
     const QList<StandinTable> &tables() const { return m_tables; }
     const QList<StandinRoute> &routes() const { return m_routes; }
     const QList<StandinSeedRows> &seedRows() const { return m_rows; }
     QList<StandinMenu> menus() const;
+    // Each window code with the actions its window shows: its own and those lent to it.
     const QMap<QString, QStringList> &windows() const { return m_windows; }
+    // The window's own actions: a grant of the code gives these, and any of them but a print opens
+    // the reads of the window. An action lent to a window (the pane of another window it shows)
+    // belongs to its lender's code only.
+    QStringList ownActions(const QString &code) const;
+    bool isLent(const QString &code, const QString &action) const { return m_lent.value(code).contains(action); }
+    static bool isPrint(const QString &action) { return action.endsWith(QLatin1String("_PRINT")); }
     const QList<StandinGrant> &grants() const { return m_grants; }
     // Folders first, each followed by its reports.
     const QList<StandinReport> &reports() const { return m_reports; }
@@ -111,7 +121,7 @@ public:
     // the name itself gives them (creating companies, publishing updates).
     bool isSystemRight(const QString &name) const { return m_systemRights.contains(name); }
     const QSet<QString> &systemRights() const { return m_systemRights; }
-    // The window codes that declare an action.
+    // The window codes that declare an action as their own.
     QStringList windowsOf(const QString &action) const { return m_actionWindows.value(action); }
     const StandinRoute *route(const QString &group, const QString &service) const;
     const StandinMenuAction *action(const QString &name) const;
@@ -123,7 +133,7 @@ private:
                    const QJsonObject *pane, QString *error);
     bool loadPane(const QJsonObject &pane, const QString &module, const QString &origin, QString *error);
     bool loadReports(const QJsonArray &folders, const QString &origin, QString *error);
-    void addWindowActions(const QString &code, const QStringList &actions);
+    void addWindowActions(const QString &code, const QStringList &actions, bool lent = false);
 
     const StandinRecords *m_records = nullptr;
     QList<StandinTable> m_tables;
@@ -135,6 +145,7 @@ private:
     QList<StandinReport> m_reports;
     QSet<QString> m_systemRights;
     QMap<QString, QStringList> m_actionWindows;
+    QMap<QString, QSet<QString>> m_lent; // window code -> the actions lent to it
     QSet<QString> m_readers;
     QMap<QString, std::shared_ptr<const StandinWorkflow>> m_workflows;
 };

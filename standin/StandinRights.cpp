@@ -67,6 +67,15 @@ StandinRights::Grants StandinRights::of(const QString &userNo)
     return g;
 }
 
+void StandinRights::forget()
+{
+    // What was read inside a transaction that was undone counts no more; the change counters do
+    // not go back with it.
+    m_cache.clear();
+    m_companies.clear();
+    m_nodesStamp = ~quint64(0);
+}
+
 void StandinRights::companyChanged(const QString &companyNo)
 {
     // Only this company's entry goes; an unannounced change still forgets them all.
@@ -172,8 +181,9 @@ bool StandinRights::holdsAction(const Grants &g, const QString &action) const
 
 bool StandinRights::holdsWindow(const Grants &g, const QString &code) const
 {
-    for (const QString &action : m_modules.windows().value(code)) {
-        if (!isPrint(action) && holdsAction(g, action))
+    // Actions lent to the window open the reads of their own window, not this one's.
+    for (const QString &action : m_modules.ownActions(code)) {
+        if (!StandinModules::isPrint(action) && holdsAction(g, action))
             return true;
     }
     return false;
@@ -196,9 +206,8 @@ bool StandinRights::holdsName(const Grants &g, const QString &name) const
         return true;
     if (m_modules.isSystemRight(name))
         return g.names.contains(name);
-    const QMap<QString, QStringList> &windows = m_modules.windows();
-    if (windows.contains(name)) {
-        for (const QString &action : windows.value(name)) {
+    if (m_modules.windows().contains(name)) {
+        for (const QString &action : m_modules.ownActions(name)) {
             if (!holdsAction(g, action))
                 return false;
         }
@@ -206,6 +215,11 @@ bool StandinRights::holdsName(const Grants &g, const QString &name) const
     }
     if (!m_modules.windowsOf(name).isEmpty())
         return holdsAction(g, name);
+    // A report is held like an action; its folder gives nothing.
+    for (const StandinReport &report : m_modules.reports()) {
+        if (report.name == name)
+            return report.folder || holdsAction(g, name);
+    }
     for (const StandinMenu &menu : m_modules.menus()) {
         const bool wholeMenu = menu.name == name;
         for (const StandinMenuAction &entry : menu.actions) {
@@ -255,6 +269,71 @@ bool StandinRights::mayGiveRole(const Grants &g, const QString &roleNo)
             return false;
     }
     return true;
+}
+
+bool StandinRights::companyHasAdministrator(const QString &companyNo)
+{
+    for (const QVariantMap &role :
+         rowsWhere(m_store, kRoles, {{QStringLiteral("companyNo"), companyNo}, {QStringLiteral("allRights"), "1"}})) {
+        for (const QVariantMap &link :
+             rowsWhere(m_store, kUserRoles, {{QStringLiteral("roleNo"), role.value("roleNo").toString()}})) {
+            const QVariantMap user =
+                m_store.selectOne(kUsers, QStringLiteral("userNo"), link.value("userNo").toString());
+            if (user.value("companyNo").toString() == companyNo && user.value("enabled").toString() != "0")
+                return true;
+        }
+    }
+    return false;
+}
+
+bool StandinRights::someoneHoldsEverySystemRight()
+{
+    if (m_modules.systemRights().isEmpty())
+        return true;
+    // Only grants of the names themselves give system rights: the roles granted one of them.
+    const QString some = *m_modules.systemRights().cbegin();
+    for (const QVariantMap &grant : rowsWhere(m_store, kGrants, {{QStringLiteral("resourceName"), some}})) {
+        for (const QVariantMap &link :
+             rowsWhere(m_store, kUserRoles, {{QStringLiteral("roleNo"), grant.value("roleNo").toString()}})) {
+            const QString userNo = link.value("userNo").toString();
+            if (m_store.selectOne(kUsers, QStringLiteral("userNo"), userNo).value("enabled").toString() != "0" &&
+                holdsEverySystemRight(of(userNo)))
+                return true;
+        }
+    }
+    return false;
+}
+
+StandinResult StandinRights::takeAway(const QString &companyNo, const std::function<StandinResult()> &change)
+{
+    const bool administered = companyHasAdministrator(companyNo);
+    const bool systemHeld = someoneHoldsEverySystemRight();
+    if (!m_store.transaction())
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                      QStringLiteral("The record could not be saved."));
+    StandinResult result = change();
+    if (result.ok && administered && !companyHasAdministrator(companyNo))
+        result = StandinResult::failure(
+            QStringLiteral("tiv-auth-grant-lastAdministrator"),
+            QStringLiteral("This would leave the company without an administrator: nobody could give "
+                           "the rights back."));
+    else if (result.ok && systemHeld && !someoneHoldsEverySystemRight())
+        result = StandinResult::failure(
+            QStringLiteral("tiv-auth-grant-lastSystemHolder"),
+            QStringLiteral("This would leave nobody holding every system right: nobody could give "
+                           "them back."));
+    if (!result.ok) {
+        m_store.rollback();
+        forget();
+        return result;
+    }
+    if (!m_store.commit()) {
+        m_store.rollback();
+        forget();
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                      QStringLiteral("The record could not be saved."));
+    }
+    return result;
 }
 
 bool StandinRights::holdsAllOf(const Grants &g, const QString &otherUserNo)

@@ -1,10 +1,13 @@
 #ifndef STANDINRIGHTS_H
 #define STANDINRIGHTS_H
 
+#include "StandinTypes.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class StandinModules;
 class StandinStore;
@@ -14,8 +17,9 @@ struct StandinMenuAction;
 // What a user may do. A user holds what the roles of the user's own company grant (every right, a
 // grant of the name, of a window code or a menu that holds it, or a resource of one of the roles'
 // authorities), narrowed to what the company may use at all (the company's resource grants). A
-// system right comes only from a grant of its own name. And the rule that nobody gives more than he
-// holds: a role, a resource or a user's account is handed only to, or by, a user holding all of it.
+// system right comes only from a grant of its own name. And the rule that nobody gives or takes away
+// more than he holds: a role, a resource or a user's account is handed to, taken from or changed
+// only by a user holding all of it, and nothing takes the last administrator away.
 class StandinRights
 {
 public:
@@ -42,8 +46,9 @@ public:
     bool holdsWindow(const Grants &g, const QString &code) const;
     bool seesMenuEntry(const Grants &g, const StandinMenu &menu, const StandinMenuAction &entry) const;
 
-    // The user holds whole what a grant of the name gives (a window code: each of its actions; a
-    // menu: each of its entries). Names of no right (the trees' group nodes) give nothing.
+    // The user holds whole what a grant of the name gives (a window code: each of its own actions;
+    // a menu: each of its entries; a report). Names of no right (the trees' group nodes, report
+    // folders) give nothing.
     bool holdsName(const Grants &g, const QString &name) const;
     bool holdsEverySystemRight(const Grants &g) const;
     // The role gives nothing the holder of g lacks: every right only to one who holds every right,
@@ -55,10 +60,20 @@ public:
     // The names a role gives: its grants and its authorities' resources.
     QStringList roleNames(const QString &roleNo);
 
-    static bool isPrint(const QString &action) { return action.endsWith(QLatin1String("_PRINT")); }
+    // An unlocked user of the company holds a role of every right of it.
+    bool companyHasAdministrator(const QString &companyNo);
+    // An unlocked user holds every system right (true when the modules declare none).
+    bool someoneHoldsEverySystemRight();
+    // Runs a change that takes rights or users away in one transaction, and undoes it when it left
+    // the company without an administrator or the store without a holder of every system right
+    // that it had before: nobody could give them back through the windows. The change answers its
+    // own refusal or failure, which undoes it too.
+    StandinResult takeAway(const QString &companyNo, const std::function<StandinResult()> &change);
+
 
 private:
     quint64 stamp() const;
+    void forget();
     Grants compute(const QString &userNo);
     // The codes of the resource tree nodes the company is given.
     QSet<QString> companyNames(const QString &companyNo);

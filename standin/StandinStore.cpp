@@ -49,7 +49,9 @@ bool StandinStore::open(const QString &path, QString *error)
         exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_seeded_rows (tbl TEXT, rowKey TEXT, "
                             "PRIMARY KEY (tbl, rowKey))")) &&
         exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_file_use (storedPath TEXT PRIMARY KEY, "
-                            "userNo TEXT NOT NULL, bytes INTEGER NOT NULL)"));
+                            "userNo TEXT NOT NULL, bytes INTEGER NOT NULL, companyNo TEXT)")) &&
+        (hasColumn(QStringLiteral("standin_file_use"), QStringLiteral("companyNo")) ||
+         exec(QStringLiteral("ALTER TABLE standin_file_use ADD COLUMN companyNo TEXT")));
     if (!ok && error)
         *error = m_error;
     return ok;
@@ -126,6 +128,10 @@ bool StandinStore::declare(const StandinTable &table)
         }
         for (auto it = table.references.cbegin(); it != table.references.cend(); ++it)
             merged.references.insert(it.key(), it.value());
+        for (const QString &column : table.money) {
+            if (!merged.money.contains(column))
+                merged.money.append(column);
+        }
         if (merged.title.isEmpty()) {
             merged.title = table.title;
             merged.titleChn = table.titleChn;
@@ -206,6 +212,23 @@ void StandinStore::setCompany(const QString &companyNo)
 {
     m_company = companyNo;
     m_foreignReference.clear();
+    m_badMoney.clear();
+}
+
+// What a request writes into a column of money is an amount.
+bool StandinStore::amountsOfMoney(const StandinTable &t, const QVariantMap &values)
+{
+    if (m_company.isEmpty())
+        return true;
+    for (const QString &column : t.money) {
+        const QString value = values.value(column).toString();
+        if (values.contains(column) && !value.trimmed().isEmpty() && !StandinTable::isMoney(value)) {
+            m_badMoney = column;
+            m_error = QStringLiteral("%1 is no amount of money").arg(column);
+            return false;
+        }
+    }
+    return true;
 }
 
 // A row of a company names in its reference columns no row of another company; a value that the
@@ -407,7 +430,7 @@ bool StandinStore::insert(const QString &table, const QVariantMap &values)
     const StandinTable *t = this->table(table);
     if (!t || values.isEmpty() || !writable())
         return false;
-    if (!ownReferences(*t, values, {}))
+    if (!ownReferences(*t, values, {}) || !amountsOfMoney(*t, values))
         return false;
     QStringList cols;
     QStringList marks;
@@ -432,7 +455,8 @@ int StandinStore::update(const QString &table, const QList<QPair<QString, QStrin
                          const QVariantMap &values)
 {
     const StandinTable *t = this->table(table);
-    if (!t || values.isEmpty() || where.isEmpty() || !writable() || !ownReferences(*t, values, where))
+    if (!t || values.isEmpty() || where.isEmpty() || !writable() || !ownReferences(*t, values, where) ||
+        !amountsOfMoney(*t, values))
         return -1;
     QStringList sets;
     QVariantList binds;
@@ -521,11 +545,40 @@ QSet<QString> StandinStore::seededKeys(const QString &table)
     return keys;
 }
 
-void StandinStore::recordFile(const QString &storedPath, const QString &userNo, qint64 bytes)
+void StandinStore::recordFile(const QString &storedPath, const QString &userNo, const QString &companyNo,
+                              qint64 bytes)
 {
-    exec(QStringLiteral(
-             "INSERT OR REPLACE INTO standin_file_use (storedPath, userNo, bytes) VALUES (?, ?, ?)"),
-         {storedPath, userNo, bytes});
+    // A file the server made has no user: an empty one, never none.
+    exec(QStringLiteral("INSERT OR REPLACE INTO standin_file_use (storedPath, userNo, bytes, companyNo) "
+                        "VALUES (?, ?, ?, ?)"),
+         {storedPath, userNo.isNull() ? QStringLiteral("") : userNo, bytes, companyNo});
+}
+
+QString StandinStore::fileCompany(const QString &storedPath)
+{
+    QSqlQuery query(m_db);
+    if (!run(query, QStringLiteral("SELECT companyNo, userNo FROM standin_file_use WHERE storedPath = ?"),
+             {storedPath}) ||
+        !query.next())
+        return QString();
+    const QString company = query.value(0).toString();
+    if (!company.isEmpty() || !m_tables.contains(QStringLiteral("auth_user")))
+        return company;
+    return selectOne(QStringLiteral("auth_user"), QStringLiteral("userNo"), query.value(1).toString())
+        .value(QStringLiteral("companyNo"))
+        .toString();
+}
+
+bool StandinStore::hasColumn(const QString &table, const QString &column)
+{
+    QSqlQuery query(m_db);
+    if (!run(query, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+        return false;
+    while (query.next()) {
+        if (query.value(0).toString() == column)
+            return true;
+    }
+    return false;
 }
 
 qint64 StandinStore::fileBytes(const QString &userNo)

@@ -48,6 +48,8 @@ public:
     void setCompany(const QString &companyNo);
     // The reference column a write was refused for, since setCompany.
     QString foreignReference() const { return m_foreignReference; }
+    // The column of money a write was refused for (it held no amount), since setCompany.
+    QString badMoney() const { return m_badMoney; }
     QStringList tableNames() const { return m_tables.keys(); }
     // The tables (each once, in name order) whose rows still name this row of the table in a
     // column their declaration says refers to it.
@@ -74,9 +76,13 @@ public:
     // Every key of the table marked seeded.
     QSet<QString> seededKeys(const QString &table);
 
-    // The files users uploaded, for their quotas: who stored which file, of what size.
-    void recordFile(const QString &storedPath, const QString &userNo, qint64 bytes);
+    // The files stored for users, for their quotas and their companies: who stored which file (none
+    // for a file the server made), for which company, of what size.
+    void recordFile(const QString &storedPath, const QString &userNo, const QString &companyNo, qint64 bytes);
     qint64 fileBytes(const QString &userNo);
+    // The company a stored file is of (for a file recorded before companies were, its user's);
+    // empty for a file the store has no record of.
+    QString fileCompany(const QString &storedPath);
 
     bool transaction();
     bool commit();
@@ -93,6 +99,8 @@ private:
     // Prepares, binds the values in order and runs; a failure's reason is kept in m_error.
     bool run(QSqlQuery &query, const QString &sql, const QVariantList &binds = {});
     bool exec(const QString &sql, const QVariantList &binds = {});
+    // The store's own table has the column (a table made by an older stand-in may lack it).
+    bool hasColumn(const QString &table, const QString &column);
     QString quoted(const QString &table, const QString &column) const;
     // "<column> = ?" for each pair, the values in binds; false when a column is not declared.
     bool equalities(const QString &table, const QList<QPair<QString, QString>> &where,
@@ -106,11 +114,13 @@ private:
     bool m_readOnly = false;
     QString m_company;
     QString m_foreignReference;
+    QString m_badMoney;
     QHash<QString, quint64> m_changes;
     // False with the reason kept when the store is read-only.
     bool writable();
     bool ownReferences(const StandinTable &t, const QVariantMap &values,
                        const QList<QPair<QString, QString>> &where);
+    bool amountsOfMoney(const StandinTable &t, const QVariantMap &values);
 };
 
 #endif

@@ -117,6 +117,8 @@ QString buildPackage(StandinContext &ctx, const QString &shipNo, const QString &
     const QString stored = ctx.services.files->save(name, data);
     if (stored.isEmpty())
         return QString();
+    // The server's own package: the company's, counted against nobody's quota.
+    ctx.services.store->recordFile(stored, QString(), ctx.session.companyNo, 0);
     ctx.services.store->insert(kPackages,
                                {{QStringLiteral("packageNo"), ctx.services.store->nextKey(kPackages)},
                                 {QStringLiteral("shipNo"), shipNo},
@@ -152,7 +154,7 @@ QString receivePackage(StandinContext &ctx, const QString &shipNo, const QString
         return QString();
     }
     // The package counts against its sender's upload quota, as every stored upload does.
-    ctx.services.store->recordFile(stored, ctx.session.userNo, ctx.request.uploadSize);
+    ctx.services.store->recordFile(stored, ctx.session.userNo, ctx.session.companyNo, ctx.request.uploadSize);
     ctx.services.store->insert(kPackages,
                                {{QStringLiteral("packageNo"), ctx.services.store->nextKey(kPackages)},
                                 {QStringLiteral("shipNo"), shipNo},

@@ -1,11 +1,13 @@
 #include "StandinTransitions.h"
 
 #include "StandinAuth.h"
+#include "StandinModules.h"
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QJsonArray>
 
 namespace {
@@ -125,6 +127,7 @@ struct Move
     QString from;
     QVariantMap values;
     QString workItem;
+    QMap<QString, QString> params; // parameters the server puts in place of the request's
 };
 
 QString userName(StandinContext &ctx)
@@ -160,7 +163,7 @@ QString evaluate(const Move &m, const StandinSource &s)
     case StandinSource::WorkItem:
         return m.workItem;
     case StandinSource::Param:
-        return m.ctx.param(s.argument);
+        return m.params.contains(s.argument) ? m.params.value(s.argument) : m.ctx.param(s.argument);
     case StandinSource::Row:
         return m.row.value(s.argument).toString();
     case StandinSource::Text:
@@ -243,23 +246,97 @@ StandinResult chooseMove(Move &m, const StandinTransitionSpec &spec, const Stand
     return wrongStatus(m, candidates.first());
 }
 
-// The user the assignment names, when that is a user of the session's company.
-QString assignee(const Move &m, const StandinTransitionSpec &spec)
+QString lookedUp(const Move &m, const StandinLookup &l, const QString &value)
 {
-    QString user = evaluate(m, spec.assign);
-    if (spec.assignByLookup) {
-        const StandinLookup &l = spec.assignLookup;
-        user = user.isEmpty()
-                   ? QString()
-                   : m.ctx.services.store->selectOne(l.table, l.key, user).value(l.value).toString();
+    return value.isEmpty() ? QString()
+                           : m.ctx.services.store->selectOne(l.table, l.key, value).value(l.value).toString();
+}
+
+// The user whose record it is (as it was, or as the move stamps it): he never decides on it.
+bool isAuthor(const Move &m, const QString &userNo)
+{
+    for (const QString &column : m.workflow.authors) {
+        if (m.row.value(column).toString() == userNo || m.values.value(column).toString() == userNo)
+            return true;
     }
-    if (user.isEmpty())
-        return QString();
+    return false;
+}
+
+// An unlocked user of the session's company.
+bool isActiveUser(const Move &m, const QString &userNo)
+{
+    if (userNo.isEmpty())
+        return false;
     StandinStore::Query query;
     query.table = QStringLiteral("auth_user");
-    query.equals = {{QStringLiteral("userNo"), user}, {QStringLiteral("companyNo"), m.ctx.session.companyNo}};
+    query.equals = {{QStringLiteral("userNo"), userNo}, {QStringLiteral("companyNo"), m.ctx.session.companyNo}};
     query.limit = 1;
-    return m.ctx.services.store->select(query).isEmpty() ? QString() : user;
+    const QList<QVariantMap> users = m.ctx.services.store->select(query);
+    return !users.isEmpty() && users.first().value(QStringLiteral("enabled")).toString() != QLatin1String("0");
+}
+
+struct Assignee
+{
+    QString user;
+    QString unit;     // where the user was found
+    bool own = false; // the one named was the record's author
+};
+
+// The user the assignment names, when that is an unlocked user of the session's company other than
+// the record's author (and `leaving`, whose work items pass on); where that is nobody, the unit
+// above is asked, as far as the assignment goes up.
+Assignee assignee(const Move &m, const StandinTransitionSpec &spec, const QString &leaving = QString())
+{
+    Assignee a;
+    QString unit = evaluate(m, spec.assign);
+    if (spec.assignByVia)
+        unit = lookedUp(m, spec.assignVia, unit);
+    QSet<QString> seen;
+    while (!unit.isEmpty() && !seen.contains(unit) && seen.size() < 32) {
+        seen.insert(unit);
+        const QString user = spec.assignByLookup ? lookedUp(m, spec.assignLookup, unit) : unit;
+        if (!user.isEmpty() && isAuthor(m, user)) {
+            a.own = true;
+        } else if (user != leaving && isActiveUser(m, user)) {
+            a.user = user;
+            a.unit = unit;
+            return a;
+        }
+        if (!spec.assignGoesUp)
+            break;
+        unit = lookedUp(m, spec.assignUp, unit);
+    }
+    return a;
+}
+
+StandinResult ownRecord()
+{
+    return refuse(QStringLiteral("ownRecord"),
+                  QStringLiteral("This record is your own: nobody else is named to decide on it."));
+}
+
+// An unlocked administrator of the session's company (a role of every right) other than the author
+// and `leaving`, the first by number.
+QString administrator(const Move &m, const QString &leaving)
+{
+    StandinStore &store = *m.ctx.services.store;
+    StandinStore::Query roles;
+    roles.table = QStringLiteral("auth_role");
+    roles.equals = {{QStringLiteral("companyNo"), m.ctx.session.companyNo}, {QStringLiteral("allRights"), "1"}};
+    QStringList users;
+    for (const QVariantMap &role : store.select(roles)) {
+        StandinStore::Query links;
+        links.table = QStringLiteral("auth_user_role");
+        links.equals = {{QStringLiteral("roleNo"), role.value(QStringLiteral("roleNo")).toString()}};
+        for (const QVariantMap &link : store.select(links))
+            users << link.value(QStringLiteral("userNo")).toString();
+    }
+    users.sort();
+    for (const QString &user : std::as_const(users)) {
+        if (user != leaving && !isAuthor(m, user) && isActiveUser(m, user))
+            return user;
+    }
+    return QString();
 }
 
 } // namespace
@@ -270,7 +347,7 @@ std::shared_ptr<const StandinWorkflow> StandinTransitions::parseWorkflow(const Q
 {
     if (!knownKeys(o,
                    {"table", "key", "keyParam", "status", "initial", "session", "noun", "code", "statusNames",
-                    "workItem", "history", "comment"},
+                    "workItem", "author", "history", "comment"},
                    where, error))
         return nullptr;
     auto w = std::make_shared<StandinWorkflow>();
@@ -294,6 +371,7 @@ std::shared_ptr<const StandinWorkflow> StandinTransitions::parseWorkflow(const Q
         return nullptr;
     w->workItem = item.value("id").toString();
     w->holder = item.value("holder").toString();
+    w->authors = strings(o.value("author"));
     const QJsonObject history = o.value("history").toObject();
     if (!knownKeys(history, {"table", "values"}, where + QStringLiteral(": history"), error))
         return nullptr;
@@ -309,6 +387,10 @@ std::shared_ptr<const StandinWorkflow> StandinTransitions::parseWorkflow(const Q
     if (w->workItem.isEmpty() != w->holder.isEmpty())
         return failed<StandinWorkflow>(error,
                                        where + QStringLiteral(": a work item needs its id and its holder"));
+    // Whoever decides must not be the one the record is of: a workflow of decisions says who that is.
+    if (!w->workItem.isEmpty() && w->authors.isEmpty())
+        return failed<StandinWorkflow>(
+            error, where + QStringLiteral(": a work item needs the record's \"author\" column"));
     if (w->historyTable.isEmpty() != w->history.isEmpty())
         return failed<StandinWorkflow>(error,
                                        where + QStringLiteral(": a history needs its table and its values"));
@@ -346,12 +428,25 @@ std::shared_ptr<const StandinTransitionSpec> StandinTransitions::parseRoute(cons
         QString from = assign.toString();
         if (assign.isObject()) {
             const QJsonObject a = assign.toObject();
-            if (!knownKeys(a, {"table", "key", "from", "value"}, where + QStringLiteral(": assign"), error))
+            if (!knownKeys(a, {"table", "key", "from", "value", "via", "up", "unit", "comment"},
+                           where + QStringLiteral(": assign"), error))
                 return nullptr;
             spec->assignByLookup = true;
             spec->assignLookup = {QString(), a.value("table").toString(), a.value("key").toString(),
                                   QString(), a.value("value").toString()};
             from = a.value("from").toString();
+            const QJsonObject via = a.value("via").toObject();
+            const QJsonObject up = a.value("up").toObject();
+            if (!knownKeys(via, {"table", "key", "value"}, where + QStringLiteral(": assign via"), error) ||
+                !knownKeys(up, {"table", "key", "parent"}, where + QStringLiteral(": assign up"), error))
+                return nullptr;
+            spec->assignByVia = !via.isEmpty();
+            spec->assignVia = {QString(), via.value("table").toString(), via.value("key").toString(), QString(),
+                               via.value("value").toString()};
+            spec->assignGoesUp = !up.isEmpty();
+            spec->assignUp = {QString(), up.value("table").toString(), up.value("key").toString(), QString(),
+                              up.value("parent").toString()};
+            spec->assignUnit = a.value("unit").toString();
         }
         if (!parseSource(from, &spec->assign))
             return failed<StandinTransitionSpec>(
@@ -360,7 +455,7 @@ std::shared_ptr<const StandinTransitionSpec> StandinTransitions::parseRoute(cons
     const QJsonArray moves = o.value("moves").toArray();
     for (const QJsonValue &v : moves) {
         const QJsonObject mo = v.toObject();
-        if (!knownKeys(mo, {"when", "right", "from", "to", "verb", "refuseWhen", "set", "comment"},
+        if (!knownKeys(mo, {"when", "right", "from", "to", "verb", "refuseWhen", "set", "holder", "comment"},
                        where + QStringLiteral(": move"), error))
             return nullptr;
         StandinMove move;
@@ -370,6 +465,10 @@ std::shared_ptr<const StandinTransitionSpec> StandinTransitions::parseRoute(cons
         move.to = mo.value("to").toString();
         move.verb = mo.value("verb").toString();
         move.set = stringMap(mo.value("set"));
+        move.holder = mo.value("holder").toBool(false);
+        if (move.holder && spec->workflow->workItem.isEmpty())
+            return failed<StandinTransitionSpec>(error,
+                                                 where + QStringLiteral(": its workflow has no work item"));
         for (const QJsonValue &r : mo.value("refuseWhen").toArray()) {
             const QJsonObject ro = r.toObject();
             move.refuseWhen.append({ro.value("column").toString(), ro.value("equals").toString(),
@@ -399,9 +498,10 @@ bool StandinTransitions::validate(const StandinTransitionSpec &spec,
     const StandinWorkflow &w = *spec.workflow;
     QStringList columns{w.key, w.status};
     columns << spec.params << spec.given << spec.stamp.keys() << spec.fill.keys();
-    for (const QString &c : {w.nameColumn, w.workItem, w.holder})
+    for (const QString &c : {w.nameColumn, w.workItem, w.holder, spec.assignUnit})
         if (!c.isEmpty())
             columns << c;
+    columns << w.authors;
     for (const StandinMove &move : spec.moves) {
         columns << move.set.keys();
         for (const StandinMove::Refusal &r : move.refuseWhen)
@@ -423,9 +523,20 @@ bool StandinTransitions::validate(const StandinTransitionSpec &spec,
     if (!w.namesTable.isEmpty() && !hasColumn(w.namesTable, w.namesValue))
         return fail(error, where + QStringLiteral(" reads status names from unknown column %1 of %2")
                                        .arg(w.namesValue, w.namesTable));
-    if (spec.assignByLookup && !hasColumn(spec.assignLookup.table, spec.assignLookup.value))
-        return fail(error, where + QStringLiteral(" assigns from unknown column %1 of %2")
-                                       .arg(spec.assignLookup.value, spec.assignLookup.table));
+    QList<StandinLookup> lookups;
+    if (spec.assignByLookup)
+        lookups << spec.assignLookup;
+    if (spec.assignByVia)
+        lookups << spec.assignVia;
+    if (spec.assignGoesUp)
+        lookups << spec.assignUp;
+    for (const StandinLookup &l : lookups) {
+        for (const QString &c : {l.key, l.value}) {
+            if (!hasColumn(l.table, c))
+                return fail(error,
+                            where + QStringLiteral(" assigns through unknown column %1 of %2").arg(c, l.table));
+        }
+    }
     return true;
 }
 
@@ -434,7 +545,7 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
     const StandinTransitionSpec &spec = *ctx.route.transition;
     const StandinWorkflow &w = *spec.workflow;
     StandinStore &store = *ctx.services.store;
-    Move m{ctx, w, ctx.param(w.keyParam).trimmed(), {}, {}, {}, {}};
+    Move m{ctx, w, ctx.param(w.keyParam).trimmed(), {}, {}, {}, {}, {}};
 
     // The record, within the session's company (or whatever the workflow keeps it to).
     StandinStore::Query query;
@@ -459,6 +570,9 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
         if (m.row.value(refusal.column).toString() == refusal.equals)
             return refuse(QStringLiteral("refused"), refusal.message);
     }
+    // A record that waits for someone's decision is his to change.
+    if (move->holder && m.row.value(w.holder).toString() != ctx.session.userNo)
+        return refuse(QStringLiteral("notHolder"), QStringLiteral("This waits for another user's decision."));
     if (spec.holder) {
         // Only the user the work item waits for may act on it, and only on the work item as it is
         // now (not one that has passed on meanwhile).
@@ -467,6 +581,10 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
             ctx.param(w.workItem).trimmed() != held)
             return refuse(QStringLiteral("notHolder"),
                           QStringLiteral("This waits for another user's decision."));
+        // Nobody decides on his own record, however the work item came to him.
+        if (isAuthor(m, ctx.session.userNo))
+            return refuse(QStringLiteral("ownRecord"),
+                          QStringLiteral("You cannot decide on your own record."));
         m.workItem = held;
     }
     for (auto it = spec.required.cbegin(); it != spec.required.cend(); ++it) {
@@ -509,15 +627,19 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
             m.values.insert(it.key(), firstValue(m, it.value()));
     }
     if (spec.assigns) {
-        const QString user = assignee(m, spec);
-        if (user.isEmpty()) {
+        const Assignee a = assignee(m, spec);
+        if (a.user.isEmpty()) {
             store.rollback();
+            if (a.own)
+                return ownRecord();
             return refuse(QStringLiteral("noHolder"),
                           QStringLiteral("Nobody is named to decide on %1 %2.").arg(w.noun.toLower(), m.key));
         }
         m.workItem = store.nextNumber(QStringLiteral("WI"));
         m.values.insert(w.workItem, m.workItem);
-        m.values.insert(w.holder, user);
+        m.values.insert(w.holder, a.user);
+        if (!spec.assignUnit.isEmpty())
+            m.values.insert(spec.assignUnit, a.unit);
     } else if (spec.holder) {
         // Decided: the work item is done.
         m.values.insert(w.workItem, QString());
@@ -546,4 +668,74 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
     if (!ctx.route.listKey.isEmpty())
         result.data = StandinRoutes::rowToJson(*store.table(w.table), store.selectOne(w.table, w.key, m.key));
     return result;
+}
+
+StandinResult StandinTransitions::handOver(StandinContext &ctx, const QString &userNo)
+{
+    StandinStore &store = *ctx.services.store;
+    // Each workflow of work items once, with the submission that opens them.
+    QMap<QString, std::shared_ptr<const StandinWorkflow>> workflows;
+    QMap<QString, const StandinTransitionSpec *> opening;
+    for (const StandinRoute &route : ctx.services.modules->routes()) {
+        if (!route.transition || route.transition->workflow->workItem.isEmpty())
+            continue;
+        const QString name = route.transition->workflow->name;
+        workflows.insert(name, route.transition->workflow);
+        if (route.transition->assigns && !opening.contains(name))
+            opening.insert(name, route.transition.get());
+    }
+    const QString leaving = store.selectOne(QStringLiteral("auth_user"), QStringLiteral("userNo"), userNo)
+                                .value(QStringLiteral("empName"))
+                                .toString();
+    // Workflows that open work items first: others of the same table (a header's edits) share them.
+    QList<std::shared_ptr<const StandinWorkflow>> ordered;
+    for (const auto &workflow : std::as_const(workflows)) {
+        if (opening.contains(workflow->name))
+            ordered.prepend(workflow);
+        else
+            ordered.append(workflow);
+    }
+    QSet<QString> handed;
+    for (const auto &workflow : std::as_const(ordered)) {
+        const StandinWorkflow &w = *workflow;
+        if (handed.contains(w.table + QLatin1Char('.') + w.holder))
+            continue;
+        handed.insert(w.table + QLatin1Char('.') + w.holder);
+        StandinStore::Query query;
+        query.table = w.table;
+        query.equals = {{w.holder, userNo}};
+        for (auto it = w.session.cbegin(); it != w.session.cend(); ++it)
+            query.equals.append({it.key(), sessionValue(ctx, it.value())});
+        for (const QVariantMap &row : store.select(query)) {
+            Move m{ctx, w, row.value(w.key).toString(), row, row.value(w.status).toString(), {}, {}, {}};
+            if (m.from.isEmpty())
+                m.from = w.initial;
+            const StandinTransitionSpec *spec = opening.value(w.name);
+            QString to = spec ? assignee(m, *spec, userNo).user : QString();
+            if (to.isEmpty())
+                to = administrator(m, userNo);
+            if (to.isEmpty())
+                return refuse(QStringLiteral("noHolder"),
+                              QStringLiteral("Nobody may take over the work items of this user."));
+            m.workItem = store.nextNumber(QStringLiteral("WI"));
+            const QString taking = store.selectOne(QStringLiteral("auth_user"), QStringLiteral("userNo"), to)
+                                       .value(QStringLiteral("empName"))
+                                       .toString();
+            m.params.insert(QStringLiteral("comment"),
+                            QStringLiteral("Handed over from %1 to %2.").arg(leaving, taking));
+            if (store.update(w.table, {{w.key, m.key}}, {{w.workItem, m.workItem}, {w.holder, to}}) != 1)
+                return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                              QStringLiteral("The record could not be saved."));
+            if (!w.historyTable.isEmpty()) {
+                QVariantMap step;
+                for (auto it = w.history.cbegin(); it != w.history.cend(); ++it)
+                    step.insert(it.key(), evaluate(m, it.value()));
+                step.insert(store.table(w.historyTable)->key, store.nextKey(w.historyTable));
+                if (!store.insert(w.historyTable, step))
+                    return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                                  QStringLiteral("The record could not be saved."));
+            }
+        }
+    }
+    return {};
 }

@@ -51,6 +51,9 @@ struct StandinWorkflow
     QString namesValue;
     QString workItem; // the open work item's number
     QString holder;   // the user who holds it
+    // The columns naming the user whose record it is (its author, who applied): he never decides
+    // on it himself.
+    QStringList authors;
     QString historyTable;
     QMap<QString, StandinSource> history;
 };
@@ -72,6 +75,7 @@ struct StandinMove
     };
     QList<Refusal> refuseWhen;
     QMap<QString, QString> set;
+    bool holder = false; // only the holder of the record's work item makes it (the item stays open)
 };
 
 // The "transition" of a route: which moves it makes, what it takes from the request, what it
@@ -89,8 +93,15 @@ struct StandinTransitionSpec
     bool holder = false;                       // only the holder of the record's work item may move it
     bool assigns = false;                      // opens a work item for the user the assignment names
     StandinSource assign;
+    // The source's value first mapped through a table (the unit an applicant is filed under).
+    StandinLookup assignVia;
+    bool assignByVia = false;
     StandinLookup assignLookup; // assign through a table: its value where its key is the source
     bool assignByLookup = false;
+    // Where nobody else may decide at the unit, the unit above it (its parent column) is asked.
+    StandinLookup assignUp; // table, key, value: the parent column
+    bool assignGoesUp = false;
+    QString assignUnit; // the column that keeps the unit whose approver got the work item
     QString check; // a registered check with logic of its own
 };
 
@@ -112,6 +123,12 @@ bool validate(const StandinTransitionSpec &spec,
               const std::function<bool(const QString &)> &knownRight, const QString &where, QString *error);
 
 StandinResult run(StandinContext &ctx);
+
+// The work items a user holds pass to whom the submission would name now other than him (else an
+// administrator of the company), each with a history row: a user about to be deleted or locked
+// decides nothing any more. Runs within the caller's transaction, before the user goes; refuses
+// when nobody may take one.
+StandinResult handOver(StandinContext &ctx, const QString &userNo);
 } // namespace StandinTransitions
 
 #endif

@@ -1,6 +1,7 @@
 #include "StandinTypes.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 
 bool StandinTable::hasColumn(const QString &c) const
 {
@@ -18,6 +19,12 @@ bool StandinTable::isNumber(const QString &c) const
             return col.type == QLatin1String("number");
     }
     return false;
+}
+
+bool StandinTable::isMoney(const QString &text)
+{
+    static const QRegularExpression money(QStringLiteral("^[0-9]{1,12}(\\.[0-9]{1,2})?$"));
+    return money.match(text.trimmed()).hasMatch();
 }
 
 StandinResult StandinResult::failure(const QString &code, const QString &message)

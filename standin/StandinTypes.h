@@ -51,6 +51,10 @@ struct StandinResponse
     QByteArray contentType = "application/json; charset=utf-8";
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
+    // A file sent as the body, read from disk a piece at a time as the client takes it (the body
+    // stays empty); `hold` is kept until it is sent or the connection ends.
+    QString file;
+    std::shared_ptr<void> hold;
 
     // A small HTML page of a heading and a sentence (both shown as text, never as markup).
     static StandinResponse page(int status, const QString &title, const QString &text);
@@ -98,12 +102,20 @@ struct StandinTable
     // Columns that hold the key of another table's row (a vendor, a part, a ship): a row of a
     // company names only rows of that company there.
     QMap<QString, QString> references;
+    // Columns holding amounts of money: what a request writes there is blank or an amount of at
+    // most twelve digits and two decimals, not below zero (as bills are checked).
+    QStringList money;
+    // Columns named like the key of another company's table that hold something else (a code of a
+    // tree of the table's own, say): declared so, they need no reference.
+    QStringList notReferences;
     // What its rows are, for messages naming it ("ports"), in English and in Chinese.
     QString title;
     QString titleChn;
 
     bool hasColumn(const QString &c) const;
     bool isNumber(const QString &c) const;
+    // An amount of money as the columns of `money` take it.
+    static bool isMoney(const QString &text);
     bool writable(const QString &c) const { return hasColumn(c) && !hidden.contains(c); }
 };
 

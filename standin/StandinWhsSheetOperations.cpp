@@ -1,5 +1,6 @@
 #include "StandinWhsSheetOperations.h"
 
+#include "StandinAuth.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
@@ -27,19 +28,23 @@ struct SheetKind
     QString key;
     QString status;
     QString optType;
+    QStringList lineRights; // any of them changes the lines of a sheet of this kind
 };
 
 const SheetKind &inSheets()
 {
     static const SheetKind k{QStringLiteral("whs_sheet_in"), QStringLiteral("ssiNo"), QStringLiteral("ssiStatusNo"),
-                             QStringLiteral("in")};
+                             QStringLiteral("in"),
+                             {QStringLiteral("WHS_WHSIN_STOCKINLIST_STOCKIN"), QStringLiteral("WHS_WHSIN_STOCKINLIST_EDIT")}};
     return k;
 }
 
 const SheetKind &outSheets()
 {
     static const SheetKind k{QStringLiteral("whs_sheet_out"), QStringLiteral("ssoNo"),
-                             QStringLiteral("ssoStatusNo"), QStringLiteral("out")};
+                             QStringLiteral("ssoStatusNo"), QStringLiteral("out"),
+                             {QStringLiteral("WHS_WHSOUT_STOCKOUTLIST_STOCKOUT"),
+                              QStringLiteral("WHS_WHSOUT_STOCKOUTLIST_EDIT")}};
     return k;
 }
 
@@ -268,6 +273,18 @@ StandinResult openSheet(const StandinContext &ctx, const SheetKind &kind, const 
     return {};
 }
 
+// An open sheet whose lines the user may change: the line routes take the rights of both kinds, and
+// a sheet's lines need those of its own kind (stock-in rights change no stock-out sheet).
+StandinResult openSheetForLines(StandinContext &ctx, const SheetKind &kind, const QString &number,
+                                QVariantMap *sheet)
+{
+    if (!StandinAuth::holds(ctx.services, ctx.session.userNo, kind.lineRights))
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-right-missing"),
+            QStringLiteral("You may not do this: it needs the right %1.").arg(kind.lineRights.join(QStringLiteral(" or "))));
+    return openSheet(ctx, kind, number, sheet);
+}
+
 // A count of a sheet's line: a quantity above zero. The text itself is what the store keeps.
 bool countOf(const QString &text, double *value)
 {
@@ -288,7 +305,7 @@ StandinResult addSheetLine(StandinContext &ctx)
         return refused(QStringLiteral("A stock line is either \"in\" or \"out\"."));
     const QString sheetNo = ctx.param(QStringLiteral("WhsStockInout.wssIoNo")).trimmed();
     QVariantMap sheet;
-    StandinResult r = openSheet(ctx, *kind, sheetNo, &sheet);
+    StandinResult r = openSheetForLines(ctx, *kind, sheetNo, &sheet);
     if (!r.ok)
         return r;
     double quantity = 0;
@@ -334,7 +351,7 @@ StandinResult openLine(StandinContext &ctx, QVariantMap *line)
     if (!kind)
         return StandinListing::notFound(QStringLiteral("The line was not found."));
     QVariantMap sheet;
-    return openSheet(ctx, *kind, line->value(QStringLiteral("wssIoNo")).toString(), &sheet);
+    return openSheetForLines(ctx, *kind, line->value(QStringLiteral("wssIoNo")).toString(), &sheet);
 }
 
 // Only the quantity of a line changes: its entity and unit are the ones it was added with.

@@ -102,6 +102,13 @@ public:
         QHash<QString, qint64> bytes;
     };
     std::shared_ptr<UploadsUnderWay> uploads = std::make_shared<UploadsUnderWay>();
+    // Downloads under way per user and per address, released as each is sent or dropped.
+    struct DownloadsUnderWay
+    {
+        QHash<QString, int> byUser;
+        QHash<QString, int> byAddress;
+    };
+    std::shared_ptr<DownloadsUnderWay> downloads = std::make_shared<DownloadsUnderWay>();
     std::unique_ptr<StandinHttp> http;
     quint16 port = 0;
     bool prepared = false;
@@ -184,18 +191,42 @@ bool YVStandinServer::Private::isPublicFile(const QString &stored)
     return false;
 }
 
+// A stored file goes to the company that stored it; the files of published update versions to
+// anyone. It is streamed from disk, and each user and each address has only a few under way.
 StandinResponse YVStandinServer::Private::download(const StandinRequest &request)
 {
     const QString stored = request.path.mid(QStringLiteral("/files/").size());
-    if (sessions.touch(request.sessionId, services.now(), nullptr) != StandinSessions::Live &&
-        !isPublicFile(stored))
-        return plain(403, "Log in first.\n");
-    QByteArray data;
-    if (!files.read(stored, &data))
+    StandinSession session;
+    const bool live = sessions.touch(request.sessionId, services.now(), &session) == StandinSessions::Live;
+    if (!isPublicFile(stored)) {
+        if (!live)
+            return plain(403, "Log in first.\n");
+        // Another company's file is answered like one that does not exist.
+        if (store.fileCompany(stored) != session.companyNo)
+            return plain(404, "No such file.\n");
+    }
+    const QString path = files.pathOf(stored);
+    if (path.isEmpty())
         return plain(404, "No such file.\n");
+    const QString user = live ? session.userNo : QString();
+    if ((!user.isEmpty() && downloads->byUser.value(user) >= settings.downloadsPerUser) ||
+        downloads->byAddress.value(request.peer) >= settings.downloadsPerAddress)
+        return plain(429, "Too many downloads at once; ask again when another has finished.\n");
+    ++downloads->byAddress[request.peer];
+    if (!user.isEmpty())
+        ++downloads->byUser[user];
+    std::shared_ptr<DownloadsUnderWay> counts = downloads;
+    const QString peer = request.peer;
     StandinResponse r;
     r.contentType = "application/octet-stream";
-    r.body = data;
+    r.file = path;
+    r.hold = std::shared_ptr<void>(new char(0), [counts, user, peer](void *p) {
+        delete static_cast<char *>(p);
+        if (--counts->byAddress[peer] <= 0)
+            counts->byAddress.remove(peer);
+        if (!user.isEmpty() && --counts->byUser[user] <= 0)
+            counts->byUser.remove(user);
+    });
     return r;
 }
 
@@ -350,6 +381,12 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
     } else {
         result = StandinRoutes::run(ctx);
     }
+    // A write the store refused for a column of money, whatever road it took there.
+    if (!result.ok && !store.badMoney().isEmpty())
+        result = StandinResult::failure(QStringLiteral("tiv-standin-money-invalid"),
+                                        QStringLiteral("%1 must be an amount of money: at most twelve digits "
+                                                       "and two decimals, not below zero.")
+                                            .arg(store.badMoney()));
     store.setReadOnly(false);
     store.setCompany(QString());
     if (!ctx.background || !ctx.then)
@@ -537,6 +574,7 @@ bool YVStandinServer::start(QString *error)
     limits.requestMs = d->settings.requestTimeoutMs;
     limits.keepAliveMs = d->settings.keepAliveTimeoutMs;
     limits.maxConnections = d->settings.maxConnections;
+    limits.sendIdleMs = d->settings.downloadIdleTimeoutMs;
     // Upload bodies are written beside the file store, where they end up; what a stopped run left
     // there is thrown away.
     limits.spoolDir = QDir(d->files.directory()).filePath(QStringLiteral(".incoming"));
@@ -593,6 +631,8 @@ bool YVStandinServer::prepare(QString *error)
     if (!d->modules.validate(&reason))
         return fail(QStringLiteral("module files: %1").arg(reason));
     d->modules.markCompanyTables();
+    if (!d->modules.checkReferences(&reason))
+        return fail(QStringLiteral("module files: %1").arg(reason));
     for (const StandinRoute &r : d->modules.routes()) {
         if (r.kind == QLatin1String("custom") && !d->operations.find(r.operation))
             return fail(QStringLiteral("route %1/%2 names unknown operation %3")
@@ -619,8 +659,6 @@ bool YVStandinServer::prepare(QString *error)
         return fail(d->store.lastError());
     if (d->settings.seedDemo && !d->seed(&reason))
         return fail(reason);
-    if (d->settings.seedDemo && !StandinDemoFiles::write(filesDir, &reason))
-        return fail(reason);
     QList<StandinAuth::NewPassword> passwords;
     if (!StandinAuth::ensurePasswords(d->services, &passwords, &reason))
         return fail(reason);
@@ -641,6 +679,25 @@ bool YVStandinServer::prepare(QString *error)
         !StandinAuthResourceOperations::grantDemoCompanies(d->services, demoCompanies))
         return fail(
             QStringLiteral("the demo company's resources could not be stored: %1").arg(d->store.lastError()));
+    // A demo file is the company's whose demo row names it, as an upload of its users would be.
+    if (d->settings.seedDemo && !StandinDemoFiles::write(filesDir, &reason))
+        return fail(reason);
+    if (d->settings.seedDemo) {
+        const QStringList paths = StandinDemoFiles::paths();
+        for (const StandinSeedRows &rows : d->modules.seedRows()) {
+            const StandinTable *table = d->store.table(rows.table);
+            if (!table || table->companyColumn.isEmpty())
+                continue;
+            for (const QJsonValue &row : rows.rows) {
+                const QJsonObject o = row.toObject();
+                for (auto it = o.begin(); it != o.end(); ++it) {
+                    const QString value = it.value().toString();
+                    if (paths.contains(value) && d->store.fileCompany(value).isEmpty())
+                        d->store.recordFile(value, QString(), o.value(table->companyColumn).toString(), 0);
+                }
+            }
+        }
+    }
     d->prepared = true;
     return true;
 }
@@ -770,6 +827,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"systemRight", systemRight},
                     {"reads", d->modules.reads(r)},
                     {"references", table ? QStringList(table->references.keys()) : QStringList()},
+                    {"money", table ? table->money : QStringList()},
                     {"service", r.service},
                     {"kind", r.kind},
                     {"table", r.table},
@@ -790,4 +848,90 @@ QList<QVariantMap> YVStandinServer::routes() const
 QMap<QString, QStringList> YVStandinServer::windows() const
 {
     return d->modules.windows();
+}
+
+bool YVStandinServer::restoreAdministrator(const QString &loginName, QStringList *done, QString *error)
+{
+    auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    StandinStore &store = d->store;
+    const int dash = loginName.indexOf(QLatin1Char('-'));
+    StandinStore::Query users;
+    users.table = QStringLiteral("auth_user");
+    users.equals = {{QStringLiteral("companyNo"), loginName.left(dash)},
+                    {QStringLiteral("loginName"), loginName.mid(dash + 1)}};
+    const QList<QVariantMap> found = dash > 0 ? store.select(users) : QList<QVariantMap>();
+    if (found.isEmpty())
+        return fail(QStringLiteral("no user %1 in the store").arg(loginName));
+    const QString userNo = found.first().value("userNo").toString();
+    const QString companyNo = found.first().value("companyNo").toString();
+    StandinStore::Query roles;
+    roles.table = QStringLiteral("auth_role");
+    roles.equals = {{QStringLiteral("companyNo"), companyNo}, {QStringLiteral("allRights"), QStringLiteral("1")}};
+    roles.sort = {{QStringLiteral("roleNo"), false}};
+    const QList<QVariantMap> every = store.select(roles);
+    const bool systemHeld = d->rights.someoneHoldsEverySystemRight();
+    if (!store.transaction())
+        return fail(store.lastError());
+    bool ok = true;
+    QString roleNo = every.isEmpty() ? QString() : every.first().value("roleNo").toString();
+    if (roleNo.isEmpty()) {
+        roleNo = store.nextKey(QStringLiteral("auth_role"));
+        ok = store.insert(QStringLiteral("auth_role"), {{QStringLiteral("roleNo"), roleNo},
+                                                        {QStringLiteral("roleName"), QStringLiteral("Administrator")},
+                                                        {QStringLiteral("allRights"), QStringLiteral("1")},
+                                                        {QStringLiteral("companyNo"), companyNo}});
+        done->append(QStringLiteral("made the role %1 of every right of %2").arg(roleNo, companyNo));
+    }
+    StandinStore::Query link;
+    link.table = QStringLiteral("auth_user_role");
+    link.equals = {{QStringLiteral("userNo"), userNo}, {QStringLiteral("roleNo"), roleNo}};
+    if (ok && store.select(link).isEmpty()) {
+        ok = store.insert(QStringLiteral("auth_user_role"),
+                          {{QStringLiteral("userRoleNo"), store.nextKey(QStringLiteral("auth_user_role"))},
+                           {QStringLiteral("userNo"), userNo},
+                           {QStringLiteral("roleNo"), roleNo}});
+        done->append(QStringLiteral("gave %1 the role %2").arg(loginName, roleNo));
+    }
+    if (ok && found.first().value("enabled").toString() == QLatin1String("0")) {
+        ok = store.update(QStringLiteral("auth_user"), {{QStringLiteral("userNo"), userNo}},
+                          {{QStringLiteral("enabled"), QStringLiteral("1")}}) == 1;
+        done->append(QStringLiteral("unlocked %1").arg(loginName));
+    }
+    if (ok && !systemHeld) {
+        for (const QString &name : d->modules.systemRights()) {
+            StandinStore::Query grant;
+            grant.table = QStringLiteral("auth_role_grant");
+            grant.equals = {{QStringLiteral("roleNo"), roleNo}, {QStringLiteral("resourceName"), name}};
+            if (ok && store.select(grant).isEmpty())
+                ok = store.insert(QStringLiteral("auth_role_grant"),
+                                  {{QStringLiteral("grantNo"), store.nextKey(QStringLiteral("auth_role_grant"))},
+                                   {QStringLiteral("roleNo"), roleNo},
+                                   {QStringLiteral("resourceName"), name}});
+        }
+        done->append(QStringLiteral("gave the role %1 every system right").arg(roleNo));
+    }
+    if (!ok || !store.commit()) {
+        const QString reason = store.lastError();
+        store.rollback();
+        return fail(reason);
+    }
+    if (done->isEmpty())
+        done->append(QStringLiteral("%1 holds every right already").arg(loginName));
+    return true;
+}
+
+QMap<QString, QStringList> YVStandinServer::lentActions() const
+{
+    QMap<QString, QStringList> lent;
+    for (auto it = d->modules.windows().cbegin(); it != d->modules.windows().cend(); ++it) {
+        for (const QString &action : it.value()) {
+            if (d->modules.isLent(it.key(), action))
+                lent[it.key()] << action;
+        }
+    }
+    return lent;
 }

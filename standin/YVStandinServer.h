@@ -57,6 +57,11 @@ public:
     // The files of a folder to publish, named by their paths there: regular files inside it only.
     static bool collectUpdateFiles(const QString &folder, QList<QPair<QString, QByteArray>> *files,
                                    QString *error = nullptr);
+    // Repairs a store whose company has nobody left to administer it: the user (company number, "-",
+    // own name) is unlocked and holds a role of every right of the company (an existing one, else
+    // a new "Administrator"); when nobody holds every system right any more, that role is given
+    // them. For the program's command line, on a prepared store; what was done goes to `done`.
+    bool restoreAdministrator(const QString &loginName, QStringList *done, QString *error = nullptr);
     // The public key installations trust for updates published here (made on first use).
     QString updatePublicKey(QString *error = nullptr) const;
 
@@ -71,11 +76,13 @@ public:
     // The declared routes as the module files gave them (after start() or prepare()): "group",
     // "service", "kind", "table", "key" (the table's), "right" (the first), "rights" (any of them),
     // "systemRight", "reads" (changes nothing), "references" (the table's columns naming rows of
-    // other tables), "public", "listKey", "prefix", "keyParam",
+    // other tables), "money" (its columns of amounts), "public", "listKey", "prefix", "keyParam",
     // "clientKey", "operation", "session" (column -> session field).
     QList<QVariantMap> routes() const;
-    // Each window code with the actions its windows declare.
+    // Each window code with the actions its windows declare (its own and those lent to it).
     QMap<QString, QStringList> windows() const;
+    // Each window code with the actions other windows lend it.
+    QMap<QString, QStringList> lentActions() const;
 
 private:
     class Private;

@@ -24,6 +24,9 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.uploadBodyLimit = ini.value("uploadBodyLimit", s.uploadBodyLimit).toLongLong();
     s.uploadsPerUser = ini.value("uploadsPerUser", s.uploadsPerUser).toInt();
     s.uploadQuotaPerUser = ini.value("uploadQuotaPerUser", s.uploadQuotaPerUser).toLongLong();
+    s.downloadsPerUser = ini.value("downloadsPerUser", s.downloadsPerUser).toInt();
+    s.downloadsPerAddress = ini.value("downloadsPerAddress", s.downloadsPerAddress).toInt();
+    s.downloadIdleTimeoutMs = ini.value("downloadIdleTimeoutMs", s.downloadIdleTimeoutMs).toInt();
     s.requestIdleTimeoutMs = ini.value("requestIdleTimeoutMs", s.requestIdleTimeoutMs).toInt();
     s.requestTimeoutMs = ini.value("requestTimeoutMs", s.requestTimeoutMs).toInt();
     s.keepAliveTimeoutMs = ini.value("keepAliveTimeoutMs", s.keepAliveTimeoutMs).toInt();

@@ -24,6 +24,9 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     qint64 uploadBodyLimit = 64 * 1024 * 1024;   // bytes of an upload's body (with a live session)
     int uploadsPerUser = 4;                      // uploads of one user under way at once
     qint64 uploadQuotaPerUser = qint64(1) << 30; // bytes of files one user may keep in the store
+    int downloadsPerUser = 4;                    // downloads of one user under way at once
+    int downloadsPerAddress = 16;                // downloads to one address under way at once
+    int downloadIdleTimeoutMs = 60000;           // a download the client takes nothing of for this long is dropped
     int requestIdleTimeoutMs = 10000;  // a started request that sends nothing for this long is dropped
     int requestTimeoutMs = 60000;      // a request must arrive whole within this
     int keepAliveTimeoutMs = 120000;   // an unused connection is closed after this

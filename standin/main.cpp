@@ -41,8 +41,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption versionIdOpt("update-version-id", "With --publish-update: the version id.",
                                           "id");
     const QCommandLineOption versionOpt("update-version", "With --publish-update: the version.", "version");
+    const QCommandLineOption restoreOpt(
+        "restore-admin",
+        "Make LOGIN (company number, \"-\", user name) the company's administrator again, with every "
+        "system right when nobody holds them any more, and exit.",
+        "login");
     parser.addOptions({settingsOpt, portOpt, storeOpt, filesOpt, modulesOpt, lifetimeOpt, configOpt, shipOpt,
-                       onlyOpt, languageOpt, noDemoOpt, publishOpt, versionIdOpt, versionOpt});
+                       onlyOpt, languageOpt, noDemoOpt, publishOpt, versionIdOpt, versionOpt, restoreOpt});
     parser.process(app);
 
     YVStandinSettings settings = parser.isSet(settingsOpt)
@@ -85,9 +90,21 @@ int main(int argc, char *argv[])
     YVStandinServer server(settings);
     QString error;
     const bool configOnly = parser.isSet(configOpt) && parser.isSet(onlyOpt);
-    if (!(configOnly ? server.prepare(&error) : server.start(&error))) {
+    const bool restoring = parser.isSet(restoreOpt);
+    if (!(configOnly || restoring ? server.prepare(&error) : server.start(&error))) {
         err << "YorvanStandin: " << error << Qt::endl;
         return 1;
+    }
+    // Only the store's own command line gives an administrator back; no start does it by itself.
+    if (restoring) {
+        QStringList done;
+        if (!server.restoreAdministrator(parser.value(restoreOpt), &done, &error)) {
+            err << "YorvanStandin: " << error << Qt::endl;
+            return 1;
+        }
+        for (const QString &line : std::as_const(done))
+            out << "YorvanStandin: " << line << Qt::endl;
+        return 0;
     }
     // The one time a password is shown: when it was set at this start.
     for (const auto &p : server.newPasswords())

@@ -10,6 +10,10 @@ bash "$here/tools/install-deps.sh"
 jobs="$(nproc)"
 # Precompiled headers are cached too when ccache may ignore their time stamps.
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+# The compiler cache serves any clone of the project: paths inside the clone are hashed relative to
+# it and the working folder is not hashed, whatever the user's own ccache settings say.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
+export CCACHE_NOHASHDIR=1
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$jobs"
 cd "$build"

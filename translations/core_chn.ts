@@ -669,6 +669,10 @@ Do you want to save your changes?</source>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>YVQPickers</name>
@@ -741,6 +745,18 @@ Do you want to save your changes?</source>
     <message>
         <source>Its lines cannot be added. Please look for it in the list before saving again.</source>
         <translation>无法添加其明细。再次保存前请先在列表中查找该记录。</translation>
+    </message>
+    <message>
+        <source>Browse File</source>
+        <translation>浏览文件</translation>
+    </message>
+    <message>
+        <source>The file could not be sent.</source>
+        <translation>文件未能发送。</translation>
+    </message>
+    <message>
+        <source>The server did not say where it stored the file.</source>
+        <translation>服务器未告知文件的存放位置。</translation>
     </message>
 </context>
 <context>
@@ -1708,16 +1724,16 @@ change your password.Do you change it now?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
         <source>The printer cannot be opened.</source>
         <translation>无法打开打印机。</translation>
     </message>
     <message>
         <source>The file %1 cannot be written.</source>
         <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>打印预览</translation>
     </message>
 </context>
 </TS>

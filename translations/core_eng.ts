@@ -669,6 +669,10 @@ Do you want to save your changes?</translation>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>YVQPickers</name>
@@ -741,6 +745,18 @@ Do you want to save your changes?</translation>
     <message>
         <source>Its lines cannot be added. Please look for it in the list before saving again.</source>
         <translation>Its lines cannot be added. Please look for it in the list before saving again.</translation>
+    </message>
+    <message>
+        <source>Browse File</source>
+        <translation>Browse File</translation>
+    </message>
+    <message>
+        <source>The file could not be sent.</source>
+        <translation>The file could not be sent.</translation>
+    </message>
+    <message>
+        <source>The server did not say where it stored the file.</source>
+        <translation>The server did not say where it stored the file.</translation>
     </message>
 </context>
 <context>
@@ -1708,16 +1724,16 @@ change your password.Do you change it now?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>The printer cannot be opened.</source>
         <translation>The printer cannot be opened.</translation>
     </message>
     <message>
         <source>The file %1 cannot be written.</source>
         <translation>The file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Print Preview</translation>
     </message>
 </context>
 </TS>

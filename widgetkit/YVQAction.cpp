@@ -29,7 +29,7 @@ QString YVQAction::ownActionIcon(const QString &name)
     const QString word = name.toUpper();
     for (const auto &icon : icons) {
         if (word == QLatin1String(icon.first))
-            return QStringLiteral("../res/images/") + QLatin1String(icon.second);
+            return QLatin1String(icon.second);
     }
     return QString();
 }
@@ -38,7 +38,14 @@ YVQAction *YVQAction::createOwnAction(const QString &name, const QString &text, 
 {
     const QString icon = ownActionIcon(name);
     return icon.isEmpty() ? new YVQAction(text, parent)
-                          : new YVQAction(QIcon(yvqProgramFile(icon)), text, parent);
+                          : new YVQAction(YVQAction::installedIcon(icon), text, parent);
+}
+
+QIcon YVQAction::installedIcon(const QString &file)
+{
+    if (QFileInfo(file).fileName().isEmpty())
+        return QIcon();
+    return QIcon(yvqIconFile(file));
 }
 
 YVQAction *YVQAction::createSysAction(const QString &name, QObject *parent)
@@ -50,20 +57,20 @@ YVQAction *YVQAction::createSysAction(const QString &name, QObject *parent)
         const char *text;
     };
     static const SysAction actions[] = {
-        {"YVQSYSACTION_ADD", "../res/images/add.png", QT_TR_NOOP("Add")},
-        {"YVQSYSACTION_EDIT", "../res/images/edit.png", QT_TR_NOOP("Edit")},
-        {"YVQSYSACTION_DEL", "../res/images/del.png", QT_TR_NOOP("Delete")},
-        {"YVQSYSACTION_SEARCH", "../res/images/search.png", QT_TR_NOOP("Search")},
-        {"YVQSYSACTION_RESET", "../res/images/reset.png", QT_TR_NOOP("Reset")},
-        {"YVQSYSACTION_PRINT", "../res/images/print.png", QT_TR_NOOP("Print")},
-        {"YVQSYSACTION_REFRESH", "../res/images/refresh.png", QT_TR_NOOP("Refresh")},
-        {"YVQSYSACTION_SAVE", "../res/images/save.png", QT_TR_NOOP("Save")},
-        {"YVQSYSACTION_CLOSE", "../res/images/close.png", QT_TR_NOOP("Close")},
+        {"YVQSYSACTION_ADD", "add.png", QT_TR_NOOP("Add")},
+        {"YVQSYSACTION_EDIT", "edit.png", QT_TR_NOOP("Edit")},
+        {"YVQSYSACTION_DEL", "del.png", QT_TR_NOOP("Delete")},
+        {"YVQSYSACTION_SEARCH", "search.png", QT_TR_NOOP("Search")},
+        {"YVQSYSACTION_RESET", "reset.png", QT_TR_NOOP("Reset")},
+        {"YVQSYSACTION_PRINT", "print.png", QT_TR_NOOP("Print")},
+        {"YVQSYSACTION_REFRESH", "refresh.png", QT_TR_NOOP("Refresh")},
+        {"YVQSYSACTION_SAVE", "save.png", QT_TR_NOOP("Save")},
+        {"YVQSYSACTION_CLOSE", "close.png", QT_TR_NOOP("Close")},
     };
     YVQAction *action = new YVQAction(parent);
     for (const SysAction &sys : actions) {
         if (name == QLatin1String(sys.name)) {
-            action->setIcon(QIcon(yvqProgramFile(QLatin1String(sys.icon))));
+            action->setIcon(installedIcon(QLatin1String(sys.icon)));
             action->setText(tr(sys.text));
             break;
         }

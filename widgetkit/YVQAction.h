@@ -21,8 +21,11 @@ public:
     // An action a pane names itself, with the text given and the icon of the name where the kit
     // knows one ("COPY", "CONFIG", "ENABLED", "PREVIEW" ...; letter case aside).
     static YVQAction *createOwnAction(const QString &name, const QString &text, QObject *parent);
-    // The icon file (relative to the program folder) of such a name; empty when none.
+    // The icon file (of the installation's set, "copy.png") of such a name; empty when none.
     static QString ownActionIcon(const QString &name);
+    // The icon of the installation's set with that file name ("submit.png"), found under the
+    // installation root whatever the working folder; folders before the name are ignored.
+    static QIcon installedIcon(const QString &file);
 };
 
 #endif

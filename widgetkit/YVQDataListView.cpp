@@ -102,7 +102,7 @@ YVQDataListView::~YVQDataListView()
 
 static QAction *pagingAction(QObject *parent, const char *icon, const QString &toolTip)
 {
-    QAction *action = new QAction(QIcon(QPixmap(yvqProgramFile(QLatin1String(icon)))), QString(), parent);
+    QAction *action = new QAction(QIcon(QPixmap(yvqIconFile(QLatin1String(icon)))), QString(), parent);
     action->setToolTip(toolTip);
     action->setCheckable(true);
     action->setEnabled(false);
@@ -152,11 +152,11 @@ void YVQDataListView::build(bool paging)
             QRegularExpression(QStringLiteral("^([1-9][0-9]{1,10})$")), d->pageEdit));
         d->pageLabel = new YVQLabel(this);
         d->pageLabel->setObjectName(QStringLiteral("pageLabel"));
-        d->firstAction = pagingAction(this, "../res/images/goFirstView.png", tr("Index"));
-        d->previousAction = pagingAction(this, "../res/images/goPreviousView.png", tr("Previous"));
-        d->nextAction = pagingAction(this, "../res/images/goNextView.png", tr("Next"));
-        d->lastAction = pagingAction(this, "../res/images/goLastView.png", tr("Last"));
-        d->goToAction = pagingAction(this, "../res/images/goto.png", tr("Goto"));
+        d->firstAction = pagingAction(this, "goFirstView.png", tr("Index"));
+        d->previousAction = pagingAction(this, "goPreviousView.png", tr("Previous"));
+        d->nextAction = pagingAction(this, "goNextView.png", tr("Next"));
+        d->lastAction = pagingAction(this, "goLastView.png", tr("Last"));
+        d->goToAction = pagingAction(this, "goto.png", tr("Goto"));
         d->allDisplayBox = new YVQCheckBox(this);
         d->allDisplayBox->setObjectName(QStringLiteral("allDisplayBox"));
         d->allDisplayLabel = new YVQLabel(tr("All Display"), this);
@@ -473,7 +473,7 @@ void YVQDataListView::openPrintDlg(QString title)
 {
     d->printer = new QPrinter(QPrinter::HighResolution);
     ZQPreviewDialog *preview = new ZQPreviewDialog(d->tableView, d->printer, nullptr);
-    preview->setWindowIcon(QIcon(yvqProgramFile(QStringLiteral("../res/images/sys_icon.png"))));
+    preview->setWindowIcon(QIcon(yvqIconFile(QStringLiteral("sys_icon.png"))));
     if (!title.isEmpty())
         preview->setHeaderText(title);
     preview->setGridMode(ZQPreviewDialog::NoGrid);

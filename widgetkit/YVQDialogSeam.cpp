@@ -56,6 +56,8 @@ int YVQDialogSeam::execMessageBox(QMessageBox *box)
     shown.icon = box->icon();
     shown.buttons = int(box->standardButtons());
     shown.defaultButton = box->defaultButton() ? int(box->standardButton(box->defaultButton())) : 0;
+    shown.textFormat = int(box->textFormat());
+    shown.textInteraction = int(box->textInteractionFlags());
     Private *d = instance()->d;
     if (d->scripted)
         shown.answer = d->answers.isEmpty() ? scriptedBoxAnswer(box) : d->answers.dequeue();

@@ -26,7 +26,9 @@ struct YVQTGUI_EXPORT YVQShownDialog
     int icon = 0;    // QMessageBox::Icon
     int buttons = 0; // QMessageBox::StandardButtons
     int defaultButton = 0;
-    int answer = 0;    // the button pressed or the dialog's result
+    int textFormat = 0;      // Qt::TextFormat of a message box's text
+    int textInteraction = 0; // Qt::TextInteractionFlags of a message box's text
+    int answer = 0;          // the button pressed or the dialog's result
     int options = 0;   // QFileDialog::Options of a file dialog
     QStringList files; // the chosen file or folder names (empty when cancelled)
 };

@@ -3,14 +3,15 @@
 
 #include <YVQInstallRoot.h>
 
-#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
-// Image files are named relative to the program folder ("../res/images/add.png"); the program
-// folder is bin/ under the installation root, which tests can point elsewhere.
-inline QString yvqProgramFile(const QString &relative)
+// The file of an icon of the installation's set (res/images under the installation root), named by
+// its file name ("submit.png"); folders in the name are ignored, so an icon never depends on the
+// working folder the program was started from.
+inline QString yvqIconFile(const QString &name)
 {
-    return QDir::cleanPath(YVQInstallRoot::filePath(QStringLiteral("bin")) + QLatin1Char('/') + relative);
+    return YVQInstallRoot::filePath(QStringLiteral("res/images/") + QFileInfo(name).fileName());
 }
 
 #endif

@@ -4,5 +4,5 @@ YVQInfoToolBar::YVQInfoToolBar(QWidget *parent)
     : YVQToolBar(parent)
 {
     addActionByName(QStringLiteral("YVQSYSACTION_PRINT"), tr("Print"),
-                    QStringLiteral("../res/images/print.png"));
+                    QStringLiteral("print.png"));
 }

@@ -6,6 +6,18 @@
 
 bool YVQMessageBox::m_bShowed = false;
 
+namespace {
+
+// What a box shows comes from the server, the store or another user more often than not: it is
+// shown as it stands, never as markup, and no link in it opens anything.
+void showAsPlainText(QMessageBox *box)
+{
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+} // namespace
+
 YVQMessageBox::YVQMessageBox(QWidget *parent)
     : QMessageBox(parent)
 {
@@ -52,6 +64,7 @@ YVQMessageBox::~YVQMessageBox()
 void YVQMessageBox::initBox()
 {
     m_bShowed = false;
+    showAsPlainText(this);
     setWindowFlags(Qt::Dialog);
     setFixedSize(400, 100);
 }
@@ -76,6 +89,7 @@ int YVQMessageBox::standardBox(QMessageBox::Icon icon, QWidget *parent, const QS
                                QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons == QMessageBox::NoButton ? QMessageBox::Ok : buttons, parent);
+    showAsPlainText(&box);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     const int answer = YVQDialogSeam::execMessageBox(&box);

@@ -21,7 +21,7 @@ bool YVQToolBar::file(const QString &name, YVQAction *action)
 
 YVQAction *YVQToolBar::createAction(const QString &text, const QString &iconPath)
 {
-    return new YVQAction(QIcon(yvqProgramFile(iconPath)), text, this);
+    return new YVQAction(YVQAction::installedIcon(iconPath), text, this);
 }
 
 bool YVQToolBar::addActionByName(const QString &name, YVQAction *action)

@@ -20,7 +20,8 @@ public:
     // Each returns false and changes nothing when the action is null or the name is taken.
     bool addActionByName(const QString &name, YVQAction *action);
     bool addActionByName(const QString &name, YVQAction *action, const QString &objectName);
-    // These create the action (parent the toolbar) with an icon taken relative to the program folder.
+    // These create the action (parent the toolbar) with the icon of the installation's set of that
+    // file name (YVQAction::installedIcon()).
     bool addActionByName(const QString &name, const QString &text, const QString &iconPath);
     bool addActionByName(const QString &name, const QString &text, const QString &iconPath,
                          const QString &objectName);

@@ -337,7 +337,7 @@ void ZQPreviewDialog::buildForm()
     d->hboxLayout1->addWidget(d->cancelPushButton);
     d->vboxLayout->addLayout(d->hboxLayout1);
 
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(tr("Print Preview"));
     setTabOrder(d->okPushButton, d->cancelPushButton);
     setTabOrder(d->cancelPushButton, d->zoomInToolButton);
     setTabOrder(d->zoomInToolButton, d->zoomOutToolButton);

@@ -55,9 +55,9 @@ YVQPickerSpec YVAuthSelectEmployeeWin::pickerSpec(const QString &deptNo)
     s.okText = QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "OK");
     s.actions = {{QStringLiteral("YVQSYSACTION_REFRESH"),
                   QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Refresh"),
-                  QStringLiteral("../res/images/refresh.png")},
+                  QStringLiteral("refresh.png")},
                  {QStringLiteral("Print"), QT_TRANSLATE_NOOP("YVAuthSelectEmployeeWin", "Print"),
-                  QStringLiteral("../res/images/print.png")}};
+                  QStringLiteral("print.png")}};
     return s;
 }
 

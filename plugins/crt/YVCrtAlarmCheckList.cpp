@@ -34,6 +34,7 @@ YVQRecordFamily YVCrtAlarmCheckList::family()
             .wide(100)};
     f.toolbar = {QStringLiteral("CHECK"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"),
                  QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.actionIcons.insert(QStringLiteral("CHECK"), QStringLiteral("crtCheckBtn.png"));
     f.listGet = {QStringLiteral("YVCrtAlarmCheckList_GetCrtCheckAlarm"),
                  QStringLiteral("crtFilteredChkInfoList")};
     f.options = YVQRecordFamily::Paged;

@@ -32,6 +32,7 @@ YVQRecordFamily YVCrtAlarmOverdueList::family()
     f.toolbar = {QStringLiteral("CHANGECERTIFICATE"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
+    f.actionIcons.insert(QStringLiteral("CHANGECERTIFICATE"), QStringLiteral("crtChange.png"));
     f.listGet = {QStringLiteral("YVCrtAlarmOverdueList_GetCrtOutOfDateAlarm"),
                  QStringLiteral("crtCompleteInfoList")};
     f.selectToEdit = QT_TRANSLATE_NOOP("YVCrtAlarmOverdueList", "Please select a certificate to edit.");

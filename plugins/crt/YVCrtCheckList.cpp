@@ -40,6 +40,7 @@ YVQRecordFamily YVCrtCheckList::family()
                  QStringLiteral("YVQSYSACTION_REFRESH"),
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
+    f.actionIcons.insert(QStringLiteral("CHECK"), QStringLiteral("crtCheckBtn.png"));
     f.upstreamParams = {QStringLiteral("stdNo")};
     f.listGet = {QStringLiteral("YVCrtCheckList_GetCrtChkList"), QStringLiteral("crtCompleteChkInfoList")};
     f.listDelete = {QStringLiteral("YVCrtCheckList_DelCrtChk")};

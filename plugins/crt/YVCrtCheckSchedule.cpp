@@ -37,6 +37,7 @@ YVQRecordFamily YVCrtCheckSchedule::family()
                  QStringLiteral("YVQSYSACTION_REFRESH"),
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
+    f.actionIcons.insert(QStringLiteral("CANCEL"), QStringLiteral("cancel.png"));
     f.upstreamParams = {QStringLiteral("crtNo")};
     f.listGet = {QStringLiteral("YVCrtCheckSchedule_GetCrtChkScheuleList"),
                  QStringLiteral("crtCompleteChkInfoList")};

@@ -152,7 +152,7 @@ YVQRecordFamily YVCrtInfoAdd::family(int mode)
             .matching(QStringLiteral("^.{0,1024}$"))
             .tip(QT_TRANSLATE_NOOP("YVCrtInfoAdd", "Please input place of the certificate."))
             .defaultsTo(YVQValueSpec::context(QStringLiteral("keepPlace"))),
-        YVQFieldSpec::custom("crtOwnerNo", QT_TRANSLATE_NOOP("YVCrtInfoAdd", "Owner"))
+        YVQFieldSpec::department("crtOwnerNo", QT_TRANSLATE_NOOP("YVCrtInfoAdd", "Owner"))
             .at(6, 2)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVCrtInfoAdd", "Please select owner of the crt.")),
@@ -240,14 +240,6 @@ YVCrtInfoAdd::YVCrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
         setForever(false);
     if (auto *issue = qobject_cast<QDateEdit *>(input(kIssue)))
         connect(issue, &QDateEdit::dateChanged, this, &YVCrtInfoAdd::issueDateChanged);
-}
-
-QWidget *YVCrtInfoAdd::createInput(const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("crtOwnerNo"))
-        return nullptr;
-    // A department of the company, chosen in the organisation tree through the owner window.
-    return new YVQDeptSelect(owningWindow());
 }
 
 bool YVCrtInfoAdd::isForever() const

@@ -34,7 +34,6 @@ public slots:
     void setForever(bool forGood);
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
     QMap<QString, QString> saveParams() const override;
     void exchangeData(bool toRecord) override;
 

@@ -65,6 +65,7 @@ YVQWorkflow YVCrtInfoList::workflow(YVCrtInfoList *list)
     invalid.name = kInvalid;
     invalid.text = QStringLiteral(QT_TRANSLATE_NOOP("YVCrtInfoList", "Invalid"));
     invalid.right = QStringLiteral("CRT_INFO_NORMALCERTIFICATELIST_INVALID");
+    invalid.icon = QStringLiteral("crtInvalid.png");
     invalid.to = kInvalidStatus;
     invalid.selectFirst =
         QStringLiteral(QT_TRANSLATE_NOOP("YVCrtInfoList", "Please select a certificate to invalid."));

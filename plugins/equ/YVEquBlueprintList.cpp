@@ -216,7 +216,7 @@ YVEquBlueprintAdd::YVEquBlueprintAdd(YVQAppWinBase *owner, QWidget *parent, int 
     YVQEditToolBar *bar = editToolBar();
     bar->removeActionByName(QStringLiteral("YVQSYSACTION_CLOSE"));
     bar->addActionByName(QStringLiteral("SELECT"), tr("Please select Blueprint"),
-                         QStringLiteral("../res/images/selectBlueprint.png"));
+                         QStringLiteral("selectBlueprint.png"));
     YVQAction *close = YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_CLOSE"), bar);
     bar->addActionByName(QStringLiteral("YVQSYSACTION_CLOSE"), close);
     connect(close, &QAction::triggered, this, &QWidget::close);
@@ -525,10 +525,10 @@ YVEquBlueprintPreview::YVEquBlueprintPreview(YVQAppWinBase *owner, QWidget *pare
         const char *icon;
         void (YVQGraphPreview::*slot)();
     } actions[] = {
-        {"ZOOMIN", tr("Zoom In"), "../res/images/zoomin.png", &YVQGraphPreview::zoomIn},
-        {"ZOOMOUT", tr("Zoom Out"), "../res/images/zoomout.png", &YVQGraphPreview::zoomOut},
-        {"RESTORE", tr("Restore Size"), "../res/images/restoresize.png", &YVQGraphPreview::restoreSize},
-        {"SAVEAS", tr("Save As"), "../res/images/save.png", &YVQGraphPreview::saveAs}};
+        {"ZOOMIN", tr("Zoom In"), "zoomin.png", &YVQGraphPreview::zoomIn},
+        {"ZOOMOUT", tr("Zoom Out"), "zoomout.png", &YVQGraphPreview::zoomOut},
+        {"RESTORE", tr("Restore Size"), "restoresize.png", &YVQGraphPreview::restoreSize},
+        {"SAVEAS", tr("Save As"), "save.png", &YVQGraphPreview::saveAs}};
     for (const auto &action : actions) {
         bar->addActionByName(QLatin1String(action.name), action.text, QLatin1String(action.icon));
         connect(bar->findActionByName(QLatin1String(action.name)), &QAction::triggered, m_graph, action.slot);

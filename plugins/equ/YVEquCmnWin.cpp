@@ -46,7 +46,7 @@ YVQPickerSpec YVEquCmnWin::pickerSpec(const QString &shipNo)
     s.closeOnMissing = true;
     s.okText = QT_TRANSLATE_NOOP("YVEquCmnWin", "OK");
     s.actions = {{QStringLiteral("YVQSYSACTION_REFRESH"), QT_TRANSLATE_NOOP("YVEquCmnWin", "Refresh"),
-                  QStringLiteral("../res/images/refresh.png")}};
+                  QStringLiteral("refresh.png")}};
     return s;
 }
 

@@ -5,7 +5,6 @@
 #include "YVQReply.h"
 
 #include "YVQAction.h"
-#include "YVQDateTimeEdit.h"
 #include "YVQLineEdit.h"
 #include "YVQListToolBar.h"
 #include "YVQMessageBox.h"
@@ -15,6 +14,7 @@
 
 #include <YVQDtoModel.h>
 
+#include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -128,10 +128,12 @@ YVQRecordFamily YVEquCounterTimeSumAdd::addFamily()
     f.editTitle = f.addTitle;
     f.added = QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "A time sum has been added successfully.");
     f.inputs = {
-        YVQFieldSpec::custom("wclStartDate", QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Start Time"))
+        YVQFieldSpec::dateTime("wclStartDate", QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Start Time"))
+            .shownAs(QStringLiteral("yyyy-M-d H:mm"))
             .at(0, 0)
             .tip(QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Please input the start date.")),
-        YVQFieldSpec::custom("wclEndDate", QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "End Time"))
+        YVQFieldSpec::dateTime("wclEndDate", QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "End Time"))
+            .shownAs(QStringLiteral("yyyy-M-d H:mm"))
             .at(0, 2)
             .tip(QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Please input the end date.")),
         YVQFieldSpec::line("wclValue", QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Interregional Sum"))
@@ -200,17 +202,6 @@ YVEquCounterTimeSumAdd::YVEquCounterTimeSumAdd(YVQAppWinBase *owner, QWidget *pa
         connect(qobject_cast<QDateTimeEdit *>(input(QLatin1String(property))),
                 &QDateTimeEdit::dateTimeChanged, this, &YVEquCounterTimeSumAdd::changeDateTime);
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVEquCounterTimeSumAdd::timeSumUpdatedSignal);
-}
-
-QWidget *YVEquCounterTimeSumAdd::createInput(const YVQFieldSpec &field)
-{
-    auto *edit = new YVQDateTimeEdit(this);
-    edit->setDisplayFormat(QStringLiteral("yyyy-M-d H:mm"));
-    edit->setCalendarPopup(true);
-    edit->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-    edit->setCurrentSection(QDateTimeEdit::YearSection);
-    Q_UNUSED(field);
-    return edit;
 }
 
 QString YVEquCounterTimeSumAdd::plainNumber(double value)

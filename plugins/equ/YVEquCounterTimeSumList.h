@@ -7,7 +7,6 @@
 
 #include <QDate>
 
-class YVQDateTimeEdit;
 
 // The time sums of one counter, newest end date first.
 class YVEquTimeSumPane : public YVQRecordListPane
@@ -77,7 +76,6 @@ public slots:
     void resetInput() override;
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
     void loadInfo() override;
     void otherReply(const QString &requestId, YVQReply *reply) override;
     bool checkMore() override;

@@ -220,7 +220,7 @@ YVEquJobAdd::YVEquJobAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const 
     YVQEditToolBar *bar = editToolBar();
     bar->removeActionByName(QStringLiteral("YVQSYSACTION_CLOSE"));
     bar->addActionByName(QStringLiteral("YVQSYSACTION_COPY_NAME"), tr("Select"),
-                         QStringLiteral("../res/images/selectPMS.png"));
+                         QStringLiteral("selectPMS.png"));
     YVQAction *close = YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_CLOSE"), bar);
     bar->addActionByName(QStringLiteral("YVQSYSACTION_CLOSE"), close);
     connect(close, &QAction::triggered, this, &QWidget::close);

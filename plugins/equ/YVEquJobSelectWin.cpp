@@ -128,7 +128,7 @@ YVQPickerSpec YVEquJobSelectWin::pickerSpec()
     s.okName = QStringLiteral("YVQSYSACTION_RESET");
     s.okText = QT_TRANSLATE_NOOP("YVEquJobSelectWin", "OK");
     s.actions = {{QStringLiteral("YVQSYSACTION_REFRESH"), QT_TRANSLATE_NOOP("YVEquJobSelectWin", "Refresh"),
-                  QStringLiteral("../res/images/refresh.png")}};
+                  QStringLiteral("refresh.png")}};
     return s;
 }
 

@@ -94,7 +94,7 @@ YVEquShipSelect::YVEquShipSelect(YVQAppWinBase *owner, QWidget *parent)
     m_edit->setObjectName(QStringLiteral("shipName"));
     m_toolBar = new YVQToolBar(this);
     m_toolBar->addActionByName(QStringLiteral("YVQSYSACTION_SAVE"), tr("Choose Ship"),
-                               QStringLiteral("../res/images/save.png"));
+                               QStringLiteral("save.png"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -4,7 +4,6 @@
 #include "YVQRecordDialog.h"
 
 class QRadioButton;
-class YVQMoneyEdit;
 
 // The bill dialog (add and edit) of the bill windows: the declared form of the bill, its amount in
 // the money field, which shows it in yuan and, beside it, counted in ten-thousands (wan yuan). A new
@@ -15,8 +14,6 @@ class YVFinBillInfoAdd : public YVQRecordDialog
     Q_OBJECT
 public:
     YVFinBillInfoAdd(YVQAppWinBase *owner, int mode, const QString &key, const QString &window);
-
-    YVQMoneyEdit *money() const { return m_money; }
     // Add mode only: "Already Payment" (null in edit mode).
     QRadioButton *paidButton() const { return m_paid; }
 
@@ -24,14 +21,11 @@ public slots:
     void resetInput() override;
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
-    void exchangeData(bool toRecord) override;
     QMap<QString, QString> saveParams() const override;
 
 private:
     void showPayment(bool shown);
 
-    YVQMoneyEdit *m_money = nullptr;
     QRadioButton *m_unpaid = nullptr;
     QRadioButton *m_paid = nullptr;
 };

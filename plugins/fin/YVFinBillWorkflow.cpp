@@ -40,6 +40,7 @@ YVQTransition decision(const QString &window, const char *name, const char *text
 {
     YVQTransition t;
     t.name = QLatin1String(name);
+    t.icon = t.name == QLatin1String("APPROVE") ? QStringLiteral("approved.png") : QStringLiteral("reject.png");
     t.text = tx(text);
     t.right = window + QStringLiteral("_LIST_") + t.name;
     t.from = {QStringLiteral("020001")};
@@ -66,6 +67,8 @@ YVQTransition check(const char *name, const char *text, const char *request, con
 {
     YVQTransition t;
     t.name = QLatin1String(name);
+    t.icon = t.name == QLatin1String("CHECKCORRECT") ? QStringLiteral("finCheckRight.png")
+                                                     : QStringLiteral("finCheckError.png");
     t.text = tx(text);
     t.right = QStringLiteral("FIN_BILLCHECK_LIST_") + t.name;
     t.from = {QStringLiteral("050001")};
@@ -104,6 +107,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     QList<YVQTransition> all;
     YVQTransition apply;
     apply.name = QStringLiteral("APPLYPAYMENT");
+    apply.icon = QStringLiteral("finApplyPayment.png");
     apply.text = tx(QT_TRANSLATE_NOOP("YVFinBill", "Apply Payment"));
     apply.right = window + QStringLiteral("_LIST_APPLYPAYMENT");
     apply.from = {QStringLiteral("010001"), QStringLiteral("040001")};
@@ -122,6 +126,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
 
     YVQTransition pay;
     pay.name = QStringLiteral("SUREPAYMENT");
+    pay.icon = QStringLiteral("finPayment.png");
     pay.text = tx(QT_TRANSLATE_NOOP("YVFinBill", "Sure Payment"));
     pay.right = window + QStringLiteral("_LIST_SUREPAYMENT");
     pay.from = {QStringLiteral("030001")};
@@ -152,6 +157,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
 
     YVQTransition file;
     file.name = QStringLiteral("FILED");
+    file.icon = QStringLiteral("filed.png");
     file.text = tx(QT_TRANSLATE_NOOP("YVFinBill", "File on check"));
     file.right = QStringLiteral("FIN_BILLCHECK_LIST_FILED");
     file.separatorBefore = true;
@@ -308,7 +314,11 @@ YVQRecordFamily YVFinBillWorkflow::dialogFamily(const QString &window)
             .at(2, 2)
             .defaultsTo(V::today())
             .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please select invoice date of the account.")),
-        F::custom("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "money")).at(3, 0).required(),
+        F::money("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "money"))
+            .inCurrency(QStringLiteral("unitNo"))
+            .countNamed(QStringLiteral("accountCostWan"))
+            .at(3, 0)
+            .required(),
         F::combo("unitNo", QT_TRANSLATE_NOOP("YVFinBill", "Currency")).at(3, 2).choices(currencies),
         F::line("indentCd", QT_TRANSLATE_NOOP("YVFinBill", "Indent Code"))
             .at(4, 0)

@@ -217,39 +217,9 @@ YVFinBudgetDetailEdit::YVFinBudgetDetailEdit(YVQAppWinBase *owner, int mode, con
     : YVQRecordDialog(owner, owner, mode, key, YVFinBudgetWorkflow::itemDialogFamily(), Deferred)
 {
     setUp();
-    if (!m_money)
-        return;
-    m_money->getMoneyCountEdit()->setObjectName(QStringLiteral("budgetAmountWan"));
-    grid()->addWidget(m_money->getCount(), 1, 4);
-    grid()->addWidget(m_money->getMoneyCountEdit(), 1, 5);
-    grid()->addWidget(m_money->getCountUnit(), 1, 6);
-    if (auto *currency = qobject_cast<QComboBox *>(input(QStringLiteral("unitNo")))) {
-        // The item's currency is shown, not chosen here.
+    // The item's currency is shown, not chosen here.
+    if (QWidget *currency = input(QStringLiteral("unitNo")))
         currency->setEnabled(false);
-        const auto unit = [this](const QString &name) {
-            m_money->getCountUnit()->setText(QCoreApplication::translate("YVQMoneyEdit", "Wan") + name);
-        };
-        connect(currency, &QComboBox::currentTextChanged, this, unit);
-        unit(currency->currentText());
-    }
-}
-
-QWidget *YVFinBudgetDetailEdit::createInput(const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("budgetAmount"))
-        return YVQRecordDialog::createInput(field);
-    m_money = new YVQMoneyEdit(owningWindow(), nullptr, true, QString());
-    m_money->setParent(this);
-    m_money->hide();
-    m_money->getMoneyLineEdit()->setObjectName(QStringLiteral("budgetAmount"));
-    return m_money->getMoneyLineEdit();
-}
-
-void YVFinBudgetDetailEdit::exchangeData(bool toRecord)
-{
-    YVQRecordDialog::exchangeData(toRecord);
-    if (!toRecord && m_money)
-        m_money->setMoneyText(m_money->getMoneyText());
 }
 
 YVFinShipBudgetList::YVFinShipBudgetList(YVQAppWinBase *owner, QWidget *parent)
@@ -257,7 +227,7 @@ YVFinShipBudgetList::YVFinShipBudgetList(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("finShipBudgetList"));
     if (YVQAction *config = getToolbar()->findActionByName(QStringLiteral("CONFIG"))) {
-        config->setIcon(QIcon(QStringLiteral("../res/images/config.png")));
+        config->setIcon(YVQAction::installedIcon(QStringLiteral("config.png")));
         config->setText(tr("Config"));
         connect(config, &QAction::triggered, this, &YVFinShipBudgetList::openEditWin);
     }

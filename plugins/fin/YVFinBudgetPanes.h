@@ -8,7 +8,6 @@
 #include "YVQWorkflowList.h"
 
 class QCheckBox;
-class YVQMoneyEdit;
 
 // The panes of the budget windows.
 
@@ -96,15 +95,6 @@ class YVFinBudgetDetailEdit : public YVQRecordDialog
     Q_OBJECT
 public:
     YVFinBudgetDetailEdit(YVQAppWinBase *owner, int mode, const QString &key);
-
-    YVQMoneyEdit *money() const { return m_money; }
-
-protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
-    void exchangeData(bool toRecord) override;
-
-private:
-    YVQMoneyEdit *m_money = nullptr;
 };
 
 // "Ship Budget Config": the budget items the picked ship is given; "Config" ticks them in the

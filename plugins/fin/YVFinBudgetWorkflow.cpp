@@ -82,7 +82,7 @@ YVQWorkflow YVFinBudgetWorkflow::workflow(const QStringList &commands)
     YVQTransition submit;
     submit.name = QStringLiteral("SUBMIT");
     submit.text = tx(QT_TRANSLATE_NOOP("YVFinBudget", "Submit"));
-    submit.icon = QStringLiteral("../res/images/submit.png");
+    submit.icon = QStringLiteral("submit.png");
     submit.right = QStringLiteral("FIN_SHIPBUDGET_LIST_SUBMIT");
     submit.from = {QStringLiteral("010001"), QStringLiteral("040001")};
     submit.to = QStringLiteral("020001");
@@ -91,10 +91,10 @@ YVQWorkflow YVFinBudgetWorkflow::workflow(const QStringList &commands)
     submit.question = tx(QT_TRANSLATE_NOOP("YVFinBudget", "Are you sure to submit budget information?"));
     submit.done = tx(QT_TRANSLATE_NOOP("YVFinBudget", "A pice of budget has been submitted successfully."));
     all.append(submit);
-    all.append(decision("APPROVE", QT_TRANSLATE_NOOP("YVFinBudget", "ApprovaPass"), "../res/images/approved.png",
+    all.append(decision("APPROVE", QT_TRANSLATE_NOOP("YVFinBudget", "ApprovaPass"), "approved.png",
                         "true", QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve"),
                         QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approved"), QStringLiteral("030001")));
-    all.append(decision("REJECT", QT_TRANSLATE_NOOP("YVFinBudget", "ApprovaRefuse"), "../res/images/reject.png",
+    all.append(decision("REJECT", QT_TRANSLATE_NOOP("YVFinBudget", "ApprovaRefuse"), "reject.png",
                         "false", QT_TRANSLATE_NOOP("YVQTransitionDialog", "Reject"),
                         QT_TRANSLATE_NOOP("YVQTransitionDialog", "Rejected"), QStringLiteral("040001")));
     for (const YVQTransition &t : std::as_const(all)) {
@@ -241,7 +241,11 @@ YVQRecordFamily YVFinBudgetWorkflow::itemDialogFamily()
                     .readOnly()
                     .shownOnly()
                     .tip(QT_TRANSLATE_NOOP("YVFinBudget", "Please input Std Name.")),
-                F::custom("budgetAmount", QT_TRANSLATE_NOOP("YVFinBudget", "money")).at(1, 0).required(),
+                F::money("budgetAmount", QT_TRANSLATE_NOOP("YVFinBudget", "money"))
+                    .inCurrency(QStringLiteral("unitNo"))
+                    .countNamed(QStringLiteral("budgetAmountWan"))
+                    .at(1, 0)
+                    .required(),
                 F::combo("unitNo", QT_TRANSLATE_NOOP("YVFinBudget", "Currency")).at(1, 2).choices(currencies())};
     f.checks = {YVQCheckSpec::matches("budgetAmount", "^[0-9]{1,12}(\\.[0-9]{1,2})?$",
                                       QT_TRANSLATE_NOOP("YVFinBudget", "Please input the budget amount."))};

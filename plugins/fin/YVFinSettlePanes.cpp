@@ -18,7 +18,6 @@
 
 #include <YVQDtoModel.h>
 #include <YVQDtoObject.h>
-#include <YVQInstallRoot.h>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -90,8 +89,7 @@ YVFinSettleList::YVFinSettleList(YVQAppWinBase *owner, QWidget *parent)
         {"INITSETTLE", &YVFinSettleList::settleInit}, {"SETTLE", &YVFinSettleList::openSettleWin}};
     for (const auto &entry : own) {
         if (YVQAction *action = getToolbar()->findActionByName(QLatin1String(entry.first))) {
-            action->setIcon(
-                QIcon(YVQInstallRoot::filePath(QStringLiteral("res/images/finSettleAccount.png"))));
+            action->setIcon(YVQAction::installedIcon(QStringLiteral("finSettleAccount.png")));
             connect(action, &QAction::triggered, this, entry.second);
         }
     }

@@ -18,11 +18,6 @@ YVMtrApplyAdd::YVMtrApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
     }
 }
 
-QWidget *YVMtrApplyAdd::createInput(const YVQFieldSpec &field)
-{
-    return field.property == QLatin1String("applyDepart") ? YVMtrApplyFamily::departmentInput(this) : nullptr;
-}
-
 namespace {
 
 const YVQFamilyJoin<YVMtrApplyAdd> joinSheetForm(&YVMtrApplyFamily::sheetForm);

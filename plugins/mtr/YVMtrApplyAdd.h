@@ -16,7 +16,6 @@ public:
                   const QMap<QString, QString> &context);
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
 };
 
 #endif

@@ -88,7 +88,7 @@ YVQWorkflow YVMtrApplyFamily::workflow(const QStringList &commands)
     YVQTransition submit;
     submit.name = QStringLiteral("SUBMIT");
     submit.text = QT_TRANSLATE_NOOP("YVMtrApplyList", "submit");
-    submit.icon = QStringLiteral("../res/images/submit.png");
+    submit.icon = QStringLiteral("submit.png");
     submit.right = QStringLiteral("MTR_APPLY_LIST_SUBMIT");
     submit.except = {QLatin1String(Submitted), QLatin1String(Approved)};
     submit.to = QLatin1String(Submitted);
@@ -102,13 +102,13 @@ YVQWorkflow YVMtrApplyFamily::workflow(const QStringList &commands)
     const QList<YVQTransition> all = {
         submit,
         decision("PASS", "MTR_APPROVE_LIST_APPROVE", QT_TRANSLATE_NOOP("YVMtrApproveList", "ApprovePass"),
-                 "../res/images/approved.png", "true", "YVMtrApproveAdd_Approve", Approved,
+                 "approved.png", "true", "YVMtrApproveAdd_Approve", Approved,
                  QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Pass"),
                  QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve"),
                  QT_TRANSLATE_NOOP("YVQTransitionDialog", "A  mrt  has been approved successfully.")),
         // A rejected sheet is new again: its applicant mends it and submits it once more.
         decision("REFUSE", "MTR_APPROVE_LIST_REJECT", QT_TRANSLATE_NOOP("YVMtrApproveList", "ApproveRefuse"),
-                 "../res/images/reject.png", "false", "YVMtrApproveAdd_Reject", New,
+                 "reject.png", "false", "YVMtrApproveAdd_Reject", New,
                  QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Fail"),
                  QT_TRANSLATE_NOOP("YVQTransitionDialog", "Reject"),
                  QT_TRANSLATE_NOOP("YVQTransitionDialog", "A mrt has been rejected successfully."))};
@@ -216,7 +216,7 @@ YVQRecordFamily headerForm()
             .tip(QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Please input applicant of the material applicant."))
             .defaultsTo(YVQValueSpec::context(QStringLiteral("employeeName"))),
         // The department field (YVQDeptSelect), made by the dialog.
-        YVQFieldSpec::custom("applyDepart", QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Apply Department"))
+        YVQFieldSpec::department("applyDepart", QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Apply Department"))
             .at(1, 0)
             .span(3)
             .required()
@@ -459,9 +459,4 @@ YVQRecordFamily YVMtrApplyFamily::history(const QString &window)
         {QStringLiteral("YVMtrApplyHistoryList_GetApplyHisList"),
          QStringLiteral("bpmBizApplyHistDetailList")},
         [] { return new BpmBizApplyHistDetail; }, window, QStringLiteral("APPROVEHISTORY"));
-}
-
-QWidget *YVMtrApplyFamily::departmentInput(YVQRecordDialog *dialog)
-{
-    return new YVQDeptSelect(dialog->owningWindow());
 }

@@ -89,11 +89,6 @@ void YVMtrApplySheetEdit::resetInput()
     YVQFieldBinding::setValue(input(QStringLiteral("wantedDate")), resolve(YVQValueSpec::today()));
 }
 
-QWidget *YVMtrApplySheetEdit::createInput(const YVQFieldSpec &field)
-{
-    return field.property == QLatin1String("applyDepart") ? YVMtrApplyFamily::departmentInput(this) : nullptr;
-}
-
 namespace {
 
 const YVQFamilyJoin<YVMtrApplySheetEdit> joinSheetEditor(&YVMtrApplyFamily::editorForm);

@@ -33,7 +33,6 @@ public slots:
     void resetInput() override;
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
     void exchangeData(bool toRecord) override;
 
 private:

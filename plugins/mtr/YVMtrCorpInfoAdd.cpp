@@ -52,7 +52,7 @@ YVMtrCorpInfoAdd::YVMtrCorpInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mo
     YVQEditToolBar *bar = editToolBar();
     bar->removeActionByName(QStringLiteral("YVQSYSACTION_CLOSE"));
     bar->addActionByName(QStringLiteral("SELECTFROMMANUAL"), tr("SelectFromManual"),
-                         QStringLiteral("../res/images/selectFromManual.png"));
+                         QStringLiteral("selectFromManual.png"));
     bar->addActionByName(QStringLiteral("YVQSYSACTION_CLOSE"),
                          YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_CLOSE"), bar));
     if (YVQAction *manual = bar->findActionByName(QStringLiteral("SELECTFROMMANUAL")))

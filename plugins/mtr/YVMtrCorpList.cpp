@@ -25,11 +25,11 @@ YVQPickerSpec YVMtrCorpList::pickerSpec()
     s.missing = QT_TRANSLATE_NOOP("YVMtrCorpList", "Please select a company.");
     s.okName = QStringLiteral("YVQSYSACTION_RESET");
     s.okText = QT_TRANSLATE_NOOP("YVMtrCorpList", "OK");
-    s.okIcon = QStringLiteral("../res/images/search.png");
+    s.okIcon = QStringLiteral("search.png");
     s.actions = {{QStringLiteral("YVQSYSACTION_REFRESH"), QT_TRANSLATE_NOOP("YVMtrCorpList", "Refresh"),
-                  QStringLiteral("../res/images/refresh.png")},
+                  QStringLiteral("refresh.png")},
                  {QStringLiteral("YVQSYSACTION_PRINT"), QT_TRANSLATE_NOOP("YVMtrCorpList", "Print"),
-                  QStringLiteral("../res/images/print.png")}};
+                  QStringLiteral("print.png")}};
     return s;
 }
 

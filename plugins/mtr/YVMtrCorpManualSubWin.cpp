@@ -31,7 +31,7 @@ YVQPickerSpec YVMtrCorpManualSubWin::pickerSpec()
     s.okText = QT_TRANSLATE_NOOP("YVMtrCorpManualSubWin", "OK");
     s.actions = {{QStringLiteral("YVQSYSACTION_REFRESH"),
                   QT_TRANSLATE_NOOP("YVMtrCorpManualSubWin", "Refresh"),
-                  QStringLiteral("../res/images/refresh.png")}};
+                  QStringLiteral("refresh.png")}};
     return s;
 }
 

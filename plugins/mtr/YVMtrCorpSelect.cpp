@@ -37,7 +37,7 @@ YVMtrCorpSelect::YVMtrCorpSelect(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("mtrCorpSelect"));
     auto *bar = new YVQToolBar(this);
     bar->addActionByName(QStringLiteral("YVQSYSACTION_SAVE"), tr("Choose Company"),
-                         QStringLiteral("../res/images/save.png"));
+                         QStringLiteral("save.png"));
     grid()->setSpacing(0);
     grid()->addWidget(bar, 0, 2);
     if (YVQAction *choose = bar->findActionByName(QStringLiteral("YVQSYSACTION_SAVE")))

@@ -35,7 +35,7 @@ YVQPickerSpec YVMtrManualWin::pickerSpec()
     s.okName = QStringLiteral("YVQSYSACTION_RESET");
     s.okText = QT_TRANSLATE_NOOP("YVMtrManualWin", "OK");
     s.actions = {{QStringLiteral("YVQSYSACTION_REFRESH"), QT_TRANSLATE_NOOP("YVMtrManualWin", "Refresh"),
-                  QStringLiteral("../res/images/refresh.png")}};
+                  QStringLiteral("refresh.png")}};
     return s;
 }
 

@@ -306,7 +306,6 @@ YVQWizardSpec YVMtrSdsFamily::wizard()
     w.formTitle = QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Send Sheet Info");
     w.form = YVQSendSheets::wizardForm(sheetSpec());
     w.form.dialogAdd = {QStringLiteral("YVMtrNewSendSheet_AddSendSheet"), QStringLiteral("mtrSendSheet")};
-    w.customInput = &YVQSendSheets::departmentInput;
 
     w.lineAdd = {QStringLiteral("YVMtrSendSheetDetailAdd_AddSdsDetail"),
                  QStringLiteral("mtrSendSheetDetail")};

@@ -16,7 +16,7 @@ YVQWorkflow workflow();
 YVQRecordFamily sheetList();
 // The header's form (YVMtrSendSheetAdd); its context: "stdNo" (the department chosen in the tree)
 // and "deptPart" (what the proposed number holds of it, "<stdNo>-"). Its receiving department is
-// a custom input, made by YVQSendSheets::departmentInput().
+// the kit's department field.
 YVQRecordFamily sheetForm();
 YVQRecordFamily sheetDetail();
 YVQRecordFamily lineList();

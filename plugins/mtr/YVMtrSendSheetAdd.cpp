@@ -12,11 +12,6 @@ YVMtrSendSheetAdd::YVMtrSendSheetAdd(YVQAppWinBase *owner, QWidget *parent, int 
     setUp();
 }
 
-QWidget *YVMtrSendSheetAdd::createInput(const YVQFieldSpec &field)
-{
-    return YVQSendSheets::departmentInput(this, field);
-}
-
 namespace {
 
 const YVQFamilyJoin<YVMtrSendSheetAdd> joinSdsForm(&YVMtrSdsFamily::sheetForm);

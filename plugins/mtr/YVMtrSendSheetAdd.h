@@ -15,7 +15,6 @@ public:
                       const QMap<QString, QString> &context);
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
 };
 
 #endif

@@ -43,6 +43,7 @@ YVQRecordFamily YVMtrShipStockFamily::stock()
         YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVMtrShipConfigList", "Entity Unit")).wide(100)};
     f.toolbar = {QStringLiteral("EDITAPPLYLIST"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"),
                  QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.actionIcons.insert(QStringLiteral("EDITAPPLYLIST"), QStringLiteral("editApplyList.png"));
     f.listGet = {QStringLiteral("YVMtrShipConfigList_GetList"), QStringLiteral("mtrShipMtrStockList")};
     f.upstreamParams = {QStringLiteral("shipNo"), QStringLiteral("stdNo")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
@@ -71,6 +72,7 @@ YVQRecordFamily YVMtrShipStockFamily::alarms()
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVMtrStockAlarmList_GetAlarmList"), QStringLiteral("mtrShipMtrAlarmList")};
+    f.printTitle = QT_TRANSLATE_NOOP("YVMtrStockAlarmList", "Mtr. Stock Alarm List");
     f.upstreamParams = {QStringLiteral("shipNo")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     f.printTitle = QT_TRANSLATE_NOOP("YVMtrStockAlarmList", "Mtr. Stock Alarm List");

@@ -30,6 +30,7 @@ YVQRecordFamily statusTraceFamily()
         YVQColumnSpec("empName", QT_TRANSLATE_NOOP("YVMtrStatusTraceList", "Operator")).wide(100)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
+    f.printTitle = QT_TRANSLATE_NOOP("YVMtrStatusTraceList", "Material Status Trace List");
     // The material chosen upstream.
     f.upstreamParams = {QStringLiteral("entityRealNo")};
     f.listGet = {QStringLiteral("YVMtrStatusTraceList_GetStatusInfo"),
@@ -51,11 +52,6 @@ void YVMtrStatusTraceList::changeByKey(QString mtrID)
 {
     setListParam(QStringLiteral("entityRealNo"), mtrID);
     refreshList();
-}
-
-void YVMtrStatusTraceList::openPrintWin()
-{
-    openPrintDlg(tr("Material Status Trace List"));
 }
 
 namespace {

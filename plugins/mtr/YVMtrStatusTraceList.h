@@ -14,7 +14,6 @@ public:
 public slots:
     // The material whose movements are shown; an empty number removes the rows and asks nothing.
     void changeByKey(QString mtrID);
-    void openPrintWin() override;
 };
 
 #endif

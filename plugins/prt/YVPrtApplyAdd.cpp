@@ -22,11 +22,6 @@ YVPrtApplyAdd::YVPrtApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
     }
 }
 
-QWidget *YVPrtApplyAdd::createInput(const YVQFieldSpec &field)
-{
-    return field.property == QLatin1String("applyDepart") ? YVPrtApplyFamily::departmentInput(this) : nullptr;
-}
-
 void YVPrtApplyAdd::changeByDisburseExpense(QString) {}
 
 namespace {

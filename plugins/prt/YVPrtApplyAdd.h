@@ -23,7 +23,6 @@ public slots:
     void changeByDisburseExpense(QString expense);
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
 };
 
 #endif

@@ -87,7 +87,7 @@ YVQWorkflow YVPrtApplyFamily::workflow(const QStringList &commands)
     YVQTransition submit;
     submit.name = QStringLiteral("SUBMIT");
     submit.text = QT_TRANSLATE_NOOP("YVPrtApplyList", "submit");
-    submit.icon = QStringLiteral("../res/images/submit.png");
+    submit.icon = QStringLiteral("submit.png");
     submit.right = QStringLiteral("PRT_APPLY_LIST_SUBMIT");
     submit.except = {QLatin1String(Submitted), QLatin1String(Approved)};
     submit.to = QLatin1String(Submitted);
@@ -101,11 +101,11 @@ YVQWorkflow YVPrtApplyFamily::workflow(const QStringList &commands)
 
     const QList<YVQTransition> all = {
         submit,
-        decision("APPROVE", QT_TRANSLATE_NOOP("YVPrtApproveList", "Approve"), "../res/images/approved.png",
+        decision("APPROVE", QT_TRANSLATE_NOOP("YVPrtApproveList", "Approve"), "approved.png",
                  "true", Approved, QT_TRANSLATE_NOOP("YVQTransitionDialog", "Pass"),
                  QT_TRANSLATE_NOOP("YVQTransitionDialog", "A  part  has been approved successfully.")),
         // A rejected sheet is new again: its applicant mends it and submits it once more.
-        decision("REJECT", QT_TRANSLATE_NOOP("YVPrtApproveList", "Reject"), "../res/images/reject.png",
+        decision("REJECT", QT_TRANSLATE_NOOP("YVPrtApproveList", "Reject"), "reject.png",
                  "false", New, QT_TRANSLATE_NOOP("YVQTransitionDialog", "Fail"),
                  QT_TRANSLATE_NOOP("YVQTransitionDialog", "A part apply has been rejected."))};
     for (const YVQTransition &t : all) {
@@ -207,7 +207,7 @@ YVQRecordFamily headerForm()
             .tip(QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Please input applicant of the part applicant."))
             .defaultsTo(YVQValueSpec::context(QStringLiteral("employeeName"))),
         // The department field (YVQDeptSelect), made by the dialog.
-        YVQFieldSpec::custom("applyDepart", QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Apply Department"))
+        YVQFieldSpec::department("applyDepart", QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Apply Department"))
             .at(1, 0)
             .span(3)
             .required()
@@ -439,9 +439,4 @@ YVQRecordFamily YVPrtApplyFamily::lineForm()
                     {QStringLiteral("approveCostUnit"), YVQValueSpec::record(QStringLiteral("approveCostUnit"))}};
     f.dialogSize = QSize(400, 300);
     return f;
-}
-
-QWidget *YVPrtApplyFamily::departmentInput(YVQRecordDialog *dialog)
-{
-    return new YVQDeptSelect(dialog->owningWindow());
 }

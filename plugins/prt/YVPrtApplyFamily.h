@@ -25,12 +25,9 @@ YVQRecordFamily applyList();
 YVQRecordFamily approveList();
 // The sheet's form (YVPrtApplyAdd); its context: "stdNo" (the department chosen in the tree),
 // "deptPart" (what the proposed code holds of it, "<stdNo>-"), "employeeName" (the logged-in
-// user's name) and "apsStatCd" (the row's status in an edit). Its department input is a custom
-// one, made by departmentInput().
+// user's name) and "apsStatCd" (the row's status in an edit). Its department input is the kit's
+// department field.
 YVQRecordFamily sheetForm();
-// The department field (YVQDeptSelect) of a sheet's form; it looks names up through the dialog's
-// owner window.
-QWidget *departmentInput(YVQRecordDialog *dialog);
 // The form of the editor of a sheet the server has just made (YVPrtApplySheetEdit).
 YVQRecordFamily editorForm();
 YVQRecordFamily sheetDetail();

@@ -101,11 +101,6 @@ void YVPrtApplySheetEdit::listDataFinishSlot()
     setInitValue();
 }
 
-QWidget *YVPrtApplySheetEdit::createInput(const YVQFieldSpec &field)
-{
-    return field.property == QLatin1String("applyDepart") ? YVPrtApplyFamily::departmentInput(this) : nullptr;
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPrtApplySheetEdit> joinSheetEditor(&YVPrtApplyFamily::editorForm);

@@ -39,7 +39,6 @@ public slots:
     void listDataFinishSlot();
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
     void exchangeData(bool toRecord) override;
 
 private:

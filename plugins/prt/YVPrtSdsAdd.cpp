@@ -16,11 +16,6 @@ YVPrtSdsAdd::YVPrtSdsAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const 
     setUp();
 }
 
-QWidget *YVPrtSdsAdd::createInput(const YVQFieldSpec &field)
-{
-    return YVQSendSheets::departmentInput(this, field);
-}
-
 void YVPrtSdsAdd::resetSdsInfo()
 {
     resetInput();

@@ -21,7 +21,6 @@ public slots:
     void resetSdsInfo();
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
 };
 
 #endif

@@ -291,7 +291,6 @@ YVQWizardSpec YVPrtSdsFamily::wizard()
     w.formTitle = QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Send Sheet Info(3/3)");
     w.form = YVQSendSheets::wizardForm(sheetSpec());
     w.form.dialogAdd = {QStringLiteral("YVPrtNewSendSheet_AddSendSheet"), QStringLiteral("prtSendSheet")};
-    w.customInput = &YVQSendSheets::departmentInput;
 
     w.lineAdd = {QStringLiteral("YVPrtSdsDetailAdd_AddSdsDetail"), QStringLiteral("prtSendSheetDetail")};
     w.lineRecordParam = QStringLiteral("TDto.sdsNo");

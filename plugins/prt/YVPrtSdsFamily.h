@@ -15,8 +15,8 @@ namespace YVPrtSdsFamily {
 YVQWorkflow workflow();
 YVQRecordFamily sheetList();
 // The header's form (YVPrtSdsAdd); its context: "stdNo" (the department chosen in the tree) and
-// "deptPart" (what the proposed number holds of it, "<stdNo>-"). Its receiving department is a
-// custom input, made by YVQSendSheets::departmentInput().
+// "deptPart" (what the proposed number holds of it, "<stdNo>-"). Its receiving department is the
+// kit's department field.
 YVQRecordFamily sheetForm();
 YVQRecordFamily sheetDetail();
 YVQRecordFamily lineList();

@@ -46,6 +46,7 @@ YVQRecordFamily YVPrtShipStockFamily::stock()
         YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVPrtShipPartList", "Part Unit")).wide(150)};
     f.toolbar = {QStringLiteral("EDITAPPLYLIST"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH"),
                  QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.actionIcons.insert(QStringLiteral("EDITAPPLYLIST"), QStringLiteral("editApplyList.png"));
     f.listGet = {QStringLiteral("YVPrtShipPartList_GetList"), QStringLiteral("prtFindPrtListByShipList")};
     f.upstreamParams = {QStringLiteral("shipNo"), QStringLiteral("stdNo")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
@@ -75,6 +76,7 @@ YVQRecordFamily YVPrtShipStockFamily::alarms()
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVPrtStockAlarmList_GetAlarmList"), QStringLiteral("prtShipPartAlarmList")};
+    f.printTitle = QT_TRANSLATE_NOOP("YVPrtStockAlarmList", "Part Stock Alarm List");
     f.upstreamParams = {QStringLiteral("shipNo")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     f.printTitle = QT_TRANSLATE_NOOP("YVPrtStockAlarmList", "Part Stock Alarm List");

@@ -30,6 +30,7 @@ YVQRecordFamily statusTraceFamily()
         YVQColumnSpec("empName", QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Operator")).wide(100)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
+    f.printTitle = QT_TRANSLATE_NOOP("YVPrtStatusTraceList", "Part Status Trace List");
     // The part chosen upstream.
     f.upstreamParams = {QStringLiteral("entityRealNo")};
     f.listGet = {QStringLiteral("YVPrtStatusTraceList_GetStatusInfo"),
@@ -52,11 +53,6 @@ void YVPrtStatusTraceList::changeByKey(QString prtNo)
     m_prtNo = prtNo;
     setListParam(QStringLiteral("entityRealNo"), prtNo);
     refreshList();
-}
-
-void YVPrtStatusTraceList::openPrintWin()
-{
-    openPrintDlg(tr("Part Status Trace List"));
 }
 
 void YVPrtStatusTraceList::openSelfPrintDlg()

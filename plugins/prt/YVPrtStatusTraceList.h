@@ -15,7 +15,6 @@ public slots:
     void openSelfPrintDlg();
     // The part whose movements are shown; an empty number removes the rows and asks nothing.
     void changeByKey(QString prtNo);
-    void openPrintWin() override;
 
 private:
     QString m_prtNo;

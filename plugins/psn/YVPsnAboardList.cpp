@@ -8,7 +8,6 @@
 
 #include "PsnEmployeeOnShipInfo.h"
 
-#include <YVQInstallRoot.h>
 
 namespace {
 const QString kAboard = QStringLiteral("ABOARD");
@@ -48,7 +47,7 @@ YVPsnAboardList::YVPsnAboardList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("psnAboardList"));
     if (YVQAction *aboard = getToolbar()->findActionByName(kAboard)) {
         aboard->setText(tr("Aboard"));
-        aboard->setIcon(QIcon(YVQInstallRoot::filePath(QStringLiteral("res/images/add.png"))));
+        aboard->setIcon(YVQAction::installedIcon(QStringLiteral("add.png")));
         connect(aboard, &QAction::triggered, this, &YVPsnAboardList::openAboardWin);
     }
     getToolbar()->setEnabled(false);

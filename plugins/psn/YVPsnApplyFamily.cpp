@@ -92,7 +92,7 @@ YVQWorkflow YVPsnApplyFamily::workflow(const QStringList &commands)
     YVQTransition submit;
     submit.name = QStringLiteral("SUBMIT");
     submit.text = QT_TRANSLATE_NOOP("YVPsnApplyList", "submit");
-    submit.icon = QStringLiteral("../res/images/submit.png");
+    submit.icon = QStringLiteral("submit.png");
     submit.right = QStringLiteral("PSN_APPLY_LIST_SUBMIT");
     // Any status but these two may be submitted (an empty one too).
     submit.except = {QLatin1String(Submitted), QLatin1String(Approved)};
@@ -109,11 +109,11 @@ YVQWorkflow YVPsnApplyFamily::workflow(const QStringList &commands)
 
     const QList<YVQTransition> all = {
         submit,
-        decision("Approved", "PSN_APPROVE_LIST_APPROVED", "../res/images/approved.png",
+        decision("Approved", "PSN_APPROVE_LIST_APPROVED", "approved.png",
                  "YVPsnApproveMsgEdit_Approve", "true", Approved, "Approve",
                  "Are you sure to approve a piece of psn application?",
                  "A  psn  has been approved successfully."),
-        decision("Rejected", "PSN_APPROVE_LIST_REFUSED", "../res/images/reject.png",
+        decision("Rejected", "PSN_APPROVE_LIST_REFUSED", "reject.png",
                  "YVPsnApproveMsgEdit_Reject", "false", Rejected, "Reject",
                  "Are you sure to reject a piece of psn application?", "A psn apply has been rejected.")};
     for (const YVQTransition &t : all) {

@@ -66,7 +66,7 @@ YVPsnContractInfoList::YVPsnContractInfoList(YVQAppWinBase *owner, QWidget *pare
     setObjectName(QStringLiteral("psnContractInfoList"));
     if (YVQAction *download = getToolbar()->findActionByName(kDownload)) {
         download->setText(tr("AttachDownLoad"));
-        download->setIcon(QIcon(QStringLiteral("../res/images/download.jpg")));
+        download->setIcon(YVQAction::installedIcon(QStringLiteral("download.jpg")));
         connect(download, &QAction::triggered, this, &YVPsnContractInfoList::downLoadContractInfo);
     }
     if (owner)

@@ -64,7 +64,7 @@ YVPsnCrtInfoList::YVPsnCrtInfoList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("psnCrtInfoList"));
     if (YVQAction *preview = getToolbar()->findActionByName(kPreview)) {
         preview->setText(tr("Preview"));
-        preview->setIcon(QIcon(QStringLiteral("../res/images/preview.png")));
+        preview->setIcon(YVQAction::installedIcon(QStringLiteral("preview.png")));
         connect(preview, &QAction::triggered, this, &YVPsnCrtInfoList::previewCrtInfo);
     }
     getToolbar()->setEnabled(false);

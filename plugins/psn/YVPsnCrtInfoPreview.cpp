@@ -34,10 +34,10 @@ YVPsnCrtInfoPreview::YVPsnCrtInfoPreview(YVQAppWinBase *owner, const QString &im
         const char *icon;
         void (YVQGraphPreview::*slot)();
     } actions[] = {
-        {"ZOOMIN", tr("Zoom In"), "../res/images/zoomin.png", &YVQGraphPreview::zoomIn},
-        {"ZOOMOUT", tr("Zoom Out"), "../res/images/zoomout.png", &YVQGraphPreview::zoomOut},
-        {"RESTORE", tr("Restore Size"), "../res/images/restoresize.png", &YVQGraphPreview::restoreSize},
-        {"SAVEAS", tr("Save As"), "../res/images/save.png", &YVQGraphPreview::saveAs}};
+        {"ZOOMIN", tr("Zoom In"), "zoomin.png", &YVQGraphPreview::zoomIn},
+        {"ZOOMOUT", tr("Zoom Out"), "zoomout.png", &YVQGraphPreview::zoomOut},
+        {"RESTORE", tr("Restore Size"), "restoresize.png", &YVQGraphPreview::restoreSize},
+        {"SAVEAS", tr("Save As"), "save.png", &YVQGraphPreview::saveAs}};
     for (const auto &action : actions) {
         bar->addActionByName(QLatin1String(action.name), action.text, QLatin1String(action.icon));
         connect(bar->findActionByName(QLatin1String(action.name)), &QAction::triggered, m_graph, action.slot);

@@ -8,7 +8,6 @@
 
 #include "PsnEmployeeOnShipInfo.h"
 
-#include <YVQInstallRoot.h>
 
 namespace {
 const QString kDisembark = QStringLiteral("DISEMBARK");
@@ -49,7 +48,7 @@ YVPsnDisembarkList::YVPsnDisembarkList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("psnDisembarkList"));
     if (YVQAction *disembark = getToolbar()->findActionByName(kDisembark)) {
         disembark->setText(tr("Disembark"));
-        disembark->setIcon(QIcon(YVQInstallRoot::filePath(QStringLiteral("res/images/download.jpg"))));
+        disembark->setIcon(YVQAction::installedIcon(QStringLiteral("download.jpg")));
         connect(disembark, &QAction::triggered, this, &YVPsnDisembarkList::openDisembarkWin);
     }
     getToolbar()->setEnabled(false);

@@ -62,30 +62,13 @@ QString YVPsnInfoAdd::attachPath() const
     return m_attachPath;
 }
 
-QWidget *YVPsnInfoAdd::createInput(const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("deptNo"))
-        return YVQRecordDialog::createInput(field);
-    m_dept = new YVQDeptSelect(owningWindow(), nullptr);
-    m_dept->setParent(this);
-    if (mode() == AddMode)
-        m_dept->setDept(contextValue(QStringLiteral("deptNo")), contextValue(QStringLiteral("deptName")));
-    return m_dept;
-}
-
 void YVPsnInfoAdd::exchangeData(bool toRecord)
 {
     // The department shows the employee's own unit by name, without a lookup.
-    if (!toRecord && m_dept && record())
-        m_dept->setDept(record()->property("deptNo").toString(), record()->property("stdName").toString());
+    auto *dept = qobject_cast<YVQDeptSelect *>(input(QStringLiteral("deptNo")));
+    if (!toRecord && dept && record())
+        dept->setDept(record()->property("deptNo").toString(), record()->property("stdName").toString());
     YVQRecordDialog::exchangeData(toRecord);
-}
-
-void YVPsnInfoAdd::resetInput()
-{
-    YVQRecordDialog::resetInput();
-    if (mode() == AddMode && m_dept)
-        m_dept->setDept(contextValue(QStringLiteral("deptNo")), contextValue(QStringLiteral("deptName")));
 }
 
 void YVPsnInfoAdd::openScanWin()

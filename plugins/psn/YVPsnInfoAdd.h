@@ -27,11 +27,9 @@ public:
 
 public slots:
     void saveInfo() override;
-    void resetInput() override;
     void openScanWin();
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
     QMap<QString, QString> saveParams() const override;
     void exchangeData(bool toRecord) override;
 
@@ -39,7 +37,6 @@ private slots:
     void uploadReply(const QString &requestId, YVQReply *reply);
 
 private:
-    YVQDeptSelect *m_dept = nullptr;
     YVQLabel *m_photo = nullptr;
     QLineEdit *m_photoFile = nullptr;
     QString m_attachPath;

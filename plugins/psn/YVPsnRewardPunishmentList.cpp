@@ -58,7 +58,7 @@ YVPsnRewardPunishmentList::YVPsnRewardPunishmentList(YVQAppWinBase *owner, QWidg
     setObjectName(QStringLiteral("psnRewardPunishmentList"));
     if (YVQAction *relief = getToolbar()->findActionByName(kRelief)) {
         relief->setText(tr("Relief"));
-        relief->setIcon(QIcon(QStringLiteral("../res/images/undo.png")));
+        relief->setIcon(YVQAction::installedIcon(QStringLiteral("undo.png")));
         connect(relief, &QAction::triggered, this, &YVPsnRewardPunishmentList::reliefWin);
     }
     getToolbar()->setEnabled(false);

@@ -68,12 +68,12 @@ YVPsnSalaryList::YVPsnSalaryList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("psnSalaryList"));
     if (YVQAction *send = getToolbar()->findActionByName(kSend)) {
         send->setText(tr("Send"));
-        send->setIcon(QIcon(QStringLiteral("../res/images/finPayment.png")));
+        send->setIcon(YVQAction::installedIcon(QStringLiteral("finPayment.png")));
         connect(send, &QAction::triggered, this, &YVPsnSalaryList::sendSalary);
     }
     if (YVQAction *history = getToolbar()->findActionByName(kHistory)) {
         history->setText(tr("SalarySendList"));
-        history->setIcon(QIcon(QStringLiteral("../res/images/complete.png")));
+        history->setIcon(YVQAction::installedIcon(QStringLiteral("complete.png")));
         connect(history, &QAction::triggered, this, &YVPsnSalaryList::openSalarySendWin);
     }
     getToolbar()->setEnabled(false);

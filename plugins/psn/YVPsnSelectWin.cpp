@@ -31,7 +31,7 @@ YVQPickerSpec YVPsnSelectWin::pickerSpec(bool showAllPeople)
     s.handBack = {QStringLiteral("empNo"), QStringLiteral("empName")};
     s.required = {QStringLiteral("empNo")};
     s.actions = {{QStringLiteral("YVQSYSACTION_REFRESH"), QT_TRANSLATE_NOOP("YVPsnSelectWin", "Refresh"),
-                  QStringLiteral("../res/images/refresh.png")}};
+                  QStringLiteral("refresh.png")}};
     return s;
 }
 

@@ -1,11 +1,9 @@
 #include "YVRepAnnualPlanAdd.h"
 #include "YVQFamilyRegistry.h"
 
-#include "YVRepBudget.h"
 #include "YVRepPlanFamily.h"
 
 #include "YVQClock.h"
-#include "YVQMoneyEdit.h"
 #include "YVQWorkbench.h"
 
 #include "YVQLineEdit.h"
@@ -31,23 +29,6 @@ YVRepAnnualPlanAdd::YVRepAnnualPlanAdd(YVQAppWinBase *owner, QWidget *parent, in
 {
     setObjectName(QStringLiteral("repAnnualPlanAdd"));
     setUp();
-    YVRepBudget::place(m_money, grid(), 1, 4, qobject_cast<QComboBox *>(input(QStringLiteral("budgetUnit"))));
-}
-
-QWidget *YVRepAnnualPlanAdd::createInput(const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("budget"))
-        return YVQRecordDialog::createInput(field);
-    m_money = YVRepBudget::make(this);
-    return m_money->getMoneyLineEdit();
-}
-
-void YVRepAnnualPlanAdd::exchangeData(bool toRecord)
-{
-    YVQRecordDialog::exchangeData(toRecord);
-    // An amount the program sets moves nothing by itself: count it once it is shown.
-    if (!toRecord && m_money)
-        m_money->setMoneyText(m_money->getMoneyText());
 }
 
 namespace {

@@ -3,7 +3,6 @@
 
 #include "YVQRecordDialog.h"
 
-class YVQMoneyEdit;
 
 // A ship's annual repair plan drawn up, copied or changed: name, year, budget in the money field
 // with its currency (the company's currency "100801" first), code (proposed
@@ -20,15 +19,6 @@ public:
 
     YVRepAnnualPlanAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                        const QMap<QString, QString> &context);
-
-    YVQMoneyEdit *money() const { return m_money; }
-
-protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
-    void exchangeData(bool toRecord) override;
-
-private:
-    YVQMoneyEdit *m_money = nullptr;
 };
 
 #endif

@@ -3,7 +3,6 @@
 
 #include "YVQRecordDialog.h"
 
-class YVQMoneyEdit;
 
 // An arrangement of an approved annual plan, added or edited: code (proposed
 // "APP-<plan>-<time>"), arranging person (the logged-in user), budget in the money field with its
@@ -15,15 +14,6 @@ public:
     // context: see YVRepArrangeFamily::arrangeForm().
     YVRepAnnualPlanArrangeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                               const QMap<QString, QString> &context);
-
-    YVQMoneyEdit *money() const { return m_money; }
-
-protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
-    void exchangeData(bool toRecord) override;
-
-private:
-    YVQMoneyEdit *m_money = nullptr;
 };
 
 #endif

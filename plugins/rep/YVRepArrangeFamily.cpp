@@ -30,7 +30,7 @@ YVQWorkflow YVRepArrangeFamily::workflow()
     YVQTransition arrange;
     arrange.name = QStringLiteral("ARRANGE");
     arrange.text = QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "Arrange");
-    arrange.icon = QStringLiteral("../res/images/arrange.png");
+    arrange.icon = QStringLiteral("arrange.png");
     arrange.right = QStringLiteral("REP_ARRANGE_LIST_ARRANGE");
     arrange.from = {QLatin1String(NotArranged)};
     arrange.to = QLatin1String(Arranged);
@@ -117,7 +117,9 @@ YVQRecordFamily YVRepArrangeFamily::arrangeForm()
             .matching(line100)
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeAdd", "Please input arrange person of the repair."))
             .defaultsTo(YVQValueSpec::context(QStringLiteral("employeeName"))),
-        YVQFieldSpec::custom("budget", QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeAdd", "Budget"))
+        YVQFieldSpec::money("budget", QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeAdd", "Budget"))
+            .inCurrency(QStringLiteral("budgetUnit"))
+            .countNamed(QStringLiteral("budgetWan"))
             .at(1, 0)
             .required()
             .defaultsTo(YVQValueSpec::fixed(QStringLiteral("0"))),

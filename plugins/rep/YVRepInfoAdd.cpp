@@ -1,10 +1,8 @@
 #include "YVRepInfoAdd.h"
 #include "YVQFamilyRegistry.h"
 
-#include "YVRepBudget.h"
 #include "YVRepEffectWosList.h"
 
-#include "YVQMoneyEdit.h"
 
 #include "YVQLineEdit.h"
 
@@ -50,7 +48,6 @@ YVRepInfoAdd::YVRepInfoAdd(YVQAppWinBase *owner, QWidget *parent, YVRepOrderFami
 {
     setObjectName(QLatin1String(objectNameOf(kind)));
     setUp();
-    YVRepBudget::place(m_money, grid(), 3, 4, qobject_cast<QComboBox *>(input(QStringLiteral("moneyUnit"))));
     if (kind == YVRepOrderFamily::Confirm) {
         // What the order affects, read only, below the form.
         m_links = new YVRepEffectWosList(this, this);
@@ -61,21 +58,6 @@ YVRepInfoAdd::YVRepInfoAdd(YVQAppWinBase *owner, QWidget *parent, YVRepOrderFami
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
         emit repUpdatedSignal(key, mode == AddMode || mode == CopyMode ? 0 : 1);
     });
-}
-
-QWidget *YVRepInfoAdd::createInput(const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("cost"))
-        return YVQRecordDialog::createInput(field);
-    m_money = YVRepBudget::make(this);
-    return m_money->getMoneyLineEdit();
-}
-
-void YVRepInfoAdd::exchangeData(bool toRecord)
-{
-    YVQRecordDialog::exchangeData(toRecord);
-    if (!toRecord && m_money)
-        m_money->setMoneyText(m_money->getMoneyText());
 }
 
 namespace {

@@ -4,7 +4,6 @@
 #include "YVQRecordDialog.h"
 #include "YVRepOrderFamily.h"
 
-class YVQMoneyEdit;
 class YVRepEffectWosList;
 
 // A repair order of a work added, copied, edited, finished or confirmed (YVRepOrderFamily::Kind):
@@ -27,13 +26,8 @@ public:
 signals:
     void repUpdatedSignal(QString repairNo, int flag);
 
-protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
-    void exchangeData(bool toRecord) override;
-
 private:
     YVRepOrderFamily::Kind m_kind;
-    YVQMoneyEdit *m_money = nullptr;
     YVRepEffectWosList *m_links = nullptr;
 };
 

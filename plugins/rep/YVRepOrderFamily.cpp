@@ -66,11 +66,11 @@ YVQWorkflow YVRepOrderFamily::workflow()
         {QLatin1String(Confirmed), QT_TRANSLATE_NOOP("YVRepInfoList", "Confirmed"), QColor(204, 255, 204),
          false}};
     // Finished again as often as needed, until it is confirmed.
-    YVQTransition finish = orderCommand("ADDFINISH", "../res/images/complete.png");
+    YVQTransition finish = orderCommand("ADDFINISH", "complete.png");
     finish.text = QT_TRANSLATE_NOOP("YVRepInfoList", "addfinish");
     finish.except = {QLatin1String(Confirmed)};
     finish.to = QLatin1String(Finished);
-    YVQTransition confirm = orderCommand("CONFIRM", "../res/images/submit.png");
+    YVQTransition confirm = orderCommand("CONFIRM", "submit.png");
     confirm.text = QT_TRANSLATE_NOOP("YVRepInfoList", "confirm");
     confirm.from = {QLatin1String(Finished)};
     confirm.to = QLatin1String(Confirmed);
@@ -212,7 +212,9 @@ YVQRecordFamily YVRepOrderFamily::form(Kind kind)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVRepInfoAdd", "Please select finish date of the plan."))
             .defaultsTo(YVQValueSpec::today()),
-        YVQFieldSpec::custom("cost", QT_TRANSLATE_NOOP("YVRepInfoAdd", "money"))
+        YVQFieldSpec::money("cost", QT_TRANSLATE_NOOP("YVRepInfoAdd", "money"))
+            .inCurrency(QStringLiteral("moneyUnit"))
+            .countNamed(QStringLiteral("budgetWan"))
             .at(3, 0)
             .required()
             .defaultsTo(YVQValueSpec::fixed(QStringLiteral("0"))),

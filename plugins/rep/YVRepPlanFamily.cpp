@@ -83,7 +83,7 @@ YVQWorkflow YVRepPlanFamily::workflow(const QStringList &commands)
     YVQTransition submit;
     submit.name = QStringLiteral("SUBMIT");
     submit.text = QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Submit");
-    submit.icon = QStringLiteral("../res/images/submit.png");
+    submit.icon = QStringLiteral("submit.png");
     submit.right = QStringLiteral("REP_YEARPLAN_LIST_SUBMIT");
     submit.from = {QLatin1String(New), QLatin1String(Rejected)};
     submit.to = QLatin1String(Submitted);
@@ -95,13 +95,13 @@ YVQWorkflow YVRepPlanFamily::workflow(const QStringList &commands)
     // Pass and Fail each ask their own question.
     const QList<YVQTransition> all = {
         submit,
-        decision("PASS", QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Pass"), "../res/images/approved.png", "true",
+        decision("PASS", QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Pass"), "approved.png", "true",
                  Approved, QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Pass"),
                  QT_TRANSLATE_NOOP("YVQTransitionDialog", "Are you sure to approve a piece of rep application?"),
                  QT_TRANSLATE_NOOP("YVQTransitionDialog", "A  rep  has been approved successfully."),
                  QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a piece of annual plan to approve."),
                  QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve")),
-        decision("FAIL", QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Fail"), "../res/images/reject.png", "false",
+        decision("FAIL", QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Fail"), "reject.png", "false",
                  Rejected, QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Fail"),
                  QT_TRANSLATE_NOOP("YVQTransitionDialog", "Are you sure to reject a piece of rep application?"),
                  QT_TRANSLATE_NOOP("YVQTransitionDialog", "A rep has been rejected successfully."),
@@ -214,8 +214,10 @@ YVQRecordFamily YVRepPlanFamily::planForm()
             .matching(QStringLiteral("^[0-9]{0,4}$"))
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please input annual plan year"))
             .defaultsTo(YVQValueSpec::context(QStringLiteral("planYear"))),
-        // The amount in the money field (YVRepBudget), the currency beside it.
-        YVQFieldSpec::custom("budget", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Budget"))
+        // The amount with its count, the currency beside it.
+        YVQFieldSpec::money("budget", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Budget"))
+            .inCurrency(QStringLiteral("budgetUnit"))
+            .countNamed(QStringLiteral("budgetWan"))
             .at(1, 0)
             .span(1)
             .required()

@@ -1,11 +1,9 @@
 #include "YVRepProjectAdd.h"
 #include "YVQFamilyRegistry.h"
 
-#include "YVRepBudget.h"
 #include "YVRepProjectFamily.h"
 
 #include "YVQFieldBinding.h"
-#include "YVQMoneyEdit.h"
 
 #include "YVQLineEdit.h"
 
@@ -27,15 +25,6 @@ YVRepProjectAdd::YVRepProjectAdd(YVQAppWinBase *owner, QWidget *parent, int mode
 {
     setObjectName(complete ? QStringLiteral("repProjectComplete") : QStringLiteral("repProjectAdd"));
     setUp();
-    YVRepBudget::place(m_money, grid(), 2, 4, qobject_cast<QComboBox *>(input(QStringLiteral("moneyUnit"))));
-}
-
-QWidget *YVRepProjectAdd::createInput(const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("budget"))
-        return YVQRecordDialog::createInput(field);
-    m_money = YVRepBudget::make(this);
-    return m_money->getMoneyLineEdit();
 }
 
 void YVRepProjectAdd::exchangeData(bool toRecord)
@@ -43,8 +32,6 @@ void YVRepProjectAdd::exchangeData(bool toRecord)
     YVQRecordDialog::exchangeData(toRecord);
     if (toRecord)
         return;
-    if (m_money)
-        m_money->setMoneyText(m_money->getMoneyText());
     // The ship the window has chosen, whichever record is shown.
     YVQFieldBinding::setValue(input(QStringLiteral("shipName")), contextValue(QStringLiteral("shipName")));
 }

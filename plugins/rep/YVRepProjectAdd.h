@@ -3,7 +3,6 @@
 
 #include "YVQRecordDialog.h"
 
-class YVQMoneyEdit;
 
 // A ship's repair project added, copied, edited or completed (complete: the edit that also takes
 // the real dates, the cost and a remark): name, plan dates, budget in the money field with its
@@ -20,11 +19,9 @@ public:
     bool completes() const { return m_complete; }
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
     void exchangeData(bool toRecord) override;
 
 private:
-    YVQMoneyEdit *m_money = nullptr;
     bool m_complete = false;
 };
 

@@ -34,25 +34,27 @@ YVQWorkflow commands(const QString &pane, const char *context, const char *selec
     w.keyProperty = pane == QLatin1String("PROJECTLIST") ? QStringLiteral("projectNo") : QStringLiteral("workNo");
     YVQTransition complete;
     complete.name = QStringLiteral("COMPLETE");
-    complete.icon = QStringLiteral("../res/images/complete.png");
+    complete.icon = QStringLiteral("complete.png");
     complete.right = QStringLiteral("REP_PROJECT_") + pane + QStringLiteral("_COMPLETE");
     complete.except = {QLatin1String(YVRepProjectFamily::Completed)};
     complete.to = QLatin1String(YVRepProjectFamily::Completed);
     complete.selectFirst = QLatin1String(selectToComplete);
     YVQTransition detail;
     detail.name = QStringLiteral("DETAIL");
-    detail.icon = QStringLiteral("../res/images/detail.png");
+    detail.icon = QStringLiteral("detail.png");
     detail.right = QStringLiteral("REP_PROJECT_") + pane + QStringLiteral("_DETAIL");
     detail.selectFirst = QLatin1String(selectToView);
     w.transitions = {complete, detail};
     return w;
 }
 
-// The money of a form: the amount (the money field, YVRepBudget) and its currency.
+// The money of a form: the amount with its count, and its currency.
 QList<YVQFieldSpec> money(int row, const char *caption, const QString &unitRequest,
                           const char *unitTip)
 {
-    return {YVQFieldSpec::custom("budget", QLatin1String(caption))
+    return {YVQFieldSpec::money("budget", QLatin1String(caption))
+                .inCurrency(QStringLiteral("moneyUnit"))
+                .countNamed(QStringLiteral("budgetWan"))
                 .at(row, 0)
                 .required()
                 .defaultsTo(YVQValueSpec::fixed(QStringLiteral("0"))),

@@ -1,10 +1,8 @@
 #include "YVRepWorkAdd.h"
 #include "YVQFamilyRegistry.h"
 
-#include "YVRepBudget.h"
 #include "YVRepProjectFamily.h"
 
-#include "YVQMoneyEdit.h"
 
 #include "YVQLineEdit.h"
 
@@ -26,22 +24,6 @@ YVRepWorkAdd::YVRepWorkAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
 {
     setObjectName(complete ? QStringLiteral("repWorkComplete") : QStringLiteral("repWorkAdd"));
     setUp();
-    YVRepBudget::place(m_money, grid(), 2, 4, qobject_cast<QComboBox *>(input(QStringLiteral("moneyUnit"))));
-}
-
-QWidget *YVRepWorkAdd::createInput(const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("budget"))
-        return YVQRecordDialog::createInput(field);
-    m_money = YVRepBudget::make(this);
-    return m_money->getMoneyLineEdit();
-}
-
-void YVRepWorkAdd::exchangeData(bool toRecord)
-{
-    YVQRecordDialog::exchangeData(toRecord);
-    if (!toRecord && m_money)
-        m_money->setMoneyText(m_money->getMoneyText());
 }
 
 namespace {

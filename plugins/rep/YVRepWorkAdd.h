@@ -3,7 +3,6 @@
 
 #include "YVQRecordDialog.h"
 
-class YVQMoneyEdit;
 
 // A repair work of a project added, copied, edited or completed (complete: the edit that also
 // takes the real dates, the real cost and a remark): name, repair shop, type, budget in the money
@@ -16,13 +15,6 @@ public:
     // context: "projectNo", "shipNo" (see YVRepProjectFamily::workForm()).
     YVRepWorkAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, bool complete,
                  const QMap<QString, QString> &context);
-
-protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
-    void exchangeData(bool toRecord) override;
-
-private:
-    YVQMoneyEdit *m_money = nullptr;
 };
 
 #endif

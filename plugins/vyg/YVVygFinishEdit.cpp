@@ -2,7 +2,6 @@
 #include "YVQFamilyRegistry.h"
 
 #include "YVVygHours.h"
-#include "YVVygTimeEdit.h"
 
 #include "YVQFieldBinding.h"
 #include "YVQSelect.h"
@@ -41,7 +40,8 @@ YVQRecordFamily YVVygFinishEdit::family()
                     .required()
                     .tip(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please select real arriving port of voyage"))
                     .defaultsTo(YVQValueSpec::context(QStringLiteral("planArrivePort"))),
-                YVQFieldSpec::custom(kRealArrive, QT_TRANSLATE_NOOP("YVVygFinishEdit", "Real Arrive Time"))
+                YVQFieldSpec::dateTime(kRealArrive, QT_TRANSLATE_NOOP("YVVygFinishEdit", "Real Arrive Time"))
+                    .shownAs(QStringLiteral("yyyy-M-d H:mm:ss"))
                     .at(0, 2)
                     .required()
                     .tip(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please Select real arriving time of voyage")),
@@ -75,11 +75,6 @@ YVVygFinishEdit::YVVygFinishEdit(YVQAppWinBase *owner, QWidget *parent, const QV
     if (auto *edit = qobject_cast<QDateTimeEdit *>(input(kRealArrive)))
         connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this] { changeDateTime(); });
     changeDateTime();
-}
-
-QWidget *YVVygFinishEdit::createInput(const YVQFieldSpec &)
-{
-    return YVVygTimeEdit::make(this);
 }
 
 QString YVVygFinishEdit::addedKey() const

@@ -15,7 +15,6 @@ public:
     static YVQRecordFamily family();
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
     QString addedKey() const override;
 
 private:

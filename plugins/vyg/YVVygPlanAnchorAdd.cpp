@@ -2,7 +2,6 @@
 #include "YVQFamilyRegistry.h"
 
 #include "YVVygHours.h"
-#include "YVVygTimeEdit.h"
 
 #include "YVQFieldBinding.h"
 
@@ -52,11 +51,13 @@ YVQRecordFamily YVVygPlanAnchorAdd::family(bool planned)
                     .span(3)
                     .required()
                     .tip(QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Please select port.")),
-                YVQFieldSpec::custom(kStayArrive, QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Arrive Time"))
+                YVQFieldSpec::dateTime(kStayArrive, QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Arrive Time"))
+                    .shownAs(QStringLiteral("yyyy-M-d H:mm:ss"))
                     .at(1, 0)
                     .required()
                     .tip(QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Please select arrive time")),
-                YVQFieldSpec::custom(kStayLeave, QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Leave Time"))
+                YVQFieldSpec::dateTime(kStayLeave, QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Leave Time"))
+                    .shownAs(QStringLiteral("yyyy-M-d H:mm:ss"))
                     .at(1, 2)
                     .required()
                     .tip(QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Please select leave time")),
@@ -104,11 +105,6 @@ YVVygPlanAnchorAdd::YVVygPlanAnchorAdd(YVQAppWinBase *owner, QWidget *parent, in
         if (auto *edit = qobject_cast<QDateTimeEdit *>(input(property)))
             connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this] { changeDateTime(); });
     }
-}
-
-QWidget *YVVygPlanAnchorAdd::createInput(const YVQFieldSpec &)
-{
-    return YVVygTimeEdit::make(this);
 }
 
 void YVVygPlanAnchorAdd::changeDateTime()

@@ -15,7 +15,6 @@ public:
     static YVQRecordFamily family(bool planned);
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
 
 private:
     void changeDateTime();

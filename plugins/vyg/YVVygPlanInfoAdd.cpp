@@ -4,7 +4,6 @@
 #include "YVVygAllInfoList.h"
 #include "YVVygHours.h"
 #include "YVVygLineSelectList.h"
-#include "YVVygTimeEdit.h"
 
 #include "YVQAppWinBase.h"
 #include "YVQClock.h"
@@ -112,12 +111,14 @@ YVQRecordFamily YVVygPlanInfoAdd::family()
             .bytes(100)
             .matching(names)
             .tip(QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Please input English Name of the voyage.")),
-        YVQFieldSpec::custom(kPlanLeave, QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Plan Start Time"))
+        YVQFieldSpec::dateTime(kPlanLeave, QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Plan Start Time"))
+                    .shownAs(QStringLiteral("yyyy-M-d H:mm:ss"))
             .at(4, 0)
             .span(2)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Please Select The Plan Start Time.")),
-        YVQFieldSpec::custom(kPlanArrive, QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Plan Arrive Time"))
+        YVQFieldSpec::dateTime(kPlanArrive, QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Plan Arrive Time"))
+                    .shownAs(QStringLiteral("yyyy-M-d H:mm:ss"))
             .at(4, 3)
             .span(2)
             .required()
@@ -158,7 +159,7 @@ YVVygPlanInfoAdd::YVVygPlanInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mo
 {
     setObjectName(QStringLiteral("YVVygPlanInfoAdd"));
     editToolBar()->addActionByName(QStringLiteral("selectFromVoyage"), tr("selectFromVoyage"),
-                                   QStringLiteral("../res/images/config.png"));
+                                   QStringLiteral("config.png"));
     if (YVQAction *select = editToolBar()->findActionByName(QStringLiteral("selectFromVoyage")))
         connect(select, &QAction::triggered, this, &YVVygPlanInfoAdd::addFromExistVyg);
     setUp();
@@ -179,11 +180,6 @@ QString YVVygPlanInfoAdd::templateVoyage() const
 YVVygAllInfoList *YVVygPlanInfoAdd::templatePicker() const
 {
     return m_templatePicker;
-}
-
-QWidget *YVVygPlanInfoAdd::createInput(const YVQFieldSpec &)
-{
-    return YVVygTimeEdit::make(this);
 }
 
 void YVVygPlanInfoAdd::addFromExistVyg()

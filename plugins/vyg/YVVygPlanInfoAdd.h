@@ -30,7 +30,6 @@ public slots:
     void takeTemplate(const QVariantMap &voyage);
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
     QMap<QString, QString> saveParams() const override;
 
 private:

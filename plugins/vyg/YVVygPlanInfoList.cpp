@@ -79,7 +79,7 @@ YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
         YVQTransition start;
         start.name = QStringLiteral("StartNavigation");
         start.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "StartNavigation");
-        start.icon = QStringLiteral("../res/images/startNavigation.png");
+        start.icon = QStringLiteral("startNavigation.png");
         start.right = QStringLiteral("VYG_PLAN_LIST_START");
         // A started voyage cannot start again, nor can a finished one start anew. The other
         // statuses (planned, filed) are the server's own, so the rule names those it refuses.
@@ -95,7 +95,7 @@ YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
         YVQTransition assign;
         assign.name = QStringLiteral("ASSIGN");
         assign.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "AssignPsn");
-        assign.icon = QStringLiteral("../res/images/config.png");
+        assign.icon = QStringLiteral("config.png");
         assign.right = QStringLiteral("VYG_PLAN_LIST_ASSIGN");
         assign.selectFirst = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan to assign.");
         w.transitions = {assign, start};
@@ -103,7 +103,7 @@ YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
         YVQTransition finish;
         finish.name = QStringLiteral("Finish");
         finish.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Finish");
-        finish.icon = QStringLiteral("../res/images/complete.png");
+        finish.icon = QStringLiteral("complete.png");
         finish.right = QStringLiteral("VYG_TRACE_LIST_FINISH");
         finish.from = {QLatin1String(Started)};
         finish.to = QLatin1String(Finished);
@@ -112,7 +112,7 @@ YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
         YVQTransition file;
         file.name = QStringLiteral("Filed");
         file.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Filed");
-        file.icon = QStringLiteral("../res/images/filed.png");
+        file.icon = QStringLiteral("filed.png");
         file.right = QStringLiteral("VYG_TRACE_LIST_FILE");
         file.from = {QLatin1String(Finished)};
         file.selectFirst =

@@ -1,7 +1,6 @@
 #include "YVVygPlanItemAdd.h"
 #include "YVQFamilyRegistry.h"
 
-#include "YVVygTimeEdit.h"
 
 #include "VygItemPlan.h"
 
@@ -26,7 +25,8 @@ YVQRecordFamily YVVygPlanItemAdd::family()
                     .required()
                     .bytes(100)
                     .tip(QT_TRANSLATE_NOOP("YVVygPlanItemAdd", "Please input plan item name.")),
-                YVQFieldSpec::custom("planTime", QT_TRANSLATE_NOOP("YVVygPlanItemAdd", "Plan Time"))
+                YVQFieldSpec::dateTime("planTime", QT_TRANSLATE_NOOP("YVVygPlanItemAdd", "Plan Time"))
+                    .shownAs(QStringLiteral("yyyy-M-d H:mm:ss"))
                     .at(0, 2)
                     .tip(QT_TRANSLATE_NOOP("YVVygPlanItemAdd", "Please Select The Date.")),
                 YVQFieldSpec::memo("planDesc", QT_TRANSLATE_NOOP("YVVygPlanItemAdd", "Content"))
@@ -51,11 +51,6 @@ YVVygPlanItemAdd::YVVygPlanItemAdd(YVQAppWinBase *owner, QWidget *parent, int mo
 {
     setObjectName(QStringLiteral("YVVygPlanItemAdd"));
     setUp();
-}
-
-QWidget *YVVygPlanItemAdd::createInput(const YVQFieldSpec &)
-{
-    return YVVygTimeEdit::make(this);
 }
 
 namespace {

@@ -13,7 +13,6 @@ public:
     static YVQRecordFamily family();
 
 protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
 };
 
 #endif

@@ -54,7 +54,7 @@ YVQWorkflow YVVygPlanItemList::workflow(bool finishing)
         YVQTransition finish;
         finish.name = QStringLiteral("Finished");
         finish.text = QT_TRANSLATE_NOOP("YVVygPlanItemList", "Finished");
-        finish.icon = QStringLiteral("../res/images/complete.png");
+        finish.icon = QStringLiteral("complete.png");
         finish.right = QStringLiteral("VYG_PLAN_ITEMLIST_FINISH");
         // Open statuses are the server's own: the rule names the one it refuses.
         finish.when = [](const QVariantMap &row) {

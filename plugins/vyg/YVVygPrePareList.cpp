@@ -50,7 +50,7 @@ YVQWorkflow YVVygPrePareList::workflow()
     YVQTransition finish;
     finish.name = QStringLiteral("Finished");
     finish.text = QT_TRANSLATE_NOOP("YVVygPrePareList", "Finished");
-    finish.icon = QStringLiteral("../res/images/complete.png");
+    finish.icon = QStringLiteral("complete.png");
     finish.right = QStringLiteral("VYG_PLAN_PRELIST_FINISH");
     // Open statuses are the server's own: the rule names the one it refuses.
     finish.when = [](const QVariantMap &row) {

@@ -1,7 +1,6 @@
 #include "YVVygTraceItemAdd.h"
 #include "YVQFamilyRegistry.h"
 
-#include "YVVygTimeEdit.h"
 
 #include "YVQFieldBinding.h"
 
@@ -39,7 +38,8 @@ YVQRecordFamily YVVygTraceItemAdd::family()
                     .bytes(100)
                     .matching(names)
                     .tip(QT_TRANSLATE_NOOP("YVVygTraceItemAdd", "Please input English name of the implement item.")),
-                YVQFieldSpec::custom("executeDate", QT_TRANSLATE_NOOP("YVVygTraceItemAdd", "Implement Time"))
+                YVQFieldSpec::dateTime("executeDate", QT_TRANSLATE_NOOP("YVVygTraceItemAdd", "Implement Time"))
+                    .shownAs(QStringLiteral("yyyy-M-d H:mm:ss"))
                     .at(2, 0)
                     .required()
                     .tip(QT_TRANSLATE_NOOP("YVVygTraceItemAdd", "Please select Implement Time.")),
@@ -75,11 +75,6 @@ YVVygTraceItemAdd::YVVygTraceItemAdd(YVQAppWinBase *owner, QWidget *parent, int 
 {
     setObjectName(QStringLiteral("YVVygTraceItemAdd"));
     setUp();
-}
-
-QWidget *YVVygTraceItemAdd::createInput(const YVQFieldSpec &)
-{
-    return YVVygTimeEdit::make(this);
 }
 
 namespace {

@@ -73,7 +73,7 @@ YVQWorkflow workflow(YVWhsHisRecordList *list)
     YVQTransition submit;
     submit.name = QStringLiteral("Submit");
     submit.text = QStringLiteral(QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Submit"));
-    submit.icon = QStringLiteral("../res/images/submit.png");
+    submit.icon = QStringLiteral("submit.png");
     submit.right = QStringLiteral("WHS_CHECK_STOCKHISTORYLIST_SUBMIT");
     submit.to = QLatin1String(Submitted);
     submit.selectFirst =
@@ -88,7 +88,7 @@ YVQWorkflow workflow(YVWhsHisRecordList *list)
     YVQTransition regulate;
     regulate.name = QStringLiteral("Regulate");
     regulate.text = QStringLiteral(QT_TRANSLATE_NOOP("YVWhsHisRecordList", "Regulate"));
-    regulate.icon = QStringLiteral("../res/images/whsRegulate.png");
+    regulate.icon = QStringLiteral("whsRegulate.png");
     regulate.right = QStringLiteral("WHS_CHECK_STOCKHISTORYLIST_REGULATE");
     regulate.to = QLatin1String(Regulated);
     regulate.selectFirst =

@@ -78,9 +78,11 @@ YVQRecordFamily warehouseBase()
             .choices(YVQLookupSpec(
                          {QStringLiteral("YVWhsInfoAdd_GetType"), QStringLiteral("whsWarehouseTypeList")})
                          .of<WhsWarehouseType>(QStringLiteral("whsTypeNo"), QStringLiteral("whsTypeName"))),
-        // The department field (YVWhsInfoAdd makes it): a new warehouse's is the tree's department.
-        YVQFieldSpec::custom("orgNo", QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Department"))
+        // A new warehouse's department is the one chosen in the tree.
+        YVQFieldSpec::department("orgNo", QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Department"))
             .at(0, 2)
+            .defaultsTo(YVQValueSpec::context(QStringLiteral("deptNo")))
+            .namedBy(YVQValueSpec::context(QStringLiteral("deptName")))
             .required()
             .tip(QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Please select department of the warehouse.")),
         YVQFieldSpec::line("whsName", QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Chinese Name"))

@@ -2,7 +2,6 @@
 
 #include "YVWhsFamilies.h"
 
-#include "YVQDeptSelect.h"
 #include "YVQFamilyRegistry.h"
 
 #include <QComboBox>
@@ -17,18 +16,6 @@ YVWhsInfoAdd::YVWhsInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
     // The type shares its row with the department: it takes the width its longest name needs.
     if (auto *types = qobject_cast<QComboBox *>(input(QStringLiteral("whsTypeNo"))))
         types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-}
-
-QWidget *YVWhsInfoAdd::createInput(const YVQFieldSpec &field)
-{
-    if (field.property != QLatin1String("orgNo"))
-        return YVQRecordDialog::createInput(field);
-    // Its lookups go through the owner window.
-    m_dept = new YVQDeptSelect(owningWindow(), nullptr);
-    m_dept->setParent(this);
-    if (mode() == AddMode)
-        m_dept->setDept(contextValue(QStringLiteral("deptNo")), contextValue(QStringLiteral("deptName")));
-    return m_dept;
 }
 
 namespace {

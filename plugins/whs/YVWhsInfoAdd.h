@@ -3,8 +3,6 @@
 
 #include "YVQRecordDialog.h"
 
-class YVQDeptSelect;
-
 // Adds a warehouse under a department or edits one: its type (the company's warehouse types), its
 // department (the department field; a new warehouse's is the one chosen in the tree), names,
 // address, phone and remark.
@@ -15,12 +13,6 @@ public:
     // deptNo, deptName: the department chosen in the tree.
     YVWhsInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &deptNo,
                  const QString &deptName);
-
-protected:
-    QWidget *createInput(const YVQFieldSpec &field) override;
-
-private:
-    YVQDeptSelect *m_dept = nullptr;
 };
 
 #endif

@@ -10,15 +10,12 @@
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
 
-#include <YVQInstallRoot.h>
 
-#include <QDir>
 
 namespace {
 QIcon programIcon(const char *relative)
 {
-    return QIcon(QDir::cleanPath(YVQInstallRoot::filePath(QStringLiteral("bin")) + QLatin1Char('/') +
-                                 QLatin1String(relative)));
+    return YVQAction::installedIcon(QLatin1String(relative));
 }
 } // namespace
 
@@ -35,9 +32,9 @@ YVWhsItemsList::YVWhsItemsList(YVQAppWinBase *owner, QWidget *parent)
         const char *right;
     };
     const Own own[] = {
-        {"STOCKIN", QT_TR_NOOP("Stock In"), "../res/images/whsIn.png", "WHS_WHSIN_STOCKINLIST_STOCKIN"},
-        {"STOCKOUT", QT_TR_NOOP("Stock Out"), "../res/images/whsOut.png", "WHS_WHSOUT_STOCKOUTLIST_STOCKOUT"},
-        {"KEEPPLACE", QT_TR_NOOP("Keep Place"), "../res/images/whsOut.png", "WHS_WHSOUT_STOCKOUTLIST_KEEPPLACE"}};
+        {"STOCKIN", QT_TR_NOOP("Stock In"), "whsIn.png", "WHS_WHSIN_STOCKINLIST_STOCKIN"},
+        {"STOCKOUT", QT_TR_NOOP("Stock Out"), "whsOut.png", "WHS_WHSOUT_STOCKOUTLIST_STOCKOUT"},
+        {"KEEPPLACE", QT_TR_NOOP("Keep Place"), "whsOut.png", "WHS_WHSOUT_STOCKOUTLIST_KEEPPLACE"}};
     YVQListToolBar *bar = getToolbar();
     QAction *first = bar->actions().isEmpty() ? nullptr : bar->actions().first();
     for (const Own &o : own) {

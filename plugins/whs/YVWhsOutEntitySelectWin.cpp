@@ -17,7 +17,7 @@ YVQPickerSpec YVWhsOutEntitySelectWin::pickerSpec(const QString &entityType, con
     s.required = {QStringLiteral("entityNo")};
     s.missing = QT_TRANSLATE_NOOP("YVWhsOutEntitySelectWin", "Please select a Item");
     s.actions = {{QStringLiteral("YVQSYSACTION_REFRESH"), QT_TRANSLATE_NOOP("YVWhsOutEntitySelectWin", "Refresh"),
-                  QStringLiteral("../res/images/refresh.png")}};
+                  QStringLiteral("refresh.png")}};
     return s;
 }
 

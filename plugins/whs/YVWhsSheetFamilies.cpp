@@ -102,7 +102,7 @@ YVQWorkflow workflow(const YVWhsSheetVariant &v)
     YVQTransition submit;
     submit.name = QStringLiteral("Submit");
     submit.text = v.submitText;
-    submit.icon = QStringLiteral("../res/images/submit.png");
+    submit.icon = QStringLiteral("submit.png");
     submit.right = v.rightsWindow + QLatin1Char('_') + v.rightsPane + QStringLiteral("_SUBMIT");
     // Only a submitted sheet is refused: the server decides what any other status allows.
     submit.except = {QLatin1String(Submitted)};

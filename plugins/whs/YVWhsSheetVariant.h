@@ -12,7 +12,7 @@ struct YVWhsSheetVariant
     QString rightsWindow;  // "WHS_WHSIN" / "WHS_WHSOUT"
     QString rightsPane;    // "STOCKINLIST" / "STOCKOUTLIST"
     QString newAction;     // "STOCKIN" / "STOCKOUT": the new sheet's action
-    QString newIcon;       // "../res/images/whsIn.png" / "whsOut.png"
+    QString newIcon;       // "whsIn.png" / "whsOut.png"
     QString keyProperty;   // "ssiNo" / "ssoNo"
     QString status;        // "ssiStatusNo" / "ssoStatusNo"
     QString person;        // "ssiSender" / "ssoTaker"

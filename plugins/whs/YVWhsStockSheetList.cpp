@@ -10,9 +10,7 @@
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
 
-#include <YVQInstallRoot.h>
 
-#include <QDir>
 
 YVWhsStockSheetList::YVWhsStockSheetList(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant)
     : YVQWorkflowList(variant.isIn() ? QStringLiteral("sheetsIn") : QStringLiteral("sheetsOut"), owner, parent,
@@ -22,8 +20,7 @@ YVWhsStockSheetList::YVWhsStockSheetList(YVQAppWinBase *owner, QWidget *parent, 
     setObjectName(variant.isIn() ? QStringLiteral("whsStockInList") : QStringLiteral("whsStockOutList"));
     if (YVQAction *create = getToolbar()->findActionByName(variant.newAction)) {
         create->setText(text(QLatin1String(variant.newText)));
-        create->setIcon(QIcon(QDir::cleanPath(YVQInstallRoot::filePath(QStringLiteral("bin")) + QLatin1Char('/') +
-                                              variant.newIcon)));
+        create->setIcon(YVQAction::installedIcon(variant.newIcon));
         connect(create, &QAction::triggered, this, &YVQRecordListPane::openAddWin);
     }
     getToolbar()->setEnabled(false);

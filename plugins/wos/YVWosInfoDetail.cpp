@@ -55,7 +55,7 @@ YVWosInfoDetail::YVWosInfoDetail(YVQAppWinBase *owner, QWidget *parent, const QS
     if (mode != QLatin1String("0")) {
         m_toolBar = new YVQToolBar(this);
         m_toolBar->addActionByName(QStringLiteral("Print Wos Order"), tr("Print Wos Order"),
-                                   QStringLiteral("../res/images/printWorkOrder.png"),
+                                   QStringLiteral("printWorkOrder.png"),
                                    QStringLiteral("WOS_WOSMANAGE_DETAIL_PRINTWOSORDER"));
         if (YVQAction *print = m_toolBar->findActionByName(QStringLiteral("Print Wos Order")))
             connect(print, &QAction::triggered, this, &YVWosInfoDetail::openPrintWin);

@@ -49,7 +49,7 @@ YVWosInitWidget::YVWosInitWidget(YVQAppWinBase *owner, QWidget *parent)
     QVBoxLayout *outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     m_toolBar = new YVQToolBar(this);
-    m_toolBar->addActionByName(QStringLiteral("YVQSYSACTION_SAVE"), tr("OK"), QStringLiteral("../res/images/ok.png"),
+    m_toolBar->addActionByName(QStringLiteral("YVQSYSACTION_SAVE"), tr("OK"), QStringLiteral("ok.png"),
                                QStringLiteral("WOS_WOSINIT_FORM_SAVE"));
     outer->addWidget(m_toolBar);
     QGridLayout *grid = new QGridLayout;

@@ -89,7 +89,7 @@ YVWosPartDialog::YVWosPartDialog(YVQAppWinBase *owner, QWidget *parent, const YV
     // The toolbar reads Save, Reset, Part, Close.
     YVQEditToolBar *bar = editToolBar();
     bar->removeActionByName(QStringLiteral("YVQSYSACTION_CLOSE"));
-    bar->addActionByName(QStringLiteral("Part"), tr("Part"), QStringLiteral("../res/images/prtExisting.png"));
+    bar->addActionByName(QStringLiteral("Part"), tr("Part"), QStringLiteral("prtExisting.png"));
     bar->addActionByName(QStringLiteral("YVQSYSACTION_CLOSE"),
                          YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_CLOSE"), bar));
     if (YVQAction *part = bar->findActionByName(QStringLiteral("Part"))) {

@@ -52,7 +52,7 @@ YVQTransition plain(const char *name, const char *icon, const char *right, bool 
 QList<YVQTransition> openCommands()
 {
     YVQTransition arrange =
-        change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Arrange"), "../res/images/arrange.png",
+        change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Arrange"), "arrange.png",
                "WOS_COMMANSELECT_ARRANGE", "YVWosCommandSelect_ChangeToArrange", "", "0");
     arrange.from = kNotStarted;
     arrange.to = QStringLiteral("100004");
@@ -66,7 +66,7 @@ QList<YVQTransition> openCommands()
     };
 
     YVQTransition defect = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Defect"),
-                                  "../res/images/defect.png", "WOS_COMMANSELECT_DEFECT",
+                                  "defect.png", "WOS_COMMANSELECT_DEFECT",
                                   "YVWosDefectEdit_SaveInfo", "YVWosCommandSelect_ChangeToDefect", "0");
     defect.from = kArranged;
     defect.to = QStringLiteral("200004");
@@ -80,7 +80,7 @@ QList<YVQTransition> openCommands()
     };
 
     YVQTransition finish = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Finish"),
-                                  "../res/images/complete.png", "WOS_COMMANSELECT_FINISH",
+                                  "complete.png", "WOS_COMMANSELECT_FINISH",
                                   "YVWosCompleteEdit_SaveInfo", "YVWosCommandSelect_ChangeToComlpete", "0");
     finish.from = kArranged;
     // A work order left with a defect is not finished but improved.
@@ -97,7 +97,7 @@ QList<YVQTransition> openCommands()
 
     // Leaving a work order out is a right of its own, not the defect's.
     YVQTransition legacy = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Legacy"),
-                                  "../res/images/leaveOut.png", "WOS_COMMANSELECT_LEGACY",
+                                  "leaveOut.png", "WOS_COMMANSELECT_LEGACY",
                                   "YVWosCancelEdit_SaveLeaveInfo", "YVWosCommandSelect_ChangeToLeave", "0");
     legacy.from = kNotStarted;
     legacy.to = QStringLiteral("100005");
@@ -111,7 +111,7 @@ QList<YVQTransition> openCommands()
     };
 
     YVQTransition cancel = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Cancel"),
-                                  "../res/images/cancel.png", "WOS_COMMANSELECT_CANCLE",
+                                  "cancel.png", "WOS_COMMANSELECT_CANCLE",
                                   "YVWosCancelEdit_SaveCancelInfo", "YVWosCommandSelect_ChangeToCancel", "0");
     cancel.from = kNotStarted;
     cancel.to = QStringLiteral("100006");
@@ -125,7 +125,7 @@ QList<YVQTransition> openCommands()
     };
 
     YVQTransition edit =
-        change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Edit CurWos"), "../res/images/edit.png",
+        change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Edit CurWos"), "edit.png",
                "WOS_COMMANSELECT_EDITCURWOS", "YVWosInfoAdd_EditWos", "", "0");
     edit.from = kNotStarted;
     edit.selectFirst = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Please select edited wos"));
@@ -141,7 +141,7 @@ QList<YVQTransition> openCommands()
             finish,
             legacy,
             cancel,
-            plain(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Add CurWos"), "../res/images/addTempWos.png",
+            plain(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Add CurWos"), "addTempWos.png",
                   "WOS_COMMANSELECT_ADDCURWOS", true),
             edit};
 }
@@ -149,7 +149,7 @@ QList<YVQTransition> openCommands()
 QList<YVQTransition> closedCommands()
 {
     YVQTransition again =
-        change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Arrange Again"), "../res/images/arrange.png",
+        change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Arrange Again"), "arrange.png",
                "WOS_COMMANSELECT_ARRANGEAGAIN", "YVWosCommandSelect_ChangeToArrange", "", "1");
     again.to = QStringLiteral("100004");
     again.question = QStringLiteral(
@@ -162,7 +162,7 @@ QList<YVQTransition> closedCommands()
     };
 
     YVQTransition append = change(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Defect Add"),
-                                  "../res/images/defect.png", "WOS_COMMANSELECT_DEFECTADD",
+                                  "defect.png", "WOS_COMMANSELECT_DEFECTADD",
                                   "YVWosDefectEdit_SaveInfo", "YVWosCommandSelect_ChangeToDefect", "1");
     // A work order that was never done has nothing to add a defect to.
     append.except = {QStringLiteral("100005"), QStringLiteral("100006")};
@@ -177,7 +177,7 @@ QList<YVQTransition> closedCommands()
     };
 
     // Filing asks and is sent at once; only a work order not filed yet can be filed.
-    YVQTransition file = command(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Filed"), "../res/images/filed.png",
+    YVQTransition file = command(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Filed"), "filed.png",
                                  "WOS_COMMANSELECT_FILED", true);
     file.selectFirst =
         QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Please select a wos. to file."));
@@ -191,7 +191,7 @@ QList<YVQTransition> closedCommands()
         QStringLiteral(QT_TRANSLATE_NOOP("YVWosCommandSelect", "A work order has been filed successfully."));
 
     return {again, append, file,
-            plain(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Add RepWorkOrder"), "../res/images/repairAdd.png",
+            plain(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Add RepWorkOrder"), "repairAdd.png",
                   "WOS_COMMANSELECT_ADDREPWORKORDER", true)};
 }
 } // namespace
@@ -221,7 +221,7 @@ YVQWorkflow YVWosWorkflow::workflow(bool openView)
     }
     w.transitions = openView ? openCommands() : closedCommands();
     w.transitions.append(plain(QT_TRANSLATE_NOOP("YVWosCommandSelect", "Refresh"),
-                               "../res/images/refresh.png", "WOS_COMMANSELECT_REFRESH", true));
+                               "refresh.png", "WOS_COMMANSELECT_REFRESH", true));
     YVQTransition print = plain("Print", "", "WOS_COMMANSELECT_PRINT", true);
     print.sysAction = QStringLiteral("YVQSYSACTION_PRINT");
     w.transitions.append(print);

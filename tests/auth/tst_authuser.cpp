@@ -315,7 +315,7 @@ void TstAuthUser::addEditDelete()
     fill(dialog, "passwordAgain", "Secret pass1 ");
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith("A user has been added successfully."));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith("A user has been added successfully."), YVTestWaitMs);
     // The prefix is added because the name does not begin with it (it only contains it).
     const QVariantMap added = user("xC001-lwei");
     QCOMPARE(added.value("empNo").toString(), QStringLiteral("E008"));
@@ -453,7 +453,7 @@ void TstAuthUser::resetPasswordNeverShown()
     fill(reset, "passwordAgain", secret);
     save(reset);
     QTRY_VERIFY_WITH_TIMEOUT(!reset || !reset->isVisible(), YVTestWaitMs);
-    QVERIFY(shownWith("Password edited successfully."));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith("Password edited successfully."), YVTestWaitMs);
     QVERIFY(user("jchen").value("passwordHash").toString() != hashBefore);
     QVERIFY(canLogIn("C001-jchen", secret));
     // The detail and the list read the user again: no password comes with it.

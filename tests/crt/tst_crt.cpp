@@ -350,7 +350,8 @@ void TstCrt::addEditInvalidateDelete()
                   {QStringLiteral("crtMemo"), QStringLiteral("Kept with the gear register")}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A certificate has been added successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A certificate has been added successfully.")),
+                             YVTestWaitMs);
     QCOMPARE(m_env.server()->records(kCertificates).size(), before + 1);
     // The list reads itself again and makes the new certificate current.
     QTRY_VERIFY_WITH_TIMEOUT(settled() && valid()->currentKey().startsWith(QStringLiteral("CRT1")),
@@ -394,7 +395,8 @@ void TstCrt::addEditInvalidateDelete()
                                  valid()->getCurrentRowData().value(QStringLiteral("crtStatusNo")) ==
                                      QStringLiteral("100002"),
                              YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A certificate has been Invalid successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A certificate has been Invalid successfully.")),
+                             YVTestWaitMs);
     // Not twice.
     invalid->trigger();
     QVERIFY(
@@ -568,7 +570,8 @@ void TstCrt::overdueAlarmExchanges()
     QVERIFY(dialog->findChild<QAbstractButton *>(QStringLiteral("effectiveUntilDue"))->isChecked());
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A certificate has been exchanged successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A certificate has been exchanged successfully.")),
+                             YVTestWaitMs);
     // The new certificate, valid, on the old one's ship and type; the old one invalid.
     QCOMPARE(m_env.server()->records(kCertificates).size(), before + 1);
     QVariantMap renewed;

@@ -78,6 +78,7 @@ private slots:
     void tlsSettings();
     void hostileReplies_data();
     void hostileReplies();
+    void endlessChunkedReplyIsCut();
     void largeDownloadIsStreamedToItsFile();
     void tlsFailureIsRequestFailure();
     void tlsVerifiesPeerAgainstCaFile();
@@ -169,6 +170,52 @@ void TestDataEngine::hostileReplies()
     engine->releaseSignalObject(object);
     YVQDataEngine::setMaxReplyBytes(cap);
     YVQDataEngine::setRequestTimeoutMs(timeout);
+}
+
+// A server that sends chunks without end, never saying how long its answer is: the bytes received
+// count against the cap, so the request fails soon after it and the server is left.
+void TestDataEngine::endlessChunkedReplyIsCut()
+{
+    const qint64 cap = YVQDataEngine::maxReplyBytes();
+    YVQDataEngine::setMaxReplyBytes(100 * 1024);
+    QTcpServer endless;
+    QVERIFY(endless.listen(QHostAddress::LocalHost));
+    qint64 sent = 0;
+    bool closed = false;
+    const QByteArray chunk = QByteArray::number(16 * 1024, 16) + "\r\n" + QByteArray(16 * 1024, 'x') + "\r\n";
+    connect(&endless, &QTcpServer::newConnection, this, [&] {
+        QTcpSocket *socket = endless.nextPendingConnection();
+        auto more = [&, socket] {
+            // Only what the client takes is sent on: the server never runs ahead of it.
+            while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 64 * 1024) {
+                socket->write(chunk);
+                sent += chunk.size();
+            }
+        };
+        connect(socket, &QTcpSocket::readyRead, socket, [socket, more] {
+            if (socket->readAll().contains("\r\n\r\n")) {
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                              "Transfer-Encoding: chunked\r\n\r\n");
+                more();
+            }
+        });
+        connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        connect(socket, &QTcpSocket::disconnected, socket, [&closed, socket] {
+            closed = true;
+            socket->deleteLater();
+        });
+    });
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    QVERIFY(engine->send(object, QStringLiteral("http://127.0.0.1:%1/endless").arg(endless.serverPort()), "list",
+                         Params()));
+    QVERIFY(spy.wait(YVTestWaitMs));
+    QCOMPARE(object->getReplyStatus(), int(YVQSignalObject::StatusFailure));
+    QCOMPARE(object->getRtn()->errorCode(), QStringLiteral("reply too large"));
+    QTRY_VERIFY_WITH_TIMEOUT(closed, YVTestWaitMs);
+    QVERIFY2(sent < 8 * 1024 * 1024, qPrintable(QString::number(sent)));
+    engine->releaseSignalObject(object);
+    YVQDataEngine::setMaxReplyBytes(cap);
 }
 
 void TestDataEngine::largeDownloadIsStreamedToItsFile()
@@ -1009,8 +1056,9 @@ void TestDataEngine::tlsVerifiesPeerAgainstCaFile()
     if (!QSslSocket::supportsSsl())
         QSKIP("no TLS backend");
     // A self-signed certificate for 127.0.0.1 made for this test only.
-    const QString certPath = QFINDTESTDATA("data/test-server.pem");
-    QFile keyFile(QFINDTESTDATA("data/test-server.key"));
+    const QString data = qEnvironmentVariable("YV_TEST_SOURCE_DIR") + QStringLiteral("/dataengine/data/");
+    const QString certPath = data + QStringLiteral("test-server.pem");
+    QFile keyFile(data + QStringLiteral("test-server.key"));
     QVERIFY2(keyFile.open(QIODevice::ReadOnly), qPrintable(keyFile.fileName()));
     const QList<QSslCertificate> certificates = QSslCertificate::fromPath(certPath);
     QCOMPARE(certificates.size(), 1);

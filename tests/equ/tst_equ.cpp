@@ -349,7 +349,8 @@ void TstEqu::addCopyEditDeleteEquipment()
     fill(dialog, QStringLiteral("compMaker"), QStringLiteral("100002"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("an equipment has been added successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("an equipment has been added successfully.")),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(list(), 2));
     const QString added = list()->currentKey();
     QVariantMap record = stored(added);
@@ -429,7 +430,8 @@ void TstEqu::addCopyEditDeleteEquipment()
     fill(dialog, QStringLiteral("compModel"), QStringLiteral("6L23-C"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("an equipment has been edit successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("an equipment has been edit successfully.")),
+                             YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(stored(copied).value("compModel").toString(), QStringLiteral("6L23-C"),
                               YVTestWaitMs);
     QCOMPARE(stored(copied).value("compCwbtCd").toString(), QStringLiteral("602"));
@@ -652,7 +654,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A job has been added successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A job has been added successfully.")), YVTestWaitMs);
     QVERIFY(waitForRows(jobs, 3));
     const QString timed = jobs->currentKey();
     QVariantMap job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), timed);
@@ -720,7 +722,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QVERIFY(!qobject_cast<YVQRecordDialog *>(dialog.data())->getSaveOrNot());
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A job has been edited successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A job has been edited successfully.")), YVTestWaitMs);
     job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), QStringLiteral("100001"));
     QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("8000"));
     QCOMPARE(job.value("jobStartDate").toString(), QStringLiteral("2026-01-05"));
@@ -816,7 +818,7 @@ void TstEqu::fittedPartsFromThePartPicker()
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please select part name.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Please select part name.")), YVTestWaitMs);
     const int windows = m_win->childWins().size();
     dialog->findChild<QToolButton *>(QStringLiteral("pickPart"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(m_win->childWins().size(), windows + 1, YVTestWaitMs);
@@ -836,7 +838,7 @@ void TstEqu::fittedPartsFromThePartPicker()
     fill(dialog, QStringLiteral("ecpUsedNum"), QStringLiteral("3"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A part has been added successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A part has been added successfully.")), YVTestWaitMs);
     QVERIFY(waitForRows(parts, before + 1));
     const QString added = parts->currentKey();
     QVariantMap part = storedRow(QStringLiteral("equ_comp_part"), QStringLiteral("ecpNo"), added);
@@ -895,7 +897,8 @@ void TstEqu::counterBoundSummedAndUnbound()
     fill(dialog, QStringLiteral("ctgNo"), QStringLiteral("100002"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A counter has been added successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A counter has been added successfully.")),
+                             YVTestWaitMs);
     QCOMPARE(binding(), QStringLiteral("100002"));
     QVERIFY(waitForRows(counters, 1));
     QTRY_COMPARE_WITH_TIMEOUT(counters->currentKey(), QStringLiteral("100002"), YVTestWaitMs);
@@ -990,7 +993,8 @@ void TstEqu::drawingsUploadedLinkedPreviewedAndUnlinked()
     fill(dialog, QStringLiteral("blueprintCd"), QStringLiteral("BP-602-01"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("New blueprint has been added successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("New blueprint has been added successfully.")),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(drawings, 1));
     const QString link = drawings->currentKey();
     const QVariantMap linkRow = storedRow(QStringLiteral("equ_comp_bp"), QStringLiteral("cbpNo"), link);

@@ -192,22 +192,24 @@ void TstFinBills::billFromEntryToFiling()
                               YVTestWaitMs);
     QCOMPARE(detail->fieldText(QStringLiteral("accountCostWan")), QStringLiteral("12.3457"));
 
-    // Applied for payment: the work item goes to the approver of the ship.
+    // Applied for payment: the work item goes to the approver of the ship, the officer.
     YVQAction *apply = action(bills, "APPLYPAYMENT");
     QVERIFY(apply && apply->isEnabled());
     apply->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Are you sure to apply this bill?"));
     QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("accountStatusCd").toString(), QStringLiteral("020001"),
                               YVTestWaitMs);
-    QCOMPARE(bill(no).value("workHolder").toString(), QStringLiteral("U001"));
+    QCOMPARE(bill(no).value("workHolder").toString(), QStringLiteral("U002"));
     QTRY_VERIFY_WITH_TIMEOUT(!apply->isEnabled(), YVTestWaitMs);
     QCOMPARE(cell(bills, rowOf(bills, QStringLiteral("BILL-T-001")), 5), QStringLiteral("Submitted"));
 
-    // Approved from the inbox with a comment.
+    // Approved from the officer's inbox with a comment (nobody approves his own bill).
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
     YVQAppMainWin *approve = m_env.openGranted("FIN_BillApprove", "Bill Approval", QStringLiteral("S001"));
     QVERIFY(approve);
     auto *inbox = find<YVQWorkflowList>(approve, "finBillApprovalList");
-    QVERIFY(waitForRows(inbox, 2));
+    QVERIFY(waitForRows(inbox, 1));
     QVERIFY(selectRow(inbox, QStringLiteral("BILL-T-001")));
     int children = approve->childWins().size();
     action(inbox, "APPROVE")->trigger();
@@ -218,9 +220,15 @@ void TstFinBills::billFromEntryToFiling()
     QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("accountStatusCd").toString(), QStringLiteral("030001"),
                               YVTestWaitMs);
     QCOMPARE(bill(no).value("workHolder").toString(), QString());
-    QVERIFY(waitForRows(inbox, 1));
+    QVERIFY(waitForRows(inbox, 0));
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    manage = m_env.openGranted("FIN_BillBasic", "Bill Management", QStringLiteral("S001"));
+    QVERIFY(manage);
+    bills = find<YVQWorkflowList>(manage, "finBillInfoList");
+    steps = find<YVQWorkflowHistory>(manage, "finBillApprovalHisList");
     // The history of the bill holds both steps.
-    QVERIFY(selectRow(bills, QStringLiteral("BILL-T-001")));
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(bills, QStringLiteral("BILL-T-001")), YVTestWaitMs);
     bills->refresh();
     QVERIFY(waitForRows(steps, 2));
 

@@ -234,16 +234,18 @@ void TstFinBudgets::budgetToDecision()
     QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("sumWan")), QStringLiteral("12.3457"),
                               YVTestWaitMs);
 
-    // Submitted after the question: the approver of the ship holds it; its amounts stay.
+    // Submitted after the question: the approver of the ship, the officer, holds it; its amounts stay.
     QTRY_COMPARE_WITH_TIMEOUT(budgets->currentKey(), no, YVTestWaitMs);
     action(budgets, "SUBMIT")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Are you sure to submit budget information?"));
     QTRY_COMPARE_WITH_TIMEOUT(budget(no).value("budgetStatusCd").toString(), QStringLiteral("020001"),
                               YVTestWaitMs);
-    QCOMPARE(budget(no).value("workHolder").toString(), QStringLiteral("U001"));
+    QCOMPARE(budget(no).value("workHolder").toString(), QStringLiteral("U002"));
     QTRY_VERIFY_WITH_TIMEOUT(budgets->currentKey() == no && !editItem->isEnabled(), YVTestWaitMs);
 
-    // The decision in the approver's inbox, with its comment.
+    // The decision in the approver's inbox, with its comment: never its author's.
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
     YVQAppMainWin *approve =
         m_env.openGranted("FIN_BudgetApprove", "Budget Approvel", QStringLiteral("S001"));
     QVERIFY(approve);
@@ -258,6 +260,13 @@ void TstFinBudgets::budgetToDecision()
     QTRY_COMPARE_WITH_TIMEOUT(budget(no).value("budgetStatusCd").toString(), status, YVTestWaitMs);
     QCOMPARE(budget(no).value("workHolder").toString(), QString());
     QTRY_VERIFY_WITH_TIMEOUT(!selectRowByKey(inbox, no), YVTestWaitMs);
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    win = m_env.openGranted("FIN_ShipBudget", "Fin. ShipBudget", QStringLiteral("S001"));
+    QVERIFY(win);
+    budgets = find<YVQWorkflowList>(win, "finBudgetList");
+    steps = find<YVQWorkflowHistory>(win, "finBudgetApproveHisList");
+    QTRY_VERIFY_WITH_TIMEOUT(selectRowByKey(budgets, no), YVTestWaitMs);
 
     // The history shows both steps.
     budgets->refresh();
@@ -393,25 +402,34 @@ void TstFinBudgets::configTicksItems()
 
 void TstFinBudgets::rightsHideAndRefuse()
 {
-    // The officer approves the second ship's budgets: he may pass them, not reject or edit them.
+    // The officer approves the ships' budgets: he may pass and reject them, not edit them.
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
     YVQAppMainWin *approve =
         m_env.openGranted("FIN_BudgetApprove", "Budget Approvel", QStringLiteral("S002"));
     QVERIFY(approve);
     auto *inbox = find<YVQWorkflowList>(approve, "finBudgetApprovalList");
     QTRY_VERIFY_WITH_TIMEOUT(selectRowByKey(inbox, QStringLiteral("BUD002")), YVTestWaitMs);
-    QVERIFY(action(inbox, "APPROVE")->isVisible());
-    for (const char *hidden : {"REJECT", "YVQSYSACTION_EDIT"})
-        QVERIFY2(!action(inbox, hidden)->isVisible(), hidden);
-    const QVariantMap before = budget(QStringLiteral("BUD002"));
+    QVERIFY(action(inbox, "APPROVE")->isVisible() && action(inbox, "REJECT")->isVisible());
+    QVERIFY(!action(inbox, "YVQSYSACTION_EDIT")->isVisible());
+    // The budget the administrator holds is not the officer's to decide.
+    const QVariantMap before = budget(QStringLiteral("BUD001"));
+    YVQTransition reject = inbox->workflow().transitions.first();
+    for (const YVQTransition &t : inbox->workflow().transitions) {
+        if (t.name == QLatin1String("REJECT"))
+            reject = t;
+    }
+    reject.request.module = QStringLiteral("fin");
+    reject.keyParam = QStringLiteral("budgetNo");
     const int children = approve->childWins().size();
-    inbox->commands()->start(QStringLiteral("REJECT"));
-    YVQTransitionDialog *decide = transitionDialog(approve, children);
-    QVERIFY(decide);
+    QPointer<YVQTransitionDialog> decide = new YVQTransitionDialog(
+        approve, approve, reject, QStringLiteral("BUD001"), before.value("workItemId").toString());
+    approve->addChildWin(decide);
+    QCOMPARE(approve->childWins().size(), children + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(state(decide), int(YVQTransitionDialog::StateReady), YVTestWaitMs);
     save(decide);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")), YVTestWaitMs);
-    QCOMPARE(budget(QStringLiteral("BUD002")), before);
+    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("notHolder")),
+                             YVTestWaitMs);
+    QCOMPARE(budget(QStringLiteral("BUD001")), before);
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 }

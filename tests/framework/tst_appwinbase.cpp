@@ -262,7 +262,9 @@ void TstAppWinBase::unmappedServiceSendsNothing()
     QVERIFY(!win.request("K", "test", "NotMapped", "items", {}));
     QVERIFY(!win.request("K", "test", "Echo", "items", QList<QMap<QString, QString>>{{}}, "NotMapped"));
     QVERIFY(!win.download("D", "test", "NotMapped", "file.txt"));
-    QVERIFY(!win.upload("U", "test", "NotMapped", "x", QFINDTESTDATA("tst_appwinbase.cpp")));
+    QVERIFY(!win.upload("U", "test", "NotMapped", "x",
+                        qEnvironmentVariable("YV_TEST_SOURCE_DIR") +
+                            QStringLiteral("/framework/tst_appwinbase.cpp")));
     QVERIFY(!win.isPending("K"));
     QTest::qWait(50);
     QCOMPARE(m_server.requestCount(), 0);
@@ -429,7 +431,7 @@ void TstAppWinBase::expiredSessionRaisesTimeOutAndResends()
     // A second window meets the expired session meanwhile: marked, no second question.
     QVERIFY(second.request("S", "test", "Other", "items", {}));
     QTRY_COMPARE_WITH_TIMEOUT(timedOut2.count(), 1, YVTestWaitMs);
-    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
 
     // Logged in again: both requests go out once more and are delivered to their windows.
     login->completeLogin();

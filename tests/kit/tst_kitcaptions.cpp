@@ -4,6 +4,9 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQLabel.h"
+#include "YVQPickerWin.h"
+#include "YVQToolBar.h"
+#include "YVQAction.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -21,6 +24,8 @@ public:
             return QStringLiteral("<%1>").arg(QString::fromUtf8(source));
         if (ctx == "KitTexts")
             return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+        if (ctx == "YVQPickerWin")
+            return QStringLiteral("{%1}").arg(QString::fromUtf8(source));
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -95,6 +100,28 @@ private slots:
         dialog.ensurePolished();
         QCOMPARE(captions(&dialog), QStringList{QStringLiteral("[Name]<font color=red>*</font>")});
         QCOMPARE(dialog.name(), QStringLiteral("[Add Thing]"));
+    }
+
+    // The kit's own OK is translated where the kit keeps it, whatever context the picker's texts
+    // are in; an OK text the picker names is the picker's.
+    void pickerOkInTheKitsContext_data()
+    {
+        QTest::addColumn<QString>("okText");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the kit's OK") << QStringLiteral("OK") << QStringLiteral("{OK}");
+        QTest::newRow("the picker's own") << QStringLiteral("Choose") << QStringLiteral("[Choose]");
+    }
+    void pickerOkInTheKitsContext()
+    {
+        QFETCH(QString, okText);
+        QFETCH(QString, shown);
+        YVQPickerSpec spec;
+        spec.textContext = "KitTexts";
+        spec.title = QStringLiteral("Select Person");
+        spec.okText = okText;
+        YVQPickerWin picker(nullptr, nullptr, spec);
+        QVERIFY(picker.findChild<YVQToolBar *>());
+        QCOMPARE(picker.findChild<YVQToolBar *>()->findActionByName(spec.okName)->text(), shown);
     }
 
 private:

@@ -1,53 +1,68 @@
 // Inputs of the kit's forms: the department field is an input like the others (its value is the
-// number behind the name it shows), a date-time input reads the server's form and sends the form it
-// shows, and an input shown only is never sent by a save.
+// number behind the name it shows), the date-time, department and money kinds, numbers as panes
+// show and send them, an empty date's calendar, and an input shown only is never sent by a save.
 #include "YVQClock.h"
-#include "YVQDateTimeEdit.h"
 #include "YVQDeptSelect.h"
 #include "YVQFieldBinding.h"
+#include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
+
+#include <YVQDtoModel.h>
 
 #include "sample/KitRecords.h"
 
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionComboBox>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
-class ShownOnlyDialog : public YVQRecordDialog
+// A dialog whose save parameters a test reads without a server.
+class Form : public YVQRecordDialog
 {
 public:
-    explicit ShownOnlyDialog(const YVQRecordFamily &family)
-        : YVQRecordDialog(nullptr, nullptr, AddMode, QString(), family)
+    explicit Form(const YVQRecordFamily &family, int mode = AddMode, const QMap<QString, QString> &context = {})
+        : YVQRecordDialog(nullptr, nullptr, mode, QString(), family, context)
     {}
+    // What a save sends: the inputs into the record, then the parameters.
     QMap<QString, QString> sent()
     {
         exchangeData(true);
         return saveParams();
     }
+    // What a save sends of the record as it stands (as loaded, not retyped).
+    QMap<QString, QString> sentOfRecord() const { return saveParams(); }
+    // Shows a record as a load does.
+    void load(const YVQDtoObject *loaded)
+    {
+        for (const QString &property : properties())
+            record()->setProperty(property.toLatin1().constData(), loaded->property(property.toLatin1().constData()));
+        exchangeData(false);
+    }
 };
-// A form whose input is a date-time edit of its own (a custom input) in the voyage forms' format.
-class DateTimeDialog : public YVQRecordDialog
+
+class Detail : public YVQRecordDetailPane
 {
 public:
-    explicit DateTimeDialog(const YVQRecordFamily &family)
-        : YVQRecordDialog(nullptr, nullptr, AddMode, QString(), family, Deferred)
-    {
-        setUp();
-    }
-    QMap<QString, QString> sent()
-    {
-        exchangeData(true);
-        return saveParams();
-    }
-
-protected:
-    QWidget *createInput(const YVQFieldSpec &) override
-    {
-        auto *edit = new YVQDateTimeEdit(this);
-        edit->setDisplayFormat(QStringLiteral("yyyy-M-d H:mm:ss"));
-        YVQFieldBinding::clear(edit);
-        return edit;
-    }
+    explicit Detail(const YVQRecordFamily &family)
+        : YVQRecordDetailPane(nullptr, nullptr, family)
+    {}
+    using YVQRecordDetailPane::fillFields;
 };
+
+YVQRecordFamily costFamily()
+{
+    YVQRecordFamily family;
+    family.record = [] {
+        return new KitCost;
+    };
+    family.keyProperty = QStringLiteral("costNo");
+    return family;
+}
 } // namespace
 
 class TstKitInputs : public QObject
@@ -70,49 +85,186 @@ private slots:
         QVERIFY(!YVQFieldBinding::isReadOnly(&dept));
     }
 
-    void dateTimeValue_data()
+    void departmentKindShowsItsDefaultByName()
+    {
+        YVQRecordFamily family = costFamily();
+        family.inputs = {YVQFieldSpec::department("deptNo", "Department")
+                             .at(0, 0)
+                             .defaultsTo(YVQValueSpec::context(QStringLiteral("deptNo")))
+                             .namedBy(YVQValueSpec::context(QStringLiteral("deptName")))};
+        Form form(family, YVQRecordDialog::AddMode,
+                  {{QStringLiteral("deptNo"), QStringLiteral("110")},
+                   {QStringLiteral("deptName"), QStringLiteral("Marine Engineering")}});
+        auto *dept = qobject_cast<YVQDeptSelect *>(form.input(QStringLiteral("deptNo")));
+        QVERIFY(dept);
+        QCOMPARE(dept->getDeptName(), QStringLiteral("Marine Engineering"));
+        QCOMPARE(form.sent().value(QStringLiteral("TDto.deptNo")), QStringLiteral("110"));
+        // Another department chosen, then a reset: the default again, still by name.
+        dept->setDept(QStringLiteral("200"), QStringLiteral("Deck"));
+        form.resetInput();
+        QCOMPARE(dept->getDeptNo(), QStringLiteral("110"));
+        QCOMPARE(dept->getDeptName(), QStringLiteral("Marine Engineering"));
+    }
+
+    // The record's form is sent whatever the input shows: the server's times stay one form.
+    void dateTimeKind_data()
     {
         QTest::addColumn<QString>("written");
-        QTest::addColumn<QString>("read");
-        // The server's full form, its date alone, the shown form, and what no date-time is.
-        QTest::newRow("server") << "2010-05-07 08:05:00" << "2010-5-7 8:05:00";
-        QTest::newRow("iso T") << "2010-05-07T18:30:15" << "2010-5-7 18:30:15";
-        QTest::newRow("date only") << "2010-05-07" << "2010-5-7 0:00:00";
-        QTest::newRow("shown") << "2010-5-7 8:05:00" << "2010-5-7 8:05:00";
-        QTest::newRow("empty") << "" << "2026-12-14 0:00:00";
-        QTest::newRow("unreadable") << "next week" << "2026-12-14 0:00:00";
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("server") << "2010-05-07 08:05:00" << "2010-5-7 8:05:00" << "2010-05-07 08:05:00";
+        QTest::newRow("iso T") << "2010-05-07T18:30:15" << "2010-5-7 18:30:15" << "2010-05-07 18:30:15";
+        QTest::newRow("date only") << "2010-05-07" << "2010-5-7 0:00:00" << "2010-05-07 00:00:00";
+        QTest::newRow("shown form") << "2010-5-7 8:05:00" << "2010-5-7 8:05:00" << "2010-05-07 08:05:00";
+        QTest::newRow("empty") << "" << "2026-12-14 0:00:00" << "2026-12-14 00:00:00";
+        QTest::newRow("unreadable") << "next week" << "2026-12-14 0:00:00" << "2026-12-14 00:00:00";
     }
 
-    void dateTimeValue()
+    void dateTimeKind()
     {
         QFETCH(QString, written);
-        QFETCH(QString, read);
+        QFETCH(QString, shown);
+        QFETCH(QString, sent);
         YVQClock::setNow(QDateTime(QDate(2026, 12, 14), QTime(15, 40)));
-        YVQDateTimeEdit edit;
-        edit.setDisplayFormat(QStringLiteral("yyyy-M-d H:mm:ss"));
-        edit.setDateTime(QDateTime(QDate(2000, 1, 1), QTime(1, 2, 3)));
-        YVQFieldBinding::setValue(&edit, written);
-        QCOMPARE(YVQFieldBinding::value(&edit), read);
+        YVQRecordFamily family = costFamily();
+        family.inputs = {
+            YVQFieldSpec::dateTime("spentAt", "Spent").shownAs(QStringLiteral("yyyy-M-d H:mm:ss")).at(0, 0)};
+        Form form(family);
+        auto *edit = qobject_cast<QDateTimeEdit *>(form.input(QStringLiteral("spentAt")));
+        QVERIFY(edit);
+        QVERIFY(edit->calendarPopup());
+        // A new record starts at today 0:00:00.
+        QCOMPARE(form.sent().value(QStringLiteral("TDto.spentAt")), QStringLiteral("2026-12-14 00:00:00"));
+        edit->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(1, 2, 3)));
+        YVQFieldBinding::setValue(edit, written);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(form.sent().value(QStringLiteral("TDto.spentAt")), sent);
         YVQClock::setNow(QDateTime());
     }
 
-    void dateTimeInputSendsWhatItShows()
+    // An empty date opens its calendar at today's month, in the language the log-in set.
+    void emptyDateCalendarOpensAtToday()
     {
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         YVQClock::setNow(QDateTime(QDate(2026, 12, 14), QTime(15, 40)));
-        YVQRecordFamily family;
-        family.record = [] {
-            return new KitPart;
-        };
-        family.keyProperty = QStringLiteral("partNo");
-        family.inputs = {YVQFieldSpec::custom("dueDate", "Due").at(0, 0)};
-        DateTimeDialog dialog(family);
-        auto *edit = qobject_cast<YVQDateTimeEdit *>(dialog.input(QStringLiteral("dueDate")));
-        QVERIFY(edit);
-        // A new record starts at today 0:00:00 (its empty value), sent as shown.
-        QCOMPARE(dialog.sent().value(QStringLiteral("TDto.dueDate")), QStringLiteral("2026-12-14 0:00:00"));
-        edit->setDateTime(QDateTime(QDate(2010, 5, 7), QTime(8, 5)));
-        QCOMPARE(dialog.sent().value(QStringLiteral("TDto.dueDate")), QStringLiteral("2010-5-7 8:05:00"));
+        YVQRecordFamily family = costFamily();
+        family.inputs = {YVQFieldSpec::date("spentAt", "Spent").at(0, 0)};
+        Form form(family);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *date = qobject_cast<QDateEdit *>(form.input(QStringLiteral("spentAt")));
+        QVERIFY(date);
+        QStyleOptionComboBox option;
+        option.initFrom(date);
+        option.editable = true;
+        option.subControls = QStyle::SC_All;
+        const QRect arrow =
+            date->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, date);
+        QTest::mouseClick(date, Qt::LeftButton, {}, arrow.center());
+        QCalendarWidget *calendar = date->calendarWidget();
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(calendar->yearShown(), 2026);
+        QCOMPARE(calendar->monthShown(), 12);
+        auto *month = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(month);
+        QCOMPARE(month->text(), QLocale(QLocale::Chinese, QLocale::China).standaloneMonthName(12));
+        // Looking chose nothing.
+        QCOMPARE(YVQFieldBinding::value(date), QString());
+        calendar->window()->hide();
+        QLocale::setDefault(QLocale::c());
         YVQClock::setNow(QDateTime());
+    }
+
+    void moneyKind()
+    {
+        YVQRecordFamily family = costFamily();
+        family.inputs = {YVQFieldSpec::money("amount", "Amount")
+                             .inCurrency(QStringLiteral("unitCd"))
+                             .countNamed(QStringLiteral("amountWan"))
+                             .at(0, 0),
+                         YVQFieldSpec::combo("unitCd", "Currency").at(0, 2)};
+        Form form(family);
+        auto *amount = qobject_cast<QLineEdit *>(form.input(QStringLiteral("amount")));
+        auto *count = form.findChild<QLineEdit *>(QStringLiteral("amountWan"));
+        auto *unit = form.findChild<QLabel *>(QStringLiteral("amountCountUnit"));
+        QVERIFY(amount && count && unit);
+        QTest::keyClicks(amount, QStringLiteral("123456.78x"));
+        QCOMPARE(amount->text(), QStringLiteral("123456.78"));
+        QCOMPARE(count->text(), QStringLiteral("12.345678"));
+        qobject_cast<QComboBox *>(form.input(QStringLiteral("unitCd")))->addItem(QStringLiteral("Yuan"));
+        QCOMPARE(unit->text(), QStringLiteral("Wan Yuan"));
+        const QMap<QString, QString> sent = form.sent();
+        QCOMPARE(sent.value(QStringLiteral("TDto.amount")), QStringLiteral("123456.78"));
+        QVERIFY(!sent.contains(QStringLiteral("TDto.amountWan")));
+
+        // Without a currency input, the currency named.
+        YVQRecordFamily named = costFamily();
+        named.inputs = {YVQFieldSpec::money("amount", "Amount").currencyNamed(QStringLiteral("Yuan")).at(0, 0)};
+        Form plain(named);
+        plain.ensurePolished();
+        auto *namedUnit = plain.findChild<QLabel *>(QStringLiteral("amountCountUnit"));
+        QVERIFY(namedUnit);
+        QCOMPARE(namedUnit->text(), QStringLiteral("Wan Yuan"));
+    }
+
+    // Numbers are never shown in Qt's shortest form ("3e+05"), and a save sends every digit.
+    void numbersShownAndSent_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("twoDecimals");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("one digit and zeros") << 300000.0 << "300000" << "300000.00" << "30" << "300000";
+        QTest::newRow("whole") << 12500.0 << "12500" << "12500.00" << "1.25" << "12500";
+        QTest::newRow("half") << 0.5 << "0.5" << "0.50" << "0.00005" << "0.5";
+        QTest::newRow("binary sum") << 0.1 + 0.2 << "0.3" << "0.30" << "0.00003" << "0.30000000000000004";
+        QTest::newRow("large") << 123456789012.25 << "123456789012.25" << "123456789012.25" << "12345678.901225"
+                               << "123456789012.25";
+        QTest::newRow("zero") << 0.0 << "0" << "0.00" << "0" << "0";
+    }
+
+    void numbersShownAndSent()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, shown);
+        QFETCH(QString, twoDecimals);
+        QFETCH(QString, count);
+        QFETCH(QString, sent);
+        KitCost cost;
+        cost.setProperty("costNo", QStringLiteral("C1"));
+        cost.setProperty("amount", amount);
+
+        // A list cell.
+        KitCost prototype;
+        prototype.setKeyProperty(QStringLiteral("costNo"));
+        prototype.setShowProperties({QStringLiteral("costNo"), QStringLiteral("amount")});
+        YVQDtoModel model(nullptr, &prototype);
+        QVariant rows = QVariantList{
+            QVariantMap{{QStringLiteral("costNo"), QStringLiteral("C1")}, {QStringLiteral("amount"), amount}}};
+        QVERIFY(model.fillDataToList(&rows));
+        QCOMPARE(model.index(0, 1).data().toString(), shown);
+
+        // A detail: as it is, in the declared format, and counted in ten thousands.
+        YVQRecordFamily family = costFamily();
+        family.detailFields = {YVQFieldSpec::line("amount", "Amount").at(0, 0)};
+        Detail plain(family);
+        plain.fillFields(cost);
+        QCOMPARE(plain.fieldText(QStringLiteral("amount")), shown);
+        family.detailFields = {YVQFieldSpec::money("amount", "Amount").decimals(2).at(0, 0),
+                               YVQFieldSpec::line("amountWan", "Count").countOf(QStringLiteral("amount")).at(0, 2)};
+        Detail money(family);
+        money.fillFields(cost);
+        QCOMPARE(money.fieldText(QStringLiteral("amount")), twoDecimals);
+        QCOMPARE(money.fieldText(QStringLiteral("amountWan")), count);
+
+        // A form shows the record's number and sends it whole.
+        YVQRecordFamily form = costFamily();
+        form.inputs = {YVQFieldSpec::line("amount", "Amount").at(0, 0)};
+        Form dialog(form, YVQRecordDialog::EditMode);
+        dialog.load(&cost);
+        QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("amount"))), shown);
+        QCOMPARE(dialog.sentOfRecord().value(QStringLiteral("amount")), sent);
     }
 
     void shownOnlyInputIsNotSent()
@@ -124,7 +276,7 @@ private slots:
         family.keyProperty = QStringLiteral("partNo");
         family.inputs = {YVQFieldSpec::line("partName", "Name").at(0, 0),
                          YVQFieldSpec::line("groupName", "Group").at(1, 0).readOnly().shownOnly()};
-        ShownOnlyDialog dialog(family);
+        Form dialog(family);
         YVQFieldBinding::setValue(dialog.input(QStringLiteral("partName")), QStringLiteral("Valve"));
         YVQFieldBinding::setValue(dialog.input(QStringLiteral("groupName")), QStringLiteral("Valves"));
         const QMap<QString, QString> sent = dialog.sent();

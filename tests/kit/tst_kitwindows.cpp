@@ -479,7 +479,7 @@ void TstKitWindows::pickerWithoutItsParameter()
     QVERIFY(waitForRows(given->list(), 1));
     QCOMPARE(cell(given->list(), 0, 0), QStringLiteral("P201"));
     QTRY_VERIFY_WITH_TIMEOUT(given->okAction()->isEnabled(), YVTestWaitMs);
-    QCOMPARE(YVQDialogSeam::shownCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 2, YVTestWaitMs);
 }
 
 void TstKitWindows::pickerPicksFromTree()

@@ -275,7 +275,7 @@ void TstKitWorkflow::inboxApproveAndReject()
     QPointer<YVQTransitionDialog> guard(dialog);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("The application has been approved.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The application has been approved.")), YVTestWaitMs);
     const QVariantMap approved = record(QStringLiteral("KA001"));
     QCOMPARE(approved.value("applyStatCd").toString(), QStringLiteral("100003"));
     QCOMPARE(approved.value("workItemId").toString(), QString());
@@ -301,7 +301,8 @@ void TstKitWorkflow::inboxApproveAndReject()
              QStringLiteral("  Missing quote"));
     // Nothing waits any more: the commands have no row to act on, the history is empty.
     QVERIFY(waitForRows(inbox, 0));
-    QVERIFY(!action(inbox, "APPROVE")->isEnabled() && !action(inbox, "REJECT")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!action(inbox, "APPROVE")->isEnabled() && !action(inbox, "REJECT")->isEnabled(),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(steps, 0));
 }
 

@@ -26,6 +26,7 @@
 #include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
 #include "YVQListToolBar.h"
+#include "ZQPreviewDialog.h"
 
 #include "YVStandinServer.h"
 
@@ -37,6 +38,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
@@ -137,6 +139,8 @@ private slots:
     void listParamsFromSelection();
     void defaultsFromClockAndContext();
     void departmentInput();
+    void fileUploadedBeforeSave();
+    void printPreviewHeadedByTheListName();
     void pickerByRequest();
     void pickWindows_data();
     void pickWindows();
@@ -268,7 +272,7 @@ void TstRecordKit::addEditCopyDelete()
                   {QStringLiteral("memo"), QStringLiteral("Kept in store 2")}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("The part has been added.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The part has been added.")), YVTestWaitMs);
     const QVariantMap added = m_env.server()->record(kTable, QStringLiteral("P20270203040506"));
     QCOMPARE(added.value("partName").toString(), QStringLiteral("Gasket"));
     QCOMPARE(added.value("unitCd").toString(), QStringLiteral("SET"));
@@ -664,6 +668,81 @@ void TstRecordKit::departmentInput()
     QVERIFY(dept.getDeptName().isEmpty());
 }
 
+// A file input: a refused check sends neither the file nor the record; a save sends the file
+// first and the record names where the server stored it.
+void TstRecordKit::fileUploadedBeforeSave()
+{
+    YVQRecordFamily family;
+    family.module = QStringLiteral("kit");
+    family.record = [] {
+        return new KitPart;
+    };
+    family.keyProperty = QStringLiteral("partNo");
+    family.dialogAdd = {QStringLiteral("YVKitPartAdd_Add"), QStringLiteral("kitPart")};
+    family.addTitle = QStringLiteral("Add Part");
+    family.added = QStringLiteral("The part has been added.");
+    family.inputs = {
+        YVQFieldSpec::line("partNo", "Code").at(0, 0),
+        YVQFieldSpec::line("partName", "Name").at(1, 0),
+        YVQFieldSpec::file("memo", "Scan",
+                           YVQFileUpload({QStringLiteral("YVKitPartAdd_FileUpload"), QStringLiteral("cmnAttachment")})
+                               .choosing(QStringLiteral("Images (*.png)")))
+            .at(2, 0)};
+    family.checks = {YVQCheckSpec::notEmpty("partName", "Please input the name.")};
+    QPointer<YVQRecordDialog> dialog =
+        new YVQRecordDialog(m_win, m_win, YVQRecordDialog::AddMode, QString(), family);
+    m_win->addChildWin(dialog);
+    dialog->show();
+
+    QTemporaryDir dir;
+    const QString scan = dir.filePath(QStringLiteral("scan-p900.png"));
+    QFile file(scan);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not really a picture");
+    file.close();
+    YVQDialogSeam::pushFile(scan);
+    dialog->findChild<QToolButton *>(QStringLiteral("memoBrowse"))->click();
+    QCOMPARE(value(dialog, QStringLiteral("memo")), scan);
+    fill(dialog, QStringLiteral("partNo"), QStringLiteral("P900"));
+
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input the name."));
+    QVERIFY(dialog->editToolBar()->isEnabled());
+    QVERIFY(m_env.rowsOf(QStringLiteral("kit_file"), QStringLiteral("attachName"), QStringLiteral("scan-p900.png"))
+                .isEmpty());
+
+    fill(dialog, QStringLiteral("partName"), QStringLiteral("Scanned part"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QList<QVariantMap> files =
+        m_env.rowsOf(QStringLiteral("kit_file"), QStringLiteral("attachName"), QStringLiteral("scan-p900.png"));
+    QCOMPARE(files.size(), 1);
+    const QList<QVariantMap> parts =
+        m_env.rowsOf(QStringLiteral("kit_part"), QStringLiteral("partNo"), QStringLiteral("P900"));
+    QCOMPARE(parts.size(), 1);
+    QVERIFY(!files.first().value(QStringLiteral("attachPath")).toString().isEmpty());
+    QCOMPARE(parts.first().value(QStringLiteral("memo")), files.first().value(QStringLiteral("attachPath")));
+}
+
+// The preview is headed with the list's name as the user knows it (its tab), never its class.
+void TstRecordKit::printPreviewHeadedByTheListName()
+{
+    QVERIFY(showGroup(101));
+    QTRY_VERIFY_WITH_TIMEOUT(rows(list()) > 0, YVTestWaitMs);
+    QString header;
+    QString title;
+    YVQDialogSeam::setDialogHandler([&](QDialog *dialog) {
+        if (auto *preview = qobject_cast<ZQPreviewDialog *>(dialog))
+            header = preview->headerText();
+        title = dialog->windowTitle();
+        return int(QDialog::Rejected);
+    });
+    action(list(), "YVQSYSACTION_PRINT")->trigger();
+    YVQDialogSeam::setDialogHandler(nullptr);
+    QCOMPARE(header, QStringLiteral("Parts"));
+    QCOMPARE(title, QStringLiteral("Print Preview"));
+}
+
 void TstRecordKit::pickerByRequest()
 {
     QVERIFY(showGroup(101));
@@ -942,7 +1021,7 @@ void TstRecordKit::savedFirstThenLines()
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateSaved), YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("Added.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Added.")), YVTestWaitMs);
     QCOMPARE(updated.count(), 1);
     QCOMPARE(updated.first().at(0).toString(), partNo);
     // Still open: the inputs locked, Save and Reset off, Close and the lines left.

@@ -132,6 +132,9 @@ void TstWorkStation::changeOfUserInNarrowChineseDock()
     QWidget *page = pending->widget(0);
     QTRY_VERIFY_WITH_TIMEOUT(page->width() <= pending->width(), YVTestWaitMs);
 
+    // Calendars, month and day names follow the interface language.
+    QCOMPARE(QLocale().language(), QLocale::Chinese);
+
     // Two log-ins, one translator per file, Qt's own set among them.
     const QStringList files = installedTranslationFiles();
     QVERIFY2(files.contains("core_zh.qm"), qPrintable(files.join(' ')));

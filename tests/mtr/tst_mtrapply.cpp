@@ -340,17 +340,20 @@ void TstMtrApply::editAddLinesSubmitCopyDelete()
     QVERIFY(waitForRows(lines, 1));
     QCOMPARE(rowsOf(kLines, QStringLiteral("apsNo"), apsNo).size(), 1);
 
-    // With a line the sheet goes to its department's approver, and its lines are locked.
+    // With a line the sheet goes to an approver, and its lines are locked: its department's
+    // approver wrote it, so the approver above takes it.
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     submit->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(stored(apsNo, "apsStatCd"), QStringLiteral("100002"), YVTestWaitMs);
-    QCOMPARE(stored(apsNo, "workHolder"), QStringLiteral("U001"));
+    QCOMPARE(stored(apsNo, "workHolder"), QStringLiteral("U002"));
     QCOMPARE(rowsOf(kHistory, QStringLiteral("apsNo"), apsNo).size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!action(lines, "YVQSYSACTION_ADD")->isEnabled() && !submit->isEnabled(),
                              YVTestWaitMs);
     // A submitted sheet is neither edited nor deleted.
     action(list, "YVQSYSACTION_EDIT")->trigger();
-    QVERIFY(shownWith(QStringLiteral("This application has been submitted ,you can not edit again.")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shownWith(QStringLiteral("This application has been submitted ,you can not edit again.")),
+        YVTestWaitMs);
     action(list, "YVQSYSACTION_DEL")->trigger();
     QVERIFY(shownWith(QStringLiteral("This application has been submitted ,you can not delete .")));
     QVERIFY(m_env.server()->record(kSheets, apsNo).size() > 0);

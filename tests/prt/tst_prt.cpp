@@ -473,7 +473,7 @@ void TstPrt::dialogChecks()
     if (!unit.isEmpty())
         fill(dialog, QStringLiteral("unitNo"), unit);
     save(dialog);
-    QCOMPARE(YVQDialogSeam::lastShown().text, warning);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, warning, YVTestWaitMs);
     QCOMPARE(state(dialog), 2);
     QCOMPARE(m_env.server()->records(kParts).size(), before);
 }

@@ -726,6 +726,10 @@ void TstShipStock::drawnUpSheetIsSubmittedAndApproved()
     action(sheets, "SUBMIT")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(s(m.sheets), apsNo).value("apsStatCd").toString(),
                               QStringLiteral("100002"), YVTestWaitMs);
+    // Its department's approver drew it up, so the approver above decides it: the officer.
+    QCOMPARE(m_env.server()->record(s(m.sheets), apsNo).value("workHolder").toString(), QStringLiteral("U002"));
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
 
     YVQAppMainWin *approve = openWindow(m.approveKey, m.approveTitle);
     QVERIFY(approve);
@@ -743,6 +747,7 @@ void TstShipStock::drawnUpSheetIsSubmittedAndApproved()
     QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(s(m.sheets), apsNo).value("apsStatCd").toString(),
                               QStringLiteral("100003"), YVTestWaitMs);
     QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 }
 
 void TstShipStock::stockInIsAMovement_data()

@@ -212,6 +212,10 @@ void TstPsnApply::applyToDecision()
     QFETCH(QString, command);
     QFETCH(QString, question);
     QFETCH(QString, status);
+    // The officer writes the application; the administrator, who approves for the unit, submits
+    // and decides it (nobody decides on his own).
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
     YVQAppMainWin *win = m_env.openGranted("PSN_Apply", kApply);
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "psnApplyList");
@@ -257,7 +261,7 @@ void TstPsnApply::applyToDecision()
     QCOMPARE(stored(no).value("empNo").toString(), QStringLiteral("E103"));
     QCOMPARE(stored(no).value("applyTypeName").toString(), QStringLiteral("Training"));
     QCOMPARE(stored(no).value("applyStatusCd").toString(), QStringLiteral("010001"));
-    QCOMPARE(stored(no).value("applyUserNo").toString(), QStringLiteral("U001"));
+    QCOMPARE(stored(no).value("applyUserNo").toString(), QStringLiteral("U002"));
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), no, YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("empName")), QStringLiteral("Liu Yang"),
                               YVTestWaitMs);
@@ -274,6 +278,14 @@ void TstPsnApply::applyToDecision()
     QTRY_COMPARE_WITH_TIMEOUT(stored(no).value("psnApplyCause").toString(),
                               QStringLiteral("Rest after a long voyage"), YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    win = m_env.openGranted("PSN_Apply", kApply);
+    QVERIFY(win);
+    list = find<YVQWorkflowList>(win, "psnApplyList");
+    steps = find<YVQWorkflowHistory>(win, "psnApplyHisList");
+    QVERIFY(chooseUnit(win, QStringLiteral("512")));
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, no), YVTestWaitMs);
 
     // An edit opened before the submission is refused by the server once it is submitted.
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), no, YVTestWaitMs);

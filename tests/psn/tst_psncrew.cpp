@@ -358,7 +358,8 @@ void TstPsnCrew::contractAttachmentDownloaded()
     action(list, "DOWNLOAD")->trigger();
     const QString demoCopy = first.filePath(QStringLiteral("contract-wang.png"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(demoCopy), YVTestWaitMs);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("A attachment has been downloaded successfully."));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("A attachment has been downloaded successfully."), YVTestWaitMs);
     const QByteArray demoBytes = contentsOf(demoCopy);
     QVERIFY(!demoBytes.isEmpty());
 

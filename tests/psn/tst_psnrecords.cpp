@@ -191,7 +191,7 @@ void TstPsnRecords::tabsFollowTheChosenEmployee()
             QTRY_VERIFY2_WITH_TIMEOUT(list->listParam(QStringLiteral("empNo")) == empNo &&
                                           rows(list) == stored,
                                       t.list, YVTestWaitMs);
-            QVERIFY2(list->getToolbar()->isEnabled(), t.list);
+            QTRY_VERIFY2_WITH_TIMEOUT(list->getToolbar()->isEnabled(), t.list, YVTestWaitMs);
         }
     }
     // Names of codes the rows show: the looks' types with their units, the wages' currencies.

@@ -217,8 +217,9 @@ void TstPsnShipOnOff::shipVoyagesAndTheDetailInFront()
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("empName")), QString(), YVTestWaitMs);
     // Nothing to sign off: the action says what to choose.
     disembark->getToolbar()->findActionByName(QStringLiteral("DISEMBARK"))->trigger();
-    QCOMPARE(YVQDialogSeam::lastShown().text,
-             QStringLiteral("Please select the employee which will off aboard."));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("Please select the employee which will off aboard."),
+                              YVTestWaitMs);
     QCOMPARE(m_win->childWins().size(), children);
     tabs()->setCurrentIndex(0);
     QCOMPARE(keysOnceLoaded(aboard, QStringLiteral("VY007"), 2),
@@ -277,8 +278,9 @@ void TstPsnShipOnOff::signedOnThenOff()
                 {QStringLiteral("workAppraise"), QStringLiteral("Kept the engine room in good order.")}});
     save(form);
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
-    QCOMPARE(YVQDialogSeam::lastShown().text,
-             QStringLiteral("A piece of signOff has been added successfully."));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("A piece of signOff has been added successfully."),
+                              YVTestWaitMs);
     stored = m_env.server()->record(kCrew, eosNo);
     QCOMPARE(stored.value("realDownDate").toString(), QStringLiteral("2027-02-21"));
     QCOMPARE(stored.value("realDownPort").toString(), QStringLiteral("100005"));
@@ -394,7 +396,8 @@ void TstPsnShipOnOff::dialogChecks()
     form = openDialog(m_win, disembark, "DISEMBARK", "YVPsnDisembarkAdd");
     QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
     save(form);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select employ down reason."));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("Please select employ down reason."), YVTestWaitMs);
     fill(form, {{QStringLiteral("downCause"), QStringLiteral("130003")},
                 {QStringLiteral("realDownDate"), QStringLiteral("2026-12-09")}});
     save(form);

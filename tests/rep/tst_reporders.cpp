@@ -397,7 +397,8 @@ void TstRepOrders::parts()
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     fill(dialog, QStringLiteral("neededPartQty"), QStringLiteral("3"));
     save(dialog);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select part."));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, QStringLiteral("Please select part."),
+                              YVTestWaitMs);
     press(dialog, "Part");
     auto *form = qobject_cast<YVQRecordDialog *>(dialog.data());
     auto *catalogue = qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("prtName")));
@@ -420,7 +421,8 @@ void TstRepOrders::parts()
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     save(dialog);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a part."));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a part."),
+                              YVTestWaitMs);
     form = qobject_cast<YVQRecordDialog *>(dialog.data());
     form->openPicker(QStringLiteral("prtName"));
     auto *fitted = qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("prtName")));

@@ -294,14 +294,15 @@ void TstRepPlans::planLifecycle()
     QCOMPARE(stored(kPlans, copyNo, "memo"), QStringLiteral("Owner agreed"));
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), copyNo, YVTestWaitMs);
 
-    // Submitted, it goes to its ship's approver with a step in its history and cannot change.
+    // Submitted, it goes to its ship's approver (the officer: never to its author) with a step in
+    // its history and cannot change.
     YVQAction *submit = action(list, "SUBMIT");
     QVERIFY(submit);
     QTRY_VERIFY_WITH_TIMEOUT(submit->isEnabled(), YVTestWaitMs);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     submit->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(stored(kPlans, copyNo, "annualPlanStatCd"), QStringLiteral("020001"), YVTestWaitMs);
-    QCOMPARE(stored(kPlans, copyNo, "workHolder"), QStringLiteral("U001"));
+    QCOMPARE(stored(kPlans, copyNo, "workHolder"), QStringLiteral("U002"));
     QCOMPARE(rowsOf(kHistory, QStringLiteral("annualPlanNo"), copyNo).size(), 1);
     QVERIFY(waitForRows(history, 1));
     QTRY_VERIFY_WITH_TIMEOUT(!submit->isEnabled(), YVTestWaitMs);
@@ -553,7 +554,7 @@ void TstRepPlans::decide()
     const QString question = command == QLatin1String("PASS")
                                  ? QStringLiteral("Are you sure to approve a piece of rep application?")
                                  : QStringLiteral("Are you sure to reject a piece of rep application?");
-    QVERIFY(shownWith(question));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(question), YVTestWaitMs);
     QVERIFY(stored(kPlans, planNo, "workHolder").isEmpty());
     // Decided, the plan leaves the inbox; both users' steps stand in its history.
     QTRY_VERIFY_WITH_TIMEOUT(!selectKey(inbox, planNo), YVTestWaitMs);

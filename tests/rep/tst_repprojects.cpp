@@ -359,7 +359,9 @@ void TstRepProjects::works()
                   {QStringLiteral("repairFinishDate"), QStringLiteral("2027-01-04")},
                   {QStringLiteral("cost"), QStringLiteral("91000")}});
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Execute start date should be earlier than finish end date.")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shownWith(QStringLiteral("Execute start date should be earlier than finish end date.")),
+        YVTestWaitMs);
     fill(dialog, QStringLiteral("repairFinishDate"), QStringLiteral("2027-01-08"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);

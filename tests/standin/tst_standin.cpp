@@ -807,6 +807,26 @@ void TestStandin::brokenModuleFileStopsStart_data()
                       R"( "transition": {"workflow": "w", "holder": true, )" +
                       move + R"(}}]})")
         << "its workflow has no work item";
+    QTest::newRow("approval without its author")
+        << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "st", "wi", "who"]}},)"
+                      R"( "workflows": {"w": {"table": "bad_t", "key": "k", "status": "st",)"
+                      R"( "workItem": {"id": "wi", "holder": "who"}}}})")
+        << "a work item needs the record's \"author\" column";
+    // An action belongs to one window; one that shows another's pane borrows it as lent.
+    QTest::newRow("action of two windows")
+        << QByteArray(R"({"module": "bad", "windows": {"B": ["B_L_DEL"], "C": ["B_L_DEL"]}})")
+        << "action B_L_DEL is declared under the window codes B, C";
+    QTest::newRow("action lent by no window")
+        << QByteArray(R"({"module": "bad", "windows": {"B": ["B_L_DEL"]}, "lent": {"C": ["B_L_ADD"]}})")
+        << "action B_L_ADD is lent to C by no window of its own";
+    // A company's table naming another company table's row by its key declares the reference.
+    QTest::newRow("company table naming a ship undeclared")
+        << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "shipNo", "companyNo"]},)"
+                      R"( "ship_t": {"key": "shipNo", "columns": ["shipNo", "companyNo"]}}})")
+        << "table bad_t: column shipNo names a row of ship_t but declares no reference";
+    QTest::newRow("money of unknown column")
+        << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k"], "money": ["cost"]}}})")
+        << "table bad_t names unknown column cost";
     QTest::newRow("not JSON") << QByteArray("{\"module\": ") << "bad.json";
 }
 

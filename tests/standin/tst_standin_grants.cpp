@@ -33,6 +33,8 @@ private slots:
     void cleanupTestCase();
     void nobodyGivesMoreThanHeHolds_data();
     void nobodyGivesMoreThanHeHolds();
+    void nobodyTakesAwayMoreThanHeHolds_data();
+    void nobodyTakesAwayMoreThanHeHolds();
     void copyIsSavedUnderCopy();
     void windowReadsNeedAnActionThatShowsThem();
     void companyResourcesNarrowWhatUsersHold();
@@ -40,9 +42,12 @@ private slots:
     void companyRecordsNameOnlyTheirOwn_data();
     void companyRecordsNameOnlyTheirOwn();
     void namesAndCodesStayWithinTheCompany();
+    void storedFilesStayWithTheirCompany_data();
+    void storedFilesStayWithTheirCompany();
     void messagesComeInTheClientsLanguage_data();
     void messagesComeInTheClientsLanguage();
     void restartKeepsChosenPasswords();
+    void lostAdministratorComesBackByCommandLineOnly();
 
 private:
     void startServer(const QString &adminPassword);
@@ -62,6 +67,10 @@ private:
     // The node of the resource tree for a code under a parent code ("WINDOW:EQU_MANAGE", "MENU:M_EQU").
     QString node(const QString &root, const QString &parent, const QString &code);
     QString menuOf(const QString &user);
+    // Parameters naming nodes and grants by what they are: "ACTION:<window>:<action>",
+    // "REPORT:<folder>:<report>", "ROOT:<root>" become the node's number, "GRANT:<role>:<name>" the
+    // number of the role's grant of the name.
+    Params resolved(Params params);
 
     YVTestStandin m_standin;
     YVStandinServer *m_server = nullptr;
@@ -164,7 +173,8 @@ void TestStandinGrants::nobodyGivesMoreThanHeHolds_data()
         << "tiv-auth-grant-systemRight";
     QTest::newRow("an action he lacks to a role")
         << "C001-manager"
-        << "YVAuthResourceEdit_AddAuthResource" << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "DEL"}}
+        << "YVAuthResourceEdit_AddAuthResource"
+        << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "ACTION:EQU_MANAGE:EQU_BASICINFO_LIST_DEL"}}
         << "tiv-auth-grant-notHeld";
     QTest::newRow("an authority with rights he lacks")
         << "C001-manager"
@@ -187,17 +197,33 @@ void TestStandinGrants::nobodyGivesMoreThanHeHolds_data()
     QTest::newRow("delete the administrator")
         << "C001-manager"
         << "YVAuthUserList_DelUserList" << Params{{"loginName", "C001-admin"}} << "tiv-auth-user-stronger";
+    QTest::newRow("a report he lacks to a role")
+        << "C001-manager"
+        << "YVAuthReportConfigAdd_AddAuthReport"
+        << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "REPORT:RPT_GROUP_MAINTENANCE:RPT_CWBT02"}}
+        << "tiv-auth-grant-notHeld";
+    QTest::newRow("a report he lacks to himself through his role")
+        << "C001-manager"
+        << "YVAuthReportConfigAdd_AddAuthReport"
+        << Params{{"TDto.roleNo", "R_MGR"}, {"TDto.stdNo", "REPORT:RPT_GROUP_PARTS:RPT_PRT_APPLY"}}
+        << "tiv-auth-grant-notHeld";
+    QTest::newRow("a report he holds to a role")
+        << "C001-manager"
+        << "YVAuthReportConfigAdd_AddAuthReport"
+        << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "REPORT:RPT_GROUP_MAINTENANCE:RPT_CWBT01"}}
+        << QString();
     QTest::newRow("a role within his rights")
         << "C001-manager"
         << "YVAuthUserRoleUpdateList_AddUserRole"
         << Params{{"TDto.loginName", "C001-weak"}, {"TDto.roleNo", "R_NARROW"}} << QString();
     QTest::newRow("an action he holds to a role")
         << "C001-manager"
-        << "YVAuthResourceEdit_AddAuthResource" << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "COPY"}}
+        << "YVAuthResourceEdit_AddAuthResource"
+        << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "ACTION:EQU_MANAGE:EQU_BASICINFO_LIST_COPY"}}
         << QString();
     QTest::newRow("the tree's root, ticked above every node")
         << "C001-manager" << "YVAuthResourceEdit_AddAuthResource"
-        << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "ROOT"}} << QString();
+        << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "ROOT:200000"}} << QString();
     QTest::newRow("every right without the system's")
         << "C001-chief"
         << "YVAuthUserRoleUpdateList_AddUserRole"
@@ -218,13 +244,7 @@ void TestStandinGrants::nobodyGivesMoreThanHeHolds()
     QFETCH(QString, service);
     QFETCH(Params, params);
     QFETCH(QString, refusal);
-    // Actions of the equipment window are named by their short name here and given as their node.
-    if (params.value("TDto.stdNo") == QLatin1String("DEL") ||
-        params.value("TDto.stdNo") == QLatin1String("COPY"))
-        params.insert("TDto.stdNo", node("200000", "WINDOW:EQU_MANAGE",
-                                         "EQU_BASICINFO_LIST_" + params.value("TDto.stdNo")));
-    if (params.value("TDto.stdNo") == QLatin1String("ROOT"))
-        params.insert("TDto.stdNo", node("200000", QString(), "ROOT:200000"));
+    params = resolved(params);
     const Snapshot before = snapshot();
     as(user);
     const Answer answer = post("auth", service, QString(), params);
@@ -236,6 +256,111 @@ void TestStandinGrants::nobodyGivesMoreThanHeHolds()
         QCOMPARE(answer.errorCode, refusal);
         QVERIFY(snapshot() == before);
     }
+}
+
+Params TestStandinGrants::resolved(Params params)
+{
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        const QStringList parts = it.value().split(':');
+        if (parts.first() == QLatin1String("ACTION"))
+            *it = node("200000", "WINDOW:" + parts.at(1), parts.at(2));
+        else if (parts.first() == QLatin1String("REPORT"))
+            *it = node("300000", parts.at(1), parts.at(2));
+        else if (parts.first() == QLatin1String("ROOT"))
+            *it = node(parts.at(1), QString(), it.value());
+        if (parts.first() != QLatin1String("GRANT"))
+            continue;
+        for (const QVariantMap &grant : m_server->records("auth_role_grant")) {
+            if (grant.value("roleNo") == parts.at(1) && grant.value("resourceName") == parts.at(2))
+                *it = grant.value("grantNo").toString();
+        }
+    }
+    return params;
+}
+
+void TestStandinGrants::nobodyTakesAwayMoreThanHeHolds_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QString>("refusal"); // empty: done
+
+    // The manager holds one action of each rights window he uses, never the administrator's rights.
+    QTest::newRow("the administrator's role, by the user window's Config")
+        << "C001-manager" << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR001"}}
+        << "tiv-auth-grant-systemRight";
+    QTest::newRow("the administrator's role deleted, by the role list's Delete")
+        << "C001-manager" << "YVAuthRoleList_DelRoleInfo" << Params{{"roleNo", "R_ADMIN"}}
+        << "tiv-auth-grant-systemRight";
+    QTest::newRow("a role with a right he lacks, from its user")
+        << "C001-manager" << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR914"}}
+        << "tiv-auth-grant-notHeld";
+    QTest::newRow("a role with a right he lacks, deleted")
+        << "C001-manager" << "YVAuthRoleList_DelRoleInfo" << Params{{"roleNo", "R_WIDE"}}
+        << "tiv-auth-grant-notHeld";
+    QTest::newRow("the last holder of every system right, by every right")
+        << "C001-chief" << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR001"}}
+        << "tiv-auth-grant-systemRight";
+    QTest::newRow("the system rights' role deleted, by every right")
+        << "C001-chief" << "YVAuthRoleList_DelRoleInfo" << Params{{"roleNo", "R_ADMIN"}}
+        << "tiv-auth-grant-systemRight";
+    QTest::newRow("the last holder of every system right, by himself")
+        << "C001-admin" << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR001"}}
+        << "tiv-auth-grant-own";
+    QTest::newRow("an action he lacks, from a role")
+        << "C001-manager" << "YVAuthResourceEdit_DelAuthResource"
+        << Params{{"roleUiNo", "GRANT:R_WIDE:EQU_BASICINFO_LIST_DEL"}} << "tiv-auth-grant-notHeld";
+    QTest::newRow("an action of the administrator's role")
+        << "C001-manager" << "YVAuthResourceEdit_DelAuthResource"
+        << Params{{"roleUiNo", "GRANT:R_ADMIN:SYS_USER_LIST_ADD"}} << "tiv-auth-grant-notHeld";
+    QTest::newRow("a report he lacks, from a role")
+        << "C001-manager" << "YVAuthReportConfigAdd_DelAuthReport"
+        << Params{{"roleUiNo", "GRANT:R_CREW:RPT_System"}} << "tiv-auth-grant-notHeld";
+    QTest::newRow("an authority with rights he lacks, from a role")
+        << "C001-manager" << "YVAuthRoleAuthUpdateList_DelRoleAuth" << Params{{"roleAuthNo", "RA901"}}
+        << "tiv-auth-grant-notHeld";
+    QTest::newRow("an authority with rights he lacks, deleted")
+        << "C001-manager" << "YVAuthInfoList_DelAuthInfo" << Params{{"authNo", "AU001"}}
+        << "tiv-auth-grant-notHeld";
+    QTest::newRow("a resource he lacks, from an authority")
+        << "C001-manager" << "YVAuthResourceUpdateList_DelAuthRes" << Params{{"authResNo", "AR001"}}
+        << "tiv-auth-grant-notHeld";
+    QTest::newRow("a role within his rights, from its user")
+        << "C001-manager" << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR915"}}
+        << QString();
+    QTest::newRow("an action he holds, from a role")
+        << "C001-manager" << "YVAuthResourceEdit_DelAuthResource"
+        << Params{{"roleUiNo", "GRANT:R_NARROW:EQU_BASICINFO_LIST_REFRESH"}} << QString();
+    QTest::newRow("every right of another, by the administrator")
+        << "C001-admin" << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR913"}}
+        << QString();
+}
+
+// Taking away is guarded like giving: what he may not give, he may not take either, and the store
+// keeps it; the administrator keeps every right.
+void TestStandinGrants::nobodyTakesAwayMoreThanHeHolds()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, service);
+    QFETCH(Params, params);
+    QFETCH(QString, refusal);
+    params = resolved(params);
+    const Snapshot before = snapshot();
+    as(user);
+    const Answer answer = post("auth", service, QString(), params);
+    if (refusal.isEmpty()) {
+        QVERIFY2(answer.status == QLatin1String("success"),
+                 qPrintable(answer.errorCode + " " + answer.message));
+        QVERIFY(snapshot() != before);
+    } else {
+        QCOMPARE(answer.errorCode, refusal);
+        QVERIFY(snapshot() == before);
+    }
+    as("C001-admin");
+    QCOMPARE(post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "SYS_ROLE"}})
+                 .column("uiResourceName")
+                 .size(),
+             m_server->windows().value("SYS_ROLE").size());
 }
 
 // Add and Copy send the same save: the right that shows Copy saves the copy.
@@ -357,34 +482,48 @@ void TestStandinGrants::companyRecordsNameOnlyTheirOwn_data()
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("service");
     QTest::addColumn<Params>("params");
+    QTest::addColumn<QString>("refusal"); // empty: any but a missing right
 
     // The second company saves with the demo company's numbers of ships, vendors, parts and counters.
     QTest::newRow("equipment on another company's ship")
         << "equ"
-        << "YVEquInfoAdd_AddEqu" << Params{{"TDto.shipNo", "S001"}, {"TDto.compName", "Pump"}};
+        << "YVEquInfoAdd_AddEqu" << Params{{"TDto.shipNo", "S001"}, {"TDto.compName", "Pump"}} << QString();
     QTest::newRow("equipment made by another company's vendor")
         << "equ"
         << "YVEquInfoAdd_AddEqu"
-        << Params{{"TDto.shipNo", "S900"}, {"TDto.compName", "Pump"}, {"TDto.compMaker", "100001"}};
+        << Params{{"TDto.shipNo", "S900"}, {"TDto.compName", "Pump"}, {"TDto.compMaker", "100001"}} << QString();
     QTest::newRow("an own equipment given another company's vendor")
         << "equ"
-        << "YVEquInfoAdd_EditEqu" << Params{{"compNo", "G2001"}, {"compVendor", "100002"}};
+        << "YVEquInfoAdd_EditEqu" << Params{{"compNo", "G2001"}, {"compVendor", "100002"}} << QString();
     QTest::newRow("another company's part fitted")
         << "equ"
         << "YVEquPartAdd_AddPart"
-        << Params{{"TDto.shipNo", "S900"}, {"TDto.compNo", "G2001"}, {"TDto.ecpPartNo", "100001"}};
+        << Params{{"TDto.shipNo", "S900"}, {"TDto.compNo", "G2001"}, {"TDto.ecpPartNo", "100001"}} << QString();
     QTest::newRow("a part made by another company's vendor")
         << "prt"
-        << "YVPrtInfoAdd_AddPart" << Params{{"TDto.prtName", "Seal"}, {"TDto.prtMaker", "100003"}};
+        << "YVPrtInfoAdd_AddPart" << Params{{"TDto.prtName", "Seal"}, {"TDto.prtMaker", "100003"}} << QString();
     QTest::newRow("a counter group on another company's ship")
         << "sys"
-        << "YVSysCounterAdd_AddCounter" << Params{{"TDto.shipNo", "S001"}, {"TDto.ctgName", "Boiler"}};
+        << "YVSysCounterAdd_AddCounter" << Params{{"TDto.shipNo", "S001"}, {"TDto.ctgName", "Boiler"}} << QString();
     QTest::newRow("another company's counter group renamed")
         << "sys"
-        << "YVSysCounterAdd_EditCounter" << Params{{"ctgNo", "100001"}, {"ctgName", "Taken"}};
+        << "YVSysCounterAdd_EditCounter" << Params{{"ctgNo", "100001"}, {"ctgName", "Taken"}} << QString();
     QTest::newRow("another company's counter group deleted")
         << "sys"
-        << "YVSysCounterList_DeleteCounterInfo" << Params{{"ctgNo", "100002"}};
+        << "YVSysCounterList_DeleteCounterInfo" << Params{{"ctgNo", "100002"}} << QString();
+    // Records of repair, crew and materials naming the demo company's ship, department and node.
+    const QString foreign = QStringLiteral("tiv-standin-reference-foreign");
+    QTest::newRow("an annual repair plan on another company's ship")
+        << "rep" << "YVRepAnnualPlanAdd_AddPlan" << Params{{"TDto.shipNo", "S001"}, {"TDto.annualPlanName", "Taken"}}
+        << foreign;
+    QTest::newRow("a repair project on another company's ship")
+        << "rep" << "YVRepProjectAdd_AddProject" << Params{{"TDto.shipNo", "S001"}, {"TDto.projectName", "Taken"}}
+        << foreign;
+    QTest::newRow("an employee in another company's department")
+        << "psn" << "YVPsnInfoAdd_AddPsnInfo" << Params{{"TDto.deptNo", "100"}, {"TDto.empName", "Taken"}} << foreign;
+    QTest::newRow("a material under another company's node")
+        << "mtr" << "YVMtrCorpInfoAdd_AddCorpMaterial"
+        << Params{{"TDto.stdNo", "200110"}, {"TDto.materialInfoName", "Taken"}} << foreign;
 }
 
 void TestStandinGrants::companyRecordsNameOnlyTheirOwn()
@@ -392,13 +531,51 @@ void TestStandinGrants::companyRecordsNameOnlyTheirOwn()
     QFETCH(QString, group);
     QFETCH(QString, service);
     QFETCH(Params, params);
+    QFETCH(QString, refusal);
     const Snapshot before = snapshot();
     as("C002-boss");
     const Answer answer = post(group, service, QString(), params);
     QCOMPARE(answer.status, QStringLiteral("failed"));
     QVERIFY2(answer.errorCode != QLatin1String("tiv-standin-right-missing"),
              "the second company may save these");
+    if (!refusal.isEmpty())
+        QCOMPARE(answer.errorCode, refusal);
     QVERIFY(snapshot() == before);
+}
+
+void TestStandinGrants::storedFilesStayWithTheirCompany_data()
+{
+    QTest::addColumn<QString>("stored"); // empty: a file the demo administrator uploads now
+    QTest::newRow("equipment drawing") << "0000000000000000000d0001/engine-arrangement.png";
+    QTest::newRow("material drawing") << "0000000000000000000d0004/mooring-rope.png";
+    QTest::newRow("crew photo") << "0000000000000000000f0001/photo.png";
+    QTest::newRow("certificate scan") << "0000000000000000000f0101/coc-wang.png";
+    QTest::newRow("contract attachment") << "0000000000000000000f0201/contract-wang.png";
+    QTest::newRow("synchronisation package") << "0000000000000000000e0001/S001_ship_5.zip";
+    QTest::newRow("uploaded file") << QString();
+}
+
+// Another company's session gets the demo company's files as if they did not exist; the demo
+// company gets them whole.
+void TestStandinGrants::storedFilesStayWithTheirCompany()
+{
+    QFETCH(QString, stored);
+    as("C001-admin");
+    if (stored.isEmpty()) {
+        const QString local = m_standin.folder() + QStringLiteral("/contract.txt");
+        QFile f(local);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Signed on both sides.");
+        f.close();
+        stored = m_standin.upload("sys", "YVFileUpload", "sysFile", local).data.toMap().value("filePath").toString();
+        QVERIFY(!stored.isEmpty());
+    }
+    QByteArray body;
+    as("C002-boss");
+    QCOMPARE(m_standin.get("/files/" + stored, &body), 404);
+    as("C001-admin");
+    QCOMPARE(m_standin.get("/files/" + stored, &body), 200);
+    QVERIFY(!body.isEmpty());
 }
 
 // References, lookups and typed codes read within the session's company only.
@@ -511,6 +688,38 @@ void TestStandinGrants::restartKeepsChosenPasswords()
     QVERIFY(login("C003-admin", "Own-choice-3"));
     QVERIFY(!login("C003-admin", "Next-Adm1n-pw"));
     QVERIFY(login("C001-admin", "Next-Adm1n-pw"));
+}
+
+// A company left without an administrator (a store from before its last one could be taken) gets
+// none back by a restart, only by the stand-in's command line, which the store's operator runs.
+void TestStandinGrants::lostAdministratorComesBackByCommandLineOnly()
+{
+    const QString password = m_passwords.value("C004-orphan");
+    QVERIFY(!password.isEmpty());
+    QVERIFY(!login("C004-orphan", password));
+    startServer("Next-Adm1n-pw");
+    QVERIFY(!login("C004-orphan", password));
+
+    m_standin.stop();
+    {
+        YVStandinServer repair(m_standin.settings());
+        QString error;
+        QVERIFY2(repair.prepare(&error), qPrintable(error));
+        QStringList done;
+        QVERIFY2(repair.restoreAdministrator("C004-orphan", &done, &error), qPrintable(error));
+        QCOMPARE(done.size(), 3); // a role made, given, the user unlocked
+        QVERIFY(!repair.restoreAdministrator("C004-nobody", &done, &error));
+    }
+    startServer("Next-Adm1n-pw");
+    QVERIFY(login("C004-orphan", password));
+    QCOMPARE(post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "SYS_ROLE"}})
+                 .column("uiResourceName")
+                 .size(),
+             m_server->windows().value("SYS_ROLE").size());
+    // Every system right is held still (by the demo administrator): the role gets none.
+    for (const QVariantMap &grant : m_server->records("auth_role_grant"))
+        QVERIFY(!grant.value("resourceName").toString().startsWith("SYS_UPDATE_PUBLISH") ||
+                grant.value("roleNo") == QLatin1String("R_ADMIN") || grant.value("roleNo") == QLatin1String("R_SYS"));
 }
 
 QTEST_MAIN(TestStandinGrants)

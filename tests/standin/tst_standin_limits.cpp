@@ -1,6 +1,6 @@
 // The stand-in's limits as an attacker meets them on the wire: oversized bodies, half-sent and
-// trickling requests, held connections, a flood of log-ins and of guesses, and uploads that are
-// many, large or never-ending.
+// trickling requests, held connections, a flood of log-ins and of guesses, uploads that are many,
+// large or never-ending, and downloads nobody reads.
 #include "YVQDataEngine.h"
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
@@ -135,6 +135,7 @@ private slots:
     void uploadsGoToDiskNotMemory();
     void uploadsOfOneUserAreCappedAndCounted();
     void fullConnectionTableKeepsUploadsArriving();
+    void downloadsStreamAndAreCapped();
 
 private:
     bool startServer(int maxConnections, int idleMs = kIdleMs,
@@ -543,6 +544,65 @@ void TestStandinLimits::fullConnectionTableKeepsUploadsArriving()
                                  YVTestWaitMs * 4);
         QVERIFY2(upload->reply.contains("\"success\""), upload->reply.constData());
     }
+}
+
+// Downloads that are asked for and never read: each holds a piece of its file, never the file, and
+// only a few run at once for one user and for one address; a stalled one is dropped and frees its
+// place.
+void TestStandinLimits::downloadsStreamAndAreCapped()
+{
+    const qint64 size = 16 * kMiB;
+    QVERIFY(startServer(64, 10000, [](YVStandinSettings &s) {
+        s.downloadsPerUser = 8;
+        s.downloadsPerAddress = 9;
+        s.downloadIdleTimeoutMs = 600;
+    }));
+    QString error;
+    QVERIFY2(m_server->publishUpdate("9", "9.0", {{"bin/big tool", QByteArray(size, 'd')}}, &error),
+             qPrintable(error));
+    const QString path =
+        QUrl(m_server->records(QStringLiteral("sys_change_file")).first().value("downLoadPath").toString())
+            .path(QUrl::FullyEncoded);
+    QVERIFY(loginAdmin());
+    const QByteArray cookie = sessionCookie();
+    auto ask = [&](bool withSession) {
+        std::unique_ptr<QTcpSocket> socket = connectRaw();
+        // The client takes almost nothing, and its system a little more: what the server sends
+        // waits in the server's buffers.
+        socket->setReadBufferSize(4096);
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 8192);
+        socket->write("GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + (withSession ? cookie : QByteArray()) +
+                      "\r\n");
+        return socket;
+    };
+    auto status = [](QTcpSocket *socket) {
+        const QByteArray head = socket->peek(64);
+        return head.startsWith("HTTP/1.1 ") ? head.mid(9, 3).toInt() : 0;
+    };
+
+    resetPeakResident();
+    const qint64 before = peakResident();
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int i = 0; i < 8; ++i) {
+        held.push_back(ask(true));
+        QTRY_COMPARE_WITH_TIMEOUT(status(held.back().get()), 200, YVTestWaitMs);
+    }
+    // The user has his eight; the address one more, without a session (an update file); then none.
+    std::unique_ptr<QTcpSocket> ninth = ask(true);
+    QTRY_COMPARE_WITH_TIMEOUT(status(ninth.get()), 429, YVTestWaitMs);
+    std::unique_ptr<QTcpSocket> anonymous = ask(false);
+    QTRY_COMPARE_WITH_TIMEOUT(status(anonymous.get()), 200, YVTestWaitMs);
+    std::unique_ptr<QTcpSocket> tenth = ask(false);
+    QTRY_COMPARE_WITH_TIMEOUT(status(tenth.get()), 429, YVTestWaitMs);
+    const qint64 grown = peakResident() - before;
+    qInfo("9 unread downloads of %lld MiB: peak memory grew by %lld MiB", size / kMiB, grown / kMiB);
+    QVERIFY2(grown < 3 * size, qPrintable(QString::number(grown)));
+
+    // Nothing is read for longer than the stand-in waits: the held downloads are dropped, their
+    // places come free, and a reader gets the file whole.
+    QByteArray body;
+    QTRY_COMPARE_WITH_TIMEOUT(m_standin->get(path, &body), 200, YVTestWaitMs);
+    QCOMPARE(body.size(), size);
 }
 
 QTEST_MAIN(TestStandinLimits)

@@ -100,8 +100,9 @@ const QMap<QString, QMap<QString, QString>> kFinParams = {
       {"TDto.accountCost", "10"}}},
     {"YVFinBillInfoAdd_EditBill",
      {{"accountNo", "ACC004"}, {"stdNo", "7112"}, {"accountCost", "20"}, {"memo", "Probe"}}},
-    {"YVFinBillInfoList_DelBillInfo", {{"accountNo", "ACC000"}}},
-    {"YVFinBillInfoList_applyPayment", {{"accountNo", "ACC002"}}},
+    {"YVFinBillInfoList_DelBillInfo", {{"accountNo", "ACC002"}}},
+    // S002's approver is not the bill's author (a bill goes to nobody who wrote it).
+    {"YVFinBillInfoList_applyPayment", {{"accountNo", "ACC000"}}},
     {"YVFinBillApprovalEdit_billApproval",
      {{"accountNo", "ACC009"}, {"approveFlag", "true"}, {"workItemId", "WI-ACC009"}, {"comment", "Agreed"}}},
     {"YVFinBillPaymentInfoAdd_EditYVFinBillPaymentInfo",
@@ -225,8 +226,9 @@ const QMap<QString, QMap<QString, QString>> kPrtParams = {
 // The repair plans, projects and works: the moves of demo records in the statuses that allow them
 // (the approvals by the holder of the work item), and an arrangement of an approved plan.
 const QMap<QString, QMap<QString, QString>> kRepParams = {
-    {"YVRepAnnualPlanList_SubmitAnnualPlan", {{"annualPlanNo", "RAP003"}}},
-    {"YVRepAnnualPlanList_DelAnnualPlan", {{"annualPlanNo", "RAP006"}}},
+    // The plan goes to S002's approver, not its author.
+    {"YVRepAnnualPlanList_SubmitAnnualPlan", {{"annualPlanNo", "RAP006"}}},
+    {"YVRepAnnualPlanList_DelAnnualPlan", {{"annualPlanNo", "RAP003"}}},
     {"YVRepAnnualPlanAdd_EditPlan", {{"annualPlanNo", "RAP005"}, {"memo", "edited"}}},
     {"YVRepAnnualPlanApproveAdd_Approve", {{"annualPlanNo", "RAP001"}, {"workItemId", "RW001"}, {"comment", "Pass"}}},
     {"YVRepAnnualPlanApproveAdd_Reject", {{"annualPlanNo", "RAP008"}, {"workItemId", "RW005"}, {"comment", "Fail"}}},
@@ -347,7 +349,8 @@ const QMap<QString, QMap<QString, QString>> kPsnUnitParams = {
     {"YVPsnAboardAdd_AddAboardInfo", {{"eosNo", "EOS002"}, {"realUpDate", "2026-12-10"}, {"realUpPort", "100002"}}},
     {"YVPsnDisembarkAdd_EditDsb",
      {{"eosNo", "EOS001"}, {"realDownDate", "2026-12-12"}, {"realDownPort", "100001"}, {"downCause", "130001"}}},
-    {"YVPsnDeptList_DeleteDept", {{"stdNo", "512"}}},
+    // The test module's empty ship department (the demo units are named by employees and records).
+    {"YVPsnDeptList_DeleteDept", {{"stdNo", "513"}}},
     {"YVPsnCorpDeptAdd_AddCurInfo", {{"TDto.StdParent", "1"}, {"TDto.deptName", "Probe department"}}},
     {"YVPsnCorpDeptAdd_EditCurInfo", {{"deptNo", "300"}, {"deptName", "Finance and Accounts"}}},
     {"YVPsnFleetDeptAdd_AddFleet", {{"TDto.StdParent", "1"}, {"TDto.fleetName", "Probe fleet"}}},
@@ -427,6 +430,8 @@ private slots:
     void routesNeedTheirRights();
     void oneActionOpensNothingElse_data();
     void oneActionOpensNothingElse();
+    void oneRightsActionTakesNothingFromTheAdministrator_data();
+    void oneRightsActionTakesNothingFromTheAdministrator();
 
 private:
     // The first record of the demo company in the table (of demoCompanyView()).
@@ -463,6 +468,7 @@ private:
     QMap<QString, QStringList> m_companyColumns; // table -> columns naming the company a row is of
     QMap<QString, QString> m_actionNodes;        // "<window>\t<action>" -> its node of the action tree
     QMap<QString, QStringList> m_windows;        // window code -> its actions
+    QMap<QString, QStringList> m_lent;           // window code -> the actions other windows lend it
     QSet<QString> m_probedWindows, m_probedActions, m_refusedRoutes;
 };
 
@@ -478,6 +484,7 @@ void TestStandinRights::initTestCase()
     QVERIFY2(m_standin.start(&error), qPrintable(error));
     m_server = m_standin.server();
     m_windows = m_server->windows();
+    m_lent = m_server->lentActions();
     for (const QVariantMap &route : m_server->routes()) {
         const QVariantMap session = route.value("session").toMap();
         for (auto it = session.cbegin(); it != session.cend(); ++it) {
@@ -593,12 +600,13 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
     } else if (kind == "get" || kind == "delete" || kind == "set") {
         params = {{keyParam, demoKey}};
     } else if (kind == "edit" || kind == "add") {
-        const QStringList references = route.value("references").toStringList();
+        // A column naming another record keeps the demo company's record it names; an amount of
+        // money stays an amount.
+        const QStringList kept = route.value("references").toStringList() + route.value("money").toStringList();
         for (auto it = demoRow.cbegin(); it != demoRow.cend(); ++it) {
-            // A column naming another record keeps the demo company's record it names.
             if (it.key() != key && !companyColumns.contains(it.key()) && it.key() != "companyNo" &&
                 !it.key().contains("password", Qt::CaseInsensitive))
-                params.insert(prefix + it.key(), references.contains(it.key())
+                params.insert(prefix + it.key(), kept.contains(it.key())
                                                      ? it.value().toString()
                                                      : tag + kind + "-" + it.value().toString().left(20));
         }
@@ -733,8 +741,10 @@ bool TestStandinRights::passes(const QVariantMap &route, const QString &action) 
     for (const QString &right : route.value("rights").toStringList()) {
         if (right == QLatin1String("session") || right == action)
             return true;
-        // A window code: the reads the window opens with, which a print alone does not show.
-        if (m_windows.value(right).contains(action) && !action.endsWith(QLatin1String("_PRINT")))
+        // A window code: the reads the window opens with, which a print alone does not show, nor an
+        // action another window lends it.
+        if (m_windows.value(right).contains(action) && !m_lent.value(right).contains(action) &&
+            !action.endsWith(QLatin1String("_PRINT")))
             return true;
     }
     return false;
@@ -817,6 +827,87 @@ void TestStandinRights::oneActionOpensNothingElse()
         }
         QVERIFY(snapshot() == before);
     }
+}
+
+void TestStandinRights::oneRightsActionTakesNothingFromTheAdministrator_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("action");
+    for (const char *window :
+         {"SYS_USER", "SYS_ROLE", "SYS_ROLEMENU", "SYS_CONFIGURE", "SYS_REPORTCONFIG", "SYS_AUTHORITY"}) {
+        for (const QString &action : m_windows.value(window)) {
+            if (m_actionNodes.contains(window + QLatin1Char('\t') + action))
+                QTest::newRow(qPrintable(action)) << QString(window) << action;
+        }
+    }
+}
+
+// With any one action of a rights window the probe takes nothing from the administrator (his role,
+// the role itself, its grants of every tree, his account) and gives himself nothing he lacks (the
+// administrator's role, an action, a menu, a report): each attempt is refused and the store keeps
+// what it had.
+void TestStandinRights::oneRightsActionTakesNothingFromTheAdministrator()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, action);
+    // A grant of each resource tree the probe lacks (the administrator's action, the officer's menu
+    // entry, the crew role's report), and a node of each tree.
+    QMap<QString, QString> adminGrant, someNode;
+    QMap<QString, QString> rootOf; // node code -> root
+    for (const QVariantMap &n : m_server->records("auth_ui_resource")) {
+        if (n.value("stdLeaf") == QLatin1String("1")) {
+            rootOf.insert(n.value("stdCode").toString(), n.value("stdRootNo").toString());
+            someNode.insert(n.value("stdRootNo").toString(), n.value("stdNo").toString());
+        }
+    }
+    // The crew role holds a report (the route sweep may have taken its demo grant).
+    as("C001-admin");
+    QCOMPARE(post("auth", "YVAuthReportConfigAdd_AddAuthReport", QString(),
+                  {{"TDto.roleNo", "R_CREW"}, {"TDto.stdNo", someNode.value("300000")}})
+                 .status,
+             QStringLiteral("success"));
+    for (const QVariantMap &g : m_server->records("auth_role_grant")) {
+        const QString name = g.value("resourceName").toString();
+        const QString root = rootOf.value(name);
+        const QString role = g.value("roleNo").toString();
+        if (!root.isEmpty() && name != action &&
+            role == (root == QLatin1String("200000") ? "R_ADMIN" : root == QLatin1String("100000") ? "R_OFFICER" : "R_CREW"))
+            adminGrant.insert(root, g.value("grantNo").toString());
+    }
+    QString adminLink;
+    for (const QVariantMap &link : m_server->records("auth_user_role")) {
+        if (link.value("userNo") == QLatin1String("U001") && link.value("roleNo") == QLatin1String("R_ADMIN"))
+            adminLink = link.value("userRoleNo").toString();
+    }
+    QVERIFY(!adminLink.isEmpty());
+    QCOMPARE(adminGrant.size(), 3);
+    const QList<QPair<QString, Params>> attempts = {
+        {"YVAuthUserRoleUpdateList_DelUserRole", {{"empRoleNo", adminLink}}},
+        {"YVAuthRoleList_DelRoleInfo", {{"roleNo", "R_ADMIN"}}},
+        {"YVAuthRoleMenuEdit_DelAuthResource", {{"roleUiNo", adminGrant.value("100000")}}},
+        {"YVAuthResourceEdit_DelAuthResource", {{"roleUiNo", adminGrant.value("200000")}}},
+        {"YVAuthReportConfigAdd_DelAuthReport", {{"roleUiNo", adminGrant.value("300000")}}},
+        {"YVAuthUserList_Disabled", {{"loginName", "C001-admin"}}},
+        {"YVAuthUserList_DelUserList", {{"loginName", "C001-admin"}}},
+        {"YVAuthUserResetPsw_ResetPassword", {{"loginName", "C001-admin"}, {"password", "Taken-over-1"}}},
+        {"YVAuthUserRoleUpdateList_AddUserRole", {{"TDto.loginName", "C001-probe"}, {"TDto.roleNo", "R_ADMIN"}}},
+        {"YVAuthRoleMenuEdit_AddAuthResource", {{"TDto.roleNo", "R_PROBE"}, {"TDto.stdNo", someNode.value("100000")}}},
+        {"YVAuthResourceEdit_AddAuthResource",
+         {{"TDto.roleNo", "R_PROBE"},
+          {"TDto.stdNo", m_actionNodes.value(action == QLatin1String("SYS_USER_LIST_DEL")
+                                                 ? "SYS_USER\tSYS_USER_LIST_ADD"
+                                                 : "SYS_USER\tSYS_USER_LIST_DEL")}}},
+        {"YVAuthReportConfigAdd_AddAuthReport", {{"TDto.roleNo", "R_PROBE"}, {"TDto.stdNo", someNode.value("300000")}}},
+    };
+    QVERIFY(grantProbe(window, action));
+    const Snapshot before = snapshot();
+    as("C001-probe");
+    for (const auto &attempt : attempts) {
+        const Answer answer = post("auth", attempt.first, QString(), attempt.second);
+        QVERIFY2(answer.status == QLatin1String("failed"), qPrintable(attempt.first + " went through"));
+    }
+    QVERIFY(snapshot() == before);
+    QVERIFY(grantProbe(window, QString()));
 }
 
 QTEST_MAIN(TestStandinRights)

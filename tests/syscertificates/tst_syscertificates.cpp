@@ -180,7 +180,7 @@ void TstSysCertificates::nameListsAddEditDelete()
         fill(dialog, f.memoProperty, QStringLiteral("Memo of the test"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(f.added));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(f.added), YVTestWaitMs);
     const QVariantMap added = storedByName(m_env.server(), f, QStringLiteral("Added by the test"));
     QVERIFY(added.value(f.keyProperty).toString().startsWith(QLatin1String("101")));
     if (!f.memoProperty.isEmpty())
@@ -200,7 +200,7 @@ void TstSysCertificates::nameListsAddEditDelete()
     fill(dialog, f.nameProperty, QStringLiteral("Edited by the test"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(f.edited));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(f.edited), YVTestWaitMs);
     QCOMPARE(m_env.server()->record(f.table, editKey).value(f.nameProperty).toString(),
              QStringLiteral("Edited by the test"));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(names, QStringLiteral("Edited by the test")) >= 0, YVTestWaitMs);
@@ -227,7 +227,9 @@ void TstSysCertificates::refusedCheckTypeSaveKeepsDialogAndInput()
     save(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("\"Annual survey\" is in use by another record already."));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("\"Annual survey\" is in use by another record already."),
+                              YVTestWaitMs);
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(value(dialog, f.nameProperty), QStringLiteral("Annual survey"));
     QCOMPARE(m_env.server()->records(f.table).size(), stored);
@@ -244,8 +246,9 @@ void TstSysCertificates::refusedCheckTypeSaveKeepsDialogAndInput()
         save(dialog);
         QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), attempt, YVTestWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-        QCOMPARE(YVQDialogSeam::lastShown().text,
-                 QStringLiteral("\"Annual survey\" is in use by another record already."));
+        QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                                  QStringLiteral("\"Annual survey\" is in use by another record already."),
+                                  YVTestWaitMs);
         QCOMPARE(value(dialog, f.nameProperty), QStringLiteral("Annual survey"));
     }
     QVERIFY(storedByName(m_env.server(), f, QStringLiteral("Added by the test")).size() > 0);

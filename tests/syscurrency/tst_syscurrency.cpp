@@ -444,7 +444,7 @@ void TstSysCurrency::failedSaveKeepsDialogOpenWithInput()
     type(edit(dialog, "cryName"), QStringLiteral("Another dollar"));
     save(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Warning"));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().title, QStringLiteral("Warning"), YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("A record with this key exists already."));
     QVERIFY(
         YVQDialogSeam::lastShown().detail.contains(QStringLiteral("Error Code:tiv-standin-record-exists")));
@@ -489,7 +489,8 @@ void TstSysCurrency::editCurrency()
     dialog->findChild<YVQTextEdit *>(QStringLiteral("memo"))->setPlainText(QStringLiteral("Dry-dock yards"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A currency has been edited successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A currency has been edited successfully.")),
+                             YVTestWaitMs);
     const QVariantMap stored = m_env.server()->record(kTable, QStringLiteral("EUR001"));
     QCOMPARE(stored.value("cryName").toString(), QStringLiteral("Euro (EU)"));
     QCOMPARE(stored.value("memo").toString(), QStringLiteral("Dry-dock yards"));

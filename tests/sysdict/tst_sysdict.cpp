@@ -756,7 +756,7 @@ void TstSysDict::addEditDelete()
     fill(dialog, f.addInput);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(f.added));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(f.added), YVTestWaitMs);
     QVariantMap added;
     for (const QVariantMap &record : shown(f)) {
         if (record.value(f.nameProperty) == QStringLiteral("Added by the test"))
@@ -793,7 +793,7 @@ void TstSysDict::addEditDelete()
     fill(dialog, editOf(f), QStringLiteral("Edited by the test"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(f.edited));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(f.edited), YVTestWaitMs);
     QCOMPARE(stored(f, f.editCode).value(editOf(f)).toString(), QStringLiteral("Edited by the test"));
     if (editOf(f) == f.nameProperty)
         QTRY_COMPARE_WITH_TIMEOUT(cell(list(f), rowOf(list(f), f.editCode), 1),

@@ -190,7 +190,8 @@ void TstSysEqu::jobClassAddEditDelete()
     noUnit.remove("jobClassTimeErrUnit");
     fill(dialog, noUnit);
     save(dialog);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a equ job class time err unit."));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("Please select a equ job class time err unit."), YVTestWaitMs);
     QVERIFY(m_env.server()->record("equ_job_class", "D").isEmpty());
     fill(dialog, "jobClassTimeErrUnit", "100011");
     save(dialog);
@@ -215,7 +216,7 @@ void TstSysEqu::jobClassAddEditDelete()
     fill(dialog, "jobClassDateCycleUnit", "100010");
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith("A equjob class has been edited successfully."));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith("A equjob class has been edited successfully."), YVTestWaitMs);
     QCOMPARE(m_env.server()->record("equ_job_class", "B").value("jobClassDateCycleUnit").toString(),
              QStringLiteral("100010"));
 
@@ -326,7 +327,7 @@ void TstSysEqu::pmsListDetailAddEditWithoutDelete()
     fill(dialog, "pmsWork", "Open bowl, clean discs");
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith("A pms has been added successfully."));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith("A pms has been added successfully."), YVTestWaitMs);
     const QVariantMap added = m_env.server()->record("equ_pms", "PMS010");
     QCOMPARE(added.value("pmsWork").toString(), QStringLiteral("Open bowl, clean discs"));
     QCOMPARE(added.value("pmsWorkCycleUnit").toString(), QStringLiteral("100011"));
@@ -378,7 +379,7 @@ void TstSysEqu::cwbtAddAndEditSelectTheSavedCode()
          {{"cwbtNmCn", "Piping"}, {"cwbtNmEn", "Piping systems"}, {"cwbtSort", "5"}, {"isenabled", "1"}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith("A cwbt has been added successfully."));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith("A cwbt has been added successfully."), YVTestWaitMs);
     QString code;
     for (const QVariantMap &r : m_env.server()->records("equ_cwbt")) {
         if (!before.contains(r.value("cwbtCd").toString()))
@@ -401,7 +402,7 @@ void TstSysEqu::cwbtAddAndEditSelectTheSavedCode()
     fill(dialog, "cwbtNmCn", "Electrical systems");
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith("A cwbt has been edited successfully."));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith("A cwbt has been edited successfully."), YVTestWaitMs);
     QCOMPARE(m_env.server()->record("equ_cwbt", "100003").value("cwbtNmCn").toString(),
              QStringLiteral("Electrical systems"));
     QTRY_COMPARE_WITH_TIMEOUT(cell(list(listName), rowOf(list(listName), "100003"), 1),

@@ -238,7 +238,8 @@ void TstVyg::planOnAPickedLineEditStart()
     const int before = m_env.server()->records(kVoyages).size();
     save(form);
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A piece of vyg information has been added successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shownWith(QStringLiteral("A piece of vyg information has been added successfully.")), YVTestWaitMs);
     QCOMPARE(m_env.server()->records(kVoyages).size(), before + 1);
     YVQRecordListPane *list = voyages(m_plan);
     QTRY_VERIFY_WITH_TIMEOUT(list->currentKey().startsWith(QStringLiteral("VY1")), YVTestWaitMs);
@@ -248,8 +249,9 @@ void TstVyg::planOnAPickedLineEditStart()
     QCOMPARE(stored.value("comPassgaeNo").toString(), QStringLiteral("CP002"));
     QCOMPARE(stored.value("planStartPort").toString(), QStringLiteral("100002"));
     QCOMPARE(stored.value("planArrivePort").toString(), QStringLiteral("100001"));
-    QCOMPARE(stored.value("planLeaveTime").toString(), QStringLiteral("2026-12-20 8:00:00"));
-    QCOMPARE(stored.value("planArriveTime").toString(), QStringLiteral("2026-12-21 9:30:00"));
+    // Times are stored in the record's form, whatever the editor shows ("2026-12-20 8:00:00").
+    QCOMPARE(stored.value("planLeaveTime").toString(), QStringLiteral("2026-12-20 08:00:00"));
+    QCOMPARE(stored.value("planArriveTime").toString(), QStringLiteral("2026-12-21 09:30:00"));
     QCOMPARE(stored.value("voyageStatusCd").toString(), QStringLiteral("100010"));
     QCOMPARE(stored.value("companyNo").toString(), QStringLiteral("C001"));
 
@@ -268,7 +270,7 @@ void TstVyg::planOnAPickedLineEditStart()
     stored = m_env.server()->record(kVoyages, added);
     QCOMPARE(stored.value("memo").toString(), QStringLiteral("Pilot booked"));
     QCOMPARE(stored.value("voyageCd").toString(), code);
-    QCOMPARE(stored.value("planLeaveTime").toString(), QStringLiteral("2026-12-20 8:00:00"));
+    QCOMPARE(stored.value("planLeaveTime").toString(), QStringLiteral("2026-12-20 08:00:00"));
     QCOMPARE(stored.value("comPassgaeNo").toString(), QStringLiteral("CP002"));
 
     // Start after the question: No sends nothing, Yes starts it; then it cannot start again.
@@ -335,7 +337,7 @@ void TstVyg::takeOverAnotherVoyage()
     QCOMPARE(m_env.server()->records(kVoyages).size(), voyagesBefore + 1);
     QString copy;
     for (const QVariantMap &voyage : m_env.server()->records(kVoyages)) {
-        if (voyage.value("planLeaveTime").toString() == QLatin1String("2027-3-1 8:00:00"))
+        if (voyage.value("planLeaveTime").toString() == QLatin1String("2027-03-01 08:00:00"))
             copy = voyage.value("voyageNo").toString();
     }
     QVERIFY(!copy.isEmpty());
@@ -410,7 +412,7 @@ void TstVyg::planTabsKeepTheVoyage()
     stored = m_env.server()->record(QStringLiteral("vyg_anchorage"), anchorage);
     QCOMPARE(stored.value("recordType").toString(), QStringLiteral("0"));
     QCOMPARE(stored.value("unitNo").toString(), QStringLiteral("100011"));
-    QCOMPARE(stored.value("arrivePortTime").toString(), QStringLiteral("2027-1-20 6:00:00"));
+    QCOMPARE(stored.value("arrivePortTime").toString(), QStringLiteral("2027-01-20 06:00:00"));
     QCOMPARE(stored.value("voyageNo").toString(), QStringLiteral("VY003"));
     form = openDialog(m_plan, anchors, "YVQSYSACTION_EDIT", "YVVygPlanAnchorAdd");
     QVERIFY(form);
@@ -439,7 +441,7 @@ void TstVyg::planTabsKeepTheVoyage()
     QTRY_VERIFY_WITH_TIMEOUT(items->currentKey().startsWith(QStringLiteral("IP1")), YVTestWaitMs);
     const QString plan = items->currentKey();
     stored = m_env.server()->record(QStringLiteral("vyg_item_plan"), plan);
-    QCOMPARE(stored.value("planTime").toString(), QStringLiteral("2027-1-15 14:00:00"));
+    QCOMPARE(stored.value("planTime").toString(), QStringLiteral("2027-01-15 14:00:00"));
     QCOMPARE(stored.value("itemStatusCd").toString(), QStringLiteral("100010"));
     form = openDialog(m_plan, items, "YVQSYSACTION_EDIT", "YVVygPlanItemAdd");
     QVERIFY(form);
@@ -760,9 +762,12 @@ void TstVyg::traceFilesAFinishedVoyage()
     QVERIFY(file->isEnabled());
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     file->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(kVoyages, QStringLiteral("VY005")).value("voyageStatusCd").toString(),
-                              QStringLiteral("100040"), YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A piece of plan voyage has been filed Navigation successfully.")));
+    // The message follows the server's reply, so the store holds the change once it shows.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shownWith(QStringLiteral("A piece of plan voyage has been filed Navigation successfully.")),
+        YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY005")).value("voyageStatusCd").toString(),
+             QStringLiteral("100040"));
     // A finished or filed voyage neither starts again nor is filed twice, whatever a client sends.
     for (const char *voyage : {"VY001", "VY005"})
         QCOMPARE(post(trace, QStringLiteral("YVVygPlanInfoList_StartNavigation"),
@@ -977,6 +982,8 @@ void TstVyg::linesAndTheirPreparation()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(items, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kLinePrepares, item).isEmpty(), YVTestWaitMs);
+    // The deleted item leaves the list once the reply is in; only then is the line deleted.
+    QTRY_VERIFY_WITH_TIMEOUT(!selectKey(items, item), YVTestWaitMs);
     QVERIFY(selectKey(lines, line));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(lines, "YVQSYSACTION_DEL")->trigger();

@@ -260,7 +260,8 @@ void TstWhsCheck::checkRecordedCountedSubmittedAndRegulated()
     fill(check, QStringLiteral("whsNo"), QStringLiteral("WH001"));
     save(check);
     QTRY_COMPARE_WITH_TIMEOUT(state(check), int(YVQRecordDialog::StateSaved), YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A check record has been added successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A check record has been added successfully.")),
+                             YVTestWaitMs);
     QVERIFY(check->linesPane()->isEnabled());
     const QString wscNo =
         qobject_cast<YVQRecordListPane *>(check->linesPane())->listParam(QStringLiteral("wscNo"));

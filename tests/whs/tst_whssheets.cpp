@@ -227,7 +227,8 @@ void TstWhsSheets::stockInThroughBothPickers()
                  {QStringLiteral("ssiTypeNo"), QStringLiteral("WIO102")}});
     save(sheet);
     QTRY_COMPARE_WITH_TIMEOUT(state(sheet), int(YVQRecordDialog::StateSaved), YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A warehouse stock sheet in has been added successfully.")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shownWith(QStringLiteral("A warehouse stock sheet in has been added successfully.")), YVTestWaitMs);
     QVERIFY(sheet->linesPane()->isEnabled());
     const QString sheetNo = qobject_cast<YVQRecordListPane *>(sheet->linesPane())->listParam(QStringLiteral("wssIoNo"));
     QVERIFY(!sheetNo.isEmpty());

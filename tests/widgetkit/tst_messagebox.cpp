@@ -13,6 +13,8 @@ private slots:
     void init();
     void showsReturnRecord();
     void showsTexts();
+    void showsOtherUsersTextAsPlainText_data();
+    void showsOtherUsersTextAsPlainText();
     void convenienceBoxesAlwaysShow();
     void questionShowsAskedButtons();
     void seamScriptsFilesAndDialogs();
@@ -62,6 +64,43 @@ void TestMessageBox::showsTexts()
                       QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
     QCOMPARE(box.size(), QSize(400, 100));
     QCOMPARE(box.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+}
+
+void TestMessageBox::showsOtherUsersTextAsPlainText_data()
+{
+    QTest::addColumn<int>("kind"); // 0 return record, 1 texts, 2 warning, 3 question
+    QTest::newRow("return record") << 0;
+    QTest::newRow("texts") << 1;
+    QTest::newRow("warning") << 2;
+    QTest::newRow("question") << 3;
+}
+
+// A refusal quoting what another user typed shows the markup as text, and no link in it opens.
+void TestMessageBox::showsOtherUsersTextAsPlainText()
+{
+    QFETCH(int, kind);
+    const QString typed = QStringLiteral("The code <a href=\"https://example.com/\">renew here</a> is in use.");
+    YVQDtoRtn rtn;
+    rtn.setMessage(typed);
+    switch (kind) {
+    case 0:
+        YVQMessageBox::show(nullptr, &rtn);
+        break;
+    case 1:
+        YVQMessageBox::show(nullptr, QStringLiteral("Title"), typed, QString(), QMessageBox::Warning,
+                            QMessageBox::Ok, QMessageBox::Ok);
+        break;
+    case 2:
+        YVQMessageBox::warning(nullptr, QStringLiteral("Title"), typed);
+        break;
+    default:
+        YVQMessageBox::question(nullptr, QStringLiteral("Title"), typed, QMessageBox::Yes | QMessageBox::No);
+    }
+    const YVQShownDialog shown = YVQDialogSeam::lastShown();
+    QCOMPARE(shown.text, typed);
+    QCOMPARE(shown.textFormat, int(Qt::PlainText));
+    QVERIFY(!(shown.textInteraction & Qt::LinksAccessibleByMouse));
+    QVERIFY(!(shown.textInteraction & Qt::LinksAccessibleByKeyboard));
 }
 
 void TestMessageBox::convenienceBoxesAlwaysShow()

@@ -320,7 +320,8 @@ void TstWosManage::editDialog()
     YVQFieldBinding::setValue(dialog->input(QStringLiteral("shipDutiesNo")), QString());
     YVQDialogSeam::reset();
     save(dialog);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a ship duty"));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a ship duty"),
+                              YVTestWaitMs);
     QCOMPARE(state(dialog), int(YVQRecordDialog::StateReady));
     QVERIFY(!dialog->isPending(QStringLiteral("YVWosInfoAdd_EditWos")));
 }
@@ -362,7 +363,7 @@ void TstWosManage::statusChanges()
     fill(dialog, inputs);
     // The question is answered Yes (its default).
     QVERIFY(saveAndWait(dialog));
-    QVERIFY2(shownWith(saved), qPrintable(saved));
+    QTRY_VERIFY2_WITH_TIMEOUT(shownWith(saved), qPrintable(saved), YVTestWaitMs);
     const QString stored = status(woNo);
     if (after.isEmpty())
         QVERIFY2(stored.startsWith(QLatin1String("20000")) && stored != QLatin1String("200004"), qPrintable(stored));
@@ -394,7 +395,8 @@ void TstWosManage::dialogChecks()
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
     fill(dialog, QStringLiteral("woCompleteDate"), QDate::currentDate().addDays(1).toString(Qt::ISODate));
     save(dialog);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Finish date should be earlier than today."));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("Finish date should be earlier than today."), YVTestWaitMs);
     fill(dialog, QStringLiteral("woExecDate"), QDate::currentDate().toString(Qt::ISODate));
     fill(dialog, QStringLiteral("woCompleteDate"), QDate::currentDate().addDays(-1).toString(Qt::ISODate));
     save(dialog);
@@ -412,7 +414,8 @@ void TstWosManage::dialogChecks()
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
     YVQFieldBinding::setValue(dialog->input(QStringLiteral("woDefect")), QStringLiteral("   "));
     save(dialog);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input defect content."));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, QStringLiteral("Please input defect content."),
+                              YVTestWaitMs);
     QCOMPARE(state(dialog), int(YVQRecordDialog::StateReady));
 }
 
@@ -503,8 +506,9 @@ void TstWosManage::generationAndHistory()
     ok->trigger();
     QVERIFY(init->isPending(generate));
     QTRY_VERIFY_WITH_TIMEOUT(!init || !init->isPending(generate), YVTestWaitMs);
-    QVERIFY2(shownWith(QStringLiteral("Init wos has been added successfully")),
-             qPrintable(YVQDialogSeam::lastShown().text + YVQDialogSeam::lastShown().detail));
+    QTRY_VERIFY2_WITH_TIMEOUT(shownWith(QStringLiteral("Init wos has been added successfully")),
+                              qPrintable(YVQDialogSeam::lastShown().text + YVQDialogSeam::lastShown().detail),
+                              YVTestWaitMs);
     // Done: the dialog has closed.
     QTRY_VERIFY_WITH_TIMEOUT(!init || !init->isVisible(), YVTestWaitMs);
     const QList<QVariantMap> runs = m_env.server()->records(QStringLiteral("wos_wo_init_history"));
@@ -775,7 +779,9 @@ void TstWosManage::traceModePanel()
     QTRY_COMPARE_WITH_TIMEOUT(traceList->currentKey(), QStringLiteral("WO107"), YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!act("Filed")->isEnabled(), YVTestWaitMs);
     QMetaObject::invokeMethod(trace, "changeFileStatus");
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This work order can't be filed since it has been filed."));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("This work order can't be filed since it has been filed."),
+                              YVTestWaitMs);
     delete traceWin.data();
 }
 

@@ -1247,13 +1247,6 @@
     </message>
 </context>
 <context>
-    <name>YVQMoneyEdit</name>
-    <message>
-        <source>Wan</source>
-        <translation>Wan</translation>
-    </message>
-</context>
-<context>
     <name>YVQTransitionDialog</name>
     <message>
         <source>Approved</source>

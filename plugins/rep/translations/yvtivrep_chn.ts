@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>YVQMoneyEdit</name>
-    <message>
-        <source>Wan</source>
-        <translation>万</translation>
-    </message>
-</context>
-<context>
     <name>YVQTransitionDialog</name>
     <message>
         <source>Approve Comments</source>

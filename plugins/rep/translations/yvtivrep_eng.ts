@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>YVQMoneyEdit</name>
-    <message>
-        <source>Wan</source>
-        <translation>Wan</translation>
-    </message>
-</context>
-<context>
     <name>YVQTransitionDialog</name>
     <message>
         <source>Approve Comments</source>

@@ -3,7 +3,7 @@
 
 #include <YVQDtoObject.h>
 
-// The sample plug-ins' own records: part groups (a tree), parts and units.
+// The sample plug-ins' own records: part groups (a tree), parts, units and costs.
 
 class KitNode : public YVQDtoObject
 {
@@ -48,6 +48,25 @@ public:
 
 private:
     QString m_unitCd, m_unitName;
+};
+
+// A cost with a number, a currency and a time: the kit's money, date-time, department and file
+// inputs.
+class KitCost : public YVQDtoObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString costNo MEMBER m_costNo)
+    Q_PROPERTY(double amount MEMBER m_amount)
+    Q_PROPERTY(QString unitCd MEMBER m_unitCd)
+    Q_PROPERTY(QString spentAt MEMBER m_spentAt)
+    Q_PROPERTY(QString deptNo MEMBER m_deptNo)
+public:
+    YVQDtoObject *getInstance() override { return new KitCost; }
+
+private:
+    QString m_costNo;
+    double m_amount = 0;
+    QString m_unitCd, m_spentAt, m_deptNo;
 };
 
 #endif

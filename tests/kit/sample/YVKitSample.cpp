@@ -31,7 +31,8 @@ YVQRecordFamily KitPartList::partFamily()
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_DEL"),
                  QStringLiteral("|"),
-                 QStringLiteral("YVQSYSACTION_REFRESH")};
+                 QStringLiteral("YVQSYSACTION_REFRESH"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
     // The list shows the parts of the group chosen upstream.
     f.upstreamParams = {QStringLiteral("groupNo")};
     f.listGet = {QStringLiteral("YVKitPartList_GetList"), QStringLiteral("kitPartList")};
