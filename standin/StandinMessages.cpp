@@ -107,6 +107,8 @@ const Message kMessages[] = {
      "请先配置船舶备件设置，备件申请单按保有数量生成。"},
     {"No material of the ship is below its minimum: there is nothing to apply for.",
      "该船舶没有低于最低数量的物料，无需申请。"},
+    {"Only a sheet you have copied, or one drawn up from a ship's stock, can be edited here.",
+     "此处只能编辑您复制的申请单，或根据船舶库存生成的申请单。"},
     // Taking rights away, and decisions nobody takes on his own record.
     {"You may not take away a right you do not hold yourself.", "您不能取消您自己没有的权限。"},
     {"You may not take away a role with rights you do not hold yourself.",
