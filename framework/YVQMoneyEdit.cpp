@@ -161,7 +161,8 @@ QString YVQMoneyEdit::countOf(const QString &amount)
         return QStringLiteral("0");
     // At most nine decimals, and no more digits than a double holds (15), so no binary noise shows.
     const double count10k = value / kCountUnit;
-    const int whole = count10k >= 1 ? int(std::floor(std::log10(count10k))) + 1 : 1;
+    // Digits counted from the whole part's text: log10 rounds 999999.999999999 up to 6.
+    const int whole = int(QString::number(std::floor(count10k), 'f', 0).size());
     QString count = QString::number(count10k, 'f', qBound(0, 15 - whole, 9));
     while (count.endsWith(QLatin1Char('0')))
         count.chop(1);

@@ -695,7 +695,7 @@ void TstRecordKit::fileUploadedBeforeSave()
     dialog->show();
 
     QTemporaryDir dir;
-    const QString scan = dir.filePath(QStringLiteral("scan-p900.png"));
+    const QString scan = dir.filePath(QStringLiteral("scan-p950.png"));
     QFile file(scan);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("not really a picture");
@@ -703,22 +703,22 @@ void TstRecordKit::fileUploadedBeforeSave()
     YVQDialogSeam::pushFile(scan);
     dialog->findChild<QToolButton *>(QStringLiteral("memoBrowse"))->click();
     QCOMPARE(value(dialog, QStringLiteral("memo")), scan);
-    fill(dialog, QStringLiteral("partNo"), QStringLiteral("P900"));
+    fill(dialog, QStringLiteral("partNo"), QStringLiteral("P950"));
 
     save(dialog);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input the name."));
     QVERIFY(dialog->editToolBar()->isEnabled());
-    QVERIFY(m_env.rowsOf(QStringLiteral("kit_file"), QStringLiteral("attachName"), QStringLiteral("scan-p900.png"))
+    QVERIFY(m_env.rowsOf(QStringLiteral("kit_file"), QStringLiteral("attachName"), QStringLiteral("scan-p950.png"))
                 .isEmpty());
 
     fill(dialog, QStringLiteral("partName"), QStringLiteral("Scanned part"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     const QList<QVariantMap> files =
-        m_env.rowsOf(QStringLiteral("kit_file"), QStringLiteral("attachName"), QStringLiteral("scan-p900.png"));
+        m_env.rowsOf(QStringLiteral("kit_file"), QStringLiteral("attachName"), QStringLiteral("scan-p950.png"));
     QCOMPARE(files.size(), 1);
     const QList<QVariantMap> parts =
-        m_env.rowsOf(QStringLiteral("kit_part"), QStringLiteral("partNo"), QStringLiteral("P900"));
+        m_env.rowsOf(QStringLiteral("kit_part"), QStringLiteral("partNo"), QStringLiteral("P950"));
     QCOMPARE(parts.size(), 1);
     QVERIFY(!files.first().value(QStringLiteral("attachPath")).toString().isEmpty());
     QCOMPARE(parts.first().value(QStringLiteral("memo")), files.first().value(QStringLiteral("attachPath")));

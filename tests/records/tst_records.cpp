@@ -331,11 +331,11 @@ QVariant decode(const QJsonValue &value)
     return data;
 }
 
-// The text that lists and maps show for a value: numbers in the shortest form that reads back
-// exactly, dates as "yyyy-MM-dd".
+// The text that lists and maps show for a value: numbers in full (never "5e+05"), dates as
+// "yyyy-MM-dd".
 QString displayText(const QVariant &value)
 {
-    return value.toString();
+    return YVQDtoObject::shownText(value);
 }
 
 void addClassRows(bool withTestClass)
@@ -1047,14 +1047,14 @@ void TstRecords::sameKeyDifferentTypes()
     component.setCompDate(QDate(2012, 5, 6));
     QCOMPARE(component.toMap().value("compDate"), QStringLiteral("2012-05-06"));
 
-    // Numbers shown as list text: the shortest text that reads back exactly.
+    // Numbers sent in the shortest text that reads back exactly, never in exponent form.
     EquCompPartInfo fitted;
     fitted.setEcpUsedNum(0.1 + 0.2);
     fitted.setEcpWantedNum(1024.75);
     fitted.setEcpMinNum(1e7);
     QCOMPARE(fitted.toMap().value("ecpUsedNum"), QStringLiteral("0.30000000000000004"));
     QCOMPARE(fitted.toMap().value("ecpWantedNum"), QStringLiteral("1024.75"));
-    QCOMPARE(fitted.toMap().value("ecpMinNum"), QStringLiteral("1e+07"));
+    QCOMPARE(fitted.toMap().value("ecpMinNum"), QStringLiteral("10000000"));
 }
 
 void TstRecords::wireKeysAreExact()

@@ -755,7 +755,8 @@ void TstWosManage::traceModePanel()
     };
     choose("WO106", "200001", "1");
     QVERIFY(!act("Filed")->isEnabled());
-    QVERIFY(act("Defect Add")->isEnabled());
+    // The window's granted actions may arrive after the list.
+    QTRY_VERIFY_WITH_TIMEOUT(act("Defect Add")->isEnabled(), YVTestWaitMs);
     choose("WO109", "100005", "0");
     QVERIFY(act("Filed")->isEnabled());
     QVERIFY(!act("Defect Add")->isEnabled());
