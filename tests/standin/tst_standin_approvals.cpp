@@ -234,9 +234,10 @@ void TestStandinApprovals::workItemsMoveWithTheirHolder_data()
     // bill to the approver of its ship.
     QTest::newRow("deleted") << "YVAuthUserList_DelUserList" << "C001-leaver" << "Leaver"
                              << QStringList{"prt:900002", "fin:ACC950"} << QStringList{"U001", "U002"};
-    // The crew application to the approver of its applicant's unit; the plan to its ship's.
+    // The crew application to the approver of its applicant's unit; the plan to its ship's (the
+    // officer).
     QTest::newRow("locked") << "YVAuthUserList_Disabled" << "C001-locked" << "Locked"
-                            << QStringList{"psn:PSA951", "rep:RAP951"} << QStringList{"U002", "U001"};
+                            << QStringList{"psn:PSA951", "rep:RAP951"} << QStringList{"U002", "U002"};
 }
 
 // Each record waits for its new holder under a new work item, with a history line saying so; the

@@ -64,6 +64,10 @@ private:
     }
     void as(const QString &user) { m_standin.as(user); }
     Snapshot snapshot() const;
+    // Sends an auth request as the user: with no refusal it succeeds and changes the store, else
+    // it is refused with that code and the store stays as it was.
+    void changesOrKeeps(const QString &user, const QString &service, const Params &params,
+                        const QString &refusal);
     // The node of the resource tree for a code under a parent code ("WINDOW:EQU_MANAGE", "MENU:M_EQU").
     QString node(const QString &root, const QString &parent, const QString &code);
     QString menuOf(const QString &user);
@@ -118,6 +122,22 @@ Snapshot TestStandinGrants::snapshot() const
             out.insert(table, m_server->records(table));
     }
     return out;
+}
+
+void TestStandinGrants::changesOrKeeps(const QString &user, const QString &service, const Params &params,
+                                       const QString &refusal)
+{
+    const Snapshot before = snapshot();
+    as(user);
+    const Answer answer = post("auth", service, QString(), params);
+    if (refusal.isEmpty()) {
+        QVERIFY2(answer.status == QLatin1String("success"),
+                 qPrintable(answer.errorCode + " " + answer.message));
+        QVERIFY(snapshot() != before);
+    } else {
+        QCOMPARE(answer.errorCode, refusal);
+        QVERIFY(snapshot() == before);
+    }
 }
 
 QString TestStandinGrants::node(const QString &root, const QString &parent, const QString &code)
@@ -244,18 +264,7 @@ void TestStandinGrants::nobodyGivesMoreThanHeHolds()
     QFETCH(QString, service);
     QFETCH(Params, params);
     QFETCH(QString, refusal);
-    params = resolved(params);
-    const Snapshot before = snapshot();
-    as(user);
-    const Answer answer = post("auth", service, QString(), params);
-    if (refusal.isEmpty()) {
-        QVERIFY2(answer.status == QLatin1String("success"),
-                 qPrintable(answer.errorCode + " " + answer.message));
-        QVERIFY(snapshot() != before);
-    } else {
-        QCOMPARE(answer.errorCode, refusal);
-        QVERIFY(snapshot() == before);
-    }
+    changesOrKeeps(user, service, resolved(params), refusal);
 }
 
 Params TestStandinGrants::resolved(Params params)
@@ -344,18 +353,9 @@ void TestStandinGrants::nobodyTakesAwayMoreThanHeHolds()
     QFETCH(QString, service);
     QFETCH(Params, params);
     QFETCH(QString, refusal);
-    params = resolved(params);
-    const Snapshot before = snapshot();
-    as(user);
-    const Answer answer = post("auth", service, QString(), params);
-    if (refusal.isEmpty()) {
-        QVERIFY2(answer.status == QLatin1String("success"),
-                 qPrintable(answer.errorCode + " " + answer.message));
-        QVERIFY(snapshot() != before);
-    } else {
-        QCOMPARE(answer.errorCode, refusal);
-        QVERIFY(snapshot() == before);
-    }
+    changesOrKeeps(user, service, resolved(params), refusal);
+    if (QTest::currentTestFailed())
+        return;
     as("C001-admin");
     QCOMPARE(post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "SYS_ROLE"}})
                  .column("uiResourceName")
