@@ -2,6 +2,7 @@
 
 #include "YVQCheckBox.h"
 #include "YVQComboBox.h"
+#include "YVQDataListView.h"
 #include "YVQDateEdit.h"
 #include "YVQDateTimeEdit.h"
 #include "YVQLabel.h"
@@ -128,29 +129,47 @@ void YVQAppSubWin::setInitValue()
         connect(w, &QToolButton::pressed, w, &YVQToolButton::pressedSlot, Qt::UniqueConnection);
 }
 
+namespace {
+
+// The inputs of a list pane the window embeds (a sheet's lines, say) are the pane's own: its search
+// field and paging change with every load and are nothing of the form's to save.
+bool inEmbeddedPane(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const YVQDataListView *>(p))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool YVQAppSubWin::contentIsModify()
 {
+    const auto counts = [this](const QWidget *w, bool modified) {
+        m_modifyCount += modified && !inEmbeddedPane(w, this) ? 1 : 0;
+    };
     for (const YVQLineEdit *w : findChildren<YVQLineEdit *>())
-        m_modifyCount += w->isModified() ? 1 : 0;
+        counts(w, w->isModified());
     for (const YVQComboBox *w : findChildren<YVQComboBox *>())
-        m_modifyCount += w->isModify() ? 1 : 0;
+        counts(w, w->isModify());
     for (const YVQTextEdit *w : findChildren<YVQTextEdit *>())
-        m_modifyCount += w->isModify() ? 1 : 0;
+        counts(w, w->isModify());
     for (const YVQDateEdit *w : findChildren<YVQDateEdit *>())
-        m_modifyCount += w->isModify() ? 1 : 0;
+        counts(w, w->isModify());
     for (const YVQDateTimeEdit *w : findChildren<YVQDateTimeEdit *>())
-        m_modifyCount += w->isModify() ? 1 : 0;
+        counts(w, w->isModify());
     for (const YVQRadioButton *w : findChildren<YVQRadioButton *>())
-        m_modifyCount += w->isModify() ? 1 : 0;
+        counts(w, w->isModify());
     for (const YVQCheckBox *w : findChildren<YVQCheckBox *>())
-        m_modifyCount += w->isModify() ? 1 : 0;
+        counts(w, w->isModify());
     for (QWidget *w : findChildren<QWidget *>()) {
         bool modified = false;
         if (w->metaObject()->indexOfSlot("selectModifySlot()") >= 0 &&
-            QMetaObject::invokeMethod(w, "isModify", Q_RETURN_ARG(bool, modified)) && modified)
-            ++m_modifyCount;
+            QMetaObject::invokeMethod(w, "isModify", Q_RETURN_ARG(bool, modified)))
+            counts(w, modified);
     }
     for (const YVQToolButton *w : findChildren<YVQToolButton *>())
-        m_modifyCount += w->isModify() ? 1 : 0;
+        counts(w, w->isModify());
     return m_modifyCount > 0;
 }

@@ -12,6 +12,8 @@ class YVQStatusBar;
 // dialog's status tips, and the edit tracking dialogs build getSaveOrNot() on:
 //   load the values, call setInitValue(), then contentIsModify() answers whether the user (or the
 //   program) changed an input widget since. A widget once changed stays changed (sticky flags).
+//   The inputs of a list pane embedded in the window (its search field, its paging) are the pane's
+//   and never count.
 class YVQTCORE_EXPORT YVQAppSubWin : public YVQAppSubWinBase
 {
     Q_OBJECT

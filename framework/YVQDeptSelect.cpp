@@ -158,6 +158,7 @@ void YVQDeptSelect::reply(const QString &key, YVQReply *reply)
         if (record.getStdNo() == record.getStdCode() && record.getStdNo() == m_deptNo) {
             m_deptName = record.getStdName();
             m_edit->setText(m_deptName);
+            emit lookedUp(m_deptNo, m_deptName);
             return;
         }
     }
@@ -165,4 +166,5 @@ void YVQDeptSelect::reply(const QString &key, YVQReply *reply)
     m_deptNo.clear();
     m_deptName.clear();
     m_edit->clear();
+    emit lookedUp(QString(), QString());
 }

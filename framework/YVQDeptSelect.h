@@ -41,6 +41,9 @@ public slots:
 signals:
     void deptChanged(const QString &deptNo, const QString &deptName);
     void lineEditModify();
+    // The name lookup of setDept() found the department; or found none of that number, and the
+    // field is empty now. Not emitted when the lookup failed (the number stays).
+    void lookedUp(const QString &deptNo, const QString &deptName);
 
 private slots:
     void openDeptWin();

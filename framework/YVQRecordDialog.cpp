@@ -1019,6 +1019,12 @@ bool YVQRecordDialog::validate()
                          .match(value)
                          .hasMatch();
                 break;
+            case YVQCheckSpec::NotAfter: {
+                // Dates as inputs give them ("yyyy-MM-dd", with a time after it) compare as text.
+                const QString later = YVQFieldBinding::value(input(check.other)).trimmed();
+                ok = value.isEmpty() || later.isEmpty() || value <= later;
+                break;
+            }
             case YVQCheckSpec::Custom:
                 break;
             }

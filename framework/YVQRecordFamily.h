@@ -605,6 +605,7 @@ struct YVQCheckSpec
         NotEmpty,
         MaxLength, // at most length characters
         Matches,   // the whole value matches pattern
+        NotAfter,  // a date not after the date of the input other names (either missing passes)
         Custom     // test(dialog) decides
     };
     YVQCheckSpec() = default;
@@ -629,6 +630,14 @@ struct YVQCheckSpec
     {
         YVQCheckSpec check(property, Matches, text);
         check.pattern = expression;
+        return check;
+    }
+    // Two dates in order: the property's not after later's; equal dates pass, and so does a
+    // missing one (nothing to be out of order with).
+    static YVQCheckSpec notAfter(const QString &property, const QString &later, const QString &text)
+    {
+        YVQCheckSpec check(property, NotAfter, text);
+        check.other = later;
         return check;
     }
     static YVQCheckSpec custom(const QString &property, const QString &text,
@@ -662,6 +671,7 @@ struct YVQCheckSpec
     Rule rule = NotEmpty;
     int length = 0;
     QString pattern;
+    QString other; // NotAfter: the later date's property
     QString text;
     QString detail;
     bool trimmed = true;   // judged without surrounding blanks
@@ -888,6 +898,9 @@ struct YVQRecordFamily
     QList<YVQColumnSpec> columns;
     // Extra bound properties of a list row besides the key.
     QStringList bound;
+    // The bound property whose value the list's selectedItemChangedSignal carries (empty: the
+    // key): a row keyed by a setting announces the part it sets, say.
+    QString announced;
     // Toolbar action names in order; "|" is a separator. Empty: add, edit | delete | refresh.
     // Names not of the system ("COPY", the pane's own) show the name translated in the list's
     // context; "COPY" opens the dialog in CopyMode.

@@ -249,8 +249,8 @@ YVQDtoObject *YVQRecordListPane::prototypeOf(const YVQRecordFamily &family,
         prototype->setPropertyAlias(titles);
     }
     QStringList bound{prototype->getKeyProperty()};
-    // What the locks read of a row is bound too.
-    QStringList read = family.bound;
+    // What the locks read of a row is bound too, and the announced property.
+    QStringList read = family.bound + QStringList{family.announced};
     for (const YVQLock &lock : family.locks) {
         const QString status = lock.status.isEmpty() ? family.statusProperty : lock.status;
         for (const YVQRefusal &r : lock.refusals) {
@@ -259,7 +259,7 @@ YVQDtoObject *YVQRecordListPane::prototypeOf(const YVQRecordFamily &family,
         }
     }
     for (const QString &property : std::as_const(read)) {
-        if (!bound.contains(property))
+        if (!property.isEmpty() && !bound.contains(property))
             bound.append(property);
     }
     prototype->setBindProperties(bound);
@@ -581,7 +581,8 @@ void YVQRecordListPane::itemClicked(QModelIndex, QModelIndex)
         return;
     const QVariantMap row = getCurrentRowData();
     updateLockedActions();
-    emit selectedItemChangedSignal(key);
+    emit selectedItemChangedSignal(d->family.announced.isEmpty() ? key
+                                                                 : row.value(d->family.announced).toString());
     emit rowSelected(row);
     d->selection->announce(row);
 }

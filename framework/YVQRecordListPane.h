@@ -94,6 +94,7 @@ public:
     void follow(const QVariantMap &params) override;
 
 signals:
+    // The current row's key, or the value of the family's announced property.
     void selectedItemChangedSignal(QString key);
     // The current row's bound values; empty when the list has no current row any more.
     void rowSelected(const QVariantMap &values);

@@ -4,7 +4,6 @@
 #include "YVQPickers.h"
 #include "YVQRecordDialog.h"
 
-#include <QDateEdit>
 
 const char *const YVQSendSheets::NotSent = "100001";
 const char *const YVQSendSheets::Started = "100002";
@@ -64,6 +63,32 @@ QList<YVQLock> YVQSendSheets::listLocks(const YVQSendSheetSpec &spec)
     edit.textContext = remove.textContext = "YVQSendSheets";
     return {edit, remove};
 }
+
+namespace {
+
+// Brief checks refuse a sheet without a receiving department; detailed ones say why in their
+// details and leave the department to the server.
+QList<YVQCheckSpec> headerChecks(const YVQSendSheetSpec &spec, bool detailed)
+{
+    YVQCheckSpec number =
+        YVQCheckSpec::notEmpty("sdsCd", QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a physical number."));
+    const YVQCheckSpec dates = YVQCheckSpec::notAfter(
+        "sdsSendDate", "sdsReceiveDate",
+        QT_TRANSLATE_NOOP("YVQSendSheets", "Please ensure receive date not earlier than send date."));
+    if (!detailed)
+        return {number, YVQCheckSpec::notEmpty("sdsReceivePerson", spec.receiverMissing), dates,
+                YVQCheckSpec::notEmpty("sdsReceiveDept",
+                                       QT_TRANSLATE_NOOP("YVQSendSheets", "Please select receive department."))};
+    number.detailed(
+        QT_TRANSLATE_NOOP("YVQSendSheets", "physical number can not be null, length limited to 100 characters."));
+    return {number,
+            YVQCheckSpec::notEmpty("sdsReceivePerson", QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a receive."))
+                .detailed(QT_TRANSLATE_NOOP("YVQSendSheets",
+                                            "Receiver can not be null, length limited to 100 characters.")),
+            dates};
+}
+
+} // namespace
 
 YVQRecordFamily YVQSendSheets::headerForm(const YVQSendSheetSpec &spec)
 {
@@ -128,25 +153,17 @@ YVQRecordFamily YVQSendSheets::headerForm(const YVQSendSheetSpec &spec)
             .span(3)
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please input remark."))};
-    f.checks = {
-        YVQCheckSpec::notEmpty("sdsCd",
-                               QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a physical number.")),
-        YVQCheckSpec::notEmpty("sdsReceivePerson", spec.receiverMissing),
-        // Equal dates pass.
-        YVQCheckSpec::custom(
-            "sdsSendDate",
-            QT_TRANSLATE_NOOP("YVQSendSheets", "Please ensure receive date not earlier than send date."),
-            [](QWidget *dialog) {
-                auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-                auto *send = form ? qobject_cast<QDateEdit *>(form->input("sdsSendDate")) : nullptr;
-                auto *receive = form ? qobject_cast<QDateEdit *>(form->input("sdsReceiveDate")) : nullptr;
-                return !send || !receive || send->date() <= receive->date();
-            }),
-        YVQCheckSpec::notEmpty("sdsReceiveDept",
-                               QT_TRANSLATE_NOOP("YVQSendSheets", "Please select receive department."))};
+    f.checks = headerChecks(spec, spec.detailedChecks);
     f.addTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Add Sds");
     f.editTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Edit Sds");
     // Wide enough for a whole proposed number and a department name.
     f.dialogSize = QSize(640, 340);
+    return f;
+}
+
+YVQRecordFamily YVQSendSheets::wizardForm(const YVQSendSheetSpec &spec)
+{
+    YVQRecordFamily f = headerForm(spec);
+    f.checks = headerChecks(spec, true);
     return f;
 }

@@ -21,8 +21,11 @@ struct YVQSendSheetSpec
     YVQRequestSpec vendors;                 // the list of the vendor picker
     QString startService;                   // the request that starts a sheet
     YVQRequestSpec edit;                    // the header dialog's edit, locked like the list's Edit
+    // The dialog's checks say why in their details and leave the receiving department to the
+    // server, as the wizard's always do; otherwise they are brief and refuse a sheet without one.
+    bool detailedChecks = false;
     // The plug-in's own texts.
-    QString receiverMissing; // the check of the receiver
+    QString receiverMissing; // the brief check of the receiver
     QString startQuestion;   // asked before starting (empty: nothing is asked)
     QString started;         // said once a sheet has started
 };
@@ -42,6 +45,8 @@ YVQTCORE_EXPORT QList<YVQLock> listLocks(const YVQSendSheetSpec &spec);
 // context: "stdNo" (the department chosen in the tree) and "deptPart" (what the proposed number
 // holds of it). Its receiving department is the kit's department field.
 YVQTCORE_EXPORT YVQRecordFamily headerForm(const YVQSendSheetSpec &spec);
+// The same for the last page of the wizard, with its detailed checks.
+YVQTCORE_EXPORT YVQRecordFamily wizardForm(const YVQSendSheetSpec &spec);
 
 } // namespace YVQSendSheets
 

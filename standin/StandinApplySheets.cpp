@@ -1,5 +1,6 @@
 #include "StandinApplySheets.h"
 
+#include "StandinAuth.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
@@ -14,6 +15,10 @@ using Kind = StandinApplySheets::Kind;
 // Spare parts and materials share the application status dictionary.
 const QString kStatuses = QStringLiteral("prt_aps_status");
 const QString kCompany = QStringLiteral("orgCpnInfoNo");
+
+// The user who made a sheet as a copy; the sheet a stock drew up names its ship.
+const QString kCopiedBy = QStringLiteral("copiedBy");
+const QString kStockShip = QStringLiteral("stockShipNo");
 
 const QString kNew = QStringLiteral("100001");
 
@@ -134,6 +139,8 @@ StandinResult copySheet(const Kind &k, StandinContext &ctx)
     copy.insert(QStringLiteral("applierNo"), ctx.session.userNo);
     copy.insert(QStringLiteral("oprPerson"), ctx.session.userNo);
     copy.insert(QStringLiteral("oprTime"), nowText(ctx));
+    // Its editor saves the copy's header on the right to copy (editorSheet()).
+    copy.insert(kCopiedBy, ctx.session.userNo);
     StandinStore::Query query;
     query.table = k.lines;
     query.equals = {{QStringLiteral("apsNo"), apsNo}};
@@ -253,6 +260,24 @@ StandinResult sheetHasLines(const Kind &k, StandinContext &ctx, const QVariantMa
     return StandinResult();
 }
 
+// The editor of a sheet the server has just made saves its header on the right that made it: the
+// right to copy for the caller's own copy, the right to draw a sheet up from a ship's stock for a
+// sheet drawn up so. Any other header is the sheet dialog's, on the right to edit.
+StandinResult editorSheet(const Kind &k, StandinContext &ctx, const QVariantMap &sheet, QVariantMap &)
+{
+    const auto holds = [&ctx](const QString &right) {
+        return StandinAuth::holds(ctx.services, ctx.session.userNo, right);
+    };
+    const bool ownCopy = !ctx.session.userNo.isEmpty() &&
+                         sheet.value(kCopiedBy).toString() == ctx.session.userNo && holds(k.copyRight);
+    const bool drawnUp = !sheet.value(kStockShip).toString().isEmpty() && holds(k.drawUpRight);
+    if (ownCopy || drawnUp)
+        return StandinResult();
+    return StandinResult::failure(
+        QStringLiteral("tiv-standin-right-missing"),
+        QStringLiteral("Only a sheet you have copied, or one drawn up from a ship's stock, can be edited here."));
+}
+
 } // namespace
 
 void StandinApplySheets::registerOperations(StandinOperations &operations, const Kind &kind)
@@ -270,6 +295,10 @@ void StandinApplySheets::registerOperations(StandinOperations &operations, const
                    [kind](StandinContext &ctx) { return editLine(kind, ctx); });
     operations.add(m + QStringLiteral(".deleteApplyLine"),
                    [kind](StandinContext &ctx) { return deleteLine(kind, ctx); });
+    operations.addCheck(m + QStringLiteral(".editorSheet"),
+                        [kind](StandinContext &ctx, const QVariantMap &sheet, QVariantMap &values) {
+                            return editorSheet(kind, ctx, sheet, values);
+                        });
     operations.addCheck(m + QStringLiteral(".applyHasLines"),
                         [kind](StandinContext &ctx, const QVariantMap &sheet, QVariantMap &values) {
                             return sheetHasLines(kind, ctx, sheet, values);

@@ -412,6 +412,8 @@ const Message kMessages[] = {
     {"The synchronisation log could not be written.", "无法写入同步日志。"},
     {"A ship can be separated only by its own company.", "船舶只能由其所属公司分离。"},
     // A ship's stock settings and the application drawn up from its shortages.
+    {"Only a sheet you have copied, or one drawn up from a ship's stock, can be edited here.",
+     "此处只能编辑您复制的申请单，或根据船舶库存生成的申请单。"},
     // Taking rights away, and decisions nobody takes on his own record.
     {"You may not take away a right you do not hold yourself.", "您不能取消您自己没有的权限。"},
     {"You may not take away a role with rights you do not hold yourself.",

@@ -12,6 +12,8 @@ void StandinMtrApplyOperations::registerOperations(StandinOperations &operations
     materials.lines = QStringLiteral("mtr_apply_detail");
     materials.history = QStringLiteral("mtr_apply_hist");
     materials.codePrefix = QStringLiteral("M-APS-");
+    materials.copyRight = QStringLiteral("MTR_APPLY_LIST_COPY");
+    materials.drawUpRight = QStringLiteral("MTR_SHIPLIST_LIST_EDITAPPLYLIST");
     materials.itemColumn = QStringLiteral("materialInfoNo");
     materials.itemTable = QStringLiteral("mtr_material_info");
     materials.itemRefusal = QStringLiteral("material");

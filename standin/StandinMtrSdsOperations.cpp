@@ -7,6 +7,7 @@ void StandinMtrSdsOperations::registerOperations(StandinOperations &operations)
     StandinSendSheets::Kind materials;
     materials.module = QStringLiteral("mtr");
     materials.errorPrefix = QStringLiteral("tiv-mtr-");
+    materials.window = QStringLiteral("MTR_SENDSHEET");
     materials.sheets = QStringLiteral("mtr_send_sheet");
     materials.lines = QStringLiteral("mtr_send_detail");
     materials.itemColumn = QStringLiteral("materialInfoNo");

@@ -12,6 +12,8 @@ void StandinPrtOperations::registerOperations(StandinOperations &operations)
     parts.lines = QStringLiteral("prt_apply_detail");
     parts.history = QStringLiteral("prt_apply_hist");
     parts.codePrefix = QStringLiteral("P-APS-");
+    parts.copyRight = QStringLiteral("PRT_APPLY_LIST_COPY");
+    parts.drawUpRight = QStringLiteral("PRT_SHIPLIST_LIST_EDITAPPLYLIST");
     parts.itemColumn = QStringLiteral("prtNo");
     parts.itemTable = QStringLiteral("prt_part_info");
     parts.itemRefusal = QStringLiteral("part");

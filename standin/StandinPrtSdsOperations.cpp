@@ -7,6 +7,7 @@ void StandinPrtSdsOperations::registerOperations(StandinOperations &operations)
     StandinSendSheets::Kind parts;
     parts.module = QStringLiteral("prt");
     parts.errorPrefix = QStringLiteral("tiv-prt-");
+    parts.window = QStringLiteral("PRT_SENDSHEET");
     parts.sheets = QStringLiteral("prt_send_sheet");
     parts.lines = QStringLiteral("prt_send_detail");
     parts.itemColumn = QStringLiteral("prtNo");

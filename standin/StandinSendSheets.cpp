@@ -1,5 +1,6 @@
 #include "StandinSendSheets.h"
 
+#include "StandinAuth.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
@@ -13,6 +14,7 @@ using Kind = StandinSendSheets::Kind;
 
 const QString kCompany = QStringLiteral("orgCpnInfoNo");
 const QString kNotSent = QStringLiteral("100001");
+const QString kMadeFromApplicationsBy = QStringLiteral("madeFromApsBy");
 
 // The header fields a client writes; status, author and time are the server's.
 const QStringList kHeader = {QStringLiteral("sdsCd"),
@@ -73,7 +75,8 @@ StandinResult answerOne(StandinContext &ctx, const QString &table, const QVarian
     return result;
 }
 
-StandinResult addSheet(StandinContext &ctx, const Kind &kind)
+// A new sheet; one made from applications names its maker, whose wizard then adds its lines.
+StandinResult addSheet(StandinContext &ctx, const Kind &kind, bool fromApplications)
 {
     StandinStore &store = *ctx.services.store;
     QVariantMap row;
@@ -97,6 +100,8 @@ StandinResult addSheet(StandinContext &ctx, const Kind &kind)
     row.insert(
         QStringLiteral("oprTime"),
         QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (fromApplications)
+        row.insert(kMadeFromApplicationsBy, ctx.session.userNo);
     if (!store.insert(kind.sheets, row))
         return refuse(kind, QStringLiteral("store"), QStringLiteral("The send sheet could not be stored."));
     return answerOne(ctx, kind.sheets, row);
@@ -164,6 +169,17 @@ StandinResult linesOpen(const QVariantMap &sheet)
     return StandinResult();
 }
 
+// Lines are added on the right to add lines, or by the wizard that made the sheet from
+// applications: on the right to add sheets, to the caller's own sheet made so.
+bool mayAddLines(StandinContext &ctx, const Kind &kind, const QVariantMap &sheet)
+{
+    const QString user = ctx.session.userNo;
+    if (StandinAuth::holds(ctx.services, user, kind.window + QStringLiteral("_DETAILLIST_ADD")))
+        return true;
+    return !user.isEmpty() && sheet.value(kMadeFromApplicationsBy).toString() == user &&
+           StandinAuth::holds(ctx.services, user, kind.window + QStringLiteral("_LIST_ADD"));
+}
+
 StandinResult addLine(StandinContext &ctx, const Kind &kind)
 {
     StandinStore &store = *ctx.services.store;
@@ -171,6 +187,10 @@ StandinResult addLine(StandinContext &ctx, const Kind &kind)
     StandinResult open = linesOpen(sheet);
     if (!open.ok)
         return open;
+    if (!mayAddLines(ctx, kind, sheet))
+        return StandinResult::failure(QStringLiteral("tiv-standin-right-missing"),
+                                      QStringLiteral("You may not do this: it needs the right %1.")
+                                          .arg(kind.window + QStringLiteral("_DETAILLIST_ADD")));
     QVariantMap line;
     for (const QString &field : lineFields(kind))
         line.insert(field, ctx.param(QStringLiteral("TDto.") + field));
@@ -230,7 +250,9 @@ void StandinSendSheets::registerOperations(StandinOperations &operations, const 
 {
     const QString m = kind.module;
     operations.add(m + QStringLiteral(".addSds"),
-                   [kind](StandinContext &ctx) { return addSheet(ctx, kind); });
+                   [kind](StandinContext &ctx) { return addSheet(ctx, kind, false); });
+    operations.add(m + QStringLiteral(".addSdsFromApplications"),
+                   [kind](StandinContext &ctx) { return addSheet(ctx, kind, true); });
     operations.add(m + QStringLiteral(".deleteSds"),
                    [kind](StandinContext &ctx) { return deleteSheet(ctx, kind); });
     operations.add(m + QStringLiteral(".addSdsLine"),

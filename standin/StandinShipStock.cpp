@@ -22,6 +22,7 @@ using Kind = StandinShipStock::Kind;
 
 const QString kCompany = QStringLiteral("orgCpnInfoNo");
 const QString kShipNode = QStringLiteral("100004");
+const QString kShipDepartment = QStringLiteral("100005");
 const QString kNew = QStringLiteral("100001");
 // The ship a sheet was drawn up for from its stock settings (a column clients never see).
 const QString kStockShip = QStringLiteral("stockShipNo");
@@ -84,6 +85,29 @@ QString shipNode(StandinContext &ctx, const QString &shipNo)
             return n.value(QStringLiteral("stdNo")).toString();
     }
     return {};
+}
+
+// The department of the ship a sheet drawn up from its stock is filed under: the ship's first
+// department in the tree's order. The application windows list, and their approvers take, only
+// sheets of a department; a ship without one gets a sheet without a department, which its editor
+// then asks for.
+QString shipDepartment(StandinContext &ctx, const QString &shipNode)
+{
+    if (shipNode.isEmpty())
+        return {};
+    QList<QVariantMap> departments =
+        rowsWhere(*ctx.services.store, QStringLiteral("org_info"),
+                  {{QStringLiteral("stdParent"), shipNode},
+                   {QStringLiteral("orgTypeCd"), kShipDepartment},
+                   {QStringLiteral("companyNo"), ctx.session.companyNo}});
+    if (departments.isEmpty())
+        return {};
+    std::sort(departments.begin(), departments.end(), [](const QVariantMap &a, const QVariantMap &b) {
+        const int x = a.value(QStringLiteral("stdIndex")).toString().toInt();
+        const int y = b.value(QStringLiteral("stdIndex")).toString().toInt();
+        return x != y ? x < y : a.value(QStringLiteral("stdNo")).toString() < b.value(QStringLiteral("stdNo")).toString();
+    });
+    return departments.first().value(QStringLiteral("stdNo")).toString();
 }
 
 // The company's items by number.
@@ -442,10 +466,10 @@ StandinResult answerSheet(const Kind &k, StandinContext &ctx, const QVariantMap 
     return result;
 }
 
-// A new application sheet of the caller's for the ship, with a line per shortage asking for what
-// brings the stock back to the retained amount. Without a shortage nothing is made. While the
-// sheet drawn up last for the ship is still new, that sheet is answered again instead of a second
-// one, so asking twice edits one sheet.
+// A new application sheet of the caller's for the ship, filed under the ship's department, with a
+// line per shortage asking for what brings the stock back to the retained amount. Without a
+// shortage nothing is made. While the sheet drawn up last for the ship is still new, that sheet is
+// answered again instead of a second one, so asking twice edits one sheet.
 StandinResult applyFromSettings(const Kind &k, StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
@@ -462,7 +486,7 @@ StandinResult applyFromSettings(const Kind &k, StandinContext &ctx)
     if (shortages.isEmpty())
         return refuse(k, QStringLiteral("noShortage"), k.noShortageMessage);
     const QDateTime now = QDateTime::fromSecsSinceEpoch(ctx.services.now());
-    const QString node = shipNode(ctx, shipNo);
+    const QString department = shipDepartment(ctx, shipNode(ctx, shipNo));
     QVariantMap sheet;
     const QString apsNo = store.nextKey(k.sheets);
     sheet.insert(QStringLiteral("apsNo"), apsNo);
@@ -472,10 +496,10 @@ StandinResult applyFromSettings(const Kind &k, StandinContext &ctx)
                  store.selectOne(QStringLiteral("prt_aps_status"), QStringLiteral("apsStatCd"), kNew)
                      .value(QStringLiteral("apsStatName")));
     sheet.insert(QStringLiteral("apsCd"),
-                 QString(k.codePrefix + node + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMddhhmmss"))));
+                 QString(k.codePrefix + department + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMddhhmmss"))));
     sheet.insert(QStringLiteral("applierNo"), ctx.session.userNo);
     sheet.insert(QStringLiteral("applier"), ctx.session.userName);
-    sheet.insert(QStringLiteral("applyDepart"), node);
+    sheet.insert(QStringLiteral("applyDepart"), department);
     sheet.insert(QStringLiteral("applyDate"), now.toString(QStringLiteral("yyyy-MM-dd")));
     // The reason is written in the language of the user who draws the sheet up.
     const QString shipName = ship.value(ctx.chinese() ? QStringLiteral("shipNameCn") : QStringLiteral("shipNameEn")).toString();

@@ -142,8 +142,12 @@ StandinResult regulateCheck(StandinContext &ctx, const QVariantMap &check)
         changes[entityNo] += line.value(QStringLiteral("scdQuantity")).toString().toDouble();
         units.insert(entityNo, line.value(QStringLiteral("unitNo")).toString());
     }
-    return StandinWhsSheetOperations::bookStock(ctx, check.value(QStringLiteral("whsNo")).toString(), changes,
-                                                units, QStringLiteral("check"));
+    // A check's movement is what it found beyond the book stock, or short of it.
+    return StandinWhsSheetOperations::bookStock(
+        ctx, check.value(QStringLiteral("whsNo")).toString(), changes, units, QStringLiteral("check"),
+        [](double change) {
+            return change > 0 ? QStringLiteral("Stock check surplus") : QStringLiteral("Stock check shortage");
+        });
 }
 
 } // namespace

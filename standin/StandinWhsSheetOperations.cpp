@@ -6,6 +6,7 @@
 #include "StandinRoutes.h"
 #include "StandinStore.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
@@ -16,6 +17,7 @@ namespace {
 const QString kLines = QStringLiteral("whs_stock_inout");
 const QString kStock = QStringLiteral("whs_stock");
 const QString kEntities = QStringLiteral("cmn_entity");
+const QString kMovements = QStringLiteral("whs_entity_dynamic_info");
 const QString kOpen = QStringLiteral("050001");
 
 // The two kinds of sheet: where they are kept, their key and status columns, the word of their
@@ -171,8 +173,40 @@ QVariantMap stockRow(const StandinContext &ctx, const QString &whsNo, const QStr
     return rows.isEmpty() ? QVariantMap() : rows.first();
 }
 
+// The movement of an entity a booking makes, as the trace lists of parts and materials show it.
+bool writeMovement(StandinContext &ctx, const QString &whsNo, const QString &entityNo, double change,
+                   const QString &unitNo, const QString &way)
+{
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap entity = store.selectOne(kEntities, QStringLiteral("entityNo"), entityNo);
+    const auto nameOf = [&store](const QString &table, const QString &key, const QVariant &value,
+                                 const QString &column) {
+        return store.selectOne(table, key, value.toString()).value(column).toString();
+    };
+    const QVariantMap movement = {
+        {QStringLiteral("wsioNo"), store.nextKey(kMovements)},
+        {QStringLiteral("entityNo"), entityNo},
+        {QStringLiteral("entityRealNo"), entity.value(QStringLiteral("entityRealNo"))},
+        {QStringLiteral("entityType"), entity.value(QStringLiteral("entityType"))},
+        {QStringLiteral("entityName"), entity.value(QStringLiteral("entityName"))},
+        {QStringLiteral("entityTypeName"), nameOf(QStringLiteral("cmn_dict"), QStringLiteral("dictId"),
+                                                  entity.value(QStringLiteral("entityType")),
+                                                  QStringLiteral("dictName"))},
+        {QStringLiteral("orgName"),
+         nameOf(QStringLiteral("whs_warehouse"), QStringLiteral("whsNo"), whsNo, QStringLiteral("whsName"))},
+        {QStringLiteral("inoutWayName"), way},
+        {QStringLiteral("wsioQuantity"), StandinListing::decimalText(qAbs(change))},
+        {QStringLiteral("unitName"),
+         nameOf(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo, QStringLiteral("unitName"))},
+        {QStringLiteral("ssioTime"), QDateTime::fromSecsSinceEpoch(ctx.services.now())
+                                         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+        {QStringLiteral("empName"), ctx.session.userName},
+        {QStringLiteral("orgCpnInfoNo"), ctx.session.companyNo}};
+    return store.insert(kMovements, movement);
+}
+
 StandinResult bookStock(StandinContext &ctx, const QString &whsNo, const QMap<QString, double> &changes,
-                        const QMap<QString, QString> &units, const QString &noun)
+                        const QMap<QString, QString> &units, const QString &noun, const MovementWay &way)
 {
     StandinStore &store = *ctx.services.store;
     const QString company = ctx.session.companyNo;
@@ -188,6 +222,10 @@ StandinResult bookStock(StandinContext &ctx, const QString &whsNo, const QMap<QS
                 QStringLiteral("The warehouse holds %1 of %2, less than the %3 takes out (%4).")
                     .arg(StandinListing::decimalText(held), name, noun, StandinListing::decimalText(-it.value())));
         }
+        // Every change booked is a movement; a line that changes nothing moves nothing.
+        if (it.value() != 0 &&
+            !writeMovement(ctx, whsNo, it.key(), it.value(), units.value(it.key()), way(it.value())))
+            return refused(QStringLiteral("The stock could not be booked."));
         const QString quantity = StandinListing::decimalText(qMax(now, 0.0));
         if (stock.isEmpty()) {
             const QVariantMap row = {{QStringLiteral("stockNo"), store.nextKey(kStock)},
@@ -412,8 +450,14 @@ StandinResult bookSheet(StandinContext &ctx, const SheetKind &kind, const QVaria
         moved[entityNo] += out ? -quantity : quantity;
         units.insert(entityNo, line.value(QStringLiteral("unitNo")).toString());
     }
+    // The movements are called by the sheet's way of stocking in or out.
+    const QString way = ctx.services.store
+                            ->selectOne(QStringLiteral("whs_inout_way"), QStringLiteral("inoutWayCd"),
+                                        sheet.value(out ? QStringLiteral("ssoType") : QStringLiteral("ssiType")).toString())
+                            .value(QStringLiteral("inoutWayName"))
+                            .toString();
     return StandinWhsSheetOperations::bookStock(ctx, sheet.value(QStringLiteral("whsNo")).toString(), moved, units,
-                                                QStringLiteral("sheet"));
+                                                QStringLiteral("sheet"), [way](double) { return way; });
 }
 
 QString nameOf(const StandinContext &ctx, const QString &table, const QString &key, const QString &value,

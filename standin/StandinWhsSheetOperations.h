@@ -4,6 +4,8 @@
 #include "StandinContext.h"
 
 #include <QMap>
+
+#include <functional>
 #include <QString>
 #include <QVariantMap>
 
@@ -37,11 +39,14 @@ StandinResult removeLine(StandinContext &ctx, const QString &table, const QStrin
 StandinResult entityFor(StandinContext &ctx, const QString &type, const QString &realNo, QString *entityNo);
 // The warehouse's stock row of the entity (empty when it holds none).
 QVariantMap stockRow(const StandinContext &ctx, const QString &whsNo, const QString &entityNo);
+// What a booking calls the movement of a change (a stock-in's way, say).
+using MovementWay = std::function<QString(double change)>;
 // Changes each entity's stock of the warehouse by its signed quantity (a new entity gets its stock
-// row with the unit given); refused, leaving the rest to the caller's transaction, when a change
-// would take more than the warehouse holds (the refusal names the noun that takes it).
+// row with the unit given) and writes each change as a movement of the entity, named by `way`;
+// refused, leaving the rest to the caller's transaction, when a change would take more than the
+// warehouse holds (the refusal names the noun that takes it).
 StandinResult bookStock(StandinContext &ctx, const QString &whsNo, const QMap<QString, double> &changes,
-                        const QMap<QString, QString> &units, const QString &noun);
+                        const QMap<QString, QString> &units, const QString &noun, const MovementWay &way);
 } // namespace StandinWhsSheetOperations
 
 #endif

@@ -1041,6 +1041,18 @@ Do you want to save your changes?</source>
         <source>The piece of sds has already start.you can not delete.</source>
         <translation>该发送单已发送，不能删除。</translation>
     </message>
+    <message>
+        <source>physical number can not be null, length limited to 100 characters.</source>
+        <translation>单据编号不能为空，长度不超过100个字符。</translation>
+    </message>
+    <message>
+        <source>Please input a receive.</source>
+        <translation>请输入接收人。</translation>
+    </message>
+    <message>
+        <source>Receiver can not be null, length limited to 100 characters.</source>
+        <translation>接收人不能为空，长度不超过100个字符。</translation>
+    </message>
 </context>
 <context>
     <name>YVQShipList</name>

@@ -1041,6 +1041,18 @@ Do you want to save your changes?</translation>
         <source>The piece of sds has already start.you can not delete.</source>
         <translation>The piece of sds has already start.you can not delete.</translation>
     </message>
+    <message>
+        <source>physical number can not be null, length limited to 100 characters.</source>
+        <translation>physical number can not be null, length limited to 100 characters.</translation>
+    </message>
+    <message>
+        <source>Please input a receive.</source>
+        <translation>Please input a receive.</translation>
+    </message>
+    <message>
+        <source>Receiver can not be null, length limited to 100 characters.</source>
+        <translation>Receiver can not be null, length limited to 100 characters.</translation>
+    </message>
 </context>
 <context>
     <name>YVQShipList</name>

@@ -4,7 +4,6 @@
 #include "YVMtrApplyDetailAdd.h"
 #include "YVMtrCorpManualSubWin.h"
 
-#include "YVQDateEdit.h"
 #include "YVQDecision.h"
 #include "YVQDeptSelect.h"
 #include "YVQPickerWin.h"
@@ -325,15 +324,9 @@ YVQCheckSpec applicantCheck()
 // Equal dates pass; the wanted date may not come before the application's.
 YVQCheckSpec datesCheck()
 {
-    return YVQCheckSpec::custom(
-        "applyDate",
-        QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Please ensure wanted date not earlier than apply date."),
-        [](QWidget *dialog) {
-            auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-            auto *apply = form ? qobject_cast<QDateEdit *>(form->input("applyDate")) : nullptr;
-            auto *wanted = form ? qobject_cast<QDateEdit *>(form->input("wantedDate")) : nullptr;
-            return !apply || !wanted || apply->date() <= wanted->date();
-        });
+    return YVQCheckSpec::notAfter(
+        "applyDate", "wantedDate",
+        QT_TRANSLATE_NOOP("YVMtrApplyAdd", "Please ensure wanted date not earlier than apply date."));
 }
 } // namespace
 
@@ -514,7 +507,9 @@ YVQRecordFamily YVMtrApplyFamily::lineForm()
         YVQCheckSpec::notEmpty("asdQtyUnit",
                                QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "Please select quantity unit."))
             .detailed(QT_TRANSLATE_NOOP("YVMtrApplyDetailAdd", "Quantity unit can not be null"))};
-    f.addParams = {{QStringLiteral("apsNo"), YVQValueSpec::context(QStringLiteral("apsNo"))}};
+    // The approved unit of a new line is the one applied for.
+    f.addParams = {{QStringLiteral("apsNo"), YVQValueSpec::context(QStringLiteral("apsNo"))},
+                   {QStringLiteral("approveQtyUnit"), YVQValueSpec::record(QStringLiteral("asdQtyUnit"))}};
     f.dialogSize = QSize(420, 300);
     return f;
 }

@@ -4,7 +4,10 @@
 #include "YVMtrApplyDetailList.h"
 #include "YVMtrApplyFamily.h"
 
+#include "YVQAction.h"
 #include "YVQAppWinBase.h"
+#include "YVQDeptSelect.h"
+#include "YVQEditToolBar.h"
 #include "YVQFieldBinding.h"
 
 #include <YVQDtoObject.h>
@@ -43,6 +46,16 @@ YVMtrApplySheetEdit::YVMtrApplySheetEdit(YVQAppWinBase *owner, QWidget *parent, 
     setObjectName(QStringLiteral("mtrApplySheetEdit"));
     openEditors().insert(apsNo, this);
     setUp();
+    // Closed by its Close action it announces the sheet as after a save, so its list shows it as it
+    // is now.
+    if (YVQAction *closing = editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE")))
+        connect(closing, &QAction::triggered, this, [this] { emit updatedSignal(key(), EditMode); });
+    // A stored number that is no department of the organisation (the name lookup finds none)
+    // leaves the field empty: the department is then chosen here.
+    if (auto *department = qobject_cast<YVQDeptSelect *>(input(QStringLiteral("applyDepart"))))
+        connect(department, &YVQDeptSelect::lookedUp, this, [department](const QString &deptNo) {
+            YVQFieldBinding::setReadOnly(department, !deptNo.isEmpty());
+        });
     if (use == WithLines) {
         // Its requests go through this window: its answers are never another editor's.
         m_lines = new YVMtrApplyDetailList(this, this, QStringLiteral("MTR_APPLY"));
@@ -68,6 +81,12 @@ void YVMtrApplySheetEdit::exchangeData(bool toRecord)
     YVQFieldBinding::setReadOnly(department, !YVQFieldBinding::value(department).isEmpty());
     if (m_lines)
         m_lines->changeByKey(key(), record()->getPropertyValue(QStringLiteral("apsStatCd")).toString());
+}
+
+void YVMtrApplySheetEdit::resetInput()
+{
+    YVQRecordDialog::resetInput();
+    YVQFieldBinding::setValue(input(QStringLiteral("wantedDate")), resolve(YVQValueSpec::today()));
 }
 
 namespace {

@@ -33,7 +33,7 @@ YVQSendSheetSpec sheetSpec()
                     .inModule(kModule);
     s.startService = QStringLiteral("YVMtrSendSheetList_StartSds");
     s.edit = {QStringLiteral("YVMtrSendSheetAdd_EditSds")};
-    s.receiverMissing = QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a receive.");
+    s.detailedChecks = true;
     s.started = QT_TRANSLATE_NOOP("YVQSendSheets", "A piece of mtr. sds has been start successfully.");
     return s;
 }
@@ -224,9 +224,13 @@ YVQRecordFamily YVMtrSdsFamily::lineForm()
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "Please input remark of the material"))};
     f.checks = {YVQCheckSpec::notEmpty("materialInfoName", QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd",
-                                                                             "Please select a material")),
+                                                                             "Please select a material"))
+                    .detailed(QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd",
+                                                "Material can not be null，Please select a material.")),
                 YVQCheckSpec::notEmpty(
-                    "prtQty", QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "Please input sds. count")),
+                    "prtQty", QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "Please input sds. count"))
+                    .detailed(QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd",
+                                                "Sds. count can not be null, length limited in 100 charactrs.")),
                 // A decimal count above 0 (2.5 coils are sent as such).
                 YVQCheckSpec::custom(
                     "prtQty", QT_TRANSLATE_NOOP("YVMtrSendSheetDetailAdd", "mrt count can not be zero"),
@@ -303,7 +307,7 @@ YVQWizardSpec YVMtrSdsFamily::wizard()
     w.steps = {sheets, lines};
 
     w.formTitle = QT_TRANSLATE_NOOP("YVMtrNewSendSheet", "Send Sheet Info");
-    w.form = YVQSendSheets::headerForm(sheetSpec());
+    w.form = YVQSendSheets::wizardForm(sheetSpec());
     w.form.dialogAdd = {QStringLiteral("YVMtrNewSendSheet_AddSendSheet"), QStringLiteral("mtrSendSheet")};
 
     w.lineAdd = {QStringLiteral("YVMtrSendSheetDetailAdd_AddSdsDetail"),

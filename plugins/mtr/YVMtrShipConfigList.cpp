@@ -17,6 +17,7 @@
 
 namespace {
 const QString kApply = QStringLiteral("YVMtrShipConfigList_EditApplySheetOrNot");
+const QString kAll = QStringLiteral("YVMtrShipConfigList_GetAllList");
 } // namespace
 
 YVMtrShipConfigList::YVMtrShipConfigList(YVQAppWinBase *owner, QWidget *parent)
@@ -32,9 +33,42 @@ YVMtrShipConfigList::YVMtrShipConfigList(YVQAppWinBase *owner, QWidget *parent)
     });
 }
 
-void YVMtrShipConfigList::changeByKey(QString stdNo, QString shipNo, QString)
+void YVMtrShipConfigList::changeByKey(QString stdNo, QString shipNo, QString stdRootNo)
 {
+    m_rootNo = stdRootNo;
     follow({{QStringLiteral("stdNo"), stdNo}, {QStringLiteral("shipNo"), shipNo}});
+}
+
+// The tree's root holds every material: its stock is the ship's whole stock, asked for by ship alone.
+void YVMtrShipConfigList::sendRequest(QString requestId, QMap<QString, QString> params)
+{
+    if (requestId == family().listGet.id) {
+        const bool whole = !m_rootNo.isEmpty() && params.value(QStringLiteral("stdNo")) == m_rootNo;
+        m_listedBy = whole ? kAll : requestId;
+        if (whole) {
+            params.remove(QStringLiteral("stdNo"));
+            requests()->send({kAll, family().listGet.listKey}, family().module, params);
+            return;
+        }
+    }
+    YVQRecordListPane::sendRequest(requestId, params);
+}
+
+void YVMtrShipConfigList::reply(QString requestId, YVQReply *reply)
+{
+    // Of the two ways of reading the list, only the answer of the one asked for last is shown.
+    if (requestId == kAll || requestId == family().listGet.id) {
+        if (requestId != m_listedBy) {
+            requests()->accept(requestId, reply);
+            return;
+        }
+        if (requestId == kAll) {
+            if (requests()->accept(requestId, reply))
+                getListReply(reply);
+            return;
+        }
+    }
+    YVQRecordListPane::reply(requestId, reply);
 }
 
 void YVMtrShipConfigList::changeByWhsID(QString whsNo, QString)

@@ -28,8 +28,16 @@ public slots:
     void editApplySheet(QString apsNo);
     void openSelfPrintDlg();
 
+    void reply(QString requestId, YVQReply *reply) override;
+
 protected:
+    void sendRequest(QString requestId, QMap<QString, QString> params) override;
     void otherReply(const QString &requestId, YVQReply *reply) override;
+
+private:
+    QString m_rootNo;
+    // The request that reads the list now: by node, or the whole tree's by ship.
+    QString m_listedBy;
 };
 
 #endif

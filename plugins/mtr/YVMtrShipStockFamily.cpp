@@ -60,7 +60,8 @@ YVQRecordFamily YVMtrShipStockFamily::alarms()
         return new MtrShipMtrAlarm;
     };
     f.keyProperty = QStringLiteral("smcNo");
-    f.bound = {QStringLiteral("materialInfoNo")};
+    // A row is a setting of the ship; its selection names the material.
+    f.announced = QStringLiteral("materialInfoNo");
     f.columns = {
         YVQColumnSpec("materialInfoName", QT_TRANSLATE_NOOP("YVMtrStockAlarmList", "Mtr. Name")).wide(140),
         YVQColumnSpec("materialInfoModel", QT_TRANSLATE_NOOP("YVMtrStockAlarmList", "Mtr. Model")).wide(130),
@@ -74,6 +75,7 @@ YVQRecordFamily YVMtrShipStockFamily::alarms()
     f.printTitle = QT_TRANSLATE_NOOP("YVMtrStockAlarmList", "Mtr. Stock Alarm List");
     f.upstreamParams = {QStringLiteral("shipNo")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    f.printTitle = QT_TRANSLATE_NOOP("YVMtrStockAlarmList", "Mtr. Stock Alarm List");
     return f;
 }
 
@@ -82,8 +84,8 @@ YVQRecordFamily YVMtrShipStockFamily::settings()
     YVQRecordFamily f = settingForm();
     f.rightsWindow = QStringLiteral("MTR_MTRSHIPSETTING");
     f.rightsPane = QStringLiteral("LIST");
-    f.bound = {QStringLiteral("shipNo"), QStringLiteral("materialInfoNo"),
-               QStringLiteral("materialInfoName")};
+    f.bound = {QStringLiteral("shipNo"), QStringLiteral("materialInfoName")};
+    f.announced = QStringLiteral("materialInfoNo");
     f.columns = {
         YVQColumnSpec("msiCd", QT_TRANSLATE_NOOP("YVMtrShipSettingList", "IMPA Num")).wide(160),
         YVQColumnSpec("materialInfoName", QT_TRANSLATE_NOOP("YVMtrShipSettingList", "Material Name"))

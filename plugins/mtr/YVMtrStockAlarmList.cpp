@@ -5,6 +5,8 @@
 
 #include "YVQShipSelect.h"
 
+#include "YVQLabel.h"
+
 YVMtrStockAlarmList::YVMtrStockAlarmList(YVQAppWinBase *owner, QWidget *parent)
     : YVQRecordListPane(QStringLiteral("alarms"), owner, parent, YVMtrShipStockFamily::alarms())
 {
@@ -13,6 +15,10 @@ YVMtrStockAlarmList::YVMtrStockAlarmList(YVQAppWinBase *owner, QWidget *parent)
     m_shipSelect->setObjectName(QStringLiteral("alarmShipSelect"));
     m_shipSelect->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     putBeforeToolBar(m_shipSelect);
+    // A little room before the ship.
+    auto *spacer = new YVQLabel(this);
+    spacer->setFixedWidth(15);
+    putBeforeToolBar(spacer);
     connect(m_shipSelect, &YVQShipSelect::shipChanged, this,
             [this](const QString &shipNo, const QString &) { changeByShip(shipNo); });
     changeByShip(m_shipSelect->getShipNo());

@@ -20,9 +20,10 @@ void YVPrtApplyDetailList::changeByKey(QString apsNo, QString apsStatCd)
 void YVPrtApplyDetailList::getListReply(YVQReply *reply)
 {
     YVQRecordListPane::getListReply(reply);
+    // Its opener hears of every answer; only one with the lines counts them.
+    emit listDataGetFinish();
     if (!reply || reply->rtnStatus() != YVQReplySuccess)
         return;
-    emit listDataGetFinish();
     const QString count = reply->totalCnt();
     emit canNotSubmitSignal(listParam(QStringLiteral("apsNo")), count.isEmpty() ? QStringLiteral("0") : count);
 }

@@ -5,7 +5,6 @@
 #include "YVPrtApproveAdd.h"
 #include "YVPrtCmnWin.h"
 
-#include "YVQDateEdit.h"
 #include "YVQDecision.h"
 #include "YVQDeptSelect.h"
 
@@ -238,7 +237,8 @@ YVQRecordFamily headerForm()
             .bytes(100)
             .matching(line100)
             .tip(QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Please input aps. code of the part application."))
-            .defaultsTo(YVQValueSpec::documentNumber(QStringLiteral("P-APS-"), {QStringLiteral("deptPart")})),
+            // "P-APS-", the department and a dash as the list translates them, then the time.
+            .defaultsTo(YVQValueSpec::documentNumber(QString(), {QStringLiteral("apsPrefix"), QStringLiteral("deptPart")})),
         YVQFieldSpec::line("applier", QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Applicant"))
             .at(0, 4)
             .span(3)
@@ -281,31 +281,30 @@ YVQRecordFamily headerForm()
             .span(7)
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Please input apply remark of the part."))};
-    f.checks = {
-        YVQCheckSpec::notEmpty("applyDepart",
-                               QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Please select a department of part.")),
-        YVQCheckSpec::notEmpty("applier", QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Please input applicant"))
-            .detailed(QT_TRANSLATE_NOOP("YVPrtApplyAdd",
-                                        "Applicant can't be null,length limited in 100 characters.")),
-        // Equal dates pass; the wanted date may not come before the application's.
-        YVQCheckSpec::custom(
-            "applyDate",
-            QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Please ensure wanted date not earlier than apply date."),
-            [](QWidget *dialog) {
-                auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-                auto *apply = form ? qobject_cast<QDateEdit *>(form->input("applyDate")) : nullptr;
-                auto *wanted = form ? qobject_cast<QDateEdit *>(form->input("wantedDate")) : nullptr;
-                return !apply || !wanted || apply->date() <= wanted->date();
-            })};
     // Wide enough for a whole proposed code and a department name.
     f.dialogSize = QSize(700, 360);
     return f;
+}
+
+// Equal dates pass; the wanted date may not come before the application's.
+YVQCheckSpec datesCheck()
+{
+    return YVQCheckSpec::notAfter(
+        "applyDate", "wantedDate",
+        QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Please ensure wanted date not earlier than apply date."));
 }
 } // namespace
 
 YVQRecordFamily YVPrtApplyFamily::sheetForm()
 {
     YVQRecordFamily f = headerForm();
+    f.checks = {
+        YVQCheckSpec::notEmpty("applyDepart",
+                               QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Please select a department of part.")),
+        YVQCheckSpec::notEmpty("applier", QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Please input applicant"))
+            .detailed(QT_TRANSLATE_NOOP("YVPrtApplyAdd",
+                                        "Applicant can't be null,length limited in 100 characters.")),
+        datesCheck()};
     f.dialogAdd = {QStringLiteral("YVPrtApplyAdd_AddApply"), QStringLiteral("prtApplySheet")};
     f.dialogEdit = {QStringLiteral("YVPrtApplyAdd_EditApply")};
     f.addTitle = QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Add Part Apply");
@@ -320,6 +319,13 @@ YVQRecordFamily YVPrtApplyFamily::editorForm()
     YVQRecordFamily f = headerForm();
     // The editor's texts are its own, also those of the shared inputs.
     f.textContext = "YVPrtApplyAdd";
+    f.checks = {
+        YVQCheckSpec::notEmpty("applyDepart", QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Please select a department."))
+            .detailed(QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Department can not be null")),
+        datesCheck(),
+        YVQCheckSpec::notEmpty("applier", QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Please input applicant."))
+            .detailed(QT_TRANSLATE_NOOP("YVPrtApplyAdd",
+                                        "An applicant can't be null,length limited in 100 characters."))};
     f.dialogEdit = {QStringLiteral("YVPrtApplySheetEdit_EditApply")};
     f.editTitle = QT_TRANSLATE_NOOP("YVPrtApplyAdd", "Edit Prt. Apply Sheet");
     f.edited =
@@ -472,7 +478,17 @@ YVQRecordFamily YVPrtApplyFamily::lineForm()
             }),
         YVQCheckSpec::notEmpty("asdQtyUnit",
                                QT_TRANSLATE_NOOP("YVPrtApplyDetailAdd", "Please select a quantity of unit"))};
-    f.addParams = {{QStringLiteral("apsNo"), YVQValueSpec::context(QStringLiteral("apsNo"))}};
+    // The approved unit is the one applied for; the costs, which the form does not show, stay as
+    // stored (a new line has none).
+    f.addParams = {{QStringLiteral("apsNo"), YVQValueSpec::context(QStringLiteral("apsNo"))},
+                   {QStringLiteral("asdCost"), YVQValueSpec::fixed(QString())},
+                   {QStringLiteral("asdCostUnit"), YVQValueSpec::fixed(QString())},
+                   {QStringLiteral("approveQtyUnit"), YVQValueSpec::record(QStringLiteral("asdQtyUnit"))},
+                   {QStringLiteral("approveCostUnit"), YVQValueSpec::fixed(QString())}};
+    f.editParams = {{QStringLiteral("asdCost"), YVQValueSpec::record(QStringLiteral("asdCost"))},
+                    {QStringLiteral("asdCostUnit"), YVQValueSpec::record(QStringLiteral("asdCostUnit"))},
+                    {QStringLiteral("approveQtyUnit"), YVQValueSpec::record(QStringLiteral("asdQtyUnit"))},
+                    {QStringLiteral("approveCostUnit"), YVQValueSpec::record(QStringLiteral("approveCostUnit"))}};
     f.dialogSize = QSize(400, 300);
     return f;
 }

@@ -138,6 +138,7 @@ YVQRecordDialog *YVPrtApplyList::createDialog(int mode, const QString &key)
     return new YVPrtApplyAdd(
         owningWindow(), owningWindow(), mode, key,
         {{QStringLiteral("stdNo"), m_stdNo},
+         {QStringLiteral("apsPrefix"), tr("P-APS-")},
          {QStringLiteral("deptPart"), m_stdNo + tr("-")},
          {QStringLiteral("stdName"), m_stdName},
          {QStringLiteral("employeeName"), employee},

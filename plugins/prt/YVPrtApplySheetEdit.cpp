@@ -4,7 +4,10 @@
 #include "YVPrtApplyDetailList.h"
 #include "YVPrtApplyFamily.h"
 
+#include "YVQAction.h"
 #include "YVQAppWinBase.h"
+#include "YVQDeptSelect.h"
+#include "YVQEditToolBar.h"
 #include "YVQFieldBinding.h"
 
 #include <YVQDtoObject.h>
@@ -47,6 +50,15 @@ YVPrtApplySheetEdit::YVPrtApplySheetEdit(YVQAppWinBase *owner, QWidget *parent, 
     });
     openEditors().insert(apsNo, this);
     setUp();
+    // Closed by its Close action it announces the sheet too, so its list shows it as it is now.
+    if (YVQAction *closing = editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE")))
+        connect(closing, &QAction::triggered, this, &YVPrtApplySheetEdit::prtApplyUpdateSlot);
+    // A stored number that is no department of the organisation (the name lookup finds none)
+    // leaves the field empty: the department is then chosen here.
+    if (auto *department = qobject_cast<YVQDeptSelect *>(input(QStringLiteral("applyDepart"))))
+        connect(department, &YVQDeptSelect::lookedUp, this, [department](const QString &deptNo) {
+            YVQFieldBinding::setReadOnly(department, !deptNo.isEmpty());
+        });
     if (use == WithLines) {
         // Its requests go through this window: its answers are never another editor's.
         m_lines = new YVPrtApplyDetailList(this, this, QStringLiteral("PRT_APPLY"));
@@ -79,7 +91,8 @@ void YVPrtApplySheetEdit::exchangeData(bool toRecord)
 
 void YVPrtApplySheetEdit::prtApplyUpdateSlot()
 {
-    emit prtApplyUpdateSignal(key(), 1);
+    // As after a save: the opener's list and prtApplyUpdateSignal hear of the sheet.
+    emit updatedSignal(key(), EditMode);
 }
 
 void YVPrtApplySheetEdit::listDataFinishSlot()

@@ -276,9 +276,13 @@ YVQWizardSpec YVPrtSdsFamily::wizard()
         YVQColumnSpec("asdNo", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "asd. No")).wide(90),
         YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Part Name")).wide(160),
         YVQColumnSpec("asdPrtQty", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Apply Part Quantity")).wide(140),
+        // What is sent is what was approved: its quantity and unit are shown too.
         YVQColumnSpec("approvePrtQty", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Approve Part Quantity"))
             .wide(150),
         YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Unit")).wide(80),
+        YVQColumnSpec("asdCost", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Estimate Cost")).wide(100),
+        YVQColumnSpec("approveCostUnitName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Approve Cost Unit"))
+            .wide(120),
         YVQColumnSpec("asdRequest", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Request")).wide(100)};
     lines.list.listGet = {QStringLiteral("YVPrtNewSendSheet_GetApplySheetDetailList"),
                           QStringLiteral("prtApplySheetDetailInfoList")};
@@ -288,7 +292,7 @@ YVQWizardSpec YVPrtSdsFamily::wizard()
     w.steps = {sheets, lines};
 
     w.formTitle = QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Send Sheet Info(3/3)");
-    w.form = YVQSendSheets::headerForm(sheetSpec());
+    w.form = YVQSendSheets::wizardForm(sheetSpec());
     w.form.dialogAdd = {QStringLiteral("YVPrtNewSendSheet_AddSendSheet"), QStringLiteral("prtSendSheet")};
 
     w.lineAdd = {QStringLiteral("YVPrtSdsDetailAdd_AddSdsDetail"), QStringLiteral("prtSendSheetDetail")};

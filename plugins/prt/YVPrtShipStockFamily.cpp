@@ -63,7 +63,8 @@ YVQRecordFamily YVPrtShipStockFamily::alarms()
         return new PrtShipPartAlarm;
     };
     f.keyProperty = QStringLiteral("spcNo");
-    f.bound = {QStringLiteral("prtNo")};
+    // A row is a setting of the ship; its selection names the part.
+    f.announced = QStringLiteral("prtNo");
     f.columns = {
         YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVPrtStockAlarmList", "Part Name")).wide(140),
         YVQColumnSpec("prtModel", QT_TRANSLATE_NOOP("YVPrtStockAlarmList", "Part Model")).wide(130),
@@ -78,6 +79,7 @@ YVQRecordFamily YVPrtShipStockFamily::alarms()
     f.printTitle = QT_TRANSLATE_NOOP("YVPrtStockAlarmList", "Part Stock Alarm List");
     f.upstreamParams = {QStringLiteral("shipNo")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    f.printTitle = QT_TRANSLATE_NOOP("YVPrtStockAlarmList", "Part Stock Alarm List");
     return f;
 }
 
@@ -86,7 +88,8 @@ YVQRecordFamily YVPrtShipStockFamily::settings()
     YVQRecordFamily f = settingForm();
     f.rightsWindow = QStringLiteral("PRT_PRTSHIPSETTING");
     f.rightsPane = QStringLiteral("LIST");
-    f.bound = {QStringLiteral("prtNo"), QStringLiteral("prtName"), QStringLiteral("shipNo")};
+    f.bound = {QStringLiteral("prtName"), QStringLiteral("shipNo")};
+    f.announced = QStringLiteral("prtNo");
     f.columns = {
         YVQColumnSpec("prtNo", QT_TRANSLATE_NOOP("YVPrtShipSettingList", "prt No")).wide(150),
         YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVPrtShipSettingList", "prt Name")).wide(90),

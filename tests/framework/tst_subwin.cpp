@@ -5,6 +5,7 @@
 #include "YVTestWait.h"
 
 #include "YVQComboBox.h"
+#include "YVQDataListView.h"
 #include "YVQDateEdit.h"
 #include "YVQDialogSeam.h"
 #include "YVQLineEdit.h"
@@ -66,6 +67,7 @@ private slots:
     void panes();
     void editTrackingIsSticky();
     void lineEditTypingCountsWithoutTracking();
+    void embeddedListIsNoInput();
     void statusTipsStayInTheDialog();
     void contentReplacement();
     void closeAsksOnlyWhenModified_data();
@@ -145,6 +147,25 @@ void TstSubWin::lineEditTypingCountsWithoutTracking()
     QTest::keyClicks(dlg.line, "typed");
     QVERIFY(dlg.contentIsModify());
     dlg.line->setText("program"); // clears Qt's flag, but the answer stays true
+    QVERIFY(dlg.contentIsModify());
+}
+
+// A list pane inside the dialog (a sheet's lines) changes its own search and paging inputs with
+// every load; the form's question on closing does not count them.
+void TstSubWin::embeddedListIsNoInput()
+{
+    Dialog dlg;
+    auto *lines = new YVQDataListView(nullptr, true);
+    dlg.appLayout()->addWidget(lines);
+    dlg.setInitValue();
+    const QList<YVQComboBox *> own = lines->findChildren<YVQComboBox *>();
+    QVERIFY(!own.isEmpty());
+    for (YVQComboBox *combo : own) {
+        combo->addItems({"x", "y"});
+        combo->setCurrentIndex(combo->count() - 1);
+    }
+    QVERIFY(!dlg.contentIsModify());
+    dlg.combo->setCurrentIndex(2);
     QVERIFY(dlg.contentIsModify());
 }
 

@@ -74,6 +74,8 @@ private slots:
     void resetFocusAndKeptInputs_data();
     void resetFocusAndKeptInputs();
     void moneyCountedInTenThousands();
+    void datesInOrder_data();
+    void datesInOrder();
     void toolbarWhenUpstreamEmpties_data();
     void toolbarWhenUpstreamEmpties();
 };
@@ -183,6 +185,36 @@ void TstKitForms::resetFocusAndKeptInputs()
     // A new record's kept input holds what was typed; an edit shows its record again.
     QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("unitCd"))), unitAfterReset);
     QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("partName"))), QString());
+}
+
+void TstKitForms::datesInOrder_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("later") << "2027-01-01" << "2027-01-02" << false;
+    QTest::newRow("the same day") << "2027-01-01" << "2027-01-01" << false;
+    QTest::newRow("a day before") << "2027-01-02" << "2027-01-01" << true;
+    QTest::newRow("across a year") << "2026-12-31" << "2027-01-01" << false;
+    QTest::newRow("no later date") << "2027-01-02" << "" << false;
+}
+
+// Two dates checked in order; a missing one is nothing to be out of order with.
+void TstKitForms::datesInOrder()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, refused);
+    YVQRecordFamily family = partFamily();
+    family.inputs.append(YVQFieldSpec::date("dueDate", "Due").at(4, 0));
+    family.inputs.append(YVQFieldSpec::date("groupName", "Until").at(5, 0));
+    family.checks = {YVQCheckSpec::notAfter("dueDate", "groupName", "Out of order.")};
+    YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::EditMode, QStringLiteral("P1"), family);
+    YVQFieldBinding::setValue(dialog.input(QStringLiteral("dueDate")), from);
+    YVQFieldBinding::setValue(dialog.input(QStringLiteral("groupName")), to);
+    QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("groupName"))), to);
+    dialog.saveInfo();
+    QCOMPARE(YVQDialogSeam::lastShown().text == QLatin1String("Out of order."), refused);
 }
 
 void TstKitForms::moneyCountedInTenThousands()

@@ -651,11 +651,27 @@ void TstKitWorkflow::sendSheetsFromTheirSpec()
                        field.defaultValue.text == QStringLiteral("K-SDS-");
     }
     QVERIFY(proposed);
-    bool receiver = false;
-    for (const YVQCheckSpec &check : form.checks)
-        receiver = receiver || (check.property == QLatin1String("sdsReceivePerson") &&
-                                check.text == spec.receiverMissing);
-    QVERIFY(receiver);
+    // Brief checks by default, the department among them; the wizard's (and a detailed dialog's)
+    // say why and leave the department to the server.
+    const auto checked = [](const YVQRecordFamily &f) {
+        QMap<QString, QPair<QString, QString>> checks;
+        for (const YVQCheckSpec &check : f.checks)
+            checks.insert(check.property, {check.text, check.detail});
+        return checks;
+    };
+    const auto brief = checked(form);
+    QCOMPARE(brief.value(QStringLiteral("sdsReceivePerson")).first, spec.receiverMissing);
+    QVERIFY(brief.value(QStringLiteral("sdsCd")).second.isEmpty());
+    QVERIFY(brief.contains(QStringLiteral("sdsReceiveDept")));
+    const auto wizard = checked(YVQSendSheets::wizardForm(spec));
+    QCOMPARE(wizard.value(QStringLiteral("sdsCd")).second,
+             QStringLiteral("physical number can not be null, length limited to 100 characters."));
+    QCOMPARE(wizard.value(QStringLiteral("sdsReceivePerson")),
+             qMakePair(QStringLiteral("Please input a receive."),
+                       QStringLiteral("Receiver can not be null, length limited to 100 characters.")));
+    QVERIFY(!wizard.contains(QStringLiteral("sdsReceiveDept")));
+    spec.detailedChecks = true;
+    QCOMPARE(checked(YVQSendSheets::headerForm(spec)), wizard);
 }
 
 QTEST_MAIN(TstKitWorkflow)

@@ -646,6 +646,18 @@ void TstRecordKit::listParamsFromSelection()
     QTRY_VERIFY_WITH_TIMEOUT(rows(waiting) <= 0 && !waiting->getToolbar()->isEnabled(), YVTestWaitMs);
     QVERIFY(!m_win->isPending(kListGet));
     delete waiting.data();
+    // A list whose rows announce another property than their key: its selection signal carries it.
+    family.announced = QStringLiteral("partName");
+    QPointer<YVQRecordListPane> naming = new YVQRecordListPane(QStringLiteral("naming"), m_win, m_win, family);
+    QSignalSpy selected(naming.data(), &YVQRecordListPane::selectedItemChangedSignal);
+    naming->follow({{QStringLiteral("groupNo"), QStringLiteral("102")}});
+    QVERIFY(waitForRows(naming, inGroup));
+    QVERIFY(selectRow(naming, QStringLiteral("P201")));
+    const QString name = m_env.server()->record(kTable, QStringLiteral("P201")).value("partName").toString();
+    QVERIFY(!name.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!selected.isEmpty() && selected.last().first().toString() == name, YVTestWaitMs);
+    QCOMPARE(naming->currentKey(), QStringLiteral("P201"));
+    delete naming.data();
 }
 
 void TstRecordKit::defaultsFromClockAndContext()

@@ -380,7 +380,14 @@ void TstMtrApply::editAddLinesSubmitCopyDelete()
     QTRY_COMPARE_WITH_TIMEOUT(state(editor), 2, YVTestWaitMs);
     QCOMPARE(value(editor, QStringLiteral("applier")), QStringLiteral("System Administrator"));
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), copyNo, YVTestWaitMs);
-    fill(editor, QStringLiteral("wantedAddr"), QStringLiteral("Bremen"));
+    // Reset shows the copy again, wanted today.
+    fill(editor, {{QStringLiteral("wantedAddr"), QStringLiteral("Kiel")},
+                  {QStringLiteral("wantedDate"), QStringLiteral("2030-01-01")}});
+    press(editor, "YVQSYSACTION_RESET");
+    QCOMPARE(value(editor, QStringLiteral("wantedAddr")), stored(copyNo, "wantedAddr"));
+    QCOMPARE(value(editor, QStringLiteral("wantedDate")), YVQClock::today().toString(QStringLiteral("yyyy-MM-dd")));
+    fill(editor, {{QStringLiteral("wantedAddr"), QStringLiteral("Bremen")},
+                  {QStringLiteral("wantedDate"), value(editor, QStringLiteral("applyDate"))}});
     save(editor);
     QTRY_COMPARE_WITH_TIMEOUT(stored(copyNo, "wantedAddr"), QStringLiteral("Bremen"), YVTestWaitMs);
     QCOMPARE(stored(copyNo, "applier"), QStringLiteral("System Administrator"));

@@ -372,6 +372,7 @@ void TstPickers::deptLookup()
     QSignalSpy changed(dept, &YVQDeptSelect::deptChanged);
     dept->setDept("300", "Finance Department");
     QCOMPARE(dept->getDeptName(), QString("Finance Department"));
+    QSignalSpy lookedUp(dept, &YVQDeptSelect::lookedUp);
     dept->setDept(number, QString());
     QCOMPARE(dept->getDeptNo(), number);
     QVERIFY(dept->getDeptName().isEmpty());
@@ -379,6 +380,10 @@ void TstPickers::deptLookup()
     QCOMPARE(dept->getDeptNo(), expectedNo);
     QCOMPARE(dept->getDeptName(), expectedName);
     QCOMPARE(changed.size(), 0);
+    // Its owner hears what the lookup made of the number (a form lets a number that is no
+    // department be chosen again).
+    QCOMPARE(lookedUp.size(), 1);
+    QCOMPARE(lookedUp.first(), (QVariantList{expectedNo, expectedName}));
 }
 
 void TstPickers::deptLookupServesEveryWaitingField()

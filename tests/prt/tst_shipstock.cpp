@@ -1,25 +1,32 @@
 // A ship's own stock of spare parts and of materials against the stand-in, one design twice: the
 // settings window adds, edits and deletes a ship's settings; the stock window lists the stock of
 // the ship's warehouses by ship and tree node and has the server draw up an application sheet from
-// the shortages, whose editor a second press brings forward; the alarm window lists the shortages
-// the server finds; the server's refusals; and the actions a user without them neither sees nor
-// may use. Each test runs once for the spare parts and once for the materials.
+// the shortages, whose editor a second press brings forward, and which goes through the
+// application and approval windows like any other; the alarm window lists the shortages the server
+// finds; a stock-in is a movement of its item; the editor saves only the sheet the user copied and
+// a send sheet's lines need their own right; the server's refusals; and the actions a user without
+// them neither sees nor may use. Each test runs once for the spare parts and once for the
+// materials.
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
+#include "YVQDeptSelect.h"
+#include "YVQFieldBinding.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 #include "YVQReply.h"
 #include "YVQShipSelect.h"
 #include "YVQWorkbench.h"
+#include "YVQWorkflowList.h"
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
 #include "YVQListToolBar.h"
+#include "ZQPreviewDialog.h"
 
 #include "YVStandinServer.h"
 
@@ -27,6 +34,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTreeView>
 #include <QtTest>
 
@@ -38,7 +46,7 @@ namespace {
 struct Module
 {
     const char *module;
-    const char *stockKey, *stockTitle, *settingKey, *settingTitle, *alarmKey, *alarmTitle;
+    const char *stockKey, *stockTitle, *settingKey, *settingTitle, *alarmKey, *alarmTitle, *alarmPrint;
     const char *tree, *stockList, *settingList, *settingDialog, *alarmList, *detail, *editor, *editorLines;
     const char *settings, *settingNo, *item, *itemName, *wanted, *minimum;
     const char *sheets, *lines;
@@ -52,6 +60,16 @@ struct Module
     const char *quietSetting, *quietStock, *quietWanted;
     // The first ship's shortages: item -> quantity the sheet asks for.
     QMap<QString, double> shortages;
+    // The application and approval windows: function key, title, list.
+    const char *applyKey, *applyTitle, *applyList, *approveKey, *approveTitle, *approveList, *approve;
+    // The editor's save, the sheet dialog's save, the copy.
+    const char *editorService, *sheetEditService, *copyService;
+    // The send sheets: their table and lines, the wizard's new sheet and the line add.
+    const char *sendSheets, *sendLines, *wizardSheetService, *lineAddService;
+    // The catalogue with the movements: function key, title, tree, list, movements, the node and
+    // row of an item and the item.
+    const char *catalogueKey, *catalogueTitle, *catalogueTree, *catalogueList, *trace, *traceNode, *traceRow;
+    const char *traceItem, *entityType;
 };
 
 const Module kModules[] = {
@@ -62,6 +80,7 @@ const Module kModules[] = {
      "Part Ship Setting",
      "PRT_StockAlarm",
      "Part Stock Alarm",
+     "Part Stock Alarm List",
      "prtTypeTree",
      "prtShipPartList",
      "prtShipSettingList",
@@ -91,7 +110,30 @@ const Module kModules[] = {
      "SPC001",
      "6",
      "8",
-     {{QStringLiteral("100004"), 16.0}, {QStringLiteral("100002"), 2.0}}},
+     {{QStringLiteral("100004"), 16.0}, {QStringLiteral("100002"), 2.0}},
+     "PRT_PrtApply",
+     "Part Apply",
+     "prtApplyList",
+     "PRT_PrtApprove",
+     "Part Approve",
+     "prtApproveList",
+     "APPROVE",
+     "YVPrtApplySheetEdit_EditApply",
+     "YVPrtApplyAdd_EditApply",
+     "YVPrtApplyList_CopyApplySheetOrNot",
+     "prt_send_sheet",
+     "prt_send_detail",
+     "YVPrtNewSendSheet_AddSendSheet",
+     "YVPrtSdsDetailAdd_AddSdsDetail",
+     "PRT_BasicInfo",
+     "Part Information",
+     "prtTypeTree",
+     "prtInfoList",
+     "prtStatusTraceList",
+     "100001",
+     "Fuel injection valve",
+     "100001",
+     "030001"},
     {"mtr",
      "MTR_ShipMtrInfo",
      "Ship & Mtr. Configure Management",
@@ -99,6 +141,7 @@ const Module kModules[] = {
      "Mtr. Ship Setting",
      "MTR_StockAlarm",
      "Mtr. Stock Alarm",
+     "Mtr. Stock Alarm List",
      "mtrCorpTree",
      "mtrShipConfigList",
      "mtrShipSettingList",
@@ -128,7 +171,30 @@ const Module kModules[] = {
      "SMC002",
      "30",
      "40",
-     {{QStringLiteral("MI0001"), 2.0}, {QStringLiteral("MI0002"), 2.0}}},
+     {{QStringLiteral("MI0001"), 2.0}, {QStringLiteral("MI0002"), 2.0}},
+     "MTR_MtrApply",
+     "Mtr. Apply",
+     "mtrApplyList",
+     "MTR_MtrApprove",
+     "Mtr. Approve",
+     "mtrApproveList",
+     "PASS",
+     "YVMtrApplySheetEdit_EditApply",
+     "YVMtrApplyAdd_EditApply",
+     "YVMtrApplyList_CopyApplySheetOrNot",
+     "mtr_send_sheet",
+     "mtr_send_detail",
+     "YVMtrNewSendSheet_AddSendSheet",
+     "YVMtrSendSheetDetailAdd_AddSdsDetail",
+     "MTR_BasicInfo",
+     "Mtr. Corporation Manaul",
+     "mtrCorpTree",
+     "mtrCorpInfoList",
+     "mtrStatusTraceList",
+     "200110",
+     "211464",
+     "MI0001",
+     "030003"},
 };
 
 QString s(const char *text)
@@ -200,6 +266,12 @@ private slots:
     void serverRefuses();
     void rightsHideAndRefuse_data();
     void rightsHideAndRefuse();
+    void drawnUpSheetIsSubmittedAndApproved_data();
+    void drawnUpSheetIsSubmittedAndApproved();
+    void stockInIsAMovement_data();
+    void stockInIsAMovement();
+    void editorAndLinesOnTheirOwnRights_data();
+    void editorAndLinesOnTheirOwnRights();
 
 private:
     void modules();
@@ -215,6 +287,7 @@ void TstShipStock::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
     m_env.addPlugin(QStringLiteral(YV_MTR_PLUGIN));
+    m_env.addModuleDir(QStringLiteral(YV_SHIPSTOCK_TEST_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
@@ -258,7 +331,8 @@ bool TstShipStock::closeAll()
 {
     QStringList titles;
     for (const Module &m : kModules) {
-        for (const char *title : {m.stockTitle, m.settingTitle, m.alarmTitle}) {
+        for (const char *title :
+             {m.stockTitle, m.settingTitle, m.alarmTitle, m.applyTitle, m.approveTitle, m.catalogueTitle}) {
             titles.append(s(title));
         }
     }
@@ -396,6 +470,20 @@ void TstShipStock::alarmsAndApplication()
     QVERIFY(alarmList);
     chooseShip(alarmList, "S001");
     QVERIFY(waitForRows(alarmList, m.shortages.size()));
+    // Its rows are settings; what it announces is their item. Its print is headed by its title.
+    QVERIFY(selectRow(alarmList, cell(alarmList, 0, 0)));
+    QSignalSpy announced(alarmList, &YVQRecordListPane::selectedItemChangedSignal);
+    QVERIFY(selectRow(alarmList, cell(alarmList, 1, 0)));
+    QTRY_VERIFY_WITH_TIMEOUT(!announced.isEmpty(), YVTestWaitMs);
+    QVERIFY(m.shortages.contains(announced.last().first().toString()));
+    QString heading;
+    YVQDialogSeam::setDialogHandler([&heading](QDialog *dialog) {
+        if (auto *preview = qobject_cast<ZQPreviewDialog *>(dialog))
+            heading = preview->headerText();
+        return int(QDialog::Rejected);
+    });
+    action(alarmList, "YVQSYSACTION_PRINT")->trigger();
+    QCOMPARE(heading, s(m.alarmPrint));
 
     // A minimum raised above the stock on board makes a shortage.
     const QPair<QString, QString> raised =
@@ -431,7 +519,8 @@ void TstShipStock::alarmsAndApplication()
     const QString apsNo = editor->key();
     const QVariantMap sheet = m_env.server()->record(s(m.sheets), apsNo);
     QCOMPARE(sheet.value(QStringLiteral("apsStatCd")).toString(), QStringLiteral("100001"));
-    QCOMPARE(sheet.value(QStringLiteral("applyDepart")).toString(), QStringLiteral("510"));
+    // Filed under the ship's first department, where the application windows list it.
+    QCOMPARE(sheet.value(QStringLiteral("applyDepart")).toString(), QStringLiteral("511"));
     QMap<QString, double> asked;
     for (const QVariantMap &line : m_env.rowsOf(s(m.lines), QStringLiteral("apsNo"), apsNo))
         asked.insert(line.value(s(m.item)).toString(), line.value(QStringLiteral("asdPrtQty")).toDouble());
@@ -569,6 +658,221 @@ void TstShipStock::rightsHideAndRefuse()
     }
     QCOMPARE(m_env.server()->records(s(m.settings)), before);
     QCOMPARE(m_env.server()->records(s(m.sheets)).size(), sheets);
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+void TstShipStock::drawnUpSheetIsSubmittedAndApproved_data()
+{
+    modules();
+}
+
+// A sheet drawn up from Northern Star's stock goes the way of every sheet: its editor shows and
+// keeps the ship's department, closes unchanged without a question, saves; the application window
+// lists it under that department, where it is submitted, and its approver approves it.
+void TstShipStock::drawnUpSheetIsSubmittedAndApproved()
+{
+    QFETCH(int, index);
+    const Module &m = kModules[index];
+    YVQAppMainWin *win = openWindow(m.stockKey, m.stockTitle);
+    QVERIFY(win);
+    auto *list = find<YVQRecordListPane>(win, m.stockList);
+    chooseShip(win, "S001");
+    QTRY_VERIFY_WITH_TIMEOUT(rows(list) > 0, YVTestWaitMs);
+    action(list, "EDITAPPLYLIST")->trigger();
+    QPointer<YVQRecordDialog> editor;
+    QTRY_VERIFY_WITH_TIMEOUT((editor = qobject_cast<YVQRecordDialog *>(find(win, m.editor))) != nullptr,
+                             YVTestWaitMs);
+    const QString apsNo = editor->key();
+    QCOMPARE(m_env.server()->record(s(m.sheets), apsNo).value("applyDepart").toString(), QStringLiteral("511"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(editor), 2, YVTestWaitMs);
+    auto *department = qobject_cast<YVQDeptSelect *>(editor->input(QStringLiteral("applyDepart")));
+    QVERIFY(department);
+    QTRY_COMPARE_WITH_TIMEOUT(department->getDeptName(), QStringLiteral("Deck Department"), YVTestWaitMs);
+    QVERIFY(YVQFieldBinding::isReadOnly(department));
+    QVERIFY(waitForRows(find<YVQRecordListPane>(editor, m.editorLines), m.shortages.size()));
+
+    // Closed unchanged: nothing is asked, and the sheet is announced as after a save.
+    QSignalSpy announced(editor.data(), &YVQRecordDialog::updatedSignal);
+    YVQDialogSeam::reset();
+    press(editor, "YVQSYSACTION_CLOSE");
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced.first().first().toString(), apsNo);
+
+    // Drawn up again while new: the same sheet, saved from its editor with its department.
+    action(list, "EDITAPPLYLIST")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT((editor = qobject_cast<YVQRecordDialog *>(find(win, m.editor))) != nullptr,
+                             YVTestWaitMs);
+    QCOMPARE(editor->key(), apsNo);
+    QTRY_COMPARE_WITH_TIMEOUT(state(editor), 2, YVTestWaitMs);
+    fill(editor, QStringLiteral("wantedAddr"), QStringLiteral("Tromso"));
+    save(editor);
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(s(m.sheets), apsNo).value("wantedAddr").toString(),
+                              QStringLiteral("Tromso"), YVTestWaitMs);
+    const QVariantMap sheet = m_env.server()->record(s(m.sheets), apsNo);
+    QCOMPARE(sheet.value("applyDepart").toString(), QStringLiteral("511"));
+    const QString apsCd = sheet.value("apsCd").toString();
+    QVERIFY(closeAll());
+
+    YVQAppMainWin *apply = openWindow(m.applyKey, m.applyTitle);
+    QVERIFY(apply);
+    auto *sheets = find<YVQWorkflowList>(apply, m.applyList);
+    QVERIFY(clickNode(find(apply, "prtStdTree"), QStringLiteral("511")));
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(sheets, apsCd) >= 0, YVTestWaitMs);
+    QVERIFY(selectRow(sheets, apsCd));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(sheets, "SUBMIT")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(s(m.sheets), apsNo).value("apsStatCd").toString(),
+                              QStringLiteral("100002"), YVTestWaitMs);
+    // Its department's approver drew it up, so the approver above decides it: the officer.
+    QCOMPARE(m_env.server()->record(s(m.sheets), apsNo).value("workHolder").toString(), QStringLiteral("U002"));
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
+
+    YVQAppMainWin *approve = openWindow(m.approveKey, m.approveTitle);
+    QVERIFY(approve);
+    auto *inbox = find<YVQWorkflowList>(approve, m.approveList);
+    QVERIFY(clickNode(find(approve, "prtStdTree"), QStringLiteral("511")));
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(inbox, apsCd) >= 0, YVTestWaitMs);
+    QVERIFY(selectRow(inbox, apsCd));
+    const int children = approve->childWins().size();
+    action(inbox, m.approve)->trigger();
+    QCOMPARE(approve->childWins().size(), children + 1);
+    QPointer<YVQAppWinBase> decision = approve->childWins().last();
+    QTRY_COMPARE_WITH_TIMEOUT(state(decision), 2, YVTestWaitMs);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    save(decision);
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(s(m.sheets), apsNo).value("apsStatCd").toString(),
+                              QStringLiteral("100003"), YVTestWaitMs);
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+void TstShipStock::stockInIsAMovement_data()
+{
+    modules();
+}
+
+// A stock-in submitted in the warehouse is a movement of the item, which its catalogue's
+// movement list shows first.
+void TstShipStock::stockInIsAMovement()
+{
+    QFETCH(int, index);
+    const Module &m = kModules[index];
+    YVQAppMainWin *win = openWindow(m.catalogueKey, m.catalogueTitle);
+    QVERIFY(win);
+    const QString handler = QStringLiteral("Movement ") + s(m.module);
+    QCOMPARE(post(win, QStringLiteral("whs"), QStringLiteral("YVWhsStockSheetIn_AddIn"),
+                  {{QStringLiteral("whsStockSheetIn.whsNo"), QStringLiteral("WH001")},
+                   {QStringLiteral("whsStockSheetIn.ssiType"), QStringLiteral("WIO101")},
+                   {QStringLiteral("whsStockSheetIn.handler"), handler}})
+                 .first,
+             QStringLiteral("0"));
+    const QList<QVariantMap> sheets = m_env.rowsOf(QStringLiteral("whs_sheet_in"), QStringLiteral("handler"), handler);
+    QCOMPARE(sheets.size(), 1);
+    const QString ssiNo = sheets.first().value("ssiNo").toString();
+    QCOMPARE(post(win, QStringLiteral("whs"), QStringLiteral("YVWhsIOEntityAdd_AddData"),
+                  {{QStringLiteral("WhsStockInout.optType"), QStringLiteral("in")},
+                   {QStringLiteral("WhsStockInout.wssIoNo"), ssiNo},
+                   {QStringLiteral("WhsStockInout.wsioQuantity"), QStringLiteral("3.5")},
+                   {QStringLiteral("WhsStockInout.UnitNo"), QStringLiteral("100005")},
+                   {QStringLiteral("entityType"), s(m.entityType)},
+                   {QStringLiteral("entityRealNo"), s(m.traceItem)}})
+                 .first,
+             QStringLiteral("0"));
+    QCOMPARE(post(win, QStringLiteral("whs"), QStringLiteral("YVWhsStockSheetIn_submit"),
+                  {{QStringLiteral("wssIoNo"), ssiNo}})
+                 .first,
+             QStringLiteral("0"));
+
+    QVERIFY(clickNode(find(win, m.catalogueTree), s(m.traceNode)));
+    auto *items = find<YVQRecordListPane>(win, m.catalogueList);
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(items, s(m.traceRow)), YVTestWaitMs);
+    auto *trace = find<YVQRecordListPane>(win, m.trace);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(trace) > 0 && cell(trace, 0, 4) == QLatin1String("Purchase"), YVTestWaitMs);
+    QCOMPARE(cell(trace, 0, 1), QStringLiteral("Shore Warehouse A"));
+    QCOMPARE(cell(trace, 0, 5), QStringLiteral("3.5"));
+    // The other module's items stay out of its list.
+    for (int row = 0; row < rows(trace); ++row)
+        QVERIFY(cell(trace, row, 3) != QLatin1String(index == 0 ? "Material" : "Spare part"));
+    QVERIFY(closeAll());
+}
+
+void TstShipStock::editorAndLinesOnTheirOwnRights_data()
+{
+    modules();
+}
+
+// A user who may copy sheets but not edit them saves in the editor only his own copy; one who may
+// make send sheets from applications but not add lines by hand adds lines only to the sheet he
+// made so. Whatever is refused leaves the store as it was.
+void TstShipStock::editorAndLinesOnTheirOwnRights()
+{
+    QFETCH(int, index);
+    const Module &m = kModules[index];
+    const QString module = s(m.module);
+    const QString copier = QStringLiteral("C001-asilva");
+    const QString password = QStringLiteral("Copier-pass-1");
+    YVQAppMainWin *win = openWindow(m.stockKey, m.stockTitle);
+    QVERIFY(win);
+    QCOMPARE(post(win, QStringLiteral("auth"), QStringLiteral("YVAuthUserResetPsw_ResetPassword"),
+                  {{QStringLiteral("loginName"), copier}, {QStringLiteral("password"), password}})
+                 .first,
+             QStringLiteral("0"));
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(copier, password));
+    YVQAppMainWin *apply = openWindow(m.applyKey, m.applyTitle);
+    QVERIFY(apply);
+    const QString others = QStringLiteral("100001");
+    const QVariantMap untouched = m_env.server()->record(s(m.sheets), others);
+    QCOMPARE(untouched.value("apsStatCd").toString(), QStringLiteral("100001"));
+    const auto header = [](const QString &apsNo, const QString &place) {
+        return QMap<QString, QString>{{QStringLiteral("apsNo"), apsNo},
+                                      {QStringLiteral("applier"), QStringLiteral("Ana Silva")},
+                                      {QStringLiteral("applyDepart"), QStringLiteral("100")},
+                                      {QStringLiteral("wantedAddr"), place}};
+    };
+    QCOMPARE(post(apply, module, s(m.editorService), header(others, QStringLiteral("Forged"))).second,
+             QStringLiteral("tiv-standin-right-missing"));
+    QCOMPARE(m_env.server()->record(s(m.sheets), others), untouched);
+
+    // His own copy he completes in the editor, and only there.
+    QCOMPARE(post(apply, module, s(m.copyService), {{QStringLiteral("apsNo"), others}}).first, QStringLiteral("0"));
+    const QList<QVariantMap> copies = m_env.rowsOf(s(m.sheets), QStringLiteral("copiedBy"), QStringLiteral("U006"));
+    QCOMPARE(copies.size(), 1);
+    const QString copy = copies.first().value("apsNo").toString();
+    QCOMPARE(post(apply, module, s(m.editorService), header(copy, QStringLiteral("Bergen"))).first,
+             QStringLiteral("0"));
+    QCOMPARE(m_env.server()->record(s(m.sheets), copy).value("wantedAddr").toString(), QStringLiteral("Bergen"));
+    const QVariantMap copied = m_env.server()->record(s(m.sheets), copy);
+    QCOMPARE(post(apply, module, s(m.sheetEditService), header(copy, QStringLiteral("Oslo"))).second,
+             QStringLiteral("tiv-standin-right-missing"));
+    QCOMPARE(m_env.server()->record(s(m.sheets), copy), copied);
+
+    // Lines by hand need their own right; the sheet he makes from applications takes them.
+    const auto line = [&m](const QString &sdsNo) {
+        return QMap<QString, QString>{{QStringLiteral("TDto.sdsNo"), sdsNo},
+                                      {QStringLiteral("TDto.") + s(m.item), s(m.traceItem)},
+                                      {QStringLiteral("TDto.prtQty"), QStringLiteral("1")},
+                                      {QStringLiteral("TDto.qtyUnit"), QStringLiteral("100005")}};
+    };
+    const int lines = m_env.server()->records(s(m.sendLines)).size();
+    QCOMPARE(post(apply, module, s(m.lineAddService), line(QStringLiteral("100001"))).second,
+             QStringLiteral("tiv-standin-right-missing"));
+    QCOMPARE(m_env.server()->records(s(m.sendLines)).size(), lines);
+    QCOMPARE(post(apply, module, s(m.wizardSheetService),
+                  {{QStringLiteral("TDto.sdsCd"), QStringLiteral("SDS-COPIER")},
+                   {QStringLiteral("TDto.sdsReceivePerson"), QStringLiteral("Ana Silva")},
+                   {QStringLiteral("TDto.sdsReceiveDept"), QStringLiteral("100")}})
+                 .first,
+             QStringLiteral("0"));
+    const QList<QVariantMap> made = m_env.rowsOf(s(m.sendSheets), QStringLiteral("sdsCd"), QStringLiteral("SDS-COPIER"));
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(post(apply, module, s(m.lineAddService), line(made.first().value("sdsNo").toString())).first,
+             QStringLiteral("0"));
+    QCOMPARE(m_env.server()->records(s(m.sendLines)).size(), lines + 1);
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 }

@@ -335,6 +335,22 @@ void TstWhsCheck::checkRecordedCountedSubmittedAndRegulated()
                              YVTestWaitMs);
     QCOMPARE(stockOf(QStringLiteral("WH001"), QStringLiteral("100101")), 7.12345);
     QCOMPARE(stockOf(QStringLiteral("WH001"), QStringLiteral("100104")), 2.5);
+    // Each difference booked is a movement of its entity: found short, or beyond the book stock.
+    const auto movement = [this](const char *entityNo) {
+        QList<QVariantMap> checked;
+        for (const QVariantMap &move : m_env.rowsOf(QStringLiteral("whs_entity_dynamic_info"),
+                                                    QStringLiteral("entityNo"), QLatin1String(entityNo))) {
+            if (move.value("inoutWayName").toString().startsWith(QLatin1String("Stock check")))
+                checked.append(move);
+        }
+        return checked.size() == 1 ? checked.first() : QVariantMap();
+    };
+    QCOMPARE(movement("100101").value("inoutWayName").toString(), QStringLiteral("Stock check shortage"));
+    QCOMPARE(movement("100101").value("wsioQuantity").toString(), QStringLiteral("0.87655"));
+    QCOMPARE(movement("100101").value("orgName").toString(), QStringLiteral("Shore Warehouse A"));
+    QCOMPARE(movement("100104").value("inoutWayName").toString(), QStringLiteral("Stock check surplus"));
+    QCOMPARE(movement("100104").value("entityRealNo").toString(), QStringLiteral("MI0001"));
+    QCOMPARE(movement("100104").value("entityType").toString(), QStringLiteral("030003"));
 }
 
 void TstWhsCheck::commandsFollowTheStatus_data()

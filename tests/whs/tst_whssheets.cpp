@@ -290,6 +290,11 @@ void TstWhsSheets::stockOutTakesOnlyWhatIsHeld()
     QVERIFY(showWarehouse(QStringLiteral("WH001")));
     const double held = stockOf(QStringLiteral("WH001"), QStringLiteral("100101"));
     QVERIFY(held >= 3);
+    const auto movements = [this] {
+        return m_env.rowsOf(QStringLiteral("whs_entity_dynamic_info"), QStringLiteral("entityNo"),
+                            QStringLiteral("100101"));
+    };
+    const int moved = int(movements().size());
     QPointer<YVQRecordDialog> sheet = newSheet(false, QStringLiteral("Zhang Min"));
     QVERIFY(sheet);
     // The stock-out picker lists what the warehouse holds of the type, with the quantity on hand.
@@ -320,6 +325,10 @@ void TstWhsSheets::stockOutTakesOnlyWhatIsHeld()
     QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(kSheetsOut, sheetNo).value("ssoStatusNo").toString(),
                               QStringLiteral("050002"), YVTestWaitMs);
     QCOMPARE(stockOf(QStringLiteral("WH001"), QStringLiteral("100101")), held - 2);
+    // The part's movement, under the sheet's way of stocking out.
+    QCOMPARE(int(movements().size()), moved + 1);
+    QCOMPARE(movements().last().value("inoutWayName").toString(), QStringLiteral("Issue to ship"));
+    QCOMPARE(movements().last().value("wsioQuantity").toString(), QStringLiteral("2"));
 
     // More than is held: the stand-in refuses the submit, and nothing is booked.
     sheet = newSheet(false, QStringLiteral("Zhang Min"));
@@ -336,6 +345,7 @@ void TstWhsSheets::stockOutTakesOnlyWhatIsHeld()
     QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("less than the sheet takes out (1000)")), YVTestWaitMs);
     QCOMPARE(m_env.server()->record(kSheetsOut, tooMuch).value("ssoStatusNo").toString(), QStringLiteral("050001"));
     QCOMPARE(stockOf(QStringLiteral("WH001"), QStringLiteral("100101")), held - 2);
+    QCOMPARE(int(movements().size()), moved + 1);
 }
 
 void TstWhsSheets::editAndDeleteFollowTheStatus()

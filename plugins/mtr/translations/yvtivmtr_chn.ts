@@ -1174,6 +1174,14 @@
         <source>mrt count can not be zero</source>
         <translation>物料数量必须大于零</translation>
     </message>
+    <message>
+        <source>Material can not be null，Please select a material.</source>
+        <translation>物料不能为空，请选择物料。</translation>
+    </message>
+    <message>
+        <source>Sds. count can not be null, length limited in 100 charactrs.</source>
+        <translation>发送数量不能为空，长度不超过100个字符。</translation>
+    </message>
 </context>
 <context>
     <name>YVMtrSendSheetDetailList</name>
@@ -1566,10 +1574,6 @@
 </context>
 <context>
     <name>YVQSendSheets</name>
-    <message>
-        <source>Please input a receive.</source>
-        <translation>请输入接收人。</translation>
-    </message>
     <message>
         <source>A piece of mtr. sds has been start successfully.</source>
         <translation>物料发送单已发送。</translation>

@@ -1174,6 +1174,14 @@
         <source>mrt count can not be zero</source>
         <translation>mrt count can not be zero</translation>
     </message>
+    <message>
+        <source>Material can not be null，Please select a material.</source>
+        <translation>Material can not be null，Please select a material.</translation>
+    </message>
+    <message>
+        <source>Sds. count can not be null, length limited in 100 charactrs.</source>
+        <translation>Sds. count can not be null, length limited in 100 charactrs.</translation>
+    </message>
 </context>
 <context>
     <name>YVMtrSendSheetDetailList</name>
@@ -1566,10 +1574,6 @@
 </context>
 <context>
     <name>YVQSendSheets</name>
-    <message>
-        <source>Please input a receive.</source>
-        <translation>Please input a receive.</translation>
-    </message>
     <message>
         <source>A piece of mtr. sds has been start successfully.</source>
         <translation>A piece of mtr. sds has been start successfully.</translation>

@@ -150,6 +150,22 @@
         <source>A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.</source>
         <translation>备件申请单已成功修改，申请明细请在备件申请界面中编辑。</translation>
     </message>
+    <message>
+        <source>Please select a department.</source>
+        <translation>请选择部门。</translation>
+    </message>
+    <message>
+        <source>Department can not be null</source>
+        <translation>部门不能为空</translation>
+    </message>
+    <message>
+        <source>Please input applicant.</source>
+        <translation>请输入申请人。</translation>
+    </message>
+    <message>
+        <source>An applicant can&apos;t be null,length limited in 100 characters.</source>
+        <translation>申请人不能为空，长度不超过100个字符。</translation>
+    </message>
 </context>
 <context>
     <name>YVPrtApplyDetailAdd</name>
@@ -386,6 +402,10 @@
     <message>
         <source>This application has been approved, can&apos;t be submitted.</source>
         <translation>此申请已审批，不能提交。</translation>
+    </message>
+    <message>
+        <source>P-APS-</source>
+        <translation>P-APS-</translation>
     </message>
 </context>
 <context>
@@ -852,6 +872,14 @@
     <message>
         <source>The send sheet has been added, but these parts could not be added to it:</source>
         <translation>发送单已添加，但以下备件未能加入：</translation>
+    </message>
+    <message>
+        <source>Estimate Cost</source>
+        <translation>预估费用</translation>
+    </message>
+    <message>
+        <source>Approve Cost Unit</source>
+        <translation>批准费用币种</translation>
     </message>
 </context>
 <context>

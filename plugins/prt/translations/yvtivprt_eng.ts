@@ -150,6 +150,22 @@
         <source>A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.</source>
         <translation>A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.</translation>
     </message>
+    <message>
+        <source>Please select a department.</source>
+        <translation>Please select a department.</translation>
+    </message>
+    <message>
+        <source>Department can not be null</source>
+        <translation>Department can not be null</translation>
+    </message>
+    <message>
+        <source>Please input applicant.</source>
+        <translation>Please input applicant.</translation>
+    </message>
+    <message>
+        <source>An applicant can&apos;t be null,length limited in 100 characters.</source>
+        <translation>An applicant can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
 </context>
 <context>
     <name>YVPrtApplyDetailAdd</name>
@@ -386,6 +402,10 @@
     <message>
         <source>This application has been approved, can&apos;t be submitted.</source>
         <translation>This application has been approved, can&apos;t be submitted.</translation>
+    </message>
+    <message>
+        <source>P-APS-</source>
+        <translation>P-APS-</translation>
     </message>
 </context>
 <context>
@@ -852,6 +872,14 @@
     <message>
         <source>The send sheet has been added, but these parts could not be added to it:</source>
         <translation>The send sheet has been added, but these parts could not be added to it:</translation>
+    </message>
+    <message>
+        <source>Estimate Cost</source>
+        <translation>Estimate Cost</translation>
+    </message>
+    <message>
+        <source>Approve Cost Unit</source>
+        <translation>Approve Cost Unit</translation>
     </message>
 </context>
 <context>
