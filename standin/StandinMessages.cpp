@@ -411,6 +411,9 @@ const Message kMessages[] = {
     {"The file is not a synchronisation package.", "该文件不是同步数据包。"},
     {"The synchronisation log could not be written.", "无法写入同步日志。"},
     {"A ship can be separated only by its own company.", "船舶只能由其所属公司分离。"},
+    // The movements a regulated stock check books.
+    {"Stock check surplus", "盘盈"},
+    {"Stock check shortage", "盘亏"},
     // A ship's stock settings and the application drawn up from its shortages.
     {"Only a sheet you have copied, or one drawn up from a ship's stock, can be edited here.",
      "此处只能编辑您复制的申请单，或根据船舶库存生成的申请单。"},

@@ -1,6 +1,7 @@
 #include "StandinWhsCheckOperations.h"
 
 #include "StandinListing.h"
+#include "StandinMessages.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
 #include "StandinWhsSheetOperations.h"
@@ -142,11 +143,15 @@ StandinResult regulateCheck(StandinContext &ctx, const QVariantMap &check)
         changes[entityNo] += line.value(QStringLiteral("scdQuantity")).toString().toDouble();
         units.insert(entityNo, line.value(QStringLiteral("unitNo")).toString());
     }
-    // A check's movement is what it found beyond the book stock, or short of it.
+    // A check's movement is what it found beyond the book stock, or short of it, named in the
+    // language of whoever regulated it (like the ways of stocking in and out, it is stored as shown).
+    const bool chinese = ctx.chinese();
     return StandinWhsSheetOperations::bookStock(
         ctx, check.value(QStringLiteral("whsNo")).toString(), changes, units, QStringLiteral("check"),
-        [](double change) {
-            return change > 0 ? QStringLiteral("Stock check surplus") : QStringLiteral("Stock check shortage");
+        [chinese](double change) {
+            return StandinMessages::text(change > 0 ? QStringLiteral("Stock check surplus")
+                                                    : QStringLiteral("Stock check shortage"),
+                                         chinese);
         });
 }
 

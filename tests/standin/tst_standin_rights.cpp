@@ -195,7 +195,6 @@ const QMap<QString, QMap<QString, QString>> kWosParams = {
 const QMap<QString, QMap<QString, QString>> kPrtParams = {
     {"YVPrtApplyAdd_AddApply", {{"TDto.apsCd", "P-APS-100-1"}, {"TDto.applier", "A"}, {"TDto.applyDepart", "100"}}},
     {"YVPrtApplyAdd_EditApply", {{"apsNo", "100001"}, {"memo", "edited"}}},
-    {"YVPrtApplySheetEdit_EditApply", {{"apsNo", "100002"}, {"memo", "edited"}}},
     {"YVPrtApplyList_DelApplyList", {{"apsNo", "100006"}}},
     {"YVPrtApplyList_SubmitApplyList", {{"apsNo", "100002"}}},
     {"YVPrtApplyList_CopyApplySheetOrNot", {{"apsNo", "100001"}}},
@@ -250,7 +249,6 @@ const QMap<QString, QMap<QString, QString>> kRepParams = {
 const QMap<QString, QMap<QString, QString>> kMtrParams = {
     {"YVMtrApplyAdd_AddApply", {{"TDto.apsCd", "M-APS-100-1"}, {"TDto.applier", "A"}, {"TDto.applyDepart", "100"}}},
     {"YVMtrApplyAdd_EditApply", {{"apsNo", "100001"}, {"memo", "edited"}}},
-    {"YVMtrApplySheetEdit_EditApply", {{"apsNo", "100002"}, {"memo", "edited"}}},
     {"YVMtrApplyList_DelApplyList", {{"apsNo", "100006"}}},
     {"YVMtrApplyList_SubmitApplyList", {{"apsNo", "100002"}}},
     {"YVMtrApplyList_CopyApplySheetOrNot", {{"apsNo", "100001"}}},
@@ -470,6 +468,7 @@ private:
     QMap<QString, QStringList> m_windows;        // window code -> its actions
     QMap<QString, QStringList> m_lent;           // window code -> the actions other windows lend it
     QSet<QString> m_probedWindows, m_probedActions, m_refusedRoutes;
+    QMap<QString, Params> m_ownCopies; // editor route -> the administrator's own copy it saves
 };
 
 void TestStandinRights::initTestCase()
@@ -536,6 +535,19 @@ void TestStandinRights::initTestCase()
     }
     QVERIFY(login("C001-guest", guestPassword));
     QVERIFY(login("C001-probe", probePassword));
+
+    // The sheet editors save only the caller's own copy (or a sheet drawn up from a ship's stock):
+    // the administrator copies a draft of each kind for them to aim at.
+    as("C001-admin");
+    for (const QString &group : {QStringLiteral("prt"), QStringLiteral("mtr")}) {
+        const QString kind = group == QLatin1String("prt") ? QStringLiteral("Prt") : QStringLiteral("Mtr");
+        const Answer copied = post(group, "YV" + kind + "ApplyList_CopyApplySheetOrNot",
+                                   group + "ApplySheet", {{"apsNo", "100002"}});
+        QCOMPARE(copied.status, QStringLiteral("success"));
+        const QString copy = copied.record().value("apsNo").toString();
+        QVERIFY(!copy.isEmpty());
+        m_ownCopies.insert("YV" + kind + "ApplySheetEdit_EditApply", {{"apsNo", copy}, {"memo", "edited"}});
+    }
 }
 
 void TestStandinRights::cleanupTestCase()
@@ -601,7 +613,9 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
         &kWosParams, &kCrtParams, &kFinParams, &kVygParams, &kAuthUserParams, &kPrtParams, &kRepParams,
         &kMtrParams, &kSyncParams, &kPsnUnitParams, &kPsnApplyParams, &kWhsParams};
     const auto aimedAt = std::find_if(aimed.cbegin(), aimed.cend(), [&](auto *m) { return m->contains(service); });
-    if (aimedAt != aimed.cend() && kind != "list" && kind != "custom" && kind != "transition") {
+    if (m_ownCopies.contains(service)) {
+        params = m_ownCopies.value(service);
+    } else if (aimedAt != aimed.cend() && kind != "list" && kind != "custom" && kind != "transition") {
         params = (*aimedAt)->value(service);
     } else if (kind == "list") {
         params = {{"pageSize", "1000"}};
