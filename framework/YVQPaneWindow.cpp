@@ -1,6 +1,7 @@
 #include "YVQPaneWindow.h"
 
 #include "YVQBorrow.h"
+#include "YVQPaneGroup.h"
 #include "YVQSelectionSource.h"
 
 #include "YVQDataListView.h"
@@ -96,11 +97,7 @@ YVQWindowPane YVQWindowPane::group(const QString &id, const QString &title, YVQA
                                    Qt::Orientation orientation)
 {
     return own(id, title, position, [orientation](YVQAppMainWin *, QWidget *parent) {
-        YVQWidget *group = new YVQWidget(parent);
-        QHBoxLayout *layout = new QHBoxLayout(group);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new QSplitter(orientation, group));
-        return group;
+        return new YVQPaneGroup(parent, orientation);
     });
 }
 

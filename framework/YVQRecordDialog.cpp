@@ -647,8 +647,17 @@ QString YVQRecordDialog::text(const QString &source) const
 {
     if (source.isEmpty())
         return QString();
-    return QCoreApplication::translate(d->family.textContextIn(metaObject()->className()).constData(),
-                                       source.toUtf8().constData());
+    const QByteArray utf8 = source.toUtf8();
+    if (!d->family.textContext.isEmpty())
+        return QCoreApplication::translate(d->family.textContext.constData(), utf8.constData());
+    // A module's class named after its dialog, over a kit dialog, speaks the kit dialog's texts
+    // where it has none of its own.
+    for (const QMetaObject *meta = metaObject(); meta; meta = meta->superClass()) {
+        const QString translated = QCoreApplication::translate(meta->className(), utf8.constData());
+        if (translated != source || meta == &YVQRecordDialog::staticMetaObject)
+            return translated;
+    }
+    return source;
 }
 
 QVariant YVQRecordDialog::lookupAnswer(const QString &requestId) const

@@ -1,56 +1,13 @@
 #include "YVCrtTypeList.h"
-#include "YVQFamilyRegistry.h"
 
-#include "YVQLinkEditor.h"
+#include "YVCrtTypeChild.h"
+
+#include "YVQFamilyRegistry.h"
 
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
 
 #include "CrtCertificateType.h"
-#include "CrtCertificateTypeAll.h"
-
-namespace {
-YVQLinkEditorSpec childTypes()
-{
-    YVQLinkEditorSpec s;
-    s.context = "YVCrtTypeList";
-    s.title = QT_TRANSLATE_NOOP("YVCrtTypeList", "Edit Certificate child Type");
-    s.ownerLabel = QT_TRANSLATE_NOOP("YVCrtTypeList", "Parent Type");
-    s.hint = true;
-    s.module = QStringLiteral("crt");
-    s.linksRequest = QStringLiteral("YVCrtTypeChild_GetChildList");
-    s.ownerParam = QStringLiteral("stdParent");
-    s.linksParams = {{QStringLiteral("crtStdNoAst"), QStringLiteral("1")}};
-    s.linksListKey = QStringLiteral("crtCertificateTypeList");
-    s.linkItemKey = QStringLiteral("crtStdNo");
-    s.linkNumber = QStringLiteral("stdNo");
-    s.candidatesRequest = QStringLiteral("YVCrtTypeChild_GetAllList");
-    s.candidatesParams = {{QStringLiteral("stdLeaf"), QStringLiteral("1")}};
-    s.candidatesListKey = QStringLiteral("crtCertificateTypeAllList");
-    s.prototype = [] {
-        auto *type = new CrtCertificateTypeAll;
-        type->setKeyProperty(QStringLiteral("stdNo"));
-        type->setCheckableProperty(QStringLiteral("stdNo"));
-        type->setShowProperties({QStringLiteral("stdNo"), QStringLiteral("stdName"),
-                                 QStringLiteral("stdNameEn"), QStringLiteral("stdDesc")});
-        type->setPropertyAlias({{QStringLiteral("stdNo"), YVCrtTypeList::tr("No.")},
-                                {QStringLiteral("stdName"), YVCrtTypeList::tr("Chinese Name")},
-                                {QStringLiteral("stdNameEn"), YVCrtTypeList::tr("English Name")},
-                                {QStringLiteral("stdDesc"), YVCrtTypeList::tr("Description")}});
-        return type;
-    };
-    s.addRequest = QStringLiteral("YVCrtTypeChild_AddCrtType");
-    s.addOwnerParam = QStringLiteral("crtCertificateType.stdParent");
-    s.addItemParam = QStringLiteral("crtCertificateType.crtStdNo");
-    s.deleteRequest = QStringLiteral("YVCrtTypeChild_DelCrtType");
-    s.deleteParam = QStringLiteral("stdNo");
-    s.nothingChanged = QT_TRANSLATE_NOOP(
-        "YVCrtTypeList", "You didn't change the certificate types filed here, there is nothing to save.");
-    s.added = QT_TRANSLATE_NOOP("YVCrtTypeList", "A type has been added successfully.");
-    s.deleted = QT_TRANSLATE_NOOP("YVCrtTypeList", "A type has been deleted successfully.");
-    return s;
-}
-} // namespace
 
 YVQRecordFamily YVCrtTypeList::family()
 {
@@ -105,11 +62,10 @@ void YVCrtTypeList::openConfigWin()
         warn(text, text);
         return;
     }
-    auto *editor = new YVQLinkEditor(owningWindow(), owningWindow(), typeNo, m_typeName, childTypes());
-    editor->setObjectName(QStringLiteral("crtTypeChild"));
+    auto *editor = new YVCrtTypeChild(owningWindow(), owningWindow(), QStringList{typeNo, m_typeName});
     owningWindow()->addChildWin(editor);
     editor->setWindowModality(Qt::NonModal);
-    connect(editor, &YVQLinkEditor::updatedSignal, this, &YVQRecordListPane::refreshList);
+    connect(editor, &YVCrtTypeChild::crtTypeUpdatedSignal, this, &YVQRecordListPane::refreshList);
     editor->show();
 }
 

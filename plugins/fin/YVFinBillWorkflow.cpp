@@ -1,7 +1,10 @@
 #include "YVFinBillWorkflow.h"
 
+#include "YVFinBillApprovalEdit.h"
+#include "YVFinBillCheckEdit.h"
 #include "YVFinBillInfoAdd.h"
-#include "YVFinBudgetItemPicker.h"
+#include "YVFinBillPaymentInfoAdd.h"
+#include "YVFinBudgetItemTree.h"
 
 #include "YVQDecision.h"
 #include "YVQRecordListPane.h"
@@ -45,7 +48,8 @@ YVQDecision approval(const QString &window, const char *name, const char *text)
         .commentTip(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Input the message of approve.")))
         .commentMissing(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the message of approve.")))
         .commentBytes(1024)
-        .commentTrimmed();
+        .commentTrimmed()
+        .shownIn<YVFinBillApprovalEdit>();
 }
 
 // The checks of a paid bill: their idea goes as "collateOpinion", no work item is held.
@@ -68,7 +72,8 @@ YVQDecision check(const char *name, const char *text, const char *request)
         .commentStored({QStringLiteral("YVFinBillCheckEdit_GetFinBillCheckInfo"), QStringLiteral("finAccountInfoList")})
         .asking(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "The check idea will mearge the last,are you sure?")))
         .commentBytes(1024)
-        .commentTrimmed();
+        .commentTrimmed()
+        .shownIn<YVFinBillCheckEdit>();
 }
 } // namespace
 
@@ -147,8 +152,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
     pay.title = tx(QT_TRANSLATE_NOOP("YVFinBill", "Bill Payment Info"));
     pay.input = YVQTransition::Form;
     pay.dialog = [pay](YVQAppWinBase *owner, const QVariantMap &row) -> YVQRecordDialog * {
-        return new YVQTransitionDialog(owner, owner, pay, row.value(QStringLiteral("accountNo")).toString(),
-                                       QString(), paymentFamily());
+        return new YVFinBillPaymentInfoAdd(owner, owner, pay, row.value(QStringLiteral("accountNo")).toString());
     };
     all.append(pay);
 
@@ -339,7 +343,7 @@ YVQRecordFamily YVFinBillWorkflow::dialogFamily(const QString &window)
             .defaultsTo(V::today())
             .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please select business date of account.")),
         F::picker("stdName", QT_TRANSLATE_NOOP("YVFinBill", "Payment Project"),
-                  YVFinBudgetItemPicker::field())
+                  YVFinBudgetItemTree::field())
             .at(1, 0)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVFinBill", "Please select payment projectName of account.")),

@@ -1,11 +1,11 @@
 #include "YVFinBudgetPanes.h"
 
 #include "YVFinBudgetWorkflow.h"
+#include "YVFinShipBudgetUpdateList.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQFieldBinding.h"
-#include "YVQLinkEditor.h"
 #include "YVQMoneyEdit.h"
 #include "YVQPaneRequest.h"
 
@@ -49,42 +49,6 @@ YVQRecordFamily configFamily()
     return f;
 }
 
-YVQLinkEditorSpec configEditor()
-{
-    YVQLinkEditorSpec s;
-    s.context = "YVFinShipBudgetUpdateList";
-    s.module = QStringLiteral("fin");
-    s.title = QT_TRANSLATE_NOOP("YVFinShipBudgetUpdateList", "Edit Ship Budget Item");
-    s.ownerLabel = QT_TRANSLATE_NOOP("YVFinShipBudgetUpdateList", "Ship Name");
-    s.hint = true;
-    s.view = YVQLinkEditorSpec::CheckTree;
-    s.propagation = YVQLinkEditorSpec::ToDescendants;
-    s.linksRequest = QStringLiteral("YVFinShipBudgetUpdateList_GetChildList");
-    s.ownerParam = QStringLiteral("orgNo");
-    s.linksListKey = QStringLiteral("finBudgetItemList");
-    s.linkItemKey = QStringLiteral("stdNo");
-    s.linkNumber = QStringLiteral("stdNo");
-    s.candidatesRequest = QStringLiteral("YVFinShipBudgetUpdateList_GetAllList");
-    s.candidatesListKey = QStringLiteral("finBudgetItemList");
-    s.prototype = [] {
-        auto *item = new FinBudgetItem;
-        item->setKeyProperty(QStringLiteral("stdNo"));
-        item->setCheckableProperty(QStringLiteral("stdNo"));
-        item->setShowProperties({QStringLiteral("stdNo")});
-        return item;
-    };
-    s.addRequest = QStringLiteral("YVFinShipBudgetUpdateList_AddShipBudget");
-    s.addOwnerParam = QStringLiteral("TDto.orgNo");
-    s.addItemParam = QStringLiteral("TDto.stdNo");
-    s.deleteRequest = QStringLiteral("YVFinShipBudgetUpdateList_DelShipBudget");
-    s.deleteParam = QStringLiteral("stdNo");
-    s.deleteOwnerParam = QStringLiteral("orgNo");
-    s.nothingChanged = QT_TRANSLATE_NOOP("YVFinShipBudgetUpdateList",
-                                         "No budget item was changed, there is nothing to save.");
-    s.added = QT_TRANSLATE_NOOP("YVFinShipBudgetUpdateList", "Ship budget information has been edited successfully.");
-    s.deleted = s.added;
-    return s;
-}
 } // namespace
 
 YVFinBudgetList::YVFinBudgetList(YVQAppWinBase *owner, QWidget *parent)
@@ -221,11 +185,10 @@ void YVFinShipBudgetList::openEditWin()
     QString shipName;
     if (auto *window = qobject_cast<YVQAppMainWin *>(owningWindow()))
         shipName = window->getShipName();
-    auto *editor = new YVQLinkEditor(owningWindow(), owningWindow(), ship, shipName, configEditor());
-    editor->setObjectName(QStringLiteral("finShipBudgetUpdateList"));
+    auto *editor = new YVFinShipBudgetUpdateList(owningWindow(), owningWindow(), ship, shipName);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     owningWindow()->addChildWin(editor);
-    connect(editor, &YVQLinkEditor::updatedSignal, this, [this] { refreshList(); });
+    connect(editor, &YVFinShipBudgetUpdateList::shipBudgetUpdatedSignal, this, [this] { refreshList(); });
     editor->show();
 }
 

@@ -1,5 +1,6 @@
 #include "YVFinBudgetWorkflow.h"
 
+#include "YVFinBudgetApprovalEdit.h"
 #include "YVFinBudgetPanes.h"
 
 #include "YVQClock.h"
@@ -51,6 +52,7 @@ YVQTransition decision(const char *name, const char *text, const char *icon, con
         .commentMissing(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comments of approve.")))
         .commentBytes(1024)
         .commentTrimmed()
+        .shownIn<YVFinBudgetApprovalEdit>()
         .transition();
 }
 

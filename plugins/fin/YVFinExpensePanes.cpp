@@ -1,6 +1,6 @@
 #include "YVFinExpensePanes.h"
 
-#include "YVFinBudgetItemPicker.h"
+#include "YVFinBudgetItemTree.h"
 
 #include "YVQClock.h"
 #include "YVQFamilyRegistry.h"
@@ -182,7 +182,7 @@ YVQRecordFamily YVFinExpenseAdd::dialogFamily()
         QStringLiteral(QT_TRANSLATE_NOOP("YVFinExpense", "A fin expense has been edited successfully."));
     using F = YVQFieldSpec;
     using V = YVQValueSpec;
-    YVQFieldPicker items = YVFinBudgetItemPicker::field();
+    YVQFieldPicker items = YVFinBudgetItemTree::field();
     items.onlyWhenAdding();
     f.inputs = {F::picker("stdName", QT_TRANSLATE_NOOP("YVFinExpense", "Budget Project"), items)
                     .at(0, 0)

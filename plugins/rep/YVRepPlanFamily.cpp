@@ -1,5 +1,7 @@
 #include "YVRepPlanFamily.h"
 
+#include "YVRepAnnualPlanApproveAdd.h"
+
 #include "YVQDecision.h"
 #include "YVQPickers.h"
 #include "YVQRecordDialog.h"
@@ -73,7 +75,8 @@ YVQWorkflow YVRepPlanFamily::workflow(const QStringList &commands)
                                    .commentCaption(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Comments"))
                                    .commentTip(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comment of approve."))
                                    .commentMissing(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input a approve remark."))
-                                   .commentTrimmed();
+                                   .commentTrimmed()
+                                   .shownIn<YVRepAnnualPlanApproveAdd>();
     const auto decision = [&decide](const char *name, const char *text, const char *icon, const char *flag,
                                     const char *to, const char *initial, const char *question, const char *done,
                                     const char *selectFirst, const char *title) {

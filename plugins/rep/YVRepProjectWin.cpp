@@ -6,6 +6,7 @@
 #include "YVRepProjectList.h"
 #include "YVRepPrtConsumptionList.h"
 #include "YVRepScheduledPrtList.h"
+#include "YVRepWorkComposeList.h"
 #include "YVRepWorkList.h"
 
 YVQWindowSpec YVRepProjectWin::description()
@@ -22,7 +23,8 @@ YVQWindowSpec YVRepProjectWin::description()
     w.panes = {
         P::own(QStringLiteral("projects"), QT_TR_NOOP("Repair Project List"), YVQAppMainWinLeft,
                [](YVQAppMainWin *win, QWidget *parent) { return new YVRepProjectList(win, parent); }),
-        P::group(compose, QT_TR_NOOP("Work & Repair list"), YVQAppMainWinRightTop),
+        P::own(compose, QT_TR_NOOP("Work & Repair list"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVRepWorkComposeList(win, parent); }),
         P::tabs(QStringLiteral("workTabs"), QString(), YVQAppMainWinRightTop, true).in(compose),
         P::own(QStringLiteral("works"), QT_TR_NOOP("Work List"), YVQAppMainWinRightTop,
                [](YVQAppMainWin *win, QWidget *parent) { return new YVRepWorkList(win, parent); })
@@ -44,10 +46,9 @@ YVQWindowSpec YVRepProjectWin::description()
         P::own(QStringLiteral("effects"), QT_TR_NOOP("Effect Wos List"), YVQAppMainWinRightTop,
                [](YVQAppMainWin *win, QWidget *parent) { return new YVRepEffectWosList(win, parent); })
             .in(orderTabs)};
-    const QMap<QString, QString> project = {
-        {QStringLiteral("projectNo"), QStringLiteral("projectNo")},
-        {QStringLiteral("projectStatCd"), QStringLiteral("projectStatCd")},
-        {QStringLiteral("shipNo"), QStringLiteral("shipNo")}};
+    // The project's number, status and ship, in the order the compose pane relays them.
+    const QStringList project = {QStringLiteral("projectNo"), QStringLiteral("projectStatCd"),
+                                 QStringLiteral("shipNo")};
     const QMap<QString, QString> work = {{QStringLiteral("workNo"), QStringLiteral("workNo")},
                                          {QStringLiteral("workStatCd"), QStringLiteral("workStatCd")},
                                          {QStringLiteral("shipNo"), QStringLiteral("shipNo")}};
@@ -57,7 +58,10 @@ YVQWindowSpec YVRepProjectWin::description()
                                              {QStringLiteral("repairName"), QStringLiteral("repairName")},
                                              {QStringLiteral("shipNo"), QStringLiteral("shipNo")}};
     w.links = {L::follow(QStringLiteral("ship"), QStringLiteral("projects")),
-               L::follow(QStringLiteral("projects"), QStringLiteral("works"), project),
+               L::selectionTo(QStringLiteral("projects"), project, compose,
+                              &YVRepWorkComposeList::getProjectID),
+               L::signalTo(compose, &YVRepWorkComposeList::sendProjectID, QStringLiteral("works"),
+                           project),
                L::follow(QStringLiteral("works"), QStringLiteral("orders"), work),
                L::follow(QStringLiteral("orders"), QStringLiteral("detail"),
                          {{QStringLiteral("repairNo"), QStringLiteral("repairNo")}}),

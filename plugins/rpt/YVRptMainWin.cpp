@@ -1,32 +1,14 @@
 #include "YVRptMainWin.h"
 
 #include "YVRptReportPane.h"
-
-#include "EquIndustryStd.h"
-#include "YVQRecordTreePane.h"
+#include "YVRptTree.h"
 
 YVQWindowSpec YVRptMainWin::description()
 {
     YVQWindowSpec w;
     w.rightsCode = QStringLiteral("RPT_SYSTEM");
     w.panes = {YVQWindowPane::own(QStringLiteral("tree"), QT_TR_NOOP("Rpt. Tree"), YVQAppMainWinLeft,
-                                  [](YVQAppMainWin *win, QWidget *parent) {
-                                      // A node is a report by its number alone.
-                                      auto *tree = new YVQRecordTreePane(
-                                          win, parent,
-                                          YVQRequestSpec(QStringLiteral("YVSysGetRptTree_GetRptTree"),
-                                                         QStringLiteral("authUiResourceList")),
-                                          QStringLiteral("rpt"),
-                                          [] {
-                                              auto *node = new EquIndustryStd;
-                                              node->setKeyProperty(QStringLiteral("stdNo"));
-                                              node->setShowProperties({QStringLiteral("stdName")});
-                                              return node;
-                                          },
-                                          QStringLiteral("RPT_SYSTEM_TREE_REFRESH"));
-                                      tree->setObjectName(QStringLiteral("YVRptTree"));
-                                      return tree;
-                                  }),
+                                  [](YVQAppMainWin *win, QWidget *parent) { return new YVRptTree(win, parent); }),
                YVQWindowPane::own(
                    QStringLiteral("report"), QT_TR_NOOP("Rpt. Report"), YVQAppMainWinRightBottom,
                    [](YVQAppMainWin *win, QWidget *parent) { return new YVRptReportPane(win, parent); })};

@@ -1,9 +1,6 @@
 #include "YVWhsOutEntitySelectWin.h"
 
-#include "YVWhsSheetFamilies.h"
-
-#include "YVQFamilyRegistry.h"
-#include "YVQRecordListPane.h"
+#include "YVWhsOutEntitySelectList.h"
 
 YVQPickerSpec YVWhsOutEntitySelectWin::pickerSpec(const QString &entityType, const QString &whsNo)
 {
@@ -11,7 +8,7 @@ YVQPickerSpec YVWhsOutEntitySelectWin::pickerSpec(const QString &entityType, con
     s.textContext = "YVWhsOutEntitySelectWin";
     s.title = QT_TRANSLATE_NOOP("YVWhsOutEntitySelectWin", "Out Entity Select");
     s.size = QSize(400, 300);
-    s.list = YVQPickerSpec::familyList(YVWhsSheetFamilies::heldEntities(), QStringLiteral("whsOutEntitySelectList"));
+    s.list = [](YVQAppWinBase *owner, QWidget *parent) { return new YVWhsOutEntitySelectList(owner, parent); };
     s.params = {{QStringLiteral("entityType"), entityType}, {QStringLiteral("whsNo"), whsNo}};
     s.handBack = {QStringLiteral("entityNo"), QStringLiteral("entityName"), QStringLiteral("unitNo")};
     s.required = {QStringLiteral("entityNo")};
@@ -26,11 +23,15 @@ YVWhsOutEntitySelectWin::YVWhsOutEntitySelectWin(YVQAppWinBase *owner, QWidget *
     : YVQPickerWin(owner, parent, pickerSpec(entityType, whsNo))
 {
     setObjectName(QStringLiteral("whsOutEntitySelectWin"));
+    connect(this, &YVQPickerWin::picked, this, [this](const QVariantMap &values) {
+        if (YVWhsOutEntitySelectList *list = getSelectList())
+            emit list->selectedItemChangedSignal(values.value(QStringLiteral("entityNo")).toString(),
+                                                 values.value(QStringLiteral("entityName")).toString(),
+                                                 values.value(QStringLiteral("unitNo")).toString());
+    });
 }
 
-namespace {
-
-const YVQFamilyJoin<YVQRecordListPane> joinHeldEntities(&YVWhsSheetFamilies::heldEntities,
-                                                        QStringLiteral("whsHeldEntities"));
-
-} // namespace
+YVWhsOutEntitySelectList *YVWhsOutEntitySelectWin::getSelectList() const
+{
+    return qobject_cast<YVWhsOutEntitySelectList *>(list());
+}

@@ -2,8 +2,8 @@
 
 #include "YVWhsIODetail.h"
 #include "YVWhsList.h"
-#include "YVWhsSheetVariant.h"
-#include "YVWhsStockSheetList.h"
+#include "YVWhsStockInList.h"
+#include "YVWhsStockOutList.h"
 
 YVQWindowSpec YVWhsStackIoWin::description()
 {
@@ -15,11 +15,11 @@ YVQWindowSpec YVWhsStackIoWin::description()
                       [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsList(win, parent); }),
                P::own(QStringLiteral("sheetsIn"), QT_TR_NOOP("StockSheetIn"), YVQAppMainWinRightTop,
                       [](YVQAppMainWin *win, QWidget *parent) {
-                          return new YVWhsStockSheetList(win, parent, YVWhsSheetVariant::in());
+                          return new YVWhsStockInList(win, parent);
                       }),
                P::own(QStringLiteral("sheetsOut"), QT_TR_NOOP("StockSheetOut"), YVQAppMainWinRightTop,
                       [](YVQAppMainWin *win, QWidget *parent) {
-                          return new YVWhsStockSheetList(win, parent, YVWhsSheetVariant::out());
+                          return new YVWhsStockOutList(win, parent);
                       }),
                P::own(QStringLiteral("lines"), QT_TR_NOOP("IO Detail"), YVQAppMainWinRightBottom,
                       [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsIODetail(win, parent); })};

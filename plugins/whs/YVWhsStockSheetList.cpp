@@ -5,16 +5,15 @@
 #include "YvWhsStockSheetIn.h"
 #include "YvWhsStockSheetOut.h"
 
-#include "YVQFamilyRegistry.h"
+#include "YVQWorkflowCommands.h"
 
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
 
-
-
-YVWhsStockSheetList::YVWhsStockSheetList(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant)
-    : YVQWorkflowList(variant.isIn() ? QStringLiteral("sheetsIn") : QStringLiteral("sheetsOut"), owner, parent,
-                      YVWhsSheetFamilies::sheets(variant), YVWhsSheetFamilies::workflow(variant))
+YVWhsStockSheetList::YVWhsStockSheetList(YVQAppWinBase *owner, QWidget *parent,
+                                         const YVWhsSheetVariant &variant)
+    : YVQWorkflowList(variant.isIn() ? QStringLiteral("sheetsIn") : QStringLiteral("sheetsOut"), owner,
+                      parent, YVWhsSheetFamilies::sheets(variant), YVWhsSheetFamilies::workflow(variant))
     , m_variant(variant)
 {
     setObjectName(variant.isIn() ? QStringLiteral("whsStockInList") : QStringLiteral("whsStockOutList"));
@@ -36,6 +35,26 @@ void YVWhsStockSheetList::openPrintWin()
     openPrintDlg(text(QLatin1String(m_variant.printTitle)));
 }
 
+void YVWhsStockSheetList::changeByKey(QString whsNo)
+{
+    follow({{QStringLiteral("whsNo"), whsNo}});
+}
+
+void YVWhsStockSheetList::deleteSheet()
+{
+    deleteBaseList();
+}
+
+void YVWhsStockSheetList::openSelfPrintDlg()
+{
+    openPrintWin();
+}
+
+void YVWhsStockSheetList::submitSheet()
+{
+    commands()->trigger(QStringLiteral("Submit"));
+}
+
 YVQRecordDialog *YVWhsStockSheetList::createDialog(int mode, const QString &key)
 {
     const QString whsNo = listParam(QStringLiteral("whsNo"));
@@ -45,14 +64,3 @@ YVQRecordDialog *YVWhsStockSheetList::createDialog(int mode, const QString &key)
         return new YvWhsStockSheetIn(owningWindow(), owningWindow(), mode, key, whsNo);
     return new YvWhsStockSheetOut(owningWindow(), owningWindow(), mode, key, whsNo);
 }
-
-namespace {
-
-const YVQWorkflowJoin<YVWhsStockSheetList> joinSheetsIn(
-    [] { return YVWhsSheetFamilies::sheets(YVWhsSheetVariant::in()); },
-    [] { return YVWhsSheetFamilies::workflow(YVWhsSheetVariant::in()); }, QStringLiteral("in"));
-const YVQWorkflowJoin<YVWhsStockSheetList> joinSheetsOut(
-    [] { return YVWhsSheetFamilies::sheets(YVWhsSheetVariant::out()); },
-    [] { return YVWhsSheetFamilies::workflow(YVWhsSheetVariant::out()); }, QStringLiteral("out"));
-
-} // namespace

@@ -6,7 +6,8 @@
 struct YVWhsSheetVariant;
 
 // The stock-in or stock-out sheets of the warehouse chosen on the left, page by page: a new sheet
-// (Stock In / Stock Out), submit, edit and delete of an open sheet, refresh and print.
+// (Stock In / Stock Out), submit, edit and delete of an open sheet, refresh and print. The two
+// lists (YVWhsStockInList, YVWhsStockOutList) each declare their variant.
 class YVWhsStockSheetList : public YVQWorkflowList
 {
     Q_OBJECT
@@ -17,8 +18,15 @@ public:
 
 public slots:
     void openPrintWin() override;
+    // The warehouse whose sheets are shown.
+    void changeByKey(QString whsNo);
+    void deleteSheet();
+    void openSelfPrintDlg();
 
 protected:
+    // The sheet's submit command, for the current sheet.
+    void submitSheet();
+
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "YVWosHistoryWin.h"
 
+#include "YVWosHistoryGroup.h"
 #include "YVWosHistoryInfoList.h"
 #include "YVWosInfoDetail.h"
 #include "YVWosPrtConsumption.h"
@@ -13,7 +14,6 @@ YVQWindowSpec YVWosHistoryWin::description()
     using P = YVQWindowPane;
     using L = YVQPaneLink;
     const QMap<QString, QString> ship{{QStringLiteral("shipNo"), QStringLiteral("shipNo")}};
-    const QMap<QString, QString> equipment{{QStringLiteral("compNo"), QStringLiteral("compNo")}};
     const QString kEqu = QStringLiteral("Yorvan.TivApp.Equ");
     YVQWindowSpec w;
     w.rightsCode = QStringLiteral("WOS_WOSHISTORY");
@@ -36,7 +36,8 @@ YVQWindowSpec YVWosHistoryWin::description()
                  {QStringLiteral("requestKey"), QStringLiteral("YVEquCwbtTree_GetNoStandardTreeList")},
                  {QStringLiteral("returnMessage"), QStringLiteral("equIndustryStdList")},
                  {QStringLiteral("checkBoxShow"), tr("Include Child Equ.")}}),
-        P::group(QStringLiteral("group"), QT_TR_NOOP("Wos. History List"), YVQAppMainWinRightTop),
+        P::own(QStringLiteral("group"), QT_TR_NOOP("Wos. History List"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVWosHistoryGroup(win, parent); }),
         equList,
         P::own(QStringLiteral("history"), QString(), YVQAppMainWinRightTop,
                [](YVQAppMainWin *win, QWidget *parent) { return new YVWosHistoryInfoList(win, parent); })
@@ -59,13 +60,20 @@ YVQWindowSpec YVWosHistoryWin::description()
                L::follow(QStringLiteral("tree"), QStringLiteral("equList")),
                L::selectionTo(QStringLiteral("equList"), {QStringLiteral("compNo")},
                               QStringLiteral("history"), &YVWosHistoryInfoList::changeByEqu),
-               L::follow(QStringLiteral("equList"), QStringLiteral("equDetail"), equipment),
+               // The equipment and the work order chosen in the group reach the panes below
+               // through it.
+               L::selectionTo(QStringLiteral("equList"), {QStringLiteral("compNo")}, QStringLiteral("group"),
+                              &YVWosHistoryGroup::getEquID),
+               L::signalTo(QStringLiteral("group"), &YVWosHistoryGroup::sendEquID, QStringLiteral("equDetail"),
+                           {QStringLiteral("compNo")}),
                L::between(QStringLiteral("history"), &YVQRecordListPane::selectedItemChangedSignal,
-                          QStringLiteral("detail"), &YVWosInfoDetail::changeByKey),
-               L::between(QStringLiteral("history"), &YVQRecordListPane::selectedItemChangedSignal,
-                          QStringLiteral("consumed"), &YVWosPartList::changeByType),
-               L::between(QStringLiteral("history"), &YVQRecordListPane::selectedItemChangedSignal,
-                          QStringLiteral("scheduled"), &YVWosPartList::changeByKey)};
+                          QStringLiteral("group"), &YVWosHistoryGroup::getWosID),
+               L::between(QStringLiteral("group"), &YVWosHistoryGroup::sendWosID, QStringLiteral("detail"),
+                          &YVWosInfoDetail::changeByKey),
+               L::between(QStringLiteral("group"), &YVWosHistoryGroup::sendWosID, QStringLiteral("consumed"),
+                          &YVWosPartList::changeByType),
+               L::between(QStringLiteral("group"), &YVWosHistoryGroup::sendWosID, QStringLiteral("scheduled"),
+                          &YVWosPartList::changeByKey)};
     w.announceShip = true;
     return w;
 }

@@ -1,5 +1,6 @@
 #include "YVWosJobManagementWin.h"
 
+#include "YVWosEquJobCompose.h"
 #include "YVWosPrtConsumption.h"
 #include "YVWosScheduledPrtList.h"
 
@@ -38,7 +39,9 @@ YVQWindowSpec YVWosJobManagementWin::description()
                  {QStringLiteral("requestKey"), QStringLiteral("YVEquCwbtTree_GetNoStandardTreeList")},
                  {QStringLiteral("returnMessage"), QStringLiteral("equIndustryStdList")},
                  {QStringLiteral("checkBoxShow"), tr("Display Child Equ.")}}),
-        P::group(QStringLiteral("group"), QT_TR_NOOP("List"), YVQAppMainWinRightTop), equList,
+        P::own(QStringLiteral("group"), QT_TR_NOOP("List"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVWosEquJobCompose(win, parent); }),
+        equList,
         P::lent(QStringLiteral("jobList"), QString(), YVQAppMainWinRightTop, kEqu,
                 QStringLiteral("YVEQU_NewJobList"), QStringLiteral("YVEQU_DelJobList"))
             .in(QStringLiteral("group")),
@@ -55,10 +58,15 @@ YVQWindowSpec YVWosJobManagementWin::description()
                L::follow(QStringLiteral("equList"), QStringLiteral("jobList"),
                          {{QStringLiteral("compNo"), QStringLiteral("compNo")},
                           {QStringLiteral("compName"), QStringLiteral("compName")}}),
-               L::follow(QStringLiteral("equList"), QStringLiteral("equDetail"),
-                         {{QStringLiteral("compNo"), QStringLiteral("compNo")}}),
-               L::selectionTo(QStringLiteral("jobList"), {QStringLiteral("jobNo")},
-                              QStringLiteral("scheduled"), &YVWosPartList::changeByKey)};
+               // The equipment and the job chosen in the composite reach the panes below through it.
+               L::selectionTo(QStringLiteral("equList"), {QStringLiteral("compNo")}, QStringLiteral("group"),
+                              &YVWosEquJobCompose::getEquID),
+               L::signalTo(QStringLiteral("group"), &YVWosEquJobCompose::sendEquID, QStringLiteral("equDetail"),
+                           {QStringLiteral("compNo")}),
+               L::selectionTo(QStringLiteral("jobList"), {QStringLiteral("jobNo")}, QStringLiteral("group"),
+                              &YVWosEquJobCompose::getJobID),
+               L::between(QStringLiteral("group"), &YVWosEquJobCompose::sendJobID, QStringLiteral("scheduled"),
+                          &YVWosPartList::changeByKey)};
     w.announceShip = true;
     return w;
 }

@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTableView>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -73,6 +74,7 @@ private slots:
     void serverHoldsTheSameLocks_data();
     void serverHoldsTheSameLocks();
     void decisionRefusedToOthers();
+    void thinDialogKeepsTheKitsTexts();
     void inboxApproveAndReject();
     void commentFromTheStore_data();
     void commentFromTheStore();
@@ -547,6 +549,48 @@ void TstKitWorkflow::inboxApproveAndReject()
                          {QStringLiteral("TDto.lineName"), QStringLiteral("Not mine")}}),
              QStringLiteral("tiv-standin-record-wrongStatus"));
     QCOMPARE(m_env.server()->changeCount(), changes);
+}
+
+void TstKitWorkflow::thinDialogKeepsTheKitsTexts()
+{
+    // The module's class named after its comment dialog speaks its own translation of a text where
+    // it has one, and the kit dialog's where it has none.
+    class Texts : public QTranslator
+    {
+    public:
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            const QByteArray c(context);
+            const QByteArray s(source);
+            if (c == "KitApproveAdd" && s == "Approve")
+                return QStringLiteral("Own title");
+            if (c == "YVQTransitionDialog" && s == "Approve")
+                return QStringLiteral("Kit title");
+            if (c == "YVQTransitionDialog" && s == "Please input the comments of approve.")
+                return QStringLiteral("Kit warning");
+            return QString();
+        }
+        bool isEmpty() const override { return false; }
+    } texts;
+    QCoreApplication::installTranslator(&texts);
+    const auto removed = qScopeGuard([&texts] { QCoreApplication::removeTranslator(&texts); });
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
+    YVQAppMainWin *win = openWindow("KIT_Approve", "Kit Approve");
+    QVERIFY(win);
+    auto *inbox = find<YVQWorkflowList>(win, "kitApproveList");
+    QVERIFY(waitForRows(inbox, 2));
+    QVERIFY(selectRow(inbox, QStringLiteral("APP-001")));
+    action(inbox, "APPROVE")->trigger();
+    QPointer<YVQTransitionDialog> dialog = qobject_cast<YVQTransitionDialog *>(win->childWins().last());
+    QVERIFY(dialog);
+    QCOMPARE(dialog->metaObject()->className(), "KitApproveAdd");
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQTransitionDialog::StateReady), YVTestWaitMs);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Own title"));
+    fill(dialog, QStringLiteral("comment"), QString());
+    save(dialog);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Kit warning"));
+    delete dialog.data();
 }
 
 void TstKitWorkflow::commentFromTheStore_data()

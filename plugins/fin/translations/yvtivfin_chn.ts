@@ -877,7 +877,7 @@
     </message>
 </context>
 <context>
-    <name>YVFinBudgetItemPicker</name>
+    <name>YVFinBudgetItemTree</name>
     <message>
         <source>Please select concrete fin item</source>
         <translation>请选择具体的预算科目（不能选科目组）</translation>

@@ -877,7 +877,7 @@
     </message>
 </context>
 <context>
-    <name>YVFinBudgetItemPicker</name>
+    <name>YVFinBudgetItemTree</name>
     <message>
         <source>Please select concrete fin item</source>
         <translation>Please select concrete fin item</translation>

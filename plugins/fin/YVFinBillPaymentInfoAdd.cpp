@@ -1,0 +1,11 @@
+#include "YVFinBillPaymentInfoAdd.h"
+
+#include "YVFinBillWorkflow.h"
+
+YVFinBillPaymentInfoAdd::YVFinBillPaymentInfoAdd(YVQAppWinBase *owner, QWidget *parent,
+                                                 const YVQTransition &transition, const QString &accountNo)
+    : YVQTransitionDialog(owner, parent, transition, accountNo, QString(), YVFinBillWorkflow::paymentFamily())
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &key) { emit finPaymentInfoUpdatedSignal(key); });
+}

@@ -1,0 +1,9 @@
+#include "YVFinBudgetApprovalEdit.h"
+
+YVFinBudgetApprovalEdit::YVFinBudgetApprovalEdit(YVQAppWinBase *owner, QWidget *parent,
+                                                 const YVQTransition &transition, const QString &budgetNo,
+                                                 const QString &workItemId)
+    : YVQTransitionDialog(owner, parent, transition, budgetNo, workItemId)
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this] { emit BudgetApprovalUpdatedSignal(); });
+}

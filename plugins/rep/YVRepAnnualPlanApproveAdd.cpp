@@ -1,0 +1,9 @@
+#include "YVRepAnnualPlanApproveAdd.h"
+
+YVRepAnnualPlanApproveAdd::YVRepAnnualPlanApproveAdd(YVQAppWinBase *owner, QWidget *parent,
+                                                     const YVQTransition &transition,
+                                                     const QString &annualPlanNo, const QString &workItemId)
+    : YVQTransitionDialog(owner, parent, transition, annualPlanNo, workItemId)
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this] { emit repApproveUpdateSignal(); });
+}

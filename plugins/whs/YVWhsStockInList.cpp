@@ -1,0 +1,33 @@
+#include "YVWhsStockInList.h"
+
+#include "YVWhsSheetFamilies.h"
+#include "YVWhsSheetVariant.h"
+
+#include "YVQFamilyRegistry.h"
+
+YVWhsStockInList::YVWhsStockInList(YVQAppWinBase *owner, QWidget *parent)
+    : YVWhsStockSheetList(owner, parent, YVWhsSheetVariant::in())
+{}
+
+void YVWhsStockInList::submitStockSheetIn()
+{
+    submitSheet();
+}
+
+void YVWhsStockInList::openEnterWhsWin()
+{
+    openAddWin();
+}
+
+void YVWhsStockInList::openEditSsiWin()
+{
+    openEditWin();
+}
+
+namespace {
+
+const YVQWorkflowJoin<YVWhsStockInList>
+    joinSheetsIn([] { return YVWhsSheetFamilies::sheets(YVWhsSheetVariant::in()); },
+                 [] { return YVWhsSheetFamilies::workflow(YVWhsSheetVariant::in()); });
+
+} // namespace

@@ -1,0 +1,33 @@
+#include "YVWhsStockOutList.h"
+
+#include "YVWhsSheetFamilies.h"
+#include "YVWhsSheetVariant.h"
+
+#include "YVQFamilyRegistry.h"
+
+YVWhsStockOutList::YVWhsStockOutList(YVQAppWinBase *owner, QWidget *parent)
+    : YVWhsStockSheetList(owner, parent, YVWhsSheetVariant::out())
+{}
+
+void YVWhsStockOutList::submitStockSheetOut()
+{
+    submitSheet();
+}
+
+void YVWhsStockOutList::openOutOFWhsWin()
+{
+    openAddWin();
+}
+
+void YVWhsStockOutList::openEditSsoWin()
+{
+    openEditWin();
+}
+
+namespace {
+
+const YVQWorkflowJoin<YVWhsStockOutList>
+    joinSheetsOut([] { return YVWhsSheetFamilies::sheets(YVWhsSheetVariant::out()); },
+                  [] { return YVWhsSheetFamilies::workflow(YVWhsSheetVariant::out()); });
+
+} // namespace
