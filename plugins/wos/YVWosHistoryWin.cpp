@@ -63,8 +63,8 @@ YVQWindowSpec YVWosHistoryWin::description()
                // The equipment and the work order chosen in the group reach the panes below
                // through it.
                L::selectionTo(QStringLiteral("equList"), {QStringLiteral("compNo")}, QStringLiteral("group"),
-                              &YVWosHistoryGroup::getEquID),
-               L::signalTo(QStringLiteral("group"), &YVWosHistoryGroup::sendEquID, QStringLiteral("equDetail"),
+                              &YVWosEquGroup::getEquID),
+               L::signalTo(QStringLiteral("group"), &YVWosEquGroup::sendEquID, QStringLiteral("equDetail"),
                            {QStringLiteral("compNo")}),
                L::between(QStringLiteral("history"), &YVQRecordListPane::selectedItemChangedSignal,
                           QStringLiteral("group"), &YVWosHistoryGroup::getWosID),

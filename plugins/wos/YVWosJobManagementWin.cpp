@@ -60,13 +60,13 @@ YVQWindowSpec YVWosJobManagementWin::description()
                           {QStringLiteral("compName"), QStringLiteral("compName")}}),
                // The equipment and the job chosen in the composite reach the panes below through it.
                L::selectionTo(QStringLiteral("equList"), {QStringLiteral("compNo")}, QStringLiteral("group"),
-                              &YVWosEquJobCompose::getEquID),
-               L::signalTo(QStringLiteral("group"), &YVWosEquJobCompose::sendEquID, QStringLiteral("equDetail"),
+                              &YVWosEquGroup::getEquID),
+               L::signalTo(QStringLiteral("group"), &YVWosEquGroup::sendEquID, QStringLiteral("equDetail"),
                            {QStringLiteral("compNo")}),
                L::selectionTo(QStringLiteral("jobList"), {QStringLiteral("jobNo")}, QStringLiteral("group"),
                               &YVWosEquJobCompose::getJobID),
-               L::between(QStringLiteral("group"), &YVWosEquJobCompose::sendJobID, QStringLiteral("scheduled"),
-                          &YVWosPartList::changeByKey)};
+               L::between(QStringLiteral("group"), &YVWosEquJobCompose::sendJobID,
+                          QStringLiteral("scheduled"), &YVWosPartList::changeByKey)};
     w.announceShip = true;
     return w;
 }

@@ -4,6 +4,7 @@
 // the registry's workflows make for a row, and what a list's command opens), derive from the base
 // its callers take it for, and carry every listed signal and slot under its normalised signature.
 #include "YVTestEnv.h"
+#include "YVTestMeta.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
@@ -16,7 +17,6 @@
 #include "YVQWorkbench.h"
 
 #include <QApplication>
-#include <QMetaMethod>
 #include <QPointer>
 #include <QtTest>
 
@@ -99,15 +99,6 @@ const QList<QPair<const char *, QStringList>> kWindows = {
     {"Yorvan.TivApp.Wos", {"WOS_HistoryInfo", "WOS_JobInfo"}},
 };
 
-bool derives(const QMetaObject *meta, const char *base)
-{
-    for (; meta; meta = meta->superClass()) {
-        if (qstrcmp(meta->className(), base) == 0)
-            return true;
-    }
-    return false;
-}
-
 bool ours(const QMetaObject *meta)
 {
     const QByteArray name(meta->className());
@@ -128,19 +119,25 @@ private slots:
     void cleanupTestCase();
     void everyClassIsMadeAndCarriesItsSignalsAndSlots_data();
     void everyClassIsMadeAndCarriesItsSignalsAndSlots();
+    void compositesRelayTheKeys_data();
+    void compositesRelayTheKeys();
 
 private:
-    void collect(const QObject *object);
+    void collect(QObject *object);
     void collectWindows();
     QObject *paneNamed(const char *name) const;
 
     YVTestEnv m_env{QStringLiteral(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
     QHash<QString, const QMetaObject *> m_metas;
+    // One object of each class found on show.
+    QHash<QString, QPointer<QObject>> m_objects;
     QList<QPointer<QObject>> m_made;
 };
 
-void TstNamedClasses::collect(const QObject *object)
+void TstNamedClasses::collect(QObject *object)
 {
+    if (ours(object->metaObject()))
+        m_objects.insert(QLatin1String(object->metaObject()->className()), object);
     for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
         if (ours(meta))
             m_metas.insert(QLatin1String(meta->className()), meta);
@@ -151,7 +148,7 @@ void TstNamedClasses::collectWindows()
 {
     for (QWidget *top : QApplication::topLevelWidgets()) {
         collect(top);
-        for (const QObject *child : top->findChildren<QObject *>())
+        for (QObject *child : top->findChildren<QObject *>())
             collect(child);
     }
 }
@@ -259,20 +256,70 @@ void TstNamedClasses::everyClassIsMadeAndCarriesItsSignalsAndSlots()
     const QString name = QLatin1String(c.name);
     const QMetaObject *meta = m_metas.value(name);
     QVERIFY2(meta, qPrintable(name + QStringLiteral(" was not made")));
-    QVERIFY2(derives(meta, c.base),
+    QVERIFY2(YVTestMeta::derives(meta, c.base),
              qPrintable(name + QStringLiteral(" does not derive from ") + QLatin1String(c.base)));
-    QStringList missing;
-    const auto check = [&](const QString &signature, QMetaMethod::MethodType type) {
-        const QByteArray normal = QMetaObject::normalizedSignature(signature.toLatin1().constData());
-        const int i = meta->indexOfMethod(normal.constData());
-        if (i < 0 || meta->method(i).methodType() != type)
-            missing.append(signature);
-    };
-    for (const QString &signal : c.signalList)
-        check(signal, QMetaMethod::Signal);
-    for (const QString &slot : c.slotList)
-        check(slot, QMetaMethod::Slot);
+    const QStringList missing = YVTestMeta::missing(meta, c.signalList, c.slotList);
     QVERIFY2(missing.isEmpty(), qPrintable(name + QStringLiteral(": ") + missing.join(QStringLiteral(", "))));
+}
+
+void TstNamedClasses::compositesRelayTheKeys_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("relayed");
+    const QStringList three{QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("C-100")};
+    QTest::newRow("a project") << "YVRepWorkComposeList" << QByteArray("getProjectID")
+                               << QByteArray("sendProjectID") << QStringList{"P1", "010001", "S001"}
+                               << QStringList{"P1", "010001", "S001"};
+    // Without a number nothing is chosen, whatever status and ship come with it.
+    QTest::newRow("no project") << "YVRepWorkComposeList" << QByteArray("getProjectID")
+                                << QByteArray("sendProjectID") << QStringList{"", "010001", "S001"}
+                                << QStringList{"", "", ""};
+    for (const char *composite : {"YVWosHistoryGroup", "YVWosEquJobCompose"}) {
+        const QByteArray name(composite);
+        QTest::addRow("%s code", composite)
+            << name << QByteArray("changeByStdID") << QByteArray("sendParamInfo") << three << three;
+        QTest::addRow("%s ship", composite) << name << QByteArray("getShipID") << QByteArray("sendShipID")
+                                            << QStringList{"S001"} << QStringList{"S001"};
+        QTest::addRow("%s equipment", composite) << name << QByteArray("getEquID") << QByteArray("sendEquID")
+                                                 << QStringList{""} << QStringList{""};
+    }
+    QTest::newRow("a work order") << "YVWosHistoryGroup" << QByteArray("getWosID") << QByteArray("sendWosID")
+                                  << QStringList{"W1"} << QStringList{"W1"};
+    QTest::newRow("a job") << "YVWosEquJobCompose" << QByteArray("getJobID") << QByteArray("sendJobID")
+                           << QStringList{"J1"} << QStringList{"J1"};
+}
+
+void TstNamedClasses::compositesRelayTheKeys()
+{
+    // Each composite hands on what it is given under its signal, unchanged and in order.
+    QFETCH(QString, className);
+    QFETCH(QByteArray, slot);
+    QFETCH(QByteArray, signal);
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, relayed);
+    QObject *composite = m_objects.value(className);
+    QVERIFY2(composite, qPrintable(className + QStringLiteral(" is not on show")));
+    QByteArray signature = signal + '(';
+    for (int i = 0; i < relayed.size(); ++i)
+        signature += i ? ",QString" : "QString";
+    signature += ')';
+    QSignalSpy spy(composite, QByteArray(QByteArray::number(QSIGNAL_CODE) + signature).constData());
+    QVERIFY(spy.isValid());
+    bool invoked = false;
+    if (given.size() == 3)
+        invoked = QMetaObject::invokeMethod(composite, slot.constData(), Q_ARG(QString, given.at(0)),
+                                            Q_ARG(QString, given.at(1)), Q_ARG(QString, given.at(2)));
+    else
+        invoked = QMetaObject::invokeMethod(composite, slot.constData(), Q_ARG(QString, given.at(0)));
+    QVERIFY(invoked);
+    QCOMPARE(spy.size(), 1);
+    QStringList values;
+    for (const QVariant &value : spy.first())
+        values.append(value.toString());
+    QCOMPARE(values, relayed);
 }
 
 QTEST_MAIN(TstNamedClasses)
