@@ -278,7 +278,7 @@ void TstNamedClasses::compositesRelayTheKeys_data()
                                 << QByteArray("sendProjectID") << QStringList{"", "010001", "S001"}
                                 << QStringList{"", "", ""};
     for (const char *composite : {"YVWosHistoryGroup", "YVWosEquJobCompose"}) {
-        const QByteArray name(composite);
+        const QString name = QLatin1String(composite);
         QTest::addRow("%s code", composite)
             << name << QByteArray("changeByStdID") << QByteArray("sendParamInfo") << three << three;
         QTest::addRow("%s ship", composite) << name << QByteArray("getShipID") << QByteArray("sendShipID")
