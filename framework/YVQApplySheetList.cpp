@@ -11,8 +11,6 @@
 #include "YVQListToolBar.h"
 #include "YVQMessageBox.h"
 
-#include <YVQDtoObject.h>
-#include <YVQDtoRtn.h>
 
 #include <QCoreApplication>
 
@@ -105,16 +103,8 @@ void YVQApplySheetList::otherReply(const QString &requestId, YVQReply *reply)
 {
     if (requestId != m_spec.copy.id)
         return;
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        YVQDtoRtn empty;
-        YVQMessageBox::show(this, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
-                            QMessageBox::Ok);
-        return;
-    }
-    std::unique_ptr<YVQDtoObject> copy(m_spec.sheetRecord());
-    const QString apsNo =
-        copy->parse(reply->bodyData()) ? copy->getPropertyValue(QStringLiteral("apsNo")).toString() : QString();
-    if (apsNo.isEmpty())
+    QString apsNo;
+    if (!YVQApplySheets::madeSheet(this, reply, m_spec.sheetRecord, &apsNo) || apsNo.isEmpty())
         return;
     const QString done = listText(m_spec.texts.copied.text);
     YVQMessageBox::show(this, listText(QT_TRANSLATE_NOOP("YVQApplySheets", "Information")), done, done,

@@ -2,6 +2,11 @@
 
 #include "YVQDecision.h"
 #include "YVQRecordDialog.h"
+#include "YVQReply.h"
+
+#include "YVQMessageBox.h"
+
+#include <YVQDtoRtn.h>
 
 #include <QLineEdit>
 
@@ -442,4 +447,20 @@ YVQRecordFamily YVQApplySheets::lineForm(const YVQApplySheetSpec &spec, const YV
                     {QStringLiteral("approveCostUnit"), YVQValueSpec::record(QStringLiteral("approveCostUnit"))}};
     f.dialogSize = QSize(420, 300);
     return f;
+}
+
+bool YVQApplySheets::madeSheet(QWidget *pane, YVQReply *reply, const std::function<YVQDtoObject *()> &record,
+                               QString *apsNo)
+{
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        YVQDtoRtn empty;
+        YVQMessageBox::show(pane, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
+                            QMessageBox::Ok);
+        return false;
+    }
+    std::unique_ptr<YVQDtoObject> sheet(record());
+    if (!sheet->parse(reply->bodyData()))
+        return false;
+    *apsNo = sheet->getPropertyValue(QStringLiteral("apsNo")).toString();
+    return true;
 }

@@ -9,6 +9,7 @@
 
 class YVQAppWinBase;
 class YVQRecordDialog;
+class YVQReply;
 
 // A text a pane shows, with the detail of its message box (empty: the text itself).
 struct YVQSheetText
@@ -126,6 +127,12 @@ YVQTCORE_EXPORT YVQRecordFamily lineList(const YVQApplySheetSpec &spec, const QS
 // costs the form does not show as stored.
 YVQTCORE_EXPORT YVQRecordFamily lineForm(const YVQApplySheetSpec &spec, const YVQFieldSpec &item,
                                          const YVQLookupSpec &units);
+
+// The answer to a request that makes a sheet (a copy, one drawn up from a ship's stock): false,
+// having shown the server's message, when it failed; false when it holds no sheet; else true with
+// the sheet's number (which may be empty).
+YVQTCORE_EXPORT bool madeSheet(QWidget *pane, YVQReply *reply, const std::function<YVQDtoObject *()> &record,
+                               QString *apsNo);
 
 } // namespace YVQApplySheets
 

@@ -1,5 +1,7 @@
 #include "YVQShipStockList.h"
 
+#include "YVQApplySheets.h"
+
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
 
@@ -7,8 +9,6 @@
 #include "YVQListToolBar.h"
 #include "YVQMessageBox.h"
 
-#include <YVQDtoObject.h>
-#include <YVQDtoRtn.h>
 
 #include <QCoreApplication>
 
@@ -55,15 +55,9 @@ void YVQShipStockList::otherReply(const QString &requestId, YVQReply *reply)
 {
     if (requestId != m_spec.makeSheet.id)
         return;
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        YVQDtoRtn empty;
-        YVQMessageBox::show(this, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
-                            QMessageBox::Ok);
-        return;
-    }
-    std::unique_ptr<YVQDtoObject> sheet(m_spec.sheetRecord());
-    if (sheet->parse(reply->bodyData()))
-        editApplySheet(sheet->getPropertyValue(QStringLiteral("apsNo")).toString());
+    QString apsNo;
+    if (YVQApplySheets::madeSheet(this, reply, m_spec.sheetRecord, &apsNo))
+        editApplySheet(apsNo);
 }
 
 void YVQShipStockList::editApplySheet(QString apsNo)
