@@ -64,6 +64,37 @@ QList<YVQLock> YVQSendSheets::listLocks(const YVQSendSheetSpec &spec)
     return {edit, remove};
 }
 
+YVQRecordFamily YVQSendSheets::sheetList(const YVQSendSheetSpec &spec)
+{
+    YVQRecordFamily f;
+    f.module = spec.module;
+    f.textContext = "YVQSendSheets";
+    f.rightsWindow = spec.window;
+    f.rightsPane = QStringLiteral("LIST");
+    f.record = spec.record;
+    f.keyProperty = QStringLiteral("sdsNo");
+    f.bound = {QStringLiteral("sdsStatusCd")};
+    f.columns = {YVQColumnSpec("sdsCd", QT_TRANSLATE_NOOP("YVQSendSheets", "Sds. Code")).wide(250),
+                 YVQColumnSpec("sdsSendDate", QT_TRANSLATE_NOOP("YVQSendSheets", "Send Date")).wide(100),
+                 YVQColumnSpec("sdsStatusName", QT_TRANSLATE_NOOP("YVQSendSheets", "Sds. Status")).wide(120),
+                 YVQColumnSpec(spec.listDepartment, QT_TRANSLATE_NOOP("YVQSendSheets", "Department Name")).wide(160),
+                 YVQColumnSpec("sdsContact", QT_TRANSLATE_NOOP("YVQSendSheets", "Contact")).wide(100),
+                 YVQColumnSpec("sdsReceiveDate", QT_TRANSLATE_NOOP("YVQSendSheets", "Receive Date")).wide(100)};
+    f.upstreamParams = {QStringLiteral("stdNo"), QStringLiteral("queryType")};
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_EDIT"),
+                 QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.listGet = spec.listGet;
+    f.listDelete = spec.listDelete;
+    f.locks = listLocks(spec);
+    f.deleteKeyParam = QStringLiteral("sdsNo");
+    f.selectToEdit = spec.selectToEdit;
+    f.selectToDelete = spec.selectToDelete;
+    f.deleteQuestion = spec.deleteQuestion;
+    f.deleted = spec.deleted;
+    return f;
+}
+
 namespace {
 
 // Brief checks refuse a sheet without a receiving department; detailed ones say why in their

@@ -28,6 +28,10 @@ struct YVQSendSheetSpec
     QString receiverMissing; // the brief check of the receiver
     QString startQuestion;   // asked before starting (empty: nothing is asked)
     QString started;         // said once a sheet has started
+    // The sheet list: its requests, the department's name property and its texts.
+    YVQRequestSpec listGet, listDelete;
+    QString listDepartment;
+    QString selectToEdit, selectToDelete, deleteQuestion, deleted;
 };
 
 namespace YVQSendSheets {
@@ -41,6 +45,9 @@ YVQTCORE_EXPORT extern const char *const Started;
 YVQTCORE_EXPORT YVQWorkflow workflow(const YVQSendSheetSpec &spec);
 // The sheet list's locks: a started sheet is neither edited nor deleted (YVQRecordFamily::locks).
 YVQTCORE_EXPORT QList<YVQLock> listLocks(const YVQSendSheetSpec &spec);
+// The sheets of the department chosen in the tree (and of those below it), page by page, with
+// their locks; Refresh is among the workflow's commands.
+YVQTCORE_EXPORT YVQRecordFamily sheetList(const YVQSendSheetSpec &spec);
 // The header's inputs and checks, shared by the dialog and the last page of the wizard; its
 // context: "stdNo" (the department chosen in the tree) and "deptPart" (what the proposed number
 // holds of it). Its receiving department is the kit's department field.

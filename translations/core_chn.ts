@@ -134,6 +134,149 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>YVQApplySheets</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>It will creat apply information after you click copy button,Are you sure to copy apply information?</source>
+        <translation>复制将生成一张新的申请单，确定要复制该申请吗？</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Aps. Code</source>
+        <translation>申请单号</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>申请人</translation>
+    </message>
+    <message>
+        <source>Apply Department Name</source>
+        <translation>申请部门</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>申请日期</translation>
+    </message>
+    <message>
+        <source>Wanted Date</source>
+        <translation>需求日期</translation>
+    </message>
+    <message>
+        <source>Wanted Address</source>
+        <translation>需求地点</translation>
+    </message>
+    <message>
+        <source>Aps. Status</source>
+        <translation>申请状态</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>已提交</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>已审批</translation>
+    </message>
+    <message>
+        <source>submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Apply Department</source>
+        <translation>申请部门</translation>
+    </message>
+    <message>
+        <source>Wanted Place</source>
+        <translation>需求地点</translation>
+    </message>
+    <message>
+        <source>Apply Reason</source>
+        <translation>申请原因</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please ensure wanted date not earlier than apply date.</source>
+        <translation>需求日期不能早于申请日期。</translation>
+    </message>
+    <message>
+        <source>Please select a department.</source>
+        <translation>请选择部门。</translation>
+    </message>
+    <message>
+        <source>Department can not be null</source>
+        <translation>部门不能为空</translation>
+    </message>
+    <message>
+        <source>Please input applicant.</source>
+        <translation>请输入申请人。</translation>
+    </message>
+    <message>
+        <source>An applicant can&apos;t be null,length limited in 100 characters.</source>
+        <translation>申请人不能为空，长度不超过100个字符。</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Add Application Detail</source>
+        <translation>新增申请明细</translation>
+    </message>
+    <message>
+        <source>Edit Application Detail</source>
+        <translation>编辑申请明细</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Quantity Unit</source>
+        <translation>数量单位</translation>
+    </message>
+    <message>
+        <source>Special Request</source>
+        <translation>特殊要求</translation>
+    </message>
+    <message>
+        <source>Aps. code</source>
+        <translation>申请单号</translation>
+    </message>
+    <message>
+        <source>Founder</source>
+        <translation>创建人</translation>
+    </message>
+    <message>
+        <source>Create Time</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Apply Status</source>
+        <translation>申请状态</translation>
+    </message>
+</context>
+<context>
     <name>YVQBorrow</name>
     <message>
         <source>Not Installed</source>
@@ -1053,6 +1196,22 @@ Do you want to save your changes?</source>
         <source>Receiver can not be null, length limited to 100 characters.</source>
         <translation>接收人不能为空，长度不超过100个字符。</translation>
     </message>
+    <message>
+        <source>Sds. Code</source>
+        <translation>发送单号</translation>
+    </message>
+    <message>
+        <source>Sds. Status</source>
+        <translation>发送单状态</translation>
+    </message>
+    <message>
+        <source>Department Name</source>
+        <translation>部门名称</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>联系人</translation>
+    </message>
 </context>
 <context>
     <name>YVQShipList</name>
@@ -1096,10 +1255,121 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>YVQShipStock</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Entity Number</source>
+        <translation>实体编号</translation>
+    </message>
+    <message>
+        <source>Org. Name</source>
+        <translation>组织名称</translation>
+    </message>
+    <message>
+        <source>InOut Way</source>
+        <translation>出入库方式</translation>
+    </message>
+    <message>
+        <source>InOut Quantity</source>
+        <translation>出入库数量</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>InOut Time</source>
+        <translation>出入库时间</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作人</translation>
+    </message>
+    <message>
+        <source>Add Ship Setting</source>
+        <translation>新增船舶设置</translation>
+    </message>
+    <message>
+        <source>Edit Ship Setting</source>
+        <translation>编辑船舶设置</translation>
+    </message>
+    <message>
+        <source>Material Retain Amount</source>
+        <translation>保有数量</translation>
+    </message>
+    <message>
+        <source>Please input retain amount of the material.</source>
+        <translation>请输入保有数量。</translation>
+    </message>
+    <message>
+        <source>Material Min Amount</source>
+        <translation>最低数量</translation>
+    </message>
+    <message>
+        <source>Please input min amount of the material.</source>
+        <translation>请输入最低数量。</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please input the remark.</source>
+        <translation>请输入备注。</translation>
+    </message>
+    <message>
+        <source>A name of prt. can not be null.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Please input retain amount.</source>
+        <translation>请输入保有数量。</translation>
+    </message>
+    <message>
+        <source>A retain amount. can not be null.</source>
+        <translation>保有数量不能为空。</translation>
+    </message>
+    <message>
+        <source>Retain amount should pass 0.</source>
+        <translation>保有数量必须大于0。</translation>
+    </message>
+    <message>
+        <source>Please input min amount.</source>
+        <translation>请输入最低数量。</translation>
+    </message>
+    <message>
+        <source>A min amount. can not be null.</source>
+        <translation>最低数量不能为空。</translation>
+    </message>
+    <message>
+        <source>Min amount should pass 0.</source>
+        <translation>最低数量必须大于0。</translation>
+    </message>
+    <message>
+        <source>The Min Amount can not large than Retain Amount.</source>
+        <translation>最低数量不能大于保有数量。</translation>
+    </message>
+</context>
+<context>
     <name>YVQTransitionDialog</name>
     <message>
         <source>Confirm</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Approve Comments</source>
+        <translation>审批意见</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>审批</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>驳回</translation>
     </message>
 </context>
 <context>

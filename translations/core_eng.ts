@@ -134,6 +134,149 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>YVQApplySheets</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>It will creat apply information after you click copy button,Are you sure to copy apply information?</source>
+        <translation>It will creat apply information after you click copy button,Are you sure to copy apply information?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Aps. Code</source>
+        <translation>Aps. Code</translation>
+    </message>
+    <message>
+        <source>Applicant</source>
+        <translation>Applicant</translation>
+    </message>
+    <message>
+        <source>Apply Department Name</source>
+        <translation>Apply Department Name</translation>
+    </message>
+    <message>
+        <source>Apply Date</source>
+        <translation>Apply Date</translation>
+    </message>
+    <message>
+        <source>Wanted Date</source>
+        <translation>Wanted Date</translation>
+    </message>
+    <message>
+        <source>Wanted Address</source>
+        <translation>Wanted Address</translation>
+    </message>
+    <message>
+        <source>Aps. Status</source>
+        <translation>Aps. Status</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>Submitted</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>submit</source>
+        <translation>submit</translation>
+    </message>
+    <message>
+        <source>Apply Department</source>
+        <translation>Apply Department</translation>
+    </message>
+    <message>
+        <source>Wanted Place</source>
+        <translation>Wanted Place</translation>
+    </message>
+    <message>
+        <source>Apply Reason</source>
+        <translation>Apply Reason</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please ensure wanted date not earlier than apply date.</source>
+        <translation>Please ensure wanted date not earlier than apply date.</translation>
+    </message>
+    <message>
+        <source>Please select a department.</source>
+        <translation>Please select a department.</translation>
+    </message>
+    <message>
+        <source>Department can not be null</source>
+        <translation>Department can not be null</translation>
+    </message>
+    <message>
+        <source>Please input applicant.</source>
+        <translation>Please input applicant.</translation>
+    </message>
+    <message>
+        <source>An applicant can&apos;t be null,length limited in 100 characters.</source>
+        <translation>An applicant can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Add Application Detail</source>
+        <translation>Add Application Detail</translation>
+    </message>
+    <message>
+        <source>Edit Application Detail</source>
+        <translation>Edit Application Detail</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Quantity Unit</source>
+        <translation>Quantity Unit</translation>
+    </message>
+    <message>
+        <source>Special Request</source>
+        <translation>Special Request</translation>
+    </message>
+    <message>
+        <source>Aps. code</source>
+        <translation>Aps. code</translation>
+    </message>
+    <message>
+        <source>Founder</source>
+        <translation>Founder</translation>
+    </message>
+    <message>
+        <source>Create Time</source>
+        <translation>Create Time</translation>
+    </message>
+    <message>
+        <source>Apply Status</source>
+        <translation>Apply Status</translation>
+    </message>
+</context>
+<context>
     <name>YVQBorrow</name>
     <message>
         <source>Not Installed</source>
@@ -1053,6 +1196,22 @@ Do you want to save your changes?</translation>
         <source>Receiver can not be null, length limited to 100 characters.</source>
         <translation>Receiver can not be null, length limited to 100 characters.</translation>
     </message>
+    <message>
+        <source>Sds. Code</source>
+        <translation>Sds. Code</translation>
+    </message>
+    <message>
+        <source>Sds. Status</source>
+        <translation>Sds. Status</translation>
+    </message>
+    <message>
+        <source>Department Name</source>
+        <translation>Department Name</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
 </context>
 <context>
     <name>YVQShipList</name>
@@ -1096,10 +1255,121 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>YVQShipStock</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Entity Number</source>
+        <translation>Entity Number</translation>
+    </message>
+    <message>
+        <source>Org. Name</source>
+        <translation>Org. Name</translation>
+    </message>
+    <message>
+        <source>InOut Way</source>
+        <translation>InOut Way</translation>
+    </message>
+    <message>
+        <source>InOut Quantity</source>
+        <translation>InOut Quantity</translation>
+    </message>
+    <message>
+        <source>Unit Name</source>
+        <translation>Unit Name</translation>
+    </message>
+    <message>
+        <source>InOut Time</source>
+        <translation>InOut Time</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Add Ship Setting</source>
+        <translation>Add Ship Setting</translation>
+    </message>
+    <message>
+        <source>Edit Ship Setting</source>
+        <translation>Edit Ship Setting</translation>
+    </message>
+    <message>
+        <source>Material Retain Amount</source>
+        <translation>Material Retain Amount</translation>
+    </message>
+    <message>
+        <source>Please input retain amount of the material.</source>
+        <translation>Please input retain amount of the material.</translation>
+    </message>
+    <message>
+        <source>Material Min Amount</source>
+        <translation>Material Min Amount</translation>
+    </message>
+    <message>
+        <source>Please input min amount of the material.</source>
+        <translation>Please input min amount of the material.</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Please input the remark.</source>
+        <translation>Please input the remark.</translation>
+    </message>
+    <message>
+        <source>A name of prt. can not be null.</source>
+        <translation>A name of prt. can not be null.</translation>
+    </message>
+    <message>
+        <source>Please input retain amount.</source>
+        <translation>Please input retain amount.</translation>
+    </message>
+    <message>
+        <source>A retain amount. can not be null.</source>
+        <translation>A retain amount. can not be null.</translation>
+    </message>
+    <message>
+        <source>Retain amount should pass 0.</source>
+        <translation>Retain amount should pass 0.</translation>
+    </message>
+    <message>
+        <source>Please input min amount.</source>
+        <translation>Please input min amount.</translation>
+    </message>
+    <message>
+        <source>A min amount. can not be null.</source>
+        <translation>A min amount. can not be null.</translation>
+    </message>
+    <message>
+        <source>Min amount should pass 0.</source>
+        <translation>Min amount should pass 0.</translation>
+    </message>
+    <message>
+        <source>The Min Amount can not large than Retain Amount.</source>
+        <translation>The Min Amount can not large than Retain Amount.</translation>
+    </message>
+</context>
+<context>
     <name>YVQTransitionDialog</name>
     <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Approve Comments</source>
+        <translation>Approve Comments</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@
 #include "YVMtrCorpManaulWin.h"
 #include "YVMtrCorpManualSubWin.h"
 
+#include "YVQWorkbench.h"
+
 YVMtrApp::YVMtrApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Management")))
 {
@@ -79,11 +81,53 @@ YVMtrApp::YVMtrApp(QObject *parent, YVQWorkbench *workbench)
                 });
 }
 
-YVQAppWinBase *YVMtrApp::openApplyWin(const QString &stdNo, const QString &apsNo)
+void YVMtrApp::openCorpManualWin()
+{
+    openWindow(QStringLiteral("MTR_BasicInfo"));
+}
+
+void YVMtrApp::openShipConfigureWin()
+{
+    openWindow(QStringLiteral("MTR_ShipMtrInfo"));
+}
+
+void YVMtrApp::openApplyWin(QString stdNo, QString apsNo)
 {
     // The lent tree takes no department from outside, so the window opens as from the menu; the
     // two texts stay part of the call for the senders that name them.
     Q_UNUSED(stdNo)
     Q_UNUSED(apsNo)
-    return openWindow(QStringLiteral("MTR_MtrApply"));
+    openWindow(QStringLiteral("MTR_MtrApply"));
+}
+
+void YVMtrApp::openSdsWin()
+{
+    openWindow(QStringLiteral("MTR_MtrSendSheet"));
+}
+
+void YVMtrApp::openApproveWin()
+{
+    openWindow(QStringLiteral("MTR_MtrApprove"));
+}
+
+void YVMtrApp::openMtrFinWin()
+{
+    YVQApp *fin = workbench() ? workbench()->findAppByKey(QStringLiteral("Yorvan.TivApp.Fin")) : nullptr;
+    if (!fin) {
+        qWarning("YVMtrApp: the plug-in Yorvan.TivApp.Fin is not installed.");
+        return;
+    }
+    fin->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
+                      QVariantMap{{QStringLiteral("function"), QStringLiteral("FIN_Expense")},
+                                  {QStringLiteral("param"), QVariant()}});
+}
+
+void YVMtrApp::openMtrShipSettingWin()
+{
+    openWindow(QStringLiteral("MTR_MtrShipSetting"));
+}
+
+void YVMtrApp::openMtrStockAlarmWin()
+{
+    openWindow(QStringLiteral("MTR_StockAlarm"));
 }

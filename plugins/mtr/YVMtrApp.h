@@ -23,7 +23,15 @@ public:
 
     // "Mtr. Apply", opened or brought forward; the department and sheet a caller names are not
     // chosen in it (the lent tree takes no department from outside).
-    YVQAppWinBase *openApplyWin(const QString &stdNo = QString(), const QString &apsNo = QString());
+public slots:
+    void openCorpManualWin();
+    void openShipConfigureWin();
+    void openApplyWin(QString stdNo = QString(), QString apsNo = QString());
+    void openSdsWin();
+    void openApproveWin();
+    void openMtrFinWin();
+    void openMtrShipSettingWin();
+    void openMtrStockAlarmWin();
 };
 
 #endif

@@ -3,23 +3,19 @@
 
 #include "YVMtrApplyFamily.h"
 
-#include "YVQFieldBinding.h"
-
 YVMtrApplyAdd::YVMtrApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                              const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, YVMtrApplyFamily::sheetForm(), Deferred, context)
+    : YVQApplySheetDialog(owner, parent, mode, key, YVQApplySheets::sheetForm(YVMtrApplyFamily::spec()), context)
 {
     setObjectName(QStringLiteral("mtrApplyAdd"));
-    setUp();
-    if (mode == EditMode &&
-        context.value(QStringLiteral("apsStatCd")) != QLatin1String(YVMtrApplyFamily::New)) {
-        for (const char *property : {"apsCd", "applier", "applyDate", "applyDepart"})
-            YVQFieldBinding::setReadOnly(input(QLatin1String(property)), true);
-    }
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &key, int mode) { emit mtrApplyUpdateSignal(key, mode == EditMode ? 1 : 0); });
 }
+
+void YVMtrApplyAdd::changeByDisburseExpense(QString) {}
 
 namespace {
 
-const YVQFamilyJoin<YVMtrApplyAdd> joinSheetForm(&YVMtrApplyFamily::sheetForm);
+const YVQFamilyJoin<YVMtrApplyAdd> joinSheetForm([] { return YVQApplySheets::sheetForm(YVMtrApplyFamily::spec()); });
 
 } // namespace

@@ -1,21 +1,24 @@
 #ifndef YVMTRAPPLYADD_H
 #define YVMTRAPPLYADD_H
 
-#include "YVQRecordDialog.h"
+#include "YVQApplySheetDialog.h"
 
-// The header of a material application sheet, added or edited: code (proposed "M-APS-<department>-<time>"),
-// applicant (the logged-in user), department, dates, wanted place, reason and remark. Editing a
-// sheet that is no longer new (or whose status the opener does not know, as in the approval
-// window) keeps its code, applicant, date and department as they are.
-class YVMtrApplyAdd : public YVQRecordDialog
+// A material application sheet's header, added or edited from "Mtr. Apply" or mended by the
+// approver in "Mtr. Approve" (context: see YVQApplySheets::sheetForm()).
+class YVMtrApplyAdd : public YVQApplySheetDialog
 {
     Q_OBJECT
 public:
-    // context: "stdNo", "employeeName", "apsStatCd" (see YVMtrApplyFamily::sheetForm()).
     YVMtrApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                   const QMap<QString, QString> &context);
 
-protected:
+signals:
+    // A save: the sheet and 0 after an add, 1 after an edit.
+    void mtrApplyUpdateSignal(QString applyNo, int typeFlag);
+
+public slots:
+    // Nothing sends an expense count to the sheet; the slot stays for those who connect it.
+    void changeByDisburseExpense(QString count);
 };
 
 #endif

@@ -9,6 +9,13 @@ YVMtrApplyDetail::YVMtrApplyDetail(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("mtrApplyDetail"));
 }
 
+void YVMtrApplyDetail::refresh()
+{
+    const QString key = currentKey();
+    changeByKey(QString());
+    changeByKey(key);
+}
+
 namespace {
 
 const YVQFamilyJoin<YVMtrApplyDetail> joinSheetDetail(&YVMtrApplyFamily::sheetDetail);

@@ -10,6 +10,10 @@ class YVMtrApplyDetail : public YVQRecordDetailPane
     Q_OBJECT
 public:
     YVMtrApplyDetail(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    // The shown sheet read again.
+    void refresh();
 };
 
 #endif

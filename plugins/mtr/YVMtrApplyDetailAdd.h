@@ -13,6 +13,15 @@ public:
     // apsNo: the sheet a new line goes to.
     YVMtrApplyDetailAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                         const QString &apsNo);
+
+signals:
+    // A save: the line and 0 after an add, 1 after an edit.
+    void applyDetailUpdateSignal(QString asdNo, int typeFlag);
+
+public slots:
+    void selectMtrWin();
+    // A material picked elsewhere: its number, name and unit.
+    void getMaterial(QString materialInfoNo, QString materialInfoName, QString unitNo);
 };
 
 #endif

@@ -3,27 +3,15 @@
 
 #include "YVMtrApplyFamily.h"
 
-#include "YVQReply.h"
-
-
 YVMtrApplyDetailList::YVMtrApplyDetailList(YVQAppWinBase *owner, QWidget *parent, const QString &window)
-    : YVQRecordListPane(QStringLiteral("lines"), owner, parent, YVMtrApplyFamily::lineList(window))
+    : YVQApplyLineList(owner, parent, YVMtrApplyFamily::lineList(window))
 {
     setObjectName(QStringLiteral("mtrApplyDetailList"));
 }
 
-void YVMtrApplyDetailList::changeByKey(QString apsNo, QString apsStatCd)
+void YVMtrApplyDetailList::deleteMtrApplyDetail()
 {
-    follow({{QStringLiteral("apsNo"), apsNo}, {QStringLiteral("apsStatCd"), apsStatCd}});
-}
-
-void YVMtrApplyDetailList::getListReply(YVQReply *reply)
-{
-    YVQRecordListPane::getListReply(reply);
-    if (!reply || reply->rtnStatus() != YVQReplySuccess)
-        return;
-    const QString count = reply->totalCnt();
-    emit canNotSubmitSignal(listParam(QStringLiteral("apsNo")), count.isEmpty() ? QStringLiteral("0") : count);
+    deleteBaseList();
 }
 
 namespace {

@@ -1,50 +1,23 @@
 #ifndef YVMTRAPPLYLIST_H
 #define YVMTRAPPLYLIST_H
 
-#include "YVQWorkflowList.h"
+#include "YVQApplySheetList.h"
 
-// A department's material application sheets in "Mtr. Apply" (with those of the departments
-// below it when the tree's box is ticked), page by page: submit, add, copy, edit, delete, refresh
-// and print. A submitted or approved sheet may only be copied; any other may also be edited,
-// deleted and submitted. Submit goes ahead only once the line list has counted this sheet's
-// lines and found some; the count of another sheet never counts. Copy has the server make a new
-// sheet and opens the editor on it.
-class YVMtrApplyList : public YVQWorkflowList
+// A department's material application sheets in "Mtr. Apply" (YVQApplySheetList); a copy opens
+// YVMtrApplySheetEdit.
+class YVMtrApplyList : public YVQApplySheetList
 {
     Q_OBJECT
 public:
     YVMtrApplyList(YVQAppWinBase *owner, QWidget *parent);
 
 signals:
-    // The current sheet and its status; two empty texts when there is none.
-    void selectedItemChangedSignal(QString apsNo, QString apsStatCd);
-    void mtrApplyCopyCompleteSignal(QString apsNo, int mode);
+    void mtrApplyCopyCompleteSignal(QString applyNo, int flag);
 
 public slots:
-    // A node of the organisation tree: its number, the include-children flag, its name and root.
-    void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
-    // The line list has counted the lines of a sheet.
-    void submitOrNot(QString apsNo, QString lineCount);
-    void openCopyWin() override;
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-    void otherReply(const QString &requestId, YVQReply *reply) override;
-
-private slots:
-    void rowChanged(const QVariantMap &row);
-
-private:
-    QString status();
-    void submit();
-
-    QString m_stdNo;
-    QString m_stdName;
-    // The lines counted for m_countedSheet, cleared whenever the current row changes.
-    QString m_countedSheet;
-    QString m_lineCount;
-    // A submit that waits for the count of its sheet.
-    QString m_submitWaiting;
+    // The line list's count, with the sheet it was counted for (a count never counts for another
+    // sheet).
+    void detailListCount(QString apsNo, QString totalCount);
 };
 
 #endif

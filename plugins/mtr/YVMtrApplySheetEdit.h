@@ -1,42 +1,28 @@
 #ifndef YVMTRAPPLYSHEETEDIT_H
 #define YVMTRAPPLYSHEETEDIT_H
 
-#include "YVQRecordDialog.h"
+#include "YVQApplySheetEditor.h"
 
-#include <QPointer>
-
-class YVMtrApplyDetailList;
-
-// The header of a sheet the server has just made (a copy, or a sheet drawn up from a ship's
-// stock), shown as stored: its applicant stays the stored one, and its department may be chosen
-// only when it has none (or a number the organisation holds no department of). Closed by its Close
-// action it announces the sheet as a save does. Opened from the ship stock it shows the sheet's
-// lines below, locked as the sheet's status has them; that list sends through this window, so two
-// editors never take each other's answers. A sheet has at most one editor: opening it again brings
-// that one forward.
-class YVMtrApplySheetEdit : public YVQRecordDialog
+// The editor of a material application sheet the server has just made (YVQApplySheetEditor):
+// after a copy in "Mtr. Apply", or with its lines after "EditApplySheet" in the ship material
+// stock. Reset brings the loaded sheet back, wanted today.
+class YVMtrApplySheetEdit : public YVQApplySheetEditor
 {
     Q_OBJECT
 public:
-    enum Use { AfterCopy = 0, WithLines = 1 };
-
-    // The sheet's editor, made and shown, or the one open already; null without an owner.
-    static YVMtrApplySheetEdit *open(YVQAppWinBase *owner, const QString &apsNo, Use use = AfterCopy);
-
+    static YVMtrApplySheetEdit *open(YVQAppWinBase *owner, const QString &apsNo, Use use = AfterCopy)
+    {
+        return YVQApplySheetEditor::open<YVMtrApplySheetEdit>(owner, apsNo, use);
+    }
     YVMtrApplySheetEdit(YVQAppWinBase *owner, QWidget *parent, const QString &apsNo, Use use);
-    ~YVMtrApplySheetEdit() override;
 
-    YVMtrApplyDetailList *lineList() const { return m_lines; }
+signals:
+    // A save or Close: the sheet and 1.
+    void mtrApplyUpdateSignal(QString applyNo, int typeFlag);
 
 public slots:
-    // The loaded sheet again, wanted today.
     void resetInput() override;
-
-protected:
-    void exchangeData(bool toRecord) override;
-
-private:
-    YVMtrApplyDetailList *m_lines = nullptr;
+    void mtrApplyUpdateSlot();
 };
 
 #endif

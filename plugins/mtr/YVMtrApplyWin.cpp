@@ -38,7 +38,7 @@ YVQWindowSpec YVMtrApplyWin::description()
                           QStringLiteral("history"), &YVQWorkflowHistory::changeByKey),
                // Submit takes the count of the sheet it acts on.
                L::between(QStringLiteral("lines"), &YVMtrApplyDetailList::canNotSubmitSignal,
-                          QStringLiteral("list"), &YVMtrApplyList::submitOrNot)};
+                          QStringLiteral("list"), &YVMtrApplyList::detailListCount)};
     w.topStretch = 5;
     w.bottomStretch = 3;
     return w;

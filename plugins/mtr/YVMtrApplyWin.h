@@ -13,6 +13,11 @@ class YVMtrApplyWin : public YVQPaneWindow
 public:
     explicit YVMtrApplyWin(QWidget *parent = nullptr);
 
+signals:
+    // Kept for those who connect it: the window takes no department from outside (see
+    // YVMtrApp::openApplyWin), so nothing emits it.
+    void sendStdNoSignal(QString stdNo);
+
 private:
     YVQWindowSpec description();
 };

@@ -4,25 +4,24 @@
 #include "YVMtrApplyFamily.h"
 
 YVMtrApproveList::YVMtrApproveList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("inbox"), owner, parent, YVMtrApplyFamily::approveList(),
-                      YVMtrApplyFamily::workflow({QStringLiteral("PASS"), QStringLiteral("REFUSE")}))
+    : YVQApplyApproveList(owner, parent, YVMtrApplyFamily::spec())
 {
     setObjectName(QStringLiteral("mtrApproveList"));
-    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
-        emit selectedItemChangedSignal(row.value(QStringLiteral("apsNo")).toString(),
-                                       row.value(QStringLiteral("apsStatCd")).toString());
-    });
 }
 
-void YVMtrApproveList::changeByKey(QString stdNo, QString, QString, QString)
+void YVMtrApproveList::openPassWin()
 {
-    follow({{QStringLiteral("stdNo"), stdNo}});
+    decide(true);
+}
+
+void YVMtrApproveList::openRefuseWin()
+{
+    decide(false);
 }
 
 namespace {
 
-const YVQWorkflowJoin<YVMtrApproveList> joinApprovals(&YVMtrApplyFamily::approveList, [] {
-    return YVMtrApplyFamily::workflow({QStringLiteral("PASS"), QStringLiteral("REFUSE")});
-});
+const YVQWorkflowJoin<YVMtrApproveList> joinApprovals([] { return YVQApplySheets::approveList(YVMtrApplyFamily::spec()); },
+                                                      [] { return YVQApplySheets::deciding(YVMtrApplyFamily::spec()); });
 
 } // namespace

@@ -1,21 +1,19 @@
 #ifndef YVMTRAPPROVELIST_H
 #define YVMTRAPPROVELIST_H
 
-#include "YVQWorkflowList.h"
+#include "YVQApplyApproveList.h"
 
-// The approver's inbox in "Mtr. Approve": the sheets of the chosen department that wait for the
-// logged-in user, each with its work item; pass and refuse with a comment, edit the header.
-class YVMtrApproveList : public YVQWorkflowList
+// The material application sheets of a department that wait for the user's decision in
+// "Mtr. Approve" (YVQApplyApproveList); the decisions' comment dialog is YVMtrApproveAdd.
+class YVMtrApproveList : public YVQApplyApproveList
 {
     Q_OBJECT
 public:
     YVMtrApproveList(YVQAppWinBase *owner, QWidget *parent);
 
-signals:
-    void selectedItemChangedSignal(QString apsNo, QString apsStatCd);
-
 public slots:
-    void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
+    void openPassWin();
+    void openRefuseWin();
 };
 
 #endif

@@ -116,6 +116,14 @@ void YVMtrCorpInfoAdd::getMaterial(QStringList material)
     takePick(QStringLiteral("materialInfoName"), manualPicker(), values);
 }
 
+void YVMtrCorpInfoAdd::setQuantityUnit(QVariant unitNo)
+{
+    auto *units = qobject_cast<YVQComboBox *>(input(QStringLiteral("unitNo")));
+    const int index = units ? units->findData(unitNo) : -1;
+    if (index >= 0)
+        units->setCurrentIndex(index);
+}
+
 namespace {
 
 const YVQFamilyJoin<YVMtrCorpInfoAdd> joinMaterialDialog(&YVMtrCorpFamily::dialog);

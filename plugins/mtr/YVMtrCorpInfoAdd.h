@@ -28,6 +28,8 @@ public slots:
     void selectMtrWin();
     // A manual entry in the manual picker's order (seven texts); any other count changes nothing.
     void getMaterial(QStringList material);
+    // Chooses the quantity unit by its key (an unknown key changes nothing).
+    void setQuantityUnit(QVariant unitNo);
 
 protected:
     // The quantity units come first in both modes: an edit's record can only select its unit once

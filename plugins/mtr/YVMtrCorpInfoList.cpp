@@ -58,6 +58,16 @@ void YVMtrCorpInfoList::announceMaterial(const QVariantMap &values)
         emit selectedItemChangedSignalTwo(number, name, values.value(QStringLiteral("unitNo")).toString());
 }
 
+void YVMtrCorpInfoList::deleteMtrCorpInfo()
+{
+    deleteBaseList();
+}
+
+void YVMtrCorpInfoList::openSelfPrintDlg()
+{
+    openPrintWin();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVMtrCorpInfoList> joinMaterials(&YVMtrCorpFamily::list);

@@ -24,6 +24,8 @@ public slots:
     void changeByTree(QString treeNo, QString shipID, QString stdRootNo);
     void openAddWin() override;
     void openPrintWin() override;
+    void deleteMtrCorpInfo();
+    void openSelfPrintDlg();
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;

@@ -51,3 +51,10 @@ void YVMtrCorpManualSubWin::selected()
 {
     confirm();
 }
+
+void YVMtrCorpManualSubWin::setMaterial(QString materialInfoNo, QString materialInfoName, QString unitNo)
+{
+    handBack({{QStringLiteral("materialInfoNo"), materialInfoNo},
+              {QStringLiteral("materialInfoName"), materialInfoName},
+              {QStringLiteral("unitNo"), unitNo}});
+}

@@ -22,6 +22,8 @@ signals:
 public slots:
     // OK: hands back the material on show, or warns; the window closes either way.
     void selected();
+    // Hands the material back at once, as a pick does.
+    void setMaterial(QString materialInfoNo, QString materialInfoName, QString unitNo);
 };
 
 #endif

@@ -43,3 +43,8 @@ void YVMtrCorpTree::announce(const QVariant &node)
     emit selectedItemChangedSignal(values.value(QStringLiteral("stdNo")).toString(), m_shipNo,
                                    values.value(QStringLiteral("stdRootNo")).toString());
 }
+
+void YVMtrCorpTree::nodeItemClicked(QModelIndex nodeIndex)
+{
+    QMetaObject::invokeMethod(this, "nodeClicked", Q_ARG(QModelIndex, nodeIndex));
+}

@@ -1,6 +1,8 @@
 #include "YVMtrManualPanes.h"
 #include "YVQFamilyRegistry.h"
 
+#include "YVMtrManualWin.h"
+
 #include "YVQListToolBar.h"
 #include "YVQToolBar.h"
 
@@ -67,6 +69,16 @@ YVMtrManualTypeTree::YVMtrManualTypeTree(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("mtrManualTypeTree"));
     // The picker's Refresh reloads the tree.
     toolBar()->hide();
+    connect(this, &YVQRecordTreePane::nodeSelected, this, [this](const QVariant &node) {
+        const QVariantMap values = node.toMap();
+        emit selectedItemChangedSignal(values.isEmpty() ? node.toString()
+                                                        : values.value(QStringLiteral("stdNo")).toString());
+    });
+}
+
+void YVMtrManualTypeTree::nodeItemClicked(QModelIndex nodeIndex)
+{
+    QMetaObject::invokeMethod(this, "nodeClicked", Q_ARG(QModelIndex, nodeIndex));
 }
 
 YVMtrManualInfoList::YVMtrManualInfoList(YVQAppWinBase *owner, QWidget *parent)
@@ -74,6 +86,19 @@ YVMtrManualInfoList::YVMtrManualInfoList(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("mtrManualInfoList"));
     getToolbar()->hide();
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        if (row.isEmpty())
+            return;
+        QStringList material;
+        for (const QString &property : YVMtrManualWin::materialOrder())
+            material.append(row.value(property).toString());
+        emit sendMaterialSingal(material);
+    });
+}
+
+void YVMtrManualInfoList::changeByKey(QString stdNo)
+{
+    follow({{QStringLiteral("stdNo"), stdNo}});
 }
 
 YVMtrManualInfoDetail::YVMtrManualInfoDetail(YVQAppWinBase *owner, QWidget *parent)

@@ -15,6 +15,14 @@ class YVMtrManualTypeTree : public YVQRecordTreePane
     Q_OBJECT
 public:
     YVMtrManualTypeTree(YVQAppWinBase *owner, QWidget *parent);
+
+signals:
+    // The chosen type's number (empty when the tree is empty).
+    void selectedItemChangedSignal(QString stdNo);
+
+public slots:
+    // As a click on the node in the view.
+    void nodeItemClicked(QModelIndex nodeIndex);
 };
 
 // The entries of the chosen type, page by page, without a toolbar.
@@ -23,6 +31,14 @@ class YVMtrManualInfoList : public YVQRecordListPane
     Q_OBJECT
 public:
     YVMtrManualInfoList(YVQAppWinBase *owner, QWidget *parent);
+
+signals:
+    // The current entry in the manual picker's order (YVMtrManualWin::materialOrder()).
+    void sendMaterialSingal(QStringList material);
+
+public slots:
+    // A type: its number.
+    void changeByKey(QString stdNo);
 };
 
 // The chosen entry, read-only.

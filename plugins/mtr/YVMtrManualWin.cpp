@@ -56,3 +56,12 @@ void YVMtrManualWin::selected()
 {
     confirm();
 }
+
+void YVMtrManualWin::setMaterial(QStringList material)
+{
+    QVariantMap values;
+    const QStringList order = materialOrder();
+    for (int i = 0; i < order.size() && i < material.size(); ++i)
+        values.insert(order.at(i), material.at(i));
+    handBack(values);
+}

@@ -25,6 +25,8 @@ signals:
 public slots:
     // OK: hands back the entry on show, or warns; the window closes either way.
     void selected();
+    // Hands an entry (in materialOrder()) back at once, as a pick does.
+    void setMaterial(QStringList material);
 };
 
 #endif

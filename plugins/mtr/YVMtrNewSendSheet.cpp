@@ -7,4 +7,22 @@ YVMtrNewSendSheet::YVMtrNewSendSheet(YVQAppWinBase *owner, QWidget *parent,
     : YVQRecordWizard(owner, parent, YVMtrSdsFamily::wizard(), context)
 {
     setObjectName(QStringLiteral("mtrNewSendSheet"));
+    connect(this, &YVQRecordWizard::recordAdded, this, &YVMtrNewSendSheet::refreshSdsListSignal);
+}
+
+void YVMtrNewSendSheet::saveSendSheet()
+{
+    finish();
+}
+
+void YVMtrNewSendSheet::closeSendSheetWin()
+{
+    close();
+}
+
+void YVMtrNewSendSheet::resetInput() {}
+
+void YVMtrNewSendSheet::showPage(int id)
+{
+    QMetaObject::invokeMethod(this, "pageEntered", Q_ARG(int, id));
 }

@@ -35,6 +35,15 @@ YVQSendSheetSpec sheetSpec()
     s.edit = {QStringLiteral("YVMtrSendSheetAdd_EditSds")};
     s.detailedChecks = true;
     s.started = QT_TRANSLATE_NOOP("YVQSendSheets", "A piece of mtr. sds has been start successfully.");
+    // The list's warnings.
+    s.selectToDelete = QT_TRANSLATE_NOOP("YVQSendSheets", "Please select a piece of send sheet to delete.");
+    s.selectToEdit = QT_TRANSLATE_NOOP("YVQSendSheets", "Please select a sds.");
+    s.deleted = QT_TRANSLATE_NOOP("YVQSendSheets", "A piece of mtr. sds. detail has been deleted successfully.");
+    s.deleteQuestion = QT_TRANSLATE_NOOP("YVQSendSheets", "Are you sure to delete a piece of send sheet? You'll "
+                                                          "delete dispatch detail order if you are sure.");
+    s.listDepartment = QStringLiteral("stdName");
+    s.listGet = {QStringLiteral("YVMtrSendSheetList_GetSdsList"), QStringLiteral("mtrSdsListList")};
+    s.listDelete = {QStringLiteral("YVMtrSendSheetList_DelSds")};
     return s;
 }
 
@@ -47,43 +56,7 @@ YVQWorkflow YVMtrSdsFamily::workflow()
 
 YVQRecordFamily YVMtrSdsFamily::sheetList()
 {
-    YVQRecordFamily f;
-    f.module = kModule;
-    f.textContext = "YVMtrSendSheetList";
-    f.rightsWindow = kWindow;
-    f.rightsPane = QStringLiteral("LIST");
-    f.record = [] {
-        return new MtrSdsDetailInfo;
-    };
-    f.keyProperty = QStringLiteral("sdsNo");
-    f.bound = {QStringLiteral("sdsStatusCd")};
-    f.columns = {
-        YVQColumnSpec("sdsCd", QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Sds. Code")).wide(250),
-        YVQColumnSpec("sdsSendDate", QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Send Date")).wide(120),
-        YVQColumnSpec("sdsStatusName", QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Sds. Status")).wide(160),
-        YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Department Name")).wide(160),
-        YVQColumnSpec("sdsContact", QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Contact")).wide(100),
-        YVQColumnSpec("sdsReceiveDate", QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Receive Date")).wide(100)};
-    f.upstreamParams = {QStringLiteral("stdNo"), QStringLiteral("queryType")};
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
-    // Refresh is among the commands, on its right as the server spells it.
-    f.toolbar = {
-        QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_EDIT"),
-        QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
-    f.listGet = {QStringLiteral("YVMtrSendSheetList_GetSdsList"), QStringLiteral("mtrSdsListList")};
-    f.listDelete = {QStringLiteral("YVMtrSendSheetList_DelSds")};
-    // A started sheet is neither edited nor deleted.
-    f.locks = YVQSendSheets::listLocks(sheetSpec());
-    f.deleteKeyParam = QStringLiteral("sdsNo");
-    f.selectToEdit = QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Please select a sds.");
-    f.selectToDelete =
-        QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Please select a piece of send sheet to delete.");
-    f.deleteQuestion =
-        QT_TRANSLATE_NOOP("YVMtrSendSheetList", "Are you sure to delete a piece of send sheet? You'll delete "
-                                                "dispatch detail order if you are sure.");
-    f.deleted =
-        QT_TRANSLATE_NOOP("YVMtrSendSheetList", "A piece of mtr. sds. detail has been deleted successfully.");
-    return f;
+    return YVQSendSheets::sheetList(sheetSpec());
 }
 
 YVQRecordFamily YVMtrSdsFamily::sheetForm()
@@ -109,25 +82,27 @@ YVQRecordFamily YVMtrSdsFamily::sheetDetail()
     f.detailGet = {QStringLiteral("YVMtrSendSheetDetail_GetSendSheetDetail"),
                    QStringLiteral("mtrSdsDetailInfoList")};
     f.detailFailure = QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Failed to get the send sheet detail info.");
-    const auto field = [](const char *property, const char *caption, int row, int column) {
-        return YVQFieldSpec::line(QLatin1String(property), QLatin1String(caption)).at(row, column);
-    };
-    f.detailFields = {
-        field("sdsCd", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Physical Number"), 0, 0),
-        field("sdsSendDate", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Send Date"), 0, 2),
-        field("oprPersonName", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Creator"), 1, 0),
-        field("oprTime", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Create Time"), 1, 2),
-        field("sdsReceivePerson", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Receiver"), 2, 0),
-        field("sdsReceiveDate", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Receive Date"), 2, 2),
-        field("sdsReceiveAddr", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Receive Address"), 3, 0),
-        field("stdName", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Receive Department"), 3, 2),
-        field("sdsOperator", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Operator"), 4, 0),
-        field("sdsZipcode", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Postcode"), 4, 2),
-        field("sdsVendor", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Vendor"), 5, 0),
-        field("sdsContact", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Contact Person"), 5, 2),
-        field("sdsTelephone", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Contact telephone"), 6, 0),
-        field("sdsFax", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Contact Fax"), 6, 2),
-        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Remark")).at(7, 0).span(3)};
+    // Two to a row, the remark across the pane.
+    const QList<QPair<const char *, const char *>> fields = {
+        {"sdsCd", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Physical Number")},
+        {"sdsSendDate", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Send Date")},
+        {"oprPersonName", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Creator")},
+        {"oprTime", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Create Time")},
+        {"sdsReceivePerson", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Receiver")},
+        {"sdsReceiveDate", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Receive Date")},
+        {"sdsReceiveAddr", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Receive Address")},
+        {"stdName", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Receive Department")},
+        {"sdsOperator", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Operator")},
+        {"sdsZipcode", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Postcode")},
+        {"sdsVendor", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Vendor")},
+        {"sdsContact", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Contact Person")},
+        {"sdsTelephone", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Contact telephone")},
+        {"sdsFax", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Contact Fax")}};
+    for (int i = 0; i < fields.size(); ++i)
+        f.detailFields.append(
+            YVQFieldSpec::line(QLatin1String(fields[i].first), QLatin1String(fields[i].second)).at(i / 2, i % 2 * 2));
+    f.detailFields.append(
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVMtrSendSheetDetail", "Remark")).at(7, 0).span(3));
     f.detailMargin = 6;
     return f;
 }

@@ -6,10 +6,16 @@
 
 YVMtrSendSheetAdd::YVMtrSendSheetAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                      const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, YVMtrSdsFamily::sheetForm(), Deferred, context)
+    : YVQRecordDialog(owner, parent, mode, key, YVMtrSdsFamily::sheetForm(), context)
 {
     setObjectName(QStringLiteral("mtrSendSheetAdd"));
-    setUp();
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &key, int mode) { emit refreshSdsListSignal(key, mode == EditMode ? 1 : 0); });
+}
+
+void YVMtrSendSheetAdd::resetSdsInfo()
+{
+    resetInput();
 }
 
 namespace {

@@ -14,6 +14,13 @@ public:
     YVMtrSendSheetAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                       const QMap<QString, QString> &context);
 
+signals:
+    // A save: the sheet and 0 after an add, 1 after an edit.
+    void refreshSdsListSignal(QString sdsNo, int typeFlag);
+
+public slots:
+    void resetSdsInfo();
+
 protected:
 };
 

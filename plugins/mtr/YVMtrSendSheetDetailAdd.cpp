@@ -9,6 +9,21 @@ YVMtrSendSheetDetailAdd::YVMtrSendSheetDetailAdd(YVQAppWinBase *owner, QWidget *
                       {{QStringLiteral("sdsNo"), sdsNo}})
 {
     setObjectName(QStringLiteral("mtrSendSheetDetailAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit refreshSdsDetailListSignal(key, mode == EditMode ? 1 : 0);
+    });
+}
+
+void YVMtrSendSheetDetailAdd::openMtrSelect()
+{
+    openPicker(QStringLiteral("materialInfoName"));
+}
+
+void YVMtrSendSheetDetailAdd::selectMtrID(QString materialInfoNo, QString materialInfoName, QString unitNo)
+{
+    takePick(QStringLiteral("materialInfoName"), {{QStringLiteral("materialInfoNo"), materialInfoNo},
+                                                  {QStringLiteral("materialInfoName"), materialInfoName},
+                                                  {QStringLiteral("unitNo"), unitNo}});
 }
 
 namespace {

@@ -12,6 +12,14 @@ class YVMtrSendSheetDetailAdd : public YVQRecordDialog
 public:
     YVMtrSendSheetDetailAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                             const QString &sdsNo);
+
+signals:
+    // A save: the line and 0 after an add, 1 after an edit.
+    void refreshSdsDetailListSignal(QString ssdNo, int typeFlag);
+
+public slots:
+    void openMtrSelect();
+    void selectMtrID(QString materialInfoNo, QString materialInfoName, QString unitNo);
 };
 
 #endif

@@ -15,6 +15,16 @@ YVQRecordDialog *YVMtrSendSheetDetailList::createLineDialog(int mode, const QStr
     return new YVMtrSendSheetDetailAdd(owningWindow(), owningWindow(), mode, key, sheet());
 }
 
+void YVMtrSendSheetDetailList::deleteMtrSdsDetailInfo()
+{
+    deleteBaseList();
+}
+
+void YVMtrSendSheetDetailList::openSelfPrintDlg()
+{
+    openPrintWin();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVMtrSendSheetDetailList> joinSdsLines(&YVMtrSdsFamily::lineList);

@@ -10,6 +10,10 @@ class YVMtrSendSheetDetailList : public YVQSendSheetLines
 public:
     YVMtrSendSheetDetailList(YVQAppWinBase *owner, QWidget *parent);
 
+public slots:
+    void deleteMtrSdsDetailInfo();
+    void openSelfPrintDlg();
+
 protected:
     YVQRecordDialog *createLineDialog(int mode, const QString &key) override;
 };

@@ -23,6 +23,25 @@ YVQRecordDialog *YVMtrSendSheetList::createDialog(int mode, const QString &key)
     return new YVMtrSendSheetAdd(owningWindow(), owningWindow(), mode, key, formContext());
 }
 
+void YVMtrSendSheetList::deleteSds()
+{
+    deleteBaseList();
+}
+
+void YVMtrSendSheetList::outputSds() {}
+
+void YVMtrSendSheetList::createSds() {}
+
+void YVMtrSendSheetList::openStartSenSheet()
+{
+    start();
+}
+
+void YVMtrSendSheetList::openSelfPrintDlg()
+{
+    openPrintWin();
+}
+
 namespace {
 
 const YVQWorkflowJoin<YVMtrSendSheetList> joinSendSheets(&YVMtrSdsFamily::sheetList, &YVMtrSdsFamily::workflow);

@@ -10,6 +10,14 @@ class YVMtrSendSheetList : public YVQSendSheetList
 public:
     YVMtrSendSheetList(YVQAppWinBase *owner, QWidget *parent);
 
+public slots:
+    void deleteSds();
+    // Neither is on the toolbar: a sheet goes out by starting it, and is made in the dialog.
+    void outputSds();
+    void createSds();
+    void openStartSenSheet();
+    void openSelfPrintDlg();
+
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
     YVQRecordWizard *createWizard(const QMap<QString, QString> &context) override;

@@ -5,32 +5,38 @@
 #include "YVMtrShipStockFamily.h"
 
 #include "YVQPaneRequest.h"
-#include "YVQReply.h"
-
-#include "YVQAction.h"
-#include "YVQListToolBar.h"
-#include "YVQMessageBox.h"
-
-#include <YVQDtoRtn.h>
 
 #include "MtrApplySheet.h"
 
 namespace {
-const QString kApply = QStringLiteral("YVMtrShipConfigList_EditApplySheetOrNot");
+
 const QString kAll = QStringLiteral("YVMtrShipConfigList_GetAllList");
+
+YVQShipStockList::Spec sheetFromStock()
+{
+    YVQShipStockList::Spec s;
+    s.makeSheet = {QStringLiteral("YVMtrShipConfigList_EditApplySheetOrNot"), QStringLiteral("mtrApplySheet")};
+    s.sheetRecord = [] { return new MtrApplySheet; };
+    s.itemProperty = QStringLiteral("materialInfoNo");
+    s.action = QT_TRANSLATE_NOOP("YVQShipStock", "EditApplySheet");
+    s.selectShip = QT_TRANSLATE_NOOP("YVQShipStock", "Please select a ship.");
+    s.noSheet = QT_TRANSLATE_NOOP("YVQShipStock", "Please get the apply sheet no.");
+    s.made = QT_TRANSLATE_NOOP(
+        "YVQShipStock",
+        "Mtr. apply sheet has finished creating,now you will edit the material apply sheet information.");
+    s.openEditor = [](YVQAppWinBase *owner, const QString &apsNo) {
+        YVMtrApplySheetEdit::open(owner, apsNo, YVMtrApplySheetEdit::WithLines);
+    };
+    return s;
+}
+
 } // namespace
 
 YVMtrShipConfigList::YVMtrShipConfigList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("shipMaterials"), owner, parent, YVMtrShipStockFamily::stock())
+    : YVQShipStockList(QStringLiteral("shipMaterials"), owner, parent, YVMtrShipStockFamily::stock(),
+                       sheetFromStock())
 {
     setObjectName(QStringLiteral("mtrShipConfigList"));
-    if (YVQAction *apply = getToolbar()->findActionByName(QStringLiteral("EDITAPPLYLIST"))) {
-        apply->setText(tr("EditApplySheet"));
-        connect(apply, &QAction::triggered, this, &YVMtrShipConfigList::editApplySheetRequest);
-    }
-    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
-        emit selectItemSignal(row.value(QStringLiteral("materialInfoNo")).toString());
-    });
 }
 
 void YVMtrShipConfigList::changeByKey(QString stdNo, QString shipNo, QString stdRootNo)
@@ -69,58 +75,6 @@ void YVMtrShipConfigList::reply(QString requestId, YVQReply *reply)
         }
     }
     YVQRecordListPane::reply(requestId, reply);
-}
-
-void YVMtrShipConfigList::changeByWhsID(QString whsNo, QString)
-{
-    if (!whsNo.isEmpty())
-        follow({{QStringLiteral("stdNo"), QString()}});
-}
-
-void YVMtrShipConfigList::editApplySheetRequest()
-{
-    const QString shipNo = listParam(QStringLiteral("shipNo"));
-    if (shipNo.isEmpty()) {
-        const QString text = tr("Please select a ship.");
-        warn(text, text);
-        return;
-    }
-    requests()->send({kApply, QStringLiteral("mtrApplySheet")}, family().module,
-                     {{QStringLiteral("shipNo"), shipNo}}, YVQPaneRequest::Once);
-}
-
-void YVMtrShipConfigList::otherReply(const QString &requestId, YVQReply *reply)
-{
-    if (requestId != kApply)
-        return;
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        YVQDtoRtn empty;
-        YVQMessageBox::show(this, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
-                            QMessageBox::Ok);
-        return;
-    }
-    MtrApplySheet sheet;
-    if (sheet.parse(reply->bodyData()))
-        editApplySheet(sheet.getApsNo());
-}
-
-void YVMtrShipConfigList::editApplySheet(QString apsNo)
-{
-    if (apsNo.isEmpty()) {
-        const QString text = tr("Please get the apply sheet no.");
-        warn(text, text);
-        return;
-    }
-    const QString text =
-        tr("Mtr. apply sheet has finished creating,now you will edit the material apply sheet information.");
-    YVQMessageBox::show(this, tr("Information"), text, text, QMessageBox::Information, QMessageBox::Ok,
-                        QMessageBox::Ok);
-    YVMtrApplySheetEdit::open(owningWindow(), apsNo, YVMtrApplySheetEdit::WithLines);
-}
-
-void YVMtrShipConfigList::openSelfPrintDlg()
-{
-    openPrintWin();
 }
 
 namespace {

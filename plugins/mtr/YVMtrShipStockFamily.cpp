@@ -5,8 +5,8 @@
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"
 #include "YVQRecordDialog.h"
+#include "YVQShipSettings.h"
 
-#include <QLineEdit>
 
 #include "MtrShipMtrAlarm.h"
 #include "MtrShipMtrConfigDetail.h"
@@ -15,14 +15,6 @@
 namespace {
 
 const QString kModule = QStringLiteral("mtr");
-
-// The amount typed into the input, 0 when there is none.
-double amount(QWidget *dialog, const char *property)
-{
-    auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-    auto *edit = form ? qobject_cast<QLineEdit *>(form->input(QLatin1String(property))) : nullptr;
-    return edit ? edit->text().trimmed().toDouble() : 0;
-}
 
 } // namespace
 
@@ -81,7 +73,12 @@ YVQRecordFamily YVMtrShipStockFamily::alarms()
 
 YVQRecordFamily YVMtrShipStockFamily::settings()
 {
-    YVQRecordFamily f = settingForm();
+    // The list shows the settings the form keeps; its texts are its own.
+    const YVQRecordFamily form = settingForm();
+    YVQRecordFamily f;
+    f.module = form.module;
+    f.record = form.record;
+    f.keyProperty = form.keyProperty;
     f.rightsWindow = QStringLiteral("MTR_MTRSHIPSETTING");
     f.rightsPane = QStringLiteral("LIST");
     f.bound = {QStringLiteral("shipNo"), QStringLiteral("materialInfoName")};
@@ -117,80 +114,25 @@ YVQRecordFamily YVMtrShipStockFamily::settings()
 
 YVQRecordFamily YVMtrShipStockFamily::settingForm()
 {
-    YVQRecordFamily f;
-    f.module = kModule;
-    f.record = [] {
-        return new MtrShipMtrConfigDetail;
-    };
-    f.keyProperty = QStringLiteral("smcNo");
-    f.dialogGet = {QStringLiteral("YVMtrShipSettingAdd_GetShipSettingInfo"),
-                   QStringLiteral("mtrShipMtrConfigDetailList")};
-    f.dialogAdd = {QStringLiteral("YVMtrShipSettingAdd_AddShipSetting"), QStringLiteral("mtrShipMtrConfig")};
-    f.dialogEdit = {QStringLiteral("YVMtrShipSettingAdd_EditShipSetting"),
-                    QStringLiteral("mtrShipMtrConfig")};
-    f.addTitle = QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "Add Ship Setting");
-    f.editTitle = QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "Edit Ship Setting");
-    f.added = QT_TRANSLATE_NOOP("YVMtrShipSettingAdd",
-                                "A piece of corp. mtr. information has been added successfully.");
-    f.edited = QT_TRANSLATE_NOOP("YVMtrShipSettingAdd",
-                                 "A piece of corp. mtr. information has been edited successfully.");
-    const QString amountPattern = QStringLiteral("\\d{0,8}");
-    f.inputs = {
-        // A stored setting keeps its material.
-        YVQFieldSpec::picker("materialInfoName", QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "Mtr Name"),
-                             YVQPickers::window(YVMtrCorpManualSubWin::pickerSpec())
-                                 .showing(QStringLiteral("materialInfoName"))
-                                 .handing(QStringLiteral("materialInfoNo"), QStringLiteral("materialInfoNo"))
-                                 .button(QStringLiteral("pickMaterial"))
-                                 .onlyWhenAdding())
-            .at(0, 0)
-            .span(3)
-            .required()
-            .shownOnly()
-            .tip(QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "Please select Mtr.")),
-        YVQFieldSpec::line("mtrWantedNum", QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "Material Retain Amount"))
-            .at(1, 0)
-            .required()
-            .matching(amountPattern)
-            .tip(QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "Please input retain amount of the material.")),
-        YVQFieldSpec::line("mtrMinNum", QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "Material Min Amount"))
-            .at(1, 2)
-            .required()
-            .matching(amountPattern)
-            .tip(QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "Please input min amount of the material.")),
-        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "Remark"))
-            .at(2, 0)
-            .span(3)
-            .bytes(1024)
-            .tip(QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "Please input the remark."))};
-    // Amounts are whole numbers above 0: a zero however spelt ("0", "00") is refused.
-    f.checks = {
-        YVQCheckSpec::notEmpty("materialInfoName",
-                               QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "Please select a name of mtr."))
-            .detailed(QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "A name of prt. can not be null.")),
-        YVQCheckSpec::notEmpty("mtrWantedNum",
-                               QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "Please input retain amount."))
-            .detailed(QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "A retain amount. can not be null.")),
-        YVQCheckSpec::custom("mtrWantedNum",
-                             QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "Retain amount should pass 0."),
-                             [](QWidget *dialog) { return amount(dialog, "mtrWantedNum") > 0; }),
-        YVQCheckSpec::notEmpty("mtrMinNum",
-                               QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "Please input min amount."))
-            .detailed(QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "A min amount. can not be null.")),
-        YVQCheckSpec::custom("mtrMinNum",
-                             QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "Min amount should pass 0."),
-                             [](QWidget *dialog) { return amount(dialog, "mtrMinNum") > 0; }),
-        YVQCheckSpec::custom(
-            "mtrMinNum",
-            QT_TRANSLATE_NOOP("YVMtrShipSettingAdd", "The Min Amount can not large than Retain Amount."),
-            [](QWidget *dialog) { return amount(dialog, "mtrWantedNum") >= amount(dialog, "mtrMinNum"); })};
-    // The setting's ship is the one its opener names: the list's for a new one, the row's for an
-    // edit.
-    f.addParams = {{QStringLiteral("shipNo"), YVQValueSpec::context(QStringLiteral("shipNo"))}};
-    f.editParams = {
-        {QStringLiteral("shipNo"), YVQValueSpec::context(QStringLiteral("shipNo"))},
-        {QStringLiteral("materialInfoNo"), YVQValueSpec::context(QStringLiteral("materialInfoNo"))}};
-    f.resetFocus = QStringLiteral("materialInfoName");
-    f.dialogSize = QSize(400, 200);
-    return f;
+    YVQShipSettings::Spec s;
+    s.module = kModule;
+    s.record = [] { return new MtrShipMtrConfigDetail; };
+    s.key = QStringLiteral("smcNo");
+    s.itemNumber = QStringLiteral("materialInfoNo");
+    s.wanted = QStringLiteral("mtrWantedNum");
+    s.minimum = QStringLiteral("mtrMinNum");
+    s.item = YVQFieldSpec::picker("materialInfoName", QT_TRANSLATE_NOOP("YVQShipStock", "Mtr Name"),
+                                  YVQPickers::window(YVMtrCorpManualSubWin::pickerSpec())
+                                      .showing(QStringLiteral("materialInfoName"))
+                                      .handing(QStringLiteral("materialInfoNo"), QStringLiteral("materialInfoNo"))
+                                      .button(QStringLiteral("pickMaterial"))
+                                      .onlyWhenAdding())
+                 .tip(QT_TRANSLATE_NOOP("YVQShipStock", "Please select Mtr."));
+    s.itemMissing = QT_TRANSLATE_NOOP("YVQShipStock", "Please select a name of mtr.");
+    s.get = {QStringLiteral("YVMtrShipSettingAdd_GetShipSettingInfo"), QStringLiteral("mtrShipMtrConfigDetailList")};
+    s.add = {QStringLiteral("YVMtrShipSettingAdd_AddShipSetting"), QStringLiteral("mtrShipMtrConfig")};
+    s.edit = {QStringLiteral("YVMtrShipSettingAdd_EditShipSetting"), QStringLiteral("mtrShipMtrConfig")};
+    s.added = QT_TRANSLATE_NOOP("YVQShipStock", "A piece of corp. mtr. information has been added successfully.");
+    s.edited = QT_TRANSLATE_NOOP("YVQShipStock", "A piece of corp. mtr. information has been edited successfully.");
+    return YVQShipSettings::form(s);
 }

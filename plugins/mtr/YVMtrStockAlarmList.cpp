@@ -3,36 +3,10 @@
 
 #include "YVMtrShipStockFamily.h"
 
-#include "YVQShipSelect.h"
-
-#include "YVQLabel.h"
-
 YVMtrStockAlarmList::YVMtrStockAlarmList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("alarms"), owner, parent, YVMtrShipStockFamily::alarms())
+    : YVQStockAlarmList(owner, parent, YVMtrShipStockFamily::alarms())
 {
     setObjectName(QStringLiteral("mtrStockAlarmList"));
-    m_shipSelect = new YVQShipSelect(owner, this, QVariant());
-    m_shipSelect->setObjectName(QStringLiteral("alarmShipSelect"));
-    m_shipSelect->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    putBeforeToolBar(m_shipSelect);
-    // A little room before the ship.
-    auto *spacer = new YVQLabel(this);
-    spacer->setFixedWidth(15);
-    putBeforeToolBar(spacer);
-    connect(m_shipSelect, &YVQShipSelect::shipChanged, this,
-            [this](const QString &shipNo, const QString &) { changeByShip(shipNo); });
-    changeByShip(m_shipSelect->getShipNo());
-}
-
-void YVMtrStockAlarmList::changeByShip(QString shipNo)
-{
-    if (!shipNo.isEmpty())
-        follow({{QStringLiteral("shipNo"), shipNo}});
-}
-
-void YVMtrStockAlarmList::openSelfPrintDlg()
-{
-    openPrintWin();
 }
 
 namespace {

@@ -1,29 +1,14 @@
 #ifndef YVMTRSTOCKALARMLIST_H
 #define YVMTRSTOCKALARMLIST_H
 
-#include "YVQRecordListPane.h"
+#include "YVQStockAlarmList.h"
 
-class YVQShipSelect;
-
-// The materials of one ship whose stock on board the server finds below their minimum setting,
-// with the retained amount, the minimum and the stock side by side, page by page, under the
-// list's own ship selector (which starts with the workbench's ship). The list shows what the
-// server answers and compares nothing itself.
-class YVMtrStockAlarmList : public YVQRecordListPane
+// The materials of one ship below their minimum setting (YVQStockAlarmList).
+class YVMtrStockAlarmList : public YVQStockAlarmList
 {
     Q_OBJECT
 public:
     YVMtrStockAlarmList(YVQAppWinBase *owner, QWidget *parent);
-
-    YVQShipSelect *shipSelect() const { return m_shipSelect; }
-
-public slots:
-    void openSelfPrintDlg();
-    // An empty ship leaves the list as it is.
-    void changeByShip(QString shipNo);
-
-private:
-    YVQShipSelect *m_shipSelect = nullptr;
 };
 
 #endif

@@ -3,29 +3,19 @@
 
 #include "YVPrtApplyFamily.h"
 
-#include "YVQFieldBinding.h"
-
 YVPrtApplyAdd::YVPrtApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                              const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, YVPrtApplyFamily::sheetForm(), Deferred, context)
+    : YVQApplySheetDialog(owner, parent, mode, key, YVQApplySheets::sheetForm(YVPrtApplyFamily::spec()), context)
 {
     setObjectName(QStringLiteral("prtApplyAdd"));
-    // Callers that connect by name hear of a save as the dialog's own signal: 0 added, 1 edited.
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit prtApplyUpdateSignal(key, mode == EditMode ? 1 : 0);
-    });
-    setUp();
-    if (mode == EditMode &&
-        context.value(QStringLiteral("apsStatCd")) != QLatin1String(YVPrtApplyFamily::New)) {
-        for (const char *property : {"apsCd", "applier", "applyDate", "applyDepart"})
-            YVQFieldBinding::setReadOnly(input(QLatin1String(property)), true);
-    }
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &key, int mode) { emit prtApplyUpdateSignal(key, mode == EditMode ? 1 : 0); });
 }
 
 void YVPrtApplyAdd::changeByDisburseExpense(QString) {}
 
 namespace {
 
-const YVQFamilyJoin<YVPrtApplyAdd> joinSheetForm(&YVPrtApplyFamily::sheetForm);
+const YVQFamilyJoin<YVPrtApplyAdd> joinSheetForm([] { return YVQApplySheets::sheetForm(YVPrtApplyFamily::spec()); });
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "YVQTransitionDialog.h"
 
 // The approve and reject dialog of "Part Approve": the kit's comment dialog for the decision the
-// approval list's command declares (YVPrtApplyFamily::workflow), under the name its callers know
+// approval list's command declares (YVQApplySheets::workflow), under the name its callers know
 // and with the signal they connect. The comment, its check, the question, the request with the
 // sheet's number, flag and work item, and what a refusal leaves are the kit's.
 class YVPrtApproveAdd : public YVQTransitionDialog

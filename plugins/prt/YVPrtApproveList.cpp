@@ -1,44 +1,27 @@
 #include "YVPrtApproveList.h"
 #include "YVQFamilyRegistry.h"
-#include "YVQWorkflowCommands.h"
 
 #include "YVPrtApplyFamily.h"
 
 YVPrtApproveList::YVPrtApproveList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("inbox"), owner, parent, YVPrtApplyFamily::approveList(),
-                      YVPrtApplyFamily::workflow({QStringLiteral("APPROVE"), QStringLiteral("REJECT")}))
+    : YVQApplyApproveList(owner, parent, YVPrtApplyFamily::spec())
 {
     setObjectName(QStringLiteral("prtApproveList"));
-    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
-        emit selectedItemChangedSignal(row.value(QStringLiteral("apsNo")).toString(),
-                                       row.value(QStringLiteral("apsStatCd")).toString());
-    });
-}
-
-void YVPrtApproveList::changeByKey(QString stdNo, QString, QString, QString)
-{
-    follow({{QStringLiteral("stdNo"), stdNo}});
 }
 
 void YVPrtApproveList::openApproveWin()
 {
-    commands()->start(QStringLiteral("APPROVE"));
+    decide(true);
 }
 
 void YVPrtApproveList::openRejectWin()
 {
-    commands()->start(QStringLiteral("REJECT"));
-}
-
-void YVPrtApproveList::openSelfPrintDlg()
-{
-    openPrintWin();
+    decide(false);
 }
 
 namespace {
 
-const YVQWorkflowJoin<YVPrtApproveList> joinApprovals(&YVPrtApplyFamily::approveList, [] {
-    return YVPrtApplyFamily::workflow({QStringLiteral("APPROVE"), QStringLiteral("REJECT")});
-});
+const YVQWorkflowJoin<YVPrtApproveList> joinApprovals([] { return YVQApplySheets::approveList(YVPrtApplyFamily::spec()); },
+                                                      [] { return YVQApplySheets::deciding(YVPrtApplyFamily::spec()); });
 
 } // namespace

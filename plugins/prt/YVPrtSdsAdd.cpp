@@ -6,14 +6,13 @@
 
 YVPrtSdsAdd::YVPrtSdsAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                          const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, YVPrtSdsFamily::sheetForm(), Deferred, context)
+    : YVQRecordDialog(owner, parent, mode, key, YVPrtSdsFamily::sheetForm(), context)
 {
     setObjectName(QStringLiteral("prtSdsAdd"));
     // Callers that connect by name hear of a save as the dialog's own signal: 0 added, 1 edited.
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
         emit refreshSdsListSignal(key, mode == EditMode ? 1 : 0);
     });
-    setUp();
 }
 
 void YVPrtSdsAdd::resetSdsInfo()

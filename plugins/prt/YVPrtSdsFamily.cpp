@@ -37,6 +37,14 @@ YVQSendSheetSpec sheetSpec()
     s.receiverMissing = QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a Receiver.");
     s.startQuestion = QT_TRANSLATE_NOOP("YVQSendSheets", "Are you sure to send the sds?");
     s.started = QT_TRANSLATE_NOOP("YVQSendSheets", "An Sds has been start successfully.");
+    s.listGet = {QStringLiteral("YVPrtSdsList_GetSdsList"), QStringLiteral("prtFindSdsDetailInfoList")};
+    s.listDelete = {QStringLiteral("YVPrtSdsList_DelSds")};
+    s.listDepartment = QStringLiteral("sdsDeptName");
+    s.selectToEdit = QT_TRANSLATE_NOOP("YVQSendSheets", "Please select a sds");
+    s.selectToDelete = QT_TRANSLATE_NOOP("YVQSendSheets", "Please select an sds to delete.");
+    s.deleteQuestion = QT_TRANSLATE_NOOP(
+        "YVQSendSheets", "Are you sure to delete a sds? You'll delete dispatch detail order if you are sure.");
+    s.deleted = QT_TRANSLATE_NOOP("YVQSendSheets", "An Sds has been deleted successfully.");
     return s;
 }
 
@@ -49,39 +57,7 @@ YVQWorkflow YVPrtSdsFamily::workflow()
 
 YVQRecordFamily YVPrtSdsFamily::sheetList()
 {
-    YVQRecordFamily f;
-    f.module = kModule;
-    f.textContext = "YVPrtSdsList";
-    f.rightsWindow = kWindow;
-    f.rightsPane = QStringLiteral("LIST");
-    f.record = [] {
-        return new PrtFindSdsDetailInfo;
-    };
-    f.keyProperty = QStringLiteral("sdsNo");
-    f.bound = {QStringLiteral("sdsStatusCd")};
-    f.columns = {YVQColumnSpec("sdsCd", QT_TRANSLATE_NOOP("YVPrtSdsList", "Sds. Code")).wide(250),
-                 YVQColumnSpec("sdsSendDate", QT_TRANSLATE_NOOP("YVPrtSdsList", "Send Date")).wide(90),
-                 YVQColumnSpec("sdsStatusName", QT_TRANSLATE_NOOP("YVPrtSdsList", "Sds. Status")).wide(100),
-                 YVQColumnSpec("sdsDeptName", QT_TRANSLATE_NOOP("YVPrtSdsList", "Department Name")).wide(160),
-                 YVQColumnSpec("sdsContact", QT_TRANSLATE_NOOP("YVPrtSdsList", "Contact")).wide(90),
-                 YVQColumnSpec("sdsReceiveDate", QT_TRANSLATE_NOOP("YVPrtSdsList", "Receive Date")).wide(90)};
-    f.upstreamParams = {QStringLiteral("stdNo"), QStringLiteral("queryType")};
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
-    // Refresh is among the commands, on its right as the server spells it.
-    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_EDIT"),
-                 QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"),
-                 QStringLiteral("YVQSYSACTION_PRINT")};
-    f.listGet = {QStringLiteral("YVPrtSdsList_GetSdsList"), QStringLiteral("prtFindSdsDetailInfoList")};
-    f.listDelete = {QStringLiteral("YVPrtSdsList_DelSds")};
-    // A started sheet is neither edited nor deleted.
-    f.locks = YVQSendSheets::listLocks(sheetSpec());
-    f.deleteKeyParam = QStringLiteral("sdsNo");
-    f.selectToEdit = QT_TRANSLATE_NOOP("YVPrtSdsList", "Please select a sds");
-    f.selectToDelete = QT_TRANSLATE_NOOP("YVPrtSdsList", "Please select an sds to delete.");
-    f.deleteQuestion = QT_TRANSLATE_NOOP(
-        "YVPrtSdsList", "Are you sure to delete a sds? You'll delete dispatch detail order if you are sure.");
-    f.deleted = QT_TRANSLATE_NOOP("YVPrtSdsList", "An Sds has been deleted successfully.");
-    return f;
+    return YVQSendSheets::sheetList(sheetSpec());
 }
 
 YVQRecordFamily YVPrtSdsFamily::sheetForm()

@@ -4,32 +4,33 @@
 #include "YVPrtApplySheetEdit.h"
 #include "YVPrtShipStockFamily.h"
 
-#include "YVQPaneRequest.h"
-#include "YVQReply.h"
-
-#include "YVQAction.h"
-#include "YVQListToolBar.h"
-#include "YVQMessageBox.h"
-
-#include <YVQDtoRtn.h>
-
 #include "PrtApplySheet.h"
 
 namespace {
-const QString kApply = QStringLiteral("YVPrtShipPartList_EditApplySheetOrNot");
+
+YVQShipStockList::Spec sheetFromStock()
+{
+    YVQShipStockList::Spec s;
+    s.makeSheet = {QStringLiteral("YVPrtShipPartList_EditApplySheetOrNot"), QStringLiteral("prtApplySheet")};
+    s.sheetRecord = [] { return new PrtApplySheet; };
+    s.itemProperty = QStringLiteral("prtNo");
+    s.action = QT_TRANSLATE_NOOP("YVQShipStock", "PrtApplySheet");
+    s.selectShip = QT_TRANSLATE_NOOP("YVQShipStock", "Please select an ship.");
+    s.noSheet = QT_TRANSLATE_NOOP("YVQShipStock", "Please get the applySheetNo.");
+    s.made = QT_TRANSLATE_NOOP(
+        "YVQShipStock", "Part apply sheet has finished creating,now you will edit the Part apply sheet information.");
+    s.openEditor = [](YVQAppWinBase *owner, const QString &apsNo) {
+        YVPrtApplySheetEdit::open(owner, apsNo, YVPrtApplySheetEdit::WithLines);
+    };
+    return s;
+}
+
 } // namespace
 
 YVPrtShipPartList::YVPrtShipPartList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("shipParts"), owner, parent, YVPrtShipStockFamily::stock())
+    : YVQShipStockList(QStringLiteral("shipParts"), owner, parent, YVPrtShipStockFamily::stock(), sheetFromStock())
 {
     setObjectName(QStringLiteral("prtShipPartList"));
-    if (YVQAction *apply = getToolbar()->findActionByName(QStringLiteral("EDITAPPLYLIST"))) {
-        apply->setText(tr("PrtApplySheet"));
-        connect(apply, &QAction::triggered, this, &YVPrtShipPartList::editApplySheetRequest);
-    }
-    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
-        emit selectItemSignal(row.value(QStringLiteral("prtNo")).toString());
-    });
 }
 
 void YVPrtShipPartList::changeByStdID(QString stdNo, QString, QString, QString)
@@ -40,59 +41,6 @@ void YVPrtShipPartList::changeByStdID(QString stdNo, QString, QString, QString)
 void YVPrtShipPartList::changeByShip(QString shipNo)
 {
     follow({{QStringLiteral("shipNo"), shipNo}});
-}
-
-void YVPrtShipPartList::changeByWhsID(QString whsNo, QString)
-{
-    if (!whsNo.isEmpty())
-        follow({{QStringLiteral("stdNo"), QString()}});
-}
-
-void YVPrtShipPartList::editApplySheetRequest()
-{
-    const QString shipNo = listParam(QStringLiteral("shipNo"));
-    if (shipNo.isEmpty()) {
-        const QString text = tr("Please select an ship.");
-        warn(text, text);
-        return;
-    }
-    // The server makes the sheet from the ship's settings: neither type nor quantities go along.
-    requests()->send({kApply, QStringLiteral("prtApplySheet")}, family().module,
-                     {{QStringLiteral("shipNo"), shipNo}}, YVQPaneRequest::Once);
-}
-
-void YVPrtShipPartList::otherReply(const QString &requestId, YVQReply *reply)
-{
-    if (requestId != kApply)
-        return;
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        YVQDtoRtn empty;
-        YVQMessageBox::show(this, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
-                            QMessageBox::Ok);
-        return;
-    }
-    PrtApplySheet sheet;
-    if (sheet.parse(reply->bodyData()))
-        editApplySheet(sheet.getApsNo());
-}
-
-void YVPrtShipPartList::editApplySheet(QString apsNo)
-{
-    if (apsNo.isEmpty()) {
-        const QString text = tr("Please get the applySheetNo.");
-        warn(text, text);
-        return;
-    }
-    const QString text =
-        tr("Part apply sheet has finished creating,now you will edit the Part apply sheet information.");
-    YVQMessageBox::show(this, tr("Information"), text, text, QMessageBox::Information, QMessageBox::Ok,
-                        QMessageBox::Ok);
-    YVPrtApplySheetEdit::open(owningWindow(), apsNo, YVPrtApplySheetEdit::WithLines);
-}
-
-void YVPrtShipPartList::openSelfPrintDlg()
-{
-    openPrintWin();
 }
 
 namespace {

@@ -5,8 +5,8 @@
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"
 #include "YVQRecordDialog.h"
+#include "YVQShipSettings.h"
 
-#include <QLineEdit>
 
 #include "MtrMaterialInfo.h"
 #include "PrtFindPrtListByShip.h"
@@ -16,14 +16,6 @@
 namespace {
 
 const QString kModule = QStringLiteral("prt");
-
-// The amount typed into the input, 0 when there is none.
-double amount(QWidget *dialog, const char *property)
-{
-    auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-    auto *edit = form ? qobject_cast<QLineEdit *>(form->input(QLatin1String(property))) : nullptr;
-    return edit ? edit->text().trimmed().toDouble() : 0;
-}
 
 } // namespace
 
@@ -85,7 +77,12 @@ YVQRecordFamily YVPrtShipStockFamily::alarms()
 
 YVQRecordFamily YVPrtShipStockFamily::settings()
 {
-    YVQRecordFamily f = settingForm();
+    // The list shows the settings the form keeps; its texts are its own.
+    const YVQRecordFamily form = settingForm();
+    YVQRecordFamily f;
+    f.module = form.module;
+    f.record = form.record;
+    f.keyProperty = form.keyProperty;
     f.rightsWindow = QStringLiteral("PRT_PRTSHIPSETTING");
     f.rightsPane = QStringLiteral("LIST");
     f.bound = {QStringLiteral("prtName"), QStringLiteral("shipNo")};
@@ -114,79 +111,27 @@ YVQRecordFamily YVPrtShipStockFamily::settings()
 
 YVQRecordFamily YVPrtShipStockFamily::settingForm()
 {
-    YVQRecordFamily f;
-    f.module = kModule;
-    f.record = [] {
-        return new PrtShipPartConfigDetail;
-    };
-    f.keyProperty = QStringLiteral("spcNo");
-    f.dialogGet = {QStringLiteral("YVPrtShipSettingAdd_GetShipSettingInfo"),
-                   QStringLiteral("prtShipPartConfigDetailList")};
-    f.dialogAdd = {QStringLiteral("YVPrtShipSettingAdd_AddShipSetting"), QStringLiteral("prtShipPartConfig")};
-    f.dialogEdit = {QStringLiteral("YVPrtShipSettingAdd_EditShipSetting")};
-    f.addTitle = QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "Add Ship Setting");
-    f.editTitle = QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "Edit Ship Setting");
-    f.added = QT_TRANSLATE_NOOP("YVPrtShipSettingAdd",
-                                "A piece of corp. prt. information has been added successfully.");
-    f.edited = QT_TRANSLATE_NOOP("YVPrtShipSettingAdd",
-                                 "A piece of corp. prt. information has been edited successfully.");
-    const QString amountPattern = QStringLiteral("\\d{0,8}");
-    f.inputs = {
-        // A stored setting keeps its part.
-        YVQFieldSpec::picker("prtName", QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "Prt Name"),
-                             YVQPickers::window(YVPrtCmnWin::pickerSpec())
-                                 .showing(QStringLiteral("prtName"))
-                                 .handing(QStringLiteral("prtNo"), QStringLiteral("prtNo"))
-                                 .button(QStringLiteral("pickPart"))
-                                 .onlyWhenAdding())
-            .at(0, 0)
-            .span(3)
-            .required()
-            .shownOnly()
-            .tip(QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "Please select Prt.")),
-        YVQFieldSpec::line("prtWantedNum", QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "Material Retain Amount"))
-            .at(1, 0)
-            .required()
-            .matching(amountPattern)
-            .tip(QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "Please input retain amount of the material.")),
-        YVQFieldSpec::line("prtMinNum", QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "Material Min Amount"))
-            .at(1, 2)
-            .required()
-            .matching(amountPattern)
-            .tip(QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "Please input min amount of the material.")),
-        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "Remark"))
-            .at(2, 0)
-            .span(3)
-            .tip(QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "Please input the remark."))};
-    // Amounts are whole numbers above 0: a zero however spelt ("0", "00") is refused.
-    f.checks = {
-        YVQCheckSpec::notEmpty("prtName",
-                               QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "Please select a name of prt."))
-            .detailed(QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "A name of prt. can not be null.")),
-        YVQCheckSpec::notEmpty("prtWantedNum",
-                               QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "Please input retain amount."))
-            .detailed(QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "A retain amount. can not be null.")),
-        YVQCheckSpec::custom("prtWantedNum",
-                             QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "Retain amount should pass 0."),
-                             [](QWidget *dialog) { return amount(dialog, "prtWantedNum") > 0; }),
-        YVQCheckSpec::notEmpty("prtMinNum",
-                               QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "Please input min amount."))
-            .detailed(QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "A min amount. can not be null.")),
-        YVQCheckSpec::custom("prtMinNum",
-                             QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "Min amount should pass 0."),
-                             [](QWidget *dialog) { return amount(dialog, "prtMinNum") > 0; }),
-        YVQCheckSpec::custom(
-            "prtMinNum",
-            QT_TRANSLATE_NOOP("YVPrtShipSettingAdd", "The Min Amount can not large than Retain Amount."),
-            [](QWidget *dialog) { return amount(dialog, "prtWantedNum") >= amount(dialog, "prtMinNum"); })};
-    // The setting's ship is the one its opener names: the list's for a new one, the row's for an
-    // edit. A new setting's number is the server's to give.
-    f.addParams = {{QStringLiteral("shipNo"), YVQValueSpec::context(QStringLiteral("shipNo"))}};
-    f.editParams = {{QStringLiteral("shipNo"), YVQValueSpec::context(QStringLiteral("shipNo"))},
-                    {QStringLiteral("prtNo"), YVQValueSpec::context(QStringLiteral("prtNo"))}};
-    f.resetFocus = QStringLiteral("prtName");
-    f.dialogSize = QSize(400, 200);
-    return f;
+    YVQShipSettings::Spec s;
+    s.module = kModule;
+    s.record = [] { return new PrtShipPartConfigDetail; };
+    s.key = QStringLiteral("spcNo");
+    s.get = {QStringLiteral("YVPrtShipSettingAdd_GetShipSettingInfo"), QStringLiteral("prtShipPartConfigDetailList")};
+    s.add = {QStringLiteral("YVPrtShipSettingAdd_AddShipSetting"), QStringLiteral("prtShipPartConfig")};
+    s.edit = {QStringLiteral("YVPrtShipSettingAdd_EditShipSetting")};
+    s.item = YVQFieldSpec::picker("prtName", QT_TRANSLATE_NOOP("YVQShipStock", "Prt Name"),
+                                  YVQPickers::window(YVPrtCmnWin::pickerSpec())
+                                      .showing(QStringLiteral("prtName"))
+                                      .handing(QStringLiteral("prtNo"), QStringLiteral("prtNo"))
+                                      .button(QStringLiteral("pickPart"))
+                                      .onlyWhenAdding())
+                 .tip(QT_TRANSLATE_NOOP("YVQShipStock", "Please select Prt."));
+    s.itemNumber = QStringLiteral("prtNo");
+    s.wanted = QStringLiteral("prtWantedNum");
+    s.minimum = QStringLiteral("prtMinNum");
+    s.itemMissing = QT_TRANSLATE_NOOP("YVQShipStock", "Please select a name of prt.");
+    s.added = QT_TRANSLATE_NOOP("YVQShipStock", "A piece of corp. prt. information has been added successfully.");
+    s.edited = QT_TRANSLATE_NOOP("YVQShipStock", "A piece of corp. prt. information has been edited successfully.");
+    return YVQShipSettings::form(s);
 }
 
 YVQRecordFamily YVPrtShipStockFamily::settingDetail()

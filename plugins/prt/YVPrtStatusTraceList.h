@@ -1,23 +1,15 @@
 #ifndef YVPRTSTATUSTRACELIST_H
 #define YVPRTSTATUSTRACELIST_H
 
-#include "YVQRecordListPane.h"
+#include "YVQStatusTraceList.h"
 
-// The warehouse movements of one catalogue part (stock-in and stock-out in every warehouse),
-// page by page; read-only, with refresh and print.
-class YVPrtStatusTraceList : public YVQRecordListPane
+// The warehouse movements of one catalogue part (YVQStatusTraceList).
+class YVPrtStatusTraceList : public YVQStatusTraceList
 {
     Q_OBJECT
 public:
+    static YVQStatusTraceList::Spec spec();
     YVPrtStatusTraceList(YVQAppWinBase *owner, QWidget *parent);
-
-public slots:
-    void openSelfPrintDlg();
-    // The part whose movements are shown; an empty number removes the rows and asks nothing.
-    void changeByKey(QString prtNo);
-
-private:
-    QString m_prtNo;
 };
 
 #endif

@@ -1,10 +1,11 @@
-// The spare-parts classes as other code reaches them: by the names of their signals and slots.
-// Each class of the loaded plug-in (found among the panes of its registry, its windows, the panes
-// it lends, its application and plug-in objects) must derive from the base its callers take it for
-// and carry every listed signal and slot under its normalised signature; a connection by that
+// The spare-parts and materials classes as other code reaches them: by the names of their signals
+// and slots, a row per class of each module. Each class of the loaded plug-ins (found among the
+// panes of their registries and the comment dialogs of their workflows, their windows, the panes
+// they lend, their application and plug-in objects) must derive from the base its callers take it
+// for and carry every listed signal and slot under its normalised signature; a connection by that
 // signature succeeds. Where the design mends a fault by a signature of its own, the table names
-// the one the class carries instead. The plug-in object answers the interface's casts, and the
-// library exports its named class.
+// the one the class carries instead. The plug-in objects answer the interface's casts, and the
+// spare-parts library exports its named class.
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
@@ -13,6 +14,7 @@
 #include "YVQAppMainWin.h"
 #include "YVQAppPlugin.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQTransitionDialog.h"
 #include "YVQWorkbench.h"
 
 #include <QApplication>
@@ -22,6 +24,8 @@
 #include <QPluginLoader>
 #include <QPointer>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -189,6 +193,145 @@ QList<ClassCase> classCases()
          "YVQWidget",
          {"selectedItemChangedSignalThree(QString,QString,QString,QString)"},
          {"reply(QString,YVQReply*)", "nodeItemClicked(QModelIndex)", "refreshTree()"}},
+        {"YVMtrApp",
+         "YVQApp",
+         {},
+         {"openCorpManualWin()", "openShipConfigureWin()", "openApplyWin(QString,QString)", "openSdsWin()",
+          "openApproveWin()", "openMtrFinWin()", "openMtrShipSettingWin()", "openMtrStockAlarmWin()"}},
+        {"YVMtrAppPlugin", "QObject", {}, {}},
+        {"YVMtrApplyWin", "YVQAppMainWin", {"sendStdNoSignal(QString)"}, {}},
+        {"YVMtrApplyList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString,QString)", "mtrApplyCopyCompleteSignal(QString,int)"},
+         {"changeByKey(QString,QString,QString,QString)", "refresh()", "detailListCount(QString)",
+          "itemClicked(QModelIndex,QModelIndex)", "openAddWin()", "openEditWin()", "deletePrtApply()",
+          "submitApply()", "reply(QString,YVQReply*)", "openCopyWinRequest()", "openCopyWin(QString)",
+          "openSelfPrintDlg()"}},
+        {"YVMtrApplyAdd",
+         "YVQAppSubWin",
+         {"mtrApplyUpdateSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "changeByDisburseExpense(QString)"}},
+        {"YVMtrApplyDetail", "YVQWidget", {}, {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)"}},
+        {"YVMtrApplyDetailList",
+         "YVQDataListView",
+         {"canNotSubmitSignal(QString)", "listDataGetFinish()"},
+         {"changeByKey(QString,QString)", "openAddWin()", "openEditWin()", "deleteMtrApplyDetail()", "refresh()",
+          "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
+        {"YVMtrApplyDetailAdd",
+         "YVQAppSubWin",
+         {"applyDetailUpdateSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "selectMtrWin()",
+          "getMaterial(QString,QString,QString)"}},
+        {"YVMtrApplySheetEdit",
+         "YVQAppSubWin",
+         {"mtrApplyUpdateSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "mtrApplyUpdateSlot()", "listDataFinishSlot()"}},
+        {"YVMtrApproveWin", "YVQAppMainWin", {}, {}},
+        {"YVMtrApproveList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString,QString)"},
+         {"changeByKey(QString,QString,QString,QString)", "refresh()", "itemClicked(QModelIndex,QModelIndex)",
+          "openPassWin()", "openRefuseWin()", "openEditWin()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
+        {"YVMtrApproveAdd",
+         "YVQAppSubWin",
+         {"mtrApproveUpdateSignal()"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVMtrApplyHistoryList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)"},
+         {"changeByKey(QString)", "itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)", "refresh()",
+          "openSelfPrintDlg()"}},
+        {"YVMtrCorpManaulWin", "YVQAppMainWin", {}, {}},
+        {"YVMtrCorpTree",
+         "YVQWidget",
+         {"selectedItemChangedSignal(QString,QString,QString)"},
+         {"getShipID(QString,QString)", "refreshTree()", "reply(QString,YVQReply*)", "nodeItemClicked(QModelIndex)"}},
+        {"YVMtrCorpInfoList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)", "selectedItemChangedSignalTwo(QString,QString,QString)"},
+         {"changeByTree(QString,QString,QString)", "refresh()", "itemClicked(QModelIndex,QModelIndex)",
+          "openAddWin()", "openEditWin()", "deleteMtrCorpInfo()", "reply(QString,YVQReply*)",
+          "openSelfPrintDlg()"}},
+        {"YVMtrCorpInfoAdd",
+         "YVQAppSubWin",
+         {"corpInfoUpdatedSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "getMaterial(QStringList)", "selectMtrWin()",
+          "setQuantityUnit(QVariant)"}},
+        {"YVMtrCorpInfoDetail", "YVQWidget", {}, {"changeByKey(QString)", "reply(QString,YVQReply*)"}},
+        {"YVMtrCorpManualSubWin",
+         "YVQAppSubWin",
+         {"sendMtrSignal(QString)", "sendMtrInfoSignal(QString,QString,QString)"},
+         {"setMaterial(QString,QString,QString)", "selected()", "refresh()"}},
+        {"YVMtrManualWin",
+         "YVQAppSubWin",
+         {"sendMtrSignal(QString)", "sendMtrInfoSignal(QStringList)"},
+         {"setMaterial(QStringList)", "selected()", "refresh()"}},
+        {"YVMtrManualTypeTree",
+         "YVQWidget",
+         {"selectedItemChangedSignal(QString)"},
+         {"reply(QString,YVQReply*)", "nodeItemClicked(QModelIndex)", "refreshTree()"}},
+        {"YVMtrManualInfoList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)", "sendMaterialSingal(QStringList)"},
+         {"changeByKey(QString)", "refresh()", "itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)"}},
+        {"YVMtrManualInfoDetail", "YVQWidget", {}, {"changeByKey(QString)", "reply(QString,YVQReply*)"}},
+        {"YVMtrSendSheetWin", "YVQAppMainWin", {}, {}},
+        {"YVMtrSendSheetList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString,QString)"},
+         {"changeByKey(QString,QString,QString,QString)", "ifCanSubmitSlot(QString)",
+          "itemClicked(QModelIndex,QModelIndex)", "refresh()", "reply(QString,YVQReply*)", "openAddWin()",
+          "openEditWin()", "deleteSds()", "outputSds()", "createSds()", "openNewSenSheet()",
+          "openStartSenSheet()", "openSelfPrintDlg()"}},
+        {"YVMtrSendSheetDetailList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)", "ifSubmitSignal(QString)"},
+         {"changeByKey(QString,QString)", "itemClicked(QModelIndex,QModelIndex)", "openAddWin()", "openEditWin()",
+          "deleteMtrSdsDetailInfo()", "reply(QString,YVQReply*)", "refresh()", "openSelfPrintDlg()"}},
+        {"YVMtrSendSheetAdd",
+         "YVQAppSubWin",
+         {"refreshSdsListSignal(QString,int)"},
+         {"reply(QString,YVQReply*)", "saveInfo()", "resetSdsInfo()"}},
+        {"YVMtrSendSheetDetail", "YVQWidget", {}, {"changeByKey(QString)", "reply(QString,YVQReply*)"}},
+        {"YVMtrSendSheetDetailAdd",
+         "YVQAppSubWin",
+         {"refreshSdsDetailListSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "openMtrSelect()",
+          "selectMtrID(QString,QString,QString)"}},
+        {"YVMtrNewSendSheet",
+         "QWizard",
+         {"refreshSdsListSignal()"},
+         {"saveSendSheet()", "closeSendSheetWin()", "resetInput()", "reply(QString,YVQReply*)", "showPage(int)",
+          "accept()", "reject()"}},
+        {"YVMtrShipSettingWin", "YVQAppMainWin", {}, {}},
+        {"YVMtrShipSettingList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)", "selectedItemChangedSignalTwo(QString,QString)"},
+         {"changeByTree(QString,QString,QString)", "refresh()", "changeByShip(QString)",
+          "itemClicked(QModelIndex,QModelIndex)", "openAddWin()", "openEditWin()", "deleteMtrCorpInfo()",
+          "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
+        {"YVMtrShipSettingAdd",
+         "YVQAppSubWin",
+         {"corpInfoUpdatedSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "getMaterial(QString,QString)",
+          "selectMtrWin()"}},
+        {"YVMtrShipConfigWin", "YVQAppMainWin", {}, {}},
+        {"YVMtrShipConfigList",
+         "YVQDataListView",
+         {"selectItemSignal(QString)"},
+         {"changeByKey(QString,QString,QString)", "changeByWhsID(QString,QString)", "refresh()",
+          "editApplySheetRequest()", "editApplySheet(QString)", "itemClicked(QModelIndex,QModelIndex)",
+          "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
+        {"YVMtrStockAlarmWin", "YVQAppMainWin", {}, {}},
+        {"YVMtrStockAlarmList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)"},
+         {"refresh()", "itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)", "openSelfPrintDlg()",
+          "changeByShip(QString)"}},
+        {"YVMtrStatusTraceList",
+         "YVQDataListView",
+         {},
+         {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
     };
 }
 
@@ -203,11 +346,15 @@ const QMap<QString, QString> kMended = {
      QStringLiteral("detailCount(QString,QString)")},
     {QStringLiteral("YVPrtSdsList::ifCanSubmitSlot(QString)"),
      QStringLiteral("ifCanSubmitSlot(QString,QString)")},
+    {QStringLiteral("YVMtrApplyList::detailListCount(QString)"), QStringLiteral("detailListCount(QString,QString)")},
+    {QStringLiteral("YVMtrApplyDetailList::canNotSubmitSignal(QString)"),
+     QStringLiteral("canNotSubmitSignal(QString,QString)")},
+    {QStringLiteral("YVMtrSendSheetDetailList::ifSubmitSignal(QString)"),
+     QStringLiteral("detailCount(QString,QString)")},
+    {QStringLiteral("YVMtrSendSheetList::ifCanSubmitSlot(QString)"),
+     QStringLiteral("ifCanSubmitSlot(QString,QString)")},
 };
 
-// Classes the record pane kit's workflow stands in for: submitting is a transition of the list,
-// approving and rejecting the kit's comment dialog.
-const QStringList kByWorkflow = {QStringLiteral("YVPrtApplySubmit"), QStringLiteral("YVPrtApproveAdd")};
 // A class no window places (the component code tree kept for later part windows).
 const QStringList kPlacedNowhere = {QStringLiteral("YVPrtCwbtTree")};
 
@@ -220,9 +367,15 @@ bool derives(const QMetaObject *meta, const char *base)
     return false;
 }
 
-QString pluginFile(const YVTestEnv &env)
+QString pluginFile(const YVTestEnv &env, const char *built)
 {
-    return env.root() + QStringLiteral("/plugins/") + QFileInfo(QStringLiteral(YV_PRT_PLUGIN)).fileName();
+    return env.root() + QStringLiteral("/plugins/") + QFileInfo(QLatin1String(built)).fileName();
+}
+
+bool ofModules(const char *className)
+{
+    const QByteArray name(className);
+    return name.startsWith("YVPrt") || name.startsWith("YVMtr");
 }
 
 } // namespace
@@ -235,10 +388,15 @@ private slots:
     void cleanupTestCase();
     void everyClassCarriesItsSignalsAndSlots_data();
     void everyClassCarriesItsSignalsAndSlots();
+    void pluginCastsAndExportedClass_data();
     void pluginCastsAndExportedClass();
 
 private:
     void collect(const QObject *object);
+    void collectWindows(YVQApp *app, const QStringList &functions);
+    void collectLent(YVQApp *app, QObject *borrower, const QStringList &commands);
+    // Makes the pane's wizard or dialog appear by its slot and collects what is then on screen.
+    void collectOpened(QObject *pane, const char *slot);
 
     YVTestEnv m_env{QStringLiteral(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
     QHash<QString, const QMetaObject *> m_metas;
@@ -248,63 +406,113 @@ private:
 void TstPrtMeta::collect(const QObject *object)
 {
     for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
-        if (QByteArray(meta->className()).startsWith("YVPrt"))
+        if (ofModules(meta->className()))
             m_metas.insert(QLatin1String(meta->className()), meta);
     }
 }
 
-void TstPrtMeta::initTestCase()
+void TstPrtMeta::collectWindows(YVQApp *app, const QStringList &functions)
 {
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    YVQApp *app = YVQWorkbench::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.Prt"));
-    QVERIFY(app);
-    collect(app);
-    QPluginLoader loader(pluginFile(m_env));
-    QVERIFY(loader.instance());
-    collect(loader.instance());
-    for (const YVQFamilyRegistry::Entry &entry : YVQFamilyRegistry::entries()) {
-        for (const QMetaObject *meta : entry.panes) {
-            if (QByteArray(meta->className()).startsWith("YVPrt"))
-                m_metas.insert(QLatin1String(meta->className()), meta);
-        }
-    }
-    // Every window with its panes, and what the plug-in lends.
-    for (const char *function : {"PRT_BasicInfo", "PRT_PrtApply", "PRT_PrtApprove", "PRT_PrtSendSheet",
-                                 "PRT_ShipPartInfo", "PRT_PrtShipSetting", "PRT_StockAlarm"}) {
-        app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
-                          QVariantMap{{QStringLiteral("function"), QLatin1String(function)}});
-    }
+    for (const QString &function : functions)
+        app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), QVariantMap{{QStringLiteral("function"), function}});
     for (QWidget *top : QApplication::topLevelWidgets()) {
         collect(top);
         for (const QObject *child : top->findChildren<QObject *>())
             collect(child);
     }
-    QObject *borrower = m_env.window(QStringLiteral("Part Apply"));
-    QVERIFY(borrower);
-    for (const char *command : {"YVPRT_NewPrtCmnWin", "YVPRT_NewOrgTree"}) {
+}
+
+void TstPrtMeta::collectLent(YVQApp *app, QObject *borrower, const QStringList &commands)
+{
+    for (const QString &command : commands) {
         const QVariant lent =
-            app->externalCall(QLatin1String(command),
-                              QVariantMap{{QStringLiteral("parentWin"), QVariant::fromValue(borrower)},
-                                          {QStringLiteral("pParentAppWin"), QVariant::fromValue(borrower)},
-                                          {QStringLiteral("parent"), QVariant::fromValue(borrower)}});
+            app->externalCall(command, QVariantMap{{QStringLiteral("parentWin"), QVariant::fromValue(borrower)},
+                                                   {QStringLiteral("pParentAppWin"), QVariant::fromValue(borrower)},
+                                                   {QStringLiteral("parent"), QVariant::fromValue(borrower)}});
         QObject *object = lent.value<QObject *>();
-        QVERIFY2(object, command);
+        QVERIFY2(object, qPrintable(command));
         collect(object);
         m_lent.append(object);
     }
-    // The send-sheet wizard opens from its list once a department is chosen.
-    QObject *sds = YVTestPanes::find(m_env.window(QStringLiteral("Part Send Detail Sheet")), "prtSdsList");
-    QVERIFY(sds);
+}
+
+void TstPrtMeta::collectOpened(QObject *pane, const char *slot)
+{
+    QVERIFY(pane);
     QVERIFY(QMetaObject::invokeMethod(
-        sds, "changeByKey", Q_ARG(QString, QStringLiteral("100")), Q_ARG(QString, QStringLiteral("1")),
+        pane, "changeByKey", Q_ARG(QString, QStringLiteral("100")), Q_ARG(QString, QStringLiteral("1")),
         Q_ARG(QString, QStringLiteral("Technical")), Q_ARG(QString, QStringLiteral("1"))));
-    QVERIFY(QMetaObject::invokeMethod(sds, "openNewSenSheet"));
+    QVERIFY(QMetaObject::invokeMethod(pane, slot));
     for (QWidget *top : QApplication::topLevelWidgets())
         collect(top);
-    for (QObject *child : sds->findChildren<QObject *>())
+    for (QObject *child : pane->findChildren<QObject *>())
         collect(child);
+}
+
+void TstPrtMeta::initTestCase()
+{
+    m_env.addPlugin(QStringLiteral(YV_MTR_PLUGIN));
+    QString error;
+    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    YVQApp *prt = YVQWorkbench::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.Prt"));
+    YVQApp *mtr = YVQWorkbench::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.Mtr"));
+    QVERIFY(prt && mtr);
+    collect(prt);
+    collect(mtr);
+    for (const char *built : {YV_PRT_PLUGIN, YV_MTR_PLUGIN}) {
+        QPluginLoader loader(pluginFile(m_env, built));
+        QVERIFY(loader.instance());
+        collect(loader.instance());
+    }
+    // The registries' panes, and the comment dialogs the workflows' decisions open.
+    for (const YVQFamilyRegistry::Entry &entry : YVQFamilyRegistry::entries()) {
+        for (const QMetaObject *meta : entry.panes) {
+            if (ofModules(meta->className()))
+                m_metas.insert(QLatin1String(meta->className()), meta);
+        }
+        if (!entry.workflow || !ofModules(entry.panes.value(0)->className()))
+            continue;
+        for (const YVQTransition &transition : entry.workflow().transitions) {
+            if (!transition.commentDialog)
+                continue;
+            YVQAppWinBase *owner = m_env.window(QStringLiteral("Part Apply"));
+            if (!owner) {
+                prt->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
+                                  QVariantMap{{QStringLiteral("function"), QStringLiteral("PRT_PrtApply")}});
+                owner = m_env.window(QStringLiteral("Part Apply"));
+            }
+            QVERIFY(owner);
+            std::unique_ptr<QObject> dialog(transition.commentDialog(owner, transition, QString(), QString()));
+            collect(dialog.get());
+        }
+    }
+    // Every window with its panes, and what the plug-ins lend.
+    collectWindows(prt, {QStringLiteral("PRT_BasicInfo"), QStringLiteral("PRT_PrtApply"), QStringLiteral("PRT_PrtApprove"),
+                         QStringLiteral("PRT_PrtSendSheet"), QStringLiteral("PRT_ShipPartInfo"),
+                         QStringLiteral("PRT_PrtShipSetting"), QStringLiteral("PRT_StockAlarm")});
+    collectWindows(mtr, {QStringLiteral("MTR_BasicInfo"), QStringLiteral("MTR_ShipMtrInfo"), QStringLiteral("MTR_MtrApply"),
+                         QStringLiteral("MTR_MtrSendSheet"), QStringLiteral("MTR_MtrApprove"),
+                         QStringLiteral("MTR_MtrShipSetting"), QStringLiteral("MTR_StockAlarm")});
+    QObject *borrower = m_env.window(QStringLiteral("Part Apply"));
+    QVERIFY(borrower);
+    collectLent(prt, borrower, {QStringLiteral("YVPRT_NewPrtCmnWin"), QStringLiteral("YVPRT_NewOrgTree")});
+    collectLent(mtr, borrower, {QStringLiteral("MTR_NewMtrCmnWin")});
+    // The send-sheet wizards open from their lists once a department is chosen.
+    collectOpened(YVTestPanes::find(m_env.window(QStringLiteral("Part Send Detail Sheet")), "prtSdsList"),
+                  "openNewSenSheet");
+    collectOpened(YVTestPanes::find(m_env.window(QStringLiteral("Mtr. Send sheet")), "mtrSendSheetList"),
+                  "openNewSenSheet");
+    // The standard manual's picker opens from a new company material of a node.
+    YVQAppWinBase *catalogue = m_env.window(QStringLiteral("Mtr. Corporation Manaul"));
+    QObject *materials = YVTestPanes::find(catalogue, "mtrCorpInfoList");
+    QVERIFY(materials);
+    QVERIFY(QMetaObject::invokeMethod(materials, "changeByTree", Q_ARG(QString, QStringLiteral("200110")),
+                                      Q_ARG(QString, QString()), Q_ARG(QString, QStringLiteral("200000"))));
+    QVERIFY(QMetaObject::invokeMethod(materials, "openAddWin"));
+    QVERIFY(!catalogue->childWins().isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(catalogue->childWins().last(), "selectMtrWin"));
+    collectWindows(mtr, {});
 }
 
 void TstPrtMeta::cleanupTestCase()
@@ -327,8 +535,6 @@ void TstPrtMeta::everyClassCarriesItsSignalsAndSlots()
     QFETCH(int, index);
     const ClassCase c = classCases().at(index);
     const QString name = QLatin1String(c.name);
-    if (kByWorkflow.contains(name))
-        QSKIP("the kit's workflow stands in for this class");
     if (kPlacedNowhere.contains(name))
         QSKIP("no window places this class");
     const QMetaObject *meta = m_metas.value(name);
@@ -353,23 +559,38 @@ void TstPrtMeta::everyClassCarriesItsSignalsAndSlots()
     QVERIFY2(missing.isEmpty(), qPrintable(name + QStringLiteral(": ") + missing.join(QStringLiteral(", "))));
 }
 
+void TstPrtMeta::pluginCastsAndExportedClass_data()
+{
+    QTest::addColumn<QString>("built");
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QByteArray>("exported");
+    QTest::newRow("prt") << QStringLiteral(YV_PRT_PLUGIN) << QByteArray("YVPrtAppPlugin") << QByteArray("8YVTivPrt");
+    QTest::newRow("mtr") << QStringLiteral(YV_MTR_PLUGIN) << QByteArray("YVMtrAppPlugin") << QByteArray();
+}
+
 void TstPrtMeta::pluginCastsAndExportedClass()
 {
-    QPluginLoader loader(pluginFile(m_env));
+    QFETCH(QString, built);
+    QFETCH(QByteArray, className);
+    QFETCH(QByteArray, exported);
+    const QString file = pluginFile(m_env, built.toUtf8().constData());
+    QPluginLoader loader(file);
     QObject *plugin = loader.instance();
     QVERIFY(plugin);
     void *byId = plugin->qt_metacast(YVQAppPlugin_iid);
     QVERIFY(byId);
     QCOMPARE(byId, plugin->qt_metacast("YVQAppPlugin"));
     QCOMPARE(static_cast<YVQAppPlugin *>(byId), qobject_cast<YVQAppPlugin *>(plugin));
-    QCOMPARE(plugin->qt_metacast("YVPrtAppPlugin"), static_cast<void *>(plugin));
+    QCOMPARE(plugin->qt_metacast(className.constData()), static_cast<void *>(plugin));
     QCOMPARE(plugin->qt_metacast("YVQNoSuchInterface"), nullptr);
     QCOMPARE(plugin->qt_metacast(nullptr), nullptr);
+    if (exported.isEmpty())
+        return;
     // The library exports its named class (its default constructor, by the system's C++ names).
-    QLibrary library(pluginFile(m_env));
+    QLibrary library(file);
     QVERIFY(library.load());
-    QVERIFY(library.resolve("_ZN8YVTivPrtC1Ev"));
-    QVERIFY(library.resolve("_ZN8YVTivPrtD1Ev"));
+    QVERIFY(library.resolve(QByteArray("_ZN" + exported + "C1Ev").constData()));
+    QVERIFY(library.resolve(QByteArray("_ZN" + exported + "D1Ev").constData()));
 }
 
 QTEST_MAIN(TstPrtMeta)

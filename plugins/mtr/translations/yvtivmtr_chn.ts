@@ -16,24 +16,16 @@
         <translation>公司物料手册</translation>
     </message>
     <message>
-        <source>Mtr. Finance</source>
-        <translation>物料财务</translation>
-    </message>
-    <message>
-        <source>Mtr. Apply</source>
-        <translation>物料申请</translation>
-    </message>
-    <message>
-        <source>Mtr. Approve</source>
-        <translation>物料审批</translation>
-    </message>
-    <message>
         <source>Ship &amp; Mtr. Configure Management</source>
         <translation>船舶物料配置管理</translation>
     </message>
     <message>
         <source>Mtr. Ship Configure</source>
         <translation>船舶物料配置</translation>
+    </message>
+    <message>
+        <source>Mtr. Apply</source>
+        <translation>物料申请</translation>
     </message>
     <message>
         <source>Mtr. Send sheet</source>
@@ -44,435 +36,20 @@
         <translation>物料发送单</translation>
     </message>
     <message>
+        <source>Mtr. Approve</source>
+        <translation>物料审批</translation>
+    </message>
+    <message>
+        <source>Mtr. Finance</source>
+        <translation>物料财务</translation>
+    </message>
+    <message>
         <source>Mtr. Ship Setting</source>
         <translation>船舶物料设置</translation>
     </message>
     <message>
         <source>Mtr. Stock Alarm</source>
         <translation>物料库存提醒</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrApplyAdd</name>
-    <message>
-        <source>Aps. Code</source>
-        <translation>申请单编号</translation>
-    </message>
-    <message>
-        <source>Please input aps. code of the material application.</source>
-        <translation>请输入物料申请单编号。</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>申请人</translation>
-    </message>
-    <message>
-        <source>Please input applicant of the material applicant.</source>
-        <translation>请输入物料申请人。</translation>
-    </message>
-    <message>
-        <source>Apply Department</source>
-        <translation>申请部门</translation>
-    </message>
-    <message>
-        <source>Please select department of the material application.</source>
-        <translation>请选择物料申请部门。</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>申请日期</translation>
-    </message>
-    <message>
-        <source>Please select date of the material application.</source>
-        <translation>请选择物料申请日期。</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>需求日期</translation>
-    </message>
-    <message>
-        <source>Please select wanted date of the material application.</source>
-        <translation>请选择物料需求日期。</translation>
-    </message>
-    <message>
-        <source>Wanted Place</source>
-        <translation>需求地点</translation>
-    </message>
-    <message>
-        <source>Please input wanted place of the material application.</source>
-        <translation>请输入物料需求地点。</translation>
-    </message>
-    <message>
-        <source>Apply Reason</source>
-        <translation>申请原因</translation>
-    </message>
-    <message>
-        <source>Please input apply reason of the material.</source>
-        <translation>请输入物料申请原因。</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Please input apply remark of the material.</source>
-        <translation>请输入物料申请备注。</translation>
-    </message>
-    <message>
-        <source>Please select a department.</source>
-        <translation>请选择部门。</translation>
-    </message>
-    <message>
-        <source>Department can not be null</source>
-        <translation>部门不能为空</translation>
-    </message>
-    <message>
-        <source>Please input applicant.</source>
-        <translation>请输入申请人。</translation>
-    </message>
-    <message>
-        <source>An applicant can&apos;t be null,length limited in 100 characters.</source>
-        <translation>申请人不能为空，长度限制为100个字符。</translation>
-    </message>
-    <message>
-        <source>Please ensure wanted date not earlier than apply date.</source>
-        <translation>请确保需求日期不早于申请日期。</translation>
-    </message>
-    <message>
-        <source>Add Mtr. Apply</source>
-        <translation>新增物料申请</translation>
-    </message>
-    <message>
-        <source>Edit Mtr. Apply</source>
-        <translation>编辑物料申请</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. application has been added  successfully.</source>
-        <translation>物料申请单已成功添加。</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. application has been edited successfully.</source>
-        <translation>物料申请单已成功修改。</translation>
-    </message>
-    <message>
-        <source>Edit Mtr. Apply Sheet</source>
-        <translation>编辑物料申请单</translation>
-    </message>
-    <message>
-        <source>A piece of mtr application has been edited successfully,you can edit detail infomation at mtr apply ui.</source>
-        <translation>物料申请单已成功修改，可在物料申请界面编辑明细信息。</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrApplyDetail</name>
-    <message>
-        <source>Failed to get mtr. application detail.</source>
-        <translation>获取物料申请单详细信息失败。</translation>
-    </message>
-    <message>
-        <source>Aps. code</source>
-        <translation>申请单编号</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>申请人</translation>
-    </message>
-    <message>
-        <source>Apply Department</source>
-        <translation>申请部门</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>申请日期</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>需求日期</translation>
-    </message>
-    <message>
-        <source>Wanted Place</source>
-        <translation>需求地点</translation>
-    </message>
-    <message>
-        <source>Founder</source>
-        <translation>创建人</translation>
-    </message>
-    <message>
-        <source>Create Time</source>
-        <translation>创建时间</translation>
-    </message>
-    <message>
-        <source>Apply Reason</source>
-        <translation>申请原因</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>备注</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrApplyDetailAdd</name>
-    <message>
-        <source>Add Application Detail</source>
-        <translation>新增申请明细</translation>
-    </message>
-    <message>
-        <source>Edit Application Detail</source>
-        <translation>编辑申请明细</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. application detail has been added successfully.</source>
-        <translation>物料申请明细已成功添加。</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. application detail has been edited successfully.</source>
-        <translation>物料申请明细已成功修改。</translation>
-    </message>
-    <message>
-        <source>Material Name</source>
-        <translation>物料名称</translation>
-    </message>
-    <message>
-        <source>Please select a material.</source>
-        <translation>请选择物料。</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>数量</translation>
-    </message>
-    <message>
-        <source>Please input quantity of the material.</source>
-        <translation>请输入物料数量。</translation>
-    </message>
-    <message>
-        <source>Quantity Unit</source>
-        <translation>数量单位</translation>
-    </message>
-    <message>
-        <source>Please select quantity unit of the material.</source>
-        <translation>请选择物料数量单位。</translation>
-    </message>
-    <message>
-        <source>Special Request</source>
-        <translation>特殊要求</translation>
-    </message>
-    <message>
-        <source>Please input special request of the material.</source>
-        <translation>请输入物料的特殊要求。</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Please input remark of the material.</source>
-        <translation>请输入物料备注。</translation>
-    </message>
-    <message>
-        <source>Please input apply detail quantity.</source>
-        <translation>请输入申请明细数量。</translation>
-    </message>
-    <message>
-        <source>Apply detail quantity can&apos;t be null</source>
-        <translation>申请明细数量不能为空</translation>
-    </message>
-    <message>
-        <source>The quantity of mtr can not &lt;=0.</source>
-        <translation>物料数量不能小于或等于0。</translation>
-    </message>
-    <message>
-        <source>Please select quantity unit.</source>
-        <translation>请选择数量单位。</translation>
-    </message>
-    <message>
-        <source>Quantity unit can not be null</source>
-        <translation>数量单位不能为空</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrApplyDetailList</name>
-    <message>
-        <source>Material Name</source>
-        <translation>物料名称</translation>
-    </message>
-    <message>
-        <source>Apply Quantity</source>
-        <translation>申请数量</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>单位</translation>
-    </message>
-    <message>
-        <source>Special Request</source>
-        <translation>特殊要求</translation>
-    </message>
-    <message>
-        <source>Please select a material application detail to edit.</source>
-        <translation>请选择要编辑的物料申请明细。</translation>
-    </message>
-    <message>
-        <source>Please select a material application detail to delete.</source>
-        <translation>请选择要删除的物料申请明细。</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete a material apply detail?</source>
-        <translation>确定要删除该物料申请明细吗？</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. application detail has been deleted successfully.</source>
-        <translation>物料申请已成功删除。</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrApplyList</name>
-    <message>
-        <source>New</source>
-        <translation>新建</translation>
-    </message>
-    <message>
-        <source>Submitted</source>
-        <translation>已提交</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>已审批</translation>
-    </message>
-    <message>
-        <source>submit</source>
-        <translation>提交</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr apply to submit.</source>
-        <translation>请选择要提交的物料申请单。</translation>
-    </message>
-    <message>
-        <source>Are you sure to submit a piece of mtr application? </source>
-        <translation>确定要提交该物料申请单吗？</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. application detail has been submited successfully.</source>
-        <translation>物料申请单已成功提交。</translation>
-    </message>
-    <message>
-        <source>Aps. Code</source>
-        <translation>申请单编号</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>申请人</translation>
-    </message>
-    <message>
-        <source>Apply Department Name</source>
-        <translation>申请部门名称</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>申请日期</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>需求日期</translation>
-    </message>
-    <message>
-        <source>Wanted Address</source>
-        <translation>需求地点</translation>
-    </message>
-    <message>
-        <source>Aps. Status</source>
-        <translation>申请单状态</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr. application to edit.</source>
-        <translation>请选择要编辑的物料申请单。</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr. application to delete.</source>
-        <translation>请选择要删除的物料申请单。</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete a piece of mtr. application? You&apos;ll delete mtr. detail application information if you are sure.</source>
-        <translation>确定要删除该物料申请单吗？确定后其物料申请明细也将一并删除。</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. application detail has been deleted successfully.</source>
-        <translation>物料申请已成功删除。</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>This piece of mtr apply has no detail list.can not submit</source>
-        <translation>该物料申请单没有明细，不能提交</translation>
-    </message>
-    <message>
-        <source>This application has been submitted ,you can not edit again.</source>
-        <translation>该申请单已提交，不能再编辑。</translation>
-    </message>
-    <message>
-        <source>This application has been approved ,you can not edit again.</source>
-        <translation>该申请单已审批，不能再编辑。</translation>
-    </message>
-    <message>
-        <source>This application has been submitted ,you can not delete .</source>
-        <translation>该申请单已提交，不能删除。</translation>
-    </message>
-    <message>
-        <source>This application has been submitted ,you can not delete.</source>
-        <translation>该申请单已提交，不能删除。</translation>
-    </message>
-    <message>
-        <source>This application has been approved ,you can not delete.</source>
-        <translation>该申请单已审批，不能删除。</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr. application to copy.</source>
-        <translation>请选择要复制的物料申请单。</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>It will creat apply information after you click copy button,Are you sure to copy apply information?</source>
-        <translation>点击复制后将生成新的申请单，确定要复制该申请单吗？</translation>
-    </message>
-    <message>
-        <source>Mtr. apply sheet has finished copying,now you will edit the material apply sheet information.</source>
-        <translation>物料申请单复制完成，现在请编辑该物料申请单信息。</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Copy Mtr Apply Send Sheet</source>
-        <translation>复制物料申请单</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>This application has been submitted ,you can not submitted again.</source>
-        <translation>该申请已提交，不能再次提交。</translation>
-    </message>
-    <message>
-        <source>This application has been approved ,you can not submitted again.</source>
-        <translation>此申请已审批，不能再次提交。</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr. application to edit,or you won&apos;t edit</source>
-        <translation>请选择要修改的物料申请，否则无法修改</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr. application to delete,or you won&apos;t delete</source>
-        <translation>请选择要删除的物料申请，否则无法删除</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr. application to copy,or you won&apos;t copy</source>
-        <translation>请选择要复制的物料申请，否则无法复制</translation>
     </message>
 </context>
 <context>
@@ -504,53 +81,6 @@
     <message>
         <source>Mtr. Apply History List</source>
         <translation>物料申请审批历史</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrApproveList</name>
-    <message>
-        <source>Please select a piece of mtr. application .</source>
-        <translation>请选择一条物料申请单。</translation>
-    </message>
-    <message>
-        <source>ApprovePass</source>
-        <translation>审批通过</translation>
-    </message>
-    <message>
-        <source>ApproveRefuse</source>
-        <translation>审批拒绝</translation>
-    </message>
-    <message>
-        <source>Aps. Code</source>
-        <translation>申请单编号</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>申请人</translation>
-    </message>
-    <message>
-        <source>Apply Department Name</source>
-        <translation>申请部门名称</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>申请日期</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>需求日期</translation>
-    </message>
-    <message>
-        <source>Wanted Address</source>
-        <translation>需求地点</translation>
-    </message>
-    <message>
-        <source>Aps. Status</source>
-        <translation>申请单状态</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr. application to edit.</source>
-        <translation>请选择要编辑的物料申请单。</translation>
     </message>
 </context>
 <context>
@@ -1167,20 +697,20 @@
         <translation>请选择物料</translation>
     </message>
     <message>
-        <source>Please input sds. count</source>
-        <translation>请输入发送数量</translation>
-    </message>
-    <message>
-        <source>mrt count can not be zero</source>
-        <translation>物料数量必须大于零</translation>
-    </message>
-    <message>
         <source>Material can not be null，Please select a material.</source>
         <translation>物料不能为空，请选择物料。</translation>
     </message>
     <message>
+        <source>Please input sds. count</source>
+        <translation>请输入发送数量</translation>
+    </message>
+    <message>
         <source>Sds. count can not be null, length limited in 100 charactrs.</source>
         <translation>发送数量不能为空，长度不超过100个字符。</translation>
+    </message>
+    <message>
+        <source>mrt count can not be zero</source>
+        <translation>物料数量必须大于零</translation>
     </message>
 </context>
 <context>
@@ -1208,49 +738,6 @@
     <message>
         <source>Are you sure to delete an send sheet detail?</source>
         <translation>确定要删除该发送单明细吗？</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. sds. detail has been deleted successfully.</source>
-        <translation>物料发送单明细删除成功。</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrSendSheetList</name>
-    <message>
-        <source>Sds. Code</source>
-        <translation>发送单号</translation>
-    </message>
-    <message>
-        <source>Send Date</source>
-        <translation>发送日期</translation>
-    </message>
-    <message>
-        <source>Sds. Status</source>
-        <translation>发送单状态</translation>
-    </message>
-    <message>
-        <source>Department Name</source>
-        <translation>部门名称</translation>
-    </message>
-    <message>
-        <source>Contact</source>
-        <translation>联系人</translation>
-    </message>
-    <message>
-        <source>Receive Date</source>
-        <translation>接收日期</translation>
-    </message>
-    <message>
-        <source>Please select a sds.</source>
-        <translation>请选择发送单。</translation>
-    </message>
-    <message>
-        <source>Please select a piece of send sheet to delete.</source>
-        <translation>请选择要删除的发送单。</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete a piece of send sheet? You&apos;ll delete dispatch detail order if you are sure.</source>
-        <translation>确定要删除该发送单吗？发送单的明细将一并删除。</translation>
     </message>
     <message>
         <source>A piece of mtr. sds. detail has been deleted successfully.</source>
@@ -1287,26 +774,6 @@
 <context>
     <name>YVMtrShipConfigList</name>
     <message>
-        <source>EditApplySheet</source>
-        <translation>编辑申请单</translation>
-    </message>
-    <message>
-        <source>Please select a ship.</source>
-        <translation>请选择船舶。</translation>
-    </message>
-    <message>
-        <source>Please get the apply sheet no.</source>
-        <translation>未取得申请单编号。</translation>
-    </message>
-    <message>
-        <source>Mtr. apply sheet has finished creating,now you will edit the material apply sheet information.</source>
-        <translation>物料申请单已生成，现在请编辑物料申请单信息。</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>信息</translation>
-    </message>
-    <message>
         <source>Entity Name</source>
         <translation>物料名称</translation>
     </message>
@@ -1336,93 +803,6 @@
     <message>
         <source>Information Detail</source>
         <translation>详细信息</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrShipSettingAdd</name>
-    <message>
-        <source>Add Ship Setting</source>
-        <translation>新增船舶设置</translation>
-    </message>
-    <message>
-        <source>Edit Ship Setting</source>
-        <translation>编辑船舶设置</translation>
-    </message>
-    <message>
-        <source>A piece of corp. mtr. information has been added successfully.</source>
-        <translation>船舶物料设置已成功新增。</translation>
-    </message>
-    <message>
-        <source>A piece of corp. mtr. information has been edited successfully.</source>
-        <translation>船舶物料设置已成功修改。</translation>
-    </message>
-    <message>
-        <source>Mtr Name</source>
-        <translation>物料名称</translation>
-    </message>
-    <message>
-        <source>Please select Mtr.</source>
-        <translation>请选择物料。</translation>
-    </message>
-    <message>
-        <source>Material Retain Amount</source>
-        <translation>保有数量</translation>
-    </message>
-    <message>
-        <source>Please input retain amount of the material.</source>
-        <translation>请输入保有数量。</translation>
-    </message>
-    <message>
-        <source>Material Min Amount</source>
-        <translation>最低数量</translation>
-    </message>
-    <message>
-        <source>Please input min amount of the material.</source>
-        <translation>请输入最低数量。</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Please input the remark.</source>
-        <translation>请输入备注。</translation>
-    </message>
-    <message>
-        <source>Please select a name of mtr.</source>
-        <translation>请选择物料名称。</translation>
-    </message>
-    <message>
-        <source>A name of prt. can not be null.</source>
-        <translation>名称不能为空。</translation>
-    </message>
-    <message>
-        <source>Please input retain amount.</source>
-        <translation>请输入保有数量。</translation>
-    </message>
-    <message>
-        <source>A retain amount. can not be null.</source>
-        <translation>保有数量不能为空。</translation>
-    </message>
-    <message>
-        <source>Retain amount should pass 0.</source>
-        <translation>保有数量必须大于0。</translation>
-    </message>
-    <message>
-        <source>Please input min amount.</source>
-        <translation>请输入最低数量。</translation>
-    </message>
-    <message>
-        <source>A min amount. can not be null.</source>
-        <translation>最低数量不能为空。</translation>
-    </message>
-    <message>
-        <source>Min amount should pass 0.</source>
-        <translation>最低数量必须大于0。</translation>
-    </message>
-    <message>
-        <source>The Min Amount can not large than Retain Amount.</source>
-        <translation>最低数量不能大于保有数量。</translation>
     </message>
 </context>
 <context>
@@ -1488,49 +868,6 @@
     </message>
 </context>
 <context>
-    <name>YVMtrStatusTraceList</name>
-    <message>
-        <source>Entity Number</source>
-        <translation>实体编号</translation>
-    </message>
-    <message>
-        <source>Org. Name</source>
-        <translation>机构名称</translation>
-    </message>
-    <message>
-        <source>Mtr Name</source>
-        <translation>物料名称</translation>
-    </message>
-    <message>
-        <source>Mtr Type</source>
-        <translation>物料类型</translation>
-    </message>
-    <message>
-        <source>InOut Way</source>
-        <translation>出入库方式</translation>
-    </message>
-    <message>
-        <source>InOut Quantity</source>
-        <translation>出入库数量</translation>
-    </message>
-    <message>
-        <source>Unit Name</source>
-        <translation>单位名称</translation>
-    </message>
-    <message>
-        <source>InOut Time</source>
-        <translation>出入库时间</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>操作人</translation>
-    </message>
-    <message>
-        <source>Material Status Trace List</source>
-        <translation>物料状态跟踪列表</translation>
-    </message>
-</context>
-<context>
     <name>YVMtrStockAlarmList</name>
     <message>
         <source>Mtr. Name</source>
@@ -1573,10 +910,277 @@
     </message>
 </context>
 <context>
+    <name>YVQApplySheets</name>
+    <message>
+        <source>M-APS-</source>
+        <translation>M-APS-</translation>
+    </message>
+    <message>
+        <source>Failed to get mtr. application detail.</source>
+        <translation>获取物料申请单详细信息失败。</translation>
+    </message>
+    <message>
+        <source>ApprovePass</source>
+        <translation>审批通过</translation>
+    </message>
+    <message>
+        <source>ApproveRefuse</source>
+        <translation>审批拒绝</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to edit.</source>
+        <translation>请选择要编辑的物料申请单。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to edit,or you won&apos;t edit</source>
+        <translation>请选择要修改的物料申请，否则无法修改</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to delete.</source>
+        <translation>请选择要删除的物料申请单。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to delete,or you won&apos;t delete</source>
+        <translation>请选择要删除的物料申请，否则无法删除</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to copy.</source>
+        <translation>请选择要复制的物料申请单。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to copy,or you won&apos;t copy</source>
+        <translation>请选择要复制的物料申请，否则无法复制</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr apply to submit.</source>
+        <translation>请选择要提交的物料申请单。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application .</source>
+        <translation>请选择一条物料申请单。</translation>
+    </message>
+    <message>
+        <source>This application has been submitted ,you can not edit again.</source>
+        <translation>该申请单已提交，不能再编辑。</translation>
+    </message>
+    <message>
+        <source>This application has been approved ,you can not edit again.</source>
+        <translation>该申请单已审批，不能再编辑。</translation>
+    </message>
+    <message>
+        <source>This application has been submitted ,you can not delete .</source>
+        <translation>该申请单已提交，不能删除。</translation>
+    </message>
+    <message>
+        <source>This application has been submitted ,you can not delete.</source>
+        <translation>该申请单已提交，不能删除。</translation>
+    </message>
+    <message>
+        <source>This application has been approved ,you can not delete.</source>
+        <translation>该申请单已审批，不能删除。</translation>
+    </message>
+    <message>
+        <source>This application has been submitted ,you can not submitted again.</source>
+        <translation>该申请已提交，不能再次提交。</translation>
+    </message>
+    <message>
+        <source>This application has been approved ,you can not submitted again.</source>
+        <translation>此申请已审批，不能再次提交。</translation>
+    </message>
+    <message>
+        <source>This piece of mtr apply has no detail list.can not submit</source>
+        <translation>该物料申请单没有明细，不能提交</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit a piece of mtr application? </source>
+        <translation>确定要提交该物料申请单吗？</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. application detail has been submited successfully.</source>
+        <translation>物料申请单已成功提交。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a piece of mtr. application? You&apos;ll delete mtr. detail application information if you are sure.</source>
+        <translation>确定要删除该物料申请单吗？确定后其物料申请明细也将一并删除。</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. application detail has been deleted successfully.</source>
+        <translation>物料申请已成功删除。</translation>
+    </message>
+    <message>
+        <source>Mtr. apply sheet has finished copying,now you will edit the material apply sheet information.</source>
+        <translation>物料申请单复制完成，现在请编辑该物料申请单信息。</translation>
+    </message>
+    <message>
+        <source>Copy Mtr Apply Send Sheet</source>
+        <translation>复制物料申请单</translation>
+    </message>
+    <message>
+        <source>Please select a department.</source>
+        <translation>请选择部门。</translation>
+    </message>
+    <message>
+        <source>Department can not be null</source>
+        <translation>部门不能为空</translation>
+    </message>
+    <message>
+        <source>Please input applicant.</source>
+        <translation>请输入申请人。</translation>
+    </message>
+    <message>
+        <source>An applicant can&apos;t be null,length limited in 100 characters.</source>
+        <translation>申请人不能为空，长度不超过100个字符。</translation>
+    </message>
+    <message>
+        <source>Add Mtr. Apply</source>
+        <translation>新增物料申请</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. application has been added  successfully.</source>
+        <translation>物料申请单已成功添加。</translation>
+    </message>
+    <message>
+        <source>Edit Mtr. Apply</source>
+        <translation>编辑物料申请</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. application has been edited successfully.</source>
+        <translation>物料申请单已成功修改。</translation>
+    </message>
+    <message>
+        <source>Edit Mtr. Apply Sheet</source>
+        <translation>编辑物料申请单</translation>
+    </message>
+    <message>
+        <source>A piece of mtr application has been edited successfully,you can edit detail infomation at mtr apply ui.</source>
+        <translation>物料申请单已成功修改，可在物料申请界面编辑明细信息。</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>物料名称</translation>
+    </message>
+    <message>
+        <source>Apply Quantity</source>
+        <translation>申请数量</translation>
+    </message>
+    <message>
+        <source>Special Request</source>
+        <translation>特殊要求</translation>
+    </message>
+    <message>
+        <source>Please select a material application detail to edit.</source>
+        <translation>请选择要编辑的物料申请明细。</translation>
+    </message>
+    <message>
+        <source>Please select a material application detail to delete.</source>
+        <translation>请选择要删除的物料申请明细。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a material apply detail?</source>
+        <translation>确定要删除该物料申请明细吗？</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. application detail has been added successfully.</source>
+        <translation>物料申请明细已成功添加。</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. application detail has been edited successfully.</source>
+        <translation>物料申请明细已成功修改。</translation>
+    </message>
+    <message>
+        <source>Please input quantity of the material.</source>
+        <translation>请输入物料数量。</translation>
+    </message>
+    <message>
+        <source>Please select quantity unit of the material.</source>
+        <translation>请选择物料数量单位。</translation>
+    </message>
+    <message>
+        <source>Please input special request of the material.</source>
+        <translation>请输入物料的特殊要求。</translation>
+    </message>
+    <message>
+        <source>Please input remark of the material.</source>
+        <translation>请输入物料备注。</translation>
+    </message>
+    <message>
+        <source>Please select a material.</source>
+        <translation>请选择物料。</translation>
+    </message>
+    <message>
+        <source>Please input apply detail quantity.</source>
+        <translation>请输入申请明细数量。</translation>
+    </message>
+    <message>
+        <source>Apply detail quantity can&apos;t be null</source>
+        <translation>申请明细数量不能为空</translation>
+    </message>
+    <message>
+        <source>The quantity of mtr can not &lt;=0.</source>
+        <translation>物料数量不能小于或等于0。</translation>
+    </message>
+    <message>
+        <source>Please select quantity unit.</source>
+        <translation>请选择数量单位。</translation>
+    </message>
+    <message>
+        <source>Quantity unit can not be null</source>
+        <translation>数量单位不能为空</translation>
+    </message>
+    <message>
+        <source>Please input aps. code of the material application.</source>
+        <translation>请输入物料申请单编号。</translation>
+    </message>
+    <message>
+        <source>Please input applicant of the material applicant.</source>
+        <translation>请输入物料申请人。</translation>
+    </message>
+    <message>
+        <source>Please select department of the material application.</source>
+        <translation>请选择物料申请部门。</translation>
+    </message>
+    <message>
+        <source>Please select date of the material application.</source>
+        <translation>请选择物料申请日期。</translation>
+    </message>
+    <message>
+        <source>Please select wanted date of the material application.</source>
+        <translation>请选择物料需求日期。</translation>
+    </message>
+    <message>
+        <source>Please input wanted place of the material application.</source>
+        <translation>请输入物料需求地点。</translation>
+    </message>
+    <message>
+        <source>Please input apply reason of the material.</source>
+        <translation>请输入物料申请原因。</translation>
+    </message>
+    <message>
+        <source>Please input apply remark of the material.</source>
+        <translation>请输入物料申请备注。</translation>
+    </message>
+</context>
+<context>
     <name>YVQSendSheets</name>
     <message>
         <source>A piece of mtr. sds has been start successfully.</source>
         <translation>物料发送单已发送。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of send sheet to delete.</source>
+        <translation>请选择要删除的发送单。</translation>
+    </message>
+    <message>
+        <source>Please select a sds.</source>
+        <translation>请选择发送单。</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. detail has been deleted successfully.</source>
+        <translation>物料发送单明细删除成功。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a piece of send sheet? You&apos;ll delete dispatch detail order if you are sure.</source>
+        <translation>确定要删除该发送单吗？发送单的明细将一并删除。</translation>
     </message>
     <message>
         <source>A piece of mtr. sds. has been added successfully.</source>
@@ -1588,26 +1192,57 @@
     </message>
 </context>
 <context>
+    <name>YVQShipStock</name>
+    <message>
+        <source>EditApplySheet</source>
+        <translation>编辑申请单</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>请选择船舶。</translation>
+    </message>
+    <message>
+        <source>Please get the apply sheet no.</source>
+        <translation>未取得申请单编号。</translation>
+    </message>
+    <message>
+        <source>Mtr. apply sheet has finished creating,now you will edit the material apply sheet information.</source>
+        <translation>物料申请单已生成，现在请编辑物料申请单信息。</translation>
+    </message>
+    <message>
+        <source>Mtr Name</source>
+        <translation>物料名称</translation>
+    </message>
+    <message>
+        <source>Please select Mtr.</source>
+        <translation>请选择物料。</translation>
+    </message>
+    <message>
+        <source>Please select a name of mtr.</source>
+        <translation>请选择物料名称。</translation>
+    </message>
+    <message>
+        <source>A piece of corp. mtr. information has been added successfully.</source>
+        <translation>公司物料信息已成功新增。</translation>
+    </message>
+    <message>
+        <source>A piece of corp. mtr. information has been edited successfully.</source>
+        <translation>公司物料信息已成功修改。</translation>
+    </message>
+    <message>
+        <source>Mtr Type</source>
+        <translation>物料类型</translation>
+    </message>
+    <message>
+        <source>Material Status Trace List</source>
+        <translation>物料状态跟踪列表</translation>
+    </message>
+</context>
+<context>
     <name>YVQTransitionDialog</name>
-    <message>
-        <source>Are you sure to approve a piece of mtr application?</source>
-        <translation>确定要审批该物料申请单吗？</translation>
-    </message>
-    <message>
-        <source>Approve Comments</source>
-        <translation>审批意见</translation>
-    </message>
-    <message>
-        <source>Please input a approve remark.</source>
-        <translation>请输入审批意见。</translation>
-    </message>
     <message>
         <source>Approve Pass</source>
         <translation>审批通过</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>审批</translation>
     </message>
     <message>
         <source>A  mrt  has been approved successfully.</source>
@@ -1618,15 +1253,19 @@
         <translation>审批不通过</translation>
     </message>
     <message>
-        <source>Reject</source>
-        <translation>拒绝</translation>
-    </message>
-    <message>
         <source>A mrt has been rejected successfully.</source>
         <translation>物料申请单已被拒绝。</translation>
     </message>
     <message>
+        <source>Are you sure to approve a piece of mtr application?</source>
+        <translation>确定要审批该物料申请单吗？</translation>
+    </message>
+    <message>
         <source>Please input the comment of approve.</source>
+        <translation>请输入审批意见。</translation>
+    </message>
+    <message>
+        <source>Please input a approve remark.</source>
         <translation>请输入审批意见。</translation>
     </message>
 </context>

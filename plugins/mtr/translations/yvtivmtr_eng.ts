@@ -16,24 +16,16 @@
         <translation>Mtr. Corporation Manual</translation>
     </message>
     <message>
-        <source>Mtr. Finance</source>
-        <translation>Mtr. Finance</translation>
-    </message>
-    <message>
-        <source>Mtr. Apply</source>
-        <translation>Mtr. Apply</translation>
-    </message>
-    <message>
-        <source>Mtr. Approve</source>
-        <translation>Mtr. Approve</translation>
-    </message>
-    <message>
         <source>Ship &amp; Mtr. Configure Management</source>
         <translation>Ship &amp; Mtr. Configure Management</translation>
     </message>
     <message>
         <source>Mtr. Ship Configure</source>
         <translation>Mtr. Ship Configure</translation>
+    </message>
+    <message>
+        <source>Mtr. Apply</source>
+        <translation>Mtr. Apply</translation>
     </message>
     <message>
         <source>Mtr. Send sheet</source>
@@ -44,435 +36,20 @@
         <translation>Mtr. Send Sheet</translation>
     </message>
     <message>
+        <source>Mtr. Approve</source>
+        <translation>Mtr. Approve</translation>
+    </message>
+    <message>
+        <source>Mtr. Finance</source>
+        <translation>Mtr. Finance</translation>
+    </message>
+    <message>
         <source>Mtr. Ship Setting</source>
         <translation>Mtr. Ship Setting</translation>
     </message>
     <message>
         <source>Mtr. Stock Alarm</source>
         <translation>Mtr. Stock Alarm</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrApplyAdd</name>
-    <message>
-        <source>Aps. Code</source>
-        <translation>Aps. Code</translation>
-    </message>
-    <message>
-        <source>Please input aps. code of the material application.</source>
-        <translation>Please input aps. code of the material application.</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>Applicant</translation>
-    </message>
-    <message>
-        <source>Please input applicant of the material applicant.</source>
-        <translation>Please input applicant of the material applicant.</translation>
-    </message>
-    <message>
-        <source>Apply Department</source>
-        <translation>Apply Department</translation>
-    </message>
-    <message>
-        <source>Please select department of the material application.</source>
-        <translation>Please select department of the material application.</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>Apply Date</translation>
-    </message>
-    <message>
-        <source>Please select date of the material application.</source>
-        <translation>Please select date of the material application.</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>Wanted Date</translation>
-    </message>
-    <message>
-        <source>Please select wanted date of the material application.</source>
-        <translation>Please select wanted date of the material application.</translation>
-    </message>
-    <message>
-        <source>Wanted Place</source>
-        <translation>Wanted Place</translation>
-    </message>
-    <message>
-        <source>Please input wanted place of the material application.</source>
-        <translation>Please input wanted place of the material application.</translation>
-    </message>
-    <message>
-        <source>Apply Reason</source>
-        <translation>Apply Reason</translation>
-    </message>
-    <message>
-        <source>Please input apply reason of the material.</source>
-        <translation>Please input apply reason of the material.</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
-    <message>
-        <source>Please input apply remark of the material.</source>
-        <translation>Please input apply remark of the material.</translation>
-    </message>
-    <message>
-        <source>Please select a department.</source>
-        <translation>Please select a department.</translation>
-    </message>
-    <message>
-        <source>Department can not be null</source>
-        <translation>Department can not be null</translation>
-    </message>
-    <message>
-        <source>Please input applicant.</source>
-        <translation>Please input applicant.</translation>
-    </message>
-    <message>
-        <source>An applicant can&apos;t be null,length limited in 100 characters.</source>
-        <translation>An applicant can&apos;t be null,length limited in 100 characters.</translation>
-    </message>
-    <message>
-        <source>Please ensure wanted date not earlier than apply date.</source>
-        <translation>Please ensure wanted date not earlier than apply date.</translation>
-    </message>
-    <message>
-        <source>Add Mtr. Apply</source>
-        <translation>Add Mtr. Apply</translation>
-    </message>
-    <message>
-        <source>Edit Mtr. Apply</source>
-        <translation>Edit Mtr. Apply</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. application has been added  successfully.</source>
-        <translation>A piece of mtr. application has been added  successfully.</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. application has been edited successfully.</source>
-        <translation>A piece of mtr. application has been edited successfully.</translation>
-    </message>
-    <message>
-        <source>Edit Mtr. Apply Sheet</source>
-        <translation>Edit Mtr. Apply Sheet</translation>
-    </message>
-    <message>
-        <source>A piece of mtr application has been edited successfully,you can edit detail infomation at mtr apply ui.</source>
-        <translation>A piece of mtr application has been edited successfully,you can edit detail infomation at mtr apply ui.</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrApplyDetail</name>
-    <message>
-        <source>Failed to get mtr. application detail.</source>
-        <translation>Failed to get mtr. application detail.</translation>
-    </message>
-    <message>
-        <source>Aps. code</source>
-        <translation>Aps. code</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>Applicant</translation>
-    </message>
-    <message>
-        <source>Apply Department</source>
-        <translation>Apply Department</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>Apply Date</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>Wanted Date</translation>
-    </message>
-    <message>
-        <source>Wanted Place</source>
-        <translation>Wanted Place</translation>
-    </message>
-    <message>
-        <source>Founder</source>
-        <translation>Founder</translation>
-    </message>
-    <message>
-        <source>Create Time</source>
-        <translation>Create Time</translation>
-    </message>
-    <message>
-        <source>Apply Reason</source>
-        <translation>Apply Reason</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrApplyDetailAdd</name>
-    <message>
-        <source>Add Application Detail</source>
-        <translation>Add Application Detail</translation>
-    </message>
-    <message>
-        <source>Edit Application Detail</source>
-        <translation>Edit Application Detail</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. application detail has been added successfully.</source>
-        <translation>A piece of mtr. application detail has been added successfully.</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. application detail has been edited successfully.</source>
-        <translation>A piece of mtr. application detail has been edited successfully.</translation>
-    </message>
-    <message>
-        <source>Material Name</source>
-        <translation>Material Name</translation>
-    </message>
-    <message>
-        <source>Please select a material.</source>
-        <translation>Please select a material.</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>Please input quantity of the material.</source>
-        <translation>Please input quantity of the material.</translation>
-    </message>
-    <message>
-        <source>Quantity Unit</source>
-        <translation>Quantity Unit</translation>
-    </message>
-    <message>
-        <source>Please select quantity unit of the material.</source>
-        <translation>Please select quantity unit of the material.</translation>
-    </message>
-    <message>
-        <source>Special Request</source>
-        <translation>Special Request</translation>
-    </message>
-    <message>
-        <source>Please input special request of the material.</source>
-        <translation>Please input special request of the material.</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
-    <message>
-        <source>Please input remark of the material.</source>
-        <translation>Please input remark of the material.</translation>
-    </message>
-    <message>
-        <source>Please input apply detail quantity.</source>
-        <translation>Please input apply detail quantity.</translation>
-    </message>
-    <message>
-        <source>Apply detail quantity can&apos;t be null</source>
-        <translation>Apply detail quantity can&apos;t be null</translation>
-    </message>
-    <message>
-        <source>The quantity of mtr can not &lt;=0.</source>
-        <translation>The quantity of mtr can not &lt;=0.</translation>
-    </message>
-    <message>
-        <source>Please select quantity unit.</source>
-        <translation>Please select quantity unit.</translation>
-    </message>
-    <message>
-        <source>Quantity unit can not be null</source>
-        <translation>Quantity unit can not be null</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrApplyDetailList</name>
-    <message>
-        <source>Material Name</source>
-        <translation>Material Name</translation>
-    </message>
-    <message>
-        <source>Apply Quantity</source>
-        <translation>Apply Quantity</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Special Request</source>
-        <translation>Special Request</translation>
-    </message>
-    <message>
-        <source>Please select a material application detail to edit.</source>
-        <translation>Please select a material application detail to edit.</translation>
-    </message>
-    <message>
-        <source>Please select a material application detail to delete.</source>
-        <translation>Please select a material application detail to delete.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete a material apply detail?</source>
-        <translation>Are you sure to delete a material apply detail?</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. application detail has been deleted successfully.</source>
-        <translation>A piece of mtr. application detail has been deleted successfully.</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrApplyList</name>
-    <message>
-        <source>New</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Submitted</source>
-        <translation>Submitted</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Approved</translation>
-    </message>
-    <message>
-        <source>submit</source>
-        <translation>submit</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr apply to submit.</source>
-        <translation>Please select a piece of mtr apply to submit.</translation>
-    </message>
-    <message>
-        <source>Are you sure to submit a piece of mtr application? </source>
-        <translation>Are you sure to submit a piece of mtr application? </translation>
-    </message>
-    <message>
-        <source>A piece of mtr. application detail has been submited successfully.</source>
-        <translation>A piece of mtr. application detail has been submited successfully.</translation>
-    </message>
-    <message>
-        <source>Aps. Code</source>
-        <translation>Aps. Code</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>Applicant</translation>
-    </message>
-    <message>
-        <source>Apply Department Name</source>
-        <translation>Apply Department Name</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>Apply Date</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>Wanted Date</translation>
-    </message>
-    <message>
-        <source>Wanted Address</source>
-        <translation>Wanted Address</translation>
-    </message>
-    <message>
-        <source>Aps. Status</source>
-        <translation>Aps. Status</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr. application to edit.</source>
-        <translation>Please select a piece of mtr. application to edit.</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr. application to delete.</source>
-        <translation>Please select a piece of mtr. application to delete.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete a piece of mtr. application? You&apos;ll delete mtr. detail application information if you are sure.</source>
-        <translation>Are you sure to delete a piece of mtr. application? You&apos;ll delete mtr. detail application information if you are sure.</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. application detail has been deleted successfully.</source>
-        <translation>A piece of mtr. application detail has been deleted successfully.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>This piece of mtr apply has no detail list.can not submit</source>
-        <translation>This piece of mtr apply has no detail list.can not submit</translation>
-    </message>
-    <message>
-        <source>This application has been submitted ,you can not edit again.</source>
-        <translation>This application has been submitted ,you can not edit again.</translation>
-    </message>
-    <message>
-        <source>This application has been approved ,you can not edit again.</source>
-        <translation>This application has been approved ,you can not edit again.</translation>
-    </message>
-    <message>
-        <source>This application has been submitted ,you can not delete .</source>
-        <translation>This application has been submitted ,you can not delete .</translation>
-    </message>
-    <message>
-        <source>This application has been submitted ,you can not delete.</source>
-        <translation>This application has been submitted ,you can not delete.</translation>
-    </message>
-    <message>
-        <source>This application has been approved ,you can not delete.</source>
-        <translation>This application has been approved ,you can not delete.</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr. application to copy.</source>
-        <translation>Please select a piece of mtr. application to copy.</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>It will creat apply information after you click copy button,Are you sure to copy apply information?</source>
-        <translation>It will creat apply information after you click copy button,Are you sure to copy apply information?</translation>
-    </message>
-    <message>
-        <source>Mtr. apply sheet has finished copying,now you will edit the material apply sheet information.</source>
-        <translation>Mtr. apply sheet has finished copying,now you will edit the material apply sheet information.</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Copy Mtr Apply Send Sheet</source>
-        <translation>Copy Mtr Apply Send Sheet</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>This application has been submitted ,you can not submitted again.</source>
-        <translation>This application has been submitted ,you can not submitted again.</translation>
-    </message>
-    <message>
-        <source>This application has been approved ,you can not submitted again.</source>
-        <translation>This application has been approved ,you can not submitted again.</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr. application to edit,or you won&apos;t edit</source>
-        <translation>Please select a piece of mtr. application to edit,or you won&apos;t edit</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr. application to delete,or you won&apos;t delete</source>
-        <translation>Please select a piece of mtr. application to delete,or you won&apos;t delete</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr. application to copy,or you won&apos;t copy</source>
-        <translation>Please select a piece of mtr. application to copy,or you won&apos;t copy</translation>
     </message>
 </context>
 <context>
@@ -504,53 +81,6 @@
     <message>
         <source>Mtr. Apply History List</source>
         <translation>Mtr. Apply History List</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrApproveList</name>
-    <message>
-        <source>Please select a piece of mtr. application .</source>
-        <translation>Please select a piece of mtr. application .</translation>
-    </message>
-    <message>
-        <source>ApprovePass</source>
-        <translation>ApprovePass</translation>
-    </message>
-    <message>
-        <source>ApproveRefuse</source>
-        <translation>ApproveRefuse</translation>
-    </message>
-    <message>
-        <source>Aps. Code</source>
-        <translation>Aps. Code</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>Applicant</translation>
-    </message>
-    <message>
-        <source>Apply Department Name</source>
-        <translation>Apply Department Name</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>Apply Date</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>Wanted Date</translation>
-    </message>
-    <message>
-        <source>Wanted Address</source>
-        <translation>Wanted Address</translation>
-    </message>
-    <message>
-        <source>Aps. Status</source>
-        <translation>Aps. Status</translation>
-    </message>
-    <message>
-        <source>Please select a piece of mtr. application to edit.</source>
-        <translation>Please select a piece of mtr. application to edit.</translation>
     </message>
 </context>
 <context>
@@ -1167,20 +697,20 @@
         <translation>Please select a material</translation>
     </message>
     <message>
-        <source>Please input sds. count</source>
-        <translation>Please input sds. count</translation>
-    </message>
-    <message>
-        <source>mrt count can not be zero</source>
-        <translation>mrt count can not be zero</translation>
-    </message>
-    <message>
         <source>Material can not be null，Please select a material.</source>
         <translation>Material can not be null，Please select a material.</translation>
     </message>
     <message>
+        <source>Please input sds. count</source>
+        <translation>Please input sds. count</translation>
+    </message>
+    <message>
         <source>Sds. count can not be null, length limited in 100 charactrs.</source>
         <translation>Sds. count can not be null, length limited in 100 charactrs.</translation>
+    </message>
+    <message>
+        <source>mrt count can not be zero</source>
+        <translation>mrt count can not be zero</translation>
     </message>
 </context>
 <context>
@@ -1208,49 +738,6 @@
     <message>
         <source>Are you sure to delete an send sheet detail?</source>
         <translation>Are you sure to delete an send sheet detail?</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. sds. detail has been deleted successfully.</source>
-        <translation>A piece of mtr. sds. detail has been deleted successfully.</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrSendSheetList</name>
-    <message>
-        <source>Sds. Code</source>
-        <translation>Sds. Code</translation>
-    </message>
-    <message>
-        <source>Send Date</source>
-        <translation>Send Date</translation>
-    </message>
-    <message>
-        <source>Sds. Status</source>
-        <translation>Sds. Status</translation>
-    </message>
-    <message>
-        <source>Department Name</source>
-        <translation>Department Name</translation>
-    </message>
-    <message>
-        <source>Contact</source>
-        <translation>Contact</translation>
-    </message>
-    <message>
-        <source>Receive Date</source>
-        <translation>Receive Date</translation>
-    </message>
-    <message>
-        <source>Please select a sds.</source>
-        <translation>Please select a sds.</translation>
-    </message>
-    <message>
-        <source>Please select a piece of send sheet to delete.</source>
-        <translation>Please select a piece of send sheet to delete.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete a piece of send sheet? You&apos;ll delete dispatch detail order if you are sure.</source>
-        <translation>Are you sure to delete a piece of send sheet? You&apos;ll delete dispatch detail order if you are sure.</translation>
     </message>
     <message>
         <source>A piece of mtr. sds. detail has been deleted successfully.</source>
@@ -1287,26 +774,6 @@
 <context>
     <name>YVMtrShipConfigList</name>
     <message>
-        <source>EditApplySheet</source>
-        <translation>EditApplySheet</translation>
-    </message>
-    <message>
-        <source>Please select a ship.</source>
-        <translation>Please select a ship.</translation>
-    </message>
-    <message>
-        <source>Please get the apply sheet no.</source>
-        <translation>Please get the apply sheet no.</translation>
-    </message>
-    <message>
-        <source>Mtr. apply sheet has finished creating,now you will edit the material apply sheet information.</source>
-        <translation>Mtr. apply sheet has finished creating,now you will edit the material apply sheet information.</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>Entity Name</source>
         <translation>Entity Name</translation>
     </message>
@@ -1336,93 +803,6 @@
     <message>
         <source>Information Detail</source>
         <translation>Information Detail</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrShipSettingAdd</name>
-    <message>
-        <source>Add Ship Setting</source>
-        <translation>Add Ship Setting</translation>
-    </message>
-    <message>
-        <source>Edit Ship Setting</source>
-        <translation>Edit Ship Setting</translation>
-    </message>
-    <message>
-        <source>A piece of corp. mtr. information has been added successfully.</source>
-        <translation>A piece of corp. mtr. information has been added successfully.</translation>
-    </message>
-    <message>
-        <source>A piece of corp. mtr. information has been edited successfully.</source>
-        <translation>A piece of corp. mtr. information has been edited successfully.</translation>
-    </message>
-    <message>
-        <source>Mtr Name</source>
-        <translation>Mtr Name</translation>
-    </message>
-    <message>
-        <source>Please select Mtr.</source>
-        <translation>Please select Mtr.</translation>
-    </message>
-    <message>
-        <source>Material Retain Amount</source>
-        <translation>Material Retain Amount</translation>
-    </message>
-    <message>
-        <source>Please input retain amount of the material.</source>
-        <translation>Please input retain amount of the material.</translation>
-    </message>
-    <message>
-        <source>Material Min Amount</source>
-        <translation>Material Min Amount</translation>
-    </message>
-    <message>
-        <source>Please input min amount of the material.</source>
-        <translation>Please input min amount of the material.</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
-    <message>
-        <source>Please input the remark.</source>
-        <translation>Please input the remark.</translation>
-    </message>
-    <message>
-        <source>Please select a name of mtr.</source>
-        <translation>Please select a name of mtr.</translation>
-    </message>
-    <message>
-        <source>A name of prt. can not be null.</source>
-        <translation>A name of prt. can not be null.</translation>
-    </message>
-    <message>
-        <source>Please input retain amount.</source>
-        <translation>Please input retain amount.</translation>
-    </message>
-    <message>
-        <source>A retain amount. can not be null.</source>
-        <translation>A retain amount. can not be null.</translation>
-    </message>
-    <message>
-        <source>Retain amount should pass 0.</source>
-        <translation>Retain amount should pass 0.</translation>
-    </message>
-    <message>
-        <source>Please input min amount.</source>
-        <translation>Please input min amount.</translation>
-    </message>
-    <message>
-        <source>A min amount. can not be null.</source>
-        <translation>A min amount. can not be null.</translation>
-    </message>
-    <message>
-        <source>Min amount should pass 0.</source>
-        <translation>Min amount should pass 0.</translation>
-    </message>
-    <message>
-        <source>The Min Amount can not large than Retain Amount.</source>
-        <translation>The Min Amount can not large than Retain Amount.</translation>
     </message>
 </context>
 <context>
@@ -1488,49 +868,6 @@
     </message>
 </context>
 <context>
-    <name>YVMtrStatusTraceList</name>
-    <message>
-        <source>Entity Number</source>
-        <translation>Entity Number</translation>
-    </message>
-    <message>
-        <source>Org. Name</source>
-        <translation>Org. Name</translation>
-    </message>
-    <message>
-        <source>Mtr Name</source>
-        <translation>Mtr Name</translation>
-    </message>
-    <message>
-        <source>Mtr Type</source>
-        <translation>Mtr Type</translation>
-    </message>
-    <message>
-        <source>InOut Way</source>
-        <translation>InOut Way</translation>
-    </message>
-    <message>
-        <source>InOut Quantity</source>
-        <translation>InOut Quantity</translation>
-    </message>
-    <message>
-        <source>Unit Name</source>
-        <translation>Unit Name</translation>
-    </message>
-    <message>
-        <source>InOut Time</source>
-        <translation>InOut Time</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Operator</translation>
-    </message>
-    <message>
-        <source>Material Status Trace List</source>
-        <translation>Material Status Trace List</translation>
-    </message>
-</context>
-<context>
     <name>YVMtrStockAlarmList</name>
     <message>
         <source>Mtr. Name</source>
@@ -1573,10 +910,277 @@
     </message>
 </context>
 <context>
+    <name>YVQApplySheets</name>
+    <message>
+        <source>M-APS-</source>
+        <translation>M-APS-</translation>
+    </message>
+    <message>
+        <source>Failed to get mtr. application detail.</source>
+        <translation>Failed to get mtr. application detail.</translation>
+    </message>
+    <message>
+        <source>ApprovePass</source>
+        <translation>ApprovePass</translation>
+    </message>
+    <message>
+        <source>ApproveRefuse</source>
+        <translation>ApproveRefuse</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to edit.</source>
+        <translation>Please select a piece of mtr. application to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to edit,or you won&apos;t edit</source>
+        <translation>Please select a piece of mtr. application to edit,or you won&apos;t edit</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to delete.</source>
+        <translation>Please select a piece of mtr. application to delete.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to delete,or you won&apos;t delete</source>
+        <translation>Please select a piece of mtr. application to delete,or you won&apos;t delete</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to copy.</source>
+        <translation>Please select a piece of mtr. application to copy.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application to copy,or you won&apos;t copy</source>
+        <translation>Please select a piece of mtr. application to copy,or you won&apos;t copy</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr apply to submit.</source>
+        <translation>Please select a piece of mtr apply to submit.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of mtr. application .</source>
+        <translation>Please select a piece of mtr. application .</translation>
+    </message>
+    <message>
+        <source>This application has been submitted ,you can not edit again.</source>
+        <translation>This application has been submitted ,you can not edit again.</translation>
+    </message>
+    <message>
+        <source>This application has been approved ,you can not edit again.</source>
+        <translation>This application has been approved ,you can not edit again.</translation>
+    </message>
+    <message>
+        <source>This application has been submitted ,you can not delete .</source>
+        <translation>This application has been submitted ,you can not delete .</translation>
+    </message>
+    <message>
+        <source>This application has been submitted ,you can not delete.</source>
+        <translation>This application has been submitted ,you can not delete.</translation>
+    </message>
+    <message>
+        <source>This application has been approved ,you can not delete.</source>
+        <translation>This application has been approved ,you can not delete.</translation>
+    </message>
+    <message>
+        <source>This application has been submitted ,you can not submitted again.</source>
+        <translation>This application has been submitted ,you can not submitted again.</translation>
+    </message>
+    <message>
+        <source>This application has been approved ,you can not submitted again.</source>
+        <translation>This application has been approved ,you can not submitted again.</translation>
+    </message>
+    <message>
+        <source>This piece of mtr apply has no detail list.can not submit</source>
+        <translation>This piece of mtr apply has no detail list.can not submit</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit a piece of mtr application? </source>
+        <translation>Are you sure to submit a piece of mtr application? </translation>
+    </message>
+    <message>
+        <source>A piece of mtr. application detail has been submited successfully.</source>
+        <translation>A piece of mtr. application detail has been submited successfully.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a piece of mtr. application? You&apos;ll delete mtr. detail application information if you are sure.</source>
+        <translation>Are you sure to delete a piece of mtr. application? You&apos;ll delete mtr. detail application information if you are sure.</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. application detail has been deleted successfully.</source>
+        <translation>A piece of mtr. application detail has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Mtr. apply sheet has finished copying,now you will edit the material apply sheet information.</source>
+        <translation>Mtr. apply sheet has finished copying,now you will edit the material apply sheet information.</translation>
+    </message>
+    <message>
+        <source>Copy Mtr Apply Send Sheet</source>
+        <translation>Copy Mtr Apply Send Sheet</translation>
+    </message>
+    <message>
+        <source>Please select a department.</source>
+        <translation>Please select a department.</translation>
+    </message>
+    <message>
+        <source>Department can not be null</source>
+        <translation>Department can not be null</translation>
+    </message>
+    <message>
+        <source>Please input applicant.</source>
+        <translation>Please input applicant.</translation>
+    </message>
+    <message>
+        <source>An applicant can&apos;t be null,length limited in 100 characters.</source>
+        <translation>An applicant can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+    <message>
+        <source>Add Mtr. Apply</source>
+        <translation>Add Mtr. Apply</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. application has been added  successfully.</source>
+        <translation>A piece of mtr. application has been added  successfully.</translation>
+    </message>
+    <message>
+        <source>Edit Mtr. Apply</source>
+        <translation>Edit Mtr. Apply</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. application has been edited successfully.</source>
+        <translation>A piece of mtr. application has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Edit Mtr. Apply Sheet</source>
+        <translation>Edit Mtr. Apply Sheet</translation>
+    </message>
+    <message>
+        <source>A piece of mtr application has been edited successfully,you can edit detail infomation at mtr apply ui.</source>
+        <translation>A piece of mtr application has been edited successfully,you can edit detail infomation at mtr apply ui.</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>Material Name</translation>
+    </message>
+    <message>
+        <source>Apply Quantity</source>
+        <translation>Apply Quantity</translation>
+    </message>
+    <message>
+        <source>Special Request</source>
+        <translation>Special Request</translation>
+    </message>
+    <message>
+        <source>Please select a material application detail to edit.</source>
+        <translation>Please select a material application detail to edit.</translation>
+    </message>
+    <message>
+        <source>Please select a material application detail to delete.</source>
+        <translation>Please select a material application detail to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a material apply detail?</source>
+        <translation>Are you sure to delete a material apply detail?</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. application detail has been added successfully.</source>
+        <translation>A piece of mtr. application detail has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. application detail has been edited successfully.</source>
+        <translation>A piece of mtr. application detail has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Please input quantity of the material.</source>
+        <translation>Please input quantity of the material.</translation>
+    </message>
+    <message>
+        <source>Please select quantity unit of the material.</source>
+        <translation>Please select quantity unit of the material.</translation>
+    </message>
+    <message>
+        <source>Please input special request of the material.</source>
+        <translation>Please input special request of the material.</translation>
+    </message>
+    <message>
+        <source>Please input remark of the material.</source>
+        <translation>Please input remark of the material.</translation>
+    </message>
+    <message>
+        <source>Please select a material.</source>
+        <translation>Please select a material.</translation>
+    </message>
+    <message>
+        <source>Please input apply detail quantity.</source>
+        <translation>Please input apply detail quantity.</translation>
+    </message>
+    <message>
+        <source>Apply detail quantity can&apos;t be null</source>
+        <translation>Apply detail quantity can&apos;t be null</translation>
+    </message>
+    <message>
+        <source>The quantity of mtr can not &lt;=0.</source>
+        <translation>The quantity of mtr can not &lt;=0.</translation>
+    </message>
+    <message>
+        <source>Please select quantity unit.</source>
+        <translation>Please select quantity unit.</translation>
+    </message>
+    <message>
+        <source>Quantity unit can not be null</source>
+        <translation>Quantity unit can not be null</translation>
+    </message>
+    <message>
+        <source>Please input aps. code of the material application.</source>
+        <translation>Please input aps. code of the material application.</translation>
+    </message>
+    <message>
+        <source>Please input applicant of the material applicant.</source>
+        <translation>Please input applicant of the material applicant.</translation>
+    </message>
+    <message>
+        <source>Please select department of the material application.</source>
+        <translation>Please select department of the material application.</translation>
+    </message>
+    <message>
+        <source>Please select date of the material application.</source>
+        <translation>Please select date of the material application.</translation>
+    </message>
+    <message>
+        <source>Please select wanted date of the material application.</source>
+        <translation>Please select wanted date of the material application.</translation>
+    </message>
+    <message>
+        <source>Please input wanted place of the material application.</source>
+        <translation>Please input wanted place of the material application.</translation>
+    </message>
+    <message>
+        <source>Please input apply reason of the material.</source>
+        <translation>Please input apply reason of the material.</translation>
+    </message>
+    <message>
+        <source>Please input apply remark of the material.</source>
+        <translation>Please input apply remark of the material.</translation>
+    </message>
+</context>
+<context>
     <name>YVQSendSheets</name>
     <message>
         <source>A piece of mtr. sds has been start successfully.</source>
         <translation>A piece of mtr. sds has been start successfully.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of send sheet to delete.</source>
+        <translation>Please select a piece of send sheet to delete.</translation>
+    </message>
+    <message>
+        <source>Please select a sds.</source>
+        <translation>Please select a sds.</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. detail has been deleted successfully.</source>
+        <translation>A piece of mtr. sds. detail has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a piece of send sheet? You&apos;ll delete dispatch detail order if you are sure.</source>
+        <translation>Are you sure to delete a piece of send sheet? You&apos;ll delete dispatch detail order if you are sure.</translation>
     </message>
     <message>
         <source>A piece of mtr. sds. has been added successfully.</source>
@@ -1588,26 +1192,57 @@
     </message>
 </context>
 <context>
+    <name>YVQShipStock</name>
+    <message>
+        <source>EditApplySheet</source>
+        <translation>EditApplySheet</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>Please select a ship.</translation>
+    </message>
+    <message>
+        <source>Please get the apply sheet no.</source>
+        <translation>Please get the apply sheet no.</translation>
+    </message>
+    <message>
+        <source>Mtr. apply sheet has finished creating,now you will edit the material apply sheet information.</source>
+        <translation>Mtr. apply sheet has finished creating,now you will edit the material apply sheet information.</translation>
+    </message>
+    <message>
+        <source>Mtr Name</source>
+        <translation>Mtr Name</translation>
+    </message>
+    <message>
+        <source>Please select Mtr.</source>
+        <translation>Please select Mtr.</translation>
+    </message>
+    <message>
+        <source>Please select a name of mtr.</source>
+        <translation>Please select a name of mtr.</translation>
+    </message>
+    <message>
+        <source>A piece of corp. mtr. information has been added successfully.</source>
+        <translation>A piece of corp. mtr. information has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of corp. mtr. information has been edited successfully.</source>
+        <translation>A piece of corp. mtr. information has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Mtr Type</source>
+        <translation>Mtr Type</translation>
+    </message>
+    <message>
+        <source>Material Status Trace List</source>
+        <translation>Material Status Trace List</translation>
+    </message>
+</context>
+<context>
     <name>YVQTransitionDialog</name>
-    <message>
-        <source>Are you sure to approve a piece of mtr application?</source>
-        <translation>Are you sure to approve a piece of mtr application?</translation>
-    </message>
-    <message>
-        <source>Approve Comments</source>
-        <translation>Approve Comments</translation>
-    </message>
-    <message>
-        <source>Please input a approve remark.</source>
-        <translation>Please input a approve remark.</translation>
-    </message>
     <message>
         <source>Approve Pass</source>
         <translation>Approve Pass</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>Approve</translation>
     </message>
     <message>
         <source>A  mrt  has been approved successfully.</source>
@@ -1618,16 +1253,20 @@
         <translation>Approve Fail</translation>
     </message>
     <message>
-        <source>Reject</source>
-        <translation>Reject</translation>
-    </message>
-    <message>
         <source>A mrt has been rejected successfully.</source>
         <translation>A mrt has been rejected successfully.</translation>
     </message>
     <message>
+        <source>Are you sure to approve a piece of mtr application?</source>
+        <translation>Are you sure to approve a piece of mtr application?</translation>
+    </message>
+    <message>
         <source>Please input the comment of approve.</source>
         <translation>Please input the comment of approve.</translation>
+    </message>
+    <message>
+        <source>Please input a approve remark.</source>
+        <translation>Please input a approve remark.</translation>
     </message>
 </context>
 </TS>

@@ -45,370 +45,6 @@
     </message>
 </context>
 <context>
-    <name>YVPrtApplyAdd</name>
-    <message>
-        <source>Aps. Code</source>
-        <translation>申请单号</translation>
-    </message>
-    <message>
-        <source>Please input aps. code of the part application.</source>
-        <translation>请输入备件申请单号。</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>申请人</translation>
-    </message>
-    <message>
-        <source>Please input applicant of the part applicant.</source>
-        <translation>请输入备件申请人。</translation>
-    </message>
-    <message>
-        <source>Apply Department</source>
-        <translation>申请部门</translation>
-    </message>
-    <message>
-        <source>Please select department of the part application.</source>
-        <translation>请选择备件申请部门。</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>申请日期</translation>
-    </message>
-    <message>
-        <source>Please select date of the part application.</source>
-        <translation>请选择备件申请日期。</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>需求日期</translation>
-    </message>
-    <message>
-        <source>Please select wanted date of the part application.</source>
-        <translation>请选择备件需求日期。</translation>
-    </message>
-    <message>
-        <source>Wanted Place</source>
-        <translation>需求地点</translation>
-    </message>
-    <message>
-        <source>Please input wanted place of the part application.</source>
-        <translation>请输入备件需求地点。</translation>
-    </message>
-    <message>
-        <source>Apply Reason</source>
-        <translation>申请原因</translation>
-    </message>
-    <message>
-        <source>Please input apply reason of the part.</source>
-        <translation>请输入备件申请原因。</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Please input apply remark of the part.</source>
-        <translation>请输入备件申请备注。</translation>
-    </message>
-    <message>
-        <source>Please select a department of part.</source>
-        <translation>请选择备件申请部门。</translation>
-    </message>
-    <message>
-        <source>Please input applicant</source>
-        <translation>请输入申请人</translation>
-    </message>
-    <message>
-        <source>Applicant can&apos;t be null,length limited in 100 characters.</source>
-        <translation>申请人不能为空，长度不超过100个字符。</translation>
-    </message>
-    <message>
-        <source>Please ensure wanted date not earlier than apply date.</source>
-        <translation>需求日期不能早于申请日期。</translation>
-    </message>
-    <message>
-        <source>Add Part Apply</source>
-        <translation>新增备件申请</translation>
-    </message>
-    <message>
-        <source>Edit Part Apply</source>
-        <translation>编辑备件申请</translation>
-    </message>
-    <message>
-        <source>A piece of part apply has been added successfully.</source>
-        <translation>备件申请已成功新增。</translation>
-    </message>
-    <message>
-        <source>A piece of part apply has been edit successfully.</source>
-        <translation>备件申请已成功修改。</translation>
-    </message>
-    <message>
-        <source>Edit Prt. Apply Sheet</source>
-        <translation>编辑备件申请单</translation>
-    </message>
-    <message>
-        <source>A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.</source>
-        <translation>备件申请单已成功修改，申请明细请在备件申请界面中编辑。</translation>
-    </message>
-    <message>
-        <source>Please select a department.</source>
-        <translation>请选择部门。</translation>
-    </message>
-    <message>
-        <source>Department can not be null</source>
-        <translation>部门不能为空</translation>
-    </message>
-    <message>
-        <source>Please input applicant.</source>
-        <translation>请输入申请人。</translation>
-    </message>
-    <message>
-        <source>An applicant can&apos;t be null,length limited in 100 characters.</source>
-        <translation>申请人不能为空，长度不超过100个字符。</translation>
-    </message>
-</context>
-<context>
-    <name>YVPrtApplyDetailAdd</name>
-    <message>
-        <source>Add Application Detail</source>
-        <translation>新增申请明细</translation>
-    </message>
-    <message>
-        <source>Edit Application Detail</source>
-        <translation>编辑申请明细</translation>
-    </message>
-    <message>
-        <source>A part detail has been added successfully.</source>
-        <translation>申请明细已成功新增。</translation>
-    </message>
-    <message>
-        <source>A part detail has been edited successfully.</source>
-        <translation>申请明细已成功修改。</translation>
-    </message>
-    <message>
-        <source>Part Name</source>
-        <translation>备件名称</translation>
-    </message>
-    <message>
-        <source>Please select a part.</source>
-        <translation>请选择备件。</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>数量</translation>
-    </message>
-    <message>
-        <source>Please input quantity of the part.</source>
-        <translation>请输入备件数量。</translation>
-    </message>
-    <message>
-        <source>Quantity Unit</source>
-        <translation>数量单位</translation>
-    </message>
-    <message>
-        <source>Please select quantity unit of the part.</source>
-        <translation>请选择备件数量单位。</translation>
-    </message>
-    <message>
-        <source>Special Request</source>
-        <translation>特殊要求</translation>
-    </message>
-    <message>
-        <source>Please input special request of the part.</source>
-        <translation>请输入备件的特殊要求。</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Please input remark of the part.</source>
-        <translation>请输入备件备注。</translation>
-    </message>
-    <message>
-        <source>Please select a part</source>
-        <translation>请选择备件</translation>
-    </message>
-    <message>
-        <source>Please input quantity</source>
-        <translation>请输入数量</translation>
-    </message>
-    <message>
-        <source>The quantity of  material can not &lt;=0</source>
-        <translation>数量必须大于0</translation>
-    </message>
-    <message>
-        <source>Please select a quantity of unit</source>
-        <translation>请选择数量单位</translation>
-    </message>
-</context>
-<context>
-    <name>YVPrtApplyDetailList</name>
-    <message>
-        <source>Part Name</source>
-        <translation>备件名称</translation>
-    </message>
-    <message>
-        <source>Apply Part Quantity</source>
-        <translation>申请数量</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>单位</translation>
-    </message>
-    <message>
-        <source>Request</source>
-        <translation>特殊要求</translation>
-    </message>
-    <message>
-        <source>Please Select a apply detail.</source>
-        <translation>请选择一条申请明细。</translation>
-    </message>
-    <message>
-        <source>Please select an detail to delete.</source>
-        <translation>请选择要删除的明细。</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete an detail?</source>
-        <translation>确定要删除该明细吗？</translation>
-    </message>
-    <message>
-        <source>An part detail has been deleted successfully.</source>
-        <translation>申请明细已成功删除。</translation>
-    </message>
-</context>
-<context>
-    <name>YVPrtApplyList</name>
-    <message>
-        <source>Please select a piece of part apply to edit.</source>
-        <translation>请选择要编辑的备件申请。</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新建</translation>
-    </message>
-    <message>
-        <source>Submitted</source>
-        <translation>已提交</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>已审批</translation>
-    </message>
-    <message>
-        <source>submit</source>
-        <translation>提交</translation>
-    </message>
-    <message>
-        <source>Please select a piece of part apply to submit.</source>
-        <translation>请选择要提交的备件申请。</translation>
-    </message>
-    <message>
-        <source>Are you sure to submit a piece of part application? </source>
-        <translation>确定要提交该备件申请吗？</translation>
-    </message>
-    <message>
-        <source>A piece of part apply has been submitted successfully.</source>
-        <translation>备件申请已成功提交。</translation>
-    </message>
-    <message>
-        <source>Aps. Code</source>
-        <translation>申请单号</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>申请人</translation>
-    </message>
-    <message>
-        <source>Apply Department Name</source>
-        <translation>申请部门</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>申请日期</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>需求日期</translation>
-    </message>
-    <message>
-        <source>Wanted Address</source>
-        <translation>需求地点</translation>
-    </message>
-    <message>
-        <source>Aps. Status</source>
-        <translation>申请状态</translation>
-    </message>
-    <message>
-        <source>Please select a piece of part apply to delete.</source>
-        <translation>请选择要删除的备件申请。</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete a piece of part application? You&apos;ll delete part detail application information if you are sure.</source>
-        <translation>确定要删除该备件申请吗？其备件申请明细也将一并删除。</translation>
-    </message>
-    <message>
-        <source>A piece of part apply has been deleted successfully.</source>
-        <translation>备件申请已成功删除。</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>This application has no detail info,can not submit</source>
-        <translation>该申请没有明细，不能提交</translation>
-    </message>
-    <message>
-        <source>This application has been submitted,can&apos;t be submitted again.</source>
-        <translation>该申请已提交，不能编辑。</translation>
-    </message>
-    <message>
-        <source>This application has been approved, can&apos;t be edited again.</source>
-        <translation>该申请已审批，不能再编辑。</translation>
-    </message>
-    <message>
-        <source>This application has been submitted or approved.</source>
-        <translation>该申请已提交或已审批。</translation>
-    </message>
-    <message>
-        <source>Please select a piece of part apply to copy.</source>
-        <translation>请选择要复制的备件申请。</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>It will creat apply information after you click copy button,Are you sure to copy apply information?</source>
-        <translation>复制将生成一张新的申请单，确定要复制该申请吗？</translation>
-    </message>
-    <message>
-        <source>Part apply sheet has finished copying,now you will edit the Part apply sheet information.</source>
-        <translation>备件申请单已复制完成，现在请编辑新申请单的信息。</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>信息</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>This application has been submitted, can&apos;t be submitted again.</source>
-        <translation>该申请已提交，不能再次提交。</translation>
-    </message>
-    <message>
-        <source>This application has been approved, can&apos;t be submitted.</source>
-        <translation>此申请已审批，不能提交。</translation>
-    </message>
-    <message>
-        <source>P-APS-</source>
-        <translation>P-APS-</translation>
-    </message>
-</context>
-<context>
     <name>YVPrtApplyWin</name>
     <message>
         <source>Standard Tree</source>
@@ -433,53 +69,6 @@
     <message>
         <source>Part Approve History</source>
         <translation>备件审批历史</translation>
-    </message>
-</context>
-<context>
-    <name>YVPrtApproveList</name>
-    <message>
-        <source>Please select a piece of part apply to approve.</source>
-        <translation>请选择要审批的备件申请。</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>审批</translation>
-    </message>
-    <message>
-        <source>Reject</source>
-        <translation>驳回</translation>
-    </message>
-    <message>
-        <source>Aps. Code</source>
-        <translation>申请单号</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>申请人</translation>
-    </message>
-    <message>
-        <source>Apply Department Name</source>
-        <translation>申请部门</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>申请日期</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>需求日期</translation>
-    </message>
-    <message>
-        <source>Wanted Address</source>
-        <translation>需求地点</translation>
-    </message>
-    <message>
-        <source>Aps. Status</source>
-        <translation>申请状态</translation>
-    </message>
-    <message>
-        <source>Please select a piece of part apply to edit.</source>
-        <translation>请选择要编辑的备件申请。</translation>
     </message>
 </context>
 <context>
@@ -1040,49 +629,6 @@
     </message>
 </context>
 <context>
-    <name>YVPrtSdsList</name>
-    <message>
-        <source>Please select a sds</source>
-        <translation>请选择发送单</translation>
-    </message>
-    <message>
-        <source>Sds. Code</source>
-        <translation>发送单号</translation>
-    </message>
-    <message>
-        <source>Send Date</source>
-        <translation>发送日期</translation>
-    </message>
-    <message>
-        <source>Sds. Status</source>
-        <translation>发送单状态</translation>
-    </message>
-    <message>
-        <source>Department Name</source>
-        <translation>部门名称</translation>
-    </message>
-    <message>
-        <source>Contact</source>
-        <translation>联系人</translation>
-    </message>
-    <message>
-        <source>Receive Date</source>
-        <translation>接收日期</translation>
-    </message>
-    <message>
-        <source>Please select an sds to delete.</source>
-        <translation>请选择要删除的发送单。</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete a sds? You&apos;ll delete dispatch detail order if you are sure.</source>
-        <translation>确定要删除发送单吗？确定后将同时删除其发送明细。</translation>
-    </message>
-    <message>
-        <source>An Sds has been deleted successfully.</source>
-        <translation>发送单已成功删除。</translation>
-    </message>
-</context>
-<context>
     <name>YVPrtSdsWin</name>
     <message>
         <source>Part Standard Tree</source>
@@ -1106,78 +652,7 @@
     </message>
 </context>
 <context>
-    <name>YVPrtSheetDetail</name>
-    <message>
-        <source>Failed to get the part sheet detail.</source>
-        <translation>获取备件申请单详情失败。</translation>
-    </message>
-    <message>
-        <source>Aps. code</source>
-        <translation>申请单号</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>申请人</translation>
-    </message>
-    <message>
-        <source>Apply Department</source>
-        <translation>申请部门</translation>
-    </message>
-    <message>
-        <source>Apply Status</source>
-        <translation>申请状态</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>申请日期</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>需求日期</translation>
-    </message>
-    <message>
-        <source>Wanted Place</source>
-        <translation>需求地点</translation>
-    </message>
-    <message>
-        <source>Founder</source>
-        <translation>创建人</translation>
-    </message>
-    <message>
-        <source>Create Time</source>
-        <translation>创建时间</translation>
-    </message>
-    <message>
-        <source>Apply Reason</source>
-        <translation>申请原因</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>备注</translation>
-    </message>
-</context>
-<context>
     <name>YVPrtShipPartList</name>
-    <message>
-        <source>PrtApplySheet</source>
-        <translation>备件申请单</translation>
-    </message>
-    <message>
-        <source>Please select an ship.</source>
-        <translation>请选择一条船舶。</translation>
-    </message>
-    <message>
-        <source>Please get the applySheetNo.</source>
-        <translation>未取得申请单编号。</translation>
-    </message>
-    <message>
-        <source>Part apply sheet has finished creating,now you will edit the Part apply sheet information.</source>
-        <translation>备件申请单已生成，现在请编辑备件申请单信息。</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>信息</translation>
-    </message>
     <message>
         <source>Part Name</source>
         <translation>备件名称</translation>
@@ -1208,93 +683,6 @@
     <message>
         <source>Part Info Detail</source>
         <translation>备件详细信息</translation>
-    </message>
-</context>
-<context>
-    <name>YVPrtShipSettingAdd</name>
-    <message>
-        <source>Add Ship Setting</source>
-        <translation>新增船舶设置</translation>
-    </message>
-    <message>
-        <source>Edit Ship Setting</source>
-        <translation>编辑船舶设置</translation>
-    </message>
-    <message>
-        <source>A piece of corp. prt. information has been added successfully.</source>
-        <translation>船舶备件设置已成功新增。</translation>
-    </message>
-    <message>
-        <source>A piece of corp. prt. information has been edited successfully.</source>
-        <translation>船舶备件设置已成功修改。</translation>
-    </message>
-    <message>
-        <source>Prt Name</source>
-        <translation>备件名称</translation>
-    </message>
-    <message>
-        <source>Please select Prt.</source>
-        <translation>请选择备件。</translation>
-    </message>
-    <message>
-        <source>Material Retain Amount</source>
-        <translation>保有数量</translation>
-    </message>
-    <message>
-        <source>Please input retain amount of the material.</source>
-        <translation>请输入保有数量。</translation>
-    </message>
-    <message>
-        <source>Material Min Amount</source>
-        <translation>最低数量</translation>
-    </message>
-    <message>
-        <source>Please input min amount of the material.</source>
-        <translation>请输入最低数量。</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Please input the remark.</source>
-        <translation>请输入备注。</translation>
-    </message>
-    <message>
-        <source>Please select a name of prt.</source>
-        <translation>请选择备件名称。</translation>
-    </message>
-    <message>
-        <source>A name of prt. can not be null.</source>
-        <translation>名称不能为空。</translation>
-    </message>
-    <message>
-        <source>Please input retain amount.</source>
-        <translation>请输入保有数量。</translation>
-    </message>
-    <message>
-        <source>A retain amount. can not be null.</source>
-        <translation>保有数量不能为空。</translation>
-    </message>
-    <message>
-        <source>Retain amount should pass 0.</source>
-        <translation>保有数量必须大于0。</translation>
-    </message>
-    <message>
-        <source>Please input min amount.</source>
-        <translation>请输入最低数量。</translation>
-    </message>
-    <message>
-        <source>A min amount. can not be null.</source>
-        <translation>最低数量不能为空。</translation>
-    </message>
-    <message>
-        <source>Min amount should pass 0.</source>
-        <translation>最低数量必须大于0。</translation>
-    </message>
-    <message>
-        <source>The Min Amount can not large than Retain Amount.</source>
-        <translation>最低数量不能大于保有数量。</translation>
     </message>
 </context>
 <context>
@@ -1383,49 +771,6 @@
     </message>
 </context>
 <context>
-    <name>YVPrtStatusTraceList</name>
-    <message>
-        <source>Entity Number</source>
-        <translation>实体编号</translation>
-    </message>
-    <message>
-        <source>Org. Name</source>
-        <translation>组织名称</translation>
-    </message>
-    <message>
-        <source>Part Name</source>
-        <translation>备件名称</translation>
-    </message>
-    <message>
-        <source>Part Type</source>
-        <translation>备件类型</translation>
-    </message>
-    <message>
-        <source>InOut Way</source>
-        <translation>出入库方式</translation>
-    </message>
-    <message>
-        <source>InOut Quantity</source>
-        <translation>出入库数量</translation>
-    </message>
-    <message>
-        <source>Unit Name</source>
-        <translation>单位</translation>
-    </message>
-    <message>
-        <source>InOut Time</source>
-        <translation>出入库时间</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>操作人</translation>
-    </message>
-    <message>
-        <source>Part Status Trace List</source>
-        <translation>备件状态跟踪</translation>
-    </message>
-</context>
-<context>
     <name>YVPrtStockAlarmList</name>
     <message>
         <source>Part Name</source>
@@ -1479,6 +824,229 @@
     </message>
 </context>
 <context>
+    <name>YVQApplySheets</name>
+    <message>
+        <source>P-APS-</source>
+        <translation>P-APS-</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>审批</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>驳回</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to submit.</source>
+        <translation>请选择要提交的备件申请。</translation>
+    </message>
+    <message>
+        <source>This application has been submitted, can&apos;t be submitted again.</source>
+        <translation>该申请已提交，不能再次提交。</translation>
+    </message>
+    <message>
+        <source>This application has been approved, can&apos;t be submitted.</source>
+        <translation>此申请已审批，不能提交。</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit a piece of part application? </source>
+        <translation>确定要提交该备件申请吗？</translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been submitted successfully.</source>
+        <translation>备件申请已成功提交。</translation>
+    </message>
+    <message>
+        <source>This application has no detail info,can not submit</source>
+        <translation>该申请没有明细，不能提交</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to edit.</source>
+        <translation>请选择要编辑的备件申请。</translation>
+    </message>
+    <message>
+        <source>This application has been submitted,can&apos;t be submitted again.</source>
+        <translation>该申请已提交，不能编辑。</translation>
+    </message>
+    <message>
+        <source>This application has been approved, can&apos;t be edited again.</source>
+        <translation>该申请已审批，不能再编辑。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to delete.</source>
+        <translation>请选择要删除的备件申请。</translation>
+    </message>
+    <message>
+        <source>This application has been submitted or approved.</source>
+        <translation>该申请已提交或已审批。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a piece of part application? You&apos;ll delete part detail application information if you are sure.</source>
+        <translation>确定要删除该备件申请吗？其备件申请明细也将一并删除。</translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been deleted successfully.</source>
+        <translation>备件申请已成功删除。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to copy.</source>
+        <translation>请选择要复制的备件申请。</translation>
+    </message>
+    <message>
+        <source>Part apply sheet has finished copying,now you will edit the Part apply sheet information.</source>
+        <translation>备件申请单已复制完成，现在请编辑新申请单的信息。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to approve.</source>
+        <translation>请选择要审批的备件申请。</translation>
+    </message>
+    <message>
+        <source>Please select a department of part.</source>
+        <translation>请选择备件申请部门。</translation>
+    </message>
+    <message>
+        <source>Please input applicant</source>
+        <translation>请输入申请人</translation>
+    </message>
+    <message>
+        <source>Applicant can&apos;t be null,length limited in 100 characters.</source>
+        <translation>申请人不能为空，长度不超过100个字符。</translation>
+    </message>
+    <message>
+        <source>Add Part Apply</source>
+        <translation>新增备件申请</translation>
+    </message>
+    <message>
+        <source>Edit Part Apply</source>
+        <translation>编辑备件申请</translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been added successfully.</source>
+        <translation>备件申请已成功新增。</translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been edit successfully.</source>
+        <translation>备件申请已成功修改。</translation>
+    </message>
+    <message>
+        <source>Edit Prt. Apply Sheet</source>
+        <translation>编辑备件申请单</translation>
+    </message>
+    <message>
+        <source>A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.</source>
+        <translation>备件申请单已成功修改，申请明细请在备件申请界面中编辑。</translation>
+    </message>
+    <message>
+        <source>Please input aps. code of the part application.</source>
+        <translation>请输入备件申请单号。</translation>
+    </message>
+    <message>
+        <source>Please input applicant of the part applicant.</source>
+        <translation>请输入备件申请人。</translation>
+    </message>
+    <message>
+        <source>Please select department of the part application.</source>
+        <translation>请选择备件申请部门。</translation>
+    </message>
+    <message>
+        <source>Please select date of the part application.</source>
+        <translation>请选择备件申请日期。</translation>
+    </message>
+    <message>
+        <source>Please select wanted date of the part application.</source>
+        <translation>请选择备件需求日期。</translation>
+    </message>
+    <message>
+        <source>Please input wanted place of the part application.</source>
+        <translation>请输入备件需求地点。</translation>
+    </message>
+    <message>
+        <source>Please input apply reason of the part.</source>
+        <translation>请输入备件申请原因。</translation>
+    </message>
+    <message>
+        <source>Please input apply remark of the part.</source>
+        <translation>请输入备件申请备注。</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>备件名称</translation>
+    </message>
+    <message>
+        <source>Apply Part Quantity</source>
+        <translation>申请数量</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>特殊要求</translation>
+    </message>
+    <message>
+        <source>Please Select a apply detail.</source>
+        <translation>请选择一条申请明细。</translation>
+    </message>
+    <message>
+        <source>Please select an detail to delete.</source>
+        <translation>请选择要删除的明细。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete an detail?</source>
+        <translation>确定要删除该明细吗？</translation>
+    </message>
+    <message>
+        <source>An part detail has been deleted successfully.</source>
+        <translation>申请明细已成功删除。</translation>
+    </message>
+    <message>
+        <source>A part detail has been added successfully.</source>
+        <translation>申请明细已成功新增。</translation>
+    </message>
+    <message>
+        <source>A part detail has been edited successfully.</source>
+        <translation>申请明细已成功修改。</translation>
+    </message>
+    <message>
+        <source>Please input quantity of the part.</source>
+        <translation>请输入备件数量。</translation>
+    </message>
+    <message>
+        <source>Please select quantity unit of the part.</source>
+        <translation>请选择备件数量单位。</translation>
+    </message>
+    <message>
+        <source>Please input special request of the part.</source>
+        <translation>请输入备件的特殊要求。</translation>
+    </message>
+    <message>
+        <source>Please input remark of the part.</source>
+        <translation>请输入备件备注。</translation>
+    </message>
+    <message>
+        <source>Please select a part</source>
+        <translation>请选择备件</translation>
+    </message>
+    <message>
+        <source>Please input quantity</source>
+        <translation>请输入数量</translation>
+    </message>
+    <message>
+        <source>The quantity of  material can not &lt;=0</source>
+        <translation>数量必须大于0</translation>
+    </message>
+    <message>
+        <source>Please select a quantity of unit</source>
+        <translation>请选择数量单位</translation>
+    </message>
+    <message>
+        <source>Please select a part.</source>
+        <translation>请选择备件。</translation>
+    </message>
+    <message>
+        <source>Failed to get the part sheet detail.</source>
+        <translation>获取备件申请单详情失败。</translation>
+    </message>
+</context>
+<context>
     <name>YVQSendSheets</name>
     <message>
         <source>Please input a Receiver.</source>
@@ -1500,6 +1068,73 @@
         <source>A sds has been edited successfully.</source>
         <translation>发送单已成功编辑。</translation>
     </message>
+    <message>
+        <source>Please select a sds</source>
+        <translation>请选择发送单</translation>
+    </message>
+    <message>
+        <source>Please select an sds to delete.</source>
+        <translation>请选择要删除的发送单。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a sds? You&apos;ll delete dispatch detail order if you are sure.</source>
+        <translation>确定要删除发送单吗？确定后将同时删除其发送明细。</translation>
+    </message>
+    <message>
+        <source>An Sds has been deleted successfully.</source>
+        <translation>发送单已成功删除。</translation>
+    </message>
+</context>
+<context>
+    <name>YVQShipStock</name>
+    <message>
+        <source>PrtApplySheet</source>
+        <translation>备件申请单</translation>
+    </message>
+    <message>
+        <source>Please select an ship.</source>
+        <translation>请选择一条船舶。</translation>
+    </message>
+    <message>
+        <source>Please get the applySheetNo.</source>
+        <translation>未取得申请单编号。</translation>
+    </message>
+    <message>
+        <source>Part apply sheet has finished creating,now you will edit the Part apply sheet information.</source>
+        <translation>备件申请单已生成，现在请编辑备件申请单信息。</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>备件名称</translation>
+    </message>
+    <message>
+        <source>Part Type</source>
+        <translation>备件类型</translation>
+    </message>
+    <message>
+        <source>Part Status Trace List</source>
+        <translation>备件状态跟踪</translation>
+    </message>
+    <message>
+        <source>Prt Name</source>
+        <translation>备件名称</translation>
+    </message>
+    <message>
+        <source>Please select Prt.</source>
+        <translation>请选择备件。</translation>
+    </message>
+    <message>
+        <source>Please select a name of prt.</source>
+        <translation>请选择备件名称。</translation>
+    </message>
+    <message>
+        <source>A piece of corp. prt. information has been added successfully.</source>
+        <translation>船舶备件设置已成功新增。</translation>
+    </message>
+    <message>
+        <source>A piece of corp. prt. information has been edited successfully.</source>
+        <translation>船舶备件设置已成功修改。</translation>
+    </message>
 </context>
 <context>
     <name>YVQTransitionDialog</name>
@@ -1508,24 +1143,12 @@
         <translation>确定要审批该备件申请吗？</translation>
     </message>
     <message>
-        <source>Approve Comments</source>
-        <translation>审批意见</translation>
-    </message>
-    <message>
         <source>Input the comment of approve.</source>
         <translation>请输入审批意见。</translation>
     </message>
     <message>
         <source>Please input the comments of approve.</source>
         <translation>请输入审批意见。</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>审批</translation>
-    </message>
-    <message>
-        <source>Reject</source>
-        <translation>驳回</translation>
     </message>
     <message>
         <source>Pass</source>

@@ -45,370 +45,6 @@
     </message>
 </context>
 <context>
-    <name>YVPrtApplyAdd</name>
-    <message>
-        <source>Aps. Code</source>
-        <translation>Aps. Code</translation>
-    </message>
-    <message>
-        <source>Please input aps. code of the part application.</source>
-        <translation>Please input aps. code of the part application.</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>Applicant</translation>
-    </message>
-    <message>
-        <source>Please input applicant of the part applicant.</source>
-        <translation>Please input applicant of the part applicant.</translation>
-    </message>
-    <message>
-        <source>Apply Department</source>
-        <translation>Apply Department</translation>
-    </message>
-    <message>
-        <source>Please select department of the part application.</source>
-        <translation>Please select department of the part application.</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>Apply Date</translation>
-    </message>
-    <message>
-        <source>Please select date of the part application.</source>
-        <translation>Please select date of the part application.</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>Wanted Date</translation>
-    </message>
-    <message>
-        <source>Please select wanted date of the part application.</source>
-        <translation>Please select wanted date of the part application.</translation>
-    </message>
-    <message>
-        <source>Wanted Place</source>
-        <translation>Wanted Place</translation>
-    </message>
-    <message>
-        <source>Please input wanted place of the part application.</source>
-        <translation>Please input wanted place of the part application.</translation>
-    </message>
-    <message>
-        <source>Apply Reason</source>
-        <translation>Apply Reason</translation>
-    </message>
-    <message>
-        <source>Please input apply reason of the part.</source>
-        <translation>Please input apply reason of the part.</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
-    <message>
-        <source>Please input apply remark of the part.</source>
-        <translation>Please input apply remark of the part.</translation>
-    </message>
-    <message>
-        <source>Please select a department of part.</source>
-        <translation>Please select a department of part.</translation>
-    </message>
-    <message>
-        <source>Please input applicant</source>
-        <translation>Please input applicant</translation>
-    </message>
-    <message>
-        <source>Applicant can&apos;t be null,length limited in 100 characters.</source>
-        <translation>Applicant can&apos;t be null,length limited in 100 characters.</translation>
-    </message>
-    <message>
-        <source>Please ensure wanted date not earlier than apply date.</source>
-        <translation>Please ensure wanted date not earlier than apply date.</translation>
-    </message>
-    <message>
-        <source>Add Part Apply</source>
-        <translation>Add Part Apply</translation>
-    </message>
-    <message>
-        <source>Edit Part Apply</source>
-        <translation>Edit Part Apply</translation>
-    </message>
-    <message>
-        <source>A piece of part apply has been added successfully.</source>
-        <translation>A piece of part apply has been added successfully.</translation>
-    </message>
-    <message>
-        <source>A piece of part apply has been edit successfully.</source>
-        <translation>A piece of part apply has been edit successfully.</translation>
-    </message>
-    <message>
-        <source>Edit Prt. Apply Sheet</source>
-        <translation>Edit Prt. Apply Sheet</translation>
-    </message>
-    <message>
-        <source>A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.</source>
-        <translation>A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.</translation>
-    </message>
-    <message>
-        <source>Please select a department.</source>
-        <translation>Please select a department.</translation>
-    </message>
-    <message>
-        <source>Department can not be null</source>
-        <translation>Department can not be null</translation>
-    </message>
-    <message>
-        <source>Please input applicant.</source>
-        <translation>Please input applicant.</translation>
-    </message>
-    <message>
-        <source>An applicant can&apos;t be null,length limited in 100 characters.</source>
-        <translation>An applicant can&apos;t be null,length limited in 100 characters.</translation>
-    </message>
-</context>
-<context>
-    <name>YVPrtApplyDetailAdd</name>
-    <message>
-        <source>Add Application Detail</source>
-        <translation>Add Application Detail</translation>
-    </message>
-    <message>
-        <source>Edit Application Detail</source>
-        <translation>Edit Application Detail</translation>
-    </message>
-    <message>
-        <source>A part detail has been added successfully.</source>
-        <translation>A part detail has been added successfully.</translation>
-    </message>
-    <message>
-        <source>A part detail has been edited successfully.</source>
-        <translation>A part detail has been edited successfully.</translation>
-    </message>
-    <message>
-        <source>Part Name</source>
-        <translation>Part Name</translation>
-    </message>
-    <message>
-        <source>Please select a part.</source>
-        <translation>Please select a part.</translation>
-    </message>
-    <message>
-        <source>Quantity</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>Please input quantity of the part.</source>
-        <translation>Please input quantity of the part.</translation>
-    </message>
-    <message>
-        <source>Quantity Unit</source>
-        <translation>Quantity Unit</translation>
-    </message>
-    <message>
-        <source>Please select quantity unit of the part.</source>
-        <translation>Please select quantity unit of the part.</translation>
-    </message>
-    <message>
-        <source>Special Request</source>
-        <translation>Special Request</translation>
-    </message>
-    <message>
-        <source>Please input special request of the part.</source>
-        <translation>Please input special request of the part.</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
-    <message>
-        <source>Please input remark of the part.</source>
-        <translation>Please input remark of the part.</translation>
-    </message>
-    <message>
-        <source>Please select a part</source>
-        <translation>Please select a part</translation>
-    </message>
-    <message>
-        <source>Please input quantity</source>
-        <translation>Please input quantity</translation>
-    </message>
-    <message>
-        <source>The quantity of  material can not &lt;=0</source>
-        <translation>The quantity of  material can not &lt;=0</translation>
-    </message>
-    <message>
-        <source>Please select a quantity of unit</source>
-        <translation>Please select a quantity of unit</translation>
-    </message>
-</context>
-<context>
-    <name>YVPrtApplyDetailList</name>
-    <message>
-        <source>Part Name</source>
-        <translation>Part Name</translation>
-    </message>
-    <message>
-        <source>Apply Part Quantity</source>
-        <translation>Apply Part Quantity</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Request</source>
-        <translation>Request</translation>
-    </message>
-    <message>
-        <source>Please Select a apply detail.</source>
-        <translation>Please Select a apply detail.</translation>
-    </message>
-    <message>
-        <source>Please select an detail to delete.</source>
-        <translation>Please select an detail to delete.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete an detail?</source>
-        <translation>Are you sure to delete an detail?</translation>
-    </message>
-    <message>
-        <source>An part detail has been deleted successfully.</source>
-        <translation>An part detail has been deleted successfully.</translation>
-    </message>
-</context>
-<context>
-    <name>YVPrtApplyList</name>
-    <message>
-        <source>Please select a piece of part apply to edit.</source>
-        <translation>Please select a piece of part apply to edit.</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Submitted</source>
-        <translation>Submitted</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Approved</translation>
-    </message>
-    <message>
-        <source>submit</source>
-        <translation>submit</translation>
-    </message>
-    <message>
-        <source>Please select a piece of part apply to submit.</source>
-        <translation>Please select a piece of part apply to submit.</translation>
-    </message>
-    <message>
-        <source>Are you sure to submit a piece of part application? </source>
-        <translation>Are you sure to submit a piece of part application? </translation>
-    </message>
-    <message>
-        <source>A piece of part apply has been submitted successfully.</source>
-        <translation>A piece of part apply has been submitted successfully.</translation>
-    </message>
-    <message>
-        <source>Aps. Code</source>
-        <translation>Aps. Code</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>Applicant</translation>
-    </message>
-    <message>
-        <source>Apply Department Name</source>
-        <translation>Apply Department Name</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>Apply Date</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>Wanted Date</translation>
-    </message>
-    <message>
-        <source>Wanted Address</source>
-        <translation>Wanted Address</translation>
-    </message>
-    <message>
-        <source>Aps. Status</source>
-        <translation>Aps. Status</translation>
-    </message>
-    <message>
-        <source>Please select a piece of part apply to delete.</source>
-        <translation>Please select a piece of part apply to delete.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete a piece of part application? You&apos;ll delete part detail application information if you are sure.</source>
-        <translation>Are you sure to delete a piece of part application? You&apos;ll delete part detail application information if you are sure.</translation>
-    </message>
-    <message>
-        <source>A piece of part apply has been deleted successfully.</source>
-        <translation>A piece of part apply has been deleted successfully.</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>This application has no detail info,can not submit</source>
-        <translation>This application has no detail info,can not submit</translation>
-    </message>
-    <message>
-        <source>This application has been submitted,can&apos;t be submitted again.</source>
-        <translation>This application has been submitted,can&apos;t be submitted again.</translation>
-    </message>
-    <message>
-        <source>This application has been approved, can&apos;t be edited again.</source>
-        <translation>This application has been approved, can&apos;t be edited again.</translation>
-    </message>
-    <message>
-        <source>This application has been submitted or approved.</source>
-        <translation>This application has been submitted or approved.</translation>
-    </message>
-    <message>
-        <source>Please select a piece of part apply to copy.</source>
-        <translation>Please select a piece of part apply to copy.</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>It will creat apply information after you click copy button,Are you sure to copy apply information?</source>
-        <translation>It will creat apply information after you click copy button,Are you sure to copy apply information?</translation>
-    </message>
-    <message>
-        <source>Part apply sheet has finished copying,now you will edit the Part apply sheet information.</source>
-        <translation>Part apply sheet has finished copying,now you will edit the Part apply sheet information.</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>This application has been submitted, can&apos;t be submitted again.</source>
-        <translation>This application has been submitted, can&apos;t be submitted again.</translation>
-    </message>
-    <message>
-        <source>This application has been approved, can&apos;t be submitted.</source>
-        <translation>This application has been approved, can&apos;t be submitted.</translation>
-    </message>
-    <message>
-        <source>P-APS-</source>
-        <translation>P-APS-</translation>
-    </message>
-</context>
-<context>
     <name>YVPrtApplyWin</name>
     <message>
         <source>Standard Tree</source>
@@ -433,53 +69,6 @@
     <message>
         <source>Part Approve History</source>
         <translation>Part Approve History</translation>
-    </message>
-</context>
-<context>
-    <name>YVPrtApproveList</name>
-    <message>
-        <source>Please select a piece of part apply to approve.</source>
-        <translation>Please select a piece of part apply to approve.</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>Approve</translation>
-    </message>
-    <message>
-        <source>Reject</source>
-        <translation>Reject</translation>
-    </message>
-    <message>
-        <source>Aps. Code</source>
-        <translation>Aps. Code</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>Applicant</translation>
-    </message>
-    <message>
-        <source>Apply Department Name</source>
-        <translation>Apply Department Name</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>Apply Date</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>Wanted Date</translation>
-    </message>
-    <message>
-        <source>Wanted Address</source>
-        <translation>Wanted Address</translation>
-    </message>
-    <message>
-        <source>Aps. Status</source>
-        <translation>Aps. Status</translation>
-    </message>
-    <message>
-        <source>Please select a piece of part apply to edit.</source>
-        <translation>Please select a piece of part apply to edit.</translation>
     </message>
 </context>
 <context>
@@ -1040,49 +629,6 @@
     </message>
 </context>
 <context>
-    <name>YVPrtSdsList</name>
-    <message>
-        <source>Please select a sds</source>
-        <translation>Please select a sds</translation>
-    </message>
-    <message>
-        <source>Sds. Code</source>
-        <translation>Sds. Code</translation>
-    </message>
-    <message>
-        <source>Send Date</source>
-        <translation>Send Date</translation>
-    </message>
-    <message>
-        <source>Sds. Status</source>
-        <translation>Sds. Status</translation>
-    </message>
-    <message>
-        <source>Department Name</source>
-        <translation>Department Name</translation>
-    </message>
-    <message>
-        <source>Contact</source>
-        <translation>Contact</translation>
-    </message>
-    <message>
-        <source>Receive Date</source>
-        <translation>Receive Date</translation>
-    </message>
-    <message>
-        <source>Please select an sds to delete.</source>
-        <translation>Please select an sds to delete.</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete a sds? You&apos;ll delete dispatch detail order if you are sure.</source>
-        <translation>Are you sure to delete a sds? You&apos;ll delete dispatch detail order if you are sure.</translation>
-    </message>
-    <message>
-        <source>An Sds has been deleted successfully.</source>
-        <translation>An Sds has been deleted successfully.</translation>
-    </message>
-</context>
-<context>
     <name>YVPrtSdsWin</name>
     <message>
         <source>Part Standard Tree</source>
@@ -1106,78 +652,7 @@
     </message>
 </context>
 <context>
-    <name>YVPrtSheetDetail</name>
-    <message>
-        <source>Failed to get the part sheet detail.</source>
-        <translation>Failed to get the part sheet detail.</translation>
-    </message>
-    <message>
-        <source>Aps. code</source>
-        <translation>Aps. code</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>Applicant</translation>
-    </message>
-    <message>
-        <source>Apply Department</source>
-        <translation>Apply Department</translation>
-    </message>
-    <message>
-        <source>Apply Status</source>
-        <translation>Apply Status</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>Apply Date</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>Wanted Date</translation>
-    </message>
-    <message>
-        <source>Wanted Place</source>
-        <translation>Wanted Place</translation>
-    </message>
-    <message>
-        <source>Founder</source>
-        <translation>Founder</translation>
-    </message>
-    <message>
-        <source>Create Time</source>
-        <translation>Create Time</translation>
-    </message>
-    <message>
-        <source>Apply Reason</source>
-        <translation>Apply Reason</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
-</context>
-<context>
     <name>YVPrtShipPartList</name>
-    <message>
-        <source>PrtApplySheet</source>
-        <translation>PrtApplySheet</translation>
-    </message>
-    <message>
-        <source>Please select an ship.</source>
-        <translation>Please select an ship.</translation>
-    </message>
-    <message>
-        <source>Please get the applySheetNo.</source>
-        <translation>Please get the applySheetNo.</translation>
-    </message>
-    <message>
-        <source>Part apply sheet has finished creating,now you will edit the Part apply sheet information.</source>
-        <translation>Part apply sheet has finished creating,now you will edit the Part apply sheet information.</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
     <message>
         <source>Part Name</source>
         <translation>Part Name</translation>
@@ -1208,93 +683,6 @@
     <message>
         <source>Part Info Detail</source>
         <translation>Part Info Detail</translation>
-    </message>
-</context>
-<context>
-    <name>YVPrtShipSettingAdd</name>
-    <message>
-        <source>Add Ship Setting</source>
-        <translation>Add Ship Setting</translation>
-    </message>
-    <message>
-        <source>Edit Ship Setting</source>
-        <translation>Edit Ship Setting</translation>
-    </message>
-    <message>
-        <source>A piece of corp. prt. information has been added successfully.</source>
-        <translation>A piece of corp. prt. information has been added successfully.</translation>
-    </message>
-    <message>
-        <source>A piece of corp. prt. information has been edited successfully.</source>
-        <translation>A piece of corp. prt. information has been edited successfully.</translation>
-    </message>
-    <message>
-        <source>Prt Name</source>
-        <translation>Prt Name</translation>
-    </message>
-    <message>
-        <source>Please select Prt.</source>
-        <translation>Please select Prt.</translation>
-    </message>
-    <message>
-        <source>Material Retain Amount</source>
-        <translation>Material Retain Amount</translation>
-    </message>
-    <message>
-        <source>Please input retain amount of the material.</source>
-        <translation>Please input retain amount of the material.</translation>
-    </message>
-    <message>
-        <source>Material Min Amount</source>
-        <translation>Material Min Amount</translation>
-    </message>
-    <message>
-        <source>Please input min amount of the material.</source>
-        <translation>Please input min amount of the material.</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
-    <message>
-        <source>Please input the remark.</source>
-        <translation>Please input the remark.</translation>
-    </message>
-    <message>
-        <source>Please select a name of prt.</source>
-        <translation>Please select a name of prt.</translation>
-    </message>
-    <message>
-        <source>A name of prt. can not be null.</source>
-        <translation>A name of prt. can not be null.</translation>
-    </message>
-    <message>
-        <source>Please input retain amount.</source>
-        <translation>Please input retain amount.</translation>
-    </message>
-    <message>
-        <source>A retain amount. can not be null.</source>
-        <translation>A retain amount. can not be null.</translation>
-    </message>
-    <message>
-        <source>Retain amount should pass 0.</source>
-        <translation>Retain amount should pass 0.</translation>
-    </message>
-    <message>
-        <source>Please input min amount.</source>
-        <translation>Please input min amount.</translation>
-    </message>
-    <message>
-        <source>A min amount. can not be null.</source>
-        <translation>A min amount. can not be null.</translation>
-    </message>
-    <message>
-        <source>Min amount should pass 0.</source>
-        <translation>Min amount should pass 0.</translation>
-    </message>
-    <message>
-        <source>The Min Amount can not large than Retain Amount.</source>
-        <translation>The Min Amount can not large than Retain Amount.</translation>
     </message>
 </context>
 <context>
@@ -1383,49 +771,6 @@
     </message>
 </context>
 <context>
-    <name>YVPrtStatusTraceList</name>
-    <message>
-        <source>Entity Number</source>
-        <translation>Entity Number</translation>
-    </message>
-    <message>
-        <source>Org. Name</source>
-        <translation>Org. Name</translation>
-    </message>
-    <message>
-        <source>Part Name</source>
-        <translation>Part Name</translation>
-    </message>
-    <message>
-        <source>Part Type</source>
-        <translation>Part Type</translation>
-    </message>
-    <message>
-        <source>InOut Way</source>
-        <translation>InOut Way</translation>
-    </message>
-    <message>
-        <source>InOut Quantity</source>
-        <translation>InOut Quantity</translation>
-    </message>
-    <message>
-        <source>Unit Name</source>
-        <translation>Unit Name</translation>
-    </message>
-    <message>
-        <source>InOut Time</source>
-        <translation>InOut Time</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Operator</translation>
-    </message>
-    <message>
-        <source>Part Status Trace List</source>
-        <translation>Part Status Trace List</translation>
-    </message>
-</context>
-<context>
     <name>YVPrtStockAlarmList</name>
     <message>
         <source>Part Name</source>
@@ -1479,6 +824,229 @@
     </message>
 </context>
 <context>
+    <name>YVQApplySheets</name>
+    <message>
+        <source>P-APS-</source>
+        <translation>P-APS-</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to submit.</source>
+        <translation>Please select a piece of part apply to submit.</translation>
+    </message>
+    <message>
+        <source>This application has been submitted, can&apos;t be submitted again.</source>
+        <translation>This application has been submitted, can&apos;t be submitted again.</translation>
+    </message>
+    <message>
+        <source>This application has been approved, can&apos;t be submitted.</source>
+        <translation>This application has been approved, can&apos;t be submitted.</translation>
+    </message>
+    <message>
+        <source>Are you sure to submit a piece of part application? </source>
+        <translation>Are you sure to submit a piece of part application? </translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been submitted successfully.</source>
+        <translation>A piece of part apply has been submitted successfully.</translation>
+    </message>
+    <message>
+        <source>This application has no detail info,can not submit</source>
+        <translation>This application has no detail info,can not submit</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to edit.</source>
+        <translation>Please select a piece of part apply to edit.</translation>
+    </message>
+    <message>
+        <source>This application has been submitted,can&apos;t be submitted again.</source>
+        <translation>This application has been submitted,can&apos;t be submitted again.</translation>
+    </message>
+    <message>
+        <source>This application has been approved, can&apos;t be edited again.</source>
+        <translation>This application has been approved, can&apos;t be edited again.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to delete.</source>
+        <translation>Please select a piece of part apply to delete.</translation>
+    </message>
+    <message>
+        <source>This application has been submitted or approved.</source>
+        <translation>This application has been submitted or approved.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a piece of part application? You&apos;ll delete part detail application information if you are sure.</source>
+        <translation>Are you sure to delete a piece of part application? You&apos;ll delete part detail application information if you are sure.</translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been deleted successfully.</source>
+        <translation>A piece of part apply has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to copy.</source>
+        <translation>Please select a piece of part apply to copy.</translation>
+    </message>
+    <message>
+        <source>Part apply sheet has finished copying,now you will edit the Part apply sheet information.</source>
+        <translation>Part apply sheet has finished copying,now you will edit the Part apply sheet information.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of part apply to approve.</source>
+        <translation>Please select a piece of part apply to approve.</translation>
+    </message>
+    <message>
+        <source>Please select a department of part.</source>
+        <translation>Please select a department of part.</translation>
+    </message>
+    <message>
+        <source>Please input applicant</source>
+        <translation>Please input applicant</translation>
+    </message>
+    <message>
+        <source>Applicant can&apos;t be null,length limited in 100 characters.</source>
+        <translation>Applicant can&apos;t be null,length limited in 100 characters.</translation>
+    </message>
+    <message>
+        <source>Add Part Apply</source>
+        <translation>Add Part Apply</translation>
+    </message>
+    <message>
+        <source>Edit Part Apply</source>
+        <translation>Edit Part Apply</translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been added successfully.</source>
+        <translation>A piece of part apply has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of part apply has been edit successfully.</source>
+        <translation>A piece of part apply has been edit successfully.</translation>
+    </message>
+    <message>
+        <source>Edit Prt. Apply Sheet</source>
+        <translation>Edit Prt. Apply Sheet</translation>
+    </message>
+    <message>
+        <source>A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.</source>
+        <translation>A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.</translation>
+    </message>
+    <message>
+        <source>Please input aps. code of the part application.</source>
+        <translation>Please input aps. code of the part application.</translation>
+    </message>
+    <message>
+        <source>Please input applicant of the part applicant.</source>
+        <translation>Please input applicant of the part applicant.</translation>
+    </message>
+    <message>
+        <source>Please select department of the part application.</source>
+        <translation>Please select department of the part application.</translation>
+    </message>
+    <message>
+        <source>Please select date of the part application.</source>
+        <translation>Please select date of the part application.</translation>
+    </message>
+    <message>
+        <source>Please select wanted date of the part application.</source>
+        <translation>Please select wanted date of the part application.</translation>
+    </message>
+    <message>
+        <source>Please input wanted place of the part application.</source>
+        <translation>Please input wanted place of the part application.</translation>
+    </message>
+    <message>
+        <source>Please input apply reason of the part.</source>
+        <translation>Please input apply reason of the part.</translation>
+    </message>
+    <message>
+        <source>Please input apply remark of the part.</source>
+        <translation>Please input apply remark of the part.</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>Apply Part Quantity</source>
+        <translation>Apply Part Quantity</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>Please Select a apply detail.</source>
+        <translation>Please Select a apply detail.</translation>
+    </message>
+    <message>
+        <source>Please select an detail to delete.</source>
+        <translation>Please select an detail to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete an detail?</source>
+        <translation>Are you sure to delete an detail?</translation>
+    </message>
+    <message>
+        <source>An part detail has been deleted successfully.</source>
+        <translation>An part detail has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>A part detail has been added successfully.</source>
+        <translation>A part detail has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A part detail has been edited successfully.</source>
+        <translation>A part detail has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Please input quantity of the part.</source>
+        <translation>Please input quantity of the part.</translation>
+    </message>
+    <message>
+        <source>Please select quantity unit of the part.</source>
+        <translation>Please select quantity unit of the part.</translation>
+    </message>
+    <message>
+        <source>Please input special request of the part.</source>
+        <translation>Please input special request of the part.</translation>
+    </message>
+    <message>
+        <source>Please input remark of the part.</source>
+        <translation>Please input remark of the part.</translation>
+    </message>
+    <message>
+        <source>Please select a part</source>
+        <translation>Please select a part</translation>
+    </message>
+    <message>
+        <source>Please input quantity</source>
+        <translation>Please input quantity</translation>
+    </message>
+    <message>
+        <source>The quantity of  material can not &lt;=0</source>
+        <translation>The quantity of  material can not &lt;=0</translation>
+    </message>
+    <message>
+        <source>Please select a quantity of unit</source>
+        <translation>Please select a quantity of unit</translation>
+    </message>
+    <message>
+        <source>Please select a part.</source>
+        <translation>Please select a part.</translation>
+    </message>
+    <message>
+        <source>Failed to get the part sheet detail.</source>
+        <translation>Failed to get the part sheet detail.</translation>
+    </message>
+</context>
+<context>
     <name>YVQSendSheets</name>
     <message>
         <source>Please input a Receiver.</source>
@@ -1500,6 +1068,73 @@
         <source>A sds has been edited successfully.</source>
         <translation>A sds has been edited successfully.</translation>
     </message>
+    <message>
+        <source>Please select a sds</source>
+        <translation>Please select a sds</translation>
+    </message>
+    <message>
+        <source>Please select an sds to delete.</source>
+        <translation>Please select an sds to delete.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a sds? You&apos;ll delete dispatch detail order if you are sure.</source>
+        <translation>Are you sure to delete a sds? You&apos;ll delete dispatch detail order if you are sure.</translation>
+    </message>
+    <message>
+        <source>An Sds has been deleted successfully.</source>
+        <translation>An Sds has been deleted successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>YVQShipStock</name>
+    <message>
+        <source>PrtApplySheet</source>
+        <translation>PrtApplySheet</translation>
+    </message>
+    <message>
+        <source>Please select an ship.</source>
+        <translation>Please select an ship.</translation>
+    </message>
+    <message>
+        <source>Please get the applySheetNo.</source>
+        <translation>Please get the applySheetNo.</translation>
+    </message>
+    <message>
+        <source>Part apply sheet has finished creating,now you will edit the Part apply sheet information.</source>
+        <translation>Part apply sheet has finished creating,now you will edit the Part apply sheet information.</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>Part Type</source>
+        <translation>Part Type</translation>
+    </message>
+    <message>
+        <source>Part Status Trace List</source>
+        <translation>Part Status Trace List</translation>
+    </message>
+    <message>
+        <source>Prt Name</source>
+        <translation>Prt Name</translation>
+    </message>
+    <message>
+        <source>Please select Prt.</source>
+        <translation>Please select Prt.</translation>
+    </message>
+    <message>
+        <source>Please select a name of prt.</source>
+        <translation>Please select a name of prt.</translation>
+    </message>
+    <message>
+        <source>A piece of corp. prt. information has been added successfully.</source>
+        <translation>A piece of corp. prt. information has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of corp. prt. information has been edited successfully.</source>
+        <translation>A piece of corp. prt. information has been edited successfully.</translation>
+    </message>
 </context>
 <context>
     <name>YVQTransitionDialog</name>
@@ -1508,24 +1143,12 @@
         <translation>Are you sure to approve a piece of part application?</translation>
     </message>
     <message>
-        <source>Approve Comments</source>
-        <translation>Approve Comments</translation>
-    </message>
-    <message>
         <source>Input the comment of approve.</source>
         <translation>Input the comment of approve.</translation>
     </message>
     <message>
         <source>Please input the comments of approve.</source>
         <translation>Please input the comments of approve.</translation>
-    </message>
-    <message>
-        <source>Approve</source>
-        <translation>Approve</translation>
-    </message>
-    <message>
-        <source>Reject</source>
-        <translation>Reject</translation>
     </message>
     <message>
         <source>Pass</source>

@@ -1,0 +1,106 @@
+#include "YVQApplySheetEditor.h"
+
+#include "YVQApplyLineList.h"
+
+#include "YVQAction.h"
+#include "YVQAppWinBase.h"
+#include "YVQDeptSelect.h"
+#include "YVQEditToolBar.h"
+#include "YVQFieldBinding.h"
+
+#include <YVQDtoObject.h>
+
+#include <QHash>
+#include <QLayout>
+#include <QPointer>
+
+namespace {
+// The editor open for each sheet, by the editor's class and the sheet.
+QHash<QString, QPointer<YVQApplySheetEditor>> &openEditors()
+{
+    static QHash<QString, QPointer<YVQApplySheetEditor>> editors;
+    return editors;
+}
+
+QString openKey(const QMetaObject &kind, const QString &apsNo)
+{
+    return QLatin1String(kind.className()) + QLatin1Char('/') + apsNo;
+}
+} // namespace
+
+YVQApplySheetEditor *YVQApplySheetEditor::raised(const QMetaObject &kind, const QString &apsNo)
+{
+    YVQApplySheetEditor *shown = openEditors().value(openKey(kind, apsNo));
+    if (shown) {
+        shown->raise();
+        shown->activateWindow();
+    }
+    return shown;
+}
+
+void YVQApplySheetEditor::shown(YVQAppWinBase *owner, YVQApplySheetEditor *editor)
+{
+    openEditors().insert(openKey(*editor->metaObject(), editor->key()), editor);
+    owner->addChildWin(editor);
+    editor->setWindowModality(Qt::NonModal);
+    editor->show();
+}
+
+YVQApplySheetEditor::YVQApplySheetEditor(YVQAppWinBase *owner, QWidget *parent, const QString &apsNo, Use use,
+                                         const YVQRecordFamily &form, const Lines &lines)
+    : YVQRecordDialog(owner, parent, EditMode, apsNo, form)
+{
+    if (YVQAction *closing = editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE")))
+        connect(closing, &QAction::triggered, this, &YVQApplySheetEditor::announce);
+    if (auto *department = qobject_cast<YVQDeptSelect *>(input(QStringLiteral("applyDepart"))))
+        connect(department, &YVQDeptSelect::lookedUp, this, [department](const QString &deptNo) {
+            YVQFieldBinding::setReadOnly(department, !deptNo.isEmpty());
+        });
+    if (use == WithLines && lines) {
+        // Its requests go through this window: its answers are never another editor's.
+        m_lines = lines(this, this);
+        connect(this, &YVQApplySheetEditor::changeByKey, m_lines, &YVQApplyLineList::changeByKey);
+        connect(m_lines, &YVQApplyLineList::listDataGetFinish, this, &YVQApplySheetEditor::listDataFinishSlot);
+        if (layout())
+            layout()->addWidget(m_lines);
+        resize(600, 500);
+    }
+}
+
+YVQApplySheetEditor::~YVQApplySheetEditor()
+{
+    for (auto it = openEditors().begin(); it != openEditors().end();) {
+        if (it.value() == this || it.value().isNull())
+            it = openEditors().erase(it);
+        else
+            ++it;
+    }
+}
+
+YVQApplyLineList *YVQApplySheetEditor::lineList() const
+{
+    return m_lines;
+}
+
+void YVQApplySheetEditor::exchangeData(bool toRecord)
+{
+    YVQRecordDialog::exchangeData(toRecord);
+    if (toRecord || !record())
+        return;
+    // A sheet stored without a department gets one here; a stored one stays.
+    QWidget *department = input(QStringLiteral("applyDepart"));
+    YVQFieldBinding::setReadOnly(department, !YVQFieldBinding::value(department).isEmpty());
+    // The lines follow the sheet as loaded, locked as its status has them.
+    emit changeByKey(key(), record()->getPropertyValue(QStringLiteral("apsStatCd")).toString());
+}
+
+void YVQApplySheetEditor::announce()
+{
+    emit updatedSignal(key(), EditMode);
+}
+
+void YVQApplySheetEditor::listDataFinishSlot()
+{
+    // Reloading the lines (after a line was saved) leaves nothing of the header to save.
+    setInitValue();
+}

@@ -1,0 +1,8 @@
+#include "YVMtrApproveAdd.h"
+
+YVMtrApproveAdd::YVMtrApproveAdd(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition,
+                                 const QString &apsNo, const QString &workItemId)
+    : YVQTransitionDialog(owner, parent, transition, apsNo, workItemId)
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this] { emit mtrApproveUpdateSignal(); });
+}
