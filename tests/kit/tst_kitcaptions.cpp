@@ -9,6 +9,7 @@
 #include "YVQAction.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QTranslator>
 #include <QtTest>
 
@@ -100,6 +101,34 @@ private slots:
         dialog.ensurePolished();
         QCOMPARE(captions(&dialog), QStringList{QStringLiteral("[Name]<font color=red>*</font>")});
         QCOMPARE(dialog.name(), QStringLiteral("[Add Thing]"));
+    }
+
+    // A unit stands right of its input (and of the input's "..."), translated like the captions.
+    void unitBesideItsInput()
+    {
+        YVQRecordFamily family = captionFamily();
+        family.textContext = "KitTexts";
+        family.inputs = {
+            YVQFieldSpec::line("hours", "Sail Time").at(0, 0).readOnly().unit("Hour"),
+            YVQFieldSpec::picker("port", "Port", YVQFieldPicker::window(nullptr).button("pickPort"))
+                .at(1, 0)
+                .unit("Berth")};
+        YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), family);
+        dialog.ensurePolished();
+        for (const char *property : {"hours", "port"}) {
+            const QString name = QLatin1String(property);
+            auto *unit = dialog.findChild<QLabel *>(name + QStringLiteral("Unit"));
+            QVERIFY2(unit, property);
+            auto *row = qobject_cast<QHBoxLayout *>(unit->parentWidget()->layout());
+            QVERIFY(row);
+            QCOMPARE(row->indexOf(unit), row->count() - 1);
+            QVERIFY(unit->parentWidget()->isAncestorOf(dialog.input(name)));
+        }
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("hoursUnit"))->text(), QStringLiteral("[Hour]"));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("portUnit"))->text(), QStringLiteral("[Berth]"));
+        QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("portUnit"))
+                    ->parentWidget()
+                    ->isAncestorOf(dialog.findChild<QWidget *>(QStringLiteral("pickPort"))));
     }
 
     // The kit's own OK is translated where the kit keeps it, whatever context the picker's texts
