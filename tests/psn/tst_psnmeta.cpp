@@ -12,7 +12,6 @@
 
 #include <QMetaMethod>
 #include <QPointer>
-#include <QTableView>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -47,16 +46,6 @@ QStringList missing(const QMetaObject *meta, const QStringList &signalList, cons
     return absent;
 }
 
-bool selectKey(YVQRecordListPane *list, const QString &key)
-{
-    for (int row = 0; row < rows(list); ++row) {
-        list->getTableView()->setCurrentIndex(list->getTableView()->model()->index(row, 0));
-        if (list->currentKey() == key)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 class TstPsnMeta : public QObject
@@ -84,8 +73,10 @@ void TstPsnMeta::initTestCase()
     QVERIFY(m_win);
     m_inbox = find<YVQWorkflowList>(m_win, "psnApproveList");
     QVERIFY(m_inbox);
-    // PSA001 waits for the administrator.
-    QTRY_VERIFY_WITH_TIMEOUT(selectKey(m_inbox, QStringLiteral("PSA001")), YVTestWaitMs);
+    // Wang Hai's PSA001 waits for the administrator.
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(m_inbox, QStringLiteral("Wang Hai")) &&
+                                 m_inbox->currentKey() == QLatin1String("PSA001"),
+                             YVTestWaitMs);
 }
 
 void TstPsnMeta::cleanupTestCase()
