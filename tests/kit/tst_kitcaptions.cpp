@@ -3,6 +3,8 @@
 // context where it names one.
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
+#include "YVQDecision.h"
+#include "YVQTransitionDialog.h"
 #include "YVQLabel.h"
 #include "YVQPickerWin.h"
 #include "YVQToolBar.h"
@@ -27,6 +29,8 @@ public:
             return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
         if (ctx == "YVQPickerWin")
             return QStringLiteral("{%1}").arg(QString::fromUtf8(source));
+        if (ctx == "YVQTransitionDialog")
+            return QStringLiteral("(%1)").arg(QString::fromUtf8(source));
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -66,6 +70,16 @@ class CaptionDialog : public YVQRecordDialog
 public:
     CaptionDialog()
         : YVQRecordDialog(nullptr, nullptr, AddMode, QString(), captionFamily())
+    {}
+};
+
+// A module's thin class of the comment dialog.
+class ThinDecision : public YVQTransitionDialog
+{
+    Q_OBJECT
+public:
+    explicit ThinDecision(const YVQTransition &decision)
+        : YVQTransitionDialog(nullptr, nullptr, decision, QStringLiteral("K1"), QStringLiteral("W1"))
     {}
 };
 
@@ -129,6 +143,21 @@ private slots:
         QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("portUnit"))
                     ->parentWidget()
                     ->isAncestorOf(dialog.findChild<QWidget *>(QStringLiteral("pickPort"))));
+    }
+
+    // The comment dialog's texts are the kit's, also in a module's thin class of it.
+    void commentDialogTextsInTheKitsContext()
+    {
+        const YVQTransition decision = YVQDecision()
+                                           .named(QStringLiteral("APPROVE"), QStringLiteral("Approve"))
+                                           .commentCaption(QStringLiteral("Approve Comments"))
+                                           .commentTip(QStringLiteral("Input the comment."))
+                                           .transition();
+        ThinDecision dialog(decision);
+        dialog.ensurePolished();
+        QCOMPARE(captions(&dialog), QStringList{QStringLiteral("(Approve Comments)<font color=red>*</font>")});
+        QCOMPARE(dialog.name(), QStringLiteral("(Approve)"));
+        QCOMPARE(dialog.input(QStringLiteral("comment"))->statusTip(), QStringLiteral("(Input the comment.)"));
     }
 
     // The kit's own OK is translated where the kit keeps it, whatever context the picker's texts

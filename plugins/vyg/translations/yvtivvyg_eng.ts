@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>voyageStatusName</source>
-        <translation>voyageStatusName</translation>
+        <translation>Voyage Status</translation>
     </message>
     <message>
         <source>Voyage Information List</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>voyageStatusName</source>
-        <translation>voyageStatusName</translation>
+        <translation>Voyage Status</translation>
     </message>
     <message>
         <source>Please select a piece of plan info to edit.</source>
