@@ -107,6 +107,9 @@ public:
     // pick hands back into the record.
     QStringList saved;
     QMap<QString, QWidget *> inputs;
+    // What stands in the grid for each input: the input, or the cell holding it with its button,
+    // count or unit.
+    QMap<QString, QPointer<QWidget>> cells;
     // Declared lookups by request name: their load bit and the inputs that show the answer.
     QMap<QString, int> lookupBits;
     QMap<QString, QList<YVQFieldSpec>> lookupFields;
@@ -334,9 +337,21 @@ void YVQRecordDialog::buildForm()
         widget->setObjectName(field.property);
         widget->setProperty(kTipSource, field.statusTip);
         widget->setStatusTip(text(field.statusTip));
-        grid->addWidget(cell ? cell : widget, field.row, field.column + 1, 1, field.columnSpan);
+        QWidget *placed = cell ? cell : widget;
+        if (!field.unitLabel.isEmpty()) {
+            auto *withUnit = new QWidget(this);
+            auto *row = new QHBoxLayout(withUnit);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addWidget(placed, 1);
+            YVQLabel *unit = YVQFieldBinding::caption(text(field.unitLabel), false, withUnit, field.unitLabel);
+            unit->setObjectName(field.property + QStringLiteral("Unit"));
+            row->addWidget(unit);
+            placed = withUnit;
+        }
+        grid->addWidget(placed, field.row, field.column + 1, 1, field.columnSpan);
         d->properties.append(field.property);
         d->inputs.insert(field.property, widget);
+        d->cells.insert(field.property, placed);
         if (field.alwaysReadOnly)
             YVQFieldBinding::setReadOnly(widget, true);
         if (field.maxHeight > 0)
@@ -369,7 +384,39 @@ void YVQRecordDialog::buildForm()
                                                      text(field.currencyName));
         if (count && !field.countName.isEmpty())
             count->setObjectName(field.countName);
+        if (count && d->cells.value(field.property) == input(field.property))
+            d->cells.insert(field.property, count->parentWidget());
     }
+    setDeclaredTabOrder();
+}
+
+void YVQRecordDialog::setDeclaredTabOrder()
+{
+    if (d->family.tabOrder.isEmpty())
+        return;
+    QStringList order = d->family.tabOrder;
+    for (const QString &property : std::as_const(d->properties)) {
+        if (!order.contains(property))
+            order.append(property);
+    }
+    // Each input, then what else of its cell takes the focus ("...", a count, a file's button).
+    QList<QWidget *> chain;
+    for (const QString &property : std::as_const(order)) {
+        QWidget *widget = d->inputs.value(property);
+        if (!widget)
+            continue;
+        chain.append(widget);
+        QWidget *cell = d->cells.value(property);
+        if (!cell || cell == widget)
+            continue;
+        const QList<QWidget *> parts = cell->findChildren<QWidget *>();
+        for (QWidget *part : parts) {
+            if (part != widget && !widget->isAncestorOf(part) && (part->focusPolicy() & Qt::TabFocus))
+                chain.append(part);
+        }
+    }
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
 QWidget *YVQRecordDialog::buildPicker(const YVQFieldSpec &field)

@@ -160,6 +160,7 @@ protected:
 private:
     bool sendOwn(const YVQRequestSpec &request, const QMap<QString, QString> &params, bool save);
     void buildForm();
+    void setDeclaredTabOrder();
     QWidget *buildPicker(const YVQFieldSpec &field);
     QWidget *buildFileInput(const YVQFieldSpec &field);
     // Sends the first chosen file not sent yet; false when there is none (the record may be saved).

@@ -557,6 +557,13 @@ struct YVQFieldSpec
         defaultName = name;
         return *this;
     }
+    // Dialogs: the unit of the value, a label right of the input in the same cell ("Hour"; a
+    // source text, translated like captions).
+    YVQFieldSpec &unit(const QString &label)
+    {
+        unitLabel = label;
+        return *this;
+    }
 
     QString property;
     QString caption;
@@ -587,6 +594,7 @@ struct YVQFieldSpec
     QString countSource;
     YVQValueSpec defaultName;
     YVQFileUpload upload;
+    QString unitLabel;
 
 private:
     YVQFieldSpec(const QString &property, const QString &caption, Kind kind)
@@ -970,6 +978,10 @@ struct YVQRecordFamily
     QString resetFocus;
     QString resetFocusEdit;
     QSize dialogSize = QSize(400, 200);
+    // The order the Tab key walks the dialog's inputs, by property, where it differs from the
+    // order of declaration (the grid's order, row by row); an input's own buttons and parts follow
+    // it. Inputs left out keep their place after the listed ones.
+    QStringList tabOrder;
     // A line of the dialog's above its inputs, saying what the form does besides them.
     QString formHint;
     // A record that holds lines (a sheet and its lines): the dialog saves the record first and

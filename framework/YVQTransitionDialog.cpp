@@ -42,6 +42,8 @@ YVQRecordFamily YVQTransitionDialog::commentFamily(const YVQTransition &transiti
 {
     const YVQCommentSpec &c = transition.comment;
     YVQRecordFamily f;
+    // The comment's texts are this class's, whichever module's thin class shows them.
+    f.textContext = "YVQTransitionDialog";
     f.record = [initial] {
         auto *note = new YVQTransitionNote;
         note->setProperty("comment", initial);

@@ -222,6 +222,7 @@ const Name kVerbs[] = {
     {"ISOLATE", "分离"},
     {"KEEPPLACE", "存放位置"},
     {"LEGACY", "遗留"},
+    {"OK", "确定"},
     {"PASS", "通过"},
     {"PREVIEW", "预览"},
     {"PRINT", "打印"},

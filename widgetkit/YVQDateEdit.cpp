@@ -15,3 +15,10 @@ void YVQDateEdit::dateChangedSlot(QDate)
 {
     m_modify = 1;
 }
+
+bool YVQDateEdit::focusNextPrevChild(bool next)
+{
+    if (!specialValueText().isEmpty() && date() == minimumDate())
+        return QWidget::focusNextPrevChild(next);
+    return QDateEdit::focusNextPrevChild(next);
+}

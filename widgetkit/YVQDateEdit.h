@@ -18,6 +18,11 @@ public:
 public slots:
     void dateChangedSlot(QDate);
 
+protected:
+    // Tab walks the year, month and day, then leaves. An edit showing no date (its minimum under a
+    // special text) has no sections to walk; Qt would keep the focus in it at every Tab.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     int m_modify = 0;
 };

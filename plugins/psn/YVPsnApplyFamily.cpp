@@ -1,6 +1,7 @@
 #include "YVPsnApplyFamily.h"
 
 #include "YVPsnApplyAdd.h"
+#include "YVPsnApproveMsgEdit.h"
 #include "YVPsnSelectWin.h"
 
 #include "YVQDecision.h"
@@ -91,7 +92,8 @@ YVQWorkflow YVPsnApplyFamily::workflow(const QStringList &commands)
             .commentCaption(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Comments"))
             .commentTip(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Input the comment of approve."))
             .commentMissing(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comments of approve."))
-            .commentTrimmed();
+            .commentTrimmed()
+            .shownIn<YVPsnApproveMsgEdit>();
     const auto decision = [&decide](const char *name, const char *right, const char *icon, const char *request,
                                     const char *flag, const char *to, const char *title, const char *question,
                                     const char *done) {

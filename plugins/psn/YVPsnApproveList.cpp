@@ -11,6 +11,16 @@ YVPsnApproveList::YVPsnApproveList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("psnApproveList"));
 }
 
+void YVPsnApproveList::changeByKey(QString stdNo, QString, QString, QString)
+{
+    follow({{QStringLiteral("stdNo"), stdNo}});
+}
+
+void YVPsnApproveList::refresh()
+{
+    refreshList();
+}
+
 void YVPsnApproveList::approveApply()
 {
     commands()->trigger(QStringLiteral("Approved"));

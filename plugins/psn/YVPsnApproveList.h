@@ -12,6 +12,10 @@ public:
     YVPsnApproveList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
+    // A tree node: its number (the node whose inbox is listed), the include flag, name and
+    // organisation type code.
+    void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString orgTypeCd);
+    void refresh();
     void approveApply();
     void rejectApply();
     void openSelfPrintDlg();

@@ -25,8 +25,8 @@ YVQWindowSpec YVPsnApproveWin::description()
         P::own(QStringLiteral("history"), QT_TR_NOOP("Approve History"), YVQAppMainWinRightBottom,
                [](YVQAppMainWin *win, QWidget *parent) { return new YVPsnApplyHisList(win, parent); })};
     // The inbox covers the chosen unit and every unit below it.
-    w.links = {L::signalTo(QStringLiteral("tree"), &YVPsnDeptTree::showChildDeptSignal,
-                           QStringLiteral("list"), {QStringLiteral("stdNo")}),
+    w.links = {L::between(QStringLiteral("tree"), &YVPsnDeptTree::showChildDeptSignal, QStringLiteral("list"),
+                          &YVPsnApproveList::changeByKey),
                L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,
                           QStringLiteral("detail"), &YVQRecordDetailPane::changeByKey),
                L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,

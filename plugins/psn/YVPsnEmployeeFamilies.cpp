@@ -321,6 +321,8 @@ YVQRecordFamily dialog()
                                QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Please select a duty of employee."))
             .detailed(QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Duty of employee can not be null.")),
         birthday, school};
+    // The code comes first, then the names; the rest as they stand.
+    f.tabOrder = {QStringLiteral("empCd"), QStringLiteral("empName"), QStringLiteral("empNameEn")};
     // Wide enough for a proposed code beside the photo.
     f.dialogSize = QSize(760, 450);
     f.options = YVQRecordFamily::SavedBoxOneLine | YVQRecordFamily::EditSendsKey;

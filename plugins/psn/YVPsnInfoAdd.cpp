@@ -50,6 +50,10 @@ YVPsnInfoAdd::YVPsnInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
     scan->setText(tr("Scan"));
     row->addWidget(scan);
     box->addLayout(row, 5, 4, 1, 2);
+    // The photo's file and "Scan" come after the remark, before the folded details.
+    if (QWidget *memo = input(QStringLiteral("memo")))
+        setTabOrder(memo, m_photoFile);
+    setTabOrder(m_photoFile, scan);
     connect(scan, &QPushButton::clicked, this, &YVPsnInfoAdd::openScanWin);
     connect(this, &YVQAppWinBase::requestEnd, this, &YVPsnInfoAdd::uploadReply);
 }

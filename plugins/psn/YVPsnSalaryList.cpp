@@ -197,6 +197,9 @@ YVQRecordFamily YVPsnSalaryAdd::dialogFamily()
         YVQCheckSpec::notEmpty(QStringLiteral("wageAmount"),
                                QT_TRANSLATE_NOOP("YVPsnSalaryAdd", "Please input employ Salary Amount."))};
     f.resetFocus = QStringLiteral("wageTypeCd");
+    // The amount and its currency before the date.
+    f.tabOrder = {QStringLiteral("wageTypeCd"), QStringLiteral("wageAmount"), QStringLiteral("unitNo"),
+                  QStringLiteral("wageDate"), QStringLiteral("memo")};
     f.dialogSize = QSize(620, 240);
     return f;
 }

@@ -45,9 +45,10 @@ YVQRecordFamily YVVygFinishEdit::family()
                     .at(0, 2)
                     .required()
                     .tip(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please Select real arriving time of voyage")),
-                YVQFieldSpec::line("sailingTime", QT_TRANSLATE_NOOP("YVVygFinishEdit", "Sail Time (Hour)"))
+                YVQFieldSpec::line("sailingTime", QT_TRANSLATE_NOOP("YVVygFinishEdit", "Sail Time"))
                     .at(1, 0)
                     .readOnly()
+                    .unit(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Hour"))
                     .tip(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please input Sailing Time of the ship.")),
                 YVQFieldSpec::line("range", QT_TRANSLATE_NOOP("YVVygFinishEdit", "Range"))
                     .at(1, 2)

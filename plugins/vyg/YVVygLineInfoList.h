@@ -4,13 +4,22 @@
 #include "YVQRecordListPane.h"
 
 // The company's shipping lines, page by page: add, edit and delete in the line dialog; the chosen
-// line drives its detail and its standard preparation items.
+// line drives its detail and its standard preparation items. Made to pick (manage false), it has
+// "Ok" instead of add, edit and delete, and hands the line chosen by "Ok" or a double click over.
 class YVVygLineInfoList : public YVQRecordListPane
 {
     Q_OBJECT
 public:
-    YVVygLineInfoList(YVQAppWinBase *owner, QWidget *parent);
-    static YVQRecordFamily family();
+    Q_INVOKABLE YVVygLineInfoList(YVQAppWinBase *owner, QWidget *parent, bool manage = true);
+    static YVQRecordFamily family(bool manage = true);
+
+signals:
+    // The picked line: its number and name, its start and arrival ports' numbers and names.
+    void selectedLineInfoSignal(QString comPassgaeNo, QString comPassgaeName, QString startPort,
+                                QString startPortName, QString arrivePort, QString arrivePortName);
+
+public slots:
+    void getSelectLineInfo();
 };
 
 #endif

@@ -61,9 +61,10 @@ YVQRecordFamily YVVygPlanAnchorAdd::family(bool planned)
                     .at(1, 2)
                     .required()
                     .tip(QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Please select leave time")),
-                YVQFieldSpec::line("anchorageTime", QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Anchor Time (Hour)"))
+                YVQFieldSpec::line("anchorageTime", QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Anchor Time"))
                     .at(2, 0)
                     .readOnly()
+                    .unit(QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Hour"))
                     .tip(QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Please select Stay time")),
                 YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Memo"))
                     .at(3, 0)

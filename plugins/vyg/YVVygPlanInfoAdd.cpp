@@ -124,14 +124,16 @@ YVQRecordFamily YVVygPlanInfoAdd::family()
             .span(2)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Please Select The Plan Arrive Time.")),
-        YVQFieldSpec::line("sailingTime", QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Sail Time (Hour)"))
+        YVQFieldSpec::line("sailingTime", QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Sail Time"))
             .at(5, 0)
             .span(2)
             .readOnly()
+            .unit(QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Hour"))
             .tip(QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "SailTime base on start time and end time.")),
-        YVQFieldSpec::line("range", QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Range (nautical mile)"))
+        YVQFieldSpec::line("range", QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Range"))
             .at(5, 3)
             .span(2)
+            .unit(QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "nautical mile "))
             .matching(QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$"))
             .tip(QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Please input Range.")),
         YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Memo"))

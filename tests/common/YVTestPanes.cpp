@@ -3,7 +3,9 @@
 #include "YVTestWait.h"
 
 #include "YVQAppWinBase.h"
+#include "YVQFamilyRegistry.h"
 #include "YVQFieldBinding.h"
+#include "YVQRecordDialog.h"
 #include "YVQReply.h"
 #include "YVQShipSelect.h"
 
@@ -16,6 +18,9 @@
 #include <YVQDtoModel.h>
 #include <YVQDtoRtn.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
@@ -181,6 +186,60 @@ YVQAppWinBase *YVTestPanes::openDialog(YVQAppWinBase *owner, YVQDataListView *li
 int YVTestPanes::state(QWidget *dialog)
 {
     return dialog ? dialog->property("winState").toInt() : -1;
+}
+
+QStringList YVTestPanes::tabWalk(QWidget *dialog, const QStringList &names)
+{
+    QHash<QWidget *, QString> named;
+    for (const QString &name : names) {
+        if (QWidget *widget = dialog->findChild<QWidget *>(name))
+            named.insert(widget, name);
+    }
+    if (named.isEmpty())
+        return {};
+    if (auto *fold = dialog->findChild<QAbstractButton *>(QStringLiteral("foldToggle"))) {
+        if (fold->isCheckable() && !fold->isChecked())
+            fold->click();
+    }
+    QWidget *window = dialog->window();
+    window->show();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        return {};
+    dialog->findChild<QWidget *>(names.first())->setFocus(Qt::TabFocusReason);
+    const auto nameOf = [&named](QWidget *focus) {
+        for (QWidget *w = focus; w; w = w->parentWidget()) {
+            if (named.contains(w))
+                return named.value(w);
+        }
+        return QString();
+    };
+    QStringList reached;
+    // A date edit takes a Tab for each of its sections before the focus leaves it.
+    for (int press = 0; press < 8 * named.size() && reached.size() < named.size(); ++press) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            break;
+        const QString name = nameOf(focus);
+        if (!name.isEmpty() && !reached.contains(name))
+            reached.append(name);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return reached;
+}
+
+YVQRecordDialog *YVTestPanes::declaredDialog(const QString &family, YVQAppWinBase *owner,
+                                             const QMap<QString, QString> &context)
+{
+    for (const YVQFamilyRegistry::Entry &entry : YVQFamilyRegistry::entries()) {
+        if (entry.name != family)
+            continue;
+        const YVQRecordFamily described = entry.family();
+        if (described.dialog)
+            return described.dialog(owner, YVQRecordDialog::AddMode, QString(), context);
+        return new YVQRecordDialog(owner, owner, YVQRecordDialog::AddMode, QString(), described, context);
+    }
+    return nullptr;
 }
 
 void YVTestPanes::closeChildren(YVQAppWinBase *win)

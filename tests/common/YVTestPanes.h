@@ -13,6 +13,7 @@ class QWidget;
 class YVQAction;
 class YVQAppWinBase;
 class YVQDataListView;
+class YVQRecordDialog;
 
 // What a window test does with the record panes of a window, as a user would: find a pane by its
 // class or object name, click a tree node, read a list's rows and cells and a detail's fields,
@@ -57,6 +58,17 @@ YVQAppWinBase *openDialog(YVQAppWinBase *owner, YVQDataListView *list, const cha
                           const char *dialogClass);
 // The dialog's window state (0 new, 1 busy, 2 ready, 3 done).
 int state(QWidget *dialog);
+// Shows the dialog with its folded boxes unfolded, puts the focus into the widget named by the
+// first name and presses Tab as a user would: the names (of inputs, or of buttons) in the order
+// the focus reaches them, each once; a part of a named widget counts as the widget. Ends once
+// every name was reached.
+QStringList tabWalk(QWidget *dialog, const QStringList &names);
+// The add dialog of a family of the loaded plug-ins as its declaration makes it, with the owner
+// window as owner and parent: the dialog its maker makes where the family has one (the registry's
+// name of the family, "YVPsnInfoList"), else the kit's dialog of the family (a dialog's own,
+// "YVVygPlanInfoAdd"). Null when the registry holds no such family.
+YVQRecordDialog *declaredDialog(const QString &family, YVQAppWinBase *owner,
+                                const QMap<QString, QString> &context = {});
 // Deletes the window's child windows (dialogs, pickers); nothing without a window.
 void closeChildren(YVQAppWinBase *win);
 // Chooses the ship in the window's ship select, as the user would; nothing without a ship or a select.

@@ -3,12 +3,15 @@
 // context where it names one.
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
+#include "YVQDecision.h"
+#include "YVQTransitionDialog.h"
 #include "YVQLabel.h"
 #include "YVQPickerWin.h"
 #include "YVQToolBar.h"
 #include "YVQAction.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QTranslator>
 #include <QtTest>
 
@@ -26,6 +29,8 @@ public:
             return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
         if (ctx == "YVQPickerWin")
             return QStringLiteral("{%1}").arg(QString::fromUtf8(source));
+        if (ctx == "YVQTransitionDialog")
+            return QStringLiteral("(%1)").arg(QString::fromUtf8(source));
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -68,6 +73,16 @@ public:
     {}
 };
 
+// A module's thin class of the comment dialog.
+class ThinDecision : public YVQTransitionDialog
+{
+    Q_OBJECT
+public:
+    explicit ThinDecision(const YVQTransition &decision)
+        : YVQTransitionDialog(nullptr, nullptr, decision, QStringLiteral("K1"), QStringLiteral("W1"))
+    {}
+};
+
 class TstKitCaptions : public QObject
 {
     Q_OBJECT
@@ -100,6 +115,49 @@ private slots:
         dialog.ensurePolished();
         QCOMPARE(captions(&dialog), QStringList{QStringLiteral("[Name]<font color=red>*</font>")});
         QCOMPARE(dialog.name(), QStringLiteral("[Add Thing]"));
+    }
+
+    // A unit stands right of its input (and of the input's "..."), translated like the captions.
+    void unitBesideItsInput()
+    {
+        YVQRecordFamily family = captionFamily();
+        family.textContext = "KitTexts";
+        family.inputs = {
+            YVQFieldSpec::line("hours", "Sail Time").at(0, 0).readOnly().unit("Hour"),
+            YVQFieldSpec::picker("port", "Port", YVQFieldPicker::window(nullptr).button("pickPort"))
+                .at(1, 0)
+                .unit("Berth")};
+        YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), family);
+        dialog.ensurePolished();
+        for (const char *property : {"hours", "port"}) {
+            const QString name = QLatin1String(property);
+            auto *unit = dialog.findChild<QLabel *>(name + QStringLiteral("Unit"));
+            QVERIFY2(unit, property);
+            auto *row = qobject_cast<QHBoxLayout *>(unit->parentWidget()->layout());
+            QVERIFY(row);
+            QCOMPARE(row->indexOf(unit), row->count() - 1);
+            QVERIFY(unit->parentWidget()->isAncestorOf(dialog.input(name)));
+        }
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("hoursUnit"))->text(), QStringLiteral("[Hour]"));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("portUnit"))->text(), QStringLiteral("[Berth]"));
+        QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("portUnit"))
+                    ->parentWidget()
+                    ->isAncestorOf(dialog.findChild<QWidget *>(QStringLiteral("pickPort"))));
+    }
+
+    // The comment dialog's texts are the kit's, also in a module's thin class of it.
+    void commentDialogTextsInTheKitsContext()
+    {
+        const YVQTransition decision = YVQDecision()
+                                           .named(QStringLiteral("APPROVE"), QStringLiteral("Approve"))
+                                           .commentCaption(QStringLiteral("Approve Comments"))
+                                           .commentTip(QStringLiteral("Input the comment."))
+                                           .transition();
+        ThinDecision dialog(decision);
+        dialog.ensurePolished();
+        QCOMPARE(captions(&dialog), QStringList{QStringLiteral("(Approve Comments)<font color=red>*</font>")});
+        QCOMPARE(dialog.name(), QStringLiteral("(Approve)"));
+        QCOMPARE(dialog.input(QStringLiteral("comment"))->statusTip(), QStringLiteral("(Input the comment.)"));
     }
 
     // The kit's own OK is translated where the kit keeps it, whatever context the picker's texts

@@ -10,6 +10,7 @@
 #include <YVQDtoModel.h>
 
 #include "sample/KitRecords.h"
+#include "YVTestPanes.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -265,6 +266,39 @@ private slots:
         dialog.load(&cost);
         QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("amount"))), shown);
         QCOMPARE(dialog.sentOfRecord().value(QStringLiteral("amount")), sent);
+    }
+
+    // The Tab key walks the inputs in the declared order, a picker's "..." right after its input,
+    // inputs left out after the listed ones; without a declaration, in the order of declaration.
+    // A date holding no date yet lets the focus go on.
+    void tabOrder_data()
+    {
+        QTest::addColumn<QStringList>("declared");
+        QTest::addColumn<QStringList>("walked");
+        QTest::newRow("order of declaration")
+            << QStringList() << QStringList{"partName", "unitCd", "groupName", "pickGroup", "dueDate", "memo"};
+        QTest::newRow("declared")
+            << QStringList{"groupName", "partName", "memo"}
+            << QStringList{"groupName", "pickGroup", "partName", "memo", "unitCd", "dueDate"};
+    }
+    void tabOrder()
+    {
+        QFETCH(QStringList, declared);
+        QFETCH(QStringList, walked);
+        YVQRecordFamily family;
+        family.record = [] {
+            return new KitPart;
+        };
+        family.keyProperty = QStringLiteral("partNo");
+        family.inputs = {
+            YVQFieldSpec::line("partName", "Name").at(0, 0),
+            YVQFieldSpec::combo("unitCd", "Unit").at(0, 2),
+            YVQFieldSpec::picker("groupName", "Group", YVQFieldPicker::window(nullptr).button("pickGroup")).at(1, 0),
+            YVQFieldSpec::date("dueDate", "Due").at(1, 2),
+            YVQFieldSpec::memo("memo", "Memo").at(2, 0)};
+        family.tabOrder = declared;
+        Form dialog(family);
+        QCOMPARE(YVTestPanes::tabWalk(&dialog, walked), walked);
     }
 
     void shownOnlyInputIsNotSent()

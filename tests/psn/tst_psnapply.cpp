@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <QTreeView>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -331,6 +332,8 @@ void TstPsnApply::applyToDecision()
     QTRY_VERIFY_WITH_TIMEOUT(approve->childWins().size() == children + 1, YVTestWaitMs);
     decide = qobject_cast<YVQTransitionDialog *>(approve->childWins().last());
     QVERIFY(decide);
+    QVERIFY(decide->inherits("YVPsnApproveMsgEdit"));
+    QSignalSpy decided(decide, SIGNAL(psnApproveUpdateSignal()));
     QTRY_COMPARE_WITH_TIMEOUT(state(decide), int(YVQTransitionDialog::StateReady), YVTestWaitMs);
     QCOMPARE(value(decide, QStringLiteral("comment")), QString());
     save(decide);
@@ -340,6 +343,7 @@ void TstPsnApply::applyToDecision()
     save(decide);
     QVERIFY(shownWith(question));
     QTRY_COMPARE_WITH_TIMEOUT(stored(no).value("applyStatusCd").toString(), status, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(decided.count(), 1, YVTestWaitMs);
     QCOMPARE(stored(no).value("workHolder").toString(), QString());
     QTRY_VERIFY_WITH_TIMEOUT(!selectKey(inbox, no), YVTestWaitMs);
 

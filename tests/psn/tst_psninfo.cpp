@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -114,6 +115,8 @@ private slots:
     void cardLentToTheUsersWindow();
     void rightsShowOrHideActions_data();
     void rightsShowOrHideActions();
+    void tabOrders_data();
+    void tabOrders();
 
 private:
     YVQAppMainWin *openWindow();
@@ -515,6 +518,71 @@ void TstPsnInfo::rightsShowOrHideActions()
         QVERIFY(status != YVQReplySuccess);
         QCOMPARE(code, QStringLiteral("tiv-standin-right-missing"));
     }
+}
+
+void TstPsnInfo::tabOrders_data()
+{
+    // A dialog made by its list (the employee's, the contract's) is that list's family; the others
+    // their own. The ship's vendor stays beside its maker.
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("employee") << "YVPsnInfoList"
+        << QStringList{"empCd", "empName", "empNameEn", "empStatCd", "empDuties", "deptNo", "sex",
+            "empBirthday", "empTel", "empEmail", "empDigiSign", "homeTel", "empAddr", "memo",
+            "photoFile", "scan", "formerName", "bloodGroup", "postcode", "empIdcard", "idIssuePlace",
+            "marriage", "empNativePlace", "comeDate", "religionNo", "policitalStatusCd",
+            "educationNo", "professionNo", "graduateSchool", "schoolStDate", "schoolEdDate", "hobby",
+            "speciality"};
+    QTest::newRow("family member") << "YVPsnFamilyAdd"
+        << QStringList{"memberName", "kinshipCd", "sex", "policitalStatusCd", "birthday", "memberId", "workOrg",
+            "duties", "memberTel", "memo"};
+    QTest::newRow("reward or punishment") << "YVPsnRewardPunishmentAdd"
+        << QStringList{"rpTypeCd", "psnRpDate", "psnRpCause", "psnRpOrg", "psnRpDesc", "memo"};
+    QTest::newRow("relief") << "YVPsnRewardPunishmentRelief"
+        << QStringList{"reliefPDate", "reliefPCause", "memo"};
+    QTest::newRow("looks") << "YVPsnSingalementAdd"
+        << QStringList{"looksTypeCd", "looksValue"};
+    QTest::newRow("contract") << "YVPsnContractInfoList"
+        << QStringList{"contractCd", "contractDate", "contractStDate", "contractEdDate", "contractContent",
+            "attachFile", "scan"};
+    QTest::newRow("application") << "YVPsnApplyAdd"
+        << QStringList{"empName", "pickApplicant", "applyTypeCd", "psnApplyDate", "psnApplyContent",
+            "psnApplyCause", "memo"};
+    QTest::newRow("sign-on") << "YVPsnAboardAdd"
+        << QStringList{"realUpDate", "realUpPort", "memo"};
+    QTest::newRow("sign-off") << "YVPsnDisembarkAdd"
+        << QStringList{"realDownDate", "downCause", "realDownPort", "workAppraise", "memo"};
+    QTest::newRow("wage") << "YVPsnSalaryAdd"
+        << QStringList{"wageTypeCd", "wageAmount", "unitNo", "wageDate", "memo"};
+    QTest::newRow("company department") << "YVPsnCorpDeptAdd"
+        << QStringList{"deptName", "deptNameEn", "deptTel", "memo"};
+    QTest::newRow("fleet") << "YVPsnFleetDeptAdd"
+        << QStringList{"fleetCd", "fleetName", "fleetNameEn", "memo"};
+    QTest::newRow("ship department") << "YVPsnShipDeptAdd"
+        << QStringList{"deptName", "deptNameEn", "deptTel", "memo"};
+    QTest::newRow("ship") << "YVPsnShipAdd"
+        << QStringList{"shipTypeCd", "shipCd", "shipNameCn", "shipNameEn", "serviceDate", "compServiceDate",
+            "identityNum", "checkinNum", "buildDate", "finishDate", "manufacture", "vendor",
+            "imoNum", "definiteAnchorage", "proxy", "supervisorEnginePsn", "supervisorSeaPsn",
+            "supervisorStockPsn", "supervisorPartPsn", "supervisorPaintPsn", "supervisorElectricPsn",
+            "callNum", "telephone", "email", "mmsi", "replycode", "nbdp", "satcomtlx", "satcomtel",
+            "satcomfax", "satcomdata", "eletype", "elecapacity", "mainpower", "crane", "tanks",
+            "reftanks", "dsgspeed", "svrspeed", "relspeed", "lengthoa", "lengthbp", "breadthm",
+            "depthm", "maxheigh", "maxbth", "pitch", "sgrosston", "snetton", "grosston", "pgrosston",
+            "pnetton", "netton", "loadton", "unloadton", "ulsgauge", "lsgauge", "ultonnage",
+            "ltonnage"};
+}
+
+void TstPsnInfo::tabOrders()
+{
+    QFETCH(QString, family);
+    QFETCH(QStringList, order);
+    QPointer<YVQRecordDialog> dialog =
+        declaredDialog(family, m_win, {{QStringLiteral("empNo"), QStringLiteral("E101")}});
+    QVERIFY(dialog);
+    const auto gone = qScopeGuard([&] { delete dialog.data(); });
+    QTRY_VERIFY_WITH_TIMEOUT(state(dialog) != 1, YVTestWaitMs);
+    QCOMPARE(tabWalk(dialog, order), order);
 }
 
 QTEST_MAIN(TstPsnInfo)

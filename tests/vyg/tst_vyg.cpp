@@ -11,6 +11,7 @@
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQClock.h"
+#include "YVQFamilyRegistry.h"
 #include "YVQPaneWindow.h"
 #include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
@@ -175,6 +176,10 @@ private slots:
     void itemWindowTabsAndExecutions();
     void linesAndTheirPreparation();
     void officerSeesAndDoesLess();
+    void tabOrders_data();
+    void tabOrders();
+    void unitsBesideTheirValues();
+    void lineListPicksALine();
 
 private:
     YVQPaneWindow *openWin(const char *function, const QString &title, const QString &shipNo = QString());
@@ -1251,6 +1256,130 @@ void TstVyg::officerSeesAndDoesLess()
                   {{QStringLiteral("TDto.shipNo"), QStringLiteral("S001")},
                    {QStringLiteral("TDto.voyageName"), QStringLiteral("Officer's plan")}}),
              QString());
+}
+
+void TstVyg::tabOrders_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("plan form") << "YVVygPlanInfoAdd"
+                               << QStringList{"voyageCd",     "comPassgaeName", "selectLine",   "planStartPortName",
+                                              "planArrivePortName", "voyageName", "voyageNameEn", "planLeaveTime",
+                                              "planArriveTime", "sailingTime", "range",        "memo"};
+    QTest::newRow("finish form") << "YVVygFinishEdit"
+                                 << QStringList{"realArrivePort", "realArriveTime", "sailingTime", "range"};
+    QTest::newRow("preparation") << "YVVygPrePareAdd" << QStringList{"prepareContent", "prepareDesc", "memo"};
+    QTest::newRow("line") << "YVVygLineInfoAdd"
+                          << QStringList{"comPassgaeName", "comPassgaeNameEn", "comPassgaeCd", "passageTypeCd",
+                                         "startPort",      "arrivePort",       "memo"};
+    QTest::newRow("line preparation") << "YVVygLinePrePareAdd"
+                                      << QStringList{"prepareContent", "prepareDesc", "memo"};
+    QTest::newRow("execution") << "YVVygTraceItemAdd"
+                               << QStringList{"itemExecuteName", "itemExecuteNameEn", "executeDate", "executeDesc",
+                                              "memo"};
+}
+
+void TstVyg::tabOrders()
+{
+    QFETCH(QString, family);
+    QFETCH(QStringList, order);
+    QPointer<YVQRecordDialog> dialog = declaredDialog(family, m_plan);
+    QVERIFY(dialog);
+    const auto gone = qScopeGuard([&] { delete dialog.data(); });
+    QTRY_VERIFY_WITH_TIMEOUT(state(dialog) != 1, YVTestWaitMs);
+    QCOMPARE(tabWalk(dialog, order), order);
+}
+
+void TstVyg::unitsBesideTheirValues()
+{
+    // The hours and the range stand with their units, not in their captions.
+    const struct
+    {
+        const char *family;
+        const char *property;
+        const char *unit;
+    } cases[] = {{"YVVygPlanInfoAdd", "sailingTime", "Hour"},
+                 {"YVVygPlanInfoAdd", "range", "nautical mile "},
+                 {"YVVygFinishEdit", "sailingTime", "Hour"},
+                 {"YVVygPlanAnchorAdd/planned", "anchorageTime", "Hour"}};
+    for (const auto &c : cases) {
+        QPointer<YVQRecordDialog> dialog = declaredDialog(QLatin1String(c.family), m_plan);
+        QVERIFY2(dialog, c.family);
+        const auto gone = qScopeGuard([&] { delete dialog.data(); });
+        QTRY_VERIFY_WITH_TIMEOUT(state(dialog) != 1, YVTestWaitMs);
+        dialog->show();
+        auto *unit = dialog->findChild<QLabel *>(QLatin1String(c.property) + QStringLiteral("Unit"));
+        QVERIFY2(unit, c.property);
+        QCOMPARE(unit->text(), QLatin1String(c.unit));
+        QWidget *input = dialog->input(QLatin1String(c.property));
+        QTRY_VERIFY_WITH_TIMEOUT(unit->isVisible() && input->isVisible(), YVTestWaitMs);
+        // Right of its value, on its line.
+        QVERIFY(unit->mapTo(dialog, QPoint()).x() >= input->mapTo(dialog, QPoint(input->width(), 0)).x());
+        QVERIFY(qAbs(unit->mapTo(dialog, unit->rect().center()).y() -
+                     input->mapTo(dialog, input->rect().center()).y()) < input->height());
+        for (const QLabel *label : dialog->findChildren<QLabel *>())
+            QVERIFY2(!label->text().contains(QLatin1String("(Hour)")), qPrintable(label->text()));
+    }
+}
+
+void TstVyg::lineListPicksALine()
+{
+    // The line list made to pick (no window of the system makes it so): "Ok" and a double click
+    // hand the current line over; without one "Ok" says so. It adds, edits and deletes nothing.
+    QPointer<YVQPaneWindow> win = openWin("VYG_ShippingLine", kLineWin);
+    QVERIFY(win);
+    const QMetaObject *meta = nullptr;
+    for (const YVQFamilyRegistry::Entry &entry : YVQFamilyRegistry::entries()) {
+        if (entry.name == QLatin1String("YVVygLineInfoList/pick"))
+            meta = entry.panes.value(0);
+    }
+    QVERIFY(meta);
+    QPointer<YVQRecordListPane> lines = qobject_cast<YVQRecordListPane *>(
+        meta->newInstance(Q_ARG(YVQAppWinBase *, win.data()), Q_ARG(QWidget *, nullptr), Q_ARG(bool, false)));
+    QVERIFY(lines);
+    const auto gone = qScopeGuard([&] { delete lines.data(); });
+    lines->show();
+    for (const char *absent : {"YVQSYSACTION_ADD", "YVQSYSACTION_EDIT", "YVQSYSACTION_DEL"})
+        QVERIFY2(!lines->getToolbar()->findActionByName(QLatin1String(absent)), absent);
+    YVQAction *ok = action(lines, "OK");
+    QVERIFY(ok);
+    QCOMPARE(ok->text(), QStringLiteral("Ok"));
+    QVERIFY(!ok->icon().isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(rows(lines), 3, YVTestWaitMs);
+    QSignalSpy picked(lines.data(), SIGNAL(selectedLineInfoSignal(QString, QString, QString, QString, QString, QString)));
+    QVERIFY(selectKey(lines, QStringLiteral("CP001")));
+    ok->trigger();
+    QCOMPARE(picked.size(), 1);
+    const QVariantMap line = m_env.server()->record(kLines, QStringLiteral("CP001"));
+    QStringList expected;
+    for (const char *property : {"comPassgaeNo", "comPassgaeName", "startPort", "startPortName", "arrivePort",
+                                 "arrivePortName"})
+        expected << line.value(QLatin1String(property)).toString();
+    QStringList handed;
+    for (const QVariant &value : picked.first())
+        handed << value.toString();
+    QCOMPARE(handed.mid(0, 3), expected.mid(0, 3));
+    QCOMPARE(handed.at(4), expected.at(4));
+    // The ports' names as the list shows them.
+    const int row = lines->getTableView()->currentIndex().row();
+    QCOMPARE(handed.at(3), cell(lines, row, 1));
+    QCOMPARE(handed.at(5), cell(lines, row, 2));
+    QVERIFY(!handed.at(3).isEmpty());
+    // A double click on another line hands that one over.
+    QTableView *table = lines->getTableView();
+    const int other = selectKey(lines, QStringLiteral("CP002")) ? table->currentIndex().row() : -1;
+    QVERIFY(other >= 0);
+    emit table->doubleClicked(table->model()->index(other, 0));
+    QCOMPARE(picked.size(), 2);
+    QCOMPARE(picked.last().at(0).toString(), QStringLiteral("CP002"));
+    // No line chosen.
+    table->setCurrentIndex(QModelIndex());
+    table->selectionModel()->clear();
+    const int shown = YVQDialogSeam::shownCount();
+    ok->trigger();
+    QCOMPARE(picked.size(), 2);
+    QCOMPARE(YVQDialogSeam::shownCount(), shown + 1);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a ship"));
 }
 
 QTEST_MAIN(TstVyg)

@@ -2035,15 +2035,15 @@
     </message>
     <message>
         <source>Psn. TrainingExpList </source>
-        <translation>Psn. TrainingExpList </translation>
+        <translation>Training</translation>
     </message>
     <message>
         <source>Psn. FamilyList </source>
-        <translation>Psn. FamilyList </translation>
+        <translation>Family Members</translation>
     </message>
     <message>
         <source>Psn. Salary List </source>
-        <translation>Psn. Salary List </translation>
+        <translation>Wages</translation>
     </message>
 </context>
 <context>

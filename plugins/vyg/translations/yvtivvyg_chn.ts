@@ -177,10 +177,6 @@
         <translation>请选择航次的实际到达时间</translation>
     </message>
     <message>
-        <source>Sail Time (Hour)</source>
-        <translation>航行时间（小时）</translation>
-    </message>
-    <message>
         <source>Please input Sailing Time of the ship.</source>
         <translation>航行时间。</translation>
     </message>
@@ -195,6 +191,14 @@
     <message>
         <source>Please select real arriving port.</source>
         <translation>请选择实际到达港。</translation>
+    </message>
+    <message>
+        <source>Sail Time</source>
+        <translation>航行时间</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>小时</translation>
     </message>
 </context>
 <context>
@@ -429,6 +433,14 @@
     <message>
         <source>A Crop. ship-line has been deleted successfully.</source>
         <translation>公司航线已成功删除。</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Please select a ship</source>
+        <translation>请选择船舶</translation>
     </message>
 </context>
 <context>
@@ -760,10 +772,6 @@
         <translation>请选择离港时间</translation>
     </message>
     <message>
-        <source>Anchor Time (Hour)</source>
-        <translation>锚泊时间（小时）</translation>
-    </message>
-    <message>
         <source>Please select Stay time</source>
         <translation>锚泊时间</translation>
     </message>
@@ -790,6 +798,14 @@
     <message>
         <source>Arriving time should be earlier than leaving time.</source>
         <translation>到港时间应早于离港时间。</translation>
+    </message>
+    <message>
+        <source>Anchor Time</source>
+        <translation>锚泊时间</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>小时</translation>
     </message>
 </context>
 <context>
@@ -910,16 +926,8 @@
         <translation>请选择计划到达时间。</translation>
     </message>
     <message>
-        <source>Sail Time (Hour)</source>
-        <translation>航行时间（小时）</translation>
-    </message>
-    <message>
         <source>SailTime base on start time and end time.</source>
         <translation>航行时间由开航时间和到达时间算出。</translation>
-    </message>
-    <message>
-        <source>Range (nautical mile)</source>
-        <translation>航程（海里）</translation>
     </message>
     <message>
         <source>Please input Range.</source>
@@ -962,6 +970,22 @@
  add sail prepare information which you selected.</source>
         <translation>如果从已有航次选择，系统将默认
  添加所选航次的航行准备信息。</translation>
+    </message>
+    <message>
+        <source>Sail Time</source>
+        <translation>航行时间</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>航程</translation>
+    </message>
+    <message>
+        <source>nautical mile </source>
+        <translation>海里</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>voyageStatusName</source>
-        <translation>voyageStatusName</translation>
+        <translation>Voyage Status</translation>
     </message>
     <message>
         <source>Voyage Information List</source>
@@ -177,10 +177,6 @@
         <translation>Please Select real arriving time of voyage</translation>
     </message>
     <message>
-        <source>Sail Time (Hour)</source>
-        <translation>Sail Time (Hour)</translation>
-    </message>
-    <message>
         <source>Please input Sailing Time of the ship.</source>
         <translation>Please input Sailing Time of the ship.</translation>
     </message>
@@ -195,6 +191,14 @@
     <message>
         <source>Please select real arriving port.</source>
         <translation>Please select real arriving port.</translation>
+    </message>
+    <message>
+        <source>Sail Time</source>
+        <translation>Sail Time</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
     </message>
 </context>
 <context>
@@ -429,6 +433,14 @@
     <message>
         <source>A Crop. ship-line has been deleted successfully.</source>
         <translation>A Crop. ship-line has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Please select a ship</source>
+        <translation>Please select a ship</translation>
     </message>
 </context>
 <context>
@@ -760,10 +772,6 @@
         <translation>Please select leave time</translation>
     </message>
     <message>
-        <source>Anchor Time (Hour)</source>
-        <translation>Anchor Time (Hour)</translation>
-    </message>
-    <message>
         <source>Please select Stay time</source>
         <translation>Please select Stay time</translation>
     </message>
@@ -790,6 +798,14 @@
     <message>
         <source>Arriving time should be earlier than leaving time.</source>
         <translation>Arriving time should be earlier than leaving time.</translation>
+    </message>
+    <message>
+        <source>Anchor Time</source>
+        <translation>Anchor Time</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
     </message>
 </context>
 <context>
@@ -910,16 +926,8 @@
         <translation>Please Select The Plan Arrive Time.</translation>
     </message>
     <message>
-        <source>Sail Time (Hour)</source>
-        <translation>Sail Time (Hour)</translation>
-    </message>
-    <message>
         <source>SailTime base on start time and end time.</source>
         <translation>SailTime base on start time and end time.</translation>
-    </message>
-    <message>
-        <source>Range (nautical mile)</source>
-        <translation>Range (nautical mile)</translation>
     </message>
     <message>
         <source>Please input Range.</source>
@@ -963,6 +971,22 @@
         <translation>If you select from exist voyage,the system will acquiescently 
  add sail prepare information which you selected.</translation>
     </message>
+    <message>
+        <source>Sail Time</source>
+        <translation>Sail Time</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>nautical mile </source>
+        <translation>nautical mile </translation>
+    </message>
 </context>
 <context>
     <name>YVVygPlanInfoList</name>
@@ -996,7 +1020,7 @@
     </message>
     <message>
         <source>voyageStatusName</source>
-        <translation>voyageStatusName</translation>
+        <translation>Voyage Status</translation>
     </message>
     <message>
         <source>Please select a piece of plan info to edit.</source>
