@@ -14,7 +14,7 @@
 #include "YVQStartupTrace.h"
 #include "YVQWorkStation.h"
 #include "YVQWorkbench.h"
-#include "YVTIVAds.h"
+#include "YVQWebModule.h"
 
 #include "ConfigStringInfo.h"
 
@@ -906,13 +906,15 @@ QMdiArea *YVQMainWindowWidget::mdiArea() const
 
 void YVQMainWindowWidget::createAds()
 {
-    if (m_ads)
+    if (m_adsTried)
         return;
-    m_ads = new YVTIVAds(this);
-    m_layout->insertWidget(0, m_ads);
+    m_adsTried = true;
+    m_ads = YVQWebModule::createAds(this);
+    if (m_ads)
+        m_layout->insertWidget(0, m_ads);
 }
 
-YVTIVAds *YVQMainWindowWidget::ads() const
+QWidget *YVQMainWindowWidget::ads() const
 {
     return m_ads;
 }

@@ -25,7 +25,6 @@ class YVQMainActionManager;
 class YVQMainMenu;
 class YVQReply;
 class YVQWorkStation;
-class YVTIVAds;
 
 // The one top-level window after login. Module main windows open as tabs of its work area,
 // dialogs as window-modal windows over their parent window; the work station is docked beside
@@ -143,7 +142,9 @@ public:
     QMdiArea *mdiArea() const;
     // Made when the window is first shown, so that a window never shown starts no web view.
     void createAds();
-    YVTIVAds *ads() const;
+    // The advertisement strip (a YVTIVAds of the web library), null before createAds() or when the
+    // web library could not be loaded.
+    QWidget *ads() const;
 
 public slots:
     void closeIndexSubWindow(int index);
@@ -155,7 +156,8 @@ private:
     QMdiArea *m_mdiArea = nullptr;
     QTabBar *m_tabBar = nullptr;
     QVBoxLayout *m_layout = nullptr;
-    YVTIVAds *m_ads = nullptr;
+    QWidget *m_ads = nullptr;
+    bool m_adsTried = false;
 };
 
 #endif

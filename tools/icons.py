@@ -172,7 +172,7 @@ def make():
     print("%d icons written to %s" % (len(ICONS), OUT))
 
 
-SOURCE_DIRS = ["framework", "widgetkit", "plugins", "launcher", "updater"]
+SOURCE_DIRS = ["framework", "widgetkit", "web", "plugins", "launcher", "updater"]
 # A file name in quotes: with its folder ("../res/images/x.png") or alone ("x.png").
 NAMED = re.compile(r'"(?:\.\./)?(?:res/images/)?([A-Za-z0-9_]+\.(?:png|jpg|bmp))"')
 # Picture files the sources name that are no icons of the installation tree.

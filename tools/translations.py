@@ -28,7 +28,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # name -> (source folders, .ts files), paths relative to the repository root.
 SETS = {
-    "core": (["framework", "widgetkit", "launcher"], ["translations/core_chn.ts", "translations/core_eng.ts"]),
+    "core": (["framework", "widgetkit", "web", "launcher"], ["translations/core_chn.ts", "translations/core_eng.ts"]),
     "yvqdataengine": (["dataengine"], ["translations/yvqdataengine_chn.ts", "translations/yvqdataengine_eng.ts"]),
     "yorvanupdate": (["updater"], ["updater/translations/yorvanupdate_zh.ts"]),
 }

@@ -2,7 +2,7 @@
 #define YVTIVADS_H
 
 #include "YVQWidget.h"
-#include "yvqtcore_global.h"
+#include "yvqweb_global.h"
 
 #include <QUrl>
 
@@ -16,7 +16,7 @@ class QWebEngineView;
 // the server's page (mapping "sys"/"TopAdsUrl") when it answers, else the page delivered with the
 // installation (data/ads/ads1.html). Links open in the desktop browser, only for http and https.
 // A page that fails to load is tried again after a pause that grows with each failure.
-class YVQTCORE_EXPORT YVTIVAds : public YVQWidget
+class YVQWEB_EXPORT YVTIVAds : public YVQWidget
 {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #ifndef YVQWEBAXWIDGET_H
 #define YVQWEBAXWIDGET_H
 
-#include "yvqtgui_global.h"
+#include "yvqweb_global.h"
 
 #include <QWidget>
 
@@ -13,7 +13,7 @@ class QWebEngineView;
 // The in-place spreadsheet of
 // showExcel() has no counterpart on this platform: it logs a warning and does nothing, and the
 // spreadsheet objects stay null.
-class YVQTGUI_EXPORT YVQWebAxWidget : public QWidget
+class YVQWEB_EXPORT YVQWebAxWidget : public QWidget
 {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #ifndef YVQWEBLINKPAGE_H
 #define YVQWEBLINKPAGE_H
 
-#include "yvqtcore_global.h"
+#include "yvqweb_global.h"
 
 #include <QWebEnginePage>
 
@@ -16,7 +16,7 @@
 // The engine reports a script's move after the page has loaded (location.href = ...) as if it were
 // a click, so on a page that runs script a "click" to another origin is handed on only after the
 // user has agreed to open that address.
-class YVQTCORE_EXPORT YVQWebLinkPage : public QWebEnginePage
+class YVQWEB_EXPORT YVQWebLinkPage : public QWebEnginePage
 {
     Q_OBJECT
 public:

@@ -149,3 +149,9 @@ void YVTIVAds::linkClickedEvent(const QUrl &url)
 {
     YVQWebLink::openInBrowser(url);
 }
+
+// The framework's way in (YVQWebModule), which does not link this library.
+extern "C" YVQWEB_EXPORT QWidget *yvqWebCreateAds(QWidget *parent)
+{
+    return new YVTIVAds(parent);
+}
