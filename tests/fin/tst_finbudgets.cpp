@@ -274,8 +274,10 @@ void TstFinBudgets::budgetToDecision()
     budgets->refresh();
     QTRY_COMPARE_WITH_TIMEOUT(budgets->currentKey(), no, YVTestWaitMs);
     QVERIFY(waitForRows(steps, 2));
-    // The newest step first.
-    QCOMPARE(cell(steps, 0, 1), comment);
+    // The decision's step carries its comment. Both steps may fall in one second, and the view
+    // orders them by their time, so the test does not count on their order.
+    const QStringList comments = {cell(steps, 0, 1), cell(steps, 1, 1)};
+    QVERIFY2(comments.contains(comment), qPrintable(comments.join(QLatin1Char('|'))));
     QVERIFY(closeAll());
 }
 
