@@ -95,6 +95,12 @@ void YVQPaneRequest::forgetAll()
     m_queued.clear();
 }
 
+void YVQPaneRequest::forget(const QString &id)
+{
+    m_waiting.remove(id);
+    m_queued.remove(id);
+}
+
 bool YVQPaneRequest::succeeded(const QString &id, YVQReply *reply) const
 {
     if (reply && reply->rtnStatus() == YVQReplySuccess)

@@ -42,8 +42,9 @@ public:
     // True when the reply answers what the pane now waits for; the pane stops waiting for it and
     // handles it. Logs "request got reply." then.
     bool accept(const QString &id, YVQReply *reply);
-    // Stops waiting for every answer.
+    // Stops waiting for every answer, or for the answer under the name.
     void forgetAll();
+    void forget(const QString &id);
 
     // The reply's status is success; otherwise logs "rtnStatus is not successful.".
     bool succeeded(const QString &id, YVQReply *reply) const;

@@ -43,6 +43,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -114,6 +115,11 @@ public:
     QMap<QString, int> lookupBits;
     QMap<QString, QList<YVQFieldSpec>> lookupFields;
     QMap<QString, QVariant> lookupAnswers;
+    // The choices each combo input offers (after its filter and what it withholds).
+    QMap<QString, QVariantList> offered;
+    // Declared reads of the dialog's mode by request name, and their load bits.
+    QMap<QString, YVQFormRead> reads;
+    QMap<QString, int> readBits;
     QMap<QString, QPointer<QWidget>> pickWindows;
     QVBoxLayout *layout = nullptr;
     QHBoxLayout *toolBarRow = nullptr;
@@ -213,6 +219,10 @@ void YVQRecordDialog::setUp()
         return;
     if (d->family.record)
         d->record.reset(d->family.record());
+    if (d->record) {
+        for (auto it = d->family.startValues.cbegin(); it != d->family.startValues.cend(); ++it)
+            d->record->setProperty(it.key().toLatin1().constData(), resolve(it.value()));
+    }
     buildForm();
     if (d->family.lines && d->mode != Embedded) {
         d->lines = d->family.lines(this);
@@ -374,6 +384,13 @@ void YVQRecordDialog::buildForm()
             }
             d->lookupFields[id].append(field);
         }
+    }
+    for (const YVQFormRead &read : std::as_const(d->family.reads)) {
+        if (read.addingOnly && d->mode != AddMode)
+            continue;
+        d->reads.insert(read.request.id, read);
+        d->readBits.insert(read.request.id, nextBit);
+        nextBit <<= 1;
     }
     // The count stands beside its amount once the whole form (with the currency) is there.
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
@@ -658,6 +675,8 @@ void YVQRecordDialog::retranslate()
         d->groups->retranslate([this](const QString &source) { return text(source); });
     if (d->linesHint)
         d->linesHint->setText(text(d->family.linesHint));
+    if (d->formHint)
+        d->formHint->setText(text(d->family.formHint));
     for (QWidget *widget : std::as_const(d->inputs)) {
         const QString tip = widget->property(kTipSource).toString();
         if (!tip.isEmpty())
@@ -736,8 +755,8 @@ void YVQRecordDialog::loadInfo()
 {
     if (d->mode == AddMode)
         applyDefaults();
-    if (!d->lookupBits.isEmpty()) {
-        // The record of a copy or an edit is loaded once every lookup is in (setLoadFlag).
+    if (!d->lookupBits.isEmpty() || !d->readBits.isEmpty()) {
+        // The record of a copy or an edit is loaded once every lookup and read is in (setLoadFlag).
         sendDeclaredLookups();
         return;
     }
@@ -756,6 +775,47 @@ void YVQRecordDialog::sendDeclaredLookups()
         if (!sendLookup(lookup.request, resolveParams(lookup.params), it.value()))
             return; // the dialog is closing: it said why
     }
+    for (auto it = d->readBits.cbegin(); it != d->readBits.cend(); ++it) {
+        const YVQFormRead &read = d->reads[it.key()];
+        const QMap<QString, QString> params = resolveParams(read.params);
+        if (!read.needed.isEmpty() && params.size() < read.params.size()) {
+            // What the read names is missing: there is nothing to read, and the form cannot stand.
+            warn(text(read.missing), text(read.missing));
+            setWinState(StateDone);
+            return;
+        }
+        if (!sendLookup(read.request, params, it.value()))
+            return;
+    }
+}
+
+bool YVQRecordDialog::readReply(const QString &requestId, YVQReply *reply)
+{
+    if (!d->readBits.contains(requestId))
+        return false;
+    if (reply->rtnStatus() != YVQReplySuccess) {
+        loadFailed(reply);
+        return true;
+    }
+    const YVQFormRead &read = d->reads[requestId];
+    QVariant body = reply->bodyData();
+    if (body.typeId() == QMetaType::QVariantList)
+        body = body.toList().value(0);
+    const QVariantMap answered = body.toMap();
+    if (!read.needed.isEmpty() && answered.value(read.needed).toString().trimmed().isEmpty()) {
+        warn(text(read.missing), text(read.missing));
+        setWinState(StateDone);
+        return true;
+    }
+    for (auto it = read.inputs.cbegin(); it != read.inputs.cend(); ++it) {
+        if (answered.contains(it.key()))
+            YVQFieldBinding::setValue(input(it.value()), YVQFieldBinding::shownValue(answered.value(it.key()), -1));
+    }
+    for (auto it = read.values.cbegin(); it != read.values.cend(); ++it)
+        d->context.insert(it.value(), YVQDtoObject::sentText(answered.value(it.key())));
+    emit formRead(requestId);
+    setLoadFlag(d->readBits.value(requestId));
+    return true;
 }
 
 void YVQRecordDialog::loadRecord()
@@ -772,7 +832,8 @@ void YVQRecordDialog::loadRecord()
 
 QMap<QString, QString> YVQRecordDialog::loadParams() const
 {
-    QMap<QString, QString> params{{d->family.keyProperty, d->key}};
+    QMap<QString, QString> params{
+        {d->family.keyProperty, d->family.getKey.isNull() ? d->key : resolve(d->family.getKey)}};
     for (auto it = d->family.getParams.cbegin(); it != d->family.getParams.cend(); ++it)
         params.insert(it.key(), resolve(it.value()));
     return params;
@@ -790,21 +851,58 @@ bool YVQRecordDialog::fillLookupCombo(const QString &property, YVQReply *reply, 
     return fillChoices(input(property), lookup, reply->bodyData());
 }
 
+QVariant YVQRecordDialog::offeredChoices(const YVQLookupSpec &lookup, const QVariant &answer)
+{
+    if ((lookup.filterProperty.isEmpty() && lookup.withheld.isEmpty()) || answer.typeId() != QMetaType::QVariantList)
+        return answer;
+    // Only the records whose property is the value itself (one that merely contains it is another
+    // one), less those withheld.
+    QVariantList kept;
+    for (const QVariant &element : answer.toList()) {
+        const QVariantMap map = element.toMap();
+        if (!lookup.filterProperty.isEmpty() && map.value(lookup.filterProperty).toString() != lookup.filterValue)
+            continue;
+        if (lookup.withheld.contains(map.value(lookup.keyProperty).toString()))
+            continue;
+        kept.append(element);
+    }
+    return kept;
+}
+
+void YVQRecordDialog::keepStoredChoices()
+{
+    if (!d->record)
+        return;
+    for (auto it = d->lookupFields.cbegin(); it != d->lookupFields.cend(); ++it) {
+        for (const YVQFieldSpec &field : it.value()) {
+            const YVQLookupSpec &lookup = field.lookup;
+            const QString stored = d->record->getPropertyValue(field.property).toString();
+            if (!lookup.keepsStored || stored.isEmpty() || !d->offered.contains(field.property))
+                continue;
+            QVariantList &offered = d->offered[field.property];
+            const auto holds = [&](const QVariant &element) {
+                return element.toMap().value(lookup.keyProperty).toString() == stored;
+            };
+            if (std::any_of(offered.cbegin(), offered.cend(), holds))
+                continue;
+            const QVariantList answer = d->lookupAnswers.value(it.key()).toList();
+            const auto found = std::find_if(answer.cbegin(), answer.cend(), holds);
+            offered.append(found != answer.cend()
+                               ? *found
+                               : QVariant(QVariantMap{{lookup.keyProperty, stored}, {lookup.nameProperty, stored}}));
+            YVQLookupSpec shown = lookup;
+            shown.filterProperty.clear();
+            shown.withheld.clear();
+            fillChoices(input(field.property), shown, offered);
+        }
+    }
+}
+
 bool YVQRecordDialog::fillChoices(QWidget *input, const YVQLookupSpec &lookup, const QVariant &answer)
 {
     auto *combo = qobject_cast<YVQComboBox *>(input);
     std::unique_ptr<YVQDtoObject> prototype(lookup.record ? lookup.record() : nullptr);
-    QVariant body = answer;
-    if (!lookup.filterProperty.isEmpty() && body.typeId() == QMetaType::QVariantList) {
-        // Only the records whose property is the value itself (one that merely contains it is
-        // another one).
-        QVariantList kept;
-        for (const QVariant &element : body.toList()) {
-            if (element.toMap().value(lookup.filterProperty).toString() == lookup.filterValue)
-                kept.append(element);
-        }
-        body = kept;
-    }
+    QVariant body = offeredChoices(lookup, answer);
     YVQDtoModel *model = nullptr;
     if (combo && prototype) {
         prototype->setKeyProperty(lookup.keyProperty);
@@ -836,7 +934,9 @@ bool YVQRecordDialog::lookupReply(const QString &requestId, YVQReply *reply)
     d->lookupAnswers.insert(requestId, body);
     for (const YVQFieldSpec &field : d->lookupFields.value(requestId)) {
         QWidget *combo = input(field.property);
-        if (!fillChoices(combo, field.lookup, body))
+        const QVariant offered = offeredChoices(field.lookup, body);
+        d->offered.insert(field.property, offered.toList());
+        if (!fillChoices(combo, field.lookup, offered))
             continue;
         // A choice is made once the choices are there: the preselected one, or the default.
         if (!field.lookup.preselect.isEmpty())
@@ -927,7 +1027,7 @@ void YVQRecordDialog::reply(QString requestId, YVQReply *reply)
         saveReply(true, reply);
     else if (requestId == d->family.dialogEdit.id)
         saveReply(false, reply);
-    else if (!lookupReply(requestId, reply))
+    else if (!lookupReply(requestId, reply) && !readReply(requestId, reply))
         otherReply(requestId, reply);
 }
 
@@ -1148,6 +1248,8 @@ void YVQRecordDialog::exchangeData(bool toRecord)
 {
     if (!d->record)
         return;
+    if (!toRecord)
+        keepStoredChoices();
     for (const QString &property : std::as_const(d->properties)) {
         QWidget *widget = d->inputs.value(property);
         const YVQFieldSpec *field = d->field(property);

@@ -28,8 +28,8 @@ class YVQReply;
 // Window states: 0 new, 1 a request is under way (edit toolbar off), 2 ready, 3 done (closes),
 // 4 saved with its lines open (a family with lines: the inputs locked, Close and the lines left).
 // Lookups: the dialog sends the lookups its inputs declare (each request once, whatever the number
-// of inputs that share it) and waits for them, in any order, before it becomes ready; the edit load
-// goes out once they are in. A failed lookup shows the return record and closes the dialog. A
+// of inputs that share it) and the records its family reads besides (YVQRecordFamily::reads), and
+// waits for them, in any order, before it becomes ready; the edit load goes out once they are in. A failed lookup shows the return record and closes the dialog. A
 // request that cannot be sent never leaves the dialog locked: a save returns to state 2 with the
 // input kept, a load that cannot be made closes the dialog after saying so. A failed save keeps
 // the dialog open with its input.
@@ -84,6 +84,8 @@ public:
 signals:
     // After a successful save: the saved record's key and the dialog's Mode.
     void updatedSignal(QString key, int mode);
+    // A declared read (YVQFormRead) has filled its inputs and context values.
+    void formRead(QString requestId);
 
 public slots:
     void saveInfo() override;
@@ -97,7 +99,10 @@ public slots:
 protected:
     // A dialog class with hooks that the form's building or first load must reach (createInput,
     // loadInfo, loadParams) builds with Deferred and calls setUp() at the end of its constructor;
-    // every other dialog builds at once.
+    // every other dialog builds at once. What the first load needs is declared instead where the
+    // family can say it: reads besides the record (reads), choices that keep a stored value
+    // (YVQLookupSpec::keepingStored), the key the load sends (getKey), a record given whole
+    // (startValues).
     enum Construction { Immediate, Deferred };
     YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                     const YVQRecordFamily &family, Construction construction,
@@ -168,6 +173,11 @@ private:
     bool uploadReply(const QString &requestId, YVQReply *reply);
     void sendDeclaredLookups();
     bool lookupReply(const QString &requestId, YVQReply *reply);
+    bool readReply(const QString &requestId, YVQReply *reply);
+    // The records of a lookup's answer its input offers (its filter, less what it withholds).
+    static QVariant offeredChoices(const YVQLookupSpec &lookup, const QVariant &answer);
+    // Offers a loaded record's value that its combo input does not (YVQLookupSpec::keepingStored).
+    void keepStoredChoices();
     bool fillChoices(QWidget *combo, const YVQLookupSpec &lookup, const QVariant &body);
     QMap<QString, QString> resolveParams(const YVQParamSpecs &params) const;
     void retranslate();

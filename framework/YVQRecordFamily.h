@@ -109,6 +109,11 @@ using YVQParamSpecs = QMap<QString, YVQValueSpec>;
 // records of the answer (those whose filter property holds the filter value, when one is named),
 // told apart by the key property and shown by the name property. Inputs that name the same
 // request share one answer. The choice is then the preselected value, if any.
+//
+// A stored value is never lost (keepingStored()): a loaded record whose value is not among the
+// choices offers it too, as the answer's record of that key (one the filter or withholding()
+// left out) or, unknown to the answer, shown by its key. withholding() leaves choices out that
+// only a record which already holds one is offered.
 struct YVQLookupSpec
 {
     YVQLookupSpec(const YVQRequestSpec &request = YVQRequestSpec())
@@ -122,6 +127,8 @@ struct YVQLookupSpec
     QString filterProperty;
     QString filterValue;
     QString preselect;
+    QStringList withheld;
+    bool keepsStored = false;
 
     template<class Record> YVQLookupSpec &of(const QString &key, const QString &name)
     {
@@ -148,7 +155,67 @@ struct YVQLookupSpec
         preselect = value;
         return *this;
     }
+    YVQLookupSpec &keepingStored()
+    {
+        keepsStored = true;
+        return *this;
+    }
+    YVQLookupSpec &withholding(const QStringList &keys)
+    {
+        withheld = keys;
+        keepsStored = true;
+        return *this;
+    }
     bool isEmpty() const { return request.isEmpty(); }
+};
+
+// A record the dialog reads besides its own, sent with the declared lookups (in every mode, or
+// only when adding) and waited for like them: the first record of the answer fills inputs
+// (`filling`) and values of the dialog's context (`giving`), which defaults, parameters and the
+// dialog's own code read (YVQRecordDialog::formRead tells when). A failed answer shows the return
+// record and closes the dialog; a read `needing` a property warns with its message and closes the
+// dialog when the answer's record lacks it or a parameter of the read has no value (nothing is
+// sent then).
+struct YVQFormRead
+{
+    YVQFormRead(const YVQRequestSpec &request = YVQRequestSpec())
+        : request(request)
+    {}
+    YVQRequestSpec request;
+    YVQParamSpecs params;
+    bool addingOnly = false;
+    // Answered property -> input, and answered property -> context value.
+    QMap<QString, QString> inputs;
+    QMap<QString, QString> values;
+    QString needed;
+    QString missing; // a source text, translated like the dialog's texts
+
+    YVQFormRead &with(const QString &param, const YVQValueSpec &value)
+    {
+        params.insert(param, value);
+        return *this;
+    }
+    YVQFormRead &onlyWhenAdding()
+    {
+        addingOnly = true;
+        return *this;
+    }
+    YVQFormRead &filling(const QString &answered, const QString &inputProperty)
+    {
+        inputs.insert(answered, inputProperty);
+        return *this;
+    }
+    YVQFormRead &giving(const QString &answered, const QString &contextName)
+    {
+        values.insert(answered, contextName);
+        return *this;
+    }
+    YVQFormRead &needing(const QString &answered, const QString &message)
+    {
+        needed = answered;
+        missing = message;
+        return *this;
+    }
 };
 
 // A table column: the property, its title (empty: the record's own column title) and its width in
@@ -932,6 +999,10 @@ struct YVQRecordFamily
     QList<YVQLock> locks;
 
     YVQRequestSpec listGet;
+    // Other requests whose answer is the list's rows (every ship's instead of the chosen one's,
+    // say): the list sends one through refresh(id, params) like its Get, and a Get of one kind
+    // forgets the answer of another still out.
+    QList<YVQRequestSpec> otherListGets;
     YVQRequestSpec listDelete;
     YVQRequestSpec detailGet;
     YVQRequestSpec dialogGet;
@@ -944,6 +1015,14 @@ struct YVQRecordFamily
     YVQParamSpecs editParams;
     // What the dialog's load sends besides the key (the record's owner, say), from values.
     YVQParamSpecs getParams;
+    // What the load sends under the key property (null: the dialog's key), for a dialog whose key
+    // names something else than the record it loads (a link, say).
+    YVQValueSpec getKey;
+    // Values the dialog's record is given when it is made, before any load (a record the opener
+    // shows, not read again: a family without a load then shows them).
+    YVQParamSpecs startValues;
+    // Records the dialog reads besides its own before it is ready (YVQFormRead).
+    QList<YVQFormRead> reads;
     // The list's parameters (from upstream) its Delete sends besides the key.
     QStringList deleteParams;
 

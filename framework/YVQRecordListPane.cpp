@@ -429,9 +429,14 @@ void YVQRecordListPane::sendRequest(QString requestId, QMap<QString, QString> pa
 {
     if (requestId.isEmpty())
         return;
-    if (requestId == d->family.listGet.id)
-        d->requests->send(d->family.listGet, d->family.moduleOf(d->family.listGet), params);
-    else if (requestId == d->family.listDelete.id)
+    if (const YVQRequestSpec *get = listGetOf(requestId)) {
+        // The rows come from one request at a time: an answer of another still out is stale.
+        for (const YVQRequestSpec &other : d->family.otherListGets + QList<YVQRequestSpec>{d->family.listGet}) {
+            if (other.id != requestId)
+                d->requests->forget(other.id);
+        }
+        d->requests->send(*get, d->family.moduleOf(*get), params);
+    } else if (requestId == d->family.listDelete.id)
         d->requests->send(d->family.listDelete, d->family.moduleOf(d->family.listDelete), params,
                           YVQPaneRequest::Once);
 }
@@ -440,7 +445,7 @@ void YVQRecordListPane::reply(QString requestId, YVQReply *reply)
 {
     if (!d->requests->accept(requestId, reply))
         return;
-    if (requestId == d->family.listGet.id)
+    if (listGetOf(requestId))
         getListReply(reply);
     else if (requestId == d->family.listDelete.id)
         deleteReply(reply);
@@ -449,6 +454,17 @@ void YVQRecordListPane::reply(QString requestId, YVQReply *reply)
 }
 
 void YVQRecordListPane::otherReply(const QString &, YVQReply *) {}
+
+const YVQRequestSpec *YVQRecordListPane::listGetOf(const QString &requestId) const
+{
+    if (requestId == d->family.listGet.id)
+        return &d->family.listGet;
+    for (const YVQRequestSpec &other : d->family.otherListGets) {
+        if (other.id == requestId)
+            return &other;
+    }
+    return nullptr;
+}
 
 void YVQRecordListPane::getListReply(YVQReply *reply)
 {

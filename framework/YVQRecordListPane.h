@@ -147,6 +147,8 @@ protected:
 
 private:
     void announceSelection();
+    // The family's list Get of the name (its own or another), null for other requests.
+    const YVQRequestSpec *listGetOf(const QString &requestId) const;
     // The refusal of the lock the current row and the list's values meet (null: none).
     const YVQRefusal *refusalOf(const YVQLock &lock);
     // Greys or enables the actions of greying locks (YVQLock::greying()).

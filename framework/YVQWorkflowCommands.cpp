@@ -54,6 +54,13 @@ YVQWorkflowCommands::YVQWorkflowCommands(const YVQWorkflow &workflow, YVQAppWinB
     d->host = host;
     d->requests = new YVQPaneRequest(host, owner);
     for (const YVQTransition &t : std::as_const(d->workflow.transitions)) {
+        // A command the toolbar names already (a family's own action) takes that action: its
+        // place, right and icon.
+        if (YVQAction *own = toolBar->findActionByName(t.name)) {
+            const QString name = t.name;
+            connect(own, &QAction::triggered, this, [this, name] { trigger(name); });
+            continue;
+        }
         if (t.separatorBefore)
             toolBar->addSeparator();
         if (!t.sysAction.isEmpty()) {

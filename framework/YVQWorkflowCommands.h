@@ -27,6 +27,9 @@ class YVQToolBar;
 // owner window. A transition that the server accepted says so (its `done` text) and is reported
 // with transitionDone; a refusal of the server shows its return record and changes nothing.
 //
+// A command whose action the toolbar holds already (named in a family's toolbar) takes that action
+// where it stands, with its right and icon; the others are added.
+//
 // The host is the widget the commands belong to: message boxes open over it, its class names the
 // log lines and its class's context translates the commands' texts.
 class YVQTCORE_EXPORT YVQWorkflowCommands : public QObject

@@ -34,9 +34,13 @@ YVQWorkflowList::YVQWorkflowList(const QString &name, YVQAppWinBase *owner, QWid
 {
     const QList<QAction *> own = getToolbar()->actions();
     m_commands = new YVQWorkflowCommands(workflow, owner, getToolbar(), this);
-    // The family's own actions (refresh, print) come after the commands.
-    if (!own.isEmpty() && !workflow.transitions.isEmpty())
-        getToolbar()->addSeparator();
+    // The family's own actions (refresh, print) come after the commands, unless every command
+    // stands among them already.
+    if (own.isEmpty() || getToolbar()->actions().size() == own.size()) {
+        m_commands->follow(this);
+        return;
+    }
+    getToolbar()->addSeparator();
     for (QAction *action : own) {
         getToolbar()->removeAction(action);
         getToolbar()->addAction(action);

@@ -8,7 +8,8 @@
 class YVQWorkflowCommands;
 
 // A list of records in a workflow: each row takes its status's colour, and the workflow's commands
-// stand first on the list's toolbar, before the family's own actions, following the current row
+// stand first on the list's toolbar, before the family's own actions (or where the family's toolbar
+// names them: a list's own commands on its rows, such as lock and unlock), following the current row
 // (an approval inbox is such a list, of the rows that wait for the user, with approve and
 // reject). The rows bind their status and work item besides what the family binds.
 class YVQTCORE_EXPORT YVQWorkflowList : public YVQRecordListPane

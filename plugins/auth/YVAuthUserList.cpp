@@ -7,18 +7,14 @@
 
 #include "YVQBorrow.h"
 #include "YVQAppWinBase.h"
-#include "YVQPaneRequest.h"
-#include "YVQReply.h"
+#include "YVQWorkflowCommands.h"
 
 #include "AuthUserDetail.h"
 
 #include "YVQAction.h"
-#include "YVQMessageBox.h"
 #include "YVQListToolBar.h"
 #include "YVQTableView.h"
 #include "YVQToolBar.h"
-
-#include <YVQDtoRtn.h>
 
 #include <QCoreApplication>
 
@@ -67,12 +63,38 @@ YVQRecordFamily YVAuthUserList::userFamily()
     return f;
 }
 
+YVQWorkflow YVAuthUserList::lockCommands()
+{
+    // Locked ("1") or not: a user is unlocked only when locked, and locked only when not.
+    YVQWorkflow w;
+    w.module = QStringLiteral("auth");
+    w.keyProperty = QStringLiteral("loginName");
+    w.statusProperty = QStringLiteral("isLocked");
+    const QString locked = QStringLiteral("1");
+    YVQTransition start;
+    start.name = QStringLiteral("ENABLED");
+    start.text = QT_TRANSLATE_NOOP("YVAuthUserList", "Enabled");
+    start.request = kEnable;
+    start.selectFirst = QT_TRANSLATE_NOOP("YVAuthUserList", "Please select a user to start.");
+    start.onlyWhile({locked}, QT_TRANSLATE_NOOP("YVAuthUserList", "This user is not be locked."));
+    start.question = QT_TRANSLATE_NOOP("YVAuthUserList", "Are you sure to start this user?");
+    start.done = QT_TRANSLATE_NOOP("YVAuthUserList", "A user has been started successfully.");
+    YVQTransition stop;
+    stop.name = QStringLiteral("DISABLED");
+    stop.text = QT_TRANSLATE_NOOP("YVAuthUserList", "Disabled");
+    stop.request = kDisable;
+    stop.selectFirst = QT_TRANSLATE_NOOP("YVAuthUserList", "Please select a user to stop.");
+    stop.refusedIn({locked}, QT_TRANSLATE_NOOP("YVAuthUserList", "This user has been locked."));
+    stop.question = QT_TRANSLATE_NOOP("YVAuthUserList", "Are you sure to stop this user?");
+    stop.done = QT_TRANSLATE_NOOP("YVAuthUserList", "A user has been stoped successfully.");
+    w.transitions = {start, stop};
+    return w;
+}
+
 YVAuthUserList::YVAuthUserList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("YVAuthUserList"), owner, parent, userFamily())
+    : YVQWorkflowList(QStringLiteral("YVAuthUserList"), owner, parent, userFamily(), lockCommands())
 {
     const QList<std::tuple<QString, QString, void (YVAuthUserList::*)()>> own = {
-        {QStringLiteral("ENABLED"), tr("Enabled"), &YVAuthUserList::startUser},
-        {QStringLiteral("DISABLED"), tr("Disabled"), &YVAuthUserList::stopUser},
         {QStringLiteral("RESETPWD"), tr("ResetPwd"), &YVAuthUserList::openResetPwdWin},
         {QStringLiteral("PSNDETAIL"), tr("PsnDetail"), &YVAuthUserList::openPsnDetailWin}};
     for (const auto &[name, caption, slot] : own) {
@@ -160,61 +182,12 @@ void YVAuthUserList::openPsnDetailWin()
 
 void YVAuthUserList::startUser()
 {
-    const QMap<QString, QVariant> row = getCurrentRowData();
-    const QString loginName = row.value(QStringLiteral("loginName")).toString();
-    if (loginName.isEmpty()) {
-        warn(tr("Please select a user to start."), tr("Please select a user to start."));
-        return;
-    }
-    if (row.value(QStringLiteral("isLocked")).toString() != QLatin1String("1")) {
-        warn(tr("This user is not be locked."), tr("This user is not be locked."));
-        return;
-    }
-    if (YVQMessageBox::question(this, tr("Confirm"), tr("Are you sure to start this user?"),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
-        return;
-    sendChange(kEnable.id, loginName);
+    commands()->trigger(QStringLiteral("ENABLED"));
 }
 
 void YVAuthUserList::stopUser()
 {
-    const QMap<QString, QVariant> row = getCurrentRowData();
-    const QString loginName = row.value(QStringLiteral("loginName")).toString();
-    if (loginName.isEmpty()) {
-        warn(tr("Please select a user to stop."), tr("Please select a user to stop."));
-        return;
-    }
-    if (row.value(QStringLiteral("isLocked")).toString() == QLatin1String("1")) {
-        warn(tr("This user has been locked."), tr("This user has been locked."));
-        return;
-    }
-    if (YVQMessageBox::question(this, tr("Confirm"), tr("Are you sure to stop this user?"),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
-        return;
-    sendChange(kDisable.id, loginName);
-}
-
-void YVAuthUserList::sendChange(const QString &requestId, const QString &loginName)
-{
-    const YVQRequestSpec &spec = requestId == kEnable.id ? kEnable : kDisable;
-    requests()->send(spec, family().module, {{QStringLiteral("loginName"), loginName}}, YVQPaneRequest::Once);
-}
-
-void YVAuthUserList::otherReply(const QString &requestId, YVQReply *reply)
-{
-    if (requestId != kEnable.id && requestId != kDisable.id)
-        return;
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        YVQDtoRtn empty;
-        YVQMessageBox::show(this, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
-                            QMessageBox::Ok);
-        return;
-    }
-    const QString done = requestId == kEnable.id ? tr("A user has been started successfully.")
-                                                 : tr("A user has been stoped successfully.");
-    YVQMessageBox::show(this, tr("Information"), done, done, QMessageBox::Information, QMessageBox::Ok,
-                        QMessageBox::Ok);
-    refresh();
+    commands()->trigger(QStringLiteral("DISABLED"));
 }
 
 namespace {

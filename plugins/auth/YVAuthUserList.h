@@ -1,7 +1,7 @@
 #ifndef YVAUTHUSERLIST_H
 #define YVAUTHUSERLIST_H
 
-#include "YVQRecordListPane.h"
+#include "YVQWorkflowList.h"
 
 #include <QPointer>
 
@@ -12,13 +12,15 @@ class YVQAppWinBase;
 // lock ("Disabled") and unlock ("Enabled") users, reset a password, open the employee card of the
 // crew plug-in, refresh and print. Login names are shown without the company prefix; the current
 // row's full login name is announced to the panes below.
-class YVAuthUserList : public YVQRecordListPane
+class YVAuthUserList : public YVQWorkflowList
 {
     Q_OBJECT
 public:
     YVAuthUserList(YVQAppWinBase *owner, QWidget *parent);
 
     static YVQRecordFamily userFamily();
+    // Unlock ("Enabled") and lock ("Disabled"), by the row's lock.
+    static YVQWorkflow lockCommands();
     QString departmentKey() const { return m_deptKey; }
 
 public slots:
@@ -32,14 +34,11 @@ public slots:
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
     bool readyToLoad() const override;
-    void otherReply(const QString &requestId, YVQReply *reply) override;
 
 private slots:
     void changeModelList(QAbstractItemModel *model);
 
 private:
-    void sendChange(const QString &requestId, const QString &loginName);
-
     QString m_deptKey;
     QString m_withChildren;
     QString m_psnEmpNo;

@@ -34,6 +34,12 @@ YVQRecordFamily YVCrtApplyList::family()
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVCrtApplyList", "Are you sure to delete apply record?");
     f.deleted = QT_TRANSLATE_NOOP("YVCrtApplyList", "An apply has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // A new application is for the type chosen in the tree.
+    f.dialogContext = {{QStringLiteral("stdNo"), YVQValueSpec::listValue(QStringLiteral("stdNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        return new YVCrtApplyAdd(owner, owner, mode, key,
+                                 mode == YVQRecordDialog::AddMode ? context.value(QStringLiteral("stdNo")) : QString());
+    };
     return f;
 }
 
@@ -60,15 +66,6 @@ void YVCrtApplyList::openAddWin()
         return;
     }
     YVQRecordListPane::openAddWin();
-}
-
-YVQRecordDialog *YVCrtApplyList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVCrtApplyAdd(owningWindow(), owningWindow(), mode, key,
-                             mode == YVQRecordDialog::AddMode ? listParam(QStringLiteral("stdNo"))
-                                                              : QString());
 }
 
 namespace {

@@ -17,9 +17,6 @@ public slots:
     void changeByType(QString stdNo, QString stdRootNo);
     void openAddWin() override;
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private:
     QString m_rootNo;
 };

@@ -2,7 +2,6 @@
 #include "YVQFamilyRegistry.h"
 
 #include "YVQFieldBinding.h"
-#include "YVQReply.h"
 
 #include "YVQComboBox.h"
 #include "YVQMessageBox.h"
@@ -12,15 +11,10 @@
 
 #include "CmnUnit.h"
 #include "CrtCertificateChkType.h"
-#include "CrtCertificateInfo.h"
 #include "CrtCertificateOrg.h"
 #include "CrtCompleteChkInfo.h"
 
 namespace {
-const YVQRequestSpec kNames{QStringLiteral("YVCrtChkAdd_GetCrtInfo"),
-                            QStringLiteral("crtCertificateInfoList")};
-// Load bit of the certificate's names, clear of the bits the kit gives declared lookups.
-constexpr int kNamesLoaded = 1 << 1;
 const QString kForwardUnit = QStringLiteral("crtChkFerrUnit");
 const QString kBackwardUnit = QStringLiteral("crtChkBerrUnit");
 
@@ -171,6 +165,12 @@ YVQRecordFamily YVCrtCheckAdd::family()
         YVQCheckSpec::notEmpty(
             "crtChkFrequency",
             QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Please set the cerficicate's check frequency"))};
+    // A schedule being added shows its certificate's names; a stored one brings them itself.
+    f.reads = {YVQFormRead({QStringLiteral("YVCrtChkAdd_GetCrtInfo"), QStringLiteral("crtCertificateInfoList")})
+                   .with(QStringLiteral("crtNo"), YVQValueSpec::context(QStringLiteral("crtNo")))
+                   .onlyWhenAdding()
+                   .filling(QStringLiteral("crtName"), QStringLiteral("crtName"))
+                   .filling(QStringLiteral("crtNameEn"), QStringLiteral("crtNameEn"))};
     f.resetFocus = QStringLiteral("crtChkAddr");
     f.dialogSize = QSize(500, 350);
     return f;
@@ -189,11 +189,10 @@ YVQRecordFamily scheduleTitled(YVQRecordFamily family, bool checkTitles)
 
 YVCrtCheckAdd::YVCrtCheckAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &crtNo,
                              const QString &crtChkInfoNo, bool checkTitles)
-    : YVQRecordDialog(owner, parent, mode, crtChkInfoNo, scheduleTitled(family(), checkTitles), Deferred,
+    : YVQRecordDialog(owner, parent, mode, crtChkInfoNo, scheduleTitled(family(), checkTitles),
                       {{QStringLiteral("crtNo"), crtNo}})
 {
     setObjectName(QStringLiteral("YVCrtCheckAdd"));
-    setUp();
     unitBeside(grid(), input(QStringLiteral("crtChkFerr")), input(kForwardUnit));
     unitBeside(grid(), input(QStringLiteral("crtChkBerr")), input(kBackwardUnit));
     unitBeside(grid(), input(QStringLiteral("crtChkFrequency")), input(QStringLiteral("crtChkFrequencyUnit")));
@@ -209,31 +208,6 @@ YVCrtCheckAdd::YVCrtCheckAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
 void YVCrtCheckAdd::mirrorUnits(const QString &from, const QString &to)
 {
     YVQFieldBinding::setValue(input(to), YVQFieldBinding::value(input(from)));
-}
-
-void YVCrtCheckAdd::loadInfo()
-{
-    // A schedule being added shows its certificate's names; a stored one brings them itself.
-    if (mode() == AddMode &&
-        !sendLookup(kNames, {{QStringLiteral("crtNo"), contextValue(QStringLiteral("crtNo"))}}, kNamesLoaded))
-        return;
-    YVQRecordDialog::loadInfo();
-}
-
-void YVCrtCheckAdd::otherReply(const QString &requestId, YVQReply *reply)
-{
-    if (requestId != kNames.id)
-        return;
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        loadFailed(reply);
-        return;
-    }
-    CrtCertificateInfo certificate;
-    if (certificate.parse(reply->bodyData(), 0)) {
-        YVQFieldBinding::setValue(input(QStringLiteral("crtName")), certificate.getCrtName());
-        YVQFieldBinding::setValue(input(QStringLiteral("crtNameEn")), certificate.getCrtNameEn());
-    }
-    setLoadFlag(kNamesLoaded);
 }
 
 void YVCrtCheckAdd::exchangeData(bool toRecord)

@@ -18,9 +18,7 @@ public:
     static YVQRecordFamily family();
 
 protected:
-    void loadInfo() override;
     bool checkMore() override;
-    void otherReply(const QString &requestId, YVQReply *reply) override;
     void exchangeData(bool toRecord) override;
 
 private:

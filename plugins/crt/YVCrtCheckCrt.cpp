@@ -99,11 +99,10 @@ YVQRecordFamily recordingTitled(YVQRecordFamily family, bool checkTitle)
 
 YVCrtCheckCrt::YVCrtCheckCrt(YVQAppWinBase *owner, QWidget *parent, const QString &crtChkInfoNo,
                              const QString &checkType, bool checkTitle)
-    : YVQRecordDialog(owner, parent, EditMode, crtChkInfoNo, recordingTitled(family(), checkTitle), Deferred,
+    : YVQRecordDialog(owner, parent, EditMode, crtChkInfoNo, recordingTitled(family(), checkTitle),
                       {{QStringLiteral("crtChkTypeNo"), checkType}})
 {
     setObjectName(QStringLiteral("YVCrtCheckCrt"));
-    setUp();
     // The next check is offered for the check type that repeats only.
     if (QWidget *next = input(kNext)) {
         next->setVisible(offersNextCheck());

@@ -51,6 +51,14 @@ YVQRecordFamily YVCrtCheckList::family()
                                             "history and arrangement of crt. inspection if you are sure.");
     f.deleted = QT_TRANSLATE_NOOP("YVCrtCheckList", "A check has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // A schedule is edited here, of the certificate its row names; it is added in the schedule.
+    f.dialogContext = {{QStringLiteral("crtNo"), YVQValueSpec::row(QStringLiteral("crtNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                  const QMap<QString, QString> &context) -> YVQRecordDialog * {
+        if (mode != YVQRecordDialog::EditMode)
+            return nullptr;
+        return new YVCrtCheckAdd(owner, owner, mode, context.value(QStringLiteral("crtNo")), key);
+    };
     return f;
 }
 
@@ -100,14 +108,6 @@ void YVCrtCheckList::openCheckWin()
     const QMap<QString, QVariant> row = getCurrentRowData();
     showDialog(new YVCrtCheckCrt(owningWindow(), owningWindow(), key,
                                  row.value(QStringLiteral("crtChkTypeNo")).toString()));
-}
-
-YVQRecordDialog *YVCrtCheckList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow() || mode != YVQRecordDialog::EditMode)
-        return nullptr;
-    return new YVCrtCheckAdd(owningWindow(), owningWindow(), mode,
-                             getCurrentRowData().value(QStringLiteral("crtNo")).toString(), key);
 }
 
 namespace {

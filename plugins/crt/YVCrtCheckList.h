@@ -18,9 +18,6 @@ public slots:
     void openEditWin() override;
     void openCheckWin();
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private:
     // The current row's schedule, unless its check is carried out (then a warning and empty).
     QString openSchedule(const QString &done);

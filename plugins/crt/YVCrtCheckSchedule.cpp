@@ -47,6 +47,11 @@ YVQRecordFamily YVCrtCheckSchedule::family()
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVCrtCheckSchedule", "Are you sure to cancle?");
     f.deleted = QT_TRANSLATE_NOOP("YVCrtCheckSchedule", "Delete a check schedule successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // The schedule of the certificate on show, titled as a check.
+    f.dialogContext = {{QStringLiteral("crtNo"), YVQValueSpec::listValue(QStringLiteral("crtNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        return new YVCrtCheckAdd(owner, owner, mode, context.value(QStringLiteral("crtNo")), key, true);
+    };
     return f;
 }
 
@@ -70,13 +75,6 @@ void YVCrtCheckSchedule::openAddWin()
         return;
     }
     YVQRecordListPane::openAddWin();
-}
-
-YVQRecordDialog *YVCrtCheckSchedule::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVCrtCheckAdd(owningWindow(), owningWindow(), mode, listParam(QStringLiteral("crtNo")), key, true);
 }
 
 namespace {

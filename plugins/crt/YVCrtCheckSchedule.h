@@ -15,9 +15,6 @@ public:
 
 public slots:
     void openAddWin() override;
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 };
 
 #endif

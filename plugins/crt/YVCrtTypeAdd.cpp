@@ -1,18 +1,7 @@
 #include "YVCrtTypeAdd.h"
 #include "YVQFamilyRegistry.h"
 
-#include "YVQReply.h"
-
 #include "CrtCertificateType.h"
-
-namespace {
-// The parent of a new type, read before the dialog is ready.
-// (under a name of its own: the answer is the parent's, not the record the dialog edits).
-const YVQRequestSpec kParent = YVQRequestSpec(QStringLiteral("YVCrtTypeAdd_GetParentInfo"),
-                                              QStringLiteral("crtCertificateTypeList"))
-                                   .mappedTo(QStringLiteral("YVCrtTypeAdd_GetTypeInfo"));
-constexpr int kParentLoaded = 1 << 1;
-} // namespace
 
 YVQRecordFamily YVCrtTypeAdd::family()
 {
@@ -53,47 +42,26 @@ YVQRecordFamily YVCrtTypeAdd::family()
                     .detailed(QT_TRANSLATE_NOOP("YVCrtTypeAdd",
                                                 "A certificate type name can't be null,length limited in 6 charaters"))
                     .asTyped()};
+    // The parent of a new type, read before the dialog is ready (under a name of its own: the answer
+    // is the parent's, not the record the dialog edits); a parent the server does not know, or none,
+    // closes the dialog.
+    f.reads = {YVQFormRead(YVQRequestSpec(QStringLiteral("YVCrtTypeAdd_GetParentInfo"),
+                                          QStringLiteral("crtCertificateTypeList"))
+                               .mappedTo(QStringLiteral("YVCrtTypeAdd_GetTypeInfo")))
+                   .with(QStringLiteral("stdNo"), YVQValueSpec::context(QStringLiteral("stdParent")))
+                   .onlyWhenAdding()
+                   .needing(QStringLiteral("stdName"),
+                            QT_TRANSLATE_NOOP("YVCrtTypeAdd", "Could not get parent type info."))};
     f.resetFocus = QStringLiteral("stdName");
     f.dialogSize = QSize(400, 220);
     return f;
 }
 
 YVCrtTypeAdd::YVCrtTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &typeNo)
-    : YVQRecordDialog(owner, parent, mode, mode == AddMode ? QString() : typeNo, family(), Deferred,
+    : YVQRecordDialog(owner, parent, mode, mode == AddMode ? QString() : typeNo, family(),
                       {{QStringLiteral("stdParent"), mode == AddMode ? typeNo : QString()}})
 {
     setObjectName(QStringLiteral("YVCrtTypeAdd"));
-    setUp();
-}
-
-void YVCrtTypeAdd::loadInfo()
-{
-    if (mode() == AddMode) {
-        const QString parent = contextValue(QStringLiteral("stdParent"));
-        if (parent.isEmpty())
-            return noParent();
-        if (!sendLookup(kParent, {{QStringLiteral("stdNo"), parent}}, kParentLoaded))
-            return; // the dialog is closing: it said why
-    }
-    YVQRecordDialog::loadInfo();
-}
-
-void YVCrtTypeAdd::otherReply(const QString &requestId, YVQReply *reply)
-{
-    if (requestId != kParent.id)
-        return;
-    const QVariantList records = reply->rtnStatus() == YVQReplySuccess ? reply->bodyData().toList() : QVariantList();
-    const QVariantMap parent = records.isEmpty() ? QVariantMap() : records.first().toMap();
-    if (parent.value(QStringLiteral("stdName")).toString().trimmed().isEmpty())
-        return noParent();
-    setLoadFlag(kParentLoaded);
-}
-
-void YVCrtTypeAdd::noParent()
-{
-    const QString text = tr("Could not get parent type info.");
-    warn(text, text);
-    setWinState(StateDone);
 }
 
 namespace {

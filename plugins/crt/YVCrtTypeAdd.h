@@ -13,13 +13,6 @@ class YVCrtTypeAdd : public YVQRecordDialog
 public:
     YVCrtTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &typeNo);
     static YVQRecordFamily family();
-
-protected:
-    void loadInfo() override;
-    void otherReply(const QString &requestId, YVQReply *reply) override;
-
-private:
-    void noParent();
 };
 
 #endif

@@ -150,6 +150,9 @@ YVQRecordFamily YVEquBlueprintAdd::dialogFamily()
     f.keyProperty = QStringLiteral("blueprintNo");
     f.dialogGet = {QStringLiteral("YVEquBlueprintAdd_GetBlueprintInfo"), QStringLiteral("cmnBlueprintList")};
     f.dialogEdit = {QStringLiteral("YVEquBlueprintAdd_EditBlueprint"), QStringLiteral("equAddCompBp")};
+    // The dialog's key is the link; the drawing is read and saved by its own number.
+    f.getKey = YVQValueSpec::context(QStringLiteral("blueprintNo"));
+    f.editParams = {{QStringLiteral("blueprintNo"), YVQValueSpec::context(QStringLiteral("blueprintNo"))}};
     f.addTitle = QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Add Blueprint");
     f.editTitle = QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Edit Blueprint");
     f.edited = QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Blueprint has been edited successfully.");
@@ -191,9 +194,9 @@ YVQRecordFamily YVEquBlueprintAdd::dialogFamily()
 
 YVEquBlueprintAdd::YVEquBlueprintAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &first,
                                      const QString &second)
-    : YVQRecordDialog(owner, parent, mode, mode == AddMode ? QString() : first, dialogFamily(), Deferred)
+    : YVQRecordDialog(owner, parent, mode, mode == AddMode ? QString() : first, dialogFamily(),
+                      {{QStringLiteral("blueprintNo"), mode == AddMode ? QString() : second}})
     , m_compNo(mode == AddMode ? first : QString())
-    , m_blueprintNo(mode == AddMode ? QString() : second)
 {
     // The file row: the picture chosen on disk and "Scan".
     m_fileRow = new QWidget(this);
@@ -225,7 +228,6 @@ YVEquBlueprintAdd::YVEquBlueprintAdd(YVQAppWinBase *owner, QWidget *parent, int 
     connect(select, &QAction::triggered, this, &YVEquBlueprintAdd::selectBlueprint);
     connect(this, &YVQAppWinBase::requestEnd, this, &YVEquBlueprintAdd::uploadReply);
 
-    setUp();
     if (mode == AddMode) {
         m_prefilled = YVQClock::documentNumber(tr("E-BP-") + m_compNo + tr("-"));
         YVQFieldBinding::setValue(input(QStringLiteral("blueprintCd")), m_prefilled);
@@ -247,19 +249,6 @@ bool YVEquBlueprintAdd::getSaveOrNot()
         return false;
     }
     return YVQRecordDialog::getSaveOrNot();
-}
-
-QMap<QString, QString> YVEquBlueprintAdd::loadParams() const
-{
-    // The dialog's key is the link; the drawing is read by its own number.
-    return {{QStringLiteral("blueprintNo"), m_blueprintNo}};
-}
-
-QMap<QString, QString> YVEquBlueprintAdd::saveParams() const
-{
-    QMap<QString, QString> params = YVQRecordDialog::saveParams();
-    params.insert(QStringLiteral("blueprintNo"), m_blueprintNo);
-    return params;
 }
 
 void YVEquBlueprintAdd::scanBlueprint()

@@ -61,8 +61,6 @@ public slots:
 
 protected:
     void otherReply(const QString &requestId, YVQReply *reply) override;
-    QMap<QString, QString> loadParams() const override;
-    QMap<QString, QString> saveParams() const override;
 
 private slots:
     void uploadReply(const QString &requestId, YVQReply *reply);
@@ -73,7 +71,6 @@ private:
     void linked(YVQReply *reply, const QString &text);
 
     QString m_compNo;
-    QString m_blueprintNo;
     QString m_prefilled;
     QString m_pickedNo;
     bool m_picked = false;

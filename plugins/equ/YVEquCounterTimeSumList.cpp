@@ -23,12 +23,6 @@
 
 const char *const YVEquCounterTimeSumAdd::WireFormat = "yyyy-MM-dd HH:mm:ss";
 
-namespace {
-const YVQRequestSpec kPreviousTotal =
-    YVQRequestSpec(QStringLiteral("YVEquCounterTimeSumAdd_getSumTime"), QStringLiteral("equCompCtgList"))
-        .mappedTo(QStringLiteral("YVEquCounterList_GetCounterList"));
-}
-
 YVQRecordFamily YVEquTimeSumPane::timeSumFamily()
 {
     YVQRecordFamily f;
@@ -182,6 +176,12 @@ YVQRecordFamily YVEquCounterTimeSumAdd::addFamily()
             return typed <= self->m_countTime.toDouble() + 1e-9;
         });
     f.checks = {dateOrder, timeOrder, value, notMore};
+    // The counter's total so far, before the dialog is ready: the sum shown adds the typed value.
+    f.reads = {YVQFormRead(YVQRequestSpec(QStringLiteral("YVEquCounterTimeSumAdd_getSumTime"),
+                                          QStringLiteral("equCompCtgList"))
+                               .mappedTo(QStringLiteral("YVEquCounterList_GetCounterList")))
+                   .with(QStringLiteral("compNo"), YVQValueSpec::context(QStringLiteral("compNo")))
+                   .giving(QStringLiteral("wclSumValue"), QStringLiteral("previousTotal"))};
     f.resetFocus = QStringLiteral("wclStartDate");
     f.dialogSize = QSize(460, 140);
     return f;
@@ -189,12 +189,10 @@ YVQRecordFamily YVEquCounterTimeSumAdd::addFamily()
 
 YVEquCounterTimeSumAdd::YVEquCounterTimeSumAdd(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo,
                                                const QString &equipmentId, const QDate &lastEndDate)
-    : YVQRecordDialog(owner, parent, AddMode, QString(), addFamily(), Deferred)
+    : YVQRecordDialog(owner, parent, AddMode, QString(), addFamily(), {{QStringLiteral("compNo"), equipmentId}})
     , m_ctgNo(ctgNo)
-    , m_equipmentId(equipmentId)
     , m_lastEndDate(lastEndDate)
 {
-    setUp();
     YVQFieldBinding::setReadOnly(input(QStringLiteral("wclSumValue")), true);
     connect(qobject_cast<QLineEdit *>(input(QStringLiteral("wclValue"))), &QLineEdit::textChanged, this,
             &YVEquCounterTimeSumAdd::countSum);
@@ -202,6 +200,11 @@ YVEquCounterTimeSumAdd::YVEquCounterTimeSumAdd(YVQAppWinBase *owner, QWidget *pa
         connect(qobject_cast<QDateTimeEdit *>(input(QLatin1String(property))),
                 &QDateTimeEdit::dateTimeChanged, this, &YVEquCounterTimeSumAdd::changeDateTime);
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVEquCounterTimeSumAdd::timeSumUpdatedSignal);
+    connect(this, &YVQRecordDialog::formRead, this, [this] {
+        if (contextValue(QStringLiteral("previousTotal")).isEmpty())
+            warn(tr("Failed to get counter sum value."), tr("Failed to get counter sum value."));
+        countSum(YVQFieldBinding::value(input(QStringLiteral("wclValue"))));
+    });
 }
 
 QString YVEquCounterTimeSumAdd::plainNumber(double value)
@@ -231,32 +234,9 @@ void YVEquCounterTimeSumAdd::changeDateTime()
 
 void YVEquCounterTimeSumAdd::countSum(QString text)
 {
-    const QString total =
-        text.isEmpty() ? m_previousTotal : plainNumber(m_previousTotal.toDouble() + text.toDouble());
+    const QString previous = contextValue(QStringLiteral("previousTotal"));
+    const QString total = text.isEmpty() ? previous : plainNumber(previous.toDouble() + text.toDouble());
     YVQFieldBinding::setValue(input(QStringLiteral("wclSumValue")), total);
-}
-
-void YVEquCounterTimeSumAdd::loadInfo()
-{
-    sendLookup(kPreviousTotal, {{QStringLiteral("compNo"), m_equipmentId}}, TotalLoaded);
-}
-
-void YVEquCounterTimeSumAdd::otherReply(const QString &requestId, YVQReply *reply)
-{
-    if (requestId != kPreviousTotal.id)
-        return;
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        loadFailed(reply);
-        return;
-    }
-    EquCompCtg counter;
-    if (counter.parse(reply->bodyData(), 0)) {
-        m_previousTotal = counter.getWclSumValue();
-        countSum(YVQFieldBinding::value(input(QStringLiteral("wclValue"))));
-    } else {
-        warn(tr("Failed to get counter sum value."), tr("Failed to get counter sum value."));
-    }
-    setLoadFlag(TotalLoaded);
 }
 
 bool YVEquCounterTimeSumAdd::checkMore()
@@ -301,7 +281,7 @@ void YVEquCounterTimeSumAdd::resetInput()
         edit->setDate(QDate::currentDate());
     }
     YVQFieldBinding::clear(input(QStringLiteral("wclValue")));
-    YVQFieldBinding::setValue(input(QStringLiteral("wclSumValue")), m_previousTotal);
+    YVQFieldBinding::setValue(input(QStringLiteral("wclSumValue")), contextValue(QStringLiteral("previousTotal")));
     input(QStringLiteral("wclStartDate"))->setFocus();
 }
 

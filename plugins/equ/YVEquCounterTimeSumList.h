@@ -56,7 +56,6 @@ class YVEquCounterTimeSumAdd : public YVQRecordDialog
 {
     Q_OBJECT
 public:
-    static constexpr int TotalLoaded = 2;
     static const char *const WireFormat;
 
     YVEquCounterTimeSumAdd(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo,
@@ -76,17 +75,13 @@ public slots:
     void resetInput() override;
 
 protected:
-    void loadInfo() override;
-    void otherReply(const QString &requestId, YVQReply *reply) override;
     bool checkMore() override;
     void exchangeData(bool toRecord) override;
     QMap<QString, QString> saveParams() const override;
 
 private:
     QString m_ctgNo;
-    QString m_equipmentId;
     QDate m_lastEndDate;
-    QString m_previousTotal;
     QString m_countTime;
 };
 

@@ -38,10 +38,9 @@ QMap<QString, QString> billContext(YVQAppWinBase *owner, int mode)
 } // namespace
 
 YVFinBillInfoAdd::YVFinBillInfoAdd(YVQAppWinBase *owner, int mode, const QString &key, const QString &window)
-    : YVQRecordDialog(owner, owner, mode, key, YVFinBillWorkflow::dialogFamily(window), Deferred,
+    : YVQRecordDialog(owner, owner, mode, key, YVFinBillWorkflow::dialogFamily(window),
                       billContext(owner, mode))
 {
-    setUp();
     if (mode == AddMode) {
         auto *row = new QWidget(this);
         row->setObjectName(QStringLiteral("paymentSwitch"));

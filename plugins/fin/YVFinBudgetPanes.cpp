@@ -25,8 +25,6 @@
 #include <QGridLayout>
 
 namespace {
-const QString kGetAll = QStringLiteral("YVFinBudgetApprovalList_GetAllBudgetApprovalList");
-
 YVQRecordFamily configFamily()
 {
     YVQRecordFamily f;
@@ -79,24 +77,9 @@ void YVFinBudgetApprovalList::refreshList()
     const QMap<QString, QString> paging = getPageParams();
     for (auto it = paging.begin(); it != paging.end(); ++it)
         params.insert(it.key(), it.value());
-    refresh(family().listGet.id, params);
-}
-
-void YVFinBudgetApprovalList::sendRequest(QString requestId, QMap<QString, QString> params)
-{
-    if (requestId != family().listGet.id || !m_all->isChecked())
-        return YVQWorkflowList::sendRequest(requestId, params);
     // Every ship's budgets: the same rows and paging, without the ship.
     params.remove(QStringLiteral("orgNo"));
-    requests()->forgetAll();
-    requests()->send(YVQRequestSpec(kGetAll, family().listGet.listKey), family().module, params);
-}
-
-void YVFinBudgetApprovalList::otherReply(const QString &requestId, YVQReply *reply)
-{
-    // The reply of every ship's list replaces the rows as the one ship's does.
-    if (requestId == kGetAll)
-        getListReply(reply);
+    refresh(family().otherListGets.value(0).id, params);
 }
 
 YVFinBudgetDetail::YVFinBudgetDetail(YVQAppWinBase *owner, QWidget *parent)
@@ -158,9 +141,8 @@ YVFinBudgetAdd::YVFinBudgetAdd(YVQAppWinBase *owner, int mode, const QString &ke
 }
 
 YVFinBudgetDetailEdit::YVFinBudgetDetailEdit(YVQAppWinBase *owner, int mode, const QString &key)
-    : YVQRecordDialog(owner, owner, mode, key, YVFinBudgetWorkflow::itemDialogFamily(), Deferred)
+    : YVQRecordDialog(owner, owner, mode, key, YVFinBudgetWorkflow::itemDialogFamily())
 {
-    setUp();
     // The item's currency is shown, not chosen here.
     if (QWidget *currency = input(QStringLiteral("unitNo")))
         currency->setEnabled(false);

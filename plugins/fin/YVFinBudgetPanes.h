@@ -35,10 +35,6 @@ public slots:
     // Every ship's budgets while "Show All" is ticked, whether a ship is chosen or not.
     void refreshList() override;
 
-protected:
-    void sendRequest(QString requestId, QMap<QString, QString> params) override;
-    void otherReply(const QString &requestId, YVQReply *reply) override;
-
 private:
     QCheckBox *m_all = nullptr;
 };

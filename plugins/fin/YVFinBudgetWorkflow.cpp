@@ -182,6 +182,9 @@ YVQRecordFamily YVFinBudgetWorkflow::inboxFamily()
     f.upstreamParams = {QStringLiteral("orgNo")};
     f.listGet = {QStringLiteral("YVFinBudgetApprovalList_GetBudgetApprovalList"),
                  QStringLiteral("finBudgetApproveList")};
+    // "Show All": every ship's budgets, the same rows and paging.
+    f.otherListGets = {{QStringLiteral("YVFinBudgetApprovalList_GetAllBudgetApprovalList"),
+                        QStringLiteral("finBudgetApproveList")}};
     f.options = YVQRecordFamily::Paged;
     f.toolbar = {QStringLiteral("YVQSYSACTION_EDIT"), separator(), QStringLiteral("YVQSYSACTION_REFRESH"),
                  separator(), QStringLiteral("YVQSYSACTION_PRINT")};

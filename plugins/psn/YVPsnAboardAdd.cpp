@@ -40,13 +40,12 @@ YVQRecordFamily YVPsnAboardAdd::family()
 
 YVPsnAboardAdd::YVPsnAboardAdd(YVQAppWinBase *owner, QWidget *parent, const QString &eosNo,
                                const QString &planUpPort, const QString &planUpPortName)
-    : YVQRecordDialog(owner, parent, AddMode, QString(), family(), Deferred,
+    : YVQRecordDialog(owner, parent, AddMode, QString(), family(),
                       {{QStringLiteral("eosNo"), eosNo},
                        {QStringLiteral("planUpPort"), planUpPort},
                        {QStringLiteral("planUpPortName"), planUpPortName}})
 {
     setObjectName(QStringLiteral("YVPsnAboardAdd"));
-    setUp();
     showPlannedPort();
 }
 

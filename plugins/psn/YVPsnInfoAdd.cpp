@@ -24,10 +24,9 @@ const char *const YVPsnInfoAdd::UploadRequest = "YVCmnFile_FileUpload";
 
 YVPsnInfoAdd::YVPsnInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                            const QString &deptNo, const QString &deptName)
-    : YVQRecordDialog(owner, parent, mode, key, YVPsnEmployeeFamilies::dialog(), Deferred,
+    : YVQRecordDialog(owner, parent, mode, key, YVPsnEmployeeFamilies::dialog(),
                       {{QStringLiteral("deptNo"), deptNo}, {QStringLiteral("deptName"), deptName}})
 {
-    setUp();
     // The photo beside the first rows of the basic box, the chosen file and "Scan" below it.
     QWidget *first = input(QStringLiteral("empName"));
     auto *box = first ? qobject_cast<QGridLayout *>(first->parentWidget()->layout()) : nullptr;

@@ -8,6 +8,7 @@
 #include "YVQMoneyEdit.h"
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
+#include "YVQWorkflowCommands.h"
 
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
@@ -33,6 +34,23 @@ const QString kWageCurrency = QStringLiteral("100801");
 } // namespace
 
 const char *const YVPsnSalaryList::SendRequest = "YVPsnSalaryList_SendSalary";
+
+YVQWorkflow YVPsnSalaryList::sendCommand()
+{
+    // Pays the chosen wage to the employee on show.
+    YVQWorkflow w;
+    w.module = QStringLiteral("psn");
+    w.keyProperty = QStringLiteral("wageNo");
+    YVQTransition send;
+    send.name = kSend;
+    send.text = QT_TRANSLATE_NOOP("YVPsnSalaryList", "Send");
+    send.request = YVQRequestSpec(QLatin1String(SendRequest));
+    send.listParams = {{QStringLiteral("empNo"), QStringLiteral("empNo")}};
+    send.selectFirst = QT_TRANSLATE_NOOP("YVPsnSalaryList", "Please select a piece of salary info to send.");
+    send.done = QT_TRANSLATE_NOOP("YVPsnSalaryList", "This kind of Salary been send successfully.");
+    w.transitions = {send};
+    return w;
+}
 
 YVQRecordFamily YVPsnSalaryList::listFamily()
 {
@@ -67,14 +85,15 @@ YVQRecordFamily YVPsnSalaryList::listFamily()
 }
 
 YVPsnSalaryList::YVPsnSalaryList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("wages"), owner, parent, listFamily())
+    : YVQWorkflowList(QStringLiteral("wages"), owner, parent, listFamily(), [this] {
+        YVQWorkflow w = sendCommand();
+        w.transition(kSend)->run = [this](const QVariantMap &row) { askToPay(row); };
+        return w;
+    }())
 {
     setObjectName(QStringLiteral("psnSalaryList"));
-    if (YVQAction *send = getToolbar()->findActionByName(kSend)) {
-        send->setText(tr("Send"));
+    if (YVQAction *send = getToolbar()->findActionByName(kSend))
         send->setIcon(YVQAction::installedIcon(QStringLiteral("finPayment.png")));
-        connect(send, &QAction::triggered, this, &YVPsnSalaryList::sendSalary);
-    }
     if (YVQAction *history = getToolbar()->findActionByName(kHistory)) {
         history->setText(tr("SalarySendList"));
         history->setIcon(YVQAction::installedIcon(QStringLiteral("complete.png")));
@@ -90,26 +109,20 @@ YVPsnSalaryParollSelect *YVPsnSalaryList::historyWindow() const
 
 void YVPsnSalaryList::sendSalary()
 {
-    const QString wageNo = currentKey();
-    if (wageNo.isEmpty()) {
-        const QString text = tr("Please select a piece of salary info to send.");
-        warn(text, text);
-        return;
-    }
+    commands()->trigger(kSend);
+}
+
+void YVPsnSalaryList::askToPay(const QVariantMap &row)
+{
     // Money leaves the company: say whom and what before it goes.
-    const QMap<QString, QVariant> row = getCurrentRowData();
     const QString question = tr("Pay the wage \"%1\" of %2 %3 to %4 now?")
                                  .arg(row.value(QStringLiteral("wageTypeName")).toString(),
                                       row.value(QStringLiteral("wageAmount")).toString(),
                                       row.value(QStringLiteral("unitName")).toString(),
                                       row.value(QStringLiteral("empName")).toString());
     if (YVQMessageBox::question(this, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No) != QMessageBox::Yes)
-        return;
-    requests()->send(
-        YVQRequestSpec(QLatin1String(SendRequest)), family().module,
-        {{QStringLiteral("empNo"), listParam(QStringLiteral("empNo"))}, {QStringLiteral("wageNo"), wageNo}},
-        YVQPaneRequest::Once);
+                                QMessageBox::No) == QMessageBox::Yes)
+        commands()->start(kSend);
 }
 
 void YVPsnSalaryList::openSalarySendWin()
@@ -123,22 +136,6 @@ void YVPsnSalaryList::openSalarySendWin()
     m_history = new YVPsnSalaryParollSelect(owningWindow(), owningWindow(), empNo);
     owningWindow()->addChildWin(m_history);
     m_history->show();
-}
-
-void YVPsnSalaryList::otherReply(const QString &requestId, YVQReply *reply)
-{
-    if (requestId != QLatin1String(SendRequest))
-        return;
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        YVQDtoRtn empty;
-        YVQMessageBox::show(this, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
-                            QMessageBox::Ok);
-        return;
-    }
-    const QString sent = tr("This kind of Salary been send successfully.");
-    YVQMessageBox::show(this, tr("Information"), sent, sent, QMessageBox::Information, QMessageBox::Ok,
-                        QMessageBox::Ok);
-    refreshList();
 }
 
 YVQRecordFamily YVPsnSalaryAdd::dialogFamily()

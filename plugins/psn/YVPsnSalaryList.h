@@ -3,6 +3,7 @@
 
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "YVQWorkflowList.h"
 
 #include <QPointer>
 
@@ -11,13 +12,15 @@ class YVPsnSalaryParollSelect;
 // The wages of the employee chosen in "Psn. Information", with add, edit, delete and print; Send
 // pays the chosen wage out to the employee (after a question naming both), and the payment
 // history lists what has been paid.
-class YVPsnSalaryList : public YVQRecordListPane
+class YVPsnSalaryList : public YVQWorkflowList
 {
     Q_OBJECT
 public:
     static const char *const SendRequest;
 
     static YVQRecordFamily listFamily();
+    // Send: the chosen wage paid out (after the list's question).
+    static YVQWorkflow sendCommand();
 
     YVPsnSalaryList(YVQAppWinBase *owner, QWidget *parent);
 
@@ -28,10 +31,9 @@ public slots:
     void sendSalary();
     void openSalarySendWin();
 
-protected:
-    void otherReply(const QString &requestId, YVQReply *reply) override;
-
 private:
+    void askToPay(const QVariantMap &row);
+
     QPointer<YVPsnSalaryParollSelect> m_history;
 };
 

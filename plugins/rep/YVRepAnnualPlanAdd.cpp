@@ -25,10 +25,9 @@ QMap<QString, QString> YVRepAnnualPlanAdd::context(const QString &ship)
 
 YVRepAnnualPlanAdd::YVRepAnnualPlanAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                        const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, YVRepPlanFamily::planForm(), Deferred, context)
+    : YVQRecordDialog(owner, parent, mode, key, YVRepPlanFamily::planForm(), context)
 {
     setObjectName(QStringLiteral("repAnnualPlanAdd"));
-    setUp();
 }
 
 namespace {

@@ -10,10 +10,9 @@
 
 YVRepAnnualPlanArrangeAdd::YVRepAnnualPlanArrangeAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
                                                      const QString &key, const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, YVRepArrangeFamily::arrangeForm(), Deferred, context)
+    : YVQRecordDialog(owner, parent, mode, key, YVRepArrangeFamily::arrangeForm(), context)
 {
     setObjectName(QStringLiteral("repAnnualPlanArrangeAdd"));
-    setUp();
 }
 
 namespace {

@@ -40,14 +40,13 @@ const char *objectNameOf(YVRepOrderFamily::Kind kind)
 YVRepInfoAdd::YVRepInfoAdd(YVQAppWinBase *owner, QWidget *parent, YVRepOrderFamily::Kind kind,
                            const QString &repairNo, const QString &workNo, const QString &shipNo)
     : YVQRecordDialog(owner, parent, modeOf(kind), kind == YVRepOrderFamily::Add ? QString() : repairNo,
-                      YVRepOrderFamily::form(kind), Deferred,
+                      YVRepOrderFamily::form(kind),
                       {{QStringLiteral("workNo"), workNo},
                        {QStringLiteral("shipNo"), shipNo},
                        {QStringLiteral("codePart"), workNo + QLatin1Char('-')}})
     , m_kind(kind)
 {
     setObjectName(QLatin1String(objectNameOf(kind)));
-    setUp();
     if (kind == YVRepOrderFamily::Confirm) {
         // What the order affects, read only, below the form.
         m_links = new YVRepEffectWosList(this, this);

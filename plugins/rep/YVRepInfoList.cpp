@@ -37,17 +37,6 @@ void YVRepInfoList::openAddWin()
     YVQRecordListPane::openAddWin();
 }
 
-YVQRecordDialog *YVRepInfoList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    const YVRepOrderFamily::Kind kind = mode == YVQRecordDialog::AddMode    ? YVRepOrderFamily::Add
-                                        : mode == YVQRecordDialog::CopyMode ? YVRepOrderFamily::Copy
-                                                                            : YVRepOrderFamily::Edit;
-    return new YVRepInfoAdd(owningWindow(), owningWindow(), kind, key, listParam(QStringLiteral("workNo")),
-                            listParam(QStringLiteral("shipNo")));
-}
-
 void YVRepInfoList::openKind(int kind, const QVariantMap &row)
 {
     // The commands have refused a confirmed order, and a confirmation of one not finished.

@@ -16,9 +16,6 @@ public:
 public slots:
     void openAddWin() override;
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private:
     void openKind(int kind, const QVariantMap &row);
 };

@@ -1,4 +1,5 @@
 #include "YVRepOrderFamily.h"
+#include "YVRepInfoAdd.h"
 
 #include "YVQBorrow.h"
 #include "YVQFieldBinding.h"
@@ -118,6 +119,14 @@ YVQRecordFamily YVRepOrderFamily::list()
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVRepInfoList_GetRepInfoList"), QStringLiteral("repOrderDetailList")};
     f.listDelete = {QStringLiteral("YVRepInfoList_DelRepInfo")};
+    // An order of the work (and ship) on show, added, copied or edited.
+    f.dialogContext = {{QStringLiteral("workNo"), YVQValueSpec::listValue(QStringLiteral("workNo"))},
+                       {QStringLiteral("shipNo"), YVQValueSpec::listValue(QStringLiteral("shipNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        const Kind kind = mode == YVQRecordDialog::AddMode ? Add : mode == YVQRecordDialog::CopyMode ? Copy : Edit;
+        return new YVRepInfoAdd(owner, owner, kind, key, context.value(QStringLiteral("workNo")),
+                                context.value(QStringLiteral("shipNo")));
+    };
     f.deleteKeyParam = QStringLiteral("repairNo");
     f.selectToEdit = QT_TRANSLATE_NOOP("YVRepInfoList", "Please select a piece of rep to edit.");
     f.selectToEditDetail =

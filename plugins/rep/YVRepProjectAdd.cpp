@@ -22,12 +22,11 @@ QMap<QString, QString> withShipPart(QMap<QString, QString> context)
 
 YVRepProjectAdd::YVRepProjectAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                  bool complete, const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, YVRepProjectFamily::projectForm(complete), Deferred,
+    : YVQRecordDialog(owner, parent, mode, key, YVRepProjectFamily::projectForm(complete),
                       withShipPart(context))
     , m_complete(complete)
 {
     setObjectName(complete ? QStringLiteral("repProjectComplete") : QStringLiteral("repProjectAdd"));
-    setUp();
     // How projects come about, above the form.
     auto *guide = new QGroupBox(this);
     guide->setObjectName(QStringLiteral("projectGuide"));

@@ -1,4 +1,6 @@
 #include "YVRepProjectFamily.h"
+#include "YVRepProjectAdd.h"
+#include "YVRepWorkAdd.h"
 
 #include "YVQPickers.h"
 #include "YVQRecordDialog.h"
@@ -151,6 +153,12 @@ YVQRecordFamily YVRepProjectFamily::projectList()
     f.selectToDelete = QT_TRANSLATE_NOOP("YVRepProjectList", "Please select a repair project to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVRepProjectList", "Are you sure to delete a repair project?");
     f.deleted = QT_TRANSLATE_NOOP("YVRepProjectList", "A repair project has been deleted successfully.");
+    // A project of the ship on show.
+    f.dialogContext = {{QStringLiteral("shipNo"), YVQValueSpec::listValue(QStringLiteral("shipNo"))},
+                       {QStringLiteral("shipName"), YVQValueSpec::listValue(QStringLiteral("shipName"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        return new YVRepProjectAdd(owner, owner, mode, key, false, context);
+    };
     // A new project needs the ship; a completed one is not edited.
     f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
                    .needs(QStringLiteral("shipNo"), QT_TRANSLATE_NOOP("YVRepProjectList", "Please select a ship.")),
@@ -343,6 +351,16 @@ YVQRecordFamily YVRepProjectFamily::workList()
     f.selectToDelete = QT_TRANSLATE_NOOP("YVRepWorkList", "Please select a repair work to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVRepWorkList", "Are you sure to delete a repair work?");
     f.deleted = QT_TRANSLATE_NOOP("YVRepWorkList", "An engineering has been deleted successfully.");
+    // A work of the project and ship on show; a copy stays in the project of the work it copies.
+    f.dialogContext = {{QStringLiteral("projectNo"), YVQValueSpec::listValue(QStringLiteral("projectNo"))},
+                       {QStringLiteral("shipNo"), YVQValueSpec::listValue(QStringLiteral("shipNo"))},
+                       {QStringLiteral("rowProjectNo"), YVQValueSpec::row(QStringLiteral("projectNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, QMap<QString, QString> context) {
+        const QString copied = context.take(QStringLiteral("rowProjectNo"));
+        if (mode == YVQRecordDialog::CopyMode && !copied.isEmpty())
+            context.insert(QStringLiteral("projectNo"), copied);
+        return new YVRepWorkAdd(owner, owner, mode, key, false, context);
+    };
     // A new work needs its project and ship; a completed one is not edited.
     f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
                    .needs(QStringLiteral("projectNo"), QT_TRANSLATE_NOOP("YVRepWorkList", "The project Number is null."))

@@ -24,12 +24,6 @@ YVRepProjectList::YVRepProjectList(YVQAppWinBase *owner, QWidget *parent)
         copy->setText(tr("copy"));
 }
 
-QMap<QString, QString> YVRepProjectList::context() const
-{
-    return {{QStringLiteral("shipNo"), listParam(QStringLiteral("shipNo"))},
-            {QStringLiteral("shipName"), listParam(QStringLiteral("shipName"))}};
-}
-
 void YVRepProjectList::deleteBaseList()
 {
     const QString key = currentKey();
@@ -53,19 +47,13 @@ void YVRepProjectList::deleteBaseList()
     sendRequest(family().listDelete.id, {{QStringLiteral("projectNo"), key}});
 }
 
-YVQRecordDialog *YVRepProjectList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVRepProjectAdd(owningWindow(), owningWindow(), mode, key, false, context());
-}
-
 void YVRepProjectList::complete(const QVariantMap &row)
 {
     const QString key = row.value(QStringLiteral("projectNo")).toString();
     if (!owningWindow() || key.isEmpty())
         return;
-    showDialog(new YVRepProjectAdd(owningWindow(), owningWindow(), YVQRecordDialog::EditMode, key, true, context()));
+    showDialog(new YVRepProjectAdd(owningWindow(), owningWindow(), YVQRecordDialog::EditMode, key, true,
+                                   dialogContext(YVQRecordDialog::EditMode)));
 }
 
 void YVRepProjectList::showDetail(const QVariantMap &row)

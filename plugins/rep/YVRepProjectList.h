@@ -16,11 +16,7 @@ public:
 public slots:
     void deleteBaseList() override;
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private:
-    QMap<QString, QString> context() const;
     void complete(const QVariantMap &row);
     void showDetail(const QVariantMap &row);
 };

@@ -19,11 +19,10 @@ QMap<QString, QString> withCodePart(QMap<QString, QString> context)
 
 YVRepWorkAdd::YVRepWorkAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, bool complete,
                            const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, YVRepProjectFamily::workForm(complete), Deferred,
+    : YVQRecordDialog(owner, parent, mode, key, YVRepProjectFamily::workForm(complete),
                       withCodePart(context))
 {
     setObjectName(complete ? QStringLiteral("repWorkComplete") : QStringLiteral("repWorkAdd"));
-    setUp();
 }
 
 namespace {

@@ -24,12 +24,6 @@ YVRepWorkList::YVRepWorkList(YVQAppWinBase *owner, QWidget *parent)
         copy->setText(tr("Copy"));
 }
 
-QMap<QString, QString> YVRepWorkList::context() const
-{
-    return {{QStringLiteral("projectNo"), listParam(QStringLiteral("projectNo"))},
-            {QStringLiteral("shipNo"), listParam(QStringLiteral("shipNo"))}};
-}
-
 void YVRepWorkList::openAddWin()
 {
     if (!permits(QStringLiteral("YVQSYSACTION_ADD")))
@@ -61,24 +55,13 @@ void YVRepWorkList::deleteBaseList()
     sendRequest(family().listDelete.id, {{QStringLiteral("workNo"), key}});
 }
 
-YVQRecordDialog *YVRepWorkList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    QMap<QString, QString> ctx = context();
-    // A copy stays in the project of the work it copies.
-    const QString project = getCurrentRowData().value(QStringLiteral("projectNo")).toString();
-    if (mode == YVQRecordDialog::CopyMode && !project.isEmpty())
-        ctx.insert(QStringLiteral("projectNo"), project);
-    return new YVRepWorkAdd(owningWindow(), owningWindow(), mode, key, false, ctx);
-}
-
 void YVRepWorkList::complete(const QVariantMap &row)
 {
     const QString key = row.value(QStringLiteral("workNo")).toString();
     if (!owningWindow() || key.isEmpty())
         return;
-    showDialog(new YVRepWorkAdd(owningWindow(), owningWindow(), YVQRecordDialog::EditMode, key, true, context()));
+    showDialog(new YVRepWorkAdd(owningWindow(), owningWindow(), YVQRecordDialog::EditMode, key, true,
+                                dialogContext(YVQRecordDialog::EditMode)));
 }
 
 void YVRepWorkList::showDetail(const QVariantMap &row)

@@ -17,11 +17,7 @@ public slots:
     void openAddWin() override;
     void deleteBaseList() override;
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private:
-    QMap<QString, QString> context() const;
     void complete(const QVariantMap &row);
     void showDetail(const QVariantMap &row);
 };

@@ -92,8 +92,7 @@ QString sessionCompany()
 } // namespace
 
 YVSysCompany::YVSysCompany(YVQAppWinBase *owner, QWidget *parent)
-    : YVSysDialogBase(owner, parent, Embedded, sessionCompany(), YVSysCompanyCombine::companyFamily(),
-                      Deferred)
+    : YVSysDialogBase(owner, parent, Embedded, sessionCompany(), YVSysCompanyCombine::companyFamily())
 {
     // The form sits in a pane of the settings window and takes its rights: Save needs the save
     // right, Reset only shows what was stored.
@@ -102,12 +101,6 @@ YVSysCompany::YVSysCompany(YVQAppWinBase *owner, QWidget *parent)
         save->setObjectName(window + QStringLiteral("_COMPANY_FORM_SAVE"));
     if (YVQAction *reset = editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_RESET")))
         reset->setObjectName(window + QStringLiteral("_COMPANY_FORM_RESET"));
-    setUp();
-}
-
-void YVSysCompany::loadInfo()
-{
-    sendDataInitRequest();
 }
 
 void YVSysCompany::sendDataInitRequest()

@@ -41,7 +41,6 @@ public slots:
     void sendDataInitRequest();
 
 protected:
-    void loadInfo() override;
     void exchangeData(bool toRecord) override;
 
 private:

@@ -3,16 +3,10 @@
 #include "CmnShipDuties.h"
 #include "CmnShipDutiesSupervisor.h"
 #include "CmnShipSupervisorDept.h"
-#include "YVQComboBox.h"
-#include "YVQDtoModel.h"
-#include "YVQFieldBinding.h"
-#include "YVQPaneRequest.h"
-#include "YVQReply.h"
-
-#include <memory>
 
 namespace {
-const char *const kGetDept = "YVSysCmnShipDutyAdd_GetDept";
+const YVQRequestSpec kGetDept(QStringLiteral("YVSysCmnShipDutyAdd_GetDept"),
+                              QStringLiteral("cmnShipSupervisorDeptList"));
 }
 
 YVSysDutyCombine::YVSysDutyCombine(YVQAppWinBase *owner, QWidget *parent)
@@ -102,7 +96,10 @@ YVQRecordFamily YVSysDutyCombine::dutyFamily()
         YVQFieldSpec::combo("supervisorDeptCd", QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Department"))
             .at(0, 2)
             .required()
-            .tip(QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Please select the ship department")),
+            .tip(QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Please select the ship department"))
+            .choices(YVQLookupSpec(kGetDept)
+                         .of<CmnShipSupervisorDept>("supervisorDeptCd", "supervisorDeptName")
+                         .keepingStored()),
         YVQFieldSpec::line("shipDutiesName", QT_TRANSLATE_NOOP("YVSysCmnShipDutyAdd", "Ship Duties Name"))
             .at(1, 0)
             .required()
@@ -141,10 +138,9 @@ YVQRecordFamily YVSysDutyCombine::dutyFamily()
 }
 
 YVSysCmnShipDutyAdd::YVSysCmnShipDutyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDutyCombine::dutyFamily(), Deferred)
+    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDutyCombine::dutyFamily())
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnShipDutyAdd::shipDutityUpdatedSignal);
-    setUp();
     // An edit changes the memo only; the department may open again for a duty whose own is gone.
     if (mode != AddMode) {
         for (const char *property :
@@ -155,68 +151,19 @@ YVSysCmnShipDutyAdd::YVSysCmnShipDutyAdd(YVQAppWinBase *owner, QWidget *parent, 
     }
 }
 
-YVSysCmnShipDutyAdd::~YVSysCmnShipDutyAdd()
-{
-    // The combo box does not own the model it shows.
-    delete m_model;
-}
-
-void YVSysCmnShipDutyAdd::loadInfo()
-{
-    // The duty itself is asked for once the choices are in (the kit's load order).
-    sendLookup({QString::fromLatin1(kGetDept), QStringLiteral("cmnShipSupervisorDeptList")}, {}, DeptsLoaded);
-}
-
-void YVSysCmnShipDutyAdd::otherReply(const QString &requestId, YVQReply *reply)
-{
-    if (requestId != QLatin1String(kGetDept))
-        return;
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        loadFailed(reply);
-        return;
-    }
-    m_departments = reply->bodyData().toList();
-    fillDepartments();
-    setLoadFlag(DeptsLoaded);
-}
-
-void YVSysCmnShipDutyAdd::fillDepartments()
-{
-    auto *combo = qobject_cast<YVQComboBox *>(input(QStringLiteral("supervisorDeptCd")));
-    if (!combo)
-        return;
-    std::unique_ptr<CmnShipSupervisorDept> prototype(new CmnShipSupervisorDept);
-    prototype->setKeyProperty(QStringLiteral("supervisorDeptCd"));
-    auto *model = new YVQDtoModel(this, prototype.get());
-    QVariant data(m_departments);
-    if (!model->fillDataToList(&data)) {
-        requests()->warning(QStringLiteral("Could not do fillDataToList for department."));
-        delete model;
-        return;
-    }
-    combo->setDtoModel(model, 1);
-    combo->setCurrentIndex(-1);
-    delete m_model;
-    m_model = model;
-}
-
 void YVSysCmnShipDutyAdd::exchangeData(bool toRecord)
 {
-    if (!toRecord && record()) {
-        const QString dept = record()->getPropertyValue(QStringLiteral("supervisorDeptCd")).toString();
-        bool known = dept.isEmpty();
-        for (const QVariant &entry : std::as_const(m_departments))
-            known = known || entry.toMap().value(QStringLiteral("supervisorDeptCd")).toString() == dept;
-        if (!known) {
-            // Shown by its code, so the duty is saved with the department it has.
-            m_departments.append(QVariantMap{{QStringLiteral("supervisorDeptCd"), dept},
-                                             {QStringLiteral("supervisorDeptName"), dept}});
-            fillDepartments();
-            if (QWidget *combo = input(QStringLiteral("supervisorDeptCd")))
-                combo->setEnabled(true);
-        }
-    }
     YVSysDialogBase::exchangeData(toRecord);
+    if (toRecord || !record())
+        return;
+    // A department that is gone is shown by its code (the choices keep it), so the duty is saved
+    // with the department it has; the box opens again for a proper choice.
+    const QString dept = record()->getPropertyValue(QStringLiteral("supervisorDeptCd")).toString();
+    bool known = dept.isEmpty();
+    for (const QVariant &entry : lookupAnswer(kGetDept.id).toList())
+        known = known || entry.toMap().value(QStringLiteral("supervisorDeptCd")).toString() == dept;
+    if (QWidget *combo = input(QStringLiteral("supervisorDeptCd")); combo && !known)
+        combo->setEnabled(true);
 }
 
 namespace {

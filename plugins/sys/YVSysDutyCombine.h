@@ -6,10 +6,6 @@
 #include "YVSysDialogBase.h"
 #include "YVSysListBase.h"
 
-#include <QVariantList>
-
-class YVQDtoModel;
-
 // The ship duties node of the settings window: shipboard duties (numbered by the server) with
 // their supervising department, listed over the selected one's detail, with a dialog that adds one
 // or edits the memo of the selected one. Its description is dutyFamily().
@@ -44,10 +40,7 @@ class YVSysCmnShipDutyAdd : public YVSysDialogBase
 {
     Q_OBJECT
 public:
-    static constexpr int DeptsLoaded = 2;
-
     YVSysCmnShipDutyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key);
-    ~YVSysCmnShipDutyAdd() override;
 
 signals:
     void shipDutityUpdatedSignal(QString key, int mode);
@@ -56,15 +49,7 @@ public slots:
     void printShipDuty() {}
 
 protected:
-    void loadInfo() override;
-    void otherReply(const QString &requestId, YVQReply *reply) override;
     void exchangeData(bool toRecord) override;
-
-private:
-    void fillDepartments();
-
-    QVariantList m_departments;
-    YVQDtoModel *m_model = nullptr;
 };
 
 #endif

@@ -3,16 +3,7 @@
 #include "CmnUnit.h"
 #include "PsnCertTypeInfo.h"
 
-#include "YVQComboBox.h"
-#include "YVQDtoModel.h"
-#include "YVQPaneRequest.h"
-#include "YVQReply.h"
-
-#include <QStandardItem>
-
 namespace {
-const int kUnitsLoaded = 2;
-
 YVQRequestSpec unitRequest()
 {
     return YVQRequestSpec(QStringLiteral("YVCrtChkAdd_GetFrequencyUnit"), QStringLiteral("cmnUnitList"))
@@ -108,7 +99,13 @@ YVQRecordFamily YVSysPsnCertType::certTypeFamily()
         YVQFieldSpec::combo("unitNo", QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Unit No"))
             .at(2, 2)
             .required()
-            .tip(QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please select the psn Cert Type Alarm unit.")),
+            .tip(QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please select the psn Cert Type Alarm unit."))
+            // Some units are for no new type; one stored with one keeps it.
+            .choices(YVQLookupSpec(unitRequest())
+                         .with(QStringLiteral("unitTypeCd"), YVQValueSpec::fixed(YVSysPsnCertTypeAdd::unitTypeCd()))
+                         .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))
+                         .withholding(YVSysPsnCertTypeAdd::withheldUnits())
+                         .choosing(YVSysPsnCertTypeAdd::defaultUnit())),
         YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Memo"))
             .at(3, 0)
             .span(3)
@@ -146,66 +143,9 @@ QStringList YVSysPsnCertTypeAdd::withheldUnits()
 }
 
 YVSysPsnCertTypeAdd::YVSysPsnCertTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysPsnCertType::certTypeFamily(), Deferred)
+    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysPsnCertType::certTypeFamily())
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysPsnCertTypeAdd::psnCertTypeUpdatedSignal);
-    setUp();
-}
-
-YVSysPsnCertTypeAdd::~YVSysPsnCertTypeAdd()
-{
-    for (const QList<QStandardItem *> &row : std::as_const(m_withheld))
-        qDeleteAll(row);
-}
-
-void YVSysPsnCertTypeAdd::loadInfo()
-{
-    // The units come first in both modes: an edit's record can only select its unit once they are in.
-    QMap<QString, QString> params;
-    params.insert(QStringLiteral("unitTypeCd"), unitTypeCd());
-    sendLookup(unitRequest(), params, kUnitsLoaded);
-}
-
-void YVSysPsnCertTypeAdd::otherReply(const QString &requestId, YVQReply *reply)
-{
-    if (requestId != unitRequest().id)
-        return;
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        loadFailed(reply);
-        return;
-    }
-    auto *combo = qobject_cast<YVQComboBox *>(input(QStringLiteral("unitNo")));
-    // The entries are told apart by the unit's number; the combo shows the unit's name.
-    CmnUnit prototype;
-    prototype.setKeyProperty(QStringLiteral("unitNo"));
-    m_units = new YVQDtoModel(this, &prototype);
-    m_units->setParent(this); // the combo shows the model but does not own it
-    QVariant data = reply->bodyData();
-    if (!m_units->fillDataToList(&data)) {
-        requests()->warning(QStringLiteral("Could not do fillDataToList for unit."));
-        delete m_units;
-        m_units = nullptr;
-    } else if (combo) {
-        combo->setDtoModel(m_units, 2); // the unit name
-        for (const QString &unit : withheldUnits()) {
-            const int row = combo->selectItem(unit);
-            if (row >= 0)
-                m_withheld.insert(unit, m_units->takeRow(row));
-        }
-        combo->selectItem(defaultUnit());
-    }
-    setLoadFlag(kUnitsLoaded);
-}
-
-void YVSysPsnCertTypeAdd::exchangeData(bool toRecord)
-{
-    if (!toRecord && record() && m_units) {
-        // A type stored with a withheld unit keeps it: offer that unit to this dialog too.
-        const QString unit = record()->getPropertyValue(QStringLiteral("unitNo")).toString();
-        if (m_withheld.contains(unit))
-            m_units->appendRow(m_withheld.take(unit));
-    }
-    YVSysDialogBase::exchangeData(toRecord);
 }
 
 namespace {

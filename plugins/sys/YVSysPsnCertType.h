@@ -6,12 +6,6 @@
 #include "YVSysDialogBase.h"
 #include "YVSysListBase.h"
 
-#include <QList>
-#include <QMap>
-
-class QStandardItem;
-class YVQDtoModel;
-
 // The crew certificate types node of the settings window: the kinds of certificate a crew member
 // can hold (code of six characters, names, awarding organisation, alarm period with its unit),
 // listed over the selected one's detail. The server numbers new types (certTypeNo). The dialog
@@ -49,7 +43,6 @@ class YVSysPsnCertTypeAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysPsnCertTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key);
-    ~YVSysPsnCertTypeAdd() override;
 
     static QString unitTypeCd() { return QStringLiteral("100003"); }
     static QStringList withheldUnits();
@@ -57,15 +50,6 @@ public:
 
 signals:
     void psnCertTypeUpdatedSignal(QString key, int mode);
-
-protected:
-    void loadInfo() override;
-    void otherReply(const QString &requestId, YVQReply *reply) override;
-    void exchangeData(bool toRecord) override;
-
-private:
-    YVQDtoModel *m_units = nullptr;
-    QMap<QString, QList<QStandardItem *>> m_withheld;
 };
 
 #endif

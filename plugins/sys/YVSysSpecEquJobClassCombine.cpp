@@ -4,20 +4,16 @@
 #include "EquJobClass.h"
 #include "EquJobClassInfo.h"
 
-#include "YVQComboBox.h"
-#include "YVQFieldBinding.h"
-#include "YVQPaneRequest.h"
-#include "YVQReply.h"
-
-#include <YVQDtoModel.h>
-
 namespace {
-const YVQRequestSpec kJobClassUnits(QStringLiteral("YVSysSpecEquJobClassAdd_GetUnit"),
-                                    QStringLiteral("cmnUnitList"));
-const QStringList kTimeBoxes = {QStringLiteral("jobClassTimeErrUnit"),
-                                QStringLiteral("jobClassTimeCycleUnit")};
-const QStringList kDateBoxes = {QStringLiteral("jobClassDateErrUnit"),
-                                QStringLiteral("jobClassDateCycleUnit")};
+// All units come in one answer; a box offers those whose type is exactly its own, and a stored unit
+// outside that set too, so an edit shows it and saves it unchanged.
+YVQLookupSpec units(const char *unitType)
+{
+    return YVQLookupSpec({QStringLiteral("YVSysSpecEquJobClassAdd_GetUnit"), QStringLiteral("cmnUnitList")})
+        .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))
+        .onlyWhere(QStringLiteral("unitTypeCd"), QLatin1String(unitType))
+        .keepingStored();
+}
 const QString kJobClassDecimal = QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$");
 } // namespace
 
@@ -147,7 +143,8 @@ YVQRecordFamily YVSysSpecEquJobClassCombine::jobClassFamily()
                             QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeErrUnit "))
             .at(2, 2)
             .required()
-            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeErrUnit.")),
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeErrUnit."))
+            .choices(units(YVSysSpecEquJobClassAdd::TimeUnitType)),
         YVQFieldSpec::line("jobClassDateFerr",
                            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateFerr"))
             .at(3, 0)
@@ -164,7 +161,8 @@ YVQRecordFamily YVSysSpecEquJobClassCombine::jobClassFamily()
                             QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateErrUnit"))
             .at(4, 0)
             .required()
-            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateErrUnit.")),
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateErrUnit."))
+            .choices(units(YVSysSpecEquJobClassAdd::DateUnitType)),
         YVQFieldSpec::line("jobClassTimeCycle",
                            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeCycle"))
             .at(4, 2)
@@ -175,7 +173,8 @@ YVQRecordFamily YVSysSpecEquJobClassCombine::jobClassFamily()
                             QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass TimeCycleUnit"))
             .at(5, 0)
             .required()
-            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeCycleUnit.")),
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass TimeCycleUnit."))
+            .choices(units(YVSysSpecEquJobClassAdd::TimeUnitType)),
         YVQFieldSpec::line("jobClassDateCycle",
                            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateCycle"))
             .at(5, 2)
@@ -186,7 +185,8 @@ YVQRecordFamily YVSysSpecEquJobClassCombine::jobClassFamily()
                             QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "JobClass DateCycleUnit"))
             .at(6, 0)
             .required()
-            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateCycleUnit.")),
+            .tip(QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input the JobClass DateCycleUnit."))
+            .choices(units(YVSysSpecEquJobClassAdd::DateUnitType)),
         YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Memo"))
             .at(7, 0)
             .span(3)
@@ -252,100 +252,9 @@ YVSysSpecEquJobClassDetail::YVSysSpecEquJobClassDetail(YVQAppWinBase *owner, QWi
 
 YVSysSpecEquJobClassAdd::YVSysSpecEquJobClassAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
                                                  const QVariant &key)
-    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysSpecEquJobClassCombine::jobClassFamily(),
-                      Deferred)
+    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysSpecEquJobClassCombine::jobClassFamily())
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysSpecEquJobClassAdd::equJobClassUpdatedSignal);
-    setUp();
-}
-
-void YVSysSpecEquJobClassAdd::loadInfo()
-{
-    // All units in one answer; each box keeps its own type (and, when editing, the stored unit).
-    sendLookup(kJobClassUnits, {}, UnitsLoaded);
-}
-
-void YVSysSpecEquJobClassAdd::otherReply(const QString &requestId, YVQReply *reply)
-{
-    if (requestId != kJobClassUnits.id)
-        return;
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        loadFailed(reply);
-        return;
-    }
-    m_units = reply->bodyData().toList();
-    fillUnits(QLatin1String(TimeUnitType), kTimeBoxes, {});
-    fillUnits(QLatin1String(DateUnitType), kDateBoxes, {});
-    setLoadFlag(UnitsLoaded);
-}
-
-void YVSysSpecEquJobClassAdd::fillUnits(const QString &unitType, const QStringList &boxes,
-                                        const QStringList &extra)
-{
-    // The type must be the box's own: a type that merely contains the code is another type.
-    QVariantList units;
-    for (const QVariant &unit : std::as_const(m_units)) {
-        const QVariantMap map = unit.toMap();
-        const QString unitNo = map.value(QStringLiteral("unitNo")).toString();
-        if (map.value(QStringLiteral("unitTypeCd")).toString() == unitType || extra.contains(unitNo))
-            units.append(unit);
-    }
-    // A stored unit the unit list does not know at all still shows (by its number) and is kept.
-    for (const QString &unitNo : extra) {
-        bool known = false;
-        for (const QVariant &unit : std::as_const(units))
-            known = known || unit.toMap().value(QStringLiteral("unitNo")).toString() == unitNo;
-        if (!known)
-            units.append(
-                QVariantMap{{QStringLiteral("unitNo"), unitNo}, {QStringLiteral("unitName"), unitNo}});
-    }
-    CmnUnit prototype;
-    prototype.setKeyProperty(QStringLiteral("unitNo"));
-    auto *model = new YVQDtoModel(this, &prototype);
-    QVariant data(units);
-    if (!model->fillDataToList(&data)) {
-        requests()->warning(QStringLiteral("Could not do fillDataToList for unit."));
-        delete model;
-        return;
-    }
-    for (const QString &box : boxes) {
-        auto *combo = qobject_cast<YVQComboBox *>(input(box));
-        const QString chosen = YVQFieldBinding::value(combo);
-        combo->setDtoModel(model, 2); // the unit name
-        YVQFieldBinding::setValue(combo, chosen);
-        if (chosen.isEmpty())
-            combo->setCurrentIndex(-1);
-    }
-}
-
-void YVSysSpecEquJobClassAdd::exchangeData(bool toRecord)
-{
-    if (!toRecord && record()) {
-        const auto outside = [this](const QStringList &boxes, const QString &unitType) {
-            QStringList extra;
-            for (const QString &box : boxes) {
-                const QString stored = record()->getPropertyValue(box).toString();
-                if (stored.isEmpty())
-                    continue;
-                bool inType = false;
-                for (const QVariant &unit : std::as_const(m_units)) {
-                    const QVariantMap map = unit.toMap();
-                    inType = inType || (map.value(QStringLiteral("unitNo")).toString() == stored &&
-                                        map.value(QStringLiteral("unitTypeCd")).toString() == unitType);
-                }
-                if (!inType && !extra.contains(stored))
-                    extra.append(stored);
-            }
-            return extra;
-        };
-        const QStringList timeExtra = outside(kTimeBoxes, QLatin1String(TimeUnitType));
-        if (!timeExtra.isEmpty())
-            fillUnits(QLatin1String(TimeUnitType), kTimeBoxes, timeExtra);
-        const QStringList dateExtra = outside(kDateBoxes, QLatin1String(DateUnitType));
-        if (!dateExtra.isEmpty())
-            fillUnits(QLatin1String(DateUnitType), kDateBoxes, dateExtra);
-    }
-    YVSysDialogBase::exchangeData(toRecord);
 }
 
 namespace {

@@ -46,7 +46,6 @@ class YVSysSpecEquJobClassAdd : public YVSysDialogBase
 {
     Q_OBJECT
 public:
-    static constexpr int UnitsLoaded = 2;
     static const char *const TimeUnitType;
     static const char *const DateUnitType;
 
@@ -54,17 +53,6 @@ public:
 
 signals:
     void equJobClassUpdatedSignal(QString key, int mode);
-
-protected:
-    void loadInfo() override;
-    void otherReply(const QString &requestId, YVQReply *reply) override;
-    void exchangeData(bool toRecord) override;
-
-private:
-    // Fills the two boxes of one unit type with its units and the extra unit numbers given.
-    void fillUnits(const QString &unitType, const QStringList &boxes, const QStringList &extra);
-
-    QVariantList m_units;
 };
 
 #endif

@@ -62,13 +62,12 @@ YVQRecordFamily YVVygFinishEdit::family()
 }
 
 YVVygFinishEdit::YVVygFinishEdit(YVQAppWinBase *owner, QWidget *parent, const QVariantMap &voyage)
-    : YVQRecordDialog(owner, parent, AddMode, QString(), family(), Deferred,
+    : YVQRecordDialog(owner, parent, AddMode, QString(), family(),
                       {{QStringLiteral("voyageNo"), voyage.value(QStringLiteral("voyageNo")).toString()},
                        {QStringLiteral("planArrivePort"), voyage.value(QStringLiteral("planArrivePort")).toString()},
                        {QStringLiteral("realLeaveTime"), voyage.value(QStringLiteral("realLeaveTime")).toString()}})
 {
     setObjectName(QStringLiteral("YVVygFinishEdit"));
-    setUp();
     // The planned arrival port shows its name at once.
     if (auto *port = qobject_cast<YVQSelect *>(input(QStringLiteral("realArrivePort"))))
         port->setItem(voyage.value(QStringLiteral("planArrivePort")).toString(),

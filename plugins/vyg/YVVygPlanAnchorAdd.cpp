@@ -95,13 +95,12 @@ YVQRecordFamily YVVygPlanAnchorAdd::family(bool planned)
 
 YVVygPlanAnchorAdd::YVVygPlanAnchorAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                        const QString &voyageNo, bool planned, const QString &realStart)
-    : YVQRecordDialog(owner, parent, mode, key, family(planned), Deferred,
+    : YVQRecordDialog(owner, parent, mode, key, family(planned),
                       {{QStringLiteral("voyageNo"), voyageNo},
                        {QStringLiteral("recordType"), planned ? QStringLiteral("0") : QStringLiteral("1")},
                        {QStringLiteral("realStart"), realStart}})
 {
     setObjectName(QStringLiteral("YVVygPlanAnchorAdd"));
-    setUp();
     for (const QString &property : {kStayArrive, kStayLeave}) {
         if (auto *edit = qobject_cast<QDateTimeEdit *>(input(property)))
             connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this] { changeDateTime(); });

@@ -157,7 +157,7 @@ YVQRecordFamily YVVygPlanInfoAdd::family()
 
 YVVygPlanInfoAdd::YVVygPlanInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                    const QString &shipNo)
-    : YVQRecordDialog(owner, parent, mode, key, family(), Deferred,
+    : YVQRecordDialog(owner, parent, mode, key, family(),
                       {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("codeShip"), shipNo + QLatin1Char('-')}})
 {
     setObjectName(QStringLiteral("YVVygPlanInfoAdd"));
@@ -171,7 +171,6 @@ YVVygPlanInfoAdd::YVVygPlanInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mo
             editToolBar()->insertAction(close, select);
         }
     }
-    setUp();
     for (const QString &property : {kPlanLeave, kPlanArrive}) {
         if (auto *edit = qobject_cast<QDateTimeEdit *>(input(property)))
             connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this] { changeDateTime(); });

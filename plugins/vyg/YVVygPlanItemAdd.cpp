@@ -47,10 +47,9 @@ YVQRecordFamily YVVygPlanItemAdd::family()
 
 YVVygPlanItemAdd::YVVygPlanItemAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                    const QString &voyageNo)
-    : YVQRecordDialog(owner, parent, mode, key, family(), Deferred, {{QStringLiteral("voyageNo"), voyageNo}})
+    : YVQRecordDialog(owner, parent, mode, key, family(), {{QStringLiteral("voyageNo"), voyageNo}})
 {
     setObjectName(QStringLiteral("YVVygPlanItemAdd"));
-    setUp();
 }
 
 namespace {

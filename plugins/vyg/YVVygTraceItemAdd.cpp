@@ -73,11 +73,10 @@ YVQRecordFamily YVVygTraceItemAdd::family()
 
 YVVygTraceItemAdd::YVVygTraceItemAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                      const QString &voyageNo, const QString &itemPlanNo)
-    : YVQRecordDialog(owner, parent, mode, key, family(), Deferred,
+    : YVQRecordDialog(owner, parent, mode, key, family(),
                       {{QStringLiteral("voyageNo"), voyageNo}, {QStringLiteral("itemPlanNo"), itemPlanNo}})
 {
     setObjectName(QStringLiteral("YVVygTraceItemAdd"));
-    setUp();
 }
 
 QMap<QString, QString> YVVygTraceItemAdd::saveParams() const

@@ -18,15 +18,6 @@ void YVWhsAlertList::openPrintWin()
     openPrintDlg(tr("YVWhsAlertList"));
 }
 
-YVQRecordDialog *YVWhsAlertList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVWhsAlertAdd(owningWindow(), owningWindow(), mode, key,
-                             mode == YVQRecordDialog::AddMode ? listParam(QStringLiteral("whsNo"))
-                                                              : QString());
-}
-
 namespace {
 
 const YVQFamilyJoin<YVWhsAlertList> joinAlarms(&YVWhsFamilies::alarms);

@@ -13,9 +13,6 @@ public:
 
 public slots:
     void openPrintWin() override;
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 };
 
 #endif

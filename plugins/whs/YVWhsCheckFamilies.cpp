@@ -2,6 +2,7 @@
 
 #include "YVWhsCheckEntityAdd.h"
 #include "YVWhsCheckRecordAdd.h"
+#include "YVWhsEditCheckRecord.h"
 #include "YVWhsEntityLine.h"
 #include "YVWhsHisRecordList.h"
 #include "YVWhsIntvenDiffList.h"
@@ -253,6 +254,17 @@ YVQRecordFamily checkLines()
     f.upstreamParams = {QStringLiteral("wscNo")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     f.selectToEdit = QT_TRANSLATE_NOOP("YVWhsIntvenDiffList", "Please select a check difference to edit.");
+    // A line is added to the check on show.
+    f.dialogContext = {{QStringLiteral("wscNo"), YVQValueSpec::listValue(QStringLiteral("wscNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                  const QMap<QString, QString> &context) -> YVQRecordDialog * {
+        const QString wscNo = context.value(QStringLiteral("wscNo"));
+        if (wscNo.isEmpty())
+            return nullptr;
+        if (mode == YVQRecordDialog::AddMode)
+            return new YVWhsCheckEntityAdd(owner, owner, wscNo);
+        return new YVWhsEditCheckRecord(owner, owner, key);
+    };
     f.selectToDelete = QT_TRANSLATE_NOOP("YVWhsIntvenDiffList", "Please select a record to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVWhsIntvenDiffList", "Are you sure to delete?");
     f.deleted = QT_TRANSLATE_NOOP("YVWhsIntvenDiffList", "A check difference has been deleted successfully.");

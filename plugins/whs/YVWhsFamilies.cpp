@@ -148,8 +148,12 @@ YVQRecordFamily alarmBase()
     f.dialogAdd = {QStringLiteral("YVWhsAlertAdd_AddAlert"), QStringLiteral("whsAlarm")};
     f.dialogEdit = {QStringLiteral("YVWhsAlertAdd_EditAlert")};
     f.addPrefix = QStringLiteral("WhsAlarm.");
-    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) -> YVQRecordDialog * {
-        return new YVWhsAlertAdd(owner, owner, mode, key);
+    // A new rule is of the warehouse chosen on the left.
+    f.dialogContext = {{QStringLiteral("whsNo"), YVQValueSpec::listValue(QStringLiteral("whsNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                  const QMap<QString, QString> &context) -> YVQRecordDialog * {
+        return new YVWhsAlertAdd(owner, owner, mode, key,
+                                 mode == YVQRecordDialog::AddMode ? context.value(QStringLiteral("whsNo")) : QString());
     };
     // The rules of the warehouse chosen on the left; once one was chosen the actions stay.
     f.upstreamParams = {QStringLiteral("whsNo")};

@@ -8,11 +8,10 @@
 
 YVWhsInfoAdd::YVWhsInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                            const QString &deptNo, const QString &deptName)
-    : YVQRecordDialog(owner, parent, mode, key, YVWhsFamilies::warehouseDialog(), Deferred,
+    : YVQRecordDialog(owner, parent, mode, key, YVWhsFamilies::warehouseDialog(),
                       {{QStringLiteral("deptNo"), deptNo}, {QStringLiteral("deptName"), deptName}})
 {
     setObjectName(QStringLiteral("YVWhsInfoAdd"));
-    setUp();
     // The type shares its row with the department: it takes the width its longest name needs.
     if (auto *types = qobject_cast<QComboBox *>(input(QStringLiteral("whsTypeNo"))))
         types->setSizeAdjustPolicy(QComboBox::AdjustToContents);

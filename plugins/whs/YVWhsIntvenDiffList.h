@@ -11,9 +11,6 @@ class YVWhsIntvenDiffList : public YVQRecordListPane
     Q_OBJECT
 public:
     YVWhsIntvenDiffList(YVQAppWinBase *owner, QWidget *parent);
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 };
 
 #endif

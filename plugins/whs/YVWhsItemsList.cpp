@@ -83,15 +83,6 @@ void YVWhsItemsList::openPrintWin()
     openPrintDlg(tr("YVWhsItemsList"));
 }
 
-YVQRecordDialog *YVWhsItemsList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow() || mode != YVQRecordDialog::EditMode)
-        return nullptr;
-    const QVariantMap row = getCurrentRowData();
-    return new YVWhsKeepPlace(owningWindow(), owningWindow(), key, row.value(QStringLiteral("entityName")).toString(),
-                              row.value(QStringLiteral("keepLocation")).toString());
-}
-
 namespace {
 
 const YVQFamilyJoin<YVWhsItemsList> joinItems(&YVWhsStockFamilies::items);

@@ -16,9 +16,6 @@ public slots:
     void openStockOutWin();
     void openPrintWin() override;
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private:
     void openSheet(bool in);
 };

@@ -10,10 +10,6 @@ class YVWhsKeepPlace : public YVQRecordDialog
 public:
     YVWhsKeepPlace(YVQAppWinBase *owner, QWidget *parent, const QString &stockNo, const QString &entityName,
                    const QString &keepLocation);
-
-protected:
-    // The row as the list showed it: nothing is read again.
-    void loadInfo() override;
 };
 
 #endif

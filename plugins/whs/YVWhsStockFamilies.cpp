@@ -1,4 +1,7 @@
 #include "YVWhsStockFamilies.h"
+#include "YVWhsKeepPlace.h"
+
+#include "YVQRecordDialog.h"
 
 #include "WhsAlarmedStockEntity.h"
 #include "WhsStockEntity.h"
@@ -34,6 +37,16 @@ YVQRecordFamily items()
     f.upstreamParams = {QStringLiteral("whsNo")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     f.selectToEdit = QT_TRANSLATE_NOOP("YVWhsItemsList", "Please select a warehouse to edit keep place.");
+    // Keep Place edits the row as the list shows it.
+    f.dialogContext = {{QStringLiteral("entityName"), YVQValueSpec::row(QStringLiteral("entityName"))},
+                       {QStringLiteral("keepLocation"), YVQValueSpec::row(QStringLiteral("keepLocation"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                  const QMap<QString, QString> &context) -> YVQRecordDialog * {
+        if (mode != YVQRecordDialog::EditMode)
+            return nullptr;
+        return new YVWhsKeepPlace(owner, owner, key, context.value(QStringLiteral("entityName")),
+                                  context.value(QStringLiteral("keepLocation")));
+    };
     return f;
 }
 
@@ -53,6 +66,10 @@ YVQRecordFamily keepPlace()
                     .at(1, 0)
                     .bytes(1024)
                     .tip(QT_TRANSLATE_NOOP("YVWhsKeepPlace", "Please Input Whs Keep Place."))};
+    // The row as the list showed it: nothing is read again.
+    f.startValues = {{QStringLiteral("stockNo"), YVQValueSpec::key()},
+                     {QStringLiteral("entityName"), YVQValueSpec::context(QStringLiteral("entityName"))},
+                     {QStringLiteral("keepLocation"), YVQValueSpec::context(QStringLiteral("keepLocation"))}};
     f.resetFocus = QStringLiteral("keepLocation");
     f.dialogSize = QSize(400, 200);
     return f;

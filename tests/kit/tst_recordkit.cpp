@@ -22,6 +22,7 @@
 #include "YVQWorkbench.h"
 
 #include "YVQAction.h"
+#include "YVQComboBox.h"
 #include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
@@ -31,6 +32,8 @@
 #include "YVStandinServer.h"
 
 #include "sample/KitRecords.h"
+
+#include <YVQDtoModel.h>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -109,6 +112,16 @@ YVQPickerSpec groupPicker()
     return spec;
 }
 
+// The keys a combo input offers, in order.
+QStringList comboKeys(QWidget *dialog, const QString &property)
+{
+    QStringList keys;
+    auto *combo = dialog->findChild<YVQComboBox *>(property);
+    for (int row = 0; combo && combo->model() && row < combo->count(); ++row)
+        keys.append(combo->model()->index(row, 0).data(YVQDtoModel::KeyRole).toString());
+    return keys;
+}
+
 bool shownWith(const QString &text)
 {
     for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
@@ -148,7 +161,12 @@ private slots:
     void twoPanesOneRequestName();
     void borrowAndHandBack();
     void treeSwitchesItsRequest();
+    void dialogLoadsWhatItsKeyNames_data();
     void dialogLoadsWhatItsKeyNames();
+    void storedChoiceKept_data();
+    void storedChoiceKept();
+    void formReadsBeforeReady_data();
+    void formReadsBeforeReady();
     void savedFirstThenLines_data();
     void savedFirstThenLines();
 
@@ -988,13 +1006,168 @@ protected:
 };
 } // namespace
 
+void TstRecordKit::dialogLoadsWhatItsKeyNames_data()
+{
+    QTest::addColumn<bool>("declared");
+    QTest::newRow("a hook of the class") << false;
+    QTest::newRow("the family's getKey") << true;
+}
+
 void TstRecordKit::dialogLoadsWhatItsKeyNames()
 {
+    QFETCH(bool, declared);
     YVQWidget *pane = new YVQWidget(m_win);
-    QPointer<YVQRecordDialog> form = new KitLinkForm(m_win, pane);
+    YVQRecordFamily family = KitFormFamily::make();
+    family.getKey = YVQValueSpec::context(QStringLiteral("partNo"));
+    QPointer<YVQRecordDialog> form =
+        declared ? new YVQRecordDialog(m_win, pane, YVQRecordDialog::Embedded, QStringLiteral("LINK-7"), family,
+                                       {{QStringLiteral("partNo"), QStringLiteral("P101")}})
+                 : new KitLinkForm(m_win, pane);
     QTRY_COMPARE_WITH_TIMEOUT(value(form, QStringLiteral("partName")), QStringLiteral("Valve 1"), YVTestWaitMs);
     QCOMPARE(form->key(), QStringLiteral("LINK-7"));
     delete pane;
+}
+
+void TstRecordKit::storedChoiceKept_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");       // the text the edit's combo shows
+    QTest::addColumn<QStringList>("editing"); // what the edit offers
+    QTest::addColumn<QStringList>("adding");  // what a new record is offered
+    QTest::newRow("withheld, held by the record")
+        << "withheld" << "P201" << "SET" << "Set" << QStringList{"KG", "PC", "SET"} << QStringList{"KG", "PC"};
+    QTest::newRow("filtered out, held by the record")
+        << "filtered" << "P104" << "PC" << "Piece" << QStringList{"KG", "PC"} << QStringList{"KG"};
+    QTest::newRow("unknown to the answer: shown by its key")
+        << "kept" << "P105" << "BOX" << "BOX" << QStringList{"KG", "PC", "SET", "BOX"}
+        << QStringList{"KG", "PC", "SET"};
+    QTest::newRow("not kept: the stored value is not offered")
+        << "plain" << "P106" << "" << "" << QStringList{"KG"} << QStringList{"KG"};
+}
+
+void TstRecordKit::storedChoiceKept()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, part);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, editing);
+    QFETCH(QStringList, adding);
+    if (stored == QLatin1String("BOX"))
+        QVERIFY(m_env.server()->writeRecord(kTable, part, {{"unitCd", stored}}));
+    YVQLookupSpec units = YVQLookupSpec({QStringLiteral("YVKitPartAdd_GetUnits"), QStringLiteral("kitUnitList")})
+                              .of<KitUnit>(QStringLiteral("unitCd"), QStringLiteral("unitName"));
+    if (kind == QLatin1String("withheld"))
+        units.withholding({QStringLiteral("SET")});
+    else if (kind == QLatin1String("kept"))
+        units.keepingStored();
+    else
+        units.onlyWhere(QStringLiteral("unitCd"), QStringLiteral("KG"));
+    if (kind == QLatin1String("filtered"))
+        units.keepingStored();
+    YVQRecordFamily family = KitFormFamily::make();
+    family.dialogAdd = {QStringLiteral("YVKitPartAdd_Add"), QStringLiteral("kitPart")};
+    family.inputs.append(YVQFieldSpec::combo("unitCd", "Unit").at(2, 0).choices(units));
+
+    QPointer<YVQRecordDialog> dialog = new YVQRecordDialog(m_win, m_win, YVQRecordDialog::EditMode, part, family);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("unitCd")), stored);
+    QCOMPARE(dialog->findChild<YVQComboBox *>(QStringLiteral("unitCd"))->currentText(), shown);
+    QCOMPARE(comboKeys(dialog, QStringLiteral("unitCd")), editing);
+    // Loaded, nothing counts as changed; saved, the record keeps its value.
+    QVERIFY(!dialog->getSaveOrNot());
+    if (!stored.isEmpty()) {
+        fill(dialog, QStringLiteral("partName"), QStringLiteral("Renamed"));
+        save(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Saved.")), YVTestWaitMs);
+        QCOMPARE(m_env.server()->record(kTable, part).value("unitCd").toString(), stored);
+        QCOMPARE(m_env.server()->record(kTable, part).value("partName").toString(), QStringLiteral("Renamed"));
+    }
+    delete dialog;
+
+    dialog = new YVQRecordDialog(m_win, m_win, YVQRecordDialog::AddMode, QString(), family);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(comboKeys(dialog, QStringLiteral("unitCd")), adding);
+    delete dialog;
+}
+
+void TstRecordKit::formReadsBeforeReady_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("owner"); // the group the read names
+    QTest::addColumn<bool>("needing");
+    QTest::addColumn<QString>("refusal"); // the warning that closes the dialog, if any
+    QTest::newRow("add: the owner's name shown, its number given")
+        << int(YVQRecordDialog::AddMode) << "102" << true << "";
+    QTest::newRow("add: an owner the server does not know")
+        << int(YVQRecordDialog::AddMode) << "999" << true << "The owner could not be read.";
+    QTest::newRow("add: no owner at all, nothing sent")
+        << int(YVQRecordDialog::AddMode) << "" << true << "The owner could not be read.";
+    QTest::newRow("add: an unknown owner not needed") << int(YVQRecordDialog::AddMode) << "999" << false << "";
+    QTest::newRow("edit: a read only when adding is not sent")
+        << int(YVQRecordDialog::EditMode) << "102" << true << "";
+}
+
+void TstRecordKit::formReadsBeforeReady()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, owner);
+    QFETCH(bool, needing);
+    QFETCH(QString, refusal);
+    // The owner group, read under a name of its own: its name into an input, its number into the
+    // context, which the add's parameters read.
+    YVQFormRead read = YVQFormRead(YVQRequestSpec(QStringLiteral("YVKitPartAdd_GetOwner"), QStringLiteral("kitGroupList"))
+                                       .mappedTo(QStringLiteral("YVKitGroupPick_GetGroups")))
+                           .with(QStringLiteral("stdNo"), YVQValueSpec::context(QStringLiteral("owner")))
+                           .onlyWhenAdding()
+                           .filling(QStringLiteral("stdName"), QStringLiteral("groupName"))
+                           .giving(QStringLiteral("stdNo"), QStringLiteral("ownerGroup"));
+    if (needing)
+        read.needing(QStringLiteral("stdName"), QStringLiteral("The owner could not be read."));
+    YVQRecordFamily family = KitFormFamily::make();
+    family.dialogAdd = {QStringLiteral("YVKitPartAdd_Add"), QStringLiteral("kitPart")};
+    family.added = QStringLiteral("Added.");
+    family.inputs.append(YVQFieldSpec::line("groupName", "Owner").at(2, 0).readOnly());
+    family.addParams = {{QStringLiteral("groupNo"), YVQValueSpec::context(QStringLiteral("ownerGroup"))}};
+    family.reads = {read};
+
+    QPointer<YVQRecordDialog> dialog =
+        new YVQRecordDialog(m_win, m_win, mode, mode == YVQRecordDialog::AddMode ? QString() : QStringLiteral("P102"),
+                            family, {{QStringLiteral("owner"), owner}});
+    QSignalSpy readIn(dialog.data(), &YVQRecordDialog::formRead);
+    m_win->addChildWin(dialog);
+    dialog->show();
+    if (!refusal.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+        QCOMPARE(YVQDialogSeam::lastShown().text, refusal);
+        QCOMPARE(readIn.count(), 0);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    if (mode == YVQRecordDialog::EditMode) {
+        QCOMPARE(readIn.count(), 0);
+        QCOMPARE(value(dialog, QStringLiteral("partName")), QStringLiteral("Valve 2"));
+        QVERIFY(dialog->contextValue(QStringLiteral("ownerGroup")).isEmpty());
+        delete dialog;
+        return;
+    }
+    QCOMPARE(readIn.count(), 1);
+    const bool known = owner == QLatin1String("102");
+    QCOMPARE(value(dialog, QStringLiteral("groupName")), known ? QStringLiteral("Filters") : QString());
+    QCOMPARE(dialog->contextValue(QStringLiteral("ownerGroup")), known ? owner : QString());
+    // What the read filled is no change of the user's.
+    QVERIFY(!dialog->getSaveOrNot());
+    if (!known) {
+        delete dialog;
+        return;
+    }
+    fill(dialog, {{QStringLiteral("partNo"), QStringLiteral("P960")}, {QStringLiteral("partName"), QStringLiteral("Gasket")}});
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Added.")), YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(kTable, QStringLiteral("P960")).value("groupNo").toString(), owner);
+    delete dialog;
 }
 
 void TstRecordKit::savedFirstThenLines_data()
