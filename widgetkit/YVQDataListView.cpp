@@ -26,7 +26,79 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The paging bar keeps every control in view: where it is narrower than with its captions ("Go
+// to", "All Display"), the captions go and stay as the tool tips of their controls.
+class PagingCaptions : public QObject
+{
+public:
+    PagingCaptions(QToolBar *bar, const QList<QWidget *> &captions)
+        : QObject(bar)
+        , m_bar(bar)
+        , m_captions(captions)
+    {
+        bar->installEventFilter(this);
+    }
+
+    // The bar's width with its captions.
+    int widthWithCaptions() const
+    {
+        int width = m_bar->sizeHint().width();
+        if (m_hidden) {
+            for (QWidget *caption : m_captions)
+                width += caption->sizeHint().width() + spacing();
+        }
+        return width;
+    }
+    // The bar's width without them.
+    int widthWithout() const
+    {
+        int width = m_bar->sizeHint().width();
+        if (!m_hidden) {
+            for (QWidget *caption : m_captions)
+                width -= caption->sizeHint().width() + spacing();
+        }
+        return width;
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const bool hide = static_cast<QResizeEvent *>(event)->size().width() < widthWithCaptions();
+            if (hide != m_hidden) {
+                m_hidden = hide;
+                for (QWidget *caption : m_captions) {
+                    if (QAction *action = actionOf(caption))
+                        action->setVisible(!hide);
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    int spacing() const { return m_bar->layout() ? m_bar->layout()->spacing() : 0; }
+    QAction *actionOf(QWidget *widget) const
+    {
+        for (QAction *action : m_bar->actions()) {
+            if (m_bar->widgetForAction(action) == widget)
+                return action;
+        }
+        return nullptr;
+    }
+
+    QToolBar *m_bar;
+    QList<QWidget *> m_captions;
+    bool m_hidden = false;
+};
+
+} // namespace
 
 class YVQDataListView::Private
 {
@@ -49,6 +121,7 @@ public:
     YVQCheckBox *allDisplayBox = nullptr;
     YVQLabel *allDisplayLabel = nullptr;
     YVQLabel *spacerLabel = nullptr;
+    PagingCaptions *pagingCaptions = nullptr;
     QString currentPage = QStringLiteral("1");
     QString pageCount;
     QString pageSize = QStringLiteral("10");
@@ -112,9 +185,21 @@ static QAction *pagingAction(QObject *parent, const char *icon, const QString &t
 QSize YVQDataListView::minimumSizeHint() const
 {
     QSize size = YVQWidget::minimumSizeHint();
-    int wanted = d->toolBar ? d->toolBar->sizeHint().width() : 0;
-    if (d->pagingToolBar)
-        wanted = qMax(wanted, d->pagingToolBar->sizeHint().width());
+    // The toolbar at its narrowest: its buttons with their icons alone (YVQToolBar drops the
+    // texts where the room is short), so that a list beside others never asks for its texts' room.
+    int wanted = 0;
+    if (d->toolBar) {
+        wanted = d->toolBar->sizeHint().width();
+        if (d->toolBar->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+            for (QAction *action : d->toolBar->actions()) {
+                auto *button = qobject_cast<QToolButton *>(d->toolBar->widgetForAction(action));
+                if (button && action->isVisible() && !action->icon().isNull() && !action->text().isEmpty())
+                    wanted -= button->fontMetrics().horizontalAdvance(action->iconText()) + 6;
+            }
+        }
+    }
+    if (d->pagingCaptions)
+        wanted = qMax(wanted, d->pagingCaptions->widthWithout());
     // The frame and the two layouts around the rows.
     const int frame = d->frame ? 2 * d->frame->frameWidth() : 0;
     size.setWidth(qMax(size.width(), wanted + frame + 4));
@@ -175,6 +260,11 @@ void YVQDataListView::build(bool paging)
         d->pagingToolBar->addWidget(d->allDisplayBox);
         d->pagingToolBar->addWidget(d->allDisplayLabel);
         d->pagingRow->addWidget(d->pagingToolBar);
+        // The paging buttons have no texts, only their tool tips: they take no room for one.
+        d->pagingToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        d->pageEdit->setToolTip(d->goToLabel->text());
+        d->allDisplayBox->setToolTip(d->allDisplayLabel->text());
+        d->pagingCaptions = new PagingCaptions(d->pagingToolBar, {d->goToLabel, d->allDisplayLabel});
     }
 
     d->frameLayout->addWidget(d->tableView);

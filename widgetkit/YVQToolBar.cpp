@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 YVQToolBar::YVQToolBar(QWidget *parent)
     : QToolBar(parent)
 {
@@ -47,6 +49,16 @@ void YVQToolBar::fitButtons()
 {
     if (orientation() != Qt::Horizontal || !isVisible())
         return;
+    // Buttons without texts (a paging bar's) have nothing to show beside their icons.
+    const auto actionList = actions();
+    const bool texts = std::any_of(actionList.cbegin(), actionList.cend(), [](const QAction *action) {
+        return action->isVisible() && !action->icon().isNull() && !action->text().isEmpty();
+    });
+    if (!texts) {
+        if (toolButtonStyle() != Qt::ToolButtonIconOnly)
+            setToolButtonStyle(Qt::ToolButtonIconOnly);
+        return;
+    }
     // Back to texts only with a little room to spare, so that a width near the edge does not
     // switch to and fro.
     const int spare = toolButtonStyle() == Qt::ToolButtonIconOnly ? 8 : 0;

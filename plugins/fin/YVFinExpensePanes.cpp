@@ -5,7 +5,6 @@
 #include "YVQClock.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQFieldBinding.h"
-#include "YVQMoneyEdit.h"
 
 #include "YVQLabel.h"
 
@@ -19,7 +18,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 const char *const kExpenseContext = "YVFinExpense";
@@ -193,10 +191,10 @@ YVQRecordFamily YVFinExpenseAdd::dialogFamily()
                     .required()
                     .defaultsTo(V::today())
                     .tip(QT_TRANSLATE_NOOP("YVFinExpense", "Please select disburse date .")),
-                F::line("disburseCost", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Money"))
+                F::money("disburseCost", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Money"))
                     .at(1, 0)
                     .required()
-                    .matching(QStringLiteral("^([0-9]{1,12})(\\.[0-9]{1,2})?$")),
+                    .inCurrency(QStringLiteral("unitNo")),
                 F::combo("unitNo", QT_TRANSLATE_NOOP("YVFinExpense", "Currency"))
                     .at(1, 2)
                     .choices(YVQLookupSpec(YVQRequestSpec(QStringLiteral("YVPrtApplyAdd_GetUnit"),
@@ -217,7 +215,7 @@ YVQRecordFamily YVFinExpenseAdd::dialogFamily()
         YVQCheckSpec::notEmpty("disburseCost",
                                QT_TRANSLATE_NOOP("YVFinExpense", "Please input disburse expense."))
             .detailed(QT_TRANSLATE_NOOP("YVFinExpense", "A disburse expense can not be null")),
-        YVQCheckSpec::matches("disburseCost", QStringLiteral("^[0-9]{1,12}(\\.[0-9]{1,2})?$"),
+        YVQCheckSpec::matches("disburseCost", QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"),
                               QT_TRANSLATE_NOOP("YVFinExpense", "Please input disburse expense.")),
         YVQCheckSpec::notEmpty("unitNo", QT_TRANSLATE_NOOP("YVFinExpense", "Please select currency.")),
         YVQCheckSpec::notEmpty("disburseDate",
@@ -241,7 +239,6 @@ YVFinExpenseAdd::YVFinExpenseAdd(YVQAppWinBase *owner, int mode, const QString &
     // The currency is the program's to set: yuan for a new expense, the stored one for an edit.
     if (currency)
         currency->setEnabled(false);
-    YVQMoneyEdit::countBeside(qobject_cast<QLineEdit *>(input(QStringLiteral("disburseCost"))), currency);
 }
 
 QMap<QString, QString> YVFinExpenseAdd::saveParams() const

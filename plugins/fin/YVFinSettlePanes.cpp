@@ -3,7 +3,6 @@
 #include "YVQClock.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQFieldBinding.h"
-#include "YVQMoneyEdit.h"
 
 #include "YVQAction.h"
 #include "YVQLabel.h"
@@ -321,11 +320,12 @@ YVQRecordFamily YVFinSettleInitAdd::dialogFamily()
                     .required()
                     .defaultsTo(V::today())
                     .tip(QT_TRANSLATE_NOOP("YVFinSettle", "Please select the Sttle Account Date.")),
-                F::line("sum", QT_TRANSLATE_NOOP("YVFinSettle", "Sum"))
+                // The sum is typed in yuan; beside it, in wan yuan, it is only shown.
+                F::money("sum", QT_TRANSLATE_NOOP("YVFinSettle", "Sum"))
                     .at(2, 0)
                     .span(3)
                     .required()
-                    .matching(kSettleAmount)
+                    .currencyNamed(QT_TRANSLATE_NOOP("YVFinSettle", "Yuan"))
                     .tip(QT_TRANSLATE_NOOP("YVFinSettle", "Please input the Count")),
                 F::memo("memo", QT_TRANSLATE_NOOP("YVFinSettle", "Remark"))
                     .at(3, 0)
@@ -357,8 +357,7 @@ YVFinSettleInitAdd::YVFinSettleInitAdd(YVQAppWinBase *owner)
 {
     setObjectName(QStringLiteral("finSettleInitAdd"));
     // The sum in wan yuan is only shown: the sum is typed in yuan.
-    if (QLineEdit *count =
-            YVQMoneyEdit::countBeside(qobject_cast<QLineEdit *>(input(QStringLiteral("sum"))), nullptr, tr("Yuan")))
+    if (auto *count = findChild<QLineEdit *>(QStringLiteral("sumCount")))
         count->setReadOnly(true);
 }
 

@@ -69,9 +69,10 @@ YVQWindowSpec YVRepProjectWin::description()
                L::follow(QStringLiteral("orders"), QStringLiteral("consumed"), order),
                L::follow(QStringLiteral("orders"), QStringLiteral("effects"), affected)};
     w.announceShip = true;
-    // The right column holds the works and the orders side by side: it takes the larger share.
-    w.leftStretch = 2;
-    w.rightStretch = 3;
+    // The right column holds two lists side by side, the left one list: a third of the width each,
+    // so that every list's commands stay in view in a window of the screen's width.
+    w.leftStretch = 1;
+    w.rightStretch = 2;
     return w;
 }
 

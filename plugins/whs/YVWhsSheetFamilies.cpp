@@ -51,6 +51,8 @@ YVQRecordFamily sheets(const YVWhsSheetVariant &v)
         f.record = [] {
             return new WhsSsiInfo;
         };
+        // The time column is worded like the stock-out list's: a record's property name ("ssiTime")
+        // means nothing to a user and has no translation.
         f.columns = {YVQColumnSpec("ssiNo", QT_TRANSLATE_NOOP("YVWhsStockSheetList", "In Sheet Number")).wide(100),
                      YVQColumnSpec("whsName", QT_TRANSLATE_NOOP("YVWhsStockSheetList", "Warehouse Name")).wide(150),
                      YVQColumnSpec("ssiTypeName", QT_TRANSLATE_NOOP("YVWhsStockSheetList", "Stock In Type")).wide(100),

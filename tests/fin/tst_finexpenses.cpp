@@ -99,6 +99,8 @@ private slots:
     void init();
 
     void expenseAddedEditedDeleted();
+    void expenseAmountTyped_data();
+    void expenseAmountTyped();
     void dateRange_data();
     void dateRange();
     void settlementInitialisedOnce();
@@ -220,6 +222,39 @@ void TstFinExpenses::expenseAddedEditedDeleted()
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("fin_disburse"), no).isEmpty(),
                              YVTestWaitMs);
     QVERIFY(waitForRows(list, 2));
+    QVERIFY(closeAll());
+}
+
+void TstFinExpenses::expenseAmountTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("count");
+    // Ten digits and five decimals, as every money field of the client takes them.
+    QTest::newRow("ten digits, five decimals")
+        << "1234567890.12345" << "1234567890.12345" << "123456.789012345";
+    QTest::newRow("an eleventh digit") << "12345678901" << "1234567890" << "123456.789";
+    QTest::newRow("a sixth decimal") << "1.123456" << "1.12345" << "0.000112345";
+    QTest::newRow("a letter") << "12a3" << "123" << "0.0123";
+}
+
+void TstFinExpenses::expenseAmountTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, amount);
+    QFETCH(QString, count);
+    YVQAppMainWin *win = m_env.openGranted("FIN_Expense", "Fin. Expense", QStringLiteral("S002"));
+    QVERIFY(win);
+    auto *list = find<YVQRecordListPane>(win, "finExpenseList");
+    QVERIFY(list);
+    YVQRecordDialog *add = openDialog(win, list, "YVQSYSACTION_ADD");
+    QVERIFY(add);
+    auto *field = qobject_cast<QLineEdit *>(add->input(QStringLiteral("disburseCost")));
+    QVERIFY(field);
+    field->clear();
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), amount);
+    QCOMPARE(named<QLineEdit>(add, "disburseCostCount")->text(), count);
     QVERIFY(closeAll());
 }
 

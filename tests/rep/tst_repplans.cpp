@@ -88,6 +88,8 @@ private slots:
 
     void entryAndHandOver();
     void planLifecycle();
+    void budgetShown_data();
+    void budgetShown();
     void serverRefuses_data();
     void serverRefuses();
     void arrange();
@@ -359,6 +361,39 @@ void TstRepPlans::planLifecycle()
     action(list, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kPlans, planNo).isEmpty(), YVTestWaitMs);
     QVERIFY(waitForRows(list, 5));
+    QVERIFY(closeAll());
+}
+
+void TstRepPlans::budgetShown_data()
+{
+    QTest::addColumn<double>("budget");
+    QTest::addColumn<QString>("shown");
+    // Every digit up to fifteen, never an exponent ("3e+05") and no zeros after the point.
+    QTest::newRow("one significant digit") << 300000.0 << "300000";
+    QTest::newRow("a million") << 1000000.0 << "1000000";
+    QTest::newRow("cents") << 1234567.89 << "1234567.89";
+    QTest::newRow("below one") << 0.5 << "0.5";
+    QTest::newRow("fifteen digits") << 1234567890.12345 << "1234567890.12345";
+}
+
+void TstRepPlans::budgetShown()
+{
+    QFETCH(double, budget);
+    QFETCH(QString, shown);
+    const QString plan = QStringLiteral("RAP004");
+    const QVariant before = m_env.server()->record(kPlans, plan).value(QStringLiteral("budget"));
+    QVERIFY(m_env.server()->writeRecord(kPlans, plan, {{QStringLiteral("budget"), budget}}));
+    YVQAppMainWin *win = openWindow(QStringLiteral("REP_PlanManagementInfo"), kManage);
+    QVERIFY(win);
+    auto *list = find<YVQWorkflowList>(win, "repAnnualPlanList");
+    auto *detail = find<YVQRecordDetailPane>(win, "repAnnualPlanDetail");
+    QVERIFY(list && detail);
+    QVERIFY(QMetaObject::invokeMethod(list, "changeByShip", Q_ARG(QString, QStringLiteral("S001"))));
+    QVERIFY(waitForKey(list, plan));
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("budget")), shown, YVTestWaitMs);
+    // The list's budget column (the fifth) as well.
+    QCOMPARE(cell(list, list->getTableView()->currentIndex().row(), 4), shown);
+    QVERIFY(m_env.server()->writeRecord(kPlans, plan, {{QStringLiteral("budget"), before}}));
     QVERIFY(closeAll());
 }
 

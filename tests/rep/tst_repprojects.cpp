@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QSplitter>
 #include <QTableView>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -218,16 +219,27 @@ void TstRepProjects::windowLayout()
         titles.append(orderTabs->tabText(i));
     QCOMPARE(titles, (QStringList{"Repair Sheet Detail", "Scheduled Part List", "Part Consumption List",
                                   "Effect Wos List"}));
-    // At the window's size every list's commands are in view, none behind the toolbar's "»".
+    // On a screen of 1280 by 800, alone and beside the work station (the main window's work area
+    // left of it), the window needs no sideways scrolling and every list's commands are in view:
+    // none behind a toolbar's "»", the paging bar's controls shown.
     QWidget *frame = win->window();
-    frame->resize(1280, 800);
-    frame->show();
-    QTRY_VERIFY(win->isVisible());
-    for (const char *name : {"repProjectList", "repWorkList", "repInfoList"}) {
-        auto *list = find<YVQDataListView>(win, name);
-        QVERIFY2(list, name);
-        QToolButton *more = list->getToolbar()->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
-        QTRY_VERIFY2(!more || !more->isVisible(), name);
+    for (const QSize &size : {QSize(1280, 800), QSize(1000, 630)}) {
+        frame->resize(size);
+        frame->show();
+        QTRY_VERIFY(win->isVisible());
+        QVERIFY2(frame->minimumSizeHint().width() <= size.width(),
+                 qPrintable(QString::number(frame->minimumSizeHint().width())));
+        QTRY_COMPARE(frame->width(), size.width());
+        for (const char *name : {"repProjectList", "repWorkList", "repInfoList"}) {
+            auto *list = find<YVQDataListView>(win, name);
+            QVERIFY2(list, name);
+            for (QToolBar *bar : list->findChildren<QToolBar *>()) {
+                auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+                QTRY_VERIFY2(!more || !more->isVisible(), name);
+            }
+            QTRY_VERIFY2(list->findChild<QWidget *>(QStringLiteral("allDisplayBox"))->isVisible(), name);
+            QTRY_VERIFY2(list->findChild<QWidget *>(QStringLiteral("pageEdit"))->isVisible(), name);
+        }
     }
     QVERIFY(closeAll());
 }

@@ -20,11 +20,15 @@
 
 #include "YVStandinServer.h"
 
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -57,6 +61,7 @@ private slots:
 
     void opensOnTheTabOfItsKey_data();
     void opensOnTheTabOfItsKey();
+    void warehousesShownWhole();
     void stockInThroughBothPickers();
     void stockOutTakesOnlyWhatIsHeld();
     void editAndDeleteFollowTheStatus();
@@ -206,6 +211,31 @@ void TstWhsSheets::opensOnTheTabOfItsKey()
     // A submitted sheet shows its status in words.
     QCOMPARE(cell(sheets, sheets->getTableView()->currentIndex().row(), 5), QStringLiteral("Submitted"));
     tabs->setCurrentIndex(1 - tab);
+}
+
+void TstWhsSheets::warehousesShownWhole()
+{
+    // In the main window's work area beside the work station on a screen of 1280 by 800, the
+    // warehouses show every column without scrolling sideways, and the sheets' commands are in view.
+    QVERIFY(window());
+    QWidget *frame = m_win->window();
+    frame->resize(1000, 630);
+    frame->show();
+    QTRY_VERIFY(m_win->isVisible());
+    auto *warehouses = list("whsList");
+    QTRY_VERIFY_WITH_TIMEOUT(rows(warehouses) >= 5, YVTestWaitMs);
+    const QHeaderView *header = warehouses->getTableView()->horizontalHeader();
+    // Open fault: the sheets' own width beside it still wins the window's shares.
+    QEXPECT_FAIL("", "the warehouse list still scrolls sideways beside the sheets", Abort);
+    QTRY_VERIFY2(!warehouses->getTableView()->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("columns %1 px, room %2 px")
+                                .arg(header->length())
+                                .arg(warehouses->getTableView()->viewport()->width())));
+    for (QToolBar *bar : list("whsStockInList")->findChildren<QToolBar *>()) {
+        auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        QTRY_VERIFY(!more || !more->isVisible());
+    }
+    frame->hide();
 }
 
 void TstWhsSheets::stockInThroughBothPickers()

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QGraphicsView>
+#include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -127,6 +128,7 @@ private slots:
     void printOpensRealPreview_data();
     void printOpensRealPreview();
     void squeezedPaneKeepsItsRows();
+    void narrowPagingBarKeepsItsControls();
     void viewWithoutPaging();
 
 private:
@@ -595,6 +597,42 @@ void TestDataListView::squeezedPaneKeepsItsRows()
     for (QToolButton *extension : buttons)
         QVERIFY(!extension->isVisible());
     QVERIFY(pane->findChild<QLabel *>(QStringLiteral("pageLabel"))->isVisible());
+}
+
+void TestDataListView::narrowPagingBarKeepsItsControls()
+{
+    // At its narrowest the pane keeps every paging control in view, none behind the extension
+    // button: the captions "Go to" and "All Display" give way and stay as tool tips; widened,
+    // they come back.
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *pane = new ShipListPane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    layout->addWidget(pane);
+    auto *goTo = pane->findChild<QLabel *>();
+    for (QLabel *label : pane->findChildren<QLabel *>()) {
+        if (label->text() == QLatin1String("Go to"))
+            goTo = label;
+    }
+    auto *edit = pane->findChild<QWidget *>(QStringLiteral("pageEdit"));
+    auto *box = pane->findChild<QWidget *>(QStringLiteral("allDisplayBox"));
+    QVERIFY(goTo && edit && box);
+    QCOMPARE(edit->toolTip(), QStringLiteral("Go to"));
+    QCOMPARE(box->toolTip(), QStringLiteral("All Display"));
+    window.resize(900, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(goTo->isVisible());
+    const int wide = pane->width();
+    window.resize(pane->minimumSizeHint().width(), 300);
+    QTRY_VERIFY(pane->width() < wide);
+    QTRY_VERIFY(!goTo->isVisible());
+    QVERIFY(edit->isVisible() && box->isVisible());
+    QVERIFY(pane->findChild<QLabel *>(QStringLiteral("pageLabel"))->isVisible());
+    for (QToolButton *extension : pane->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        QTRY_VERIFY(!extension->isVisible());
+    window.resize(900, 300);
+    QTRY_VERIFY(goTo->isVisible());
 }
 
 void TestDataListView::viewWithoutPaging()

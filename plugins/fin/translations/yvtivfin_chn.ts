@@ -1124,6 +1124,10 @@
 <context>
     <name>YVFinSettle</name>
     <message>
+        <source>Yuan</source>
+        <translation>元</translation>
+    </message>
+    <message>
         <source>Org Name</source>
         <translation>船舶</translation>
     </message>
@@ -1313,13 +1317,6 @@
     <message>
         <source>Wan Yuan</source>
         <translation>万元</translation>
-    </message>
-</context>
-<context>
-    <name>YVFinSettleInitAdd</name>
-    <message>
-        <source>Yuan</source>
-        <translation>元</translation>
     </message>
 </context>
 <context>

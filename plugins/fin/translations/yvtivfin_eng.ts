@@ -1124,6 +1124,10 @@
 <context>
     <name>YVFinSettle</name>
     <message>
+        <source>Yuan</source>
+        <translation>Yuan</translation>
+    </message>
+    <message>
         <source>Org Name</source>
         <translation>Org Name</translation>
     </message>
@@ -1313,13 +1317,6 @@
     <message>
         <source>Wan Yuan</source>
         <translation>Wan Yuan</translation>
-    </message>
-</context>
-<context>
-    <name>YVFinSettleInitAdd</name>
-    <message>
-        <source>Yuan</source>
-        <translation>Yuan</translation>
     </message>
 </context>
 <context>
