@@ -42,8 +42,8 @@ YVQRecordFamily YVQTransitionDialog::commentFamily(const YVQTransition &transiti
 {
     const YVQCommentSpec &c = transition.comment;
     YVQRecordFamily f;
-    // The comment's texts are this class's, whichever module's thin class shows them.
-    f.textContext = "YVQTransitionDialog";
+    // No text context: a module's thin class shows its own translation of a text where it has one,
+    // and this class's otherwise (YVQRecordDialog::text).
     f.record = [initial] {
         auto *note = new YVQTransitionNote;
         note->setProperty("comment", initial);
