@@ -3,6 +3,7 @@
 // for and carries every listed signal and slot under its normalised signature; the comment dialog
 // is the one both decisions open.
 #include "YVTestEnv.h"
+#include "YVTestMeta.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
@@ -10,41 +11,15 @@
 #include "YVQDialogSeam.h"
 #include "YVQWorkflowList.h"
 
-#include <QMetaMethod>
 #include <QPointer>
 #include <QtTest>
 
 using namespace YVTestPanes;
+using namespace YVTestMeta;
 
 namespace {
 
 const QString kApprove = QStringLiteral("Psn. Approve");
-
-bool derives(const QMetaObject *meta, const char *base)
-{
-    for (; meta; meta = meta->superClass()) {
-        if (qstrcmp(meta->className(), base) == 0)
-            return true;
-    }
-    return false;
-}
-
-// The listed signals and slots the class lacks.
-QStringList missing(const QMetaObject *meta, const QStringList &signalList, const QStringList &slotList)
-{
-    QStringList absent;
-    const auto check = [&](const QString &signature, QMetaMethod::MethodType type) {
-        const QByteArray normal = QMetaObject::normalizedSignature(signature.toLatin1().constData());
-        const int i = meta->indexOfMethod(normal.constData());
-        if (i < 0 || meta->method(i).methodType() != type)
-            absent.append(signature);
-    };
-    for (const QString &signal : signalList)
-        check(signal, QMetaMethod::Signal);
-    for (const QString &slot : slotList)
-        check(slot, QMetaMethod::Slot);
-    return absent;
-}
 
 } // namespace
 
