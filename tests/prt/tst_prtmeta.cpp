@@ -6,6 +6,7 @@
 // signature succeeds. Where the design mends a fault by a signature of its own, the table names
 // the one the class carries instead. The plug-in objects answer the interface's casts, and the
 // spare-parts library exports its named class.
+#include "YVTestMeta.h"
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
@@ -358,15 +359,6 @@ const QMap<QString, QString> kMended = {
 // A class no window places (the component code tree kept for later part windows).
 const QStringList kPlacedNowhere = {QStringLiteral("YVPrtCwbtTree")};
 
-bool derives(const QMetaObject *meta, const char *base)
-{
-    for (; meta; meta = meta->superClass()) {
-        if (qstrcmp(meta->className(), base) == 0)
-            return true;
-    }
-    return false;
-}
-
 QString pluginFile(const YVTestEnv &env, const char *built)
 {
     return env.root() + QStringLiteral("/plugins/") + QFileInfo(QLatin1String(built)).fileName();
@@ -539,7 +531,7 @@ void TstPrtMeta::everyClassCarriesItsSignalsAndSlots()
         QSKIP("no window places this class");
     const QMetaObject *meta = m_metas.value(name);
     QVERIFY2(meta, qPrintable(name + QStringLiteral(" was not found")));
-    QVERIFY2(derives(meta, c.base),
+    QVERIFY2(YVTestMeta::derives(meta, c.base),
              qPrintable(name + QStringLiteral(" does not derive from ") + QLatin1String(c.base)));
     QStringList missing;
     const auto check = [&](const QString &signature, QMetaMethod::MethodType type) {
