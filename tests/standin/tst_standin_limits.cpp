@@ -387,10 +387,16 @@ void TestStandinLimits::concurrentGuessesAreCountedBeforeTheirCheck()
     QTRY_VERIFY_WITH_TIMEOUT(replies[right].endsWith("}"), YVTestWaitMs);
     QVERIFY2(replies[right].contains("\"failed\"") && !replies[right].contains("YVSESSION"),
              replies[right].constData());
-    int answeredAtOnce = 0;
-    for (const QByteArray &reply : replies)
-        answeredAtOnce += reply.endsWith("}") ? 1 : 0;
-    QVERIFY2(answeredAtOnce > guesses / 2, qPrintable(QString::number(answeredAtOnce)));
+    // The refusals come at once, not at turns a second or more apart: most guesses are answered
+    // before the next turn could have come (their replies may still be on their way to us when the
+    // right one is read, so they are waited for, up to that second).
+    auto answered = [&replies] {
+        int count = 0;
+        for (const QByteArray &reply : replies)
+            count += reply.endsWith("}") ? 1 : 0;
+        return count;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(answered() > guesses / 2, qPrintable(QString::number(answered())), 1000);
 }
 
 void TestStandinLimits::guessesDelayAUserBoundedly_data()
