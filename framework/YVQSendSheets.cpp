@@ -263,15 +263,17 @@ YVQWizardSpec YVQSendSheets::wizard(const YVQSendSheetSpec &spec)
     sheets.list.module = spec.module;
     sheets.list.record = spec.applicationRecord;
     sheets.list.keyProperty = QStringLiteral("apsNo");
+    // The application sheets in their own texts.
+    sheets.list.textContext = "YVQApplySheets";
     const QList<QPair<QString, QString>> columns = {
         {QStringLiteral("apsNo"), spec.applicationNumber},
-        {QStringLiteral("apsCd"), QT_TRANSLATE_NOOP("YVQSendSheets", "Aps. Code")},
-        {QStringLiteral("applier"), QT_TRANSLATE_NOOP("YVQSendSheets", "Applicant")},
-        {spec.applicationDepartment, QT_TRANSLATE_NOOP("YVQSendSheets", "Apply Department Name")},
-        {QStringLiteral("applyDate"), QT_TRANSLATE_NOOP("YVQSendSheets", "Apply Date")},
-        {QStringLiteral("wantedDate"), QT_TRANSLATE_NOOP("YVQSendSheets", "Wanted Date")},
-        {QStringLiteral("wantedAddr"), QT_TRANSLATE_NOOP("YVQSendSheets", "Wanted Address")},
-        {QStringLiteral("apsStatName"), QT_TRANSLATE_NOOP("YVQSendSheets", "Aps. Status")}};
+        {QStringLiteral("apsCd"), QT_TRANSLATE_NOOP("YVQApplySheets", "Aps. Code")},
+        {QStringLiteral("applier"), QT_TRANSLATE_NOOP("YVQApplySheets", "Applicant")},
+        {spec.applicationDepartment, QT_TRANSLATE_NOOP("YVQApplySheets", "Apply Department Name")},
+        {QStringLiteral("applyDate"), QT_TRANSLATE_NOOP("YVQApplySheets", "Apply Date")},
+        {QStringLiteral("wantedDate"), QT_TRANSLATE_NOOP("YVQApplySheets", "Wanted Date")},
+        {QStringLiteral("wantedAddr"), QT_TRANSLATE_NOOP("YVQApplySheets", "Wanted Address")},
+        {QStringLiteral("apsStatName"), QT_TRANSLATE_NOOP("YVQApplySheets", "Aps. Status")}};
     for (int i = 0; i < columns.size(); ++i)
         sheets.list.columns.append(
             YVQColumnSpec(columns[i].first, columns[i].second).wide(spec.applicationWidths.value(i, 100)));

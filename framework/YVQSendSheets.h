@@ -55,7 +55,8 @@ struct YVQSendSheetSpec
     QString approvedOnly;          // the parameter that asks for approved applications ("1")
     QString applicationDepartment; // the department's name property
     QList<int> applicationWidths;  // the widths of step 1's eight columns
-    QString applicationsTitle, applicationNumber; // step 1's title and its number column's caption
+    QString applicationsTitle;
+    QString applicationNumber;     // step 1's number column's caption, in the context "YVQApplySheets"
     std::function<YVQDtoObject *()> applicationLineRecord;
     YVQRequestSpec applicationLines;
     // Step 2's captions of the line's number, item, applied and approved quantities, estimated

@@ -1237,34 +1237,6 @@ Do you want to save your changes?</source>
         <translation>新建发送单</translation>
     </message>
     <message>
-        <source>Aps. Code</source>
-        <translation>申请单号</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>申请人</translation>
-    </message>
-    <message>
-        <source>Apply Department Name</source>
-        <translation>申请部门</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>申请日期</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>需求日期</translation>
-    </message>
-    <message>
-        <source>Wanted Address</source>
-        <translation>需求地点</translation>
-    </message>
-    <message>
-        <source>Aps. Status</source>
-        <translation>申请状态</translation>
-    </message>
-    <message>
         <source>Please select aps.</source>
         <translation>请选择申请单。</translation>
     </message>

@@ -1237,34 +1237,6 @@ Do you want to save your changes?</translation>
         <translation>New Send Sheet</translation>
     </message>
     <message>
-        <source>Aps. Code</source>
-        <translation>Aps. Code</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>Applicant</translation>
-    </message>
-    <message>
-        <source>Apply Department Name</source>
-        <translation>Apply Department Name</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>Apply Date</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>Wanted Date</translation>
-    </message>
-    <message>
-        <source>Wanted Address</source>
-        <translation>Wanted Address</translation>
-    </message>
-    <message>
-        <source>Aps. Status</source>
-        <translation>Aps. Status</translation>
-    </message>
-    <message>
         <source>Please select aps.</source>
         <translation>Please select aps.</translation>
     </message>

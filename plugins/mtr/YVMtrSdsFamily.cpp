@@ -84,7 +84,7 @@ YVQSendSheetSpec sheetSpec()
     s.applicationDepartment = QStringLiteral("stdName");
     s.applicationWidths = {90, 210, 100, 150, 100, 100, 100, 90};
     s.applicationsTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Select Apply Sheet");
-    s.applicationNumber = QT_TRANSLATE_NOOP("YVQSendSheets", "Aps. No");
+    s.applicationNumber = QT_TRANSLATE_NOOP("YVQApplySheets", "Aps. No");
     s.applicationLineRecord = [] {
         return new MtrFindApsDetailList;
     };

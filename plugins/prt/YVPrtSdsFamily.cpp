@@ -82,7 +82,7 @@ YVQSendSheetSpec sheetSpec()
     s.applicationDepartment = QStringLiteral("applyDepartName");
     s.applicationWidths = {90, 180, 80, 150, 80, 80, 120, 90};
     s.applicationsTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Select Part Apply Sheet(1/3)");
-    s.applicationNumber = QT_TRANSLATE_NOOP("YVQSendSheets", "aps. No");
+    s.applicationNumber = QT_TRANSLATE_NOOP("YVQApplySheets", "aps. No");
     s.applicationLineRecord = [] {
         return new PrtApplySheetDetailInfo;
     };

@@ -981,6 +981,10 @@
         <source>Please input apply remark of the material.</source>
         <translation>请输入物料申请备注。</translation>
     </message>
+    <message>
+        <source>Aps. No</source>
+        <translation>申请单号</translation>
+    </message>
 </context>
 <context>
     <name>YVQSendSheets</name>
@@ -1059,10 +1063,6 @@
     <message>
         <source>Select Apply Sheet</source>
         <translation>选择申请单</translation>
-    </message>
-    <message>
-        <source>Aps. No</source>
-        <translation>申请单号</translation>
     </message>
     <message>
         <source>Asd. No</source>

@@ -981,6 +981,10 @@
         <source>Please input apply remark of the material.</source>
         <translation>Please input apply remark of the material.</translation>
     </message>
+    <message>
+        <source>Aps. No</source>
+        <translation>Aps. No</translation>
+    </message>
 </context>
 <context>
     <name>YVQSendSheets</name>
@@ -1059,10 +1063,6 @@
     <message>
         <source>Select Apply Sheet</source>
         <translation>Select Apply Sheet</translation>
-    </message>
-    <message>
-        <source>Aps. No</source>
-        <translation>Aps. No</translation>
     </message>
     <message>
         <source>Asd. No</source>

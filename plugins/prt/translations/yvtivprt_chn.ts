@@ -875,6 +875,10 @@
         <source>Failed to get the part sheet detail.</source>
         <translation>获取备件申请单详情失败。</translation>
     </message>
+    <message>
+        <source>aps. No</source>
+        <translation>申请单序号</translation>
+    </message>
 </context>
 <context>
     <name>YVQSendSheets</name>
@@ -953,10 +957,6 @@
     <message>
         <source>Select Part Apply Sheet(1/3)</source>
         <translation>选择备件申请单(1/3)</translation>
-    </message>
-    <message>
-        <source>aps. No</source>
-        <translation>申请单序号</translation>
     </message>
     <message>
         <source>asd. No</source>

@@ -875,6 +875,10 @@
         <source>Failed to get the part sheet detail.</source>
         <translation>Failed to get the part sheet detail.</translation>
     </message>
+    <message>
+        <source>aps. No</source>
+        <translation>aps. No</translation>
+    </message>
 </context>
 <context>
     <name>YVQSendSheets</name>
@@ -953,10 +957,6 @@
     <message>
         <source>Select Part Apply Sheet(1/3)</source>
         <translation>Select Part Apply Sheet(1/3)</translation>
-    </message>
-    <message>
-        <source>aps. No</source>
-        <translation>aps. No</translation>
     </message>
     <message>
         <source>asd. No</source>
