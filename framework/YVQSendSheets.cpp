@@ -66,15 +66,27 @@ QList<YVQLock> YVQSendSheets::listLocks(const YVQSendSheetSpec &spec)
     return {edit, remove};
 }
 
-YVQRecordFamily YVQSendSheets::sheetList(const YVQSendSheetSpec &spec)
+namespace {
+
+// Every description of this file: the module, the texts' context, the record and its key.
+YVQRecordFamily family(const YVQSendSheetSpec &spec, const std::function<YVQDtoObject *()> &record,
+                       const char *key)
 {
     YVQRecordFamily f;
     f.module = spec.module;
     f.textContext = "YVQSendSheets";
+    f.record = record;
+    f.keyProperty = QLatin1String(key);
+    return f;
+}
+
+} // namespace
+
+YVQRecordFamily YVQSendSheets::sheetList(const YVQSendSheetSpec &spec)
+{
+    YVQRecordFamily f = family(spec, spec.record, "sdsNo");
     f.rightsWindow = spec.window;
     f.rightsPane = QStringLiteral("LIST");
-    f.record = spec.record;
-    f.keyProperty = QStringLiteral("sdsNo");
     f.bound = {QStringLiteral("sdsStatusCd")};
     f.columns = {YVQColumnSpec("sdsCd", QT_TRANSLATE_NOOP("YVQSendSheets", "Sds. Code")).wide(250),
                  YVQColumnSpec("sdsSendDate", QT_TRANSLATE_NOOP("YVQSendSheets", "Send Date")).wide(100),
@@ -125,11 +137,7 @@ QList<YVQCheckSpec> headerChecks(const YVQSendSheetSpec &spec, bool detailed)
 
 YVQRecordFamily YVQSendSheets::headerForm(const YVQSendSheetSpec &spec)
 {
-    YVQRecordFamily f;
-    f.module = spec.module;
-    f.textContext = "YVQSendSheets";
-    f.record = spec.record;
-    f.keyProperty = QStringLiteral("sdsNo");
+    YVQRecordFamily f = family(spec, spec.record, "sdsNo");
     f.options = YVQRecordFamily::EditSendsKey;
     const QString line100 = QStringLiteral("^.{0,100}$");
     const auto text = [&](const char *property, const char *caption) {
@@ -203,11 +211,7 @@ YVQRecordFamily YVQSendSheets::wizardForm(const YVQSendSheetSpec &spec)
 
 YVQRecordFamily YVQSendSheets::lineForm(const YVQSendSheetSpec &spec)
 {
-    YVQRecordFamily f;
-    f.module = spec.module;
-    f.textContext = "YVQSendSheets";
-    f.record = spec.lineRecord;
-    f.keyProperty = QStringLiteral("ssdNo");
+    YVQRecordFamily f = family(spec, spec.lineRecord, "ssdNo");
     f.options = YVQRecordFamily::EditSendsKey;
     f.dialogGet = spec.lineGet;
     f.dialogAdd = spec.lineAdd;
