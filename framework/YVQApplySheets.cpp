@@ -37,15 +37,24 @@ YVQLock withoutRow(YVQLock lock, const YVQSheetText &t)
     return lock;
 }
 
-// What both lists of sheets share: the key, the status bound for the commands and the lines.
-YVQRecordFamily sheetListBase(const YVQApplySheetSpec &spec, const QString &window)
+// Every description of this file: the module, the texts' context, the record and its key.
+YVQRecordFamily family(const YVQApplySheetSpec &spec, const std::function<YVQDtoObject *()> &record,
+                       const char *key)
 {
     YVQRecordFamily f;
     f.module = spec.module;
     f.textContext = kContext;
+    f.record = record;
+    f.keyProperty = QLatin1String(key);
+    return f;
+}
+
+// What both lists of sheets share: the key, the status bound for the commands and the lines.
+YVQRecordFamily sheetListBase(const YVQApplySheetSpec &spec, const QString &window)
+{
+    YVQRecordFamily f = family(spec, nullptr, "apsNo");
     f.rightsWindow = window;
     f.rightsPane = QStringLiteral("LIST");
-    f.keyProperty = QStringLiteral("apsNo");
     f.bound = {QStringLiteral("apsStatCd")};
     f.upstreamParams = {QStringLiteral("stdNo")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
@@ -208,11 +217,7 @@ namespace {
 YVQRecordFamily headerForm(const YVQApplySheetSpec &spec)
 {
     const char *const *tips = spec.texts.tips;
-    YVQRecordFamily f;
-    f.module = spec.module;
-    f.textContext = kContext;
-    f.record = spec.sheetRecord;
-    f.keyProperty = QStringLiteral("apsNo");
+    YVQRecordFamily f = family(spec, spec.sheetRecord, "apsNo");
     f.options = YVQRecordFamily::EditSendsKey;
     f.dialogGet = spec.sheetGet;
     const QString line100 = QStringLiteral("^.{0,100}$");
@@ -300,11 +305,7 @@ YVQRecordFamily YVQApplySheets::editorForm(const YVQApplySheetSpec &spec)
 
 YVQRecordFamily YVQApplySheets::sheetDetail(const YVQApplySheetSpec &spec)
 {
-    YVQRecordFamily f;
-    f.module = spec.module;
-    f.textContext = kContext;
-    f.record = spec.detailRecord;
-    f.keyProperty = QStringLiteral("apsNo");
+    YVQRecordFamily f = family(spec, spec.detailRecord, "apsNo");
     f.detailGet = spec.detailGet;
     f.detailFailure = given(spec.detailFailure);
     QList<QPair<QString, const char *>> lines = {
@@ -332,13 +333,9 @@ YVQRecordFamily YVQApplySheets::lineList(const YVQApplySheetSpec &spec, const QS
                                          const QString &nameProperty)
 {
     const auto &t = spec.texts;
-    YVQRecordFamily f;
-    f.module = spec.module;
-    f.textContext = kContext;
+    YVQRecordFamily f = family(spec, spec.lineRecord, "asdNo");
     f.rightsWindow = window;
     f.rightsPane = QStringLiteral("DETAILLIST");
-    f.record = spec.lineRecord;
-    f.keyProperty = QStringLiteral("asdNo");
     f.columns = {YVQColumnSpec(nameProperty, QLatin1String(t.lineColumns[0])).wide(120),
                  YVQColumnSpec("asdPrtQty", QLatin1String(t.lineColumns[1])).wide(80),
                  YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVQApplySheets", "Unit")).wide(80),
@@ -384,11 +381,7 @@ YVQRecordFamily YVQApplySheets::lineForm(const YVQApplySheetSpec &spec, const YV
                                          const YVQLookupSpec &units)
 {
     const auto &t = spec.texts;
-    YVQRecordFamily f;
-    f.module = spec.module;
-    f.textContext = kContext;
-    f.record = spec.lineRecord;
-    f.keyProperty = QStringLiteral("asdNo");
+    YVQRecordFamily f = family(spec, spec.lineRecord, "asdNo");
     f.options = YVQRecordFamily::EditSendsKey;
     f.dialogGet = spec.lineGet;
     f.dialogAdd = spec.lineAdd;

@@ -252,8 +252,14 @@ void YVQRecordWizard::stepReply(int step, YVQReply *reply)
         close();
         return;
     }
+    // A step that lists another family's records may show them in that family's own texts.
+    const QByteArray listContext = s.list.textContext;
     std::unique_ptr<YVQDtoObject> prototype(
-        YVQRecordListPane::prototypeOf(s.list, [this](const QString &source) { return text(source); }));
+        YVQRecordListPane::prototypeOf(s.list, [this, listContext](const QString &source) {
+            return listContext.isEmpty() || source.isEmpty()
+                       ? text(source)
+                       : QCoreApplication::translate(listContext.constData(), source.toUtf8().constData());
+        }));
     if (!prototype)
         return;
     // The tick stands in the key's column, which every step shows.

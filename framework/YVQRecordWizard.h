@@ -23,7 +23,8 @@ class YVQReply;
 class YVQTableView;
 
 // One step of a record wizard that lists records to tick: the family's record, key (the value
-// ticked), columns, bound properties and list request. The first step's list is read when the
+// ticked), columns, bound properties and list request. Its column titles are translated in the
+// family's textContext where it names one, else in the wizard's. The first step's list is read when the
 // wizard opens; each further step's when it is entered, with the keys ticked in the step before.
 struct YVQWizardStep
 {

@@ -4,6 +4,8 @@
 #include "YVQPickers.h"
 #include "YVQRecordDialog.h"
 
+#include <QLineEdit>
+
 
 const char *const YVQSendSheets::NotSent = "100001";
 const char *const YVQSendSheets::Started = "100002";
@@ -64,15 +66,27 @@ QList<YVQLock> YVQSendSheets::listLocks(const YVQSendSheetSpec &spec)
     return {edit, remove};
 }
 
-YVQRecordFamily YVQSendSheets::sheetList(const YVQSendSheetSpec &spec)
+namespace {
+
+// Every description of this file: the module, the texts' context, the record and its key.
+YVQRecordFamily family(const YVQSendSheetSpec &spec, const std::function<YVQDtoObject *()> &record,
+                       const char *key)
 {
     YVQRecordFamily f;
     f.module = spec.module;
     f.textContext = "YVQSendSheets";
+    f.record = record;
+    f.keyProperty = QLatin1String(key);
+    return f;
+}
+
+} // namespace
+
+YVQRecordFamily YVQSendSheets::sheetList(const YVQSendSheetSpec &spec)
+{
+    YVQRecordFamily f = family(spec, spec.record, "sdsNo");
     f.rightsWindow = spec.window;
     f.rightsPane = QStringLiteral("LIST");
-    f.record = spec.record;
-    f.keyProperty = QStringLiteral("sdsNo");
     f.bound = {QStringLiteral("sdsStatusCd")};
     f.columns = {YVQColumnSpec("sdsCd", QT_TRANSLATE_NOOP("YVQSendSheets", "Sds. Code")).wide(250),
                  YVQColumnSpec("sdsSendDate", QT_TRANSLATE_NOOP("YVQSendSheets", "Send Date")).wide(100),
@@ -123,11 +137,7 @@ QList<YVQCheckSpec> headerChecks(const YVQSendSheetSpec &spec, bool detailed)
 
 YVQRecordFamily YVQSendSheets::headerForm(const YVQSendSheetSpec &spec)
 {
-    YVQRecordFamily f;
-    f.module = spec.module;
-    f.textContext = "YVQSendSheets";
-    f.record = spec.record;
-    f.keyProperty = QStringLiteral("sdsNo");
+    YVQRecordFamily f = family(spec, spec.record, "sdsNo");
     f.options = YVQRecordFamily::EditSendsKey;
     const QString line100 = QStringLiteral("^.{0,100}$");
     const auto text = [&](const char *property, const char *caption) {
@@ -197,4 +207,132 @@ YVQRecordFamily YVQSendSheets::wizardForm(const YVQSendSheetSpec &spec)
     YVQRecordFamily f = headerForm(spec);
     f.checks = headerChecks(spec, true);
     return f;
+}
+
+YVQRecordFamily YVQSendSheets::lineForm(const YVQSendSheetSpec &spec)
+{
+    YVQRecordFamily f = family(spec, spec.lineRecord, "ssdNo");
+    f.options = YVQRecordFamily::EditSendsKey;
+    f.dialogGet = spec.lineGet;
+    f.dialogAdd = spec.lineAdd;
+    f.dialogEdit = spec.lineEdit;
+    f.addTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Add Sds Detail");
+    f.editTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Edit Sds Detail");
+    f.added = spec.lineAdded;
+    f.edited = spec.lineEdited;
+    // The unit follows the item.
+    YVQFieldSpec unit = YVQFieldSpec::combo("qtyUnit", QT_TRANSLATE_NOOP("YVQSendSheets", "Unit"))
+                            .at(1, 2)
+                            .readOnly()
+                            .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please select a unit"))
+                            .choices(spec.units);
+    if (spec.unitRequired)
+        unit.required();
+    f.inputs = {YVQFieldSpec(spec.item).at(0, 0).span(3).required(),
+                YVQFieldSpec::line("prtQty", QT_TRANSLATE_NOOP("YVQSendSheets", "Count"))
+                    .at(1, 0)
+                    .required()
+                    .matching(QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$"))
+                    .tip(spec.countTip),
+                unit,
+                YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVQSendSheets", "Remark"))
+                    .at(2, 0)
+                    .span(3)
+                    .bytes(1024)
+                    .tip(spec.remarkTip)};
+    f.checks = {spec.itemMissing};
+    if (!spec.unitMissing.isEmpty())
+        f.checks.append(YVQCheckSpec::notEmpty("qtyUnit", spec.unitMissing));
+    // A decimal count above 0 (2.5 boxes are sent as such).
+    f.checks += {spec.countMissing, YVQCheckSpec::custom("prtQty", spec.countZero, [](QWidget *dialog) {
+                     auto *form = qobject_cast<YVQRecordDialog *>(dialog);
+                     auto *edit = form ? qobject_cast<QLineEdit *>(form->input("prtQty")) : nullptr;
+                     bool ok = false;
+                     const double count = edit ? edit->text().trimmed().toDouble(&ok) : 0;
+                     return ok && count > 0;
+                 })};
+    f.addParams = {{QStringLiteral("sdsNo"), YVQValueSpec::context(QStringLiteral("sdsNo"))}};
+    f.dialogSize = QSize(420, 240);
+    return f;
+}
+
+YVQWizardSpec YVQSendSheets::wizard(const YVQSendSheetSpec &spec)
+{
+    YVQWizardSpec w;
+    w.textContext = "YVQSendSheets";
+    w.title = QT_TRANSLATE_NOOP("YVQSendSheets", "New Send Sheet");
+
+    YVQWizardStep sheets;
+    sheets.title = spec.applicationsTitle;
+    sheets.list.module = spec.module;
+    sheets.list.record = spec.applicationRecord;
+    sheets.list.keyProperty = QStringLiteral("apsNo");
+    // The application sheets in their own texts.
+    sheets.list.textContext = "YVQApplySheets";
+    const QList<QPair<QString, QString>> columns = {
+        {QStringLiteral("apsNo"), spec.applicationNumber},
+        {QStringLiteral("apsCd"), QT_TRANSLATE_NOOP("YVQApplySheets", "Aps. Code")},
+        {QStringLiteral("applier"), QT_TRANSLATE_NOOP("YVQApplySheets", "Applicant")},
+        {spec.applicationDepartment, QT_TRANSLATE_NOOP("YVQApplySheets", "Apply Department Name")},
+        {QStringLiteral("applyDate"), QT_TRANSLATE_NOOP("YVQApplySheets", "Apply Date")},
+        {QStringLiteral("wantedDate"), QT_TRANSLATE_NOOP("YVQApplySheets", "Wanted Date")},
+        {QStringLiteral("wantedAddr"), QT_TRANSLATE_NOOP("YVQApplySheets", "Wanted Address")},
+        {QStringLiteral("apsStatName"), QT_TRANSLATE_NOOP("YVQApplySheets", "Aps. Status")}};
+    for (int i = 0; i < columns.size(); ++i)
+        sheets.list.columns.append(
+            YVQColumnSpec(columns[i].first, columns[i].second).wide(spec.applicationWidths.value(i, 100)));
+    sheets.list.listGet = spec.applications;
+    sheets.params = {{QStringLiteral("stdNo"), YVQValueSpec::context(QStringLiteral("stdNo"))},
+                     {spec.approvedOnly, YVQValueSpec::fixed(QStringLiteral("1"))}};
+    sheets.noneTicked = QT_TRANSLATE_NOOP("YVQSendSheets", "Please select aps.");
+    sheets.loadFailed = QT_TRANSLATE_NOOP("YVQSendSheets", "Apply sheet is empty.");
+
+    YVQWizardStep lines;
+    lines.title = spec.linesTitle;
+    lines.list.module = spec.module;
+    lines.list.record = spec.applicationLineRecord;
+    lines.list.keyProperty = QStringLiteral("asdNo");
+    lines.list.bound = {spec.itemNumber,
+                        spec.itemName,
+                        QStringLiteral("asdPrtQty"),
+                        QStringLiteral("approvePrtQty"),
+                        QStringLiteral("asdQtyUnit"),
+                        QStringLiteral("approveQtyUnit"),
+                        QStringLiteral("memo")};
+    // What is sent is what was approved: its quantity and unit are shown too.
+    const QStringList &caption = spec.applicationLineCaptions;
+    const QList<QPair<QString, QString>> lineColumns = {
+        {QStringLiteral("asdNo"), caption.value(0)},
+        {spec.itemName, caption.value(1)},
+        {QStringLiteral("asdPrtQty"), caption.value(2)},
+        {QStringLiteral("approvePrtQty"), caption.value(3)},
+        {QStringLiteral("unitName"), QT_TRANSLATE_NOOP("YVQSendSheets", "Unit")},
+        {QStringLiteral("asdCost"), caption.value(4)},
+        {QStringLiteral("approveCostUnitName"), QT_TRANSLATE_NOOP("YVQSendSheets", "Approve Cost Unit")},
+        {QStringLiteral("asdRequest"), caption.value(5)}};
+    for (int i = 0; i < lineColumns.size(); ++i)
+        lines.list.columns.append(
+            YVQColumnSpec(lineColumns[i].first, lineColumns[i].second).wide(spec.applicationLineWidths.value(i, 100)));
+    lines.list.listGet = spec.applicationLines;
+    lines.tickedParam = QStringLiteral("apsNoAin");
+    lines.noneTicked = QT_TRANSLATE_NOOP("YVQSendSheets", "Please select sds.");
+    lines.loadFailed = QT_TRANSLATE_NOOP("YVQSendSheets", "Apply sheet detail is empty.");
+    w.steps = {sheets, lines};
+
+    w.formTitle = spec.formTitle;
+    w.form = wizardForm(spec);
+    w.form.dialogAdd = spec.wizardAdd;
+
+    w.lineAdd = spec.lineAdd;
+    w.lineRecordParam = QStringLiteral("TDto.sdsNo");
+    // What was approved is sent; a line nobody changed on approval has its applied values.
+    w.lineParams = {
+        {QStringLiteral("TDto.") + spec.itemNumber, {spec.itemNumber}},
+        {QStringLiteral("TDto.prtQty"), {QStringLiteral("approvePrtQty"), QStringLiteral("asdPrtQty")}},
+        {QStringLiteral("TDto.qtyUnit"), {QStringLiteral("approveQtyUnit"), QStringLiteral("asdQtyUnit")}},
+        {QStringLiteral("TDto.memo"), {QStringLiteral("memo")}}};
+    w.lineCaption = spec.itemName;
+    w.done = spec.wizardDone;
+    w.linesFailed = spec.linesRefused;
+    return w;
 }

@@ -2,6 +2,7 @@
 #define YVQSENDSHEETS_H
 
 #include "YVQRecordFamily.h"
+#include "YVQRecordWizard.h"
 #include "YVQWorkflow.h"
 #include "yvqtcore_global.h"
 
@@ -32,6 +33,40 @@ struct YVQSendSheetSpec
     YVQRequestSpec listGet, listDelete;
     QString listDepartment;
     QString selectToEdit, selectToDelete, deleteQuestion, deleted;
+
+    // A line: the item (a part, a material) from the module's picker with its unit, the count (a
+    // decimal above 0) and a remark. Its context: "sdsNo", the sheet a new line goes to.
+    std::function<YVQDtoObject *()> lineRecord;
+    YVQRequestSpec lineGet, lineAdd, lineEdit;
+    YVQFieldSpec item;    // the item's picker field, with its caption and tip
+    QString itemNumber;   // the item's number the picker hands over
+    YVQLookupSpec units;  // the unit's choices
+    bool unitRequired = false;
+    QString countTip, remarkTip, lineAdded, lineEdited;
+    // The line's checks in order: the item, the unit (unitMissing; empty: none), the count, a count
+    // above 0.
+    YVQCheckSpec itemMissing, countMissing;
+    QString unitMissing, countZero;
+
+    // The wizard: step 1 the department's approved applications, step 2 the lines of those ticked,
+    // then the header (wizardForm); each ticked line becomes a line of the new sheet.
+    std::function<YVQDtoObject *()> applicationRecord;
+    YVQRequestSpec applications;
+    QString approvedOnly;          // the parameter that asks for approved applications ("1")
+    QString applicationDepartment; // the department's name property
+    QList<int> applicationWidths;  // the widths of step 1's eight columns
+    QString applicationsTitle;
+    QString applicationNumber;     // step 1's number column's caption, in the context "YVQApplySheets"
+    std::function<YVQDtoObject *()> applicationLineRecord;
+    YVQRequestSpec applicationLines;
+    // Step 2's captions of the line's number, item, applied and approved quantities, estimated
+    // cost and request, and the widths of its eight columns.
+    QStringList applicationLineCaptions;
+    QList<int> applicationLineWidths;
+    QString linesTitle, formTitle;
+    YVQRequestSpec wizardAdd;
+    QString itemName;              // the item's name property
+    QString wizardDone, linesRefused;
 };
 
 namespace YVQSendSheets {
@@ -54,6 +89,11 @@ YVQTCORE_EXPORT YVQRecordFamily sheetList(const YVQSendSheetSpec &spec);
 YVQTCORE_EXPORT YVQRecordFamily headerForm(const YVQSendSheetSpec &spec);
 // The same for the last page of the wizard, with its detailed checks.
 YVQTCORE_EXPORT YVQRecordFamily wizardForm(const YVQSendSheetSpec &spec);
+// The line's form.
+YVQTCORE_EXPORT YVQRecordFamily lineForm(const YVQSendSheetSpec &spec);
+// "New Sds By Aps": the applications, their lines, the header; a line is sent with the approved
+// quantity and unit where the line has them. Its context is the header form's.
+YVQTCORE_EXPORT YVQWizardSpec wizard(const YVQSendSheetSpec &spec);
 
 } // namespace YVQSendSheets
 

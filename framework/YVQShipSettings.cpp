@@ -26,6 +26,10 @@ YVQRecordFamily YVQShipSettings::form(const Spec &spec)
     f.dialogGet = spec.get;
     f.dialogAdd = spec.add;
     f.dialogEdit = spec.edit;
+    // The load names the setting by its number (the dialog's key) besides its ship and item; the
+    // server answers that one setting or none, so an edit never shows, nor saves over, another.
+    f.getParams = {{QStringLiteral("shipNo"), YVQValueSpec::context(QStringLiteral("shipNo"))},
+                   {spec.itemNumber, YVQValueSpec::context(spec.itemNumber)}};
     f.addTitle = QT_TRANSLATE_NOOP("YVQShipStock", "Add Ship Setting");
     f.editTitle = QT_TRANSLATE_NOOP("YVQShipStock", "Edit Ship Setting");
     f.added = QLatin1String(spec.added);

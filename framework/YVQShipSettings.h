@@ -8,7 +8,8 @@
 // stored setting keeps its item), the amount to retain and the minimum (whole numbers above 0,
 // the minimum not above the retained amount) and a remark. The setting's ship is the one its
 // opener names (context "shipNo": the list's for a new one, the row's for an edit), and an edit
-// names its item (context <itemNumber>). Its texts are translated in the context "YVQShipStock";
+// names its item (context <itemNumber>); its load sends the setting's number (the dialog's key)
+// with both, and a setting the server does not find so closes the dialog with a warning. Its texts are translated in the context "YVQShipStock";
 // a module names its own there too.
 namespace YVQShipSettings {
 

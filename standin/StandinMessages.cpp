@@ -238,6 +238,7 @@ const Message kMessages[] = {
     {"The Min Amount can not large than Retain Amount.", "最低数量不能大于保有数量。"},
     {"The ship has a setting of this part already.", "该船舶已有此备件的设置。"},
     {"The ship has a setting of this material already.", "该船舶已有此物料的设置。"},
+    {"The setting to read is not named.", "未指定要读取的设置。"},
     {"Please config ship part information of the part type at first,\npart apply sheet based on "
      "partWantedCount.",
      "请先配置船舶备件设置，备件申请单按保有数量生成。"},

@@ -263,11 +263,13 @@ StandinResult shipSettings(const Kind &k, StandinContext &ctx)
     const QHash<QString, QVariantMap> items = itemsOf(k, ctx);
     const auto filed = underNode(k, ctx);
     const QString onlyItem = ctx.param(k.itemColumn).trimmed();
+    const QString onlySetting = ctx.param(k.settingKey).trimmed();
     QList<QJsonObject> rows;
     for (const QVariantMap &setting : settingsOf(k, ctx, ship.value(QStringLiteral("shipNo")).toString())) {
         const QString itemNo = setting.value(k.itemColumn).toString();
         const QVariantMap item = items.value(itemNo);
-        if (item.isEmpty() || !filed(item) || (!onlyItem.isEmpty() && onlyItem != itemNo))
+        if (item.isEmpty() || !filed(item) || (!onlyItem.isEmpty() && onlyItem != itemNo) ||
+            (!onlySetting.isEmpty() && onlySetting != setting.value(k.settingKey).toString()))
             continue;
         rows.append(settingRow(k, store, setting, item, ship));
     }
@@ -275,6 +277,16 @@ StandinResult shipSettings(const Kind &k, StandinContext &ctx)
         return a.value(k.settingKey).toString() < b.value(k.settingKey).toString();
     });
     return answer(ctx, rows);
+}
+
+// The one setting a dialog edits: named by its number, on its ship (and of its item, when one is
+// named). Without its number nothing is read, so that a setting is never taken for another one of
+// the ship; a number of another ship or item answers nothing.
+StandinResult shipSetting(const Kind &k, StandinContext &ctx)
+{
+    if (ctx.param(k.settingKey).trimmed().isEmpty())
+        return refuse(k, QStringLiteral("missing"), QStringLiteral("The setting to read is not named."));
+    return shipSettings(k, ctx);
 }
 
 // An amount is a number above 0 of at most eight digits; "00" is no amount.
@@ -537,6 +549,8 @@ void StandinShipStock::registerOperations(StandinOperations &operations, const K
     const QString m = kind.module;
     operations.addReader(m + QStringLiteral(".shipSettings"),
                          [kind](StandinContext &ctx) { return shipSettings(kind, ctx); });
+    operations.addReader(m + QStringLiteral(".shipSetting"),
+                         [kind](StandinContext &ctx) { return shipSetting(kind, ctx); });
     operations.addReader(m + QStringLiteral(".shipStock"),
                          [kind](StandinContext &ctx) { return shipStock(kind, ctx); });
     operations.addReader(m + QStringLiteral(".stockAlarm"),

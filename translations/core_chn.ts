@@ -1212,6 +1212,50 @@ Do you want to save your changes?</source>
         <source>Contact</source>
         <translation>联系人</translation>
     </message>
+    <message>
+        <source>Add Sds Detail</source>
+        <translation>添加发送单明细</translation>
+    </message>
+    <message>
+        <source>Edit Sds Detail</source>
+        <translation>编辑发送单明细</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Please select a unit</source>
+        <translation>请选择单位</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>New Send Sheet</source>
+        <translation>新建发送单</translation>
+    </message>
+    <message>
+        <source>Please select aps.</source>
+        <translation>请选择申请单。</translation>
+    </message>
+    <message>
+        <source>Apply sheet is empty.</source>
+        <translation>没有可用的申请单。</translation>
+    </message>
+    <message>
+        <source>Approve Cost Unit</source>
+        <translation>批准费用币种</translation>
+    </message>
+    <message>
+        <source>Please select sds.</source>
+        <translation>请选择要发送的明细。</translation>
+    </message>
+    <message>
+        <source>Apply sheet detail is empty.</source>
+        <translation>没有可用的申请明细。</translation>
+    </message>
 </context>
 <context>
     <name>YVQShipList</name>

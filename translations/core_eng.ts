@@ -1212,6 +1212,50 @@ Do you want to save your changes?</translation>
         <source>Contact</source>
         <translation>Contact</translation>
     </message>
+    <message>
+        <source>Add Sds Detail</source>
+        <translation>Add Sds Detail</translation>
+    </message>
+    <message>
+        <source>Edit Sds Detail</source>
+        <translation>Edit Sds Detail</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Please select a unit</source>
+        <translation>Please select a unit</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>New Send Sheet</source>
+        <translation>New Send Sheet</translation>
+    </message>
+    <message>
+        <source>Please select aps.</source>
+        <translation>Please select aps.</translation>
+    </message>
+    <message>
+        <source>Apply sheet is empty.</source>
+        <translation>Apply sheet is empty.</translation>
+    </message>
+    <message>
+        <source>Approve Cost Unit</source>
+        <translation>Approve Cost Unit</translation>
+    </message>
+    <message>
+        <source>Please select sds.</source>
+        <translation>Please select sds.</translation>
+    </message>
+    <message>
+        <source>Apply sheet detail is empty.</source>
+        <translation>Apply sheet detail is empty.</translation>
+    </message>
 </context>
 <context>
     <name>YVQShipList</name>

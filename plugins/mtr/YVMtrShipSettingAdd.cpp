@@ -6,7 +6,7 @@
 YVMtrShipSettingAdd::YVMtrShipSettingAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                          const QString &shipNo, const QString &materialInfoNo,
                                          const QString &materialInfoName)
-    : YVQRecordDialog(owner, parent, mode, key, YVMtrShipStockFamily::settingForm(), Deferred,
+    : YVQRecordDialog(owner, parent, mode, key, YVMtrShipStockFamily::settingForm(),
                       {{QStringLiteral("shipNo"), shipNo},
                        {QStringLiteral("materialInfoNo"), materialInfoNo},
                        {QStringLiteral("materialInfoName"), materialInfoName}})
@@ -15,14 +15,6 @@ YVMtrShipSettingAdd::YVMtrShipSettingAdd(YVQAppWinBase *owner, QWidget *parent, 
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &smcNo, int savedMode) {
         emit corpInfoUpdatedSignal(smcNo, savedMode == EditMode ? 1 : 0);
     });
-    setUp();
-}
-
-QMap<QString, QString> YVMtrShipSettingAdd::loadParams() const
-{
-    // A setting is found by its ship and material.
-    return {{QStringLiteral("shipNo"), contextValue(QStringLiteral("shipNo"))},
-            {QStringLiteral("materialInfoNo"), contextValue(QStringLiteral("materialInfoNo"))}};
 }
 
 void YVMtrShipSettingAdd::getMaterial(QString materialInfoNo, QString materialInfoName)

@@ -24,9 +24,6 @@ public slots:
     // A material picked elsewhere: its number and name.
     void getMaterial(QString materialInfoNo, QString materialInfoName);
     void selectMtrWin();
-
-protected:
-    QMap<QString, QString> loadParams() const override;
 };
 
 #endif

@@ -4,10 +4,8 @@
 
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"
-#include "YVQRecordDialog.h"
 #include "YVQSendSheets.h"
 
-#include <QLineEdit>
 
 #include "CmnUnit.h"
 #include "PrtApplySheetDetailInfo.h"
@@ -45,6 +43,65 @@ YVQSendSheetSpec sheetSpec()
     s.deleteQuestion = QT_TRANSLATE_NOOP(
         "YVQSendSheets", "Are you sure to delete a sds? You'll delete dispatch detail order if you are sure.");
     s.deleted = QT_TRANSLATE_NOOP("YVQSendSheets", "An Sds has been deleted successfully.");
+
+    s.lineRecord = [] {
+        return new PrtSendSheetDetailInfo;
+    };
+    s.lineGet = {QStringLiteral("YVPrtSdsDetailAdd_GetDetailInfo"), QStringLiteral("prtSendSheetDetailList")};
+    s.lineAdd = {QStringLiteral("YVPrtSdsDetailAdd_AddSdsDetail"), QStringLiteral("prtSendSheetDetail")};
+    s.lineEdit = {QStringLiteral("YVPrtSdsDetailAdd_EditSdsDetail")};
+    // The part comes from the part picker, with its unit; a stored line keeps its part.
+    s.item = YVQFieldSpec::picker("prtName", QT_TRANSLATE_NOOP("YVQSendSheets", "Part"),
+                                  YVQPickers::window(YVPrtCmnWin::pickerSpec())
+                                      .showing(QStringLiteral("prtName"))
+                                      .handing(QStringLiteral("prtNo"), QStringLiteral("prtNo"))
+                                      .handing(QStringLiteral("unitNo"), QStringLiteral("qtyUnit"))
+                                      .button(QStringLiteral("pickPart"))
+                                      .onlyWhenAdding())
+                 .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please select a part."));
+    s.itemNumber = QStringLiteral("prtNo");
+    s.itemName = QStringLiteral("prtName");
+    s.units = YVQLookupSpec({QStringLiteral("YVPrtSdsDetailAdd_GetUnit"), QStringLiteral("cmnUnitList")})
+                  .with(QStringLiteral("unitTypeCd"), YVQValueSpec::fixed(QStringLiteral("100005")))
+                  .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"));
+    s.unitRequired = true;
+    s.countTip = QT_TRANSLATE_NOOP("YVQSendSheets", "Please input count of the part.");
+    s.remarkTip = QT_TRANSLATE_NOOP("YVQSendSheets", "Please input remark of the part");
+    s.lineAdded = QT_TRANSLATE_NOOP("YVQSendSheets", "Sds detail has been added successfully.");
+    s.lineEdited = QT_TRANSLATE_NOOP("YVQSendSheets", "Sds detail has been edited successfully.");
+    s.itemMissing = YVQCheckSpec::notEmpty("prtName", QT_TRANSLATE_NOOP("YVQSendSheets", "Please select a part."));
+    s.unitMissing = QT_TRANSLATE_NOOP("YVQSendSheets", "Please select a uint.");
+    s.countMissing = YVQCheckSpec::notEmpty("prtQty", QT_TRANSLATE_NOOP("YVQSendSheets", "Please input a count."));
+    s.countZero = QT_TRANSLATE_NOOP("YVQSendSheets", "count can not be zero.or less zero.");
+
+    s.applicationRecord = [] {
+        return new PrtFindListAps;
+    };
+    s.applications = {QStringLiteral("YVPrtNewSendSheet_GetApplySheet"), QStringLiteral("prtFindListApsList")};
+    s.approvedOnly = QStringLiteral("queryType");
+    s.applicationDepartment = QStringLiteral("applyDepartName");
+    s.applicationWidths = {90, 180, 80, 150, 80, 80, 120, 90};
+    s.applicationsTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Select Part Apply Sheet(1/3)");
+    s.applicationNumber = QT_TRANSLATE_NOOP("YVQApplySheets", "aps. No");
+    s.applicationLineRecord = [] {
+        return new PrtApplySheetDetailInfo;
+    };
+    s.applicationLines = {QStringLiteral("YVPrtNewSendSheet_GetApplySheetDetailList"),
+                          QStringLiteral("prtApplySheetDetailInfoList")};
+    s.applicationLineCaptions = {
+        QT_TRANSLATE_NOOP("YVQSendSheets", "asd. No"),
+        QT_TRANSLATE_NOOP("YVQSendSheets", "Part Name"),
+        QT_TRANSLATE_NOOP("YVQSendSheets", "Apply Part Quantity"),
+        QT_TRANSLATE_NOOP("YVQSendSheets", "Approve Part Quantity"),
+        QT_TRANSLATE_NOOP("YVQSendSheets", "Estimate Cost"),
+        QT_TRANSLATE_NOOP("YVQSendSheets", "Request")};
+    s.applicationLineWidths = {90, 160, 140, 150, 80, 100, 120, 100};
+    s.linesTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Select Detail Info(2/3)");
+    s.formTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Send Sheet Info(3/3)");
+    s.wizardAdd = {QStringLiteral("YVPrtNewSendSheet_AddSendSheet"), QStringLiteral("prtSendSheet")};
+    s.wizardDone = QT_TRANSLATE_NOOP("YVQSendSheets", "A piece of prt. Send Sheet. has been added successfully.");
+    s.linesRefused =
+        QT_TRANSLATE_NOOP("YVQSendSheets", "The send sheet has been added, but these parts could not be added to it:");
     return s;
 }
 
@@ -139,150 +196,10 @@ YVQRecordFamily YVPrtSdsFamily::lineList()
 
 YVQRecordFamily YVPrtSdsFamily::lineForm()
 {
-    YVQRecordFamily f;
-    f.module = kModule;
-    f.textContext = "YVPrtSdsDetailAdd";
-    f.record = [] {
-        return new PrtSendSheetDetailInfo;
-    };
-    f.keyProperty = QStringLiteral("ssdNo");
-    f.options = YVQRecordFamily::EditSendsKey;
-    f.dialogGet = {QStringLiteral("YVPrtSdsDetailAdd_GetDetailInfo"),
-                   QStringLiteral("prtSendSheetDetailList")};
-    f.dialogAdd = {QStringLiteral("YVPrtSdsDetailAdd_AddSdsDetail"), QStringLiteral("prtSendSheetDetail")};
-    f.dialogEdit = {QStringLiteral("YVPrtSdsDetailAdd_EditSdsDetail")};
-    f.addTitle = QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Add Sds Detail");
-    f.editTitle = QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Edit Sds Detail");
-    f.added = QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Sds detail has been added successfully.");
-    f.edited = QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Sds detail has been edited successfully.");
-    f.inputs = {
-        // The part comes from the part picker, with its unit; a stored line keeps its part.
-        YVQFieldSpec::picker("prtName", QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Part"),
-                             YVQPickers::window(YVPrtCmnWin::pickerSpec())
-                                 .showing(QStringLiteral("prtName"))
-                                 .handing(QStringLiteral("prtNo"), QStringLiteral("prtNo"))
-                                 .handing(QStringLiteral("unitNo"), QStringLiteral("qtyUnit"))
-                                 .button(QStringLiteral("pickPart"))
-                                 .onlyWhenAdding())
-            .at(0, 0)
-            .span(3)
-            .required()
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Please select a part.")),
-        YVQFieldSpec::line("prtQty", QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Count"))
-            .at(1, 0)
-            .required()
-            .matching(QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$"))
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Please input count of the part.")),
-        // The unit follows the part.
-        YVQFieldSpec::combo("qtyUnit", QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Unit"))
-            .at(1, 2)
-            .required()
-            .readOnly()
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Please select a unit"))
-            .choices(
-                YVQLookupSpec({QStringLiteral("YVPrtSdsDetailAdd_GetUnit"), QStringLiteral("cmnUnitList")})
-                    .with(QStringLiteral("unitTypeCd"), YVQValueSpec::fixed(QStringLiteral("100005")))
-                    .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))),
-        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Remark"))
-            .at(2, 0)
-            .span(3)
-            .bytes(1024)
-            .tip(QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Please input remark of the part"))};
-    f.checks = {
-        YVQCheckSpec::notEmpty("prtName", QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Please select a part.")),
-        YVQCheckSpec::notEmpty("qtyUnit", QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Please select a uint.")),
-        YVQCheckSpec::notEmpty("prtQty", QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "Please input a count.")),
-        // A decimal count above 0 (2.5 boxes are sent as such).
-        YVQCheckSpec::custom(
-            "prtQty", QT_TRANSLATE_NOOP("YVPrtSdsDetailAdd", "count can not be zero.or less zero."),
-            [](QWidget *dialog) {
-                auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-                auto *edit = form ? qobject_cast<QLineEdit *>(form->input("prtQty")) : nullptr;
-                bool ok = false;
-                const double count = edit ? edit->text().trimmed().toDouble(&ok) : 0;
-                return ok && count > 0;
-            })};
-    f.addParams = {{QStringLiteral("sdsNo"), YVQValueSpec::context(QStringLiteral("sdsNo"))}};
-    f.dialogSize = QSize(420, 240);
-    return f;
+    return YVQSendSheets::lineForm(sheetSpec());
 }
 
 YVQWizardSpec YVPrtSdsFamily::wizard()
 {
-    YVQWizardSpec w;
-    w.textContext = "YVPrtNewSendSheet";
-    w.title = QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "New Send Sheet");
-
-    YVQWizardStep sheets;
-    sheets.title = QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Select Part Apply Sheet(1/3)");
-    sheets.list.module = kModule;
-    sheets.list.record = [] {
-        return new PrtFindListAps;
-    };
-    sheets.list.keyProperty = QStringLiteral("apsNo");
-    sheets.list.columns = {
-        YVQColumnSpec("apsNo", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "aps. No")).wide(90),
-        YVQColumnSpec("apsCd", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Aps. Code")).wide(180),
-        YVQColumnSpec("applier", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Applicant")).wide(80),
-        YVQColumnSpec("applyDepartName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Apply Department Name"))
-            .wide(150),
-        YVQColumnSpec("applyDate", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Apply Date")).wide(80),
-        YVQColumnSpec("wantedDate", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Wanted Date")).wide(80),
-        YVQColumnSpec("wantedAddr", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Wanted Address")).wide(120),
-        YVQColumnSpec("apsStatName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Aps. Status")).wide(90)};
-    sheets.list.listGet = {QStringLiteral("YVPrtNewSendSheet_GetApplySheet"),
-                           QStringLiteral("prtFindListApsList")};
-    sheets.params = {{QStringLiteral("stdNo"), YVQValueSpec::context(QStringLiteral("stdNo"))},
-                     {QStringLiteral("queryType"), YVQValueSpec::fixed(QStringLiteral("1"))}};
-    sheets.noneTicked = QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Please select aps.");
-    sheets.loadFailed = QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Apply sheet is empty.");
-
-    YVQWizardStep lines;
-    lines.title = QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Select Detail Info(2/3)");
-    lines.list.module = kModule;
-    lines.list.record = [] {
-        return new PrtApplySheetDetailInfo;
-    };
-    lines.list.keyProperty = QStringLiteral("asdNo");
-    lines.list.bound = {QStringLiteral("prtNo"),      QStringLiteral("prtName"),
-                        QStringLiteral("asdPrtQty"),  QStringLiteral("approvePrtQty"),
-                        QStringLiteral("asdQtyUnit"), QStringLiteral("approveQtyUnit"),
-                        QStringLiteral("memo")};
-    lines.list.columns = {
-        YVQColumnSpec("asdNo", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "asd. No")).wide(90),
-        YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Part Name")).wide(160),
-        YVQColumnSpec("asdPrtQty", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Apply Part Quantity")).wide(140),
-        // What is sent is what was approved: its quantity and unit are shown too.
-        YVQColumnSpec("approvePrtQty", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Approve Part Quantity"))
-            .wide(150),
-        YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Unit")).wide(80),
-        YVQColumnSpec("asdCost", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Estimate Cost")).wide(100),
-        YVQColumnSpec("approveCostUnitName", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Approve Cost Unit"))
-            .wide(120),
-        YVQColumnSpec("asdRequest", QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Request")).wide(100)};
-    lines.list.listGet = {QStringLiteral("YVPrtNewSendSheet_GetApplySheetDetailList"),
-                          QStringLiteral("prtApplySheetDetailInfoList")};
-    lines.tickedParam = QStringLiteral("apsNoAin");
-    lines.noneTicked = QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Please select sds.");
-    lines.loadFailed = QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Apply sheet detail is empty.");
-    w.steps = {sheets, lines};
-
-    w.formTitle = QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "Send Sheet Info(3/3)");
-    w.form = YVQSendSheets::wizardForm(sheetSpec());
-    w.form.dialogAdd = {QStringLiteral("YVPrtNewSendSheet_AddSendSheet"), QStringLiteral("prtSendSheet")};
-
-    w.lineAdd = {QStringLiteral("YVPrtSdsDetailAdd_AddSdsDetail"), QStringLiteral("prtSendSheetDetail")};
-    w.lineRecordParam = QStringLiteral("TDto.sdsNo");
-    // What was approved is sent; a line nobody changed on approval has its applied values.
-    w.lineParams = {
-        {QStringLiteral("TDto.prtNo"), {QStringLiteral("prtNo")}},
-        {QStringLiteral("TDto.prtQty"), {QStringLiteral("approvePrtQty"), QStringLiteral("asdPrtQty")}},
-        {QStringLiteral("TDto.qtyUnit"), {QStringLiteral("approveQtyUnit"), QStringLiteral("asdQtyUnit")}},
-        {QStringLiteral("TDto.memo"), {QStringLiteral("memo")}}};
-    w.lineCaption = QStringLiteral("prtName");
-    w.done =
-        QT_TRANSLATE_NOOP("YVPrtNewSendSheet", "A piece of prt. Send Sheet. has been added successfully.");
-    w.linesFailed = QT_TRANSLATE_NOOP(
-        "YVPrtNewSendSheet", "The send sheet has been added, but these parts could not be added to it:");
-    return w;
+    return YVQSendSheets::wizard(sheetSpec());
 }

@@ -5,7 +5,7 @@
 
 YVPrtShipSettingAdd::YVPrtShipSettingAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                          const QString &shipNo, const QString &prtNo, const QString &prtName)
-    : YVQRecordDialog(owner, parent, mode, key, YVPrtShipStockFamily::settingForm(), Deferred,
+    : YVQRecordDialog(owner, parent, mode, key, YVPrtShipStockFamily::settingForm(),
                       {{QStringLiteral("shipNo"), shipNo},
                        {QStringLiteral("prtNo"), prtNo},
                        {QStringLiteral("prtName"), prtName}})
@@ -14,14 +14,6 @@ YVPrtShipSettingAdd::YVPrtShipSettingAdd(YVQAppWinBase *owner, QWidget *parent, 
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &spcNo, int savedMode) {
         emit prtUpdateSignal(spcNo, savedMode == EditMode ? 1 : 0);
     });
-    setUp();
-}
-
-QMap<QString, QString> YVPrtShipSettingAdd::loadParams() const
-{
-    // A setting is found by its ship and part.
-    return {{QStringLiteral("shipNo"), contextValue(QStringLiteral("shipNo"))},
-            {QStringLiteral("prtNo"), contextValue(QStringLiteral("prtNo"))}};
 }
 
 void YVPrtShipSettingAdd::selectPrtInfo(QString prtNo, QString prtName)

@@ -23,9 +23,6 @@ public slots:
     // A part picked elsewhere: its number and name.
     void selectPrtInfo(QString prtNo, QString prtName);
     void selectPrtWin();
-
-protected:
-    QMap<QString, QString> loadParams() const override;
 };
 
 #endif

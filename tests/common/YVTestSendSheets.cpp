@@ -4,9 +4,11 @@
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
+#include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQRecordWizard.h"
 #include "YVQReply.h"
+#include "YVQWorkbench.h"
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
@@ -53,6 +55,10 @@ void YVTestSendSheets::setTables(const QString &sheets, const QString &lines)
 
 YVQAppMainWin *YVTestSendSheets::openWindow()
 {
+    // The window's plug-in need not be the environment's first one: every plug-in is asked, and
+    // those that do not know the function leave it.
+    for (YVQApp *app : YVQWorkbench::instance()->apps())
+        app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), QVariantMap{{QStringLiteral("function"), m_function}});
     return m_env.openGranted(m_function, m_title);
 }
 

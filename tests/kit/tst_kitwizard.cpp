@@ -18,6 +18,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 class KitRequest : public YVQDtoObject
@@ -147,6 +148,7 @@ private slots:
     void init() { YVQDialogSeam::reset(); }
 
     void stepsFollowTheTicks();
+    void stepListInItsOwnTexts();
     void finishStoresRecordAndLines_data();
     void finishStoresRecordAndLines();
 
@@ -215,6 +217,43 @@ void TstKitWizard::stepsFollowTheTicks()
     wizard->next();
     QCOMPARE(wizard->currentId(), 1);
     QVERIFY(shownWith(QStringLiteral("Please tick a line.")));
+    wizard->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, YVTestWaitMs);
+}
+
+void TstKitWizard::stepListInItsOwnTexts()
+{
+    // Marks what it translates with the context, so the header tells which context was asked.
+    class Marking : public QTranslator
+    {
+    public:
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return QStringLiteral("%1:%2").arg(QString::fromLatin1(context), QString::fromUtf8(source));
+        }
+        bool isEmpty() const override { return false; }
+    } marking;
+    QCoreApplication::installTranslator(&marking);
+    YVQWizardSpec spec = orderWizard();
+    spec.steps[0].list.textContext = "KitRequests";
+    QPointer<YVQRecordWizard> wizard = new YVQRecordWizard(m_win, m_win, spec, {{QStringLiteral("deptNo"), QStringLiteral("D1")}});
+    wizard->show();
+    QTRY_COMPARE_WITH_TIMEOUT(rows(wizard, 0), 2, YVTestWaitMs);
+    const auto titles = [&wizard](int step) {
+        QStringList found;
+        QAbstractItemModel *model = wizard->table(step)->model();
+        for (int column = 0; column < model->columnCount(); ++column)
+            found << model->headerData(column, Qt::Horizontal).toString();
+        return found;
+    };
+    // The first step lists the requests in their own texts; the wizard's own texts stay its own.
+    QVERIFY2(titles(0).contains(QStringLiteral("KitRequests:Code")), qPrintable(titles(0).join(u',')));
+    QCOMPARE(wizard->windowTitle(), QStringLiteral("KitOrderWizard:New Order"));
+    wizard->tick(0, {QStringLiteral("KR2")});
+    wizard->next();
+    QTRY_COMPARE_WITH_TIMEOUT(rows(wizard, 1), 2, YVTestWaitMs);
+    QVERIFY2(titles(1).contains(QStringLiteral("KitOrderWizard:Part")), qPrintable(titles(1).join(u',')));
+    QCoreApplication::removeTranslator(&marking);
     wizard->close();
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, YVTestWaitMs);
 }

@@ -258,6 +258,8 @@ private slots:
 
     void settingsAddEditDelete_data();
     void settingsAddEditDelete();
+    void settingLoadIsChecked_data();
+    void settingLoadIsChecked();
     void stockByShipAndNode_data();
     void stockByShipAndNode();
     void alarmsAndApplication_data();
@@ -422,6 +424,55 @@ void TstShipStock::settingsAddEditDelete()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(s(m.settings), key).isEmpty(), YVTestWaitMs);
+    QVERIFY(closeAll());
+}
+
+void TstShipStock::settingLoadIsChecked_data()
+{
+    modules();
+}
+
+void TstShipStock::settingLoadIsChecked()
+{
+    QFETCH(int, index);
+    const Module &m = kModules[index];
+    YVQAppMainWin *win = openWindow(m.settingKey, m.settingTitle);
+    QVERIFY(win);
+    chooseShip(win, "S001");
+    auto *list = find<YVQRecordListPane>(win, m.settingList);
+    QVERIFY(list);
+    const QList<QVariantMap> settings =
+        m_env.rowsOf(s(m.settings), QStringLiteral("shipNo"), QStringLiteral("S001"));
+    QVERIFY(settings.size() >= 2);
+    QVERIFY(waitForRows(list, settings.size()));
+    // The server reads no setting it is not named.
+    const QString get =
+        s(m.editService).replace(QStringLiteral("_EditShipSetting"), QStringLiteral("_GetShipSettingInfo"));
+    const QPair<QString, QString> unnamed =
+        post(win, s(m.module), get,
+             {{QStringLiteral("shipNo"), QStringLiteral("S001")}, {s(m.item), settings[0].value(s(m.item)).toString()}});
+    QVERIFY2(unnamed.first != QLatin1String("0") && unnamed.second.endsWith(QLatin1String("missing")),
+             qPrintable(unnamed.second));
+
+    // Meanwhile the row's setting and another one swapped their items: the row names an item
+    // another setting now holds. The edit finds nothing under the row's number and says so; it
+    // neither shows the other setting nor saves over the row's.
+    const QString first = settings[0].value(s(m.settingNo)).toString();
+    const QString second = settings[1].value(s(m.settingNo)).toString();
+    const QString firstItem = settings[0].value(s(m.item)).toString();
+    list->reloadSelecting(first, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), first, YVTestWaitMs);
+    QVERIFY(m_env.server()->writeRecord(s(m.settings), first, {{s(m.item), settings[1].value(s(m.item))}}));
+    QVERIFY(m_env.server()->writeRecord(s(m.settings), second, {{s(m.item), firstItem}}));
+    const QVariantMap before = m_env.server()->record(s(m.settings), first);
+    const int children = win->childWins().size();
+    action(list, "YVQSYSACTION_EDIT")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The record could not be found.")), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(win->childWins().size(), children, YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(s(m.settings), first), before);
+    // Put back for the other tests.
+    QVERIFY(m_env.server()->writeRecord(s(m.settings), second, {{s(m.item), settings[1].value(s(m.item))}}));
+    QVERIFY(m_env.server()->writeRecord(s(m.settings), first, {{s(m.item), firstItem}}));
     QVERIFY(closeAll());
 }
 

@@ -207,6 +207,7 @@ const QMap<QString, QMap<QString, QString>> kPrtParams = {
     // A ship's own stock: a setting added and edited, an application drawn up from the shortages.
     {"YVPrtShipSettingAdd_AddShipSetting",
      {{"TDto.shipNo", "S002"}, {"TDto.prtNo", "100004"}, {"TDto.prtWantedNum", "4"}, {"TDto.prtMinNum", "2"}}},
+    {"YVPrtShipSettingAdd_GetShipSettingInfo", {{"spcNo", "SPC006"}}},
     {"YVPrtShipSettingAdd_EditShipSetting", {{"spcNo", "SPC006"}, {"prtWantedNum", "9"}, {"prtMinNum", "3"}}},
     {"YVPrtShipPartList_EditApplySheetOrNot", {{"shipNo", "S001"}}},
     // The send sheets: a sheet without lines deleted, one with a line started, the lines of another
@@ -271,6 +272,7 @@ const QMap<QString, QMap<QString, QString>> kMtrParams = {
     {"YVMtrSendSheetDetailAdd_EditSdsDetail", {{"ssdNo", "100001"}, {"prtQty", "5"}}},
     {"YVMtrShipSettingAdd_AddShipSetting",
      {{"TDto.shipNo", "S002"}, {"TDto.materialInfoNo", "MI0004"}, {"TDto.mtrWantedNum", "4"}, {"TDto.mtrMinNum", "2"}}},
+    {"YVMtrShipSettingAdd_GetShipSettingInfo", {{"smcNo", "SMC005"}}},
     {"YVMtrShipSettingAdd_EditShipSetting", {{"smcNo", "SMC005"}, {"mtrWantedNum", "9"}, {"mtrMinNum", "3"}}},
     {"YVMtrShipConfigList_EditApplySheetOrNot", {{"shipNo", "S001"}}}};
 

@@ -469,113 +469,6 @@
     </message>
 </context>
 <context>
-    <name>YVMtrNewSendSheet</name>
-    <message>
-        <source>New Send Sheet</source>
-        <translation>新建发送单</translation>
-    </message>
-    <message>
-        <source>Select Apply Sheet</source>
-        <translation>选择申请单</translation>
-    </message>
-    <message>
-        <source>Aps. No</source>
-        <translation>申请单号</translation>
-    </message>
-    <message>
-        <source>Aps. Code</source>
-        <translation>申请单编号</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>申请人</translation>
-    </message>
-    <message>
-        <source>Apply Department Name</source>
-        <translation>申请部门名称</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>申请日期</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>需求日期</translation>
-    </message>
-    <message>
-        <source>Wanted Address</source>
-        <translation>需求地点</translation>
-    </message>
-    <message>
-        <source>Aps. Status</source>
-        <translation>申请单状态</translation>
-    </message>
-    <message>
-        <source>Please select aps.</source>
-        <translation>请选择申请单。</translation>
-    </message>
-    <message>
-        <source>Apply sheet is empty.</source>
-        <translation>没有可用的申请单。</translation>
-    </message>
-    <message>
-        <source>Select Detail Info</source>
-        <translation>选择明细</translation>
-    </message>
-    <message>
-        <source>Asd. No</source>
-        <translation>明细号</translation>
-    </message>
-    <message>
-        <source>Material Name</source>
-        <translation>物料名称</translation>
-    </message>
-    <message>
-        <source>Apply Quantity</source>
-        <translation>申请数量</translation>
-    </message>
-    <message>
-        <source>Approve Quantity</source>
-        <translation>批准数量</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>单位</translation>
-    </message>
-    <message>
-        <source>Apply Cost</source>
-        <translation>申请费用</translation>
-    </message>
-    <message>
-        <source>Approve Cost Unit</source>
-        <translation>批准费用币种</translation>
-    </message>
-    <message>
-        <source>Special Request</source>
-        <translation>特殊要求</translation>
-    </message>
-    <message>
-        <source>Please select sds.</source>
-        <translation>请选择要发送的明细。</translation>
-    </message>
-    <message>
-        <source>Apply sheet detail is empty.</source>
-        <translation>没有可用的申请明细。</translation>
-    </message>
-    <message>
-        <source>Send Sheet Info</source>
-        <translation>发送单信息</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. sds. has been added successfully.</source>
-        <translation>物料发送单添加成功。</translation>
-    </message>
-    <message>
-        <source>The send sheet has been added, but these materials could not be added to it:</source>
-        <translation>发送单已添加，但以下物料未能加入：</translation>
-    </message>
-</context>
-<context>
     <name>YVMtrSendSheetDetail</name>
     <message>
         <source>Failed to get the send sheet detail info.</source>
@@ -640,77 +533,6 @@
     <message>
         <source>Remark</source>
         <translation>备注</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrSendSheetDetailAdd</name>
-    <message>
-        <source>Add Sds Detail</source>
-        <translation>添加发送单明细</translation>
-    </message>
-    <message>
-        <source>Edit Sds Detail</source>
-        <translation>编辑发送单明细</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. sds. detail has been added successfully.</source>
-        <translation>物料发送单明细添加成功。</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. sds. detail has been edited successfully.</source>
-        <translation>物料发送单明细编辑成功。</translation>
-    </message>
-    <message>
-        <source>Material Name</source>
-        <translation>物料名称</translation>
-    </message>
-    <message>
-        <source>Please select a Material.</source>
-        <translation>请选择物料。</translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation>数量</translation>
-    </message>
-    <message>
-        <source>Please input count of the material.</source>
-        <translation>请输入物料数量。</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>单位</translation>
-    </message>
-    <message>
-        <source>Please select a unit</source>
-        <translation>请选择单位</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Please input remark of the material</source>
-        <translation>请输入物料备注</translation>
-    </message>
-    <message>
-        <source>Please select a material</source>
-        <translation>请选择物料</translation>
-    </message>
-    <message>
-        <source>Material can not be null，Please select a material.</source>
-        <translation>物料不能为空，请选择物料。</translation>
-    </message>
-    <message>
-        <source>Please input sds. count</source>
-        <translation>请输入发送数量</translation>
-    </message>
-    <message>
-        <source>Sds. count can not be null, length limited in 100 charactrs.</source>
-        <translation>发送数量不能为空，长度不超过100个字符。</translation>
-    </message>
-    <message>
-        <source>mrt count can not be zero</source>
-        <translation>物料数量必须大于零</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +981,10 @@
         <source>Please input apply remark of the material.</source>
         <translation>请输入物料申请备注。</translation>
     </message>
+    <message>
+        <source>Aps. No</source>
+        <translation>申请单号</translation>
+    </message>
 </context>
 <context>
     <name>YVQSendSheets</name>
@@ -1189,6 +1015,86 @@
     <message>
         <source>A piece of mtr. sds. has been edited successfully.</source>
         <translation>物料发送单编辑成功。</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>物料名称</translation>
+    </message>
+    <message>
+        <source>Please select a Material.</source>
+        <translation>请选择物料。</translation>
+    </message>
+    <message>
+        <source>Please input count of the material.</source>
+        <translation>请输入物料数量。</translation>
+    </message>
+    <message>
+        <source>Please input remark of the material</source>
+        <translation>请输入物料备注</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. detail has been added successfully.</source>
+        <translation>物料发送单明细添加成功。</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. detail has been edited successfully.</source>
+        <translation>物料发送单明细编辑成功。</translation>
+    </message>
+    <message>
+        <source>Please select a material</source>
+        <translation>请选择物料</translation>
+    </message>
+    <message>
+        <source>Material can not be null，Please select a material.</source>
+        <translation>物料不能为空，请选择物料。</translation>
+    </message>
+    <message>
+        <source>Please input sds. count</source>
+        <translation>请输入发送数量</translation>
+    </message>
+    <message>
+        <source>Sds. count can not be null, length limited in 100 charactrs.</source>
+        <translation>发送数量不能为空，长度不超过100个字符。</translation>
+    </message>
+    <message>
+        <source>mrt count can not be zero</source>
+        <translation>物料数量必须大于零</translation>
+    </message>
+    <message>
+        <source>Select Apply Sheet</source>
+        <translation>选择申请单</translation>
+    </message>
+    <message>
+        <source>Asd. No</source>
+        <translation>明细号</translation>
+    </message>
+    <message>
+        <source>Apply Quantity</source>
+        <translation>申请数量</translation>
+    </message>
+    <message>
+        <source>Approve Quantity</source>
+        <translation>批准数量</translation>
+    </message>
+    <message>
+        <source>Apply Cost</source>
+        <translation>申请费用</translation>
+    </message>
+    <message>
+        <source>Special Request</source>
+        <translation>特殊要求</translation>
+    </message>
+    <message>
+        <source>Select Detail Info</source>
+        <translation>选择明细</translation>
+    </message>
+    <message>
+        <source>Send Sheet Info</source>
+        <translation>发送单信息</translation>
+    </message>
+    <message>
+        <source>The send sheet has been added, but these materials could not be added to it:</source>
+        <translation>发送单已添加，但以下物料未能加入：</translation>
     </message>
 </context>
 <context>

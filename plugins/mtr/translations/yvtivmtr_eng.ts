@@ -469,113 +469,6 @@
     </message>
 </context>
 <context>
-    <name>YVMtrNewSendSheet</name>
-    <message>
-        <source>New Send Sheet</source>
-        <translation>New Send Sheet</translation>
-    </message>
-    <message>
-        <source>Select Apply Sheet</source>
-        <translation>Select Apply Sheet</translation>
-    </message>
-    <message>
-        <source>Aps. No</source>
-        <translation>Aps. No</translation>
-    </message>
-    <message>
-        <source>Aps. Code</source>
-        <translation>Aps. Code</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>Applicant</translation>
-    </message>
-    <message>
-        <source>Apply Department Name</source>
-        <translation>Apply Department Name</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>Apply Date</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>Wanted Date</translation>
-    </message>
-    <message>
-        <source>Wanted Address</source>
-        <translation>Wanted Address</translation>
-    </message>
-    <message>
-        <source>Aps. Status</source>
-        <translation>Aps. Status</translation>
-    </message>
-    <message>
-        <source>Please select aps.</source>
-        <translation>Please select aps.</translation>
-    </message>
-    <message>
-        <source>Apply sheet is empty.</source>
-        <translation>Apply sheet is empty.</translation>
-    </message>
-    <message>
-        <source>Select Detail Info</source>
-        <translation>Select Detail Info</translation>
-    </message>
-    <message>
-        <source>Asd. No</source>
-        <translation>Asd. No</translation>
-    </message>
-    <message>
-        <source>Material Name</source>
-        <translation>Material Name</translation>
-    </message>
-    <message>
-        <source>Apply Quantity</source>
-        <translation>Apply Quantity</translation>
-    </message>
-    <message>
-        <source>Approve Quantity</source>
-        <translation>Approve Quantity</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Apply Cost</source>
-        <translation>Apply Cost</translation>
-    </message>
-    <message>
-        <source>Approve Cost Unit</source>
-        <translation>Approve Cost Unit</translation>
-    </message>
-    <message>
-        <source>Special Request</source>
-        <translation>Special Request</translation>
-    </message>
-    <message>
-        <source>Please select sds.</source>
-        <translation>Please select sds.</translation>
-    </message>
-    <message>
-        <source>Apply sheet detail is empty.</source>
-        <translation>Apply sheet detail is empty.</translation>
-    </message>
-    <message>
-        <source>Send Sheet Info</source>
-        <translation>Send Sheet Info</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. sds. has been added successfully.</source>
-        <translation>A piece of mtr. sds. has been added successfully.</translation>
-    </message>
-    <message>
-        <source>The send sheet has been added, but these materials could not be added to it:</source>
-        <translation>The send sheet has been added, but these materials could not be added to it:</translation>
-    </message>
-</context>
-<context>
     <name>YVMtrSendSheetDetail</name>
     <message>
         <source>Failed to get the send sheet detail info.</source>
@@ -640,77 +533,6 @@
     <message>
         <source>Remark</source>
         <translation>Remark</translation>
-    </message>
-</context>
-<context>
-    <name>YVMtrSendSheetDetailAdd</name>
-    <message>
-        <source>Add Sds Detail</source>
-        <translation>Add Sds Detail</translation>
-    </message>
-    <message>
-        <source>Edit Sds Detail</source>
-        <translation>Edit Sds Detail</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. sds. detail has been added successfully.</source>
-        <translation>A piece of mtr. sds. detail has been added successfully.</translation>
-    </message>
-    <message>
-        <source>A piece of mtr. sds. detail has been edited successfully.</source>
-        <translation>A piece of mtr. sds. detail has been edited successfully.</translation>
-    </message>
-    <message>
-        <source>Material Name</source>
-        <translation>Material Name</translation>
-    </message>
-    <message>
-        <source>Please select a Material.</source>
-        <translation>Please select a Material.</translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation>Count</translation>
-    </message>
-    <message>
-        <source>Please input count of the material.</source>
-        <translation>Please input count of the material.</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Please select a unit</source>
-        <translation>Please select a unit</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
-    <message>
-        <source>Please input remark of the material</source>
-        <translation>Please input remark of the material</translation>
-    </message>
-    <message>
-        <source>Please select a material</source>
-        <translation>Please select a material</translation>
-    </message>
-    <message>
-        <source>Material can not be null，Please select a material.</source>
-        <translation>Material can not be null，Please select a material.</translation>
-    </message>
-    <message>
-        <source>Please input sds. count</source>
-        <translation>Please input sds. count</translation>
-    </message>
-    <message>
-        <source>Sds. count can not be null, length limited in 100 charactrs.</source>
-        <translation>Sds. count can not be null, length limited in 100 charactrs.</translation>
-    </message>
-    <message>
-        <source>mrt count can not be zero</source>
-        <translation>mrt count can not be zero</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +981,10 @@
         <source>Please input apply remark of the material.</source>
         <translation>Please input apply remark of the material.</translation>
     </message>
+    <message>
+        <source>Aps. No</source>
+        <translation>Aps. No</translation>
+    </message>
 </context>
 <context>
     <name>YVQSendSheets</name>
@@ -1189,6 +1015,86 @@
     <message>
         <source>A piece of mtr. sds. has been edited successfully.</source>
         <translation>A piece of mtr. sds. has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Material Name</source>
+        <translation>Material Name</translation>
+    </message>
+    <message>
+        <source>Please select a Material.</source>
+        <translation>Please select a Material.</translation>
+    </message>
+    <message>
+        <source>Please input count of the material.</source>
+        <translation>Please input count of the material.</translation>
+    </message>
+    <message>
+        <source>Please input remark of the material</source>
+        <translation>Please input remark of the material</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. detail has been added successfully.</source>
+        <translation>A piece of mtr. sds. detail has been added successfully.</translation>
+    </message>
+    <message>
+        <source>A piece of mtr. sds. detail has been edited successfully.</source>
+        <translation>A piece of mtr. sds. detail has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Please select a material</source>
+        <translation>Please select a material</translation>
+    </message>
+    <message>
+        <source>Material can not be null，Please select a material.</source>
+        <translation>Material can not be null，Please select a material.</translation>
+    </message>
+    <message>
+        <source>Please input sds. count</source>
+        <translation>Please input sds. count</translation>
+    </message>
+    <message>
+        <source>Sds. count can not be null, length limited in 100 charactrs.</source>
+        <translation>Sds. count can not be null, length limited in 100 charactrs.</translation>
+    </message>
+    <message>
+        <source>mrt count can not be zero</source>
+        <translation>mrt count can not be zero</translation>
+    </message>
+    <message>
+        <source>Select Apply Sheet</source>
+        <translation>Select Apply Sheet</translation>
+    </message>
+    <message>
+        <source>Asd. No</source>
+        <translation>Asd. No</translation>
+    </message>
+    <message>
+        <source>Apply Quantity</source>
+        <translation>Apply Quantity</translation>
+    </message>
+    <message>
+        <source>Approve Quantity</source>
+        <translation>Approve Quantity</translation>
+    </message>
+    <message>
+        <source>Apply Cost</source>
+        <translation>Apply Cost</translation>
+    </message>
+    <message>
+        <source>Special Request</source>
+        <translation>Special Request</translation>
+    </message>
+    <message>
+        <source>Select Detail Info</source>
+        <translation>Select Detail Info</translation>
+    </message>
+    <message>
+        <source>Send Sheet Info</source>
+        <translation>Send Sheet Info</translation>
+    </message>
+    <message>
+        <source>The send sheet has been added, but these materials could not be added to it:</source>
+        <translation>The send sheet has been added, but these materials could not be added to it:</translation>
     </message>
 </context>
 <context>

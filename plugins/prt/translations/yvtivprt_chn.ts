@@ -365,113 +365,6 @@
     </message>
 </context>
 <context>
-    <name>YVPrtNewSendSheet</name>
-    <message>
-        <source>New Send Sheet</source>
-        <translation>新建发送单</translation>
-    </message>
-    <message>
-        <source>Select Part Apply Sheet(1/3)</source>
-        <translation>选择备件申请单(1/3)</translation>
-    </message>
-    <message>
-        <source>aps. No</source>
-        <translation>申请单序号</translation>
-    </message>
-    <message>
-        <source>Aps. Code</source>
-        <translation>申请单号</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>申请人</translation>
-    </message>
-    <message>
-        <source>Apply Department Name</source>
-        <translation>申请部门</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>申请日期</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>需求日期</translation>
-    </message>
-    <message>
-        <source>Wanted Address</source>
-        <translation>需求地点</translation>
-    </message>
-    <message>
-        <source>Aps. Status</source>
-        <translation>申请状态</translation>
-    </message>
-    <message>
-        <source>Please select aps.</source>
-        <translation>请选择申请单。</translation>
-    </message>
-    <message>
-        <source>Apply sheet is empty.</source>
-        <translation>没有可用的申请单。</translation>
-    </message>
-    <message>
-        <source>Select Detail Info(2/3)</source>
-        <translation>选择明细信息(2/3)</translation>
-    </message>
-    <message>
-        <source>asd. No</source>
-        <translation>明细序号</translation>
-    </message>
-    <message>
-        <source>Part Name</source>
-        <translation>备件名称</translation>
-    </message>
-    <message>
-        <source>Apply Part Quantity</source>
-        <translation>申请数量</translation>
-    </message>
-    <message>
-        <source>Approve Part Quantity</source>
-        <translation>审批数量</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>单位</translation>
-    </message>
-    <message>
-        <source>Request</source>
-        <translation>特殊要求</translation>
-    </message>
-    <message>
-        <source>Please select sds.</source>
-        <translation>请选择要发送的明细。</translation>
-    </message>
-    <message>
-        <source>Apply sheet detail is empty.</source>
-        <translation>没有可用的申请明细。</translation>
-    </message>
-    <message>
-        <source>Send Sheet Info(3/3)</source>
-        <translation>发送单信息(3/3)</translation>
-    </message>
-    <message>
-        <source>A piece of prt. Send Sheet. has been added successfully.</source>
-        <translation>备件发送单已成功添加。</translation>
-    </message>
-    <message>
-        <source>The send sheet has been added, but these parts could not be added to it:</source>
-        <translation>发送单已添加，但以下备件未能加入：</translation>
-    </message>
-    <message>
-        <source>Estimate Cost</source>
-        <translation>预估费用</translation>
-    </message>
-    <message>
-        <source>Approve Cost Unit</source>
-        <translation>批准费用币种</translation>
-    </message>
-</context>
-<context>
     <name>YVPrtSdsDetail</name>
     <message>
         <source>Failed to get the send sheet detail info.</source>
@@ -528,69 +421,6 @@
     <message>
         <source>Remark</source>
         <translation>备注</translation>
-    </message>
-</context>
-<context>
-    <name>YVPrtSdsDetailAdd</name>
-    <message>
-        <source>Add Sds Detail</source>
-        <translation>添加发送单明细</translation>
-    </message>
-    <message>
-        <source>Edit Sds Detail</source>
-        <translation>编辑发送单明细</translation>
-    </message>
-    <message>
-        <source>Sds detail has been added successfully.</source>
-        <translation>发送单明细已成功添加。</translation>
-    </message>
-    <message>
-        <source>Sds detail has been edited successfully.</source>
-        <translation>发送单明细已成功编辑。</translation>
-    </message>
-    <message>
-        <source>Part</source>
-        <translation>备件</translation>
-    </message>
-    <message>
-        <source>Please select a part.</source>
-        <translation>请选择备件。</translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation>数量</translation>
-    </message>
-    <message>
-        <source>Please input count of the part.</source>
-        <translation>请输入备件数量。</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>单位</translation>
-    </message>
-    <message>
-        <source>Please select a unit</source>
-        <translation>请选择单位</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>备注</translation>
-    </message>
-    <message>
-        <source>Please input remark of the part</source>
-        <translation>请输入备件备注</translation>
-    </message>
-    <message>
-        <source>Please select a uint.</source>
-        <translation>请选择单位。</translation>
-    </message>
-    <message>
-        <source>Please input a count.</source>
-        <translation>请输入数量。</translation>
-    </message>
-    <message>
-        <source>count can not be zero.or less zero.</source>
-        <translation>数量不能为零或小于零。</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +875,10 @@
         <source>Failed to get the part sheet detail.</source>
         <translation>获取备件申请单详情失败。</translation>
     </message>
+    <message>
+        <source>aps. No</source>
+        <translation>申请单序号</translation>
+    </message>
 </context>
 <context>
     <name>YVQSendSheets</name>
@@ -1083,6 +917,86 @@
     <message>
         <source>An Sds has been deleted successfully.</source>
         <translation>发送单已成功删除。</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>备件</translation>
+    </message>
+    <message>
+        <source>Please select a part.</source>
+        <translation>请选择备件。</translation>
+    </message>
+    <message>
+        <source>Please input count of the part.</source>
+        <translation>请输入备件数量。</translation>
+    </message>
+    <message>
+        <source>Please input remark of the part</source>
+        <translation>请输入备件备注</translation>
+    </message>
+    <message>
+        <source>Sds detail has been added successfully.</source>
+        <translation>发送单明细已成功添加。</translation>
+    </message>
+    <message>
+        <source>Sds detail has been edited successfully.</source>
+        <translation>发送单明细已成功编辑。</translation>
+    </message>
+    <message>
+        <source>Please select a uint.</source>
+        <translation>请选择单位。</translation>
+    </message>
+    <message>
+        <source>Please input a count.</source>
+        <translation>请输入数量。</translation>
+    </message>
+    <message>
+        <source>count can not be zero.or less zero.</source>
+        <translation>数量不能为零或小于零。</translation>
+    </message>
+    <message>
+        <source>Select Part Apply Sheet(1/3)</source>
+        <translation>选择备件申请单(1/3)</translation>
+    </message>
+    <message>
+        <source>asd. No</source>
+        <translation>明细序号</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>备件名称</translation>
+    </message>
+    <message>
+        <source>Apply Part Quantity</source>
+        <translation>申请数量</translation>
+    </message>
+    <message>
+        <source>Approve Part Quantity</source>
+        <translation>审批数量</translation>
+    </message>
+    <message>
+        <source>Estimate Cost</source>
+        <translation>预估费用</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>特殊要求</translation>
+    </message>
+    <message>
+        <source>Select Detail Info(2/3)</source>
+        <translation>选择明细信息(2/3)</translation>
+    </message>
+    <message>
+        <source>Send Sheet Info(3/3)</source>
+        <translation>发送单信息(3/3)</translation>
+    </message>
+    <message>
+        <source>A piece of prt. Send Sheet. has been added successfully.</source>
+        <translation>备件发送单已成功添加。</translation>
+    </message>
+    <message>
+        <source>The send sheet has been added, but these parts could not be added to it:</source>
+        <translation>发送单已添加，但以下备件未能加入：</translation>
     </message>
 </context>
 <context>

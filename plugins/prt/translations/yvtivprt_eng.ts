@@ -365,113 +365,6 @@
     </message>
 </context>
 <context>
-    <name>YVPrtNewSendSheet</name>
-    <message>
-        <source>New Send Sheet</source>
-        <translation>New Send Sheet</translation>
-    </message>
-    <message>
-        <source>Select Part Apply Sheet(1/3)</source>
-        <translation>Select Part Apply Sheet(1/3)</translation>
-    </message>
-    <message>
-        <source>aps. No</source>
-        <translation>aps. No</translation>
-    </message>
-    <message>
-        <source>Aps. Code</source>
-        <translation>Aps. Code</translation>
-    </message>
-    <message>
-        <source>Applicant</source>
-        <translation>Applicant</translation>
-    </message>
-    <message>
-        <source>Apply Department Name</source>
-        <translation>Apply Department Name</translation>
-    </message>
-    <message>
-        <source>Apply Date</source>
-        <translation>Apply Date</translation>
-    </message>
-    <message>
-        <source>Wanted Date</source>
-        <translation>Wanted Date</translation>
-    </message>
-    <message>
-        <source>Wanted Address</source>
-        <translation>Wanted Address</translation>
-    </message>
-    <message>
-        <source>Aps. Status</source>
-        <translation>Aps. Status</translation>
-    </message>
-    <message>
-        <source>Please select aps.</source>
-        <translation>Please select aps.</translation>
-    </message>
-    <message>
-        <source>Apply sheet is empty.</source>
-        <translation>Apply sheet is empty.</translation>
-    </message>
-    <message>
-        <source>Select Detail Info(2/3)</source>
-        <translation>Select Detail Info(2/3)</translation>
-    </message>
-    <message>
-        <source>asd. No</source>
-        <translation>asd. No</translation>
-    </message>
-    <message>
-        <source>Part Name</source>
-        <translation>Part Name</translation>
-    </message>
-    <message>
-        <source>Apply Part Quantity</source>
-        <translation>Apply Part Quantity</translation>
-    </message>
-    <message>
-        <source>Approve Part Quantity</source>
-        <translation>Approve Part Quantity</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Request</source>
-        <translation>Request</translation>
-    </message>
-    <message>
-        <source>Please select sds.</source>
-        <translation>Please select sds.</translation>
-    </message>
-    <message>
-        <source>Apply sheet detail is empty.</source>
-        <translation>Apply sheet detail is empty.</translation>
-    </message>
-    <message>
-        <source>Send Sheet Info(3/3)</source>
-        <translation>Send Sheet Info(3/3)</translation>
-    </message>
-    <message>
-        <source>A piece of prt. Send Sheet. has been added successfully.</source>
-        <translation>A piece of prt. Send Sheet. has been added successfully.</translation>
-    </message>
-    <message>
-        <source>The send sheet has been added, but these parts could not be added to it:</source>
-        <translation>The send sheet has been added, but these parts could not be added to it:</translation>
-    </message>
-    <message>
-        <source>Estimate Cost</source>
-        <translation>Estimate Cost</translation>
-    </message>
-    <message>
-        <source>Approve Cost Unit</source>
-        <translation>Approve Cost Unit</translation>
-    </message>
-</context>
-<context>
     <name>YVPrtSdsDetail</name>
     <message>
         <source>Failed to get the send sheet detail info.</source>
@@ -528,69 +421,6 @@
     <message>
         <source>Remark</source>
         <translation>Remark</translation>
-    </message>
-</context>
-<context>
-    <name>YVPrtSdsDetailAdd</name>
-    <message>
-        <source>Add Sds Detail</source>
-        <translation>Add Sds Detail</translation>
-    </message>
-    <message>
-        <source>Edit Sds Detail</source>
-        <translation>Edit Sds Detail</translation>
-    </message>
-    <message>
-        <source>Sds detail has been added successfully.</source>
-        <translation>Sds detail has been added successfully.</translation>
-    </message>
-    <message>
-        <source>Sds detail has been edited successfully.</source>
-        <translation>Sds detail has been edited successfully.</translation>
-    </message>
-    <message>
-        <source>Part</source>
-        <translation>Part</translation>
-    </message>
-    <message>
-        <source>Please select a part.</source>
-        <translation>Please select a part.</translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation>Count</translation>
-    </message>
-    <message>
-        <source>Please input count of the part.</source>
-        <translation>Please input count of the part.</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Please select a unit</source>
-        <translation>Please select a unit</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>Remark</translation>
-    </message>
-    <message>
-        <source>Please input remark of the part</source>
-        <translation>Please input remark of the part</translation>
-    </message>
-    <message>
-        <source>Please select a uint.</source>
-        <translation>Please select a uint.</translation>
-    </message>
-    <message>
-        <source>Please input a count.</source>
-        <translation>Please input a count.</translation>
-    </message>
-    <message>
-        <source>count can not be zero.or less zero.</source>
-        <translation>count can not be zero.or less zero.</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +875,10 @@
         <source>Failed to get the part sheet detail.</source>
         <translation>Failed to get the part sheet detail.</translation>
     </message>
+    <message>
+        <source>aps. No</source>
+        <translation>aps. No</translation>
+    </message>
 </context>
 <context>
     <name>YVQSendSheets</name>
@@ -1083,6 +917,86 @@
     <message>
         <source>An Sds has been deleted successfully.</source>
         <translation>An Sds has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Please select a part.</source>
+        <translation>Please select a part.</translation>
+    </message>
+    <message>
+        <source>Please input count of the part.</source>
+        <translation>Please input count of the part.</translation>
+    </message>
+    <message>
+        <source>Please input remark of the part</source>
+        <translation>Please input remark of the part</translation>
+    </message>
+    <message>
+        <source>Sds detail has been added successfully.</source>
+        <translation>Sds detail has been added successfully.</translation>
+    </message>
+    <message>
+        <source>Sds detail has been edited successfully.</source>
+        <translation>Sds detail has been edited successfully.</translation>
+    </message>
+    <message>
+        <source>Please select a uint.</source>
+        <translation>Please select a uint.</translation>
+    </message>
+    <message>
+        <source>Please input a count.</source>
+        <translation>Please input a count.</translation>
+    </message>
+    <message>
+        <source>count can not be zero.or less zero.</source>
+        <translation>count can not be zero.or less zero.</translation>
+    </message>
+    <message>
+        <source>Select Part Apply Sheet(1/3)</source>
+        <translation>Select Part Apply Sheet(1/3)</translation>
+    </message>
+    <message>
+        <source>asd. No</source>
+        <translation>asd. No</translation>
+    </message>
+    <message>
+        <source>Part Name</source>
+        <translation>Part Name</translation>
+    </message>
+    <message>
+        <source>Apply Part Quantity</source>
+        <translation>Apply Part Quantity</translation>
+    </message>
+    <message>
+        <source>Approve Part Quantity</source>
+        <translation>Approve Part Quantity</translation>
+    </message>
+    <message>
+        <source>Estimate Cost</source>
+        <translation>Estimate Cost</translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>Select Detail Info(2/3)</source>
+        <translation>Select Detail Info(2/3)</translation>
+    </message>
+    <message>
+        <source>Send Sheet Info(3/3)</source>
+        <translation>Send Sheet Info(3/3)</translation>
+    </message>
+    <message>
+        <source>A piece of prt. Send Sheet. has been added successfully.</source>
+        <translation>A piece of prt. Send Sheet. has been added successfully.</translation>
+    </message>
+    <message>
+        <source>The send sheet has been added, but these parts could not be added to it:</source>
+        <translation>The send sheet has been added, but these parts could not be added to it:</translation>
     </message>
 </context>
 <context>
