@@ -2,6 +2,7 @@
 
 #include "YVQBorrow.h"
 #include "YVQPaneGroup.h"
+#include "YVQRecordDetailPane.h"
 #include "YVQSelectionSource.h"
 
 #include "YVQDataListView.h"
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -87,6 +89,31 @@ private:
     int m_second;
     int m_whole; // the side shown whole: 0 the first, 1 the second, -1 neither
     bool m_moved = false;
+};
+
+// A form (a detail pane) standing in a group of panes: where the group gives it less than its
+// own height, it scrolls instead of squashing its fields; the panes beside it keep their share.
+class FormArea : public QScrollArea
+{
+public:
+    FormArea(QWidget *form, QWidget *parent)
+        : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(form);
+        form->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)) {
+            const int own = widget()->sizeHint().height();
+            if (widget()->minimumHeight() != own)
+                widget()->setMinimumHeight(own);
+        }
+        return false;
+    }
 };
 
 } // namespace
@@ -246,6 +273,8 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
                     wholeSide = paneSpec.position == YVQAppMainWinLeft ? 0 : 1;
             }
         }
+        if ((group || tabs) && qobject_cast<YVQRecordDetailPane *>(widget))
+            widget = new FormArea(widget, group ? static_cast<QWidget *>(group) : tabs);
         if (group) {
             group->addWidget(widget);
             continue;
