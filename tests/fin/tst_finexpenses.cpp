@@ -26,6 +26,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QSplitter>
 #include <QTableView>
 #include <QTreeView>
@@ -510,8 +511,11 @@ void TstFinExpenses::shipColumnKeepsToThePicker()
     YVQAppMainWin *win = m_env.openGranted(function, title, QStringLiteral("S001"));
     QVERIFY(win && win->shipSelect());
     QWidget *frame = win->window();
-    frame->resize(1000, 630);
+    frame->resize(1280, 800);
     frame->show();
+    auto *tab = qobject_cast<QMdiSubWindow *>(win->parentWidget());
+    if (tab)
+        tab->showMaximized();
     QTRY_VERIFY(win->isVisible());
     const QSplitter *columns = win->getHSplitter();
     const int picker = win->shipSelect()->sizeHint().width();
@@ -522,6 +526,8 @@ void TstFinExpenses::shipColumnKeepsToThePicker()
     QVERIFY(name);
     QVERIFY(!name->text().isEmpty());
     QVERIFY(name->width() >= name->fontMetrics().horizontalAdvance(name->text()));
+    if (tab)
+        tab->showNormal();
     frame->hide();
     QVERIFY(closeAll());
 }
