@@ -505,7 +505,7 @@ void TstFinExpenses::shipColumnKeepsToThePicker_data()
 void TstFinExpenses::shipColumnKeepsToThePicker()
 {
     // The ship picker stands alone in the left column: the column is as wide as the picker, with
-    // the ship's name whole, and the panes take the rest of the window.
+    // the ship's name whole, and the panes take the rest of the window, however wide it grows.
     QFETCH(QString, function);
     QFETCH(QString, title);
     YVQAppMainWin *win = m_env.openGranted(function, title, QStringLiteral("S001"));
@@ -516,10 +516,13 @@ void TstFinExpenses::shipColumnKeepsToThePicker()
     auto *tab = qobject_cast<QMdiSubWindow *>(win->parentWidget());
     if (tab)
         tab->showMaximized();
-    QTRY_VERIFY(win->isVisible());
+    QTRY_VERIFY(win->isVisible() && win->width() > 800);
+    // The window grown on a larger screen: what it gains goes to the panes.
+    frame->resize(1600, 1000);
+    QTRY_VERIFY(win->width() > 1100);
     const QSplitter *columns = win->getHSplitter();
     const int picker = win->shipSelect()->sizeHint().width();
-    QTRY_VERIFY2(
+    QVERIFY2(
         columns->sizes().value(0) <= picker + columns->handleWidth(),
         qPrintable(QStringLiteral("column %1 px, picker %2 px").arg(columns->sizes().value(0)).arg(picker)));
     const auto *name = win->shipSelect()->findChild<QLineEdit *>();
