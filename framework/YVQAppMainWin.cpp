@@ -67,8 +67,7 @@ void YVQAppMainWin::initUI()
     m_vSplitter->setHandleWidth(4);
     m_vSplitter->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_hSplitter->addWidget(m_vSplitter);
-    m_hSplitter->setStretchFactor(0, 1);
-    m_hSplitter->setStretchFactor(1, 4);
+    shareColumns();
 
     m_panes[1] = new YVQTabWidget(this);
     m_panes[1]->setTabPosition(QTabWidget::North);
@@ -94,6 +93,7 @@ void YVQAppMainWin::addAppWidget(const QString &name, YVQAppMainWinPos pos, YVQW
     case YVQAppMainWinLeft:
         m_panes[0]->addTab(widget, name);
         m_panes[0]->show();
+        shareColumns();
         break;
     case YVQAppMainWinRightTop:
         m_panes[1]->addTab(widget, name);
@@ -112,6 +112,14 @@ void YVQAppMainWin::addAppWidget(const QString &name, YVQAppMainWinPos pos, YVQW
         break;
     }
     }
+}
+
+void YVQAppMainWin::shareColumns()
+{
+    // A ship picker with no pane under it keeps to its own width; the panes take the rest.
+    const bool pickerAlone = m_withShipPicker && m_panes[0]->count() == 0;
+    m_hSplitter->setStretchFactor(0, pickerAlone ? 0 : 1);
+    m_hSplitter->setStretchFactor(1, pickerAlone ? 1 : 4);
 }
 
 void YVQAppMainWin::removeAppWidget(const QString &name)

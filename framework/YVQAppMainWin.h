@@ -76,6 +76,7 @@ private slots:
 
 private:
     void initUI();
+    void shareColumns();
     bool isGranted(const YVQAction *action) const;
     void hideNamedActions(bool gate);
 

@@ -96,16 +96,23 @@ YVQLabel *YVQMoneyEdit::getCountUnit() const
 
 QLineEdit *YVQMoneyEdit::countBeside(QLineEdit *amount, QComboBox *currency, const QString &currencyName)
 {
-    QWidget *form = amount ? amount->parentWidget() : nullptr;
+    // The grid cell holds the amount itself or a row of its own (the amount and its unit, say).
+    QWidget *placed = amount;
+    QWidget *form = nullptr;
     QGridLayout *grid = nullptr;
     int index = -1;
-    const auto grids = form ? form->findChildren<QGridLayout *>() : QList<QGridLayout *>();
-    for (QGridLayout *candidate : grids) {
-        index = candidate->indexOf(amount);
-        if (index >= 0) {
-            grid = candidate;
-            break;
+    while (placed && !grid) {
+        form = placed->parentWidget();
+        const auto grids = form ? form->findChildren<QGridLayout *>() : QList<QGridLayout *>();
+        for (QGridLayout *candidate : grids) {
+            index = candidate->indexOf(placed);
+            if (index >= 0) {
+                grid = candidate;
+                break;
+            }
         }
+        if (!grid)
+            placed = form;
     }
     if (!grid)
         return nullptr;
@@ -119,7 +126,7 @@ QLineEdit *YVQMoneyEdit::countBeside(QLineEdit *amount, QComboBox *currency, con
     auto *cell = new QWidget(form);
     auto *line = new QHBoxLayout(cell);
     line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(amount, 1);
+    line->addWidget(placed, 1);
     auto *caption = new YVQLabel(tr("Count"), cell);
     caption->setAlignment(Qt::AlignVCenter);
     line->addWidget(caption);
@@ -141,16 +148,20 @@ QLineEdit *YVQMoneyEdit::countBeside(QLineEdit *amount, QComboBox *currency, con
         connect(currency, &QComboBox::currentTextChanged, unit, unitOf);
     // Typing the count sets the amount, whose change must not rewrite the count being typed.
     auto typing = std::make_shared<bool>(false);
-    connect(amount, &QLineEdit::textChanged, count, [count, typing](const QString &text) {
+    // No amount, no count: an empty amount is not an amount of 0.
+    const auto countShown = [](const QString &text) {
+        return text.isEmpty() ? QString() : countOf(text);
+    };
+    connect(amount, &QLineEdit::textChanged, count, [count, typing, countShown](const QString &text) {
         if (!*typing)
-            count->setText(countOf(text));
+            count->setText(countShown(text));
     });
     connect(count, &QLineEdit::textEdited, amount, [amount, typing](const QString &text) {
         *typing = true;
         amount->setText(amountOf(text));
         *typing = false;
     });
-    count->setText(countOf(amount->text()));
+    count->setText(countShown(amount->text()));
     return count;
 }
 

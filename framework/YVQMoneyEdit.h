@@ -44,12 +44,13 @@ public:
     QString getCurrentSelectCombox() const;
     Q_INVOKABLE bool isModify() const;
 
-    // Makes a form's line input of an amount a money field: beside it, in the grid cell it stands
-    // in, "Count", the amount counted in ten-thousands and the count's unit ("Wan" and the name the
-    // currency combo shows, when given, or else the currency named). Typing either fills the other; an amount the program sets
-    // (a load, a default, a reset) shows its count too. The count is no input of the form. Answers
-    // the count's edit, named after the amount's object name and "Count" (null when the amount
-    // stands in no grid).
+    // Makes a form's line input of an amount a money field: beside it, in the grid cell it (or a
+    // row holding it) stands in, "Count", the amount counted in ten-thousands and the count's unit
+    // ("Wan" and the name the currency combo shows, when given, or else the currency named).
+    // Typing either fills the other; an amount the program sets (a load, a default, a reset) shows
+    // its count too, and an empty amount an empty count. The count is no input of the form.
+    // Answers the count's edit, named after the amount's object name and "Count" (null when the
+    // amount stands in no grid).
     static QLineEdit *countBeside(QLineEdit *amount, QComboBox *currency = nullptr,
                                   const QString &currencyName = QString());
 

@@ -2,6 +2,7 @@
 
 #include "YVQBorrow.h"
 #include "YVQPaneGroup.h"
+#include "YVQRecordDetailPane.h"
 #include "YVQSelectionSource.h"
 
 #include "YVQDataListView.h"
@@ -9,11 +10,13 @@
 #include "YVQWidget.h"
 
 #include <QCoreApplication>
-#include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -21,48 +24,96 @@ namespace {
 // takes (a splitter's stretch factors share out only what is left beside its panes' own size
 // hints, which leaves a left list squashed), until the user moves the handle himself. Where the
 // splitter has room for both panes' own sizes, neither gets less than its own: a small share
-// does not squash a list to a row or two beside a form with room to spare.
+// does not squash a list to a row or two beside a form with room to spare. A side shown whole
+// (a list of its columns' width) gets its own size before the other side's, which keeps at least
+// its smallest; as the list's columns change, the shares follow.
 class SplitterShares : public QObject
 {
 public:
-    SplitterShares(QSplitter *splitter, int first, int second)
+    SplitterShares(QSplitter *splitter, int first, int second, int wholeSide)
         : QObject(splitter)
+        , m_splitter(splitter)
         , m_first(first)
         , m_second(second)
+        , m_whole(wholeSide)
     {
         splitter->installEventFilter(this);
         connect(splitter, &QSplitter::splitterMoved, this, [this] { m_moved = true; });
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        auto *splitter = static_cast<QSplitter *>(watched);
-        if (event->type() != QEvent::Resize || m_moved || splitter->count() != 2 ||
-            splitter->widget(0)->isHidden() || splitter->widget(1)->isHidden())
-            return false;
-        const QSize size = static_cast<QResizeEvent *>(event)->size();
-        const int total =
-            (splitter->orientation() == Qt::Horizontal ? size.width() : size.height()) - splitter->handleWidth();
-        if (total > 0) {
-            const bool across = splitter->orientation() == Qt::Horizontal;
-            auto own = [across](const QWidget *pane) {
-                const QSize hint = pane->sizeHint();
-                return across ? hint.width() : hint.height();
-            };
-            int first = total * m_first / (m_first + m_second);
-            const int least = own(splitter->widget(0));
-            const int most = total - own(splitter->widget(1));
-            if (least <= most)
-                first = qBound(least, first, most);
-            splitter->setSizes({first, total - first});
-        }
+        if (event->type() == QEvent::Resize)
+            share(static_cast<QResizeEvent *>(event)->size());
+        // A side shown whole asks again once its columns are known (a load, a translation).
+        else if (event->type() == QEvent::LayoutRequest && m_whole >= 0 && m_splitter->isVisible())
+            QMetaObject::invokeMethod(
+                this, [this] { share(m_splitter->size()); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
+    void share(const QSize &size)
+    {
+        QSplitter *splitter = m_splitter;
+        if (m_moved || splitter->count() != 2 || splitter->widget(0)->isHidden() ||
+            splitter->widget(1)->isHidden())
+            return;
+        const bool across = splitter->orientation() == Qt::Horizontal;
+        const int total = (across ? size.width() : size.height()) - splitter->handleWidth();
+        if (total <= 0)
+            return;
+        auto own = [across](const QWidget *pane) {
+            const QSize hint = pane->sizeHint();
+            return across ? hint.width() : hint.height();
+        };
+        auto smallest = [across](const QWidget *pane) {
+            const QSize hint = pane->minimumSizeHint().expandedTo(pane->minimumSize());
+            return across ? hint.width() : hint.height();
+        };
+        int first = total * m_first / (m_first + m_second);
+        const int least = own(splitter->widget(0));
+        const int most = total - own(splitter->widget(1));
+        if (least <= most)
+            first = qBound(least, first, most);
+        else if (m_whole == 0)
+            first = qMax(first, qMin(least, total - smallest(splitter->widget(1))));
+        else if (m_whole == 1)
+            first = qMin(first, qMax(most, smallest(splitter->widget(0))));
+        if (splitter->sizes() != QList<int>{first, total - first})
+            splitter->setSizes({first, total - first});
+    }
+
+    QSplitter *m_splitter;
     int m_first;
     int m_second;
+    int m_whole; // the side shown whole: 0 the first, 1 the second, -1 neither
     bool m_moved = false;
+};
+
+// A form (a detail pane) standing in a group of panes: where the group gives it less than its
+// own height, it scrolls instead of squashing its fields; the panes beside it keep their share.
+class FormArea : public QScrollArea
+{
+public:
+    FormArea(QWidget *form, QWidget *parent)
+        : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(form);
+        form->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)) {
+            const int own = widget()->sizeHint().height();
+            if (widget()->minimumHeight() != own)
+                widget()->setMinimumHeight(own);
+        }
+        return false;
+    }
 };
 
 } // namespace
@@ -130,6 +181,13 @@ YVQWindowPane YVQWindowPane::orSaying(const QString &text) const
     return pane;
 }
 
+YVQWindowPane YVQWindowPane::shownWhole() const
+{
+    YVQWindowPane pane = *this;
+    pane.wholeColumns = true;
+    return pane;
+}
+
 YVQPaneWindow::YVQPaneWindow(bool withShipPicker, QWidget *parent)
     : YVQAppMainWin(withShipPicker, parent)
 {}
@@ -181,6 +239,7 @@ QWidget *YVQPaneWindow::absentPane(const YVQWindowPane &spec, QWidget *parent)
 void YVQPaneWindow::build(const YVQWindowSpec &spec)
 {
     const char *context = metaObject()->className();
+    int wholeSide = -1;
     for (const YVQWindowPane &paneSpec : spec.panes) {
         // A pane inside a group stands in its splitter, or in its tab widget as a tab.
         QSplitter *group = nullptr;
@@ -206,7 +265,16 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
             m_panes.insert(paneSpec.id, widget);
             if (paneSpec.prepare)
                 paneSpec.prepare(widget);
+            // A list shown whole asks for its columns' width.
+            auto *list = qobject_cast<YVQDataListView *>(widget);
+            if (paneSpec.wholeColumns && list && list->getTableView()) {
+                list->getTableView()->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+                if (!group && !tabs)
+                    wholeSide = paneSpec.position == YVQAppMainWinLeft ? 0 : 1;
+            }
         }
+        if ((group || tabs) && qobject_cast<YVQRecordDetailPane *>(widget))
+            widget = new FormArea(widget, group ? static_cast<QWidget *>(group) : tabs);
         if (group) {
             group->addWidget(widget);
             continue;
@@ -226,12 +294,12 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
     if (spec.leftStretch > 0 && spec.rightStretch > 0 && getHSplitter()) {
         getHSplitter()->setStretchFactor(0, spec.leftStretch);
         getHSplitter()->setStretchFactor(1, spec.rightStretch);
-        new SplitterShares(getHSplitter(), spec.leftStretch, spec.rightStretch);
+        new SplitterShares(getHSplitter(), spec.leftStretch, spec.rightStretch, wholeSide);
     }
     if (spec.topStretch > 0 && spec.bottomStretch > 0 && getVSplitter()) {
         getVSplitter()->setStretchFactor(0, spec.topStretch);
         getVSplitter()->setStretchFactor(1, spec.bottomStretch);
-        new SplitterShares(getVSplitter(), spec.topStretch, spec.bottomStretch);
+        new SplitterShares(getVSplitter(), spec.topStretch, spec.bottomStretch, -1);
     }
 
     // The window's ship, as a pane named "ship" announces it.

@@ -40,6 +40,8 @@ struct YVQTCORE_EXPORT YVQWindowPane
     // class) that stands in its tab instead, so the user learns why the pane is missing. Empty:
     // the pane is left out with its tab.
     QString absentText;
+    // A list the window's shares give room for its columns whole (see shownWhole()).
+    bool wholeColumns = false;
 
     static YVQWindowPane own(const QString &id, const QString &title, YVQAppMainWinPos position, Maker make);
     static YVQWindowPane lent(const QString &id, const QString &title, YVQAppMainWinPos position,
@@ -56,6 +58,10 @@ struct YVQTCORE_EXPORT YVQWindowPane
     YVQWindowPane in(const QString &groupId) const;
     // With absentText set (see there).
     YVQWindowPane orSaying(const QString &text) const;
+    // A list to choose from (the warehouses whose sheets the window shows, say), shown with every
+    // column and no sideways scrolling: its side of the window takes at least its columns' width,
+    // more than its share where needed, while the other side keeps at least its smallest size.
+    YVQWindowPane shownWhole() const;
 };
 
 // A main window described: its panes in the order of their tabs, the selection links between

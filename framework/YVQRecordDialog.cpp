@@ -246,6 +246,7 @@ void YVQRecordDialog::setUp()
     if (YVQAction *reset = d->toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET")))
         connect(reset, &QAction::triggered, this, &YVQRecordDialog::resetInput);
     connect(this, &YVQAppWinBase::requestEnd, this, &YVQRecordDialog::reply);
+    YVQCommandSpec::apply(d->toolBar, d->family.commands, [this](const QString &source) { return text(source); });
     setAppLayout(d->layout);
     if (d->mode == Embedded) {
         hideStatusBar();
@@ -399,10 +400,12 @@ void YVQRecordDialog::buildForm()
         QLineEdit *count = YVQMoneyEdit::countBeside(qobject_cast<QLineEdit *>(input(field.property)),
                                                      qobject_cast<QComboBox *>(input(field.currencyInput)),
                                                      text(field.currencyName));
-        if (count && !field.countName.isEmpty())
+        if (!count)
+            continue;
+        if (!field.countName.isEmpty())
             count->setObjectName(field.countName);
-        if (count && d->cells.value(field.property) == input(field.property))
-            d->cells.insert(field.property, count->parentWidget());
+        count->setReadOnly(field.countReadOnly);
+        d->cells.insert(field.property, count->parentWidget());
     }
     setDeclaredTabOrder();
 }
@@ -677,6 +680,7 @@ void YVQRecordDialog::retranslate()
         d->linesHint->setText(text(d->family.linesHint));
     if (d->formHint)
         d->formHint->setText(text(d->family.formHint));
+    YVQCommandSpec::apply(d->toolBar, d->family.commands, [this](const QString &source) { return text(source); });
     for (QWidget *widget : std::as_const(d->inputs)) {
         const QString tip = widget->property(kTipSource).toString();
         if (!tip.isEmpty())

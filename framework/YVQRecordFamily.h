@@ -19,6 +19,7 @@ class YVQAppWinBase;
 class YVQDtoObject;
 class YVQPickerWin;
 class YVQRecordDialog;
+class YVQToolBar;
 
 // The description of one family of record panes: a list over a detail pane, and the add/edit
 // dialog the list opens, each form declared whole (inputs, their choices, pickers and defaults,
@@ -606,6 +607,12 @@ struct YVQFieldSpec
         currencyName = name;
         return *this;
     }
+    // Money: the count is only shown, never typed into (the amount alone is typed).
+    YVQFieldSpec &countShownOnly()
+    {
+        countReadOnly = true;
+        return *this;
+    }
     // Money: the object name of the count's edit (default: the property and "Count").
     YVQFieldSpec &countNamed(const QString &objectName)
     {
@@ -658,6 +665,7 @@ struct YVQFieldSpec
     QString currencyInput;
     QString currencyName;
     QString countName;
+    bool countReadOnly = false;
     QString countSource;
     YVQValueSpec defaultName;
     YVQFileUpload upload;
@@ -884,6 +892,28 @@ inline const YVQRefusal *yvqRefusalFor(const QList<YVQRefusal> &refusals, const 
     return nullptr;
 }
 
+// A command of a dialog's toolbar (Save, Reset, Close) as the family shows it instead of the
+// kit's own: under its own text (a source text, translated like the family's texts) and icon file
+// of the installation's icon set (empty: its own icon), or left off the toolbar. What a command
+// does stays the kit's: Save still saves under the text "OK".
+struct YVQCommandSpec
+{
+    QString action;
+    QString text;
+    QString icon;
+    bool dropped = false;
+
+    static YVQCommandSpec shownAs(const QString &action, const QString &text, const QString &icon = QString())
+    {
+        return {action, text, icon, false};
+    }
+    static YVQCommandSpec without(const QString &action) { return {action, QString(), QString(), true}; }
+
+    // Puts the commands on the toolbar, texts through `translate`.
+    static void apply(YVQToolBar *toolBar, const QList<YVQCommandSpec> &commands,
+                      const std::function<QString(const QString &)> &translate);
+};
+
 // How a family makes its add/edit dialog: for a mode and key, with the owner window as owner and
 // parent, and the context the opening list hands it (YVQRecordFamily::dialogContext, resolved by
 // the list). A maker that needs no context leaves the fourth argument out.
@@ -1057,6 +1087,8 @@ struct YVQRecordFamily
     QString resetFocus;
     QString resetFocusEdit;
     QSize dialogSize = QSize(400, 200);
+    // The dialog's toolbar commands where they differ from the kit's (YVQCommandSpec).
+    QList<YVQCommandSpec> commands;
     // The order the Tab key walks the dialog's inputs, by property, where it differs from the
     // order of declaration (the grid's order, row by row); an input's own buttons and parts follow
     // it. Inputs left out keep their place after the listed ones.

@@ -194,6 +194,7 @@ YVQRecordFamily YVFinExpenseAdd::dialogFamily()
                 F::money("disburseCost", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Money"))
                     .at(1, 0)
                     .required()
+                    .defaultsTo(V::fixed(QStringLiteral("0")))
                     .inCurrency(QStringLiteral("unitNo")),
                 F::combo("unitNo", QT_TRANSLATE_NOOP("YVFinExpense", "Currency"))
                     .at(1, 2)

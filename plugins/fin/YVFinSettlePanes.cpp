@@ -325,7 +325,9 @@ YVQRecordFamily YVFinSettleInitAdd::dialogFamily()
                     .at(2, 0)
                     .span(3)
                     .required()
+                    .unit(QT_TRANSLATE_NOOP("YVFinSettle", "Yuan"))
                     .currencyNamed(QT_TRANSLATE_NOOP("YVFinSettle", "Yuan"))
+                    .countShownOnly()
                     .tip(QT_TRANSLATE_NOOP("YVFinSettle", "Please input the Count")),
                 F::memo("memo", QT_TRANSLATE_NOOP("YVFinSettle", "Remark"))
                     .at(3, 0)
@@ -356,9 +358,13 @@ YVFinSettleInitAdd::YVFinSettleInitAdd(YVQAppWinBase *owner)
     : YVQRecordDialog(owner, owner, AddMode, QString(), dialogFamily())
 {
     setObjectName(QStringLiteral("finSettleInitAdd"));
-    // The sum in wan yuan is only shown: the sum is typed in yuan.
-    if (auto *count = findChild<QLineEdit *>(QStringLiteral("sumCount")))
-        count->setReadOnly(true);
+}
+
+void YVFinSettleInitAdd::resetInput()
+{
+    YVQRecordDialog::resetInput();
+    // The sum starts empty, so that saving at once asks for one; a reset offers a zero sum.
+    YVQFieldBinding::setValue(input(QStringLiteral("sum")), QStringLiteral("0"));
 }
 
 YVQRecordFamily YVFinSettlementSetting::dialogFamily()
@@ -388,6 +394,10 @@ YVQRecordFamily YVFinSettlementSetting::dialogFamily()
                              QT_TRANSLATE_NOOP("YVFinSettle", "The end date must be earlier than today."),
                              notAfterToday)};
     f.addParams = {{QStringLiteral("orgNo"), YVQValueSpec::ownerShip()}};
+    // The run is confirmed with "OK"; the dialog closes by its window frame.
+    f.commands = {YVQCommandSpec::shownAs(QStringLiteral("YVQSYSACTION_SAVE"),
+                                          QT_TRANSLATE_NOOP("YVFinSettle", "OK"), QStringLiteral("ok.png")),
+                  YVQCommandSpec::without(QStringLiteral("YVQSYSACTION_CLOSE"))};
     f.dialogSize = QSize(200, 100);
     return f;
 }

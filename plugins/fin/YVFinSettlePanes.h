@@ -77,6 +77,9 @@ public:
     explicit YVFinSettleInitAdd(YVQAppWinBase *owner);
 
     static YVQRecordFamily dialogFamily();
+
+public slots:
+    void resetInput() override;
 };
 
 // The settlement run: the date the ship is settled up to ("Under Date", not after today); parts

@@ -10,7 +10,8 @@ YVQWindowSpec YVWhsInvenManageWin::description()
     YVQWindowSpec w;
     w.rightsCode = QStringLiteral("WHS_STOCKINFOANDSTOCKALARM");
     w.panes = {P::own(QStringLiteral("warehouses"), QT_TR_NOOP("Warehouse List"), YVQAppMainWinLeft,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsList(win, parent); }),
+                      [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsList(win, parent); })
+                   .shownWhole(),
                P::own(QStringLiteral("items"), QT_TR_NOOP("Items List"), YVQAppMainWinRightTop,
                       [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsItemsList(win, parent); }),
                P::own(QStringLiteral("alarms"), QT_TR_NOOP("Alarm List"), YVQAppMainWinRightTop,

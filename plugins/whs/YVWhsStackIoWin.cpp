@@ -12,7 +12,8 @@ YVQWindowSpec YVWhsStackIoWin::description()
     YVQWindowSpec w;
     w.rightsCode = QStringLiteral("WHS_STOCKINANDOUT");
     w.panes = {P::own(QStringLiteral("warehouses"), QT_TR_NOOP("Warehouse List"), YVQAppMainWinLeft,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsList(win, parent); }),
+                      [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsList(win, parent); })
+                   .shownWhole(),
                P::own(QStringLiteral("sheetsIn"), QT_TR_NOOP("StockSheetIn"), YVQAppMainWinRightTop,
                       [](YVQAppMainWin *win, QWidget *parent) {
                           return new YVWhsStockInList(win, parent);

@@ -9,7 +9,8 @@ YVQWindowSpec YVWhsStockAlarmWin::description()
     YVQWindowSpec w;
     w.rightsCode = QStringLiteral("WHS_ALARMMANAGE");
     w.panes = {P::own(QStringLiteral("warehouses"), QT_TR_NOOP("Warehouse List"), YVQAppMainWinLeft,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsList(win, parent); }),
+                      [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsList(win, parent); })
+                   .shownWhole(),
                P::own(QStringLiteral("rules"), QT_TR_NOOP("Stock Alarm List"), YVQAppMainWinRightTop,
                       [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsAlertList(win, parent); })};
     w.links = {YVQPaneLink::follow(QStringLiteral("warehouses"), QStringLiteral("rules"),

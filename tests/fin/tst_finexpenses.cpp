@@ -13,16 +13,21 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "YVQShipSelect.h"
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
+#include "YVQEditToolBar.h"
 
 #include "YVStandinServer.h"
 
 #include <YVQDtoModel.h>
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QSplitter>
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
@@ -107,6 +112,8 @@ private slots:
     void settlementRunAndLineEdited();
     void lineKeepsUnknownCurrency();
     void rightsHideAndRefuse();
+    void shipColumnKeepsToThePicker_data();
+    void shipColumnKeepsToThePicker();
 
 private:
     YVQRecordDialog *openDialog(YVQAppMainWin *win, YVQRecordListPane *list, const char *action);
@@ -169,6 +176,8 @@ void TstFinExpenses::expenseAddedEditedDeleted()
     YVQRecordDialog *add = openDialog(win, list, "YVQSYSACTION_ADD");
     QVERIFY(add);
     QCOMPARE(value(add, QStringLiteral("unitNo")), QStringLiteral("100801"));
+    QCOMPARE(value(add, QStringLiteral("disburseCost")), QStringLiteral("0"));
+    QCOMPARE(named<QLineEdit>(add, "disburseCostCount")->text(), QStringLiteral("0"));
     QCOMPARE(value(add, QStringLiteral("disburseDate")),
              YVQClock::today().toString(QStringLiteral("yyyy-MM-dd")));
     fill(add, QStringLiteral("disburseCost"), QStringLiteral("123456.7"));
@@ -302,11 +311,21 @@ void TstFinExpenses::settlementInitialisedOnce()
     YVQRecordDialog *init = openDialog(win, list, "INITSETTLE");
     QVERIFY(init);
     QCOMPARE(init->windowTitle(), QStringLiteral("Init Fin Expense"));
+    // No sum yet, so no count; the sum in yuan, its count in wan yuan.
+    QCOMPARE(value(init, QStringLiteral("sum")), QString());
+    QCOMPARE(named<QLineEdit>(init, "sumCount")->text(), QString());
+    QCOMPARE(named<QLabel>(init, "sumUnit")->text(), QStringLiteral("Yuan"));
+    QCOMPARE(named<QLabel>(init, "sumCountUnit")->text(), QStringLiteral("Wan Yuan"));
     save(init);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input sum."));
     fill(init, QStringLiteral("sum"), QStringLiteral("25000"));
     QCOMPARE(named<QLineEdit>(init, "sumCount")->text(), QStringLiteral("2.5"));
     QVERIFY(named<QLineEdit>(init, "sumCount")->isReadOnly());
+    // Reset offers a zero sum.
+    init->resetInput();
+    QCOMPARE(value(init, QStringLiteral("sum")), QStringLiteral("0"));
+    QCOMPARE(named<QLineEdit>(init, "sumCount")->text(), QStringLiteral("0"));
+    fill(init, QStringLiteral("sum"), QStringLiteral("25000"));
     fill(init, QStringLiteral("startDate"), QStringLiteral("2026-01-02"));
     fill(init, QStringLiteral("endDate"), QStringLiteral("2026-01-01"));
     save(init);
@@ -346,6 +365,11 @@ void TstFinExpenses::settlementRunAndLineEdited()
     YVQRecordDialog *run = openDialog(win, list, "SETTLE");
     QVERIFY(run);
     QCOMPARE(value(run, QStringLiteral("endDate")), YVQClock::today().toString(QStringLiteral("yyyy-MM-dd")));
+    // Its toolbar: "OK" and Reset.
+    QStringList commands;
+    for (QAction *command : run->editToolBar()->actions())
+        commands.append(command->text());
+    QCOMPARE(commands, QStringList({"OK", "Reset"}));
     fill(run, QStringLiteral("endDate"), YVQClock::today().addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
     save(run);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The end date must be earlier than today."));
@@ -466,6 +490,49 @@ void TstFinExpenses::rightsHideAndRefuse()
     QCOMPARE(m_env.rowsOf("fin_settle_account", "orgNo", QStringLiteral("S001")).size(), before);
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+void TstFinExpenses::shipColumnKeepsToThePicker_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("expenses") << "FIN_Expense"
+                              << "Fin. Expense";
+    QTest::newRow("settlements") << "FIN_Payment"
+                                 << "Fin. Fin Settle";
+}
+
+void TstFinExpenses::shipColumnKeepsToThePicker()
+{
+    // The ship picker stands alone in the left column: the column is as wide as the picker, with
+    // the ship's name whole, and the panes take the rest of the window, however wide it grows.
+    QFETCH(QString, function);
+    QFETCH(QString, title);
+    YVQAppMainWin *win = m_env.openGranted(function, title, QStringLiteral("S001"));
+    QVERIFY(win && win->shipSelect());
+    QWidget *frame = win->window();
+    frame->resize(1280, 800);
+    frame->show();
+    auto *tab = qobject_cast<QMdiSubWindow *>(win->parentWidget());
+    if (tab)
+        tab->showMaximized();
+    QTRY_VERIFY(win->isVisible() && win->width() > 800);
+    // The window grown on a larger screen: what it gains goes to the panes.
+    frame->resize(1600, 1000);
+    QTRY_VERIFY(win->width() > 1100);
+    const QSplitter *columns = win->getHSplitter();
+    const int picker = win->shipSelect()->sizeHint().width();
+    QVERIFY2(
+        columns->sizes().value(0) <= picker + columns->handleWidth(),
+        qPrintable(QStringLiteral("column %1 px, picker %2 px").arg(columns->sizes().value(0)).arg(picker)));
+    const auto *name = win->shipSelect()->findChild<QLineEdit *>();
+    QVERIFY(name);
+    QVERIFY(!name->text().isEmpty());
+    QVERIFY(name->width() >= name->fontMetrics().horizontalAdvance(name->text()));
+    if (tab)
+        tab->showNormal();
+    frame->hide();
+    QVERIFY(closeAll());
 }
 
 QTEST_MAIN(TstFinExpenses)

@@ -3,12 +3,13 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 
+#include "YVQAction.h"
 #include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
 #include "YVQFieldBinding.h"
 #include "YVQLabel.h"
-#include "YVQMoneyEdit.h"
 #include "YVQListToolBar.h"
+#include "YVQMoneyEdit.h"
 #include "YVQTextEdit.h"
 
 #include "sample/KitRecords.h"
@@ -78,6 +79,7 @@ private slots:
     void datesInOrder();
     void toolbarWhenUpstreamEmpties_data();
     void toolbarWhenUpstreamEmpties();
+    void commandsShownAsDeclared();
 };
 
 void TstKitForms::dialogFitsTheScreen_data()
@@ -280,6 +282,25 @@ void TstKitForms::toolbarWhenUpstreamEmpties()
     QVERIFY(list.getToolbar()->isEnabled());
     list.follow({{QStringLiteral("groupNo"), QString()}});
     QCOMPARE(list.getToolbar()->isEnabled(), staysEnabled);
+}
+
+// A family shows the dialog's commands under its own texts, or leaves one off; Save under another
+// text still saves.
+void TstKitForms::commandsShownAsDeclared()
+{
+    YVQRecordFamily family = partFamily();
+    family.commands = {YVQCommandSpec::shownAs(QStringLiteral("YVQSYSACTION_SAVE"), QStringLiteral("OK"),
+                                               QStringLiteral("ok.png")),
+                       YVQCommandSpec::without(QStringLiteral("YVQSYSACTION_CLOSE"))};
+    YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), family);
+    dialog.ensurePolished();
+    QStringList shown;
+    for (QAction *command : dialog.editToolBar()->actions())
+        shown.append(command->text());
+    QCOMPARE(shown, QStringList({"OK", "Reset"}));
+    QVERIFY(!dialog.editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE")));
+    dialog.editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_SAVE"))->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input the name."));
 }
 
 QTEST_MAIN(TstKitForms)

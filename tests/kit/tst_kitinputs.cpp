@@ -9,8 +9,8 @@
 
 #include <YVQDtoModel.h>
 
-#include "sample/KitRecords.h"
 #include "YVTestPanes.h"
+#include "sample/KitRecords.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -189,6 +189,8 @@ private slots:
         auto *count = form.findChild<QLineEdit *>(QStringLiteral("amountWan"));
         auto *unit = form.findChild<QLabel *>(QStringLiteral("amountCountUnit"));
         QVERIFY(amount && count && unit);
+        // No amount, no count (an empty amount is not one of 0).
+        QCOMPARE(count->text(), QString());
         QTest::keyClicks(amount, QStringLiteral("123456.78x"));
         QCOMPARE(amount->text(), QStringLiteral("123456.78"));
         QCOMPARE(count->text(), QStringLiteral("12.345678"));
@@ -198,14 +200,32 @@ private slots:
         QCOMPARE(sent.value(QStringLiteral("TDto.amount")), QStringLiteral("123456.78"));
         QVERIFY(!sent.contains(QStringLiteral("TDto.amountWan")));
 
-        // Without a currency input, the currency named.
+        amount->clear();
+        QCOMPARE(count->text(), QString());
+
+        // Without a currency input, the currency named; the amount with its unit, the count only
+        // shown.
         YVQRecordFamily named = costFamily();
-        named.inputs = {YVQFieldSpec::money("amount", "Amount").currencyNamed(QStringLiteral("Yuan")).at(0, 0)};
+        named.inputs = {YVQFieldSpec::money("amount", "Amount")
+                            .currencyNamed(QStringLiteral("Yuan"))
+                            .unit(QStringLiteral("Yuan"))
+                            .countShownOnly()
+                            .at(0, 0)};
         Form plain(named);
         plain.ensurePolished();
         auto *namedUnit = plain.findChild<QLabel *>(QStringLiteral("amountCountUnit"));
-        QVERIFY(namedUnit);
+        auto *amountUnit = plain.findChild<QLabel *>(QStringLiteral("amountUnit"));
+        auto *shownCount = plain.findChild<QLineEdit *>(QStringLiteral("amountCount"));
+        QVERIFY(namedUnit && amountUnit && shownCount);
         QCOMPARE(namedUnit->text(), QStringLiteral("Wan Yuan"));
+        QCOMPARE(amountUnit->text(), QStringLiteral("Yuan"));
+        QVERIFY(shownCount->isReadOnly());
+        QVERIFY(!count->isReadOnly());
+        QTest::keyClicks(qobject_cast<QLineEdit *>(plain.input(QStringLiteral("amount"))),
+                         QStringLiteral("25000"));
+        QCOMPARE(shownCount->text(), QStringLiteral("2.5"));
+        // The amount with its unit stands beside the count, in the cell the amount was given.
+        QCOMPARE(amountUnit->parentWidget()->parentWidget(), shownCount->parentWidget());
     }
 
     // Numbers are never shown in Qt's shortest form ("3e+05"), and a save sends every digit.

@@ -17,6 +17,7 @@
 #include "YVQWorkflowList.h"
 
 #include "YVQAction.h"
+#include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
 #include "YVQListToolBar.h"
 #include "YVQTabWidget.h"
@@ -32,6 +33,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QHeaderView>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -240,6 +242,20 @@ void TstRepProjects::windowLayout()
             QTRY_VERIFY2(list->findChild<QWidget *>(QStringLiteral("allDisplayBox"))->isVisible(), name);
             QTRY_VERIFY2(list->findChild<QWidget *>(QStringLiteral("pageEdit"))->isVisible(), name);
         }
+        // The order's detail shows every field whole (it scrolls where the room is short), and
+        // the orders above it keep room for their rows.
+        auto *detail = find<YVQRecordDetailPane>(win, "repInfoDetail");
+        QVERIFY(detail);
+        for (const YVQFieldSpec &spec : detail->family().detailFields) {
+            const QString &property = spec.property;
+            const QWidget *field = detail->field(property);
+            QTRY_VERIFY2(field->height() >= field->sizeHint().height(),
+                         qPrintable(QStringLiteral("%1: %2 px of %3").arg(property).arg(field->height())
+                                        .arg(field->sizeHint().height())));
+        }
+        const QTableView *orderRows = find<YVQDataListView>(win, "repInfoList")->getTableView();
+        QVERIFY2(orderRows->viewport()->height() >= 3 * orderRows->verticalHeader()->defaultSectionSize(),
+                 qPrintable(QString::number(orderRows->viewport()->height())));
     }
     QVERIFY(closeAll());
 }

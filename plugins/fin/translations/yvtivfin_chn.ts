@@ -1124,6 +1124,10 @@
 <context>
     <name>YVFinSettle</name>
     <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
         <source>Yuan</source>
         <translation>元</translation>
     </message>

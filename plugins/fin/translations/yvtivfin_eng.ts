@@ -1124,6 +1124,10 @@
 <context>
     <name>YVFinSettle</name>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>Yuan</source>
         <translation>Yuan</translation>
     </message>
