@@ -951,9 +951,6 @@ struct YVQRecordFamily
         // the values on show stay.
         DetailRefusalShowsServer = 0x0800,
         DetailRefusalKeeps = 0x1000,
-        // The dialog is the list's child window, not the owner window's: it goes with the list (a
-        // lent list handed back takes the dialogs it opened along).
-        DialogOnList = 0x2000,
     };
 
     // Module of every request that names none of its own, and the rights of the list's actions:
