@@ -67,7 +67,8 @@ struct YVQRequestSpec
 // key, a property of the record the dialog loaded, the ship of the owner window, or a value of the
 // workbench's session (the logged-in employee's name). What a list hands the dialog it opens
 // (YVQRecordFamily::dialogContext) also reads the list: one of its values (a parameter or context
-// value from upstream) or a property of the row chosen in it (empty when adding).
+// value from upstream) or a property of the row chosen in it (empty when adding), or of its first
+// row (the newest, in a list that comes newest first).
 struct YVQValueSpec
 {
     enum Source {
@@ -81,7 +82,8 @@ struct YVQValueSpec
         OwnerShip,      // the ship of the owner window when it has one, else the workbench's
         Session,        // the workbench's session value of that name ("EMPLOYEE_NAME")
         ListValue,      // dialogContext only: the opening list's value of that name
-        Row             // dialogContext only: the chosen row's property of that name (not when adding)
+        Row,            // dialogContext only: the chosen row's property of that name (not when adding)
+        FirstRow        // dialogContext only: the list's first row's property, whatever row is chosen
     };
     Source source = None;
     QString text;
@@ -100,6 +102,7 @@ struct YVQValueSpec
     static YVQValueSpec session(const QString &name) { return {Session, name, {}}; }
     static YVQValueSpec listValue(const QString &name) { return {ListValue, name, {}}; }
     static YVQValueSpec row(const QString &property) { return {Row, property, {}}; }
+    static YVQValueSpec firstRow(const QString &property) { return {FirstRow, property, {}}; }
     bool isNull() const { return source == None; }
 };
 

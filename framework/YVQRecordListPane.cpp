@@ -285,6 +285,10 @@ QMap<QString, QString> YVQRecordListPane::dialogContext(int mode)
         case YVQValueSpec::Row:
             value = row.value(v.text).toString();
             break;
+        case YVQValueSpec::FirstRow:
+            if (QAbstractItemModel *model = getTableView()->model(); model && model->rowCount() > 0)
+                value = model->index(0, 0).data(YVQDtoModel::KeyRole).toMap().value(v.text).toString();
+            break;
         case YVQValueSpec::Key:
             value = mode == YVQRecordDialog::AddMode ? QString() : currentKey();
             break;

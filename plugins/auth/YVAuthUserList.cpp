@@ -60,6 +60,17 @@ YVQRecordFamily YVAuthUserList::userFamily()
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVAuthUserList", "Are you sure to delete a user?");
     f.deleted = QT_TRANSLATE_NOOP("YVAuthUserList", "A user has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // A new user is made in the department on show; an edit shows the user's employee.
+    f.dialogContext = {{QStringLiteral("stdNo"), YVQValueSpec::listValue(QStringLiteral("stdNo"))},
+                       {QStringLiteral("empName"), YVQValueSpec::row(QStringLiteral("empName"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                  const QMap<QString, QString> &c) -> YVQRecordDialog * {
+        if (mode == YVQRecordDialog::AddMode)
+            return new YVAuthUserAdd(owner, owner, mode, c.value(QStringLiteral("stdNo")), QString());
+        if (mode == YVQRecordDialog::EditMode)
+            return new YVAuthUserAdd(owner, owner, mode, key, c.value(QStringLiteral("empName")));
+        return nullptr;
+    };
     return f;
 }
 
@@ -127,18 +138,6 @@ void YVAuthUserList::changeModelList(QAbstractItemModel *model)
     YVAuthLoginName::showColumnWithoutPrefix(model, 2);
 }
 
-YVQRecordDialog *YVAuthUserList::createDialog(int mode, const QString &key)
-{
-    YVQAppWinBase *owner = owningWindow();
-    if (!owner)
-        return nullptr;
-    if (mode == YVQRecordDialog::AddMode)
-        return new YVAuthUserAdd(owner, owner, YVQRecordDialog::AddMode, m_deptKey, QString());
-    if (mode == YVQRecordDialog::EditMode)
-        return new YVAuthUserAdd(owner, owner, YVQRecordDialog::EditMode, key,
-                                 getCurrentRowData().value(QStringLiteral("empName")).toString());
-    return nullptr;
-}
 
 void YVAuthUserList::openResetPwdWin()
 {

@@ -32,7 +32,6 @@ public slots:
     void stopUser();
 
 protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
     bool readyToLoad() const override;
 
 private slots:

@@ -92,6 +92,18 @@ YVQRecordFamily YVEquBlueprintList::drawingFamily()
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVEquBlueprintList", "Are you sure to delete an blueprint?");
     f.deleted = QT_TRANSLATE_NOOP("YVEquBlueprintList", "Blueprint has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // A new drawing is filed under the equipment on show; an edit names the drawing its row links.
+    f.dialogContext = {{QStringLiteral("compNo"), YVQValueSpec::listValue(QStringLiteral("compNo"))},
+                       {QStringLiteral("blueprintNo"), YVQValueSpec::row(QStringLiteral("blueprintNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                  const QMap<QString, QString> &c) -> YVQRecordDialog * {
+        const QString compNo = c.value(QStringLiteral("compNo"));
+        if (compNo.isEmpty())
+            return nullptr;
+        if (mode == YVQRecordDialog::AddMode)
+            return new YVEquBlueprintAdd(owner, owner, mode, compNo, QString());
+        return new YVEquBlueprintAdd(owner, owner, mode, key, c.value(QStringLiteral("blueprintNo")));
+    };
     return f;
 }
 
@@ -108,22 +120,10 @@ YVEquBlueprintList::YVEquBlueprintList(YVQAppWinBase *owner, QWidget *parent)
 
 void YVEquBlueprintList::changeByKey(QString compNo)
 {
-    m_compNo = compNo;
     setListParam(QStringLiteral("compNo"), compNo);
     refreshList();
 }
 
-YVQRecordDialog *YVEquBlueprintList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow() || m_compNo.isEmpty())
-        return nullptr;
-    YVEquBlueprintAdd *dialog =
-        mode == YVQRecordDialog::AddMode
-            ? new YVEquBlueprintAdd(owningWindow(), this, mode, m_compNo, QString())
-            : new YVEquBlueprintAdd(owningWindow(), this, mode, key,
-                                    getCurrentRowData().value(QStringLiteral("blueprintNo")).toString());
-    return dialog;
-}
 
 void YVEquBlueprintList::previewEquBlueprint()
 {

@@ -24,12 +24,6 @@ public:
 public slots:
     void changeByKey(QString compNo);
     void previewEquBlueprint();
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
-private:
-    QString m_compNo;
 };
 
 // The dialog that links a drawing to an equipment (a new picture, uploaded first, or a stored

@@ -50,6 +50,11 @@ YVQRecordFamily YVEquCounterList::counterFamily()
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVEquCounterList", "Are you sure to delete a counter?");
     f.deleted = QT_TRANSLATE_NOOP("YVEquCounterList", "A counter has been deleted successfully.");
     f.options = YVQRecordFamily::NoFirstLoad;
+    // Binding is the only dialog: a counter for the equipment on show.
+    f.dialogContext = {{QStringLiteral("compNo"), YVQValueSpec::listValue(QStringLiteral("compNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int, const QString &, const QMap<QString, QString> &c) {
+        return new YVEquCounterAdd(owner, owner, YVQRecordDialog::AddMode, c.value(QStringLiteral("compNo")));
+    };
     return f;
 }
 
@@ -87,14 +92,6 @@ void YVEquCounterList::openAddWin()
     YVQRecordListPane::openAddWin();
 }
 
-YVQRecordDialog *YVEquCounterList::createDialog(int, const QString &)
-{
-    if (!owningWindow())
-        return nullptr;
-    auto *dialog = new YVEquCounterAdd(owningWindow(), this, YVQRecordDialog::AddMode, m_equipmentId);
-    connect(dialog, &YVEquCounterAdd::counterUpdatedSignal, this, &YVEquCounterList::refreshList);
-    return dialog;
-}
 
 void YVEquCounterList::deleteBaseList()
 {

@@ -19,9 +19,6 @@ public slots:
     void openAddWin() override;
     void deleteBaseList() override;
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private:
     QString m_equipmentId;
 };

@@ -46,16 +46,25 @@ YVQRecordFamily YVEquTimeSumPane::timeSumFamily()
     f.selectToDelete = QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Please select a time sum to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Are you sure to delete a time sum?");
     f.deleted = QT_TRANSLATE_NOOP("YVEquTimeSumPane", "A counter has been deleted successfully.");
+    // A new time sum starts after the newest one's end: the list comes newest first.
+    f.dialogContext = {{QStringLiteral("ctgNo"), YVQValueSpec::listValue(QStringLiteral("ctgNo"))},
+                       {QStringLiteral("compNo"), YVQValueSpec::listValue(QStringLiteral("compNo"))},
+                       {QStringLiteral("wclEndDate"), YVQValueSpec::firstRow(QStringLiteral("wclEndDate"))}};
+    f.dialog = [](YVQAppWinBase *owner, int, const QString &, const QMap<QString, QString> &c) {
+        const QDate last =
+            QDate::fromString(c.value(QStringLiteral("wclEndDate")).left(10), Qt::ISODate);
+        return new YVEquCounterTimeSumAdd(owner, owner, c.value(QStringLiteral("ctgNo")),
+                                          c.value(QStringLiteral("compNo")), last);
+    };
     return f;
 }
 
 YVEquTimeSumPane::YVEquTimeSumPane(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo,
                                    const QString &equipmentId)
     : YVQRecordListPane(QStringLiteral("timeSums"), owner, parent, timeSumFamily())
-    , m_ctgNo(ctgNo)
-    , m_equipmentId(equipmentId)
 {
     setObjectName(QStringLiteral("timeSumList"));
+    setContextValue(QStringLiteral("compNo"), equipmentId);
     if (!ctgNo.isEmpty()) {
         setListParam(QStringLiteral("ctgNo"), ctgNo);
         setListParam(QStringLiteral("wclEndDateAod"), QStringLiteral("DESC"));
@@ -69,16 +78,6 @@ void YVEquTimeSumPane::getListReply(YVQReply *reply)
         emit loaded();
 }
 
-YVQRecordDialog *YVEquTimeSumPane::createDialog(int, const QString &)
-{
-    // The newest time sum's end date: the list comes newest first.
-    QDate last;
-    if (QAbstractItemModel *model = getTableView()->model(); model && model->rowCount() > 0) {
-        const QVariantMap row = model->index(0, 0).data(YVQDtoModel::KeyRole).toMap();
-        last = QDate::fromString(row.value(QStringLiteral("wclEndDate")).toString().left(10), Qt::ISODate);
-    }
-    return new YVEquCounterTimeSumAdd(owningWindow(), owningWindow(), m_ctgNo, m_equipmentId, last);
-}
 
 YVEquCounterTimeSumList::YVEquCounterTimeSumList(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo,
                                                  const QString &equipmentId)

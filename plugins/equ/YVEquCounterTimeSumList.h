@@ -22,11 +22,6 @@ signals:
 
 protected:
     void getListReply(YVQReply *reply) override;
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
-private:
-    QString m_ctgNo;
-    QString m_equipmentId;
 };
 
 // The window "Time Sum": the counter's time sums; Add books another, Delete removes one.

@@ -47,6 +47,18 @@ YVQRecordFamily YVEquInfoList::equipmentFamily(bool fullToolBar)
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVEquInfoList", "Are you sure to delete an equipment?");
     f.deleted = QT_TRANSLATE_NOOP("YVEquInfoList", "An equipment has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // A new or copied equipment goes under the node on show; an edit names the equipment by its
+    // own code, not by the node the list shows.
+    f.dialogContext = {{QStringLiteral("stdNo"), YVQValueSpec::listValue(QStringLiteral("stdNo"))},
+                       {QStringLiteral("shipNo"), YVQValueSpec::listValue(QStringLiteral("shipNo"))},
+                       {QStringLiteral("stdCd"), YVQValueSpec::listValue(QStringLiteral("stdCd"))},
+                       {QStringLiteral("compCd"), YVQValueSpec::row(QStringLiteral("compCd"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &c) {
+        const QString first = c.value(mode == YVQRecordDialog::EditMode ? QStringLiteral("compCd")
+                                                                        : QStringLiteral("stdNo"));
+        return new YVEquInfoAdd(owner, owner, mode, key, first, c.value(QStringLiteral("shipNo")),
+                                c.value(QStringLiteral("stdCd")));
+    };
     return f;
 }
 
@@ -73,6 +85,7 @@ void YVEquInfoList::changeByStdID(QString stdNo, QString queryType, QString stdC
     m_stdNo = stdNo;
     m_queryType = queryType;
     m_stdCode = stdCode;
+    setContextValue(QStringLiteral("stdCd"), stdCode);
     setListParam(QStringLiteral("stdNo"), stdNo);
     setListParam(QStringLiteral("queryType"), queryType);
     if (m_shipNo.isEmpty() && !stdNo.isEmpty()) {
@@ -125,24 +138,6 @@ void YVEquInfoList::openCopyWin()
     YVQRecordListPane::openCopyWin();
 }
 
-YVQRecordDialog *YVEquInfoList::createDialog(int mode, const QString &key)
-{
-    YVQAppWinBase *owner = owningWindow();
-    if (!owner)
-        return nullptr;
-    switch (mode) {
-    case YVQRecordDialog::AddMode:
-        return new YVEquInfoAdd(owner, owner, YVQRecordDialog::AddMode, QString(), m_stdNo, m_shipNo,
-                                m_stdCode);
-    case YVQRecordDialog::CopyMode:
-        return new YVEquInfoAdd(owner, owner, YVQRecordDialog::CopyMode, key, m_stdNo, m_shipNo, m_stdCode);
-    default:
-        // An edit names the equipment by its own code, not by the node the list shows.
-        return new YVEquInfoAdd(owner, owner, YVQRecordDialog::EditMode, key,
-                                getCurrentRowData().value(QStringLiteral("compCd")).toString(), m_shipNo,
-                                m_stdCode);
-    }
-}
 
 namespace {
 

@@ -30,9 +30,6 @@ public slots:
     void openAddWin() override;
     void openCopyWin() override;
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private slots:
     void announceRow(const QVariantMap &row);
 

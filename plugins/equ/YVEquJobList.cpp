@@ -46,6 +46,12 @@ YVQRecordFamily YVEquJobList::jobFamily()
     f.deleted =
         QT_TRANSLATE_NOOP("YVEquJobList", "A piece of job information has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    f.dialogContext = {{QStringLiteral("compNo"), YVQValueSpec::listValue(QStringLiteral("compNo"))},
+                       {QStringLiteral("compName"), YVQValueSpec::listValue(QStringLiteral("compName"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &c) {
+        return new YVEquJobAdd(owner, owner, mode, key, c.value(QStringLiteral("compNo")),
+                               c.value(QStringLiteral("compName")));
+    };
     return f;
 }
 
@@ -63,6 +69,7 @@ void YVEquJobList::changeByKey(QString equID, QString equName)
 {
     m_equID = equID;
     m_equName = equName;
+    setContextValue(QStringLiteral("compName"), equName);
     setListParam(QStringLiteral("compNo"), equID);
     refreshList();
 }
@@ -83,13 +90,6 @@ void YVEquJobList::openCopyWin()
     YVQRecordListPane::openCopyWin();
 }
 
-YVQRecordDialog *YVEquJobList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVEquJobAdd(owningWindow(), this, mode, mode == YVQRecordDialog::AddMode ? QString() : key,
-                           m_equID, m_equName);
-}
 
 namespace {
 

@@ -21,9 +21,6 @@ public slots:
     void changeByKey(QString equID, QString equName);
     void openCopyWin() override;
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private:
     QString m_equID;
     QString m_equName;

@@ -31,6 +31,16 @@ YVQRecordFamily YVEquPartList::partFamily()
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVEquPartList", "Are you sure to delete a part?");
     f.deleted = QT_TRANSLATE_NOOP("YVEquPartList", "A part has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // A new part goes on the equipment on show and its ship; an edit shows the part's listed name.
+    f.dialogContext = {{QStringLiteral("compNo"), YVQValueSpec::listValue(QStringLiteral("compNo"))},
+                       {QStringLiteral("shipNo"), YVQValueSpec::listValue(QStringLiteral("shipNo"))},
+                       {QStringLiteral("prtName"), YVQValueSpec::row(QStringLiteral("prtName"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &c) {
+        if (mode == YVQRecordDialog::AddMode)
+            return new YVEquPartAdd(owner, owner, mode, c.value(QStringLiteral("compNo")),
+                                    c.value(QStringLiteral("shipNo")));
+        return new YVEquPartAdd(owner, owner, mode, key, c.value(QStringLiteral("prtName")));
+    };
     return f;
 }
 
@@ -45,6 +55,7 @@ void YVEquPartList::changeByKey(QString equipmentId, QString shipID)
 {
     m_equipmentId = equipmentId;
     m_shipNo = shipID;
+    setContextValue(QStringLiteral("shipNo"), shipID);
     setListParam(QStringLiteral("compNo"), equipmentId);
     refreshList();
 }
@@ -54,15 +65,6 @@ bool YVEquPartList::readyToLoad() const
     return !m_equipmentId.isEmpty();
 }
 
-YVQRecordDialog *YVEquPartList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    if (mode == YVQRecordDialog::AddMode)
-        return new YVEquPartAdd(owningWindow(), this, mode, m_equipmentId, m_shipNo);
-    return new YVEquPartAdd(owningWindow(), this, mode, key,
-                            getCurrentRowData().value(QStringLiteral("prtName")).toString());
-}
 
 namespace {
 

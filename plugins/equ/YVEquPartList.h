@@ -16,7 +16,6 @@ public slots:
 
 protected:
     bool readyToLoad() const override;
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private:
     QString m_equipmentId;

@@ -106,6 +106,13 @@ YVQRecordFamily list(bool toBoard)
     // A tree node that is no unit empties the list; the card and the record tabs keep the last
     // employee.
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::FollowersKeepWhenEmptied;
+    // An employee is filed under the unit chosen in the tree.
+    f.dialogContext = {{QStringLiteral("deptNo"), YVQValueSpec::listValue(QStringLiteral("deptNo"))},
+                       {QStringLiteral("deptName"), YVQValueSpec::listValue(QStringLiteral("deptName"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &c) {
+        return new YVPsnInfoAdd(owner, owner, mode, key, c.value(QStringLiteral("deptNo")),
+                                c.value(QStringLiteral("deptName")));
+    };
     return f;
 }
 

@@ -2,7 +2,6 @@
 #include "YVQFamilyRegistry.h"
 
 #include "YVPsnEmployeeFamilies.h"
-#include "YVPsnInfoAdd.h"
 
 #include "YVQListToolBar.h"
 
@@ -18,20 +17,13 @@ YVPsnInfoList::YVPsnInfoList(YVQAppWinBase *owner, QWidget *parent, bool selectM
 
 void YVPsnInfoList::changeByKey(QString stdNo, QString includeFlag, QString stdName, QString)
 {
-    m_deptNo = stdNo;
-    m_deptName = stdName;
+    setContextValue(QStringLiteral("deptName"), stdName);
     getToolbar()->setEnabled(!stdNo.isEmpty());
     follow({{QStringLiteral("deptNo"), stdNo},
             {QStringLiteral("queryType"),
              includeFlag == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
-YVQRecordDialog *YVPsnInfoList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVPsnInfoAdd(owningWindow(), owningWindow(), mode, key, m_deptNo, m_deptName);
-}
 
 namespace {
 

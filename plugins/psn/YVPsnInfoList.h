@@ -16,13 +16,6 @@ public:
 public slots:
     // A tree node: its number, the include flag, name and organisation type code.
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString orgTypeCd);
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
-private:
-    QString m_deptNo;
-    QString m_deptName;
 };
 
 #endif

@@ -1,7 +1,6 @@
 #include "YVRepAnnualPlanApproveList.h"
 #include "YVQFamilyRegistry.h"
 
-#include "YVRepAnnualPlanAdd.h"
 #include "YVRepPlanFamily.h"
 
 #include "YVQShipSelect.h"
@@ -27,18 +26,9 @@ YVQShipSelect *YVRepAnnualPlanApproveList::shipSelect() const
 
 void YVRepAnnualPlanApproveList::changeByShip(QString shipNo)
 {
-    m_shipNo = shipNo;
     follow({{QStringLiteral("shipNo"), shipNo}});
 }
 
-YVQRecordDialog *YVRepAnnualPlanApproveList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow() || mode != YVQRecordDialog::EditMode)
-        return nullptr;
-    const QString ship = getCurrentRowData().value(QStringLiteral("shipNo")).toString();
-    return new YVRepAnnualPlanAdd(owningWindow(), owningWindow(), mode, key,
-                                  YVRepAnnualPlanAdd::context(ship.isEmpty() ? m_shipNo : ship));
-}
 
 namespace {
 

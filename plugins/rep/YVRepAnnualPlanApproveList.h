@@ -19,12 +19,8 @@ public:
 public slots:
     void changeByShip(QString shipNo);
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private:
     YVQShipSelect *m_shipSelect = nullptr;
-    QString m_shipNo;
 };
 
 #endif

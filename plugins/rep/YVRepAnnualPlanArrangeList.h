@@ -18,12 +18,6 @@ signals:
 public slots:
     // The plan chosen in the plan list and its status.
     void changeByKey(QString annualPlanNo, QString annualPlanStatCd);
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
-private:
-    QString m_planNo;
 };
 
 #endif

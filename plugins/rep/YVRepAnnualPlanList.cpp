@@ -1,7 +1,6 @@
 #include "YVRepAnnualPlanList.h"
 #include "YVQFamilyRegistry.h"
 
-#include "YVRepAnnualPlanAdd.h"
 #include "YVRepPlanFamily.h"
 
 #include "YVQShipSelect.h"
@@ -45,12 +44,6 @@ void YVRepAnnualPlanList::changeByShip(QString shipNo)
     follow({{QStringLiteral("shipNo"), shipNo}});
 }
 
-YVQRecordDialog *YVRepAnnualPlanList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVRepAnnualPlanAdd(owningWindow(), owningWindow(), mode, key, YVRepAnnualPlanAdd::context(m_shipNo));
-}
 
 namespace {
 

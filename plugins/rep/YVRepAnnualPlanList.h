@@ -26,9 +26,6 @@ signals:
 public slots:
     void changeByShip(QString shipNo);
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private:
     YVQShipSelect *m_shipSelect = nullptr;
     QString m_shipNo;

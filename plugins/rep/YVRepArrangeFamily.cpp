@@ -1,7 +1,9 @@
 #include "YVRepArrangeFamily.h"
+#include "YVRepAnnualPlanArrangeAdd.h"
 
 #include "YVQRecordDialog.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 
 #include "CmnUnit.h"
@@ -101,6 +103,15 @@ YVQRecordFamily YVRepArrangeFamily::arrangeList()
         YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
             .refusedIn({QLatin1String(Arranged)},
                        QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "This arrange has been arranged,not allowed to delete."))};
+    // An arrangement is made under the approved plan chosen beside it, by the logged-in employee.
+    f.dialogContext = {{QStringLiteral("annualPlanNo"), YVQValueSpec::listValue(QStringLiteral("annualPlanNo"))},
+                       {QStringLiteral("employeeName"), YVQValueSpec::session(QStringLiteral("EMPLOYEE_NAME"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, QMap<QString, QString> context) {
+        const QString plan = context.value(QStringLiteral("annualPlanNo"));
+        context.insert(QStringLiteral("planPart"),
+                       plan + QCoreApplication::translate("YVRepAnnualPlanArrangeList", "-"));
+        return new YVRepAnnualPlanArrangeAdd(owner, owner, mode, key, context);
+    };
     return f;
 }
 

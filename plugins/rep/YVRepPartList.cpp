@@ -33,6 +33,30 @@ YVQRecordFamily YVRepPartList::family(const YVRepPartVariant &variant)
     f.deleteQuestion = QLatin1String(variant.deleteQuestion);
     f.deleted = QT_TRANSLATE_NOOP("YVRepPartList", "A part has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // A part is added to the order on show, with the parts fitted to its equipment; a consumed part
+    // is changed under the order its row names, a scheduled one under the order on show.
+    f.dialogContext = {{QStringLiteral("repairNo"), YVQValueSpec::listValue(QStringLiteral("repairNo"))},
+                       {QStringLiteral("repairEqu"), YVQValueSpec::listValue(QStringLiteral("repairEqu"))},
+                       {QStringLiteral("rowRepairNo"), YVQValueSpec::row(QStringLiteral("repairNo"))},
+                       {QStringLiteral("prtNo"), YVQValueSpec::row(QStringLiteral("prtNo"))},
+                       {QStringLiteral("prtName"), YVQValueSpec::row(QStringLiteral("prtName"))}};
+    const YVRepPartVariant::Kind kind = variant.kind;
+    f.dialog = [kind](YVQAppWinBase *owner, int mode, const QString &key,
+                      const QMap<QString, QString> &c) -> YVQRecordDialog * {
+        const bool add = mode == YVQRecordDialog::AddMode;
+        QVariantMap row;
+        if (!add) {
+            for (const QString &name : {QStringLiteral("prtNo"), QStringLiteral("prtName")})
+                row.insert(name, c.value(name));
+        }
+        const QString repairNo = c.value(kind == YVRepPartVariant::Consumed && !add ? QStringLiteral("rowRepairNo")
+                                                                                    : QStringLiteral("repairNo"));
+        const QString dialogKey = add ? repairNo : key;
+        const QString equipment = add ? c.value(QStringLiteral("repairEqu")) : QString();
+        if (kind == YVRepPartVariant::Scheduled)
+            return new YVRepScheduledPrtAdd(owner, owner, mode, dialogKey, row, repairNo, equipment);
+        return new YVRepPrtConsumptionAdd(owner, owner, mode, dialogKey, row, repairNo, equipment);
+    };
     return f;
 }
 
@@ -46,27 +70,10 @@ YVRepPartList::YVRepPartList(YVQAppWinBase *owner, QWidget *parent, const YVRepP
 
 void YVRepPartList::follow(const QVariantMap &params)
 {
-    m_equipment = params.value(QStringLiteral("repairEqu")).toString();
+    setContextValue(QStringLiteral("repairEqu"), params.value(QStringLiteral("repairEqu")).toString());
     YVQRecordListPane::follow({{QStringLiteral("repairNo"), params.value(QStringLiteral("repairNo"))}});
 }
 
-YVQRecordDialog *YVRepPartList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    const bool add = mode == YVQRecordDialog::AddMode;
-    const QVariantMap row = add ? QVariantMap() : getCurrentRowData();
-    // A consumed part is changed under the order its row names, a scheduled one under the order on show.
-    const QString repairNo = m_variant.kind == YVRepPartVariant::Consumed && !add
-                                 ? row.value(QStringLiteral("repairNo")).toString()
-                                 : listParam(QStringLiteral("repairNo"));
-    const QString dialogKey = add ? repairNo : key;
-    if (m_variant.kind == YVRepPartVariant::Scheduled)
-        return new YVRepScheduledPrtAdd(owningWindow(), owningWindow(), mode, dialogKey, row, repairNo,
-                                        add ? m_equipment : QString());
-    return new YVRepPrtConsumptionAdd(owningWindow(), owningWindow(), mode, dialogKey, row, repairNo,
-                                      add ? m_equipment : QString());
-}
 
 namespace {
 

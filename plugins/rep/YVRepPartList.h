@@ -18,12 +18,8 @@ public:
     // Lists the parts of "repairNo"; the order's equipment "repairEqu" is kept for the dialog.
     void follow(const QVariantMap &params) override;
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private:
     const YVRepPartVariant &m_variant;
-    QString m_equipment;
 };
 
 #endif

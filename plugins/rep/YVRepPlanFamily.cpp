@@ -1,5 +1,6 @@
 #include "YVRepPlanFamily.h"
 
+#include "YVRepAnnualPlanAdd.h"
 #include "YVRepAnnualPlanApproveAdd.h"
 
 #include "YVQDecision.h"
@@ -179,6 +180,12 @@ YVQRecordFamily YVRepPlanFamily::planList(bool manage)
                             QT_TRANSLATE_NOOP("YVRepAnnualPlanList",
                                               "Please select a annual plan number to detele,or you won't delete"))};
     }
+    // A plan is made for the ship the list shows.
+    f.dialogContext = {{QStringLiteral("shipNo"), YVQValueSpec::listValue(QStringLiteral("shipNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &c) {
+        return new YVRepAnnualPlanAdd(owner, owner, mode, key,
+                                      YVRepAnnualPlanAdd::context(c.value(QStringLiteral("shipNo"))));
+    };
     return f;
 }
 
@@ -205,6 +212,16 @@ YVQRecordFamily YVRepPlanFamily::approveList()
     f.selectToEdit = QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a piece of plan to edit.");
     f.selectToEditDetail =
         QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a piece of plan to edit,or you won't edit");
+    // A plan waiting for the user is edited under its own ship, else the one the list shows.
+    f.dialogContext = {{QStringLiteral("rowShip"), YVQValueSpec::row(QStringLiteral("shipNo"))},
+                       {QStringLiteral("shipNo"), YVQValueSpec::listValue(QStringLiteral("shipNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                  const QMap<QString, QString> &c) -> YVQRecordDialog * {
+        if (mode != YVQRecordDialog::EditMode)
+            return nullptr;
+        const QString ship = c.value(QStringLiteral("rowShip"), c.value(QStringLiteral("shipNo")));
+        return new YVRepAnnualPlanAdd(owner, owner, mode, key, YVRepAnnualPlanAdd::context(ship));
+    };
     return f;
 }
 

@@ -22,8 +22,10 @@ YVQRecordFamily YVSysCounterCombine::counterFamily()
         return new EquCounterGroup;
     };
     f.keyProperty = QStringLiteral("ctgNo");
-    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
-        return new YVSysCounterAdd(owner, owner, mode, key);
+    // A counter group belongs to the ship the list shows.
+    f.dialogContext = {{QStringLiteral("shipNo"), YVQValueSpec::listValue(QStringLiteral("shipNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &c) {
+        return new YVSysCounterAdd(owner, owner, mode, key, c.value(QStringLiteral("shipNo")));
     };
     f.columns = {YVQColumnSpec("ctgNo", QT_TRANSLATE_NOOP("YVSysCounterList", "Counter Number")).wide(150),
                  YVQColumnSpec("ctgName", QT_TRANSLATE_NOOP("YVSysCounterList", "Counter Name")).wide(150),
@@ -137,10 +139,6 @@ void YVSysCounterList::openAddWin()
     YVSysListBase::openAddWin();
 }
 
-YVQRecordDialog *YVSysCounterList::createDialog(int mode, const QString &key)
-{
-    return new YVSysCounterAdd(owningWindow(), owningWindow(), mode, key, m_shipNo);
-}
 
 namespace {
 

@@ -36,9 +36,6 @@ public slots:
     void refreshList() override;
     void openAddWin() override;
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private:
     void askForShip(const char *detail);
 

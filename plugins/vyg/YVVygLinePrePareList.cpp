@@ -32,6 +32,15 @@ YVQRecordFamily YVVygLinePrePareList::family()
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygLinePrePareList", "Are you sure to delete this piece of prepare info ?");
     f.deleted = QT_TRANSLATE_NOOP("YVVygLinePrePareList", "A piece of prepare has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // A standard item of the line on show.
+    f.dialogContext = {{QStringLiteral("comPassgaeNo"), YVQValueSpec::listValue(QStringLiteral("comPassgaeNo"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                  const QMap<QString, QString> &c) -> YVQRecordDialog * {
+        const QString line = c.value(QStringLiteral("comPassgaeNo"));
+        if (line.isEmpty())
+            return nullptr;
+        return new YVVygLinePrePareAdd(owner, owner, mode, key, line);
+    };
     return f;
 }
 
@@ -42,13 +51,6 @@ YVVygLinePrePareList::YVVygLinePrePareList(YVQAppWinBase *owner, QWidget *parent
     getToolbar()->setEnabled(false);
 }
 
-YVQRecordDialog *YVVygLinePrePareList::createDialog(int mode, const QString &key)
-{
-    const QString line = listParam(QStringLiteral("comPassgaeNo"));
-    if (!owningWindow() || line.isEmpty())
-        return nullptr;
-    return new YVVygLinePrePareAdd(owningWindow(), owningWindow(), mode, key, line);
-}
 
 namespace {
 

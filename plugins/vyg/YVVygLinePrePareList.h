@@ -11,9 +11,6 @@ class YVVygLinePrePareList : public YVQRecordListPane
 public:
     YVVygLinePrePareList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 };
 
 #endif

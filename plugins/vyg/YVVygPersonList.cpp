@@ -45,6 +45,12 @@ YVQRecordFamily YVVygPersonList::family(bool onBoard)
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygPersonList", "Are you sure to delete a empName? ");
     f.deleted = QT_TRANSLATE_NOOP("YVVygPersonList", "A esoNo has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // Only an assignment is edited here; a new one is made from the voyage list.
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) -> YVQRecordDialog * {
+        if (mode != YVQRecordDialog::EditMode)
+            return nullptr;
+        return new YVVygAssignmentWin(owner, owner, key, QVariantMap());
+    };
     return f;
 }
 
@@ -55,12 +61,6 @@ YVVygPersonList::YVVygPersonList(YVQAppWinBase *owner, QWidget *parent, bool onB
     getToolbar()->setEnabled(false);
 }
 
-YVQRecordDialog *YVVygPersonList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow() || mode != YVQRecordDialog::EditMode)
-        return nullptr;
-    return new YVVygAssignmentWin(owningWindow(), owningWindow(), key, QVariantMap());
-}
 
 namespace {
 

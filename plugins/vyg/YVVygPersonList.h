@@ -12,9 +12,6 @@ class YVVygPersonList : public YVQRecordListPane
 public:
     YVVygPersonList(YVQAppWinBase *owner, QWidget *parent, bool onBoard);
     static YVQRecordFamily family(bool onBoard);
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 };
 
 #endif

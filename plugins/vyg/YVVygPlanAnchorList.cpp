@@ -37,6 +37,19 @@ YVQRecordFamily YVVygPlanAnchorList::family()
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "Are you sure to delete this pice of anchorage info ?");
     f.deleted = QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "A piece of anchorage info has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // A stay of the voyage on show; an actual one ("1") is checked against the real departure.
+    f.dialogContext = {{QStringLiteral("voyageNo"), YVQValueSpec::listValue(QStringLiteral("voyageNo"))},
+                       {QStringLiteral("recordType"), YVQValueSpec::listValue(QStringLiteral("recordType"))},
+                       {QStringLiteral("realLeaveTime"), YVQValueSpec::listValue(QStringLiteral("realLeaveTime"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                  const QMap<QString, QString> &c) -> YVQRecordDialog * {
+        const QString voyage = c.value(QStringLiteral("voyageNo"));
+        if (voyage.isEmpty())
+            return nullptr;
+        return new YVVygPlanAnchorAdd(owner, owner, mode, key, voyage,
+                                      c.value(QStringLiteral("recordType")) != QLatin1String("1"),
+                                      c.value(QStringLiteral("realLeaveTime")));
+    };
     return f;
 }
 
@@ -57,16 +70,9 @@ bool YVVygPlanAnchorList::planned() const
 
 void YVVygPlanAnchorList::changeByTime(const QString &realLeaveTime)
 {
-    m_realStart = realLeaveTime;
+    setContextValue(QStringLiteral("realLeaveTime"), realLeaveTime);
 }
 
-YVQRecordDialog *YVVygPlanAnchorList::createDialog(int mode, const QString &key)
-{
-    const QString voyage = listParam(QStringLiteral("voyageNo"));
-    if (!owningWindow() || voyage.isEmpty())
-        return nullptr;
-    return new YVVygPlanAnchorAdd(owningWindow(), owningWindow(), mode, key, voyage, m_planned, m_realStart);
-}
 
 namespace {
 

@@ -19,12 +19,8 @@ public slots:
     // The real start of the chosen voyage (empty while it has not started).
     void changeByTime(const QString &realLeaveTime);
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private:
     bool m_planned = true;
-    QString m_realStart;
 };
 
 #endif

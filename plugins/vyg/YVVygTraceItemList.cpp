@@ -47,6 +47,17 @@ YVQRecordFamily YVVygTraceItemList::family()
                            .greying());
     f.locks[0].guarding({QStringLiteral("YVVygTraceItemAdd_AddItem")});
     f.locks[1].guarding({QStringLiteral("YVVygTraceItemAdd_EditItem")});
+    // A record is kept for the item on show and its voyage; a finished item takes none.
+    f.dialogContext = {{QStringLiteral("itemPlanNo"), YVQValueSpec::listValue(QStringLiteral("itemPlanNo"))},
+                       {QStringLiteral("voyageNo"), YVQValueSpec::listValue(QStringLiteral("voyageNo"))},
+                       {QStringLiteral("itemStatusCd"), YVQValueSpec::listValue(QStringLiteral("itemStatusCd"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                  const QMap<QString, QString> &c) -> YVQRecordDialog * {
+        const QString item = c.value(QStringLiteral("itemPlanNo"));
+        if (item.isEmpty() || c.value(QStringLiteral("itemStatusCd")) == QLatin1String(YVVygPlanItemList::Done))
+            return nullptr;
+        return new YVVygTraceItemAdd(owner, owner, mode, key, c.value(QStringLiteral("voyageNo")), item);
+    };
     return f;
 }
 
@@ -77,13 +88,6 @@ void YVVygTraceItemList::getListReply(YVQReply *reply)
         getToolbar()->setEnabled(false);
 }
 
-YVQRecordDialog *YVVygTraceItemList::createDialog(int mode, const QString &key)
-{
-    const QString item = listParam(QStringLiteral("itemPlanNo"));
-    if (!owningWindow() || item.isEmpty() || readOnly())
-        return nullptr;
-    return new YVVygTraceItemAdd(owningWindow(), owningWindow(), mode, key, listParam(QStringLiteral("voyageNo")), item);
-}
 
 namespace {
 

@@ -18,7 +18,6 @@ public:
 
 protected:
     void getListReply(YVQReply *reply) override;
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 };
 
 #endif

@@ -234,6 +234,13 @@ YVQRecordFamily warehouses()
     f.record = [] {
         return new WhsWarehouseInfo;
     };
+    // A warehouse belongs to the department chosen in the tree.
+    f.dialogContext = {{QStringLiteral("deptNo"), YVQValueSpec::listValue(QStringLiteral("deptNo"))},
+                       {QStringLiteral("deptName"), YVQValueSpec::listValue(QStringLiteral("deptName"))}};
+    f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &c) {
+        return new YVWhsInfoAdd(owner, owner, mode, key, c.value(QStringLiteral("deptNo")),
+                                c.value(QStringLiteral("deptName")));
+    };
     return f;
 }
 

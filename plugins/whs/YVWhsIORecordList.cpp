@@ -1,7 +1,5 @@
 #include "YVWhsIORecordList.h"
 
-#include "YVWhsIOEntityAdd.h"
-#include "YVWhsIOEntityEdit.h"
 #include "YVWhsSheetFamilies.h"
 #include "YVWhsSheetVariant.h"
 
@@ -10,20 +8,9 @@
 YVWhsIORecordList::YVWhsIORecordList(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant,
                                      const QString &whsNo)
     : YVQRecordListPane(QStringLiteral("lines"), owner, parent, YVWhsSheetFamilies::sheetLines(variant))
-    , m_variant(variant)
-    , m_whsNo(whsNo)
 {
     setObjectName(QStringLiteral("whsIORecordList"));
-}
-
-YVQRecordDialog *YVWhsIORecordList::createDialog(int mode, const QString &key)
-{
-    const QString sheetNo = listParam(QStringLiteral("wssIoNo"));
-    if (!owningWindow() || sheetNo.isEmpty())
-        return nullptr;
-    if (mode == YVQRecordDialog::AddMode)
-        return new YVWhsIOEntityAdd(owningWindow(), owningWindow(), m_variant, sheetNo, m_whsNo);
-    return new YVWhsIOEntityEdit(owningWindow(), owningWindow(), m_variant, key);
+    setContextValue(QStringLiteral("whsNo"), whsNo);
 }
 
 namespace {

@@ -13,13 +13,6 @@ class YVWhsIORecordList : public YVQRecordListPane
     Q_OBJECT
 public:
     YVWhsIORecordList(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant, const QString &whsNo);
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
-private:
-    const YVWhsSheetVariant &m_variant;
-    QString m_whsNo;
 };
 
 #endif

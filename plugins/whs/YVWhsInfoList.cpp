@@ -1,7 +1,6 @@
 #include "YVWhsInfoList.h"
 
 #include "YVWhsFamilies.h"
-#include "YVWhsInfoAdd.h"
 
 #include "YVQFamilyRegistry.h"
 #include "YVQListToolBar.h"
@@ -17,8 +16,9 @@ YVWhsInfoList::YVWhsInfoList(YVQAppWinBase *owner, QWidget *parent)
 void YVWhsInfoList::changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo)
 {
     m_deptNo = stdNo;
-    m_deptName = stdName;
     m_rootNo = stdRootNo;
+    setContextValue(QStringLiteral("deptNo"), stdNo);
+    setContextValue(QStringLiteral("deptName"), stdName);
     getToolbar()->setEnabled(!stdNo.isEmpty());
     follow({{QStringLiteral("orgNo"), stdNo},
             {QStringLiteral("queryType"),
@@ -41,12 +41,6 @@ void YVWhsInfoList::openPrintWin()
     openPrintDlg(tr("YVWhsInfoList"));
 }
 
-YVQRecordDialog *YVWhsInfoList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    return new YVWhsInfoAdd(owningWindow(), owningWindow(), mode, key, m_deptNo, m_deptName);
-}
 
 namespace {
 

@@ -18,12 +18,8 @@ public slots:
     void openAddWin() override;
     void openPrintWin() override;
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private:
     QString m_deptNo;
-    QString m_deptName;
     QString m_rootNo;
 };
 

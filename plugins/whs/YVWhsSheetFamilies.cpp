@@ -2,8 +2,11 @@
 
 #include "YVWhsEntityLine.h"
 #include "YVWhsIOEntityAdd.h"
+#include "YVWhsIOEntityEdit.h"
 #include "YVWhsIORecordList.h"
 #include "YVWhsSheetVariant.h"
+#include "YvWhsStockSheetIn.h"
+#include "YvWhsStockSheetOut.h"
 
 #include "YVQRecordDialog.h"
 
@@ -93,6 +96,17 @@ YVQRecordFamily sheets(const YVWhsSheetVariant &v)
                    .onlyWhile({QLatin1String(Open)}, QLatin1String(v.notEditable))
                    .guarding(v.dialogEdit),
                YVQLock::on(QStringLiteral("YVQSYSACTION_DEL")).onlyWhile({QLatin1String(Open)}, QLatin1String(v.notDeletable))};
+    f.dialogContext = {{QStringLiteral("whsNo"), YVQValueSpec::listValue(QStringLiteral("whsNo"))}};
+    const bool in = v.isIn();
+    f.dialog = [in](YVQAppWinBase *owner, int mode, const QString &key,
+                    const QMap<QString, QString> &c) -> YVQRecordDialog * {
+        const QString whsNo = c.value(QStringLiteral("whsNo"));
+        if (whsNo.isEmpty())
+            return nullptr;
+        if (in)
+            return new YvWhsStockSheetIn(owner, owner, mode, key, whsNo);
+        return new YvWhsStockSheetOut(owner, owner, mode, key, whsNo);
+    };
     return f;
 }
 
@@ -127,6 +141,7 @@ YVQWorkflow workflow(const YVWhsSheetVariant &v)
 YVQRecordFamily sheetDialog(const YVWhsSheetVariant &v)
 {
     YVQRecordFamily f = sheets(v);
+    f.dialog = nullptr;
     f.textContext = "YVWhsStockSheet";
     f.dialogGet = v.dialogGet;
     f.dialogAdd = v.dialogAdd;
@@ -213,7 +228,19 @@ YVQRecordFamily sheetLines(const YVWhsSheetVariant &v)
     f.selectToDelete = QT_TRANSLATE_NOOP("YVWhsIORecordList", "Please select a IO record to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVWhsIORecordList", "Are you sure to delete a entity?");
     f.deleted = QT_TRANSLATE_NOOP("YVWhsIORecordList", "A record has been deleted successfully.");
-    Q_UNUSED(v)
+    // A line is added to the saved sheet of its warehouse, and edited in its count alone.
+    f.dialogContext = {{QStringLiteral("wssIoNo"), YVQValueSpec::listValue(QStringLiteral("wssIoNo"))},
+                       {QStringLiteral("whsNo"), YVQValueSpec::listValue(QStringLiteral("whsNo"))}};
+    const YVWhsSheetVariant *variant = &v;
+    f.dialog = [variant](YVQAppWinBase *owner, int mode, const QString &key,
+                         const QMap<QString, QString> &c) -> YVQRecordDialog * {
+        const QString sheetNo = c.value(QStringLiteral("wssIoNo"));
+        if (sheetNo.isEmpty())
+            return nullptr;
+        if (mode == YVQRecordDialog::AddMode)
+            return new YVWhsIOEntityAdd(owner, owner, *variant, sheetNo, c.value(QStringLiteral("whsNo")));
+        return new YVWhsIOEntityEdit(owner, owner, *variant, key);
+    };
     return f;
 }
 

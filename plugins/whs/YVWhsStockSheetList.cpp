@@ -2,8 +2,6 @@
 
 #include "YVWhsSheetFamilies.h"
 #include "YVWhsSheetVariant.h"
-#include "YvWhsStockSheetIn.h"
-#include "YvWhsStockSheetOut.h"
 
 #include "YVQWorkflowCommands.h"
 
@@ -55,12 +53,3 @@ void YVWhsStockSheetList::submitSheet()
     commands()->trigger(QStringLiteral("Submit"));
 }
 
-YVQRecordDialog *YVWhsStockSheetList::createDialog(int mode, const QString &key)
-{
-    const QString whsNo = listParam(QStringLiteral("whsNo"));
-    if (!owningWindow() || whsNo.isEmpty())
-        return nullptr;
-    if (m_variant.isIn())
-        return new YvWhsStockSheetIn(owningWindow(), owningWindow(), mode, key, whsNo);
-    return new YvWhsStockSheetOut(owningWindow(), owningWindow(), mode, key, whsNo);
-}

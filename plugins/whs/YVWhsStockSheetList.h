@@ -27,7 +27,6 @@ protected:
     // The sheet's submit command, for the current sheet.
     void submitSheet();
 
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 
 private:
     const YVWhsSheetVariant &m_variant;

@@ -51,6 +51,23 @@ YVQRecordFamily YVWosPartList::family(const YVWosPartVariant &variant, const QSt
     f.deleteQuestion = QStringLiteral(QT_TR_NOOP("Are you sure to delete a part"));
     f.deleted = QStringLiteral(QT_TR_NOOP("A part has been deleted successfully."));
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // A part is added to the work order (or job) on show, with the equipment's common-use parts;
+    // an edit shows the part's listed name.
+    const QString owner = f.upstreamParams.constFirst();
+    f.dialogContext = {{owner, YVQValueSpec::listValue(owner)},
+                       {QStringLiteral("compNo"), YVQValueSpec::listValue(QStringLiteral("compNo"))},
+                       {QStringLiteral("prtName"), YVQValueSpec::row(QStringLiteral("prtName"))}};
+    const YVWosPartVariant::Kind kind = variant.kind;
+    f.dialog = [kind, owner, forJob](YVQAppWinBase *win, int mode, const QString &key,
+                                     const QMap<QString, QString> &c) -> YVQRecordDialog * {
+        const bool add = mode == YVQRecordDialog::AddMode;
+        const QVariantMap row{{QStringLiteral("prtName"), c.value(QStringLiteral("prtName"))}};
+        const QString dialogKey = add ? c.value(owner) : key;
+        const QString compNo = c.value(QStringLiteral("compNo"));
+        if (kind == YVWosPartVariant::Scheduled)
+            return new YVWosScheduledPrtAdd(win, win, mode, dialogKey, row, compNo, forJob);
+        return new YVWosPrtConsumptionAdd(win, win, mode, dialogKey, row, compNo, forJob);
+    };
     return f;
 }
 
@@ -59,7 +76,6 @@ YVWosPartList::YVWosPartList(YVQAppWinBase *owner, QWidget *parent, const YVWosP
     : YVQRecordListPane(variant.rightsPane, owner, parent, family(variant, rightsWindow, forJob))
     , m_variant(variant)
     , m_editable(editable)
-    , m_forJob(forJob)
 {
     setObjectName(variant.kind == YVWosPartVariant::Scheduled ? QStringLiteral("wosScheduledPrtList")
                                                               : QStringLiteral("wosPrtConsumption"));
@@ -94,22 +110,9 @@ void YVWosPartList::changeByType(QString key)
 void YVWosPartList::changeByCmnType(QString compNo)
 {
     // Only kept for the dialog's common-use parts: the list itself does not depend on it.
-    m_compNo = compNo;
+    setContextValue(QStringLiteral("compNo"), compNo);
 }
 
-YVQRecordDialog *YVWosPartList::createDialog(int mode, const QString &key)
-{
-    if (!owningWindow())
-        return nullptr;
-    const bool add = mode == YVQRecordDialog::AddMode;
-    const QVariantMap row = add ? QVariantMap() : getCurrentRowData();
-    const QString dialogKey = add ? m_key : key;
-    if (m_variant.kind == YVWosPartVariant::Scheduled)
-        return new YVWosScheduledPrtAdd(owningWindow(), owningWindow(), mode, dialogKey, row, m_compNo,
-                                        m_forJob);
-    return new YVWosPrtConsumptionAdd(owningWindow(), owningWindow(), mode, dialogKey, row, m_compNo,
-                                      m_forJob);
-}
 
 namespace {
 

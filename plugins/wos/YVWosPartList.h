@@ -26,15 +26,10 @@ public slots:
     // The equipment component of the work order, whose fitted parts the dialog offers.
     void changeByCmnType(QString compNo);
 
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
 private:
     const YVWosPartVariant &m_variant;
     bool m_editable;
-    bool m_forJob;
     QString m_key;
-    QString m_compNo;
 };
 
 #endif

@@ -151,6 +151,7 @@ private slots:
     void inputKinds();
     void embeddedForm();
     void listParamsFromSelection();
+    void dialogTakesWhatTheListKnows();
     void defaultsFromClockAndContext();
     void departmentInput();
     void fileUploadedBeforeSave();
@@ -676,6 +677,51 @@ void TstRecordKit::listParamsFromSelection()
     QTRY_VERIFY_WITH_TIMEOUT(!selected.isEmpty() && selected.last().first().toString() == name, YVTestWaitMs);
     QCOMPARE(naming->currentKey(), QStringLiteral("P201"));
     delete naming.data();
+}
+
+void TstRecordKit::dialogTakesWhatTheListKnows()
+{
+    // A list hands its dialog a value it follows, one it keeps without sending, the chosen row's
+    // name (not when adding) and its first row's number whatever row is chosen.
+    YVQRecordFamily family = KitFormFamily::make();
+    family.listGet = {kListGet, QStringLiteral("kitPartList")};
+    family.columns = {{QStringLiteral("partNo"), QStringLiteral("Part No")},
+                      {QStringLiteral("partName"), QStringLiteral("Name")}};
+    family.bound = {QStringLiteral("partName")};
+    family.upstreamParams = {QStringLiteral("groupNo")};
+    family.dialogContext = {{QStringLiteral("group"), YVQValueSpec::listValue(QStringLiteral("groupNo"))},
+                            {QStringLiteral("shelf"), YVQValueSpec::listValue(QStringLiteral("shelf"))},
+                            {QStringLiteral("name"), YVQValueSpec::row(QStringLiteral("partName"))},
+                            {QStringLiteral("newest"), YVQValueSpec::firstRow(QStringLiteral("partNo"))}};
+    family.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+        return new YVQRecordDialog(owner, owner, mode, key, KitFormFamily::make(), context);
+    };
+    QPointer<YVQRecordListPane> handing = new YVQRecordListPane(QStringLiteral("handing"), m_win, m_win, family);
+    handing->setContextValue(QStringLiteral("shelf"), QStringLiteral("S1"));
+    handing->follow({{QStringLiteral("groupNo"), QStringLiteral("101")}});
+    QTRY_VERIFY_WITH_TIMEOUT(rows(handing) > 2, YVTestWaitMs);
+    const QString newest = cell(handing, 0, 0);
+    const QString chosen = cell(handing, 2, 0);
+    QVERIFY(selectRow(handing, chosen));
+
+    action(handing, "YVQSYSACTION_EDIT")->trigger();
+    QPointer<YVQRecordDialog> edit = handing->lastDialog();
+    QVERIFY(edit);
+    QCOMPARE(edit->contextValue(QStringLiteral("group")), QStringLiteral("101"));
+    QCOMPARE(edit->contextValue(QStringLiteral("shelf")), QStringLiteral("S1"));
+    QCOMPARE(edit->contextValue(QStringLiteral("name")),
+             m_env.server()->record(kTable, chosen).value("partName").toString());
+    QCOMPARE(edit->contextValue(QStringLiteral("newest")), newest);
+
+    action(handing, "YVQSYSACTION_ADD")->trigger();
+    QPointer<YVQRecordDialog> add = handing->lastDialog();
+    QVERIFY(add && add != edit);
+    QVERIFY(add->contextValue(QStringLiteral("name")).isEmpty());
+    QCOMPARE(add->contextValue(QStringLiteral("newest")), newest);
+
+    delete edit.data();
+    delete add.data();
+    delete handing.data();
 }
 
 void TstRecordKit::defaultsFromClockAndContext()
