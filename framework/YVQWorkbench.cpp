@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -110,6 +111,7 @@ public:
     QMap<QString, QString> mapping;
     QMap<QString, QVariant> session;
     QSplashScreen *splash = nullptr;
+    QElapsedTimer splashShown; // the start-up pause counts from here
     QTimer *instanceTimer = nullptr;
     // The translators of the language set last: removed before another set is installed, so
     // that each file is installed once however often users log in.
@@ -316,6 +318,7 @@ void YVQWorkbench::showSplash()
     d->splash = new QSplashScreen(pixmap);
     d->splash->show();
     QCoreApplication::processEvents();
+    d->splashShown.start();
 }
 
 void YVQWorkbench::showLoginWin()
@@ -332,12 +335,15 @@ void YVQWorkbench::showLoginWin()
 
 void YVQWorkbench::pause()
 {
-    // The splash stays on screen for the start-up pause; the user cannot act meanwhile.
-    const int ms = YVQTimings::startupPauseMs();
+    // The splash stays on screen for the start-up pause; the user cannot act meanwhile. The pause
+    // counts from when the splash was shown, so the loading done under it is not paid twice.
+    qint64 ms = YVQTimings::startupPauseMs();
+    if (d->splashShown.isValid())
+        ms -= d->splashShown.elapsed();
     if (ms <= 0)
         return;
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QTimer::singleShot(int(ms), &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

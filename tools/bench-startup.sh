@@ -110,7 +110,7 @@ for i in $(seq 0 "$runs"); do
   t=$(trace)
   kill "$client"; wait "$client" 2>/dev/null || true
   client=""
-  pause=$(( $(at 1 "pause over" "$t") - $(at 1 "login window made" "$t") ))
+  pause=$(( $(at 1 "pause over" "$t") - $(at 1 "splash shown" "$t") ))
   login=$(at 1 "login window shown" "$t")
   login_cpu=$(at 2 "login window shown" "$t")
   main=$(( $(at 1 "menus built" "$t") - $(at 1 "log-in asked" "$t") ))

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,6 +30,7 @@ private slots:
     void secondInstanceLeavesFirstAlone();
     void lockOfDeadInstanceIsTakenOver();
     void wrongCipherSettingStops();
+    void splashStaysThePauseFromItsShowing();
 
 private:
     QProcessEnvironment env() const;
@@ -180,6 +182,33 @@ void TstLauncher::wrongCipherSettingStops()
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 2);
     QVERIFY(p.readAllStandardError().contains("YV_CONFIG_IV has 3 bytes but must have exactly 8"));
+}
+
+void TstLauncher::splashStaysThePauseFromItsShowing()
+{
+    // The loading done under the splash counts towards the pause, but the splash stays the whole
+    // pause; the trace's marks are rounded to the millisecond.
+    QFile::remove(m_log);
+    QProcess p;
+    QProcessEnvironment e = env();
+    e.insert("YV_STARTUP_TRACE", "1");
+    p.setProcessEnvironment(e);
+    p.start(QStringLiteral(YORVANTIV_PATH), {QStringLiteral("-noupdate")});
+    QVERIFY(p.waitForStarted(YVTestWaitMs));
+    QVERIFY2(waitForLog("YVQWorkbench: login window shown."), readAll(m_log).constData());
+    p.kill();
+    p.waitForFinished(YVTestWaitMs);
+    const QString log = QString::fromUtf8(readAll(m_log));
+    auto markMs = [&log](const char *mark) {
+        const QRegularExpression line(
+            QStringLiteral("YVQStartupTrace: (\\d+) ms, \\d+ ms cpu: %1").arg(QLatin1String(mark)));
+        const QRegularExpressionMatch m = line.match(log);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    const int splashShown = markMs("splash shown");
+    const int pauseOver = markMs("pause over");
+    QVERIFY2(splashShown >= 0 && pauseOver >= 0, qPrintable(log));
+    QVERIFY2(pauseOver - splashShown >= 99, qPrintable(QStringLiteral("%1 %2").arg(splashShown).arg(pauseOver)));
 }
 
 QTEST_GUILESS_MAIN(TstLauncher)
