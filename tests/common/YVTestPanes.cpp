@@ -11,6 +11,7 @@
 
 #include "YVQAction.h"
 #include "YVQDataListView.h"
+#include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
 #include "YVQLineEdit.h"
 #include "YVQListToolBar.h"
@@ -25,37 +26,25 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
-QModelIndex findNode(QAbstractItemModel *model, const QModelIndex &parent, qint64 id)
+QModelIndex findNode(QAbstractItemModel *model, const QModelIndex &parent,
+                     const std::function<bool(const QModelIndex &)> &wanted)
 {
     for (int row = 0; row < model->rowCount(parent); ++row) {
         const QModelIndex index = model->index(row, 0, parent);
-        const QVariant key = index.data(YVQDtoModel::KeyRole);
-        const QVariant value = key.typeId() == QMetaType::QVariantMap ? key.toMap().first() : key;
-        if (value.toLongLong() == id && !value.toString().isEmpty())
+        if (wanted(index))
             return index;
-        const QModelIndex found = findNode(model, index, id);
+        const QModelIndex found = findNode(model, index, wanted);
         if (found.isValid())
             return found;
     }
     return {};
 }
 
-} // namespace
-
-QWidget *YVTestPanes::find(QObject *root, const char *classOrObjectName)
-{
-    if (!root)
-        return nullptr;
-    for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (w->inherits(classOrObjectName) || w->objectName() == QLatin1String(classOrObjectName))
-            return w;
-    }
-    return nullptr;
-}
-
-bool YVTestPanes::clickTreeNode(QWidget *root, qint64 id)
+bool clickNodeWhere(QWidget *root, const std::function<bool(const QModelIndex &)> &wanted)
 {
     QTreeView *view = root ? root->findChild<QTreeView *>() : nullptr;
     if (!view)
@@ -63,7 +52,7 @@ bool YVTestPanes::clickTreeNode(QWidget *root, qint64 id)
     QModelIndex node;
     (void)QTest::qWaitFor(
         [&] {
-            node = view->model() ? findNode(view->model(), QModelIndex(), id) : QModelIndex();
+            node = view->model() ? findNode(view->model(), QModelIndex(), wanted) : QModelIndex();
             return node.isValid();
         },
         YVTestWaitMs);
@@ -81,6 +70,53 @@ bool YVTestPanes::clickTreeNode(QWidget *root, qint64 id)
         emit view->clicked(node);
     }
     return true;
+}
+
+} // namespace
+
+QWidget *YVTestPanes::find(QObject *root, const char *classOrObjectName)
+{
+    if (!root)
+        return nullptr;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (w->inherits(classOrObjectName) || w->objectName() == QLatin1String(classOrObjectName))
+            return w;
+    }
+    return nullptr;
+}
+
+bool YVTestPanes::clickTreeNode(QWidget *root, qint64 id)
+{
+    return clickNodeWhere(root, [id](const QModelIndex &index) {
+        const QVariant key = index.data(YVQDtoModel::KeyRole);
+        const QVariant value = key.typeId() == QMetaType::QVariantMap ? key.toMap().first() : key;
+        return value.toLongLong() == id && !value.toString().isEmpty();
+    });
+}
+
+bool YVTestPanes::clickTreeNode(QWidget *root, const QString &property, const QString &value)
+{
+    return clickNodeWhere(root, [&](const QModelIndex &index) {
+        return index.data(YVQDtoModel::KeyRole).toMap().value(property).toString() == value;
+    });
+}
+
+bool YVTestPanes::dialogShown(const QString &text)
+{
+    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
+        if (s.text == text)
+            return true;
+    }
+    return false;
+}
+
+QStringList YVTestPanes::sortedColumn(YVQDataListView *list, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < rows(list); ++row)
+        texts.append(cell(list, row, column));
+    texts.sort();
+    return texts;
 }
 
 int YVTestPanes::rows(YVQDataListView *list)

@@ -31,6 +31,14 @@ template<class T> T *find(QObject *root, const char *classOrObjectName)
 // Clicks the node whose role-33 key is the id in the first tree view under root, once the tree
 // has loaded it; false when the node never appears.
 bool clickTreeNode(QWidget *root, qint64 id);
+// The same for the node whose bound values carry the property with this value (e.g. "stdNo").
+bool clickTreeNode(QWidget *root, const QString &property, const QString &value);
+
+// Whether a message box or dialog with this text has been shown (through the dialog seam).
+bool dialogShown(const QString &text);
+
+// A column's texts, sorted.
+QStringList sortedColumn(YVQDataListView *list, int column);
 
 // Rows of a list (-1 without a model), a cell's text, the row whose first column is the text.
 int rows(YVQDataListView *list);

@@ -53,56 +53,6 @@ const QString kTraceGet = QStringLiteral("YVMtrStatusTraceList_GetStatusInfo");
 const QString kDrawing = QStringLiteral("YVMtrCorpInfoDetail_DownBlueprint");
 const char *const kDialog = "YVMtrCorpInfoAdd";
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
-QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
-            return index;
-        const QModelIndex found = nodeOf(model, index, stdNo);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
-
-// Clicks the node of the tree pane as a user would; false when it never appears.
-bool clickNode(QWidget *treePane, const QString &stdNo)
-{
-    QTreeView *view = treePane ? treePane->findChild<QTreeView *>() : nullptr;
-    if (!view)
-        return false;
-    QModelIndex node;
-    if (!QTest::qWaitFor(
-            [&] {
-                node = view->model() ? nodeOf(view->model(), QModelIndex(), stdNo) : QModelIndex();
-                return node.isValid();
-            },
-            YVTestWaitMs))
-        return false;
-    view->setCurrentIndex(node);
-    emit view->clicked(node);
-    return true;
-}
-
-QStringList column(YVQDataListView *list, int col)
-{
-    QStringList texts;
-    for (int row = 0; row < rows(list); ++row)
-        texts.append(cell(list, row, col));
-    texts.sort();
-    return texts;
-}
-
 YVQApp *lender()
 {
     return YVQWorkbench::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.Mtr"));
@@ -196,7 +146,7 @@ bool TstMtr::settled() const
 
 bool TstMtr::showNode(const QString &stdNo)
 {
-    if (!clickNode(tree(), stdNo))
+    if (!clickTreeNode(tree(), QStringLiteral("stdNo"), stdNo))
         return false;
     return QTest::qWaitFor([&] { return settled(); }, YVTestWaitMs);
 }
@@ -252,7 +202,7 @@ void TstMtr::catalogueFollowsTreeNodes()
     // The root is announced once the tree is in; it holds no material of its own.
     QTRY_VERIFY_WITH_TIMEOUT(rows(list()) == 0 && settled(), YVTestWaitMs);
     QVERIFY(showNode(QStringLiteral("200110")));
-    QCOMPARE(column(list(), 1),
+    QCOMPARE(sortedColumn(list(), 1),
              (QStringList{QStringLiteral("Heaving line"), QStringLiteral("Mooring rope 64 mm")}));
     QVERIFY(selectRow(list(), QStringLiteral("211464")));
     QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("materialInfoModel")),
@@ -310,7 +260,7 @@ void TstMtr::addByHandAndFromManualEditDelete()
         qobject_cast<YVQPickerWin *>(dialog->pickWindow(QStringLiteral("materialInfoName")));
     QVERIFY(manual);
     QCOMPARE(manual->windowTitle(), QStringLiteral("Select Material"));
-    QVERIFY(clickNode(find(manual, "mtrManualTypeTree"), QStringLiteral("300210")));
+    QVERIFY(clickTreeNode(find(manual, "mtrManualTypeTree"), QStringLiteral("stdNo"), QStringLiteral("300210")));
     auto *entries = find<YVQRecordListPane>(manual, "mtrManualInfoList");
     QVERIFY(waitForRows(entries, 2));
     QVERIFY(selectRow(entries, QStringLiteral("210101")));
@@ -359,7 +309,7 @@ void TstMtr::addByHandAndFromManualEditDelete()
     action(list(), "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kMaterials, fromManual).isEmpty(), YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(
-        shownWith(QStringLiteral("A piece of corp. information has been deleted successfully.")),
+        dialogShown(QStringLiteral("A piece of corp. information has been deleted successfully.")),
         YVTestWaitMs);
     QVERIFY(waitForRows(list(), 2));
 }
@@ -369,7 +319,7 @@ void TstMtr::addNeedsANodeBelowTheRoot()
     QVERIFY(showNode(QStringLiteral("200000")));
     const int children = int(m_win->childWins().size());
     action(list(), "YVQSYSACTION_ADD")->trigger();
-    QVERIFY(shownWith(
+    QVERIFY(dialogShown(
         QStringLiteral("You can't add corporation material mannual before you choose a specific material.")));
     QCOMPARE(int(m_win->childWins().size()), children);
 }
@@ -472,7 +422,7 @@ void TstMtr::borrowMaterialPicker()
     QVERIFY(find<QWidget>(picker, "mtrCorpTree")->findChild<YVQToolBar *>()->isHidden());
     YVQAction *ok = toolAction(picker, QStringLiteral("OK"));
     QVERIFY(ok);
-    QVERIFY(clickNode(find(picker, "mtrCorpTree"), QStringLiteral("200200")));
+    QVERIFY(clickTreeNode(find(picker, "mtrCorpTree"), QStringLiteral("stdNo"), QStringLiteral("200200")));
     QVERIFY(waitForRows(materials, 2));
     QVERIFY(selectRow(materials, QStringLiteral("232001")));
     QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), YVTestWaitMs);

@@ -55,57 +55,6 @@ const QString kTraceGet = QStringLiteral("YVPrtStatusTraceList_GetStatusInfo");
 const QString kDrawing = QStringLiteral("YVPrtInfoDetail_DownBlueprint");
 const char *const kDialog = "YVPrtInfoAdd";
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
-// The node of a tree whose bound values carry this number.
-QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
-            return index;
-        const QModelIndex found = nodeOf(model, index, stdNo);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
-
-// Clicks the node of the tree pane as a user would; false when it never appears.
-bool clickNode(QWidget *treePane, const QString &stdNo)
-{
-    QTreeView *view = treePane ? treePane->findChild<QTreeView *>() : nullptr;
-    if (!view)
-        return false;
-    QModelIndex node;
-    if (!QTest::qWaitFor(
-            [&] {
-                node = view->model() ? nodeOf(view->model(), QModelIndex(), stdNo) : QModelIndex();
-                return node.isValid();
-            },
-            YVTestWaitMs))
-        return false;
-    view->setCurrentIndex(node);
-    emit view->clicked(node);
-    return true;
-}
-
-QStringList column(YVQDataListView *list, int col)
-{
-    QStringList texts;
-    for (int row = 0; row < rows(list); ++row)
-        texts.append(cell(list, row, col));
-    texts.sort();
-    return texts;
-}
-
 YVQApp *lender()
 {
     return YVQWorkbench::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.Prt"));
@@ -193,7 +142,7 @@ bool TstPrt::settled() const
 
 bool TstPrt::showType(const QString &stdNo)
 {
-    if (!clickNode(tree(), stdNo))
+    if (!clickTreeNode(tree(), QStringLiteral("stdNo"), stdNo))
         return false;
     return QTest::qWaitFor([&] { return settled(); }, YVTestWaitMs);
 }
@@ -257,12 +206,12 @@ void TstPrt::catalogueFollowsTypeNodes()
     QTRY_VERIFY_WITH_TIMEOUT(rows(list()) >= 5 && settled(), YVTestWaitMs);
     QVERIFY(showType(QStringLiteral("100001")));
     // "Mechanical" has no parts of its own: those of its child types are listed.
-    QCOMPARE(column(list(), 0), (QStringList{QStringLiteral("Booster pump mechanical seal"),
+    QCOMPARE(sortedColumn(list(), 0), (QStringList{QStringLiteral("Booster pump mechanical seal"),
                                              QStringLiteral("Crosshead bearing shell"),
                                              QStringLiteral("Fuel injection valve")}));
     QCOMPARE(cell(list(), 0, 3).isEmpty(), false); // unit name
     QVERIFY(showType(QStringLiteral("100031")));
-    QCOMPARE(column(list(), 0), QStringList{QStringLiteral("Lube oil filter element")});
+    QCOMPARE(sortedColumn(list(), 0), QStringList{QStringLiteral("Lube oil filter element")});
 
     // Asked for that type alone, a type without parts of its own shows none, and the panes clear.
     auto *parts = qobject_cast<YVQRecordListPane *>(list());
@@ -291,7 +240,7 @@ void TstPrt::detailAndTraceFollowTheRow()
     QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("prtModel")), QStringLiteral("FIV-50"),
                               YVTestWaitMs);
     QVERIFY(waitForRows(trace(), 3));
-    QStringList ways = column(trace(), 4);
+    QStringList ways = sortedColumn(trace(), 4);
     QCOMPARE(ways, (QStringList{QStringLiteral("Purchase stock-in"), QStringLiteral("Return from ship"),
                                 QStringLiteral("Send to ship")}));
     QCOMPARE(cell(trace(), 0, 2), QStringLiteral("Fuel injection valve"));
@@ -380,9 +329,9 @@ void TstPrt::addCopyEditDelete()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list(), "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kParts, copied).isEmpty(), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A part has been deleted successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A part has been deleted successfully.")),
                              YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(column(list(), 0), QStringList{QStringLiteral("Crosshead bearing shell")},
+    QTRY_COMPARE_WITH_TIMEOUT(sortedColumn(list(), 0), QStringList{QStringLiteral("Crosshead bearing shell")},
                               YVTestWaitMs);
 }
 
@@ -392,9 +341,9 @@ void TstPrt::addAndCopyNeedATypeBelowTheRoot()
     QVERIFY(rows(list()) > 0);
     const int children = int(m_win->childWins().size());
     action(list(), "YVQSYSACTION_ADD")->trigger();
-    QVERIFY(shownWith(QStringLiteral("You can't add part. information before you choose a specific type.")));
+    QVERIFY(dialogShown(QStringLiteral("You can't add part. information before you choose a specific type.")));
     action(list(), "COPY")->trigger();
-    QVERIFY(shownWith(
+    QVERIFY(dialogShown(
         QStringLiteral("You can't copy and add part. information before you choose a specific CWBT.")));
     QCOMPARE(int(m_win->childWins().size()), children);
     // Edit works on the selected row at the root all the same.
@@ -420,7 +369,7 @@ void TstPrt::failedSaveKeepsTheDialog()
     QTRY_COMPARE_WITH_TIMEOUT(state(edit), 2, YVTestWaitMs);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list(), "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A part has been deleted successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A part has been deleted successfully.")),
                              YVTestWaitMs);
     QVERIFY(m_env.server()->record(kParts, doomed).isEmpty());
     QLineEdit *name = edit->findChild<QLineEdit *>(QStringLiteral("prtName"));
@@ -579,12 +528,12 @@ void TstPrt::borrowOrganisationTree()
     QVERIFY(box && !box->isHidden());
     QCOMPARE(box->text(), QStringLiteral("Include Child Department"));
 
-    QVERIFY(clickNode(tree, QStringLiteral("110")));
+    QVERIFY(clickTreeNode(tree, QStringLiteral("stdNo"), QStringLiteral("110")));
     QCOMPARE(announced.last(), (QList<QVariant>{QStringLiteral("110"), QStringLiteral("0"),
                                                 QStringLiteral("Marine Engineering"), QStringLiteral("1")}));
     QCOMPARE(twoArgs.last(), (QList<QVariant>{QStringLiteral("110"), QStringLiteral("0")}));
     // A fleet is no department either.
-    QVERIFY(clickNode(tree, QStringLiteral("500")));
+    QVERIFY(clickTreeNode(tree, QStringLiteral("stdNo"), QStringLiteral("500")));
     QCOMPARE(announced.last(), (QList<QVariant>{QString(), QStringLiteral("0"), QString(), QString()}));
     // Ticking the box reads the tree again; the answer announces the root with the new flag.
     const int before = int(announced.size());
@@ -610,7 +559,7 @@ void TstPrt::borrowOrganisationTree()
     QVERIFY(tree);
     QVERIFY(tree->findChild<QCheckBox *>()->isHidden());
     QSignalSpy plain(tree.data(), SIGNAL(selectedItemChangedSignal(QString, QString)));
-    QVERIFY(clickNode(tree, QStringLiteral("200")));
+    QVERIFY(clickTreeNode(tree, QStringLiteral("stdNo"), QStringLiteral("200")));
     QCOMPARE(plain.last(), (QList<QVariant>{QStringLiteral("200"), QStringLiteral("0")}));
     // The borrower's parent takes it down; handing it back then answers false.
     delete tree.data();
@@ -643,7 +592,7 @@ void TstPrt::borrowPartPicker()
             ok = a;
     }
     QVERIFY(ok);
-    QVERIFY(clickNode(find(picker, "prtTypeTree"), QStringLiteral("100031")));
+    QVERIFY(clickTreeNode(find(picker, "prtTypeTree"), QStringLiteral("stdNo"), QStringLiteral("100031")));
     QVERIFY(waitForRows(parts, 1));
     QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(value(find(picker, "prtInfoDetail"), QStringLiteral("prtModel")),
