@@ -68,15 +68,6 @@ const QString kCertificates = QStringLiteral("crt_certificate");
 const char *const kDialog = "YVCrtInfoAdd";
 const QDate kToday(2026, 12, 14);
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
 QString isoDate(const QDate &date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
@@ -116,38 +107,6 @@ QStringList keys(YVQRecordListPane *list)
                        .toString());
     all.sort();
     return all;
-}
-
-QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
-            return index;
-        const QModelIndex found = nodeOf(model, index, stdNo);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
-
-// Clicks the type node as a user would; false when it never appears.
-bool clickNode(QWidget *treePane, const QString &stdNo)
-{
-    QTreeView *view = treePane ? treePane->findChild<QTreeView *>() : nullptr;
-    if (!view)
-        return false;
-    QModelIndex node;
-    if (!QTest::qWaitFor(
-            [&] {
-                node = view->model() ? nodeOf(view->model(), QModelIndex(), stdNo) : QModelIndex();
-                return node.isValid();
-            },
-            YVTestWaitMs))
-        return false;
-    view->setCurrentIndex(node);
-    emit view->clicked(node);
-    return true;
 }
 
 // What the client sent, as the data engine logs each request: the parameters of the last request
@@ -288,7 +247,7 @@ bool TstCrt::settled() const
 
 bool TstCrt::showType(const QString &stdNo)
 {
-    if (!clickNode(tree(), stdNo))
+    if (!clickTreeNode(tree(), QStringLiteral("stdNo"), stdNo))
         return false;
     return QTest::qWaitFor([&] { return settled(); }, YVTestWaitMs);
 }
@@ -398,7 +357,7 @@ void TstCrt::addEditInvalidateDelete()
                   {QStringLiteral("crtMemo"), QStringLiteral("Kept with the gear register")}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A certificate has been added successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A certificate has been added successfully.")),
                              YVTestWaitMs);
     QCOMPARE(m_env.server()->records(kCertificates).size(), before + 1);
     // The list reads itself again and makes the new certificate current.
@@ -443,12 +402,12 @@ void TstCrt::addEditInvalidateDelete()
                                  valid()->getCurrentRowData().value(QStringLiteral("crtStatusNo")) ==
                                      QStringLiteral("100002"),
                              YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A certificate has been Invalid successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A certificate has been Invalid successfully.")),
                              YVTestWaitMs);
     // Not twice.
     invalid->trigger();
     QVERIFY(
-        shownWith(QStringLiteral("This certificate has already been  invalid.you can not invalid again.")));
+        dialogShown(QStringLiteral("This certificate has already been  invalid.you can not invalid again.")));
     QVERIFY(!m_win->isPending(QStringLiteral("YVCrtInfoList_InvalidCrt")));
     // The server holds to the move from valid only, whatever a client sends.
     const Answer again =
@@ -618,7 +577,7 @@ void TstCrt::overdueAlarmExchanges()
     QVERIFY(dialog->findChild<QAbstractButton *>(QStringLiteral("effectiveUntilDue"))->isChecked());
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A certificate has been exchanged successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A certificate has been exchanged successfully.")),
                              YVTestWaitMs);
     // The new certificate, valid, on the old one's ship and type; the old one invalid.
     QCOMPARE(m_env.server()->records(kCertificates).size(), before + 1);
@@ -846,7 +805,7 @@ void TstCrt::typeTreeAddEditDelete()
     QVERIFY(win);
     QWidget *typeTree = find(win, "crtTypeTree");
     QVERIFY(typeTree);
-    QVERIFY(clickNode(typeTree, QStringLiteral("100300")));
+    QVERIFY(clickTreeNode(typeTree, QStringLiteral("stdNo"), QStringLiteral("100300")));
     // Add: always under the root.
     const int before = m_env.server()->records(kTypes).size();
     YVQAction *add = typeTree->findChild<YVQAction *>(QStringLiteral("CRT_TYPEMANAGE_TYPETREE_ADD"));
@@ -876,7 +835,7 @@ void TstCrt::typeTreeAddEditDelete()
     QCOMPARE(added.value("stdLeaf").toString(), QStringLiteral("1"));
     const QString addedNo = added.value("stdNo").toString();
     // The tree is read again with it; edit its English name.
-    QVERIFY(clickNode(typeTree, addedNo));
+    QVERIFY(clickTreeNode(typeTree, QStringLiteral("stdNo"), addedNo));
     typeTree->findChild<YVQAction *>(QStringLiteral("CRT_TYPEMANAGE_TYPETREE_EDIT"))->trigger();
     dialog = win->childWins().isEmpty() ? nullptr : win->childWins().last();
     QVERIFY(dialog);
@@ -890,7 +849,7 @@ void TstCrt::typeTreeAddEditDelete()
     QCOMPARE(m_env.server()->record(kTypes, addedNo).value("stdParent").toString(), QStringLiteral("100000"));
 
     // A type certificates are filed under stays: the server says why.
-    QVERIFY(clickNode(typeTree, QStringLiteral("100201")));
+    QVERIFY(clickTreeNode(typeTree, QStringLiteral("stdNo"), QStringLiteral("100201")));
     YVQAction *del = typeTree->findChild<YVQAction *>(QStringLiteral("CRT_TYPEMANAGE_TYPETREE_DEL"));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     del->trigger();
@@ -898,7 +857,7 @@ void TstCrt::typeTreeAddEditDelete()
                              YVTestWaitMs);
     QVERIFY(!m_env.server()->record(kTypes, QStringLiteral("100201")).isEmpty());
     // The new one goes.
-    QVERIFY(clickNode(typeTree, addedNo));
+    QVERIFY(clickTreeNode(typeTree, QStringLiteral("stdNo"), addedNo));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     del->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kTypes, addedNo).isEmpty(), YVTestWaitMs);
@@ -917,7 +876,7 @@ void TstCrt::childTypesConfigured()
     YVQAction *config = action(types, "CONFIG");
     QVERIFY(config);
     // The tree read again has no type chosen: the list empties and its actions wait for a leaf.
-    QVERIFY(clickNode(typeTree, QStringLiteral("100101")));
+    QVERIFY(clickTreeNode(typeTree, QStringLiteral("stdNo"), QStringLiteral("100101")));
     QTRY_VERIFY_WITH_TIMEOUT(rows(types) > 0, YVTestWaitMs);
     typeTree->findChild<YVQAction *>(QStringLiteral("CRT_TYPEMANAGE_TYPETREE_REFRESH"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(QStringLiteral("YVCrtTypeTree_GetTreeList")) && rows(types) <= 0,
@@ -925,13 +884,13 @@ void TstCrt::childTypesConfigured()
     QCOMPARE(types->listParam(QStringLiteral("stdParent")), QString());
     QVERIFY(!types->getToolbar()->isEnabled());
     // An inner node: its list, but neither Config nor Refresh nor Print.
-    QVERIFY(clickNode(typeTree, QStringLiteral("100100")));
+    QVERIFY(clickTreeNode(typeTree, QStringLiteral("stdNo"), QStringLiteral("100100")));
     QTRY_VERIFY_WITH_TIMEOUT(types->listParam(QStringLiteral("stdParent")) == QLatin1String("100100") &&
                                  !win->isPending(QStringLiteral("YVCrtTypeList_GetList")),
                              YVTestWaitMs);
     QVERIFY(!types->getToolbar()->isEnabled());
     // A leaf: the types filed under it, asked for as types.
-    QVERIFY(clickNode(typeTree, QStringLiteral("100101")));
+    QVERIFY(clickTreeNode(typeTree, QStringLiteral("stdNo"), QStringLiteral("100101")));
     QTRY_VERIFY_WITH_TIMEOUT(rows(types) == 3 && !win->isPending(QStringLiteral("YVCrtTypeList_GetList")),
                              YVTestWaitMs);
     const QUrlQuery listed = lastSent(QStringLiteral("YVCrtTypeList_GetList"));
@@ -988,7 +947,7 @@ void TstCrt::applicationsPerType()
              QStringLiteral("You can't add certificate apply before you choose a specific crt. type."));
     QVERIFY(win->childWins().isEmpty());
 
-    QVERIFY(clickNode(find(win, "crtTree"), QStringLiteral("100103")));
+    QVERIFY(clickTreeNode(find(win, "crtTree"), QStringLiteral("stdNo"), QStringLiteral("100103")));
     QTRY_COMPARE_WITH_TIMEOUT(keys(applications), QStringList{QStringLiteral("REQ001")}, YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("crtReqPeople")), QStringLiteral("Capt. Wang"),
                               YVTestWaitMs);

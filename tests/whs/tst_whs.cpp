@@ -47,46 +47,6 @@ const QString kAlarms = QStringLiteral("whs_alarm");
 const QString kStock = QStringLiteral("whs_stock");
 const QString kInfoGet = QStringLiteral("YVWhsInfoList_GetWhsList");
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
-QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
-            return index;
-        const QModelIndex found = nodeOf(model, index, stdNo);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
-
-bool clickNode(QWidget *treePane, const QString &stdNo)
-{
-    QTreeView *view = treePane ? treePane->findChild<QTreeView *>() : nullptr;
-    if (!view)
-        return false;
-    QModelIndex node;
-    if (!QTest::qWaitFor(
-            [&] {
-                node = view->model() ? nodeOf(view->model(), QModelIndex(), stdNo) : QModelIndex();
-                return node.isValid();
-            },
-            YVTestWaitMs))
-        return false;
-    view->setCurrentIndex(node);
-    emit view->clicked(node);
-    return true;
-}
-
 QStringList firstColumn(YVQDataListView *list)
 {
     QStringList texts;
@@ -182,7 +142,7 @@ YVQAppMainWin *TstWhs::open(const QString &function, const QString &title)
 
 bool TstWhs::showDept(const QString &stdNo)
 {
-    if (!clickNode(tree(), stdNo))
+    if (!clickTreeNode(tree(), QStringLiteral("stdNo"), stdNo))
         return false;
     return QTest::qWaitFor([&] { return !m_info->isPending(kInfoGet) && rows(infoList()) >= 0; },
                            YVTestWaitMs);
@@ -265,7 +225,7 @@ void TstWhs::addEditDeleteWarehouse()
     QVERIFY(!infoList()->getToolbar()->isEnabled());
     const int children = int(m_info->childWins().size());
     action(infoList(), "YVQSYSACTION_ADD")->trigger();
-    QVERIFY(shownWith(QStringLiteral("You can't add warehouse information before you choose a department.")));
+    QVERIFY(dialogShown(QStringLiteral("You can't add warehouse information before you choose a department.")));
     QCOMPARE(int(m_info->childWins().size()), children);
 
     const int before = m_env.server()->records(kWarehouses).size();
@@ -322,7 +282,7 @@ void TstWhs::addEditDeleteWarehouse()
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kWarehouses, QStringLiteral("WH002")).isEmpty(),
                              YVTestWaitMs);
     QVERIFY(m_env.server()->record(kStock, QStringLiteral("ST003")).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A warehouse has been deleted successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A warehouse has been deleted successfully.")),
                              YVTestWaitMs);
     QVERIFY(waitForRows(infoList(), 1));
 }
@@ -403,7 +363,7 @@ void TstWhs::typesAddEditDelete()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kTypes, added).isEmpty(), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A warehouse type has been deleted successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A warehouse type has been deleted successfully.")),
                              YVTestWaitMs);
     // A type a warehouse still has stays, and the refusal says so.
     QVERIFY(waitForRows(list, 3));
@@ -503,7 +463,7 @@ void TstWhs::alarmRuleAddEditDelete()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(rules, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kAlarms, added).isEmpty(), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("An alert has been deleted successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("An alert has been deleted successfully.")),
                              YVTestWaitMs);
     QVERIFY(waitForRows(rules, 0));
 }
