@@ -2,6 +2,7 @@
 
 #include "YVQDtoPage.h"
 #include "YVQDtoRtn.h"
+#include "YVQHttpAccess.h"
 #include "YVQInstallRoot.h"
 #include "YVQJson.h"
 #include "YVQSignalObject.h"
@@ -207,7 +208,7 @@ int &requestTimeoutSetting()
 class YVQDataEngine::Private
 {
 public:
-    QNetworkAccessManager *manager = nullptr;
+    YVQHttpAccess *manager = nullptr;
     QNetworkCookieJar *cookieJar = nullptr;
     QHash<QNetworkReply *, YVQSignalObject *> replies;
     // Objects that have sent through the engine and are still alive, in the order they first sent.
@@ -280,7 +281,7 @@ YVQDataEngine::YVQDataEngine()
     : QObject(nullptr)
     , d(new Private)
 {
-    d->manager = new QNetworkAccessManager;
+    d->manager = new YVQHttpAccess;
     d->cookieJar = new QNetworkCookieJar;
     connect(d->manager, &QNetworkAccessManager::finished, this, &YVQDataEngine::networkReplyFinished);
     // Certificate problems end the request; say which ones in the log.
@@ -414,8 +415,8 @@ void YVQDataEngine::setCaCertificateFile(const QString &path)
 {
     d->caFile = path;
     d->ssl.reset();
-    // Pooled connections keep the TLS settings they were opened with.
-    d->manager->clearConnectionCache();
+    // Kept connections keep the TLS settings they were opened with.
+    d->manager->clearIdleConnections();
 }
 
 QString YVQDataEngine::caCertificateFile() const

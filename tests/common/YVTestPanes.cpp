@@ -101,6 +101,12 @@ bool YVTestPanes::clickTreeNode(QWidget *root, const QString &property, const QS
     });
 }
 
+bool YVTestPanes::treeLoaded(QWidget *root)
+{
+    QTreeView *view = root ? root->findChild<QTreeView *>() : nullptr;
+    return view && QTest::qWaitFor([view] { return view->model() && view->model()->rowCount() > 0; }, YVTestWaitMs);
+}
+
 bool YVTestPanes::dialogShown(const QString &text)
 {
     for (const YVQShownDialog &s : YVQDialogSeam::shown()) {

@@ -34,6 +34,9 @@ bool clickTreeNode(QWidget *root, qint64 id);
 // The same for the node whose bound values carry the property with this value (e.g. "stdNo").
 bool clickTreeNode(QWidget *root, const QString &property, const QString &value);
 
+// Waits until the first tree view under root has loaded rows; false when it never does.
+bool treeLoaded(QWidget *root);
+
 // Whether a message box or dialog with this text has been shown (through the dialog seam).
 bool dialogShown(const QString &text);
 

@@ -209,26 +209,15 @@ void TestDataEngine::endlessChunkedReplyIsCut()
     QSignalSpy spy(object, &YVQSignalObject::notify);
     QVERIFY(engine->send(object, QStringLiteral("http://127.0.0.1:%1/endless").arg(endless.serverPort()), "list",
                          Params()));
-    const bool answered = spy.wait(YVTestWaitMs);
-    if (!answered && sent >= 8 * 1024 * 1024) {
-        // The open fault below, at its worst on a busy machine: the abort has not reached the
-        // HTTP thread while it reads on.
-        engine->releaseSignalObject(object);
-        YVQDataEngine::setMaxReplyBytes(cap);
-        QSKIP(qPrintable(QStringLiteral("open: the network was read %1 bytes past the cap, unanswered").arg(sent)));
-    }
-    QVERIFY(answered);
+    QVERIFY(spy.wait(YVTestWaitMs));
     QCOMPARE(object->getReplyStatus(), int(YVQSignalObject::StatusFailure));
     QCOMPARE(object->getRtn()->errorCode(), QStringLiteral("reply too large"));
     QTRY_VERIFY_WITH_TIMEOUT(closed, YVTestWaitMs);
-    // Still open: Qt's HTTP thread reads a chunked reply on past the reply's read buffer, and the
-    // abort reaches it late, so the network is read far beyond the cap before the connection
-    // closes (not every time: it depends on how the threads run). Bounding it needs a reader of the
-    // data engine's own under the socket; until then the case says so instead of failing at random.
+    // The client stops reading at the cap and closes: what was sent past it is what the socket
+    // and the system's buffers on both sides hold (tens of MiB at most), not an endless stream.
+    QVERIFY2(sent < YVQDataEngine::maxReplyBytes() + 48 * 1024 * 1024, qPrintable(QString::number(sent)));
     engine->releaseSignalObject(object);
     YVQDataEngine::setMaxReplyBytes(cap);
-    if (sent >= 8 * 1024 * 1024)
-        QSKIP(qPrintable(QStringLiteral("open: the network was read %1 bytes past the cap").arg(sent)));
 }
 
 void TestDataEngine::largeDownloadIsStreamedToItsFile()

@@ -258,7 +258,8 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     auto *list = find<YVQWorkflowList>(win, m.list);
     auto *lines = find<YVQRecordListPane>(win, m.lineList);
     QVERIFY(tree && list && lines);
-    // Nothing before a department is chosen.
+    // Nothing before a department is chosen, once the departments are there to choose from.
+    QVERIFY(treeLoaded(tree));
     QVERIFY(!list->getToolbar()->isEnabled());
     QCheckBox *withChildren = tree->findChild<QCheckBox *>();
     QVERIFY(withChildren && !withChildren->isHidden());

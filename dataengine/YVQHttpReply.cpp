@@ -1,0 +1,584 @@
+#include "YVQHttpReply.h"
+
+#include "YVQHttpAccess.h"
+
+#include <QCoreApplication>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QSslSocket>
+#include <QTcpSocket>
+#include <QUrl>
+
+#include <cstring>
+
+namespace {
+
+// What the socket itself may hold ahead of the reply: the rest waits in the system's buffers.
+const qint64 kSocketBufferBytes = 64 * 1024;
+
+// Qt's own mapping of an HTTP error status to a network error, so that callers see the same codes.
+QNetworkReply::NetworkError errorOfStatus(int status)
+{
+    switch (status) {
+    case 400:
+    case 418:
+        return QNetworkReply::ProtocolInvalidOperationError;
+    case 401:
+        return QNetworkReply::AuthenticationRequiredError;
+    case 403:
+        return QNetworkReply::ContentAccessDenied;
+    case 404:
+        return QNetworkReply::ContentNotFoundError;
+    case 405:
+        return QNetworkReply::ContentOperationNotPermittedError;
+    case 407:
+        return QNetworkReply::ProxyAuthenticationRequiredError;
+    case 409:
+        return QNetworkReply::ContentConflictError;
+    case 410:
+        return QNetworkReply::ContentGoneError;
+    case 500:
+        return QNetworkReply::InternalServerError;
+    case 501:
+        return QNetworkReply::OperationNotImplementedError;
+    case 503:
+        return QNetworkReply::ServiceUnavailableError;
+    default:
+        return status > 500 ? QNetworkReply::UnknownServerError : QNetworkReply::UnknownContentError;
+    }
+}
+
+QNetworkReply::NetworkError errorOfSocket(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return QNetworkReply::ConnectionRefusedError;
+    case QAbstractSocket::RemoteHostClosedError:
+        return QNetworkReply::RemoteHostClosedError;
+    case QAbstractSocket::HostNotFoundError:
+        return QNetworkReply::HostNotFoundError;
+    case QAbstractSocket::SocketTimeoutError:
+        return QNetworkReply::TimeoutError;
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
+        return QNetworkReply::SslHandshakeFailedError;
+    default:
+        return QNetworkReply::UnknownNetworkError;
+    }
+}
+
+QString protocolText(const char *text)
+{
+    return QCoreApplication::translate("QNetworkReply", text);
+}
+
+bool sameName(const QByteArray &a, const char *b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool hasToken(const QByteArray &value, const char *token)
+{
+    const QList<QByteArray> tokens = value.split(',');
+    for (const QByteArray &each : tokens) {
+        if (sameName(each.trimmed(), token))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+YVQHttpReply::YVQHttpReply(YVQHttpAccess *access, QNetworkAccessManager::Operation operation,
+                           const QNetworkRequest &request, const QByteArray &body)
+    : QNetworkReply(access)
+    , m_access(access)
+    , m_requestBody(body)
+{
+    setRequest(request);
+    setUrl(request.url());
+    setOperation(operation);
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    // The manager connects to the reply once it is returned; nothing may be emitted before.
+    QMetaObject::invokeMethod(this, [this]() { start(); }, Qt::QueuedConnection);
+}
+
+YVQHttpReply::~YVQHttpReply()
+{
+    releaseSocket(false);
+}
+
+void YVQHttpReply::start()
+{
+    if (isFinished())
+        return;
+    QAbstractSocket *socket = m_retried || !m_access ? nullptr : m_access->takeIdle(url());
+    m_reused = socket != nullptr;
+    if (m_reused) {
+        attach(socket);
+        sendRequest();
+        return;
+    }
+    const bool encrypted = url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    const quint16 port = quint16(url().port(encrypted ? 443 : 80));
+    if (encrypted) {
+        auto *ssl = new QSslSocket;
+        YVQHttpAccess::numberConnection(ssl);
+        ssl->setSslConfiguration(request().sslConfiguration());
+        attach(ssl);
+        connect(ssl, &QSslSocket::sslErrors, this, [this](const QList<QSslError> &errors) { emit sslErrors(errors); });
+        connect(ssl, &QSslSocket::encrypted, this, [this]() {
+            setAttribute(QNetworkRequest::ConnectionEncryptedAttribute, true);
+            sendRequest();
+        });
+        ssl->connectToHostEncrypted(url().host(), port);
+    } else {
+        auto *tcp = new QTcpSocket;
+        YVQHttpAccess::numberConnection(tcp);
+        attach(tcp);
+        connect(tcp, &QTcpSocket::connected, this, [this]() { sendRequest(); });
+        tcp->connectToHost(url().host(), port);
+    }
+}
+
+void YVQHttpReply::attach(QAbstractSocket *socket)
+{
+    m_socket = socket;
+    socket->setParent(this);
+    socket->setReadBufferSize(kSocketBufferBytes);
+    connect(socket, &QAbstractSocket::readyRead, this, [this]() { readSocket(); });
+    connect(socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        socketFailed(error);
+    });
+    connect(socket, &QAbstractSocket::disconnected, this,
+            [this]() { socketFailed(QAbstractSocket::RemoteHostClosedError); });
+    connect(socket, &QAbstractSocket::bytesWritten, this, [this](qint64 written) {
+        m_sent += written;
+        emit uploadProgress(qBound(qint64(0), m_sent, qint64(m_requestBody.size())), m_requestBody.size());
+    });
+}
+
+void YVQHttpReply::sendRequest()
+{
+    const QUrl target = url();
+    QByteArray path = target.path(QUrl::FullyEncoded).toLatin1();
+    if (path.isEmpty())
+        path = "/";
+    if (target.hasQuery())
+        path += '?' + target.query(QUrl::FullyEncoded).toLatin1();
+    QByteArray host = target.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    if (target.port() != -1)
+        host += ':' + QByteArray::number(target.port());
+
+    const bool post = operation() == QNetworkAccessManager::PostOperation;
+    QByteArray head = (post ? "POST " : "GET ") + path + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    bool hasCookie = false;
+    const QList<QByteArray> names = request().rawHeaderList();
+    for (const QByteArray &name : names) {
+        if (sameName(name, "Host") || sameName(name, "Content-Length") || sameName(name, "Connection"))
+            continue;
+        hasCookie = hasCookie || sameName(name, "Cookie");
+        head += name + ": " + request().rawHeader(name) + "\r\n";
+    }
+    QNetworkCookieJar *jar = m_access ? m_access->cookieJar() : nullptr;
+    if (!hasCookie && jar) {
+        const QList<QNetworkCookie> cookies = jar->cookiesForUrl(target);
+        QByteArray line;
+        for (const QNetworkCookie &cookie : cookies) {
+            if (!line.isEmpty())
+                line += "; ";
+            line += cookie.toRawForm(QNetworkCookie::NameAndValueOnly);
+        }
+        if (!line.isEmpty())
+            head += "Cookie: " + line + "\r\n";
+    }
+    if (post)
+        head += "Content-Length: " + QByteArray::number(m_requestBody.size()) + "\r\n";
+    head += "\r\n";
+
+    m_stage = Stage::StatusLine;
+    m_socket->write(head);
+    m_sent = -head.size(); // the progress counts the body only
+    if (!m_requestBody.isEmpty())
+        m_socket->write(m_requestBody);
+}
+
+void YVQHttpReply::fill()
+{
+    // The socket's buffer is emptied whenever it is read at all: a socket whose bounded buffer is
+    // left part full stops reading the network for good.
+    if (m_raw.size() - m_rawStart >= kSocketBufferBytes || m_socket->bytesAvailable() == 0)
+        return;
+    if (m_rawStart > 0) {
+        m_raw.remove(0, m_rawStart);
+        m_rawStart = 0;
+    }
+    m_raw += m_socket->readAll();
+}
+
+bool YVQHttpReply::connectionDrained() const
+{
+    return m_peerClosed && m_rawStart == m_raw.size() && m_socket->bytesAvailable() == 0;
+}
+
+bool YVQHttpReply::takeLine(QByteArray *line)
+{
+    const qsizetype end = m_raw.indexOf('\n', m_rawStart);
+    if (end < 0 || end - m_rawStart > MaxLineBytes) {
+        if (m_raw.size() - m_rawStart > MaxLineBytes)
+            fail(ProtocolFailure, protocolText("The server sent a line longer than the client reads."));
+        else if (m_peerClosed && m_socket->bytesAvailable() == 0)
+            endOfConnection();
+        return false;
+    }
+    *line = m_raw.mid(m_rawStart, end - m_rawStart);
+    m_rawStart = end + 1;
+    if (line->endsWith('\r'))
+        line->chop(1);
+    return true;
+}
+
+void YVQHttpReply::readSocket()
+{
+    const QPointer<YVQHttpReply> self(this);
+    while (self && m_socket && !isFinished() && m_stage != Stage::Connecting && m_stage != Stage::Done) {
+        fill();
+        if (m_stage == Stage::Body || m_stage == Stage::ChunkData) {
+            const qint64 buffered = m_buffer.size() - m_bufferStart;
+            const qint64 room = readBufferSize() > 0 ? readBufferSize() - buffered : kSocketBufferBytes;
+            if (room <= 0)
+                return; // taken up again when the reader takes some
+            qint64 wanted = qMin(room, qint64(m_raw.size()) - m_rawStart);
+            if (m_remaining >= 0)
+                wanted = qMin(wanted, m_remaining);
+            if (wanted <= 0) {
+                if (connectionDrained())
+                    endOfConnection();
+                return;
+            }
+            m_buffer.append(m_raw.constData() + m_rawStart, wanted);
+            m_rawStart += wanted;
+            m_received += wanted;
+            if (m_remaining >= 0)
+                m_remaining -= wanted;
+            emit readyRead();
+            if (!self || isFinished())
+                return;
+            emit downloadProgress(m_received, m_total);
+            if (!self || isFinished())
+                return;
+            if (m_remaining == 0) {
+                if (m_stage == Stage::Body)
+                    bodyEnded();
+                else
+                    m_stage = Stage::ChunkEnd;
+            }
+            continue;
+        }
+
+        QByteArray line;
+        if (!takeLine(&line))
+            return;
+        switch (m_stage) {
+        case Stage::StatusLine:
+            statusLine(line);
+            break;
+        case Stage::Headers:
+        case Stage::Trailers:
+            headerLine(line);
+            break;
+        case Stage::ChunkSize: {
+            const qsizetype extension = line.indexOf(';');
+            const QByteArray size = (extension < 0 ? line : line.left(extension)).trimmed();
+            bool ok = false;
+            const qint64 bytes = size.toLongLong(&ok, 16);
+            if (!ok || bytes < 0 || size.startsWith('-') || size.startsWith('+')) {
+                fail(ProtocolFailure, protocolText("The server sent a chunk size that cannot be read."));
+            } else if (bytes == 0) {
+                m_stage = Stage::Trailers;
+            } else {
+                m_remaining = bytes;
+                m_stage = Stage::ChunkData;
+            }
+            break;
+        }
+        case Stage::ChunkEnd:
+            if (line.isEmpty())
+                m_stage = Stage::ChunkSize;
+            else
+                fail(ProtocolFailure, protocolText("The server sent a chunk longer than it announced."));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void YVQHttpReply::statusLine(const QByteArray &line)
+{
+    m_headBytes += line.size();
+    const int space = line.indexOf(' ');
+    const QByteArray version = line.left(space);
+    const QByteArray code = line.mid(space + 1, 3);
+    bool ok = false;
+    const int status = code.toInt(&ok);
+    if (space < 0 || !version.startsWith("HTTP/") || !ok || code.size() != 3 || status < 100) {
+        fail(ProtocolFailure, protocolText("The server's answer does not start with an HTTP status line."));
+        return;
+    }
+    m_version = version;
+    m_status = status;
+    m_headers.clear();
+    setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
+    setAttribute(QNetworkRequest::HttpReasonPhraseAttribute, line.mid(space + 5).trimmed());
+    m_stage = Stage::Headers;
+}
+
+void YVQHttpReply::headerLine(const QByteArray &line)
+{
+    m_headBytes += line.size();
+    if (m_headBytes > MaxHeadBytes) {
+        fail(ProtocolFailure, protocolText("The server's headers are larger than the client reads."));
+        return;
+    }
+    if (line.isEmpty()) {
+        if (m_stage == Stage::Trailers)
+            bodyEnded();
+        else
+            headEnded();
+        return;
+    }
+    const int colon = line.indexOf(':');
+    if (colon > 0 && m_stage == Stage::Headers)
+        m_headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+}
+
+void YVQHttpReply::headEnded()
+{
+    // An interim answer (100 Continue and the like) is followed by the real one.
+    if (m_status < 200) {
+        m_stage = Stage::StatusLine;
+        return;
+    }
+
+    // Headers named more than once are given joined, as Qt gives them.
+    QList<QByteArray> names;
+    QList<QByteArray> values;
+    QList<QNetworkCookie> cookies;
+    QByteArray connection, transfer, length, location;
+    bool hasLength = false;
+    for (const auto &header : qAsConst(m_headers)) {
+        const QByteArray &name = header.first;
+        const QByteArray &value = header.second;
+        const bool cookie = sameName(name, "Set-Cookie");
+        if (cookie)
+            cookies += QNetworkCookie::parseCookies(value);
+        if (sameName(name, "Connection"))
+            connection += ',' + value;
+        else if (sameName(name, "Transfer-Encoding"))
+            transfer += ',' + value;
+        else if (sameName(name, "Location"))
+            location = value;
+        else if (sameName(name, "Content-Length")) {
+            if (hasLength && value != length) {
+                fail(ProtocolFailure, protocolText("The server announced two different lengths."));
+                return;
+            }
+            hasLength = true;
+            length = value;
+        }
+        int at = -1;
+        for (int i = 0; i < names.size() && at < 0; ++i) {
+            if (sameName(names.at(i), name.constData()))
+                at = i;
+        }
+        if (at < 0) {
+            names.append(name);
+            values.append(value);
+        } else {
+            values[at] += (cookie ? "\n" : ", ") + value;
+        }
+    }
+    for (int i = 0; i < names.size(); ++i)
+        setRawHeader(names.at(i), values.at(i));
+    if (m_status >= 300 && m_status < 400 && !location.isEmpty())
+        setAttribute(QNetworkRequest::RedirectionTargetAttribute, QUrl::fromEncoded(location));
+    if (!cookies.isEmpty() && m_access && m_access->cookieJar())
+        m_access->cookieJar()->setCookiesFromUrl(cookies, url());
+
+    m_keepAlive = m_version == "HTTP/1.1" ? !hasToken(connection, "close") : hasToken(connection, "keep-alive");
+    if (m_status == 204 || m_status == 304 || operation() == QNetworkAccessManager::HeadOperation) {
+        m_remaining = 0;
+        m_total = 0;
+        m_stage = Stage::Body;
+    } else if (hasToken(transfer, "chunked")) {
+        m_stage = Stage::ChunkSize;
+    } else if (hasLength) {
+        bool ok = false;
+        m_total = length.toLongLong(&ok);
+        if (!ok || m_total < 0 || length.startsWith('+')) {
+            fail(ProtocolFailure, protocolText("The server announced a length that cannot be read."));
+            return;
+        }
+        m_remaining = m_total;
+        m_stage = Stage::Body;
+    } else {
+        // Framed by the end of the connection, which therefore cannot serve another request.
+        m_keepAlive = false;
+        m_remaining = -1;
+        m_stage = Stage::Body;
+    }
+
+    const QPointer<YVQHttpReply> self(this);
+    emit metaDataChanged();
+    if (self && !isFinished() && m_stage == Stage::Body && m_remaining == 0)
+        bodyEnded();
+}
+
+void YVQHttpReply::bodyEnded()
+{
+    m_stage = Stage::Done;
+    // Bytes past the answer mean the connection is out of step: it is not used again.
+    releaseSocket(m_keepAlive && m_rawStart == m_raw.size());
+    const QPointer<YVQHttpReply> self(this);
+    if (m_status >= 400) {
+        const NetworkError code = errorOfStatus(m_status);
+        setError(code, protocolText("Error transferring %1 - server replied: %2")
+                           .arg(url().toString(),
+                                QString::fromUtf8(attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray())));
+        emit errorOccurred(code);
+        if (!self)
+            return;
+    }
+    setFinished(true);
+    emit readChannelFinished();
+    if (self)
+        emit finished();
+}
+
+void YVQHttpReply::endOfConnection()
+{
+    if (m_stage == Stage::Body && m_remaining < 0) {
+        bodyEnded();
+        return;
+    }
+    // A kept connection the server closed before answering: the request goes once more on a new one.
+    if (m_reused && !m_retried && m_stage == Stage::StatusLine && m_headBytes == 0) {
+        releaseSocket(false);
+        m_retried = true;
+        m_stage = Stage::Connecting;
+        start();
+        return;
+    }
+    fail(RemoteHostClosedError, protocolText("Connection closed"));
+}
+
+void YVQHttpReply::socketFailed(QAbstractSocket::SocketError error)
+{
+    if (!m_socket || m_stage == Stage::Done)
+        return;
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+        // What the server sent before closing is still read; the end is judged after it.
+        m_peerClosed = true;
+        if (m_stage == Stage::Connecting)
+            fail(RemoteHostClosedError, protocolText("Connection closed"));
+        else
+            readSocket();
+        return;
+    }
+    if (m_reused && !m_retried && m_stage == Stage::StatusLine && m_headBytes == 0) {
+        m_peerClosed = true;
+        endOfConnection();
+        return;
+    }
+    fail(errorOfSocket(error), m_socket->errorString());
+}
+
+void YVQHttpReply::fail(NetworkError code, const QString &text)
+{
+    if (isFinished())
+        return;
+    m_stage = Stage::Done;
+    releaseSocket(false);
+    const QPointer<YVQHttpReply> self(this);
+    setError(code, text);
+    emit errorOccurred(code);
+    if (!self)
+        return;
+    setFinished(true);
+    emit finished();
+}
+
+void YVQHttpReply::abort()
+{
+    if (isFinished())
+        return;
+    m_buffer.clear();
+    m_bufferStart = 0;
+    fail(OperationCanceledError, protocolText("Operation canceled"));
+}
+
+void YVQHttpReply::releaseSocket(bool keep)
+{
+    if (!m_socket)
+        return;
+    QAbstractSocket *socket = m_socket;
+    m_socket = nullptr;
+    m_peerClosed = false;
+    m_raw.clear();
+    m_rawStart = 0;
+    disconnect(socket, nullptr, this, nullptr);
+    if (keep && m_access) {
+        m_access->keepIdle(url(), socket);
+    } else {
+        socket->abort();
+        socket->setParent(nullptr);
+        socket->deleteLater();
+    }
+}
+
+qint64 YVQHttpReply::bytesAvailable() const
+{
+    return m_buffer.size() - m_bufferStart + QNetworkReply::bytesAvailable();
+}
+
+qint64 YVQHttpReply::readData(char *data, qint64 maxSize)
+{
+    const qint64 count = qMin(maxSize, qint64(m_buffer.size()) - m_bufferStart);
+    if (count <= 0)
+        return isFinished() ? -1 : 0;
+    std::memcpy(data, m_buffer.constData() + m_bufferStart, size_t(count));
+    m_bufferStart += count;
+    if (m_bufferStart == m_buffer.size()) {
+        m_buffer.clear();
+        m_bufferStart = 0;
+    } else if (m_bufferStart > 1024 * 1024 && m_bufferStart * 2 > m_buffer.size()) {
+        m_buffer.remove(0, m_bufferStart);
+        m_bufferStart = 0;
+    }
+    resumeLater();
+    return count;
+}
+
+void YVQHttpReply::setReadBufferSize(qint64 size)
+{
+    QNetworkReply::setReadBufferSize(size);
+    resumeLater();
+}
+
+void YVQHttpReply::resumeLater()
+{
+    if (m_resumeQueued || !m_socket || isFinished())
+        return;
+    m_resumeQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            m_resumeQueued = false;
+            readSocket();
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,94 @@
+#ifndef YVQHTTPREPLY_H
+#define YVQHTTPREPLY_H
+
+#include "yvqdataengine_global.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+class YVQHttpAccess;
+
+// One HTTP/1.1 exchange read on the thread that made it. The body is taken from the connection
+// only while the reply's read buffer has room (a read buffer size of 0 means no bound), so what
+// the network delivers beyond that waits in the socket, bounded, until the reader takes some or
+// aborts. Bodies framed by a length, by chunks or by the end of the connection are read; the
+// status, headers and redirection target are given as Qt's own HTTP replies give them, network
+// failures and HTTP errors carry Qt's error codes, and cookies are taken from and given to the
+// manager's jar.
+class YVQDATAENGINE_EXPORT YVQHttpReply : public QNetworkReply
+{
+public:
+    YVQHttpReply(YVQHttpAccess *access, QNetworkAccessManager::Operation operation,
+                 const QNetworkRequest &request, const QByteArray &body);
+    ~YVQHttpReply() override;
+
+    void abort() override;
+    qint64 bytesAvailable() const override;
+    void setReadBufferSize(qint64 size) override;
+
+    // A status or header line longer than this, or a head larger than MaxHeadBytes, fails the
+    // reply as a protocol failure.
+    static constexpr qint64 MaxLineBytes = 16 * 1024;
+    static constexpr qint64 MaxHeadBytes = 256 * 1024;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+
+private:
+    enum class Stage { Connecting, StatusLine, Headers, Body, ChunkSize, ChunkData, ChunkEnd, Trailers, Done };
+
+    void start();
+    void attach(QAbstractSocket *socket);
+    void sendRequest();
+    void readSocket();
+    // Moves what the socket holds into the raw buffer while that has room.
+    void fill();
+    // The server has closed and everything it sent has been parsed.
+    bool connectionDrained() const;
+    // Reads one line of the head or of the chunk framing; false when none is complete yet (or
+    // the reply failed).
+    bool takeLine(QByteArray *line);
+    void statusLine(const QByteArray &line);
+    void headerLine(const QByteArray &line);
+    void headEnded();
+    void bodyEnded();
+    void endOfConnection();
+    void socketFailed(QAbstractSocket::SocketError error);
+    void fail(NetworkError code, const QString &text);
+    void releaseSocket(bool keep);
+    void resumeLater();
+
+    QPointer<YVQHttpAccess> m_access;
+    QByteArray m_requestBody;
+    QAbstractSocket *m_socket = nullptr;
+    bool m_reused = false;
+    bool m_retried = false;
+    bool m_resumeQueued = false;
+    // The server has closed the connection; what it sent before is still read.
+    bool m_peerClosed = false;
+
+    Stage m_stage = Stage::Connecting;
+    qint64 m_headBytes = 0;
+    int m_status = 0;
+    QByteArray m_version;
+    QList<QPair<QByteArray, QByteArray>> m_headers;
+    bool m_keepAlive = false;
+    // Bytes still to come of the body or of the current chunk; -1 until the connection ends.
+    qint64 m_remaining = -1;
+    qint64 m_total = -1;
+    qint64 m_received = 0;
+    qint64 m_sent = 0;
+
+    // Bytes read from the socket and not yet parsed, from m_rawStart on.
+    QByteArray m_raw;
+    qsizetype m_rawStart = 0;
+    // Body bytes read from the connection and not yet taken by the reader, from m_bufferStart on.
+    QByteArray m_buffer;
+    qint64 m_bufferStart = 0;
+};
+
+#endif

@@ -1,0 +1,271 @@
+#include "YVQHttpAccess.h"
+#include "YVQHttpReply.h"
+#include "YVTestWait.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// A server that answers each request it reads with bytes the test chose, however wrong.
+class RawPeer : public QObject
+{
+public:
+    // The bytes written for the n-th request (from 0) and on which connection (from 0); an empty
+    // answer aborts that connection.
+    std::function<QByteArray(int request, int connection)> answer;
+    // Closes the connection after each answer.
+    bool closeAfter = false;
+    int connections = 0;
+    int requests = 0;
+
+    RawPeer()
+    {
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, this, [this]() {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                const int connection = connections++;
+                auto buffer = std::make_shared<QByteArray>();
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer, connection]() {
+                    *buffer += socket->readAll();
+                    for (;;) {
+                        const int end = buffer->indexOf("\r\n\r\n");
+                        if (end < 0)
+                            return;
+                        const QByteArray head = buffer->left(end).toLower();
+                        const int at = head.indexOf("content-length:");
+                        const qint64 length = at < 0 ? 0 : head.mid(at + 15).split('\r').value(0).trimmed().toLongLong();
+                        if (buffer->size() < end + 4 + length)
+                            return;
+                        buffer->remove(0, end + 4 + length);
+                        const QByteArray bytes = answer(requests++, connection);
+                        if (bytes.isEmpty()) {
+                            socket->abort();
+                            return;
+                        }
+                        socket->write(bytes);
+                        if (closeAfter) {
+                            socket->disconnectFromHost();
+                            return;
+                        }
+                    }
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+    QUrl url(const QString &path = QStringLiteral("/x")) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path));
+    }
+
+    QTcpServer server;
+};
+
+QByteArray withLength(const QByteArray &body)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+// Waits for the reply to finish.
+bool finish(QNetworkReply *reply)
+{
+    if (reply->isFinished())
+        return true;
+    QSignalSpy spy(reply, &QNetworkReply::finished);
+    return spy.wait(YVTestWaitMs);
+}
+
+} // namespace
+
+class TestHttpReply : public QObject
+{
+    Q_OBJECT
+private slots:
+    void framings_data();
+    void framings();
+    void readingStopsAtTheReadBuffer();
+    void connectionIsKeptAndReused();
+    void closedKeptConnectionIsRetriedOnce();
+};
+
+// Every framing a server may use, and answers that break the protocol: the body read, or the error
+// the reply ends with.
+void TestHttpReply::framings_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("closeAfter");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("kept");
+
+    const int none = QNetworkReply::NoError;
+    const int protocol = QNetworkReply::ProtocolFailure;
+    QTest::newRow("length") << withLength("hello") << false << none << QByteArray("hello") << true;
+    QTest::newRow("chunks with extension and trailer")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                      "3;x=1\r\nhel\r\n2\r\nlo\r\n0\r\nX-Trailer: t\r\n\r\n")
+        << false << none << QByteArray("hello") << true;
+    QTest::newRow("ended by the connection") << QByteArray("HTTP/1.0 200 OK\r\n\r\nhello") << true << none
+                                             << QByteArray("hello") << false;
+    QTest::newRow("interim answer first")
+        << ("HTTP/1.1 100 Continue\r\n\r\n" + withLength("hello")) << false << none << QByteArray("hello") << true;
+    QTest::newRow("no body for 204") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << false << none
+                                     << QByteArray() << true;
+    QTest::newRow("HTTP error keeps Qt's code")
+        << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\nno") << false
+        << int(QNetworkReply::ContentNotFoundError) << QByteArray("no") << true;
+    QTest::newRow("cut short") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello") << true
+                               << int(QNetworkReply::RemoteHostClosedError) << QByteArray("hello") << false;
+    QTest::newRow("chunks cut short")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n") << true
+        << int(QNetworkReply::RemoteHostClosedError) << QByteArray("hello") << false;
+    QTest::newRow("not HTTP") << QByteArray("hello\r\n\r\n") << false << protocol << QByteArray() << false;
+    QTest::newRow("unreadable chunk size")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n") << false << protocol
+        << QByteArray() << false;
+    QTest::newRow("negative chunk size")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n-5\r\nhello\r\n0\r\n\r\n") << false
+        << protocol << QByteArray() << false;
+    QTest::newRow("chunk longer than announced")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nhello\r\n0\r\n\r\n") << false
+        << protocol << QByteArray("hel") << false;
+    QTest::newRow("two lengths")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\nhello!") << false
+        << protocol << QByteArray() << false;
+    QTest::newRow("endless header line")
+        << ("HTTP/1.1 200 OK\r\nX-Long: " + QByteArray(YVQHttpReply::MaxLineBytes * 2, 'a')) << false << protocol
+        << QByteArray() << false;
+    QByteArray manyHeaders = "HTTP/1.1 200 OK\r\n";
+    while (manyHeaders.size() <= 2 * YVQHttpReply::MaxHeadBytes)
+        manyHeaders += "X-Many: " + QByteArray(1000, 'm') + "\r\n";
+    QTest::newRow("endless head") << manyHeaders << false << protocol << QByteArray() << false;
+}
+
+void TestHttpReply::framings()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, closeAfter);
+    QFETCH(int, error);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, kept);
+    RawPeer peer;
+    peer.closeAfter = closeAfter;
+    peer.answer = [answer](int, int) { return answer; };
+    YVQHttpAccess access;
+    QNetworkReply *reply = access.get(QNetworkRequest(peer.url()));
+    QVERIFY(finish(reply));
+    QCOMPARE(int(reply->error()), error);
+    QCOMPARE(reply->readAll(), body);
+    // Only a connection whose answer was read whole, and that the server leaves open, is kept.
+    QCOMPARE(access.idleCount(), kept ? 1 : 0);
+}
+
+// Nobody reads the reply: the network is read no further than the read buffer, and reading goes
+// on as the reader takes. The server writes only what the client takes.
+void TestHttpReply::readingStopsAtTheReadBuffer()
+{
+    QTcpServer endless;
+    QVERIFY(endless.listen(QHostAddress::LocalHost));
+    const QByteArray chunk = QByteArray::number(4096, 16) + "\r\n" + QByteArray(4096, 'x') + "\r\n";
+    connect(&endless, &QTcpServer::newConnection, this, [&]() {
+        QTcpSocket *socket = endless.nextPendingConnection();
+        auto more = [socket, chunk]() {
+            while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 64 * 1024)
+                socket->write(chunk);
+        };
+        connect(socket, &QTcpSocket::readyRead, socket, [socket, more]() {
+            if (socket->readAll().contains("\r\n\r\n")) {
+                socket->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+                more();
+            }
+        });
+        connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    });
+
+    const qint64 bound = 32 * 1024;
+    YVQHttpAccess access;
+    QNetworkReply *reply = access.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(endless.serverPort()))));
+    reply->setReadBufferSize(bound);
+    qint64 received = 0;
+    qint64 taken = 0;
+    qint64 mostAhead = 0;
+    connect(reply, &QNetworkReply::downloadProgress, this, [&](qint64 bytes, qint64) {
+        received = bytes;
+        mostAhead = qMax(mostAhead, received - taken);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(received >= bound, YVTestWaitMs);
+    QCOMPARE(reply->bytesAvailable(), bound);
+    for (int round = 0; round < 3; ++round) {
+        taken += reply->readAll().size();
+        QTRY_VERIFY_WITH_TIMEOUT(received - taken >= bound, YVTestWaitMs);
+    }
+    QCOMPARE(mostAhead, bound);
+    QVERIFY(!reply->isFinished());
+    reply->abort();
+    QVERIFY(reply->isFinished());
+    QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+}
+
+void TestHttpReply::connectionIsKeptAndReused()
+{
+    RawPeer peer;
+    peer.answer = [](int request, int) { return withLength("answer " + QByteArray::number(request)); };
+    YVQHttpAccess access;
+    for (int i = 0; i < 3; ++i) {
+        QNetworkReply *reply = access.post(QNetworkRequest(peer.url()), QByteArray("a=1&"));
+        QVERIFY(finish(reply));
+        QCOMPARE(reply->readAll(), "answer " + QByteArray::number(i));
+        QCOMPARE(access.idleCount(), 1);
+        reply->deleteLater();
+    }
+    QCOMPARE(peer.connections, 1);
+    // New settings: the next request opens a new connection.
+    access.clearIdleConnections();
+    QNetworkReply *reply = access.get(QNetworkRequest(peer.url()));
+    QVERIFY(finish(reply));
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QCOMPARE(peer.connections, 2);
+}
+
+// A kept connection the server drops when the next request comes: the request goes once more on a
+// new connection. A fresh connection dropped is a failure, not sent again.
+void TestHttpReply::closedKeptConnectionIsRetriedOnce()
+{
+    RawPeer peer;
+    peer.answer = [](int request, int connection) {
+        if (request > 0 && connection == 0)
+            return QByteArray(); // the kept connection is dropped
+        if (request == 3)
+            return QByteArray(); // and so is the last fresh one
+        return withLength("answer " + QByteArray::number(request));
+    };
+    YVQHttpAccess access;
+    QNetworkReply *first = access.get(QNetworkRequest(peer.url()));
+    QVERIFY(finish(first));
+    QCOMPARE(first->readAll(), QByteArray("answer 0"));
+    QCOMPARE(access.idleCount(), 1);
+
+    QNetworkReply *second = access.post(QNetworkRequest(peer.url()), QByteArray("b=2&"));
+    QVERIFY(finish(second));
+    QCOMPARE(second->error(), QNetworkReply::NoError);
+    QCOMPARE(second->readAll(), QByteArray("answer 2"));
+    QCOMPARE(peer.requests, 3);
+    QCOMPARE(peer.connections, 2);
+
+    access.clearIdleConnections();
+    QNetworkReply *third = access.get(QNetworkRequest(peer.url()));
+    QVERIFY(finish(third));
+    QCOMPARE(third->error(), QNetworkReply::RemoteHostClosedError);
+    QCOMPARE(peer.requests, 4);
+}
+
+QTEST_GUILESS_MAIN(TestHttpReply)
+#include "tst_httpreply.moc"
