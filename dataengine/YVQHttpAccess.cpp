@@ -2,12 +2,18 @@
 
 #include "YVQHttpReply.h"
 
-#include <QAbstractSocket>
 #include <QIODevice>
 #include <QNetworkRequest>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include <utility>
+
+namespace {
+// The order in which connections were opened, kept on each.
+const char *const kOpened = "yvOpened";
+} // namespace
 
 YVQHttpAccess::YVQHttpAccess(QObject *parent)
     : QNetworkAccessManager(parent)
@@ -16,6 +22,9 @@ YVQHttpAccess::YVQHttpAccess(QObject *parent)
 
 YVQHttpAccess::~YVQHttpAccess()
 {
+    // Replies give their connections back as they go: they go while the queues are still here
+    // (Qt's own destructor would delete them only after these members).
+    qDeleteAll(findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly));
     clearIdleConnections();
 }
 
@@ -31,66 +40,101 @@ QNetworkReply *YVQHttpAccess::createRequest(Operation op, const QNetworkRequest 
     return new YVQHttpReply(this, op, request, body);
 }
 
-QString YVQHttpAccess::origin(const QUrl &url)
+QString YVQHttpAccess::originOf(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     const int port = url.port(scheme == QLatin1String("https") ? 443 : 80);
     return scheme + QLatin1String("://") + url.host().toLower() + QLatin1Char(':') + QString::number(port);
 }
 
-namespace {
-const char *const kOpened = "yvOpened";
-} // namespace
-
-void YVQHttpAccess::numberConnection(QAbstractSocket *socket)
+QAbstractSocket *YVQHttpAccess::acquire(YVQHttpReply *reply, bool fresh, bool *isNew)
 {
-    static qint64 opened = 0;
-    socket->setProperty(kOpened, ++opened);
-}
-
-QAbstractSocket *YVQHttpAccess::takeIdle(const QUrl &url)
-{
-    QList<QAbstractSocket *> &idle = m_idle[origin(url)];
-    while (!idle.isEmpty()) {
-        QAbstractSocket *socket = idle.takeFirst();
+    Origin &origin = m_origins[originOf(reply->url())];
+    *isNew = false;
+    while (!fresh && !origin.idle.isEmpty()) {
+        QAbstractSocket *socket = origin.idle.takeFirst();
         disconnect(socket, nullptr, this, nullptr);
         // A connection the server has closed, or that holds bytes nobody asked for, is not reused.
         if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesAvailable() == 0)
             return socket;
-        socket->abort();
-        socket->deleteLater();
+        close(origin, socket);
     }
-    return nullptr;
+    // A reply that needs a new connection makes room by closing an idle one.
+    if (origin.open >= MaxPerOrigin && !origin.idle.isEmpty()) {
+        QAbstractSocket *socket = origin.idle.takeFirst();
+        disconnect(socket, nullptr, this, nullptr);
+        close(origin, socket);
+    }
+    if (origin.open >= MaxPerOrigin) {
+        if (!origin.waiting.contains(reply))
+            origin.waiting.append(reply);
+        return nullptr;
+    }
+    QAbstractSocket *socket = nullptr;
+    if (reply->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+        socket = new QSslSocket;
+    else
+        socket = new QTcpSocket;
+    socket->setProperty(kOpened, ++m_opened);
+    ++origin.open;
+    *isNew = true;
+    return socket;
 }
 
-void YVQHttpAccess::keepIdle(const QUrl &url, QAbstractSocket *socket)
+void YVQHttpAccess::release(YVQHttpReply *reply, QAbstractSocket *socket, bool keep)
 {
-    QList<QAbstractSocket *> &idle = m_idle[origin(url)];
-    if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesAvailable() > 0 ||
-        idle.size() >= MaxIdlePerOrigin) {
-        socket->abort();
-        socket->deleteLater();
+    Origin &origin = m_origins[originOf(reply->url())];
+    if (!keep || socket->state() != QAbstractSocket::ConnectedState || socket->bytesAvailable() > 0) {
+        close(origin, socket);
+        startNext(origin);
         return;
     }
     socket->setParent(this);
     const qint64 opened = socket->property(kOpened).toLongLong();
-    auto at = idle.begin();
-    while (at != idle.end() && (*at)->property(kOpened).toLongLong() < opened)
+    auto at = origin.idle.begin();
+    while (at != origin.idle.end() && (*at)->property(kOpened).toLongLong() < opened)
         ++at;
-    idle.insert(at, socket);
+    origin.idle.insert(at, socket);
     // An idle connection the server closes, or writes to unasked, is dropped at once.
     connect(socket, &QAbstractSocket::disconnected, this, [this, socket]() { forget(socket); });
     connect(socket, &QAbstractSocket::readyRead, this, [this, socket]() { forget(socket); });
     connect(socket, &QAbstractSocket::errorOccurred, this, [this, socket]() { forget(socket); });
+    startNext(origin);
+}
+
+void YVQHttpAccess::withdraw(YVQHttpReply *reply)
+{
+    for (Origin &origin : m_origins)
+        origin.waiting.removeAll(reply);
+}
+
+void YVQHttpAccess::startNext(Origin &origin)
+{
+    while (!origin.waiting.isEmpty()) {
+        const QPointer<YVQHttpReply> next = origin.waiting.takeFirst();
+        if (next && !next->isFinished()) {
+            // Started from the event loop: the caller may be deep in the reply that freed it.
+            QMetaObject::invokeMethod(next, [next]() { next->start(); }, Qt::QueuedConnection);
+            return;
+        }
+    }
+}
+
+void YVQHttpAccess::close(Origin &origin, QAbstractSocket *socket)
+{
+    socket->abort();
+    socket->setParent(nullptr);
+    socket->deleteLater();
+    origin.open = qMax(0, origin.open - 1);
 }
 
 void YVQHttpAccess::forget(QAbstractSocket *socket)
 {
-    for (QList<QAbstractSocket *> &idle : m_idle) {
-        if (idle.removeOne(socket)) {
+    for (Origin &origin : m_origins) {
+        if (origin.idle.removeOne(socket)) {
             disconnect(socket, nullptr, this, nullptr);
-            socket->abort();
-            socket->deleteLater();
+            close(origin, socket);
+            startNext(origin);
             return;
         }
     }
@@ -98,12 +142,11 @@ void YVQHttpAccess::forget(QAbstractSocket *socket)
 
 void YVQHttpAccess::clearIdleConnections()
 {
-    const QHash<QString, QList<QAbstractSocket *>> idle = std::exchange(m_idle, {});
-    for (const QList<QAbstractSocket *> &sockets : idle) {
-        for (QAbstractSocket *socket : sockets) {
+    for (Origin &origin : m_origins) {
+        const QList<QAbstractSocket *> idle = std::exchange(origin.idle, {});
+        for (QAbstractSocket *socket : idle) {
             disconnect(socket, nullptr, this, nullptr);
-            socket->abort();
-            socket->deleteLater();
+            close(origin, socket);
         }
     }
 }
@@ -111,7 +154,7 @@ void YVQHttpAccess::clearIdleConnections()
 int YVQHttpAccess::idleCount() const
 {
     int count = 0;
-    for (const QList<QAbstractSocket *> &sockets : m_idle)
-        count += int(sockets.size());
+    for (const Origin &origin : m_origins)
+        count += int(origin.idle.size());
     return count;
 }

@@ -6,35 +6,38 @@
 #include <QHash>
 #include <QList>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QString>
 
 class QAbstractSocket;
 class QUrl;
+class YVQHttpReply;
 
 // The data engine's network access. Plain and encrypted HTTP/1.1 GETs and POSTs are answered by
 // YVQHttpReply, which reads the network on the caller's thread and never further ahead than the
 // reply's read buffer allows, so a bound on a reply's size holds whatever the server sends (an
 // endless chunked answer included). Every other request is left to Qt.
-// Connections a reply has finished with are kept open for the next request to the same origin.
+// At most MaxPerOrigin connections are open to one server, as with Qt's own access; a request
+// that finds them all busy waits for one, in the order the requests were made. A connection whose
+// reply is complete is kept for the next request.
 class YVQDATAENGINE_EXPORT YVQHttpAccess : public QNetworkAccessManager
 {
 public:
     explicit YVQHttpAccess(QObject *parent = nullptr);
     ~YVQHttpAccess() override;
 
-    // At most this many idle connections are kept for one origin.
-    static constexpr int MaxIdlePerOrigin = 6;
+    static constexpr int MaxPerOrigin = 6;
 
-    // An open idle connection to the URL's origin, handed over to the caller, or null. The
-    // connection opened first is handed out first, as Qt hands out its first channel first: a
-    // server that polls its connections in the order they came serves requests sent one after
-    // the other in that order.
-    QAbstractSocket *takeIdle(const QUrl &url);
-    // Numbers a new connection, for the order in which idle ones are handed out.
-    static void numberConnection(QAbstractSocket *socket);
-    // Keeps a connection whose last reply is complete for the next request to the URL's origin;
-    // a connection that cannot be kept is closed and deleted.
-    void keepIdle(const QUrl &url, QAbstractSocket *socket);
+    // A connection to the reply's server for it to use: an idle one (the one opened first, as Qt
+    // hands out its first channel first), else a new unconnected one while fewer than
+    // MaxPerOrigin are open; else null, and the reply is started again when one is free.
+    // fresh: only a new connection will do (a kept one has just failed the reply).
+    QAbstractSocket *acquire(YVQHttpReply *reply, bool fresh, bool *isNew);
+    // Gives back the reply's connection: kept for the next request when keep is true and it is
+    // still open with nothing unread, else closed.
+    void release(YVQHttpReply *reply, QAbstractSocket *socket, bool keep);
+    // Takes a waiting reply off its server's queue.
+    void withdraw(YVQHttpReply *reply);
     // Closes every idle connection, so that the next request opens one with the current settings.
     void clearIdleConnections();
     int idleCount() const;
@@ -44,11 +47,22 @@ protected:
                                  QIODevice *outgoingData) override;
 
 private:
-    static QString origin(const QUrl &url);
-    void forget(QAbstractSocket *socket);
+    struct Origin
+    {
+        // Idle connections, the one opened first in front.
+        QList<QAbstractSocket *> idle;
+        // Connections open, idle or in use.
+        int open = 0;
+        QList<QPointer<YVQHttpReply>> waiting;
+    };
 
-    // Idle connections per origin, the one opened first in front.
-    QHash<QString, QList<QAbstractSocket *>> m_idle;
+    static QString originOf(const QUrl &url);
+    void close(Origin &origin, QAbstractSocket *socket);
+    void forget(QAbstractSocket *socket);
+    void startNext(Origin &origin);
+
+    QHash<QString, Origin> m_origins;
+    qint64 m_opened = 0;
 };
 
 #endif

@@ -106,6 +106,8 @@ YVQHttpReply::YVQHttpReply(YVQHttpAccess *access, QNetworkAccessManager::Operati
 
 YVQHttpReply::~YVQHttpReply()
 {
+    if (m_access)
+        m_access->withdraw(this);
     releaseSocket(false);
 }
 
@@ -113,20 +115,23 @@ void YVQHttpReply::start()
 {
     if (isFinished())
         return;
-    QAbstractSocket *socket = m_retried || !m_access ? nullptr : m_access->takeIdle(url());
-    m_reused = socket != nullptr;
+    if (!m_access) {
+        fail(OperationCanceledError, protocolText("Operation canceled"));
+        return;
+    }
+    bool isNew = false;
+    QAbstractSocket *socket = m_access->acquire(this, m_retried, &isNew);
+    if (!socket)
+        return; // every connection to the server is busy: started again when one is free
+    m_reused = !isNew;
+    attach(socket);
     if (m_reused) {
-        attach(socket);
         sendRequest();
         return;
     }
-    const bool encrypted = url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    const quint16 port = quint16(url().port(encrypted ? 443 : 80));
-    if (encrypted) {
-        auto *ssl = new QSslSocket;
-        YVQHttpAccess::numberConnection(ssl);
+    const quint16 port = quint16(url().port(qobject_cast<QSslSocket *>(socket) ? 443 : 80));
+    if (auto *ssl = qobject_cast<QSslSocket *>(socket)) {
         ssl->setSslConfiguration(request().sslConfiguration());
-        attach(ssl);
         connect(ssl, &QSslSocket::sslErrors, this, [this](const QList<QSslError> &errors) { emit sslErrors(errors); });
         connect(ssl, &QSslSocket::encrypted, this, [this]() {
             setAttribute(QNetworkRequest::ConnectionEncryptedAttribute, true);
@@ -134,11 +139,8 @@ void YVQHttpReply::start()
         });
         ssl->connectToHostEncrypted(url().host(), port);
     } else {
-        auto *tcp = new QTcpSocket;
-        YVQHttpAccess::numberConnection(tcp);
-        attach(tcp);
-        connect(tcp, &QTcpSocket::connected, this, [this]() { sendRequest(); });
-        tcp->connectToHost(url().host(), port);
+        connect(socket, &QAbstractSocket::connected, this, [this]() { sendRequest(); });
+        socket->connectToHost(url().host(), port);
     }
 }
 
@@ -502,6 +504,8 @@ void YVQHttpReply::fail(NetworkError code, const QString &text)
     if (isFinished())
         return;
     m_stage = Stage::Done;
+    if (m_access)
+        m_access->withdraw(this);
     releaseSocket(false);
     const QPointer<YVQHttpReply> self(this);
     setError(code, text);
@@ -531,8 +535,8 @@ void YVQHttpReply::releaseSocket(bool keep)
     m_raw.clear();
     m_rawStart = 0;
     disconnect(socket, nullptr, this, nullptr);
-    if (keep && m_access) {
-        m_access->keepIdle(url(), socket);
+    if (m_access) {
+        m_access->release(this, socket, keep);
     } else {
         socket->abort();
         socket->setParent(nullptr);

@@ -39,8 +39,11 @@ protected:
     qint64 readData(char *data, qint64 maxSize) override;
 
 private:
+    friend class YVQHttpAccess;
+
     enum class Stage { Connecting, StatusLine, Headers, Body, ChunkSize, ChunkData, ChunkEnd, Trailers, Done };
 
+    // Sends the request on a connection of the access, or waits for one.
     void start();
     void attach(QAbstractSocket *socket);
     void sendRequest();

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -22,6 +23,8 @@ public:
     std::function<QByteArray(int request, int connection)> answer;
     // Closes the connection after each answer.
     bool closeAfter = false;
+    // Answers nothing until this many requests have come, then all of them.
+    int holdUntil = 0;
     int connections = 0;
     int requests = 0;
 
@@ -49,6 +52,14 @@ public:
                             socket->abort();
                             return;
                         }
+                        if (requests < holdUntil) {
+                            held.append({socket, bytes});
+                            continue;
+                        }
+                        for (const auto &[waiting, heldBytes] : std::exchange(held, {})) {
+                            if (waiting)
+                                waiting->write(heldBytes);
+                        }
                         socket->write(bytes);
                         if (closeAfter) {
                             socket->disconnectFromHost();
@@ -67,6 +78,7 @@ public:
     }
 
     QTcpServer server;
+    QList<QPair<QPointer<QTcpSocket>, QByteArray>> held;
 };
 
 QByteArray withLength(const QByteArray &body)
@@ -94,6 +106,7 @@ private slots:
     void readingStopsAtTheReadBuffer();
     void connectionIsKeptAndReused();
     void closedKeptConnectionIsRetriedOnce();
+    void connectionsToAServerAreBounded();
 };
 
 // Every framing a server may use, and answers that break the protocol: the body read, or the error
@@ -265,6 +278,26 @@ void TestHttpReply::closedKeptConnectionIsRetriedOnce()
     QVERIFY(finish(third));
     QCOMPARE(third->error(), QNetworkReply::RemoteHostClosedError);
     QCOMPARE(peer.requests, 4);
+}
+
+// Ten requests at once: six connections, and the other four requests wait for one and go out on
+// it once it is free.
+void TestHttpReply::connectionsToAServerAreBounded()
+{
+    RawPeer peer;
+    peer.holdUntil = YVQHttpAccess::MaxPerOrigin;
+    peer.answer = [](int request, int) { return withLength("answer " + QByteArray::number(request)); };
+    YVQHttpAccess access;
+    QList<QNetworkReply *> replies;
+    for (int i = 0; i < 10; ++i)
+        replies.append(access.post(QNetworkRequest(peer.url(QStringLiteral("/r%1").arg(i))), QByteArray()));
+    for (QNetworkReply *reply : replies) {
+        QVERIFY(finish(reply));
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+    }
+    QCOMPARE(peer.requests, 10);
+    QCOMPARE(peer.connections, YVQHttpAccess::MaxPerOrigin);
+    QCOMPARE(access.idleCount(), YVQHttpAccess::MaxPerOrigin);
 }
 
 QTEST_GUILESS_MAIN(TestHttpReply)
