@@ -213,9 +213,9 @@ void TestDataEngine::endlessChunkedReplyIsCut()
     QCOMPARE(object->getReplyStatus(), int(YVQSignalObject::StatusFailure));
     QCOMPARE(object->getRtn()->errorCode(), QStringLiteral("reply too large"));
     QTRY_VERIFY_WITH_TIMEOUT(closed, YVTestWaitMs);
-    // The client stops reading at the cap and closes: what was sent past it is what the socket
-    // and the system's buffers on both sides hold (tens of MiB at most), not an endless stream.
-    QVERIFY2(sent < YVQDataEngine::maxReplyBytes() + 48 * 1024 * 1024, qPrintable(QString::number(sent)));
+    // The client stops reading at the cap and closes: what was sent past it is at most what the
+    // sockets and the system's buffers on both sides hold (about 100 KiB here), never a stream.
+    QVERIFY2(sent < YVQDataEngine::maxReplyBytes() + 8 * 1024 * 1024, qPrintable(QString::number(sent)));
     engine->releaseSignalObject(object);
     YVQDataEngine::setMaxReplyBytes(cap);
 }
