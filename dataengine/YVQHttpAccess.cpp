@@ -51,6 +51,12 @@ QAbstractSocket *YVQHttpAccess::acquire(YVQHttpReply *reply, bool fresh, bool *i
 {
     Origin &origin = m_origins[originOf(reply->url())];
     *isNew = false;
+    // Nobody goes before a request that has waited longer.
+    if (!origin.waiting.isEmpty()) {
+        if (!origin.waiting.contains(reply))
+            origin.waiting.append(reply);
+        return nullptr;
+    }
     while (!fresh && !origin.idle.isEmpty()) {
         QAbstractSocket *socket = origin.idle.takeFirst();
         disconnect(socket, nullptr, this, nullptr);
@@ -66,18 +72,22 @@ QAbstractSocket *YVQHttpAccess::acquire(YVQHttpReply *reply, bool fresh, bool *i
         close(origin, socket);
     }
     if (origin.open >= MaxPerOrigin) {
-        if (!origin.waiting.contains(reply))
-            origin.waiting.append(reply);
+        origin.waiting.append(reply);
         return nullptr;
     }
+    *isNew = true;
+    return openConnection(reply->url(), origin);
+}
+
+QAbstractSocket *YVQHttpAccess::openConnection(const QUrl &url, Origin &origin)
+{
     QAbstractSocket *socket = nullptr;
-    if (reply->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
         socket = new QSslSocket;
     else
         socket = new QTcpSocket;
     socket->setProperty(kOpened, ++m_opened);
     ++origin.open;
-    *isNew = true;
     return socket;
 }
 
@@ -86,9 +96,11 @@ void YVQHttpAccess::release(YVQHttpReply *reply, QAbstractSocket *socket, bool k
     Origin &origin = m_origins[originOf(reply->url())];
     if (!keep || socket->state() != QAbstractSocket::ConnectedState || socket->bytesAvailable() > 0) {
         close(origin, socket);
-        startNext(origin);
+        serveWaiting(origin, nullptr);
         return;
     }
+    if (serveWaiting(origin, socket))
+        return;
     socket->setParent(this);
     const qint64 opened = socket->property(kOpened).toLongLong();
     auto at = origin.idle.begin();
@@ -99,7 +111,6 @@ void YVQHttpAccess::release(YVQHttpReply *reply, QAbstractSocket *socket, bool k
     connect(socket, &QAbstractSocket::disconnected, this, [this, socket]() { forget(socket); });
     connect(socket, &QAbstractSocket::readyRead, this, [this, socket]() { forget(socket); });
     connect(socket, &QAbstractSocket::errorOccurred, this, [this, socket]() { forget(socket); });
-    startNext(origin);
 }
 
 void YVQHttpAccess::withdraw(YVQHttpReply *reply)
@@ -108,16 +119,17 @@ void YVQHttpAccess::withdraw(YVQHttpReply *reply)
         origin.waiting.removeAll(reply);
 }
 
-void YVQHttpAccess::startNext(Origin &origin)
+bool YVQHttpAccess::serveWaiting(Origin &origin, QAbstractSocket *socket)
 {
     while (!origin.waiting.isEmpty()) {
         const QPointer<YVQHttpReply> next = origin.waiting.takeFirst();
-        if (next && !next->isFinished()) {
-            // Started from the event loop: the caller may be deep in the reply that freed it.
-            QMetaObject::invokeMethod(next, [next]() { next->start(); }, Qt::QueuedConnection);
-            return;
-        }
+        if (!next || next->isFinished())
+            continue;
+        // Handed over at once, so that no request made meanwhile takes the connection first.
+        next->useConnection(socket ? socket : openConnection(next->url(), origin), socket == nullptr);
+        return true;
     }
+    return false;
 }
 
 void YVQHttpAccess::close(Origin &origin, QAbstractSocket *socket)
@@ -134,7 +146,7 @@ void YVQHttpAccess::forget(QAbstractSocket *socket)
         if (origin.idle.removeOne(socket)) {
             disconnect(socket, nullptr, this, nullptr);
             close(origin, socket);
-            startNext(origin);
+            serveWaiting(origin, nullptr);
             return;
         }
     }

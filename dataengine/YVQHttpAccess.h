@@ -30,11 +30,13 @@ public:
 
     // A connection to the reply's server for it to use: an idle one (the one opened first, as Qt
     // hands out its first channel first), else a new unconnected one while fewer than
-    // MaxPerOrigin are open; else null, and the reply is started again when one is free.
+    // MaxPerOrigin are open; else null, and the reply waits behind those already waiting until a
+    // connection is handed over to it (YVQHttpReply::useConnection).
     // fresh: only a new connection will do (a kept one has just failed the reply).
     QAbstractSocket *acquire(YVQHttpReply *reply, bool fresh, bool *isNew);
-    // Gives back the reply's connection: kept for the next request when keep is true and it is
-    // still open with nothing unread, else closed.
+    // Gives back the reply's connection. Kept when keep is true and it is still open with nothing
+    // unread: handed to the first waiting reply, or else idle for the next request. Otherwise
+    // closed, and the first waiting reply gets a new connection in its place.
     void release(YVQHttpReply *reply, QAbstractSocket *socket, bool keep);
     // Takes a waiting reply off its server's queue.
     void withdraw(YVQHttpReply *reply);
@@ -57,9 +59,11 @@ private:
     };
 
     static QString originOf(const QUrl &url);
+    QAbstractSocket *openConnection(const QUrl &url, Origin &origin);
     void close(Origin &origin, QAbstractSocket *socket);
     void forget(QAbstractSocket *socket);
-    void startNext(Origin &origin);
+    // Gives the connection (null: a new one) to the first waiting reply; false when none waits.
+    bool serveWaiting(Origin &origin, QAbstractSocket *socket);
 
     QHash<QString, Origin> m_origins;
     qint64 m_opened = 0;

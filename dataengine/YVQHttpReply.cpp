@@ -113,24 +113,29 @@ YVQHttpReply::~YVQHttpReply()
 
 void YVQHttpReply::start()
 {
-    if (isFinished())
+    if (isFinished() || m_socket)
         return;
     if (!m_access) {
         fail(OperationCanceledError, protocolText("Operation canceled"));
         return;
     }
     bool isNew = false;
-    QAbstractSocket *socket = m_access->acquire(this, m_retried, &isNew);
-    if (!socket)
-        return; // every connection to the server is busy: started again when one is free
+    if (QAbstractSocket *socket = m_access->acquire(this, m_retried, &isNew))
+        useConnection(socket, isNew);
+    // else every connection to the server is busy: the access hands one over when it is free
+}
+
+void YVQHttpReply::useConnection(QAbstractSocket *socket, bool isNew)
+{
     m_reused = !isNew;
     attach(socket);
     if (m_reused) {
         sendRequest();
         return;
     }
-    const quint16 port = quint16(url().port(qobject_cast<QSslSocket *>(socket) ? 443 : 80));
-    if (auto *ssl = qobject_cast<QSslSocket *>(socket)) {
+    auto *ssl = qobject_cast<QSslSocket *>(socket);
+    const quint16 port = quint16(url().port(ssl ? 443 : 80));
+    if (ssl) {
         ssl->setSslConfiguration(request().sslConfiguration());
         connect(ssl, &QSslSocket::sslErrors, this, [this](const QList<QSslError> &errors) { emit sslErrors(errors); });
         connect(ssl, &QSslSocket::encrypted, this, [this]() {

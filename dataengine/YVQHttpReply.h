@@ -45,6 +45,8 @@ private:
 
     // Sends the request on a connection of the access, or waits for one.
     void start();
+    // Sends the request on this connection, new (not yet connected) or kept from an earlier reply.
+    void useConnection(QAbstractSocket *socket, bool isNew);
     void attach(QAbstractSocket *socket);
     void sendRequest();
     void readSocket();

@@ -27,6 +27,8 @@ public:
     int holdUntil = 0;
     int connections = 0;
     int requests = 0;
+    // The path of each request, in the order they came.
+    QList<QByteArray> paths;
 
     RawPeer()
     {
@@ -46,6 +48,7 @@ public:
                         const qint64 length = at < 0 ? 0 : head.mid(at + 15).split('\r').value(0).trimmed().toLongLong();
                         if (buffer->size() < end + 4 + length)
                             return;
+                        paths.append(head.split(' ').value(1));
                         buffer->remove(0, end + 4 + length);
                         const QByteArray bytes = answer(requests++, connection);
                         if (bytes.isEmpty()) {
@@ -281,7 +284,7 @@ void TestHttpReply::closedKeptConnectionIsRetriedOnce()
 }
 
 // Ten requests at once: six connections, and the other four requests wait for one and go out on
-// it once it is free.
+// it once it is free, in the order they were made.
 void TestHttpReply::connectionsToAServerAreBounded()
 {
     RawPeer peer;
@@ -297,6 +300,7 @@ void TestHttpReply::connectionsToAServerAreBounded()
     }
     QCOMPARE(peer.requests, 10);
     QCOMPARE(peer.connections, YVQHttpAccess::MaxPerOrigin);
+    QCOMPARE(peer.paths.mid(YVQHttpAccess::MaxPerOrigin), (QList<QByteArray>{"/r6", "/r7", "/r8", "/r9"}));
     QCOMPARE(access.idleCount(), YVQHttpAccess::MaxPerOrigin);
 }
 
