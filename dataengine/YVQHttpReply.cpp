@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+#include <zlib.h>
+
 namespace {
 
 // What the socket itself may hold ahead of the reply: the rest waits in the system's buffers.
@@ -89,6 +91,22 @@ bool hasToken(const QByteArray &value, const char *token)
 }
 
 } // namespace
+
+struct YVQHttpReply::Inflater
+{
+    z_stream stream{};
+    // "deflate" is meant as a zlib stream, but some servers send it bare: tried when the first
+    // bytes are no zlib header.
+    bool bareAllowed = false;
+    bool started = false;
+    bool ended = false;
+};
+
+void YVQHttpReply::InflaterEnd::operator()(Inflater *inflater) const
+{
+    inflateEnd(&inflater->stream);
+    delete inflater;
+}
 
 YVQHttpReply::YVQHttpReply(YVQHttpAccess *access, QNetworkAccessManager::Operation operation,
                            const QNetworkRequest &request, const QByteArray &body)
@@ -183,13 +201,18 @@ void YVQHttpReply::sendRequest()
     const bool post = operation() == QNetworkAccessManager::PostOperation;
     QByteArray head = (post ? "POST " : "GET ") + path + " HTTP/1.1\r\nHost: " + host + "\r\n";
     bool hasCookie = false;
+    bool hasEncoding = false;
     const QList<QByteArray> names = request().rawHeaderList();
     for (const QByteArray &name : names) {
         if (sameName(name, "Host") || sameName(name, "Content-Length") || sameName(name, "Connection"))
             continue;
         hasCookie = hasCookie || sameName(name, "Cookie");
+        hasEncoding = hasEncoding || sameName(name, "Accept-Encoding");
         head += name + ": " + request().rawHeader(name) + "\r\n";
     }
+    // Answers may come compressed, as Qt's own access asks them: a ship's link is slow.
+    if (!hasEncoding)
+        head += "Accept-Encoding: gzip, deflate\r\n";
     QNetworkCookieJar *jar = m_access ? m_access->cookieJar() : nullptr;
     if (!hasCookie && jar) {
         const QList<QNetworkCookie> cookies = jar->cookiesForUrl(target);
@@ -258,25 +281,37 @@ void YVQHttpReply::readSocket()
             const qint64 room = readBufferSize() > 0 ? readBufferSize() - buffered : kSocketBufferBytes;
             if (room <= 0)
                 return; // taken up again when the reader takes some
-            qint64 wanted = qMin(room, qint64(m_raw.size()) - m_rawStart);
+            qint64 available = qint64(m_raw.size()) - m_rawStart;
             if (m_remaining >= 0)
-                wanted = qMin(wanted, m_remaining);
-            if (wanted <= 0) {
+                available = qMin(available, m_remaining);
+            if (available <= 0) {
                 if (connectionDrained())
                     endOfConnection();
                 return;
             }
-            m_buffer.append(m_raw.constData() + m_rawStart, wanted);
-            m_rawStart += wanted;
-            m_received += wanted;
+            qint64 consumed = 0;
+            qint64 produced = 0;
+            if (m_inflater) {
+                if (!inflateSome(available, room, &consumed, &produced))
+                    return;
+            } else {
+                consumed = produced = qMin(room, available);
+                m_buffer.append(m_raw.constData() + m_rawStart, produced);
+            }
+            m_rawStart += consumed;
             if (m_remaining >= 0)
-                m_remaining -= wanted;
-            emit readyRead();
-            if (!self || isFinished())
-                return;
-            emit downloadProgress(m_received, m_total);
-            if (!self || isFinished())
-                return;
+                m_remaining -= consumed;
+            if (produced > 0) {
+                m_received += produced;
+                emit readyRead();
+                if (!self || isFinished())
+                    return;
+                emit downloadProgress(m_received, m_total);
+                if (!self || isFinished())
+                    return;
+            } else if (consumed == 0) {
+                return; // nothing more can be undone until more comes
+            }
             if (m_remaining == 0) {
                 if (m_stage == Stage::Body)
                     bodyEnded();
@@ -375,7 +410,7 @@ void YVQHttpReply::headEnded()
     QList<QByteArray> names;
     QList<QByteArray> values;
     QList<QNetworkCookie> cookies;
-    QByteArray connection, transfer, length, location;
+    QByteArray connection, transfer, length, location, coding;
     bool hasLength = false;
     for (const auto &header : qAsConst(m_headers)) {
         const QByteArray &name = header.first;
@@ -389,6 +424,8 @@ void YVQHttpReply::headEnded()
             transfer += ',' + value;
         else if (sameName(name, "Location"))
             location = value;
+        else if (sameName(name, "Content-Encoding"))
+            coding = value.trimmed().toLower();
         else if (sameName(name, "Content-Length")) {
             if (hasLength && value != length) {
                 fail(ProtocolFailure, protocolText("The server announced two different lengths."));
@@ -416,6 +453,16 @@ void YVQHttpReply::headEnded()
     if (!cookies.isEmpty() && m_access && m_access->cookieJar())
         m_access->cookieJar()->setCookiesFromUrl(cookies, url());
 
+    // A coding not asked for is handed on as it came, as Qt's access does.
+    if (coding == "gzip" || coding == "x-gzip" || coding == "deflate") {
+        m_inflater.reset(new Inflater);
+        m_inflater->bareAllowed = coding == "deflate";
+        // Either header (gzip or zlib) is taken, whatever the name said.
+        if (inflateInit2(&m_inflater->stream, MAX_WBITS + 32) != Z_OK) {
+            fail(ProtocolFailure, protocolText("The server's compressed answer cannot be read."));
+            return;
+        }
+    }
     m_keepAlive = m_version == "HTTP/1.1" ? !hasToken(connection, "close") : hasToken(connection, "keep-alive");
     if (m_status == 204 || m_status == 304 || operation() == QNetworkAccessManager::HeadOperation) {
         m_remaining = 0;
@@ -431,6 +478,8 @@ void YVQHttpReply::headEnded()
             return;
         }
         m_remaining = m_total;
+        if (m_inflater)
+            m_total = -1; // the length given is the compressed one
         m_stage = Stage::Body;
     } else {
         // Framed by the end of the connection, which therefore cannot serve another request.
@@ -445,8 +494,52 @@ void YVQHttpReply::headEnded()
         bodyEnded();
 }
 
+bool YVQHttpReply::inflateSome(qint64 available, qint64 room, qint64 *consumed, qint64 *produced)
+{
+    Inflater &inflater = *m_inflater;
+    if (inflater.ended) {
+        // Whatever follows the end of the compressed stream is not part of the answer.
+        *consumed = available;
+        *produced = 0;
+        return true;
+    }
+    QByteArray out(int(qMin(room, kSocketBufferBytes)), Qt::Uninitialized);
+    z_stream &stream = inflater.stream;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(m_raw.constData() + m_rawStart));
+    stream.avail_in = uInt(qMin<qint64>(available, kSocketBufferBytes));
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    const uInt given = stream.avail_in;
+    int result = inflate(&stream, Z_NO_FLUSH);
+    if (result == Z_DATA_ERROR && !inflater.started && inflater.bareAllowed) {
+        inflater.bareAllowed = false;
+        inflateEnd(&stream);
+        stream = z_stream{};
+        inflateInit2(&stream, -MAX_WBITS);
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(m_raw.constData() + m_rawStart));
+        stream.avail_in = given;
+        stream.next_out = reinterpret_cast<Bytef *>(out.data());
+        stream.avail_out = uInt(out.size());
+        result = inflate(&stream, Z_NO_FLUSH);
+    }
+    if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
+        fail(ProtocolFailure, protocolText("The server's compressed answer cannot be read."));
+        return false;
+    }
+    *consumed = given - stream.avail_in;
+    *produced = out.size() - stream.avail_out;
+    inflater.started = inflater.started || *consumed > 0;
+    inflater.ended = result == Z_STREAM_END;
+    m_buffer.append(out.constData(), *produced);
+    return true;
+}
+
 void YVQHttpReply::bodyEnded()
 {
+    if (m_inflater && m_inflater->started && !m_inflater->ended) {
+        fail(ProtocolFailure, protocolText("The server's compressed answer was cut short."));
+        return;
+    }
     m_stage = Stage::Done;
     // Bytes past the answer mean the connection is out of step: it is not used again.
     releaseSocket(m_keepAlive && m_rawStart == m_raw.size());

@@ -10,12 +10,15 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <memory>
+
 class YVQHttpAccess;
 
 // One HTTP/1.1 exchange read on the thread that made it. The body is taken from the connection
 // only while the reply's read buffer has room (a read buffer size of 0 means no bound), so what
 // the network delivers beyond that waits in the socket, bounded, until the reader takes some or
-// aborts. Bodies framed by a length, by chunks or by the end of the connection are read; the
+// aborts. Bodies framed by a length, by chunks or by the end of the connection are read, and a
+// gzip or deflate coding is undone as they are (the bound counts the bytes undone); the
 // status, headers and redirection target are given as Qt's own HTTP replies give them, network
 // failures and HTTP errors carry Qt's error codes, and cookies are taken from and given to the
 // manager's jar.
@@ -60,6 +63,9 @@ private:
     void statusLine(const QByteArray &line);
     void headerLine(const QByteArray &line);
     void headEnded();
+    // Undoes the content coding of up to available body bytes into the read buffer, giving at most
+    // room bytes; false when the coded body cannot be read (the reply has failed).
+    bool inflateSome(qint64 available, qint64 room, qint64 *consumed, qint64 *produced);
     void bodyEnded();
     void endOfConnection();
     void socketFailed(QAbstractSocket::SocketError error);
@@ -91,6 +97,14 @@ private:
     // Bytes read from the socket and not yet parsed, from m_rawStart on.
     QByteArray m_raw;
     qsizetype m_rawStart = 0;
+    // The body's content coding being undone; null when it has none.
+    struct Inflater;
+    struct InflaterEnd
+    {
+        void operator()(Inflater *inflater) const;
+    };
+    std::unique_ptr<Inflater, InflaterEnd> m_inflater;
+
     // Body bytes read from the connection and not yet taken by the reader, from m_bufferStart on.
     QByteArray m_buffer;
     qint64 m_bufferStart = 0;

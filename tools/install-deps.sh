@@ -12,7 +12,7 @@ PACKAGES=(
   qt6-httpserver-dev qt6-websockets-dev
   libqt6sql6-sqlite qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
   qtkeychain-qt6-dev
-  libssl-dev libgl-dev
+  libssl-dev libgl-dev zlib1g-dev
   xvfb xauth xdotool poppler-utils fonts-wqy-microhei
   python3
 )

@@ -42,6 +42,9 @@ struct YVTestReply
     bool drop = false; // close the connection without answering
 
     static YVTestReply json(const QByteArray &body, int status = 200);
+    // The body compressed as a server sends it: windowBits 31 gzip, 15 a zlib stream ("deflate"),
+    // -15 bare deflate.
+    static QByteArray compressed(const QByteArray &body, int windowBits);
     static YVTestReply redirect(const QByteArray &location, int status = 302);
     YVTestReply &withHeader(const QByteArray &name, const QByteArray &value);
 };

@@ -133,10 +133,14 @@ void TestDataEngine::hostileReplies_data()
     QTest::addColumn<bool>("hold");
     QTest::addColumn<QString>("errorCode");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("gzip");
     QTest::newRow("larger than the cap") << QByteArray(300 * 1024, 'x') << false << "reply too large"
-                                         << "larger than";
+                                         << "larger than" << false;
+    // A few hundred bytes on the wire that would fill memory once inflated.
+    QTest::newRow("compressed to below the cap") << QByteArray(64 * 1024 * 1024, 'x') << false
+                                                 << "reply too large" << "larger than" << true;
     QTest::newRow("stalled server") << QByteArray() << true << "timeout"
-                                    << "did not answer";
+                                    << "did not answer" << false;
 }
 
 void TestDataEngine::hostileReplies()
@@ -145,11 +149,17 @@ void TestDataEngine::hostileReplies()
     QFETCH(bool, hold);
     QFETCH(QString, errorCode);
     QFETCH(QString, message);
+    QFETCH(bool, gzip);
     const qint64 cap = YVQDataEngine::maxReplyBytes();
     const int timeout = YVQDataEngine::requestTimeoutMs();
     YVQDataEngine::setMaxReplyBytes(100 * 1024);
     YVQDataEngine::setRequestTimeoutMs(500);
     YVTestReply reply = YVTestReply::json("{\"rtn\":{\"status\":\"success\"},\"list\":\"" + body + "\"}");
+    if (gzip) {
+        reply.body = YVTestReply::compressed(reply.body, 31);
+        QVERIFY(reply.body.size() < 100 * 1024);
+        reply.withHeader("Content-Encoding", "gzip");
+    }
     reply.hold = hold;
     server->enqueue("/hostile", reply);
     YVQSignalObject *object = engine->getSignalObject();

@@ -1,5 +1,6 @@
 #include "YVQHttpAccess.h"
 #include "YVQHttpReply.h"
+#include "YVTestHttpServer.h"
 #include "YVTestWait.h"
 
 #include <QNetworkReply>
@@ -84,9 +85,10 @@ public:
     QList<QPair<QPointer<QTcpSocket>, QByteArray>> held;
 };
 
-QByteArray withLength(const QByteArray &body)
+QByteArray withLength(const QByteArray &body, const QByteArray &headers = QByteArray())
 {
-    return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+           body;
 }
 
 // Waits for the reply to finish.
@@ -143,6 +145,26 @@ void TestHttpReply::framings_data()
     QTest::newRow("chunks cut short")
         << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n") << true
         << int(QNetworkReply::RemoteHostClosedError) << QByteArray("hello") << false;
+    const QByteArray hello = "hello, compressed";
+    QTest::newRow("gzip") << withLength(YVTestReply::compressed(hello, 31), "Content-Encoding: gzip\r\n") << false
+                          << none << hello << true;
+    QTest::newRow("deflate as zlib")
+        << withLength(YVTestReply::compressed(hello, 15), "Content-Encoding: deflate\r\n") << false << none << hello
+        << true;
+    QTest::newRow("deflate bare")
+        << withLength(YVTestReply::compressed(hello, -15), "Content-Encoding: deflate\r\n") << false << none << hello
+        << true;
+    const QByteArray gzipChunks = YVTestReply::compressed(hello, 31);
+    QTest::newRow("gzip in chunks")
+        << ("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n" +
+            QByteArray::number(5, 16) + "\r\n" + gzipChunks.left(5) + "\r\n" +
+            QByteArray::number(gzipChunks.size() - 5, 16) + "\r\n" + gzipChunks.mid(5) + "\r\n0\r\n\r\n")
+        << false << none << hello << true;
+    QTest::newRow("gzip cut short")
+        << withLength(YVTestReply::compressed(hello, 31).chopped(8), "Content-Encoding: gzip\r\n") << false << protocol
+        << hello << false;
+    QTest::newRow("not gzip") << withLength("plain words", "Content-Encoding: gzip\r\n") << false << protocol
+                              << QByteArray() << false;
     QTest::newRow("not HTTP") << QByteArray("hello\r\n\r\n") << false << protocol << QByteArray() << false;
     QTest::newRow("unreadable chunk size")
         << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n") << false << protocol
