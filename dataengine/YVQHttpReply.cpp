@@ -284,11 +284,16 @@ void YVQHttpReply::readSocket()
             qint64 available = qint64(m_raw.size()) - m_rawStart;
             if (m_remaining >= 0)
                 available = qMin(available, m_remaining);
-            if (available <= 0) {
-                if (connectionDrained())
+            if (available <= 0 && m_remaining != 0) {
+                if (!connectionDrained())
+                    return;
+                if (m_remaining > 0 || !m_inflater) {
                     endOfConnection();
-                return;
+                    return;
+                }
+                m_remaining = 0; // a body ended by the connection is all in: what is inflated is left
             }
+            // With the stage's bytes all in (m_remaining 0), an inflater may still hold output.
             qint64 consumed = 0;
             qint64 produced = 0;
             if (m_inflater) {
@@ -299,7 +304,7 @@ void YVQHttpReply::readSocket()
                 m_buffer.append(m_raw.constData() + m_rawStart, produced);
             }
             m_rawStart += consumed;
-            if (m_remaining >= 0)
+            if (m_remaining > 0)
                 m_remaining -= consumed;
             if (produced > 0) {
                 m_received += produced;
@@ -309,14 +314,15 @@ void YVQHttpReply::readSocket()
                 emit downloadProgress(m_received, m_total);
                 if (!self || isFinished())
                     return;
-            } else if (consumed == 0) {
-                return; // nothing more can be undone until more comes
             }
-            if (m_remaining == 0) {
+            const bool inflaterHolds = m_inflater && !m_inflater->ended && produced > 0;
+            if (m_remaining == 0 && !inflaterHolds) {
                 if (m_stage == Stage::Body)
                     bodyEnded();
                 else
                     m_stage = Stage::ChunkEnd;
+            } else if (produced == 0 && consumed == 0) {
+                return; // nothing more can be undone until more comes
             }
             continue;
         }
@@ -497,7 +503,7 @@ void YVQHttpReply::headEnded()
 bool YVQHttpReply::inflateSome(qint64 available, qint64 room, qint64 *consumed, qint64 *produced)
 {
     Inflater &inflater = *m_inflater;
-    if (inflater.ended) {
+    if (inflater.ended || (available == 0 && !inflater.started)) {
         // Whatever follows the end of the compressed stream is not part of the answer.
         *consumed = available;
         *produced = 0;
@@ -505,22 +511,21 @@ bool YVQHttpReply::inflateSome(qint64 available, qint64 room, qint64 *consumed, 
     }
     QByteArray out(int(qMin(room, kSocketBufferBytes)), Qt::Uninitialized);
     z_stream &stream = inflater.stream;
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(m_raw.constData() + m_rawStart));
-    stream.avail_in = uInt(qMin<qint64>(available, kSocketBufferBytes));
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    const uInt given = stream.avail_in;
-    int result = inflate(&stream, Z_NO_FLUSH);
+    const uInt given = uInt(qMin<qint64>(available, kSocketBufferBytes));
+    const auto inflateGiven = [&]() {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(m_raw.constData() + m_rawStart));
+        stream.avail_in = given;
+        stream.next_out = reinterpret_cast<Bytef *>(out.data());
+        stream.avail_out = uInt(out.size());
+        return inflate(&stream, Z_NO_FLUSH);
+    };
+    int result = inflateGiven();
     if (result == Z_DATA_ERROR && !inflater.started && inflater.bareAllowed) {
         inflater.bareAllowed = false;
         inflateEnd(&stream);
         stream = z_stream{};
         inflateInit2(&stream, -MAX_WBITS);
-        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(m_raw.constData() + m_rawStart));
-        stream.avail_in = given;
-        stream.next_out = reinterpret_cast<Bytef *>(out.data());
-        stream.avail_out = uInt(out.size());
-        result = inflate(&stream, Z_NO_FLUSH);
+        result = inflateGiven();
     }
     if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
         fail(ProtocolFailure, protocolText("The server's compressed answer cannot be read."));

@@ -112,6 +112,8 @@ private slots:
     void connectionIsKeptAndReused();
     void closedKeptConnectionIsRetriedOnce();
     void connectionsToAServerAreBounded();
+    void inflatedThroughASmallReadBuffer_data();
+    void inflatedThroughASmallReadBuffer();
 };
 
 // Every framing a server may use, and answers that break the protocol: the body read, or the error
@@ -324,6 +326,57 @@ void TestHttpReply::connectionsToAServerAreBounded()
     QCOMPARE(peer.connections, YVQHttpAccess::MaxPerOrigin);
     QCOMPARE(peer.paths.mid(YVQHttpAccess::MaxPerOrigin), (QList<QByteArray>{"/r6", "/r7", "/r8", "/r9"}));
     QCOMPARE(access.idleCount(), YVQHttpAccess::MaxPerOrigin);
+}
+
+// A body that inflates to far more than the read buffer comes out whole as the reader takes it,
+// however the compressed bytes were framed: what the inflater still holds when the last of them
+// is in is given out before the answer ends.
+void TestHttpReply::inflatedThroughASmallReadBuffer_data()
+{
+    QTest::addColumn<QByteArray>("framing");
+    QTest::addColumn<int>("windowBits");
+    QTest::newRow("gzip by length") << QByteArray("length") << 31;
+    QTest::newRow("gzip in chunks") << QByteArray("chunks") << 31;
+    QTest::newRow("gzip to the connection's end") << QByteArray("close") << 31;
+    // Bare deflate has no trailer after its last block.
+    QTest::newRow("bare deflate by length") << QByteArray("length") << -15;
+    QTest::newRow("bare deflate to the connection's end") << QByteArray("close") << -15;
+}
+
+void TestHttpReply::inflatedThroughASmallReadBuffer()
+{
+    QFETCH(QByteArray, framing);
+    QFETCH(int, windowBits);
+    QByteArray body;
+    for (int i = 0; body.size() < 1024 * 1024; ++i)
+        body += "line " + QByteArray::number(i % 97) + " of a long answer\n";
+    const QByteArray coded = YVTestReply::compressed(body, windowBits);
+    QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Encoding: " + QByteArray(windowBits < 0 ? "deflate" : "gzip") + "\r\n";
+    if (framing == "length") {
+        answer += "Content-Length: " + QByteArray::number(coded.size()) + "\r\n\r\n" + coded;
+    } else if (framing == "chunks") {
+        answer += "Transfer-Encoding: chunked\r\n\r\n";
+        for (int at = 0; at < coded.size(); at += 1000) {
+            const QByteArray piece = coded.mid(at, 1000);
+            answer += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+        }
+        answer += "0\r\n\r\n";
+    } else {
+        answer += "Connection: close\r\n\r\n" + coded;
+    }
+    RawPeer peer;
+    peer.closeAfter = framing == "close";
+    peer.answer = [answer](int, int) { return answer; };
+    YVQHttpAccess access;
+    QNetworkReply *reply = access.get(QNetworkRequest(peer.url()));
+    reply->setReadBufferSize(4096);
+    QByteArray read;
+    connect(reply, &QNetworkReply::readyRead, this, [&]() { read += reply->readAll(); });
+    QVERIFY(finish(reply));
+    read += reply->readAll();
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QCOMPARE(read.size(), body.size());
+    QVERIFY(read == body);
 }
 
 QTEST_GUILESS_MAIN(TestHttpReply)
