@@ -138,7 +138,6 @@ void YVAuthUserList::changeModelList(QAbstractItemModel *model)
     YVAuthLoginName::showColumnWithoutPrefix(model, 2);
 }
 
-
 void YVAuthUserList::openResetPwdWin()
 {
     const QString loginName = currentKey();

@@ -124,7 +124,6 @@ void YVEquBlueprintList::changeByKey(QString compNo)
     refreshList();
 }
 
-
 void YVEquBlueprintList::previewEquBlueprint()
 {
     const QString blueprintNo = getCurrentRowData().value(QStringLiteral("blueprintNo")).toString();

@@ -92,7 +92,6 @@ void YVEquCounterList::openAddWin()
     YVQRecordListPane::openAddWin();
 }
 
-
 void YVEquCounterList::deleteBaseList()
 {
     const QString ctgNo = currentKey();

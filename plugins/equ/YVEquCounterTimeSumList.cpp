@@ -78,7 +78,6 @@ void YVEquTimeSumPane::getListReply(YVQReply *reply)
         emit loaded();
 }
 
-
 YVEquCounterTimeSumList::YVEquCounterTimeSumList(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo,
                                                  const QString &equipmentId)
     : YVQAppSubWin(parent, Qt::Dialog)

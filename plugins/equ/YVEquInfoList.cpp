@@ -138,7 +138,6 @@ void YVEquInfoList::openCopyWin()
     YVQRecordListPane::openCopyWin();
 }
 
-
 namespace {
 
 // The equipment window's list, and the one lent to other modules.

@@ -90,7 +90,6 @@ void YVEquJobList::openCopyWin()
     YVQRecordListPane::openCopyWin();
 }
 
-
 namespace {
 
 const YVQFamilyJoin<YVEquJobList> joinJobs(&YVEquJobList::jobFamily);

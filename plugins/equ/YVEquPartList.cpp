@@ -54,7 +54,6 @@ YVEquPartList::YVEquPartList(YVQAppWinBase *owner, QWidget *parent)
 void YVEquPartList::changeByKey(QString equipmentId, QString shipID)
 {
     m_equipmentId = equipmentId;
-    m_shipNo = shipID;
     setContextValue(QStringLiteral("shipNo"), shipID);
     setListParam(QStringLiteral("compNo"), equipmentId);
     refreshList();
@@ -64,7 +63,6 @@ bool YVEquPartList::readyToLoad() const
 {
     return !m_equipmentId.isEmpty();
 }
-
 
 namespace {
 

@@ -19,7 +19,6 @@ protected:
 
 private:
     QString m_equipmentId;
-    QString m_shipNo;
 };
 
 #endif

@@ -24,7 +24,6 @@ void YVPsnInfoList::changeByKey(QString stdNo, QString includeFlag, QString stdN
              includeFlag == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
-
 namespace {
 
 const YVQFamilyJoin<YVPsnInfoList> joinEmployees([] { return YVPsnEmployeeFamilies::list(false); });

@@ -29,7 +29,6 @@ void YVRepAnnualPlanApproveList::changeByShip(QString shipNo)
     follow({{QStringLiteral("shipNo"), shipNo}});
 }
 
-
 namespace {
 
 const YVQWorkflowJoin<YVRepAnnualPlanApproveList> joinInbox(&YVRepPlanFamily::approveList, [] {

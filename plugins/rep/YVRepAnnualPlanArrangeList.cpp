@@ -3,7 +3,6 @@
 
 #include "YVRepArrangeFamily.h"
 
-
 YVRepAnnualPlanArrangeList::YVRepAnnualPlanArrangeList(YVQAppWinBase *owner, QWidget *parent)
     : YVQWorkflowList(QStringLiteral("arranges"), owner, parent, YVRepArrangeFamily::arrangeList(),
                       YVRepArrangeFamily::workflow())
@@ -17,7 +16,6 @@ void YVRepAnnualPlanArrangeList::changeByKey(QString annualPlanNo, QString annua
 {
     follow({{QStringLiteral("annualPlanNo"), annualPlanNo}, {QStringLiteral("annualPlanStatCd"), annualPlanStatCd}});
 }
-
 
 namespace {
 

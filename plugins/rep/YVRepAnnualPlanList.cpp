@@ -44,7 +44,6 @@ void YVRepAnnualPlanList::changeByShip(QString shipNo)
     follow({{QStringLiteral("shipNo"), shipNo}});
 }
 
-
 namespace {
 
 const YVQWorkflowJoin<YVRepAnnualPlanList> joinPlans([] { return YVRepPlanFamily::planList(true); },

@@ -74,7 +74,6 @@ void YVRepPartList::follow(const QVariantMap &params)
     YVQRecordListPane::follow({{QStringLiteral("repairNo"), params.value(QStringLiteral("repairNo"))}});
 }
 
-
 namespace {
 
 const YVQFamilyJoin<YVRepPartList> joinScheduledParts([] {

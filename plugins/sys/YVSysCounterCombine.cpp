@@ -139,7 +139,6 @@ void YVSysCounterList::openAddWin()
     YVSysListBase::openAddWin();
 }
 
-
 namespace {
 
 // The detail reads the record with its joined names.

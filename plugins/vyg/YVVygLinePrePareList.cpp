@@ -51,7 +51,6 @@ YVVygLinePrePareList::YVVygLinePrePareList(YVQAppWinBase *owner, QWidget *parent
     getToolbar()->setEnabled(false);
 }
 
-
 namespace {
 
 const YVQFamilyJoin<YVVygLinePrePareList> joinLinePrepareList(&YVVygLinePrePareList::family);

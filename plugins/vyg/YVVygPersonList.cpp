@@ -61,7 +61,6 @@ YVVygPersonList::YVVygPersonList(YVQAppWinBase *owner, QWidget *parent, bool onB
     getToolbar()->setEnabled(false);
 }
 
-
 namespace {
 
 const YVQFamilyJoin<YVVygPersonList> joinToBoard([] { return YVVygPersonList::family(false); },

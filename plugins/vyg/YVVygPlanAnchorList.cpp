@@ -73,7 +73,6 @@ void YVVygPlanAnchorList::changeByTime(const QString &realLeaveTime)
     setContextValue(QStringLiteral("realLeaveTime"), realLeaveTime);
 }
 
-
 namespace {
 
 const YVQFamilyJoin<YVVygPlanAnchorList> joinAnchorList(&YVVygPlanAnchorList::family);

@@ -88,7 +88,6 @@ void YVVygTraceItemList::getListReply(YVQReply *reply)
         getToolbar()->setEnabled(false);
 }
 
-
 namespace {
 
 const YVQFamilyJoin<YVVygTraceItemList> joinExecutions(&YVVygTraceItemList::family);

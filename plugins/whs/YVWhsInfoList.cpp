@@ -41,7 +41,6 @@ void YVWhsInfoList::openPrintWin()
     openPrintDlg(tr("YVWhsInfoList"));
 }
 
-
 namespace {
 
 const YVQFamilyJoin<YVWhsInfoList> joinWarehouses(&YVWhsFamilies::warehouses);

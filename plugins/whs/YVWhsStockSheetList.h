@@ -27,7 +27,6 @@ protected:
     // The sheet's submit command, for the current sheet.
     void submitSheet();
 
-
 private:
     const YVWhsSheetVariant &m_variant;
 };

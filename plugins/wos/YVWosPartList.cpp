@@ -113,7 +113,6 @@ void YVWosPartList::changeByCmnType(QString compNo)
     setContextValue(QStringLiteral("compNo"), compNo);
 }
 
-
 namespace {
 
 const YVQFamilyJoin<YVWosPartList> joinScheduledParts([] {
