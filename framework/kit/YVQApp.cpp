@@ -1,6 +1,6 @@
 #include "YVQApp.h"
 #include "YVQAppWinBase.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 YVQApp::YVQApp(QObject *parent)
     : QObject(parent)
@@ -48,8 +48,8 @@ bool YVQApp::addWindow(YVQAppWinBase *window)
     if (!window)
         return true;
     window->setApp(this);
-    if (m_workbench)
-        m_workbench->notifyAppWinOpened(window);
+    if (YVQSession *session = m_workbench ? YVQSession::instance() : nullptr)
+        session->notifyAppWinOpened(window);
     if (window->type() != YVQAppWinBase::MainWinType)
         return true;
 
@@ -60,8 +60,8 @@ bool YVQApp::addWindow(YVQAppWinBase *window)
     connect(window, &QObject::destroyed, this, [this](QObject *object) { forgetWindow(object); });
     if (m_windows.size() == 1) {
         m_started = true;
-        if (m_workbench)
-            m_workbench->notifyAppStarted(this);
+        if (YVQSession *session = m_workbench ? YVQSession::instance() : nullptr)
+            session->notifyAppStarted(this);
     }
     return true;
 }
@@ -98,8 +98,8 @@ void YVQApp::delWindow(YVQAppWinBase *window)
 {
     if (!window)
         return;
-    if (m_workbench)
-        m_workbench->notifyAppWinClosed(window);
+    if (YVQSession *session = m_workbench ? YVQSession::instance() : nullptr)
+        session->notifyAppWinClosed(window);
     if (window->type() != YVQAppWinBase::MainWinType)
         return;
     disconnect(window, nullptr, this, nullptr);
@@ -113,7 +113,7 @@ void YVQApp::forgetWindow(const QObject *window)
     m_windows.removeIf([window](const QPointer<QObject> &w) { return w.isNull() || w == window; });
     if (had && m_windows.isEmpty() && m_started) {
         m_started = false;
-        if (m_workbench)
-            m_workbench->notifyAppClosed(this);
+        if (YVQSession *session = m_workbench ? YVQSession::instance() : nullptr)
+            session->notifyAppClosed(this);
     }
 }

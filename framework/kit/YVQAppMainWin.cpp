@@ -2,7 +2,7 @@
 
 #include "YVQShipSelect.h"
 #include "YVQWindowRights.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "YVQAction.h"
 #include "YVQTabWidget.h"
@@ -178,14 +178,14 @@ QString YVQAppMainWin::getShipNo() const
 {
     if (m_shipSelect)
         return m_shipSelect->getShipNo();
-    return YVQWorkbench::instance() ? YVQWorkbench::instance()->getShipNo() : QString();
+    return YVQSession::instance() ? YVQSession::instance()->getShipNo() : QString();
 }
 
 QString YVQAppMainWin::getShipName() const
 {
     if (m_shipSelect)
         return m_shipSelect->getShipName();
-    return YVQWorkbench::instance() ? YVQWorkbench::instance()->getShipName() : QString();
+    return YVQSession::instance() ? YVQSession::instance()->getShipName() : QString();
 }
 
 void YVQAppMainWin::setStatusText(const QString &text)

@@ -4,7 +4,7 @@
 #include "YVQReply.h"
 #include "YVQRequestCache.h"
 #include "YVQStartupTrace.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "YVQDataEngine.h"
 #include "YVQDtoPage.h"
@@ -69,8 +69,8 @@ YVQAppWinBase::YVQAppWinBase(QWidget *parent, Qt::WindowFlags flags)
     , d(new Private)
 {
     d->engine = YVQDataEngine::getYVQDataEngine();
-    if (YVQWorkbench *wb = YVQWorkbench::instance())
-        connect(this, &YVQAppWinBase::timedOutSignal, wb, &YVQWorkbench::timedOut);
+    if (YVQSession *wb = YVQSession::instance())
+        connect(this, &YVQAppWinBase::timedOutSignal, wb, &YVQSession::timedOut);
 }
 
 YVQAppWinBase::~YVQAppWinBase()
@@ -224,7 +224,7 @@ YVQSignalObject *YVQAppWinBase::pendingRequest(const QString &key) const
 
 bool YVQAppWinBase::checkWorkbench() const
 {
-    if (YVQWorkbench::instance())
+    if (YVQSession::instance())
         return true;
     qWarning("%s", kNoWorkbench);
     return false;
@@ -233,12 +233,12 @@ bool YVQAppWinBase::checkWorkbench() const
 QString YVQAppWinBase::mappedUrl(const QString &group, const QString &service,
                                  const QString &prefixService) const
 {
-    const QString url = YVQWorkbench::instance()->getRequestUrl(group, service);
+    const QString url = YVQSession::instance()->getRequestUrl(group, service);
     if (url.isEmpty())
         return QString();
     if (prefixService.isEmpty())
         return url;
-    const QString prefix = YVQWorkbench::instance()->getRequestUrl(group, prefixService);
+    const QString prefix = YVQSession::instance()->getRequestUrl(group, prefixService);
     return prefix.isEmpty() ? QString() : prefix + url;
 }
 

@@ -5,7 +5,7 @@
 #include "YVQFollower.h"
 #include "YVQPickerWin.h"
 #include "YVQSelectionSource.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "YVQMessageBox.h"
 
@@ -25,7 +25,7 @@ YVQBorrow::~YVQBorrow()
 
 YVQApp *YVQBorrow::lender(const QString &appKey)
 {
-    YVQWorkbench *workbench = YVQWorkbench::instance();
+    YVQSession *workbench = YVQSession::instance();
     if (!workbench) {
         qWarning("YVQBorrow: could not get workbench");
         return nullptr;

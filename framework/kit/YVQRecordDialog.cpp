@@ -12,7 +12,7 @@
 #include "YVQPickerWin.h"
 #include "YVQReply.h"
 #include "YVQSelect.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "YVQAction.h"
 #include "YVQCheckBox.h"
@@ -599,13 +599,13 @@ QString YVQRecordDialog::resolveOutside(const YVQValueSpec &value, YVQAppWinBase
         QString ship;
         if (auto *window = qobject_cast<YVQAppMainWin *>(owner))
             ship = window->getShipNo();
-        if (ship.isEmpty() && YVQWorkbench::instance())
-            ship = YVQWorkbench::instance()->getShipNo();
+        if (ship.isEmpty() && YVQSession::instance())
+            ship = YVQSession::instance()->getShipNo();
         return ship;
     }
     case YVQValueSpec::Session:
-        return YVQWorkbench::instance() ? YVQWorkbench::instance()->getAppSession(value.text).toString()
-                                        : QString();
+        return YVQSession::instance() ? YVQSession::instance()->getAppSession(value.text).toString()
+                                      : QString();
     default:
         return QString();
     }

@@ -3,7 +3,7 @@
 #include "YVQAppWinBase.h"
 #include "YVQShipList.h"
 #include "YVQShipListWin.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "YVQLabel.h"
 #include "YVQLineEdit.h"
@@ -28,7 +28,7 @@ YVQShipSelect::YVQShipSelect(YVQAppWinBase *owner, YVQWidget *, const QVariant &
     m_layout->addWidget(m_button);
     resize(300, height());
 
-    if (const YVQWorkbench *wb = YVQWorkbench::instance()) {
+    if (const YVQSession *wb = YVQSession::instance()) {
         m_shipNo = wb->getShipNo();
         m_shipName = wb->getShipName();
         if (wb->getIsShip())
@@ -82,7 +82,7 @@ void YVQShipSelect::changeByKey(const QString &shipNo, const QString &shipName)
         return;
     m_shipNo = shipNo;
     m_shipName = shipName;
-    if (YVQWorkbench *wb = YVQWorkbench::instance()) {
+    if (YVQSession *wb = YVQSession::instance()) {
         wb->setShipNo(shipNo, false);
         wb->setShipName(shipName);
     }

@@ -3,11 +3,11 @@
 
 #include "YVQApplySheets.h"
 #include "YVQWorkflowList.h"
-#include "yvqtcore_global.h"
+#include "yvqshared_global.h"
 
 // The application sheets of a department that wait for the user's decision (the server decides
 // which), page by page: the two decisions with their comment dialog, edit, refresh and print.
-class YVQTCORE_EXPORT YVQApplyApproveList : public YVQWorkflowList
+class YVQSHARED_EXPORT YVQApplyApproveList : public YVQWorkflowList
 {
     Q_OBJECT
 public:

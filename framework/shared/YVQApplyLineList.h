@@ -3,12 +3,12 @@
 
 #include "YVQApplySheets.h"
 #include "YVQRecordListPane.h"
-#include "yvqtcore_global.h"
+#include "yvqshared_global.h"
 
 // The lines of one application sheet, page by page, in the application or the approval window
 // (whose rights and rules the pane follows). Every answer is announced; one with the lines also
 // counts them for the sheet they belong to, so a submit waits for the count of its own sheet.
-class YVQTCORE_EXPORT YVQApplyLineList : public YVQRecordListPane
+class YVQSHARED_EXPORT YVQApplyLineList : public YVQRecordListPane
 {
     Q_OBJECT
 public:

@@ -2,12 +2,12 @@
 #define YVQAPPLYSHEETDIALOG_H
 
 #include "YVQRecordDialog.h"
-#include "yvqtcore_global.h"
+#include "yvqshared_global.h"
 
 // The dialog that adds and edits an application sheet's header from the lists
 // (YVQApplySheets::sheetForm). Editing a sheet that is no longer new (the approver mends a
 // submitted one) keeps its code, applicant, date and department as they are.
-class YVQTCORE_EXPORT YVQApplySheetDialog : public YVQRecordDialog
+class YVQSHARED_EXPORT YVQApplySheetDialog : public YVQRecordDialog
 {
     Q_OBJECT
 public:

@@ -2,7 +2,7 @@
 #define YVQAPPLYSHEETEDITOR_H
 
 #include "YVQRecordDialog.h"
-#include "yvqtcore_global.h"
+#include "yvqshared_global.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ class YVQApplyLineList;
 // a sheet without one, or with a number that is no department (the name lookup finds none), gets
 // it here. Saved, or closed by its Close action, it announces the sheet, so its list shows it as
 // it is now.
-class YVQTCORE_EXPORT YVQApplySheetEditor : public YVQRecordDialog
+class YVQSHARED_EXPORT YVQApplySheetEditor : public YVQRecordDialog
 {
     Q_OBJECT
 public:

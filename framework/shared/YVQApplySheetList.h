@@ -3,7 +3,7 @@
 
 #include "YVQApplySheets.h"
 #include "YVQWorkflowList.h"
-#include "yvqtcore_global.h"
+#include "yvqshared_global.h"
 
 #include <QPointer>
 
@@ -13,7 +13,7 @@
 // and the family's locks say why). Submit goes ahead only once the line list has counted this
 // sheet's lines and found some; the count of another sheet never counts. Copy has the server make
 // a new sheet and opens the module's editor on it.
-class YVQTCORE_EXPORT YVQApplySheetList : public YVQWorkflowList
+class YVQSHARED_EXPORT YVQApplySheetList : public YVQWorkflowList
 {
     Q_OBJECT
 public:

@@ -3,7 +3,7 @@
 
 #include "YVQRecordFamily.h"
 #include "YVQWorkflow.h"
-#include "yvqtcore_global.h"
+#include "yvqshared_global.h"
 
 #include <functional>
 
@@ -97,41 +97,41 @@ struct YVQApplySheetSpec
 
 namespace YVQApplySheets {
 
-YVQTCORE_EXPORT extern const char *const New;
-YVQTCORE_EXPORT extern const char *const Submitted;
-YVQTCORE_EXPORT extern const char *const Approved;
+YVQSHARED_EXPORT extern const char *const New;
+YVQSHARED_EXPORT extern const char *const Submitted;
+YVQSHARED_EXPORT extern const char *const Approved;
 
 // The workflow with the commands of one window: "SUBMIT", or the two decisions.
-YVQTCORE_EXPORT YVQWorkflow workflow(const YVQApplySheetSpec &spec, const QStringList &commands);
-YVQTCORE_EXPORT YVQWorkflow submitting(const YVQApplySheetSpec &spec);
-YVQTCORE_EXPORT YVQWorkflow deciding(const YVQApplySheetSpec &spec);
+YVQSHARED_EXPORT YVQWorkflow workflow(const YVQApplySheetSpec &spec, const QStringList &commands);
+YVQSHARED_EXPORT YVQWorkflow submitting(const YVQApplySheetSpec &spec);
+YVQSHARED_EXPORT YVQWorkflow deciding(const YVQApplySheetSpec &spec);
 
-YVQTCORE_EXPORT YVQRecordFamily applyList(const YVQApplySheetSpec &spec);
-YVQTCORE_EXPORT YVQRecordFamily approveList(const YVQApplySheetSpec &spec);
+YVQSHARED_EXPORT YVQRecordFamily applyList(const YVQApplySheetSpec &spec);
+YVQSHARED_EXPORT YVQRecordFamily approveList(const YVQApplySheetSpec &spec);
 // The sheet's form; its context: "stdNo" (the department chosen in the tree), "apsPrefix" and
 // "deptPart" (what the proposed code holds), "employeeName" (the logged-in user's name) and
 // "apsStatCd" (the row's status in an edit; any but new keeps who asked, when and for which
 // department).
-YVQTCORE_EXPORT YVQRecordFamily sheetForm(const YVQApplySheetSpec &spec);
+YVQSHARED_EXPORT YVQRecordFamily sheetForm(const YVQApplySheetSpec &spec);
 // The sheet's header, read-only, two fields to a row and the memos last.
-YVQTCORE_EXPORT YVQRecordFamily sheetDetail(const YVQApplySheetSpec &spec);
+YVQSHARED_EXPORT YVQRecordFamily sheetDetail(const YVQApplySheetSpec &spec);
 // The form of the editor of a sheet the server has just made.
-YVQTCORE_EXPORT YVQRecordFamily editorForm(const YVQApplySheetSpec &spec);
+YVQSHARED_EXPORT YVQRecordFamily editorForm(const YVQApplySheetSpec &spec);
 // The lines of a sheet in the application or approval window: the applicant changes them before
 // submission, the approver while submitted. The name column is the line form's picked property.
-YVQTCORE_EXPORT YVQRecordFamily lineList(const YVQApplySheetSpec &spec, const QString &window,
+YVQSHARED_EXPORT YVQRecordFamily lineList(const YVQApplySheetSpec &spec, const QString &window,
                                          const QString &nameProperty);
 // The line form: the item from the module's picker (its field, which hands the item's unit to
 // "asdQtyUnit"), a decimal quantity above 0, the unit from the module's units, the request and a
 // remark. A save sends the sheet of a new line, the approved unit (the one applied for) and the
 // costs the form does not show as stored.
-YVQTCORE_EXPORT YVQRecordFamily lineForm(const YVQApplySheetSpec &spec, const YVQFieldSpec &item,
+YVQSHARED_EXPORT YVQRecordFamily lineForm(const YVQApplySheetSpec &spec, const YVQFieldSpec &item,
                                          const YVQLookupSpec &units);
 
 // The answer to a request that makes a sheet (a copy, one drawn up from a ship's stock): false,
 // having shown the server's message, when it failed; false when it holds no sheet; else true with
 // the sheet's number (which may be empty).
-YVQTCORE_EXPORT bool madeSheet(QWidget *pane, YVQReply *reply, const std::function<YVQDtoObject *()> &record,
+YVQSHARED_EXPORT bool madeSheet(QWidget *pane, YVQReply *reply, const std::function<YVQDtoObject *()> &record,
                                QString *apsNo);
 
 } // namespace YVQApplySheets

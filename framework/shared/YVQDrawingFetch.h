@@ -2,7 +2,7 @@
 #define YVQDRAWINGFETCH_H
 
 #include "YVQRecordFamily.h"
-#include "yvqtcore_global.h"
+#include "yvqshared_global.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +16,7 @@ class YVQReply;
 // path (YVQDownloadCache) through the pane's owner window. One fetch is under way at a time; the
 // drawing of the record on show follows when the one on its way is in. A failed fetch shows the
 // failure text (translated in the pane's context) in a warning over the pane.
-class YVQTCORE_EXPORT YVQDrawingFetch : public QObject
+class YVQSHARED_EXPORT YVQDrawingFetch : public QObject
 {
     Q_OBJECT
 public:

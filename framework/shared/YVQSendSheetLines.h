@@ -2,13 +2,13 @@
 #define YVQSENDSHEETLINES_H
 
 #include "YVQRecordListPane.h"
-#include "yvqtcore_global.h"
+#include "yvqshared_global.h"
 
 // The lines of one send sheet (see YVQSendSheets), with add, edit, delete, refresh and print; a
 // started sheet's lines stay as they are. After every load it reports the sheet's line count with
 // the sheet's number, so a count never passes for another sheet's. A plug-in's list makes its own
 // line dialog for sheet().
-class YVQTCORE_EXPORT YVQSendSheetLines : public YVQRecordListPane
+class YVQSHARED_EXPORT YVQSendSheetLines : public YVQRecordListPane
 {
     Q_OBJECT
 public:

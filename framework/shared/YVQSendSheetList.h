@@ -2,7 +2,7 @@
 #define YVQSENDSHEETLIST_H
 
 #include "YVQWorkflowList.h"
-#include "yvqtcore_global.h"
+#include "yvqshared_global.h"
 
 #include <QPointer>
 
@@ -13,7 +13,7 @@ class YVQRecordWizard;
 // edited, deleted or started (the workflow's refusal and the family's locks, listLocks()). Start goes ahead only once the line list has counted this sheet's
 // lines and found some; the count of another sheet never counts. A plug-in's list makes its own
 // wizard and header dialog, both with formContext().
-class YVQTCORE_EXPORT YVQSendSheetList : public YVQWorkflowList
+class YVQSHARED_EXPORT YVQSendSheetList : public YVQWorkflowList
 {
     Q_OBJECT
 public:

@@ -4,7 +4,7 @@
 #include "YVQRecordFamily.h"
 #include "YVQRecordWizard.h"
 #include "YVQWorkflow.h"
-#include "yvqtcore_global.h"
+#include "yvqshared_global.h"
 
 class QWidget;
 class YVQRecordDialog;
@@ -71,29 +71,29 @@ struct YVQSendSheetSpec
 
 namespace YVQSendSheets {
 
-YVQTCORE_EXPORT extern const char *const NotSent;
-YVQTCORE_EXPORT extern const char *const Started;
+YVQSHARED_EXPORT extern const char *const NotSent;
+YVQSHARED_EXPORT extern const char *const Started;
 
 // The statuses and commands: "NEWSDSBYAPS" (a new sheet from applications, on the right to add;
 // the list gives it its run), "STARTSDS" (on a right of its own, <window>_LIST_START) and the
 // list's refresh (on "<window>_LIST_REFRSH", as the server spells it).
-YVQTCORE_EXPORT YVQWorkflow workflow(const YVQSendSheetSpec &spec);
+YVQSHARED_EXPORT YVQWorkflow workflow(const YVQSendSheetSpec &spec);
 // The sheet list's locks: a started sheet is neither edited nor deleted (YVQRecordFamily::locks).
-YVQTCORE_EXPORT QList<YVQLock> listLocks(const YVQSendSheetSpec &spec);
+YVQSHARED_EXPORT QList<YVQLock> listLocks(const YVQSendSheetSpec &spec);
 // The sheets of the department chosen in the tree (and of those below it), page by page, with
 // their locks; Refresh is among the workflow's commands.
-YVQTCORE_EXPORT YVQRecordFamily sheetList(const YVQSendSheetSpec &spec);
+YVQSHARED_EXPORT YVQRecordFamily sheetList(const YVQSendSheetSpec &spec);
 // The header's inputs and checks, shared by the dialog and the last page of the wizard; its
 // context: "stdNo" (the department chosen in the tree) and "deptPart" (what the proposed number
 // holds of it). Its receiving department is the kit's department field.
-YVQTCORE_EXPORT YVQRecordFamily headerForm(const YVQSendSheetSpec &spec);
+YVQSHARED_EXPORT YVQRecordFamily headerForm(const YVQSendSheetSpec &spec);
 // The same for the last page of the wizard, with its detailed checks.
-YVQTCORE_EXPORT YVQRecordFamily wizardForm(const YVQSendSheetSpec &spec);
+YVQSHARED_EXPORT YVQRecordFamily wizardForm(const YVQSendSheetSpec &spec);
 // The line's form.
-YVQTCORE_EXPORT YVQRecordFamily lineForm(const YVQSendSheetSpec &spec);
+YVQSHARED_EXPORT YVQRecordFamily lineForm(const YVQSendSheetSpec &spec);
 // "New Sds By Aps": the applications, their lines, the header; a line is sent with the approved
 // quantity and unit where the line has them. Its context is the header form's.
-YVQTCORE_EXPORT YVQWizardSpec wizard(const YVQSendSheetSpec &spec);
+YVQSHARED_EXPORT YVQWizardSpec wizard(const YVQSendSheetSpec &spec);
 
 } // namespace YVQSendSheets
 

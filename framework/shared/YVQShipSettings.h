@@ -2,7 +2,7 @@
 #define YVQSHIPSETTINGS_H
 
 #include "YVQRecordFamily.h"
-#include "yvqtcore_global.h"
+#include "yvqshared_global.h"
 
 // The form of a ship's setting for one part or material: the item (from the module's picker; a
 // stored setting keeps its item), the amount to retain and the minimum (whole numbers above 0,
@@ -27,7 +27,7 @@ struct Spec
     const char *edited = nullptr;
 };
 
-YVQTCORE_EXPORT YVQRecordFamily form(const Spec &spec);
+YVQSHARED_EXPORT YVQRecordFamily form(const Spec &spec);
 
 } // namespace YVQShipSettings
 

@@ -2,7 +2,7 @@
 #define YVQSHIPSTOCKLIST_H
 
 #include "YVQRecordListPane.h"
-#include "yvqtcore_global.h"
+#include "yvqshared_global.h"
 
 #include <functional>
 
@@ -10,7 +10,7 @@
 // page. Its "EDITAPPLYLIST" action has the server draw up an application sheet for the ship from
 // its settings (a line per item below its minimum) and opens the module's editor of the sheet
 // with its lines; asking again while that sheet is still new brings the same editor forward.
-class YVQTCORE_EXPORT YVQShipStockList : public YVQRecordListPane
+class YVQSHARED_EXPORT YVQShipStockList : public YVQRecordListPane
 {
     Q_OBJECT
 public:

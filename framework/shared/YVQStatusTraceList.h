@@ -2,11 +2,11 @@
 #define YVQSTATUSTRACELIST_H
 
 #include "YVQRecordListPane.h"
-#include "yvqtcore_global.h"
+#include "yvqshared_global.h"
 
 // The warehouse movements of one catalogue item (stock-in, stock-out and stock checks in every
 // warehouse), page by page; read-only, with refresh and print.
-class YVQTCORE_EXPORT YVQStatusTraceList : public YVQRecordListPane
+class YVQSHARED_EXPORT YVQStatusTraceList : public YVQRecordListPane
 {
     Q_OBJECT
 public:

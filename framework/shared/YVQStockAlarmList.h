@@ -2,7 +2,7 @@
 #define YVQSTOCKALARMLIST_H
 
 #include "YVQRecordListPane.h"
-#include "yvqtcore_global.h"
+#include "yvqshared_global.h"
 
 class YVQShipSelect;
 
@@ -10,7 +10,7 @@ class YVQShipSelect;
 // the retained amount, the minimum and the stock side by side, page by page, under the list's own
 // ship selector (which starts with the workbench's ship). The list shows what the server answers
 // and compares nothing itself.
-class YVQTCORE_EXPORT YVQStockAlarmList : public YVQRecordListPane
+class YVQSHARED_EXPORT YVQStockAlarmList : public YVQRecordListPane
 {
     Q_OBJECT
 public:

@@ -221,7 +221,7 @@ public:
 YVQWorkbench *YVQWorkbench::m_pWorkbench = nullptr;
 
 YVQWorkbench::YVQWorkbench(QObject *parent, QAction *helpAction)
-    : QObject(parent)
+    : YVQSession(parent)
     , d(new Private)
 {
     d->helpAction = helpAction;
@@ -241,8 +241,10 @@ YVQWorkbench::~YVQWorkbench()
         delete d->splash;
     }
     d->mainWin = nullptr;
-    if (m_pWorkbench == this)
+    if (m_pWorkbench == this) {
         m_pWorkbench = nullptr;
+        setInstance(nullptr);
+    }
     delete d;
 }
 
@@ -264,6 +266,7 @@ YVQWorkbench *YVQWorkbench::init(QObject *parent, QAction *helpAction)
     }
     YVQWorkbench *wb = new YVQWorkbench(parent, helpAction);
     m_pWorkbench = wb;
+    setInstance(wb);
     wb->showSplash();
     YVQStartupTrace::mark("splash shown");
     wb->loadRequestMapping();
@@ -300,6 +303,7 @@ YVQWorkbench *YVQWorkbench::init(QObject *parent)
     }
     YVQWorkbench *wb = new YVQWorkbench(parent, nullptr);
     m_pWorkbench = wb;
+    setInstance(wb);
     wb->showSplash();
     wb->d->loginWin = new YVLoginWin;
     wb->connectLoginWin(false);

@@ -1,6 +1,7 @@
 #ifndef YVQWORKBENCH_H
 #define YVQWORKBENCH_H
 
+#include "YVQSession.h"
 #include "yvqtcore_global.h"
 #include <QList>
 #include <QObject>
@@ -18,7 +19,7 @@ class YVLoginWin;
 // applications, the request mapping, the application session, the ship of the installation, and
 // the switching between login window and main window on login, lock, change of user, session
 // time-out and exit.
-class YVQTCORE_EXPORT YVQWorkbench : public QObject
+class YVQTCORE_EXPORT YVQWorkbench : public YVQSession
 {
     Q_OBJECT
 public:
@@ -44,10 +45,10 @@ public:
     QList<YVQApp *> apps() const;
 
 public slots:
-    void notifyAppStarted(YVQApp *app);
-    void notifyAppClosed(YVQApp *app);
-    void notifyAppWinOpened(YVQAppWinBase *window);
-    void notifyAppWinClosed(YVQAppWinBase *window);
+    void notifyAppStarted(YVQApp *app) override;
+    void notifyAppClosed(YVQApp *app) override;
+    void notifyAppWinOpened(YVQAppWinBase *window) override;
+    void notifyAppWinClosed(YVQAppWinBase *window) override;
     void notifyLocked();
     void notifyLogin();
     void notifyChangeUser();
@@ -58,7 +59,7 @@ public slots:
     void notifyRecordsChanged(const QString &appKey);
     // A request met an expired server session: it is marked for re-sending and, unless a
     // re-login is already under way, the user is asked to log in again.
-    void timedOut(YVQSignalObject *object);
+    void timedOut(YVQSignalObject *object) override;
     // Something that reaches the server outside the windows' requests (a web page) met an
     // expired session: unless a re-login is already under way, the user is asked to log in again.
     void sessionExpired();
@@ -68,18 +69,18 @@ public slots:
     void instanceOpen();
 
     YVQMainWindow *mainWin() const;
-    YVQApp *findAppByKey(const QString &key) const;
+    YVQApp *findAppByKey(const QString &key) const override;
     YVQAppWinBase *findAppWinByName(const QString &name) const;
-    QString getRequestUrl(const QString &group, const QString &service) const;
+    QString getRequestUrl(const QString &group, const QString &service) const override;
 
-    QString getShipNo() const;
-    QString getShipName() const;
-    bool getIsShip() const;
-    void setShipNo(const QString &shipNo, bool isShip);
-    void setShipName(const QString &shipName);
+    QString getShipNo() const override;
+    QString getShipName() const override;
+    bool getIsShip() const override;
+    void setShipNo(const QString &shipNo, bool isShip) override;
+    void setShipName(const QString &shipName) override;
 
     void setAppSession(const QString &key, const QVariant &value);
-    QVariant getAppSession(const QString &key) const;
+    QVariant getAppSession(const QString &key) const override;
 
 signals:
     // A log-in succeeded, the first or one after the session expired: the data engine's cookie jar

@@ -1,0 +1,25 @@
+#include "YVQSession.h"
+
+namespace {
+YVQSession *s_session = nullptr;
+}
+
+YVQSession::YVQSession(QObject *parent)
+    : QObject(parent)
+{}
+
+YVQSession::~YVQSession()
+{
+    if (s_session == this)
+        s_session = nullptr;
+}
+
+YVQSession *YVQSession::instance()
+{
+    return s_session;
+}
+
+void YVQSession::setInstance(YVQSession *session)
+{
+    s_session = session;
+}

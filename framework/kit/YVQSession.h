@@ -1,0 +1,49 @@
+#ifndef YVQSESSION_H
+#define YVQSESSION_H
+
+#include "yvqtcore_global.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+class YVQApp;
+class YVQAppWinBase;
+class YVQSignalObject;
+
+// What the kit's windows need of the running client: the ship of the installation, the values of
+// the application session, the request addresses, the loaded module applications, and whom to
+// tell of an expired server session. The shell's workbench is that session (the kit does not know
+// the shell); without one, as for a window tested on its own, instance() is null.
+class YVQTCORE_EXPORT YVQSession : public QObject
+{
+    Q_OBJECT
+public:
+    // The session of the running client; null while there is no workbench.
+    static YVQSession *instance();
+
+    virtual QString getShipNo() const = 0;
+    virtual QString getShipName() const = 0;
+    virtual bool getIsShip() const = 0;
+    virtual void setShipNo(const QString &shipNo, bool isShip) = 0;
+    virtual void setShipName(const QString &shipName) = 0;
+    virtual QVariant getAppSession(const QString &key) const = 0;
+    virtual QString getRequestUrl(const QString &group, const QString &service) const = 0;
+    virtual YVQApp *findAppByKey(const QString &key) const = 0;
+
+public slots:
+    virtual void notifyAppStarted(YVQApp *app) = 0;
+    virtual void notifyAppClosed(YVQApp *app) = 0;
+    virtual void notifyAppWinOpened(YVQAppWinBase *window) = 0;
+    virtual void notifyAppWinClosed(YVQAppWinBase *window) = 0;
+    // A request met an expired server session.
+    virtual void timedOut(YVQSignalObject *object) = 0;
+
+protected:
+    explicit YVQSession(QObject *parent);
+    ~YVQSession() override;
+    // The workbench makes itself the session once it is made, and none as it goes.
+    static void setInstance(YVQSession *session);
+};
+
+#endif
