@@ -2,6 +2,7 @@
 #define YVKITAPPROVAL_H
 
 #include "YVQAppMainWin.h"
+#include "YVQRecordFamily.h"
 #include "YVQTransitionDialog.h"
 #include "YVQWorkflow.h"
 #include "YVQWorkflowHistory.h"
