@@ -93,15 +93,48 @@ QAbstractSocket *YVQHttpAccess::openConnection(const QUrl &url, Origin &origin)
 
 void YVQHttpAccess::release(YVQHttpReply *reply, QAbstractSocket *socket, bool keep)
 {
-    Origin &origin = m_origins[originOf(reply->url())];
+    const QString key = originOf(reply->url());
+    Origin &origin = m_origins[key];
+    socket->setParent(this);
     if (!keep || socket->state() != QAbstractSocket::ConnectedState || socket->bytesAvailable() > 0) {
+        close(origin, socket);
+        serveLater(key, nullptr);
+        return;
+    }
+    origin.handing.append(socket);
+    serveLater(key, socket);
+}
+
+void YVQHttpAccess::serveLater(const QString &key, QAbstractSocket *socket)
+{
+    // From the event loop: the reply giving the connection back may be inside a handler of its
+    // own, and the next one starts clean of it.
+    const QPointer<QAbstractSocket> kept(socket);
+    QMetaObject::invokeMethod(
+        this,
+        [this, key, kept, closed = socket == nullptr]() {
+            if (closed || kept)
+                handOver(key, kept);
+        },
+        Qt::QueuedConnection);
+}
+
+void YVQHttpAccess::handOver(const QString &key, QAbstractSocket *socket)
+{
+    Origin &origin = m_origins[key];
+    if (!socket) {
+        serveWaiting(origin, nullptr);
+        return;
+    }
+    if (!origin.handing.removeOne(socket))
+        return; // closed meanwhile
+    if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesAvailable() > 0) {
         close(origin, socket);
         serveWaiting(origin, nullptr);
         return;
     }
     if (serveWaiting(origin, socket))
         return;
-    socket->setParent(this);
     const qint64 opened = socket->property(kOpened).toLongLong();
     auto at = origin.idle.begin();
     while (at != origin.idle.end() && (*at)->property(kOpened).toLongLong() < opened)
@@ -121,10 +154,18 @@ void YVQHttpAccess::withdraw(YVQHttpReply *reply)
 
 bool YVQHttpAccess::serveWaiting(Origin &origin, QAbstractSocket *socket)
 {
+    // A new connection only in place of one closed; the slot may have been taken meanwhile.
+    if (!socket && origin.open >= MaxPerOrigin)
+        return false;
     while (!origin.waiting.isEmpty()) {
         const QPointer<YVQHttpReply> next = origin.waiting.takeFirst();
         if (!next || next->isFinished())
             continue;
+        // A request sent again goes on a new connection.
+        if (socket && next->m_retried) {
+            close(origin, socket);
+            socket = nullptr;
+        }
         // Handed over at once, so that no request made meanwhile takes the connection first.
         next->useConnection(socket ? socket : openConnection(next->url(), origin), socket == nullptr);
         return true;
@@ -142,11 +183,11 @@ void YVQHttpAccess::close(Origin &origin, QAbstractSocket *socket)
 
 void YVQHttpAccess::forget(QAbstractSocket *socket)
 {
-    for (Origin &origin : m_origins) {
-        if (origin.idle.removeOne(socket)) {
+    for (auto it = m_origins.begin(); it != m_origins.end(); ++it) {
+        if (it.value().idle.removeOne(socket)) {
             disconnect(socket, nullptr, this, nullptr);
-            close(origin, socket);
-            serveWaiting(origin, nullptr);
+            close(it.value(), socket);
+            serveLater(it.key(), nullptr);
             return;
         }
     }
@@ -154,12 +195,15 @@ void YVQHttpAccess::forget(QAbstractSocket *socket)
 
 void YVQHttpAccess::clearIdleConnections()
 {
-    for (Origin &origin : m_origins) {
-        const QList<QAbstractSocket *> idle = std::exchange(origin.idle, {});
+    for (auto it = m_origins.begin(); it != m_origins.end(); ++it) {
+        Origin &origin = it.value();
+        const QList<QAbstractSocket *> idle = std::exchange(origin.idle, {}) + std::exchange(origin.handing, {});
         for (QAbstractSocket *socket : idle) {
             disconnect(socket, nullptr, this, nullptr);
             close(origin, socket);
         }
+        if (!idle.isEmpty())
+            serveLater(it.key(), nullptr);
     }
 }
 

@@ -36,7 +36,8 @@ public:
     QAbstractSocket *acquire(YVQHttpReply *reply, bool fresh, bool *isNew);
     // Gives back the reply's connection. Kept when keep is true and it is still open with nothing
     // unread: handed to the first waiting reply, or else idle for the next request. Otherwise
-    // closed, and the first waiting reply gets a new connection in its place.
+    // closed, and the first waiting reply gets a new connection in its place. Either is done from
+    // the event loop, never inside the releasing reply's call.
     void release(YVQHttpReply *reply, QAbstractSocket *socket, bool keep);
     // Takes a waiting reply off its server's queue.
     void withdraw(YVQHttpReply *reply);
@@ -53,6 +54,8 @@ private:
     {
         // Idle connections, the one opened first in front.
         QList<QAbstractSocket *> idle;
+        // Kept connections given back and not yet handed on.
+        QList<QAbstractSocket *> handing;
         // Connections open, idle or in use.
         int open = 0;
         QList<QPointer<YVQHttpReply>> waiting;
@@ -62,7 +65,11 @@ private:
     QAbstractSocket *openConnection(const QUrl &url, Origin &origin);
     void close(Origin &origin, QAbstractSocket *socket);
     void forget(QAbstractSocket *socket);
-    // Gives the connection (null: a new one) to the first waiting reply; false when none waits.
+    // Hands the connection given back (null: one closed) on from the event loop.
+    void serveLater(const QString &key, QAbstractSocket *socket);
+    void handOver(const QString &key, QAbstractSocket *socket);
+    // Gives the connection (null: a new one, while fewer than MaxPerOrigin are open) to the first
+    // waiting reply; false when none is served.
     bool serveWaiting(Origin &origin, QAbstractSocket *socket);
 
     QHash<QString, Origin> m_origins;

@@ -18,6 +18,10 @@ namespace {
 // What the socket itself may hold ahead of the reply: the rest waits in the system's buffers.
 const qint64 kSocketBufferBytes = 64 * 1024;
 
+// Chunk framing a body may come with beyond a head's worth: a byte sent in chunks of one takes
+// five.
+const qint64 kFramingPerBodyByte = 8;
+
 // Qt's own mapping of an HTTP error status to a network error, so that callers see the same codes.
 QNetworkReply::NetworkError errorOfStatus(int status)
 {
@@ -90,17 +94,40 @@ bool hasToken(const QByteArray &value, const char *token)
     return false;
 }
 
+bool hasLineBreak(const QByteArray &value)
+{
+    return value.contains('\r') || value.contains('\n') || value.contains('\0');
+}
+
 } // namespace
 
 struct YVQHttpReply::Inflater
 {
     z_stream stream{};
-    // "deflate" is meant as a zlib stream, but some servers send it bare: tried when the first
-    // bytes are no zlib header.
-    bool bareAllowed = false;
+    // "deflate" is meant as a zlib stream, but some servers send it bare: told apart by the first
+    // two bytes, which are held here until both have come, however the body was split.
+    bool decided = false;
+    QByteArray first;
+    // Bytes taken from the connection and not yet inflated (the first two, once decided).
+    QByteArray held;
     bool started = false;
     bool ended = false;
 };
+
+namespace {
+
+// Whether a body coded "deflate" starting with these two bytes is a zlib (or gzip) stream rather
+// than bare deflate.
+bool hasStreamHeader(const QByteArray &first)
+{
+    const auto b0 = uchar(first.at(0));
+    const auto b1 = uchar(first.at(1));
+    if (b0 == 0x1f && b1 == 0x8b)
+        return true;
+    return (b0 & 0x0f) == Z_DEFLATED && (b0 >> 4) <= 7 && ((b0 << 8) | b1) % 31 == 0;
+}
+
+} // namespace
 
 void YVQHttpReply::InflaterEnd::operator()(Inflater *inflater) const
 {
@@ -149,6 +176,8 @@ void YVQHttpReply::useConnection(QAbstractSocket *socket, bool isNew)
     attach(socket);
     if (m_reused) {
         sendRequest();
+        // Whatever the connection holds already is read from the event loop.
+        resumeLater();
         return;
     }
     auto *ssl = qobject_cast<QSslSocket *>(socket);
@@ -170,17 +199,32 @@ void YVQHttpReply::useConnection(QAbstractSocket *socket, bool isNew)
 void YVQHttpReply::attach(QAbstractSocket *socket)
 {
     m_socket = socket;
+    m_answerBytes = 0;
+    m_framingBytes = 0;
+    m_bodyWireBytes = 0;
+    m_headBytes = 0;
+    m_socketError.reset();
     socket->setParent(this);
     socket->setReadBufferSize(kSocketBufferBytes);
-    connect(socket, &QAbstractSocket::readyRead, this, [this]() { readSocket(); });
+    // The socket's signals only note what happened and queue the work: the reply's own signals go
+    // out from the event loop, never from inside a signal of the socket, which would not report
+    // bytes again while a handler of the reply runs a nested event loop.
+    connect(socket, &QAbstractSocket::readyRead, this, [this]() { resumeLater(); });
     connect(socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        socketFailed(error);
+        if (error == QAbstractSocket::RemoteHostClosedError)
+            m_peerClosed = true;
+        else if (!m_socketError)
+            m_socketError = error;
+        resumeLater();
     });
-    connect(socket, &QAbstractSocket::disconnected, this,
-            [this]() { socketFailed(QAbstractSocket::RemoteHostClosedError); });
+    connect(socket, &QAbstractSocket::disconnected, this, [this]() {
+        m_peerClosed = true;
+        resumeLater();
+    });
     connect(socket, &QAbstractSocket::bytesWritten, this, [this](qint64 written) {
         m_sent += written;
-        emit uploadProgress(qBound(qint64(0), m_sent, qint64(m_requestBody.size())), m_requestBody.size());
+        m_uploadReported = false;
+        resumeLater();
     });
 }
 
@@ -218,9 +262,12 @@ void YVQHttpReply::sendRequest()
         const QList<QNetworkCookie> cookies = jar->cookiesForUrl(target);
         QByteArray line;
         for (const QNetworkCookie &cookie : cookies) {
+            const QByteArray raw = cookie.toRawForm(QNetworkCookie::NameAndValueOnly);
+            if (hasLineBreak(raw))
+                continue; // put in the jar by someone else: never sent as a header
             if (!line.isEmpty())
                 line += "; ";
-            line += cookie.toRawForm(QNetworkCookie::NameAndValueOnly);
+            line += raw;
         }
         if (!line.isEmpty())
             head += "Cookie: " + line + "\r\n";
@@ -246,7 +293,9 @@ void YVQHttpReply::fill()
         m_raw.remove(0, m_rawStart);
         m_rawStart = 0;
     }
-    m_raw += m_socket->readAll();
+    const QByteArray bytes = m_socket->readAll();
+    m_answerBytes += bytes.size();
+    m_raw += bytes;
 }
 
 bool YVQHttpReply::connectionDrained() const
@@ -272,6 +321,35 @@ bool YVQHttpReply::takeLine(QByteArray *line)
 }
 
 void YVQHttpReply::readSocket()
+{
+    // A handler of this reply's signals may run a nested event loop, in which this is queued again:
+    // the call under way goes on reading once the handler returns, and anything left is read from
+    // a queued call then.
+    if (m_reading) {
+        m_readAgain = true;
+        return;
+    }
+    const QPointer<YVQHttpReply> self(this);
+    m_reading = true;
+    m_readAgain = false;
+    if (!m_uploadReported && m_socket) {
+        m_uploadReported = true;
+        emit uploadProgress(qBound(qint64(0), m_sent, qint64(m_requestBody.size())), m_requestBody.size());
+    }
+    if (self && m_socketError && m_socket && !isFinished())
+        socketFailed(*m_socketError);
+    if (self && m_socket && !isFinished() && m_stage == Stage::Connecting && m_peerClosed)
+        fail(RemoteHostClosedError, protocolText("Connection closed"));
+    if (self)
+        parse();
+    if (!self)
+        return;
+    m_reading = false;
+    if (m_readAgain)
+        resumeLater();
+}
+
+void YVQHttpReply::parse()
 {
     const QPointer<YVQHttpReply> self(this);
     while (self && m_socket && !isFinished() && m_stage != Stage::Connecting && m_stage != Stage::Done) {
@@ -304,6 +382,7 @@ void YVQHttpReply::readSocket()
                 m_buffer.append(m_raw.constData() + m_rawStart, produced);
             }
             m_rawStart += consumed;
+            m_bodyWireBytes += consumed;
             if (m_remaining > 0)
                 m_remaining -= consumed;
             if (produced > 0) {
@@ -330,6 +409,15 @@ void YVQHttpReply::readSocket()
         QByteArray line;
         if (!takeLine(&line))
             return;
+        if (m_stage == Stage::ChunkSize || m_stage == Stage::ChunkEnd || m_stage == Stage::Trailers) {
+            // The chunk framing (sizes, their extensions, trailers) is bounded by the body it
+            // frames, so that a server cannot send without end what no reply limit counts.
+            m_framingBytes += line.size() + 2;
+            if (m_framingBytes > MaxHeadBytes + kFramingPerBodyByte * m_bodyWireBytes) {
+                fail(ProtocolFailure, protocolText("The server's chunk framing is larger than the client reads."));
+                return;
+            }
+        }
         switch (m_stage) {
         case Stage::StatusLine:
             statusLine(line);
@@ -422,7 +510,8 @@ void YVQHttpReply::headEnded()
         const QByteArray &name = header.first;
         const QByteArray &value = header.second;
         const bool cookie = sameName(name, "Set-Cookie");
-        if (cookie)
+        // A cookie holding a line break would be sent back as a header of the server's choosing.
+        if (cookie && !hasLineBreak(value))
             cookies += QNetworkCookie::parseCookies(value);
         if (sameName(name, "Connection"))
             connection += ',' + value;
@@ -462,9 +551,9 @@ void YVQHttpReply::headEnded()
     // A coding not asked for is handed on as it came, as Qt's access does.
     if (coding == "gzip" || coding == "x-gzip" || coding == "deflate") {
         m_inflater.reset(new Inflater);
-        m_inflater->bareAllowed = coding == "deflate";
+        m_inflater->decided = coding != "deflate";
         // Either header (gzip or zlib) is taken, whatever the name said.
-        if (inflateInit2(&m_inflater->stream, MAX_WBITS + 32) != Z_OK) {
+        if (m_inflater->decided && inflateInit2(&m_inflater->stream, MAX_WBITS + 32) != Z_OK) {
             fail(ProtocolFailure, protocolText("The server's compressed answer cannot be read."));
             return;
         }
@@ -503,38 +592,58 @@ void YVQHttpReply::headEnded()
 bool YVQHttpReply::inflateSome(qint64 available, qint64 room, qint64 *consumed, qint64 *produced)
 {
     Inflater &inflater = *m_inflater;
-    if (inflater.ended || (available == 0 && !inflater.started)) {
+    *consumed = 0;
+    *produced = 0;
+    if (inflater.ended) {
         // Whatever follows the end of the compressed stream is not part of the answer.
         *consumed = available;
-        *produced = 0;
         return true;
     }
+    if (!inflater.decided) {
+        const qint64 take = qMin<qint64>(available, 2 - inflater.first.size());
+        inflater.first.append(m_raw.constData() + m_rawStart, take);
+        *consumed = take;
+        inflater.started = inflater.started || take > 0;
+        if (inflater.first.size() < 2)
+            return true; // decided once the second byte is in
+        inflater.decided = true;
+        if (inflateInit2(&inflater.stream, hasStreamHeader(inflater.first) ? MAX_WBITS + 32 : -MAX_WBITS) != Z_OK) {
+            fail(ProtocolFailure, protocolText("The server's compressed answer cannot be read."));
+            return false;
+        }
+        inflater.held = inflater.first;
+    }
+    const char *raw = m_raw.constData() + m_rawStart + *consumed;
+    const qint64 rawLeft = available - *consumed;
+    if (rawLeft == 0 && !inflater.started)
+        return true;
+
     QByteArray out(int(qMin(room, kSocketBufferBytes)), Qt::Uninitialized);
     z_stream &stream = inflater.stream;
-    const uInt given = uInt(qMin<qint64>(available, kSocketBufferBytes));
-    const auto inflateGiven = [&]() {
-        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(m_raw.constData() + m_rawStart));
-        stream.avail_in = given;
-        stream.next_out = reinterpret_cast<Bytef *>(out.data());
-        stream.avail_out = uInt(out.size());
-        return inflate(&stream, Z_NO_FLUSH);
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    int result = Z_OK;
+    const auto pass = [&](const char *input, qint64 size) {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(input));
+        stream.avail_in = uInt(qMin(size, kSocketBufferBytes));
+        const uInt given = stream.avail_in;
+        result = inflate(&stream, Z_NO_FLUSH);
+        return qint64(given - stream.avail_in);
     };
-    int result = inflateGiven();
-    if (result == Z_DATA_ERROR && !inflater.started && inflater.bareAllowed) {
-        inflater.bareAllowed = false;
-        inflateEnd(&stream);
-        stream = z_stream{};
-        inflateInit2(&stream, -MAX_WBITS);
-        result = inflateGiven();
-    }
+    // The bytes held back go first, then what the connection holds.
+    if (!inflater.held.isEmpty())
+        inflater.held.remove(0, pass(inflater.held.constData(), inflater.held.size()));
+    if (inflater.held.isEmpty() && (result == Z_OK || result == Z_BUF_ERROR) && stream.avail_out > 0)
+        *consumed += pass(raw, rawLeft);
     if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
         fail(ProtocolFailure, protocolText("The server's compressed answer cannot be read."));
         return false;
     }
-    *consumed = given - stream.avail_in;
     *produced = out.size() - stream.avail_out;
-    inflater.started = inflater.started || *consumed > 0;
+    inflater.started = true;
     inflater.ended = result == Z_STREAM_END;
+    if (inflater.ended)
+        inflater.held.clear();
     m_buffer.append(out.constData(), *produced);
     return true;
 }
@@ -571,7 +680,7 @@ void YVQHttpReply::endOfConnection()
         return;
     }
     // A kept connection the server closed before answering: the request goes once more on a new one.
-    if (m_reused && !m_retried && m_stage == Stage::StatusLine && m_headBytes == 0) {
+    if (m_stage == Stage::StatusLine && mayResend()) {
         releaseSocket(false);
         m_retried = true;
         m_stage = Stage::Connecting;
@@ -581,20 +690,20 @@ void YVQHttpReply::endOfConnection()
     fail(RemoteHostClosedError, protocolText("Connection closed"));
 }
 
+bool YVQHttpReply::mayResend() const
+{
+    // Only a kept connection the server closed before one byte of the answer came: the server may
+    // close a connection it kept at any time, but once any byte came it has taken the request,
+    // and a write sent again would be done twice.
+    return m_reused && !m_retried && m_answerBytes == 0 && m_rawStart == m_raw.size() &&
+           (!m_socket || m_socket->bytesAvailable() == 0);
+}
+
 void YVQHttpReply::socketFailed(QAbstractSocket::SocketError error)
 {
     if (!m_socket || m_stage == Stage::Done)
         return;
-    if (error == QAbstractSocket::RemoteHostClosedError) {
-        // What the server sent before closing is still read; the end is judged after it.
-        m_peerClosed = true;
-        if (m_stage == Stage::Connecting)
-            fail(RemoteHostClosedError, protocolText("Connection closed"));
-        else
-            readSocket();
-        return;
-    }
-    if (m_reused && !m_retried && m_stage == Stage::StatusLine && m_headBytes == 0) {
+    if (mayResend()) {
         m_peerClosed = true;
         endOfConnection();
         return;

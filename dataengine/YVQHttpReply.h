@@ -11,10 +11,14 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class YVQHttpAccess;
 
-// One HTTP/1.1 exchange read on the thread that made it. The body is taken from the connection
+// One HTTP/1.1 exchange read on the thread that made it. Any handler of its signals may open a
+// modal box, send a request or delete the reply: the connection's signals only queue the work,
+// so the reply's own signals always go out from the event loop, and what the connection holds is
+// read from a queued call after every handler returns. The body is taken from the connection
 // only while the reply's read buffer has room (a read buffer size of 0 means no bound), so what
 // the network delivers beyond that waits in the socket, bounded, until the reader takes some or
 // aborts. Bodies framed by a length, by chunks or by the end of the connection are read, and a
@@ -52,7 +56,10 @@ private:
     void useConnection(QAbstractSocket *socket, bool isNew);
     void attach(QAbstractSocket *socket);
     void sendRequest();
+    // Reads and parses what the connection holds, giving the reply's signals; queued from the
+    // socket's signals (resumeLater), never called inside them.
     void readSocket();
+    void parse();
     // Moves what the socket holds into the raw buffer while that has room.
     void fill();
     // The server has closed and everything it sent has been parsed.
@@ -68,6 +75,9 @@ private:
     bool inflateSome(qint64 available, qint64 room, qint64 *consumed, qint64 *produced);
     void bodyEnded();
     void endOfConnection();
+    // The request may go once more on a new connection: its kept connection ended before one
+    // byte of the answer came.
+    bool mayResend() const;
     void socketFailed(QAbstractSocket::SocketError error);
     void fail(NetworkError code, const QString &text);
     void releaseSocket(bool keep);
@@ -79,6 +89,18 @@ private:
     bool m_reused = false;
     bool m_retried = false;
     bool m_resumeQueued = false;
+    // readSocket is under way (a handler of the reply's signals runs); asked again meanwhile.
+    bool m_reading = false;
+    bool m_readAgain = false;
+    // The upload progress has been given for the bytes written so far.
+    bool m_uploadReported = true;
+    // A failure of the connection other than its end, handled from the event loop.
+    std::optional<QAbstractSocket::SocketError> m_socketError;
+    // Bytes of the answer read from the current connection.
+    qint64 m_answerBytes = 0;
+    // Bytes of chunk framing (size lines, extensions, trailers), and of the body as sent.
+    qint64 m_framingBytes = 0;
+    qint64 m_bodyWireBytes = 0;
     // The server has closed the connection; what it sent before is still read.
     bool m_peerClosed = false;
 

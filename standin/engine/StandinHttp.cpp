@@ -130,10 +130,15 @@ StandinHttp::StandinHttp(Handler handler, BodyLimit bodyLimit, const Limits &lim
     const int shortest = qMin(m_limits.idleMs, qMin(m_limits.requestMs, m_limits.keepAliveMs));
     m_sweep.setInterval(qBound(20, shortest / 4, 1000));
     connect(&m_sweep, &QTimer::timeout, this, &StandinHttp::sweep);
+    m_admit.setSingleShot(true);
+    m_admit.setInterval(20);
+    connect(&m_admit, &QTimer::timeout, this, &StandinHttp::admitWaiting);
 }
 
 StandinHttp::~StandinHttp()
 {
+    for (const auto &waiting : std::as_const(m_waiting))
+        delete waiting.first;
     for (Connection *c : std::as_const(m_connections)) {
         c->socket->disconnect(this);
         c->socket->abort();
@@ -145,6 +150,10 @@ StandinHttp::~StandinHttp()
 quint16 StandinHttp::listen(const QHostAddress &address, quint16 port)
 {
     m_server = new QTcpServer(this);
+    // Connections that come at once wait in the system's queue until taken; one that finds the
+    // queue full is tried again by its client only a second or more later. Waiting there costs
+    // little, and those taken beyond the limit make room or are refused at once.
+    m_server->setListenBacklogSize(qMax(m_server->listenBacklogSize(), 4 * m_limits.maxConnections));
     if (!m_server->listen(address, port))
         return 0;
     connect(m_server, &QTcpServer::newConnection, this, &StandinHttp::accept);
@@ -239,68 +248,106 @@ QByteArray StandinHttp::cookieValue(const QByteArray &cookieHeader, const QByteA
 void StandinHttp::accept()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        // What a waiting newcomer sends is held, bounded, until it is let in.
+        socket->setReadBufferSize(m_limits.headBytes);
+        if (m_waiting.size() >= m_limits.maxConnections) {
+            turnAway(socket);
+            continue;
+        }
+        QElapsedTimer since;
+        since.start();
+        m_waiting.append({socket, since});
+    }
+    admitWaiting();
+}
+
+void StandinHttp::turnAway(QTcpSocket *socket)
+{
+    socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    socket->disconnectFromHost();
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    if (socket->state() == QAbstractSocket::UnconnectedState)
+        socket->deleteLater();
+}
+
+void StandinHttp::admitWaiting()
+{
+    bool looked = false;
+    while (!m_waiting.isEmpty()) {
         int open = 0;
         for (Connection *c : std::as_const(m_connections))
             open += c->closing ? 0 : 1;
         // Every connection taken: one that does nothing makes room, so held-open connections cannot
-        // keep a real user out; a request still arriving is never cut off for a newcomer, who is
-        // turned away instead and may come again.
+        // keep a real user out; a request still arriving is never cut off for a newcomer, who
+        // waits a little for a place (connections just come send their requests, and most are
+        // soon answered) and is turned away after that, to come again.
         if (open >= m_limits.maxConnections) {
-            // A connection may have sent what has not been read yet; read it now, so that its
-            // state is judged and not guessed.
-            QList<QTcpSocket *> unread;
-            for (Connection *c : std::as_const(m_connections)) {
-                if (c->fresh && !c->closing)
-                    unread.append(c->socket);
+            if (!looked) {
+                // A connection may have sent what has not been read yet; read it now, so that its
+                // state is judged and not guessed.
+                looked = true;
+                QList<QTcpSocket *> unread;
+                for (Connection *c : std::as_const(m_connections)) {
+                    if (c->fresh && !c->closing)
+                        unread.append(c->socket);
+                }
+                for (QTcpSocket *s : std::as_const(unread))
+                    s->waitForReadyRead(0);
             }
-            for (QTcpSocket *s : std::as_const(unread))
-                s->waitForReadyRead(0);
             Connection *victim = evictable();
-            if (!victim) {
-                socket->write(
-                    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                socket->disconnectFromHost();
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                continue;
-            }
+            if (!victim)
+                break;
             drop(victim);
         }
-        auto *c = new Connection;
-        c->id = m_nextId++;
-        c->socket = socket;
-        c->lastActivity.start();
-        // Qt buffers what the peer sends; while a request is with the handler nothing more is taken.
-        socket->setReadBufferSize(m_limits.headBytes);
-        m_connections.append(c);
-        const quint64 id = c->id;
-        connect(socket, &QTcpSocket::readyRead, this, [this, id] {
-            for (Connection *c : std::as_const(m_connections)) {
-                if (c->id == id)
-                    return read(c);
-            }
-        });
-        connect(socket, &QTcpSocket::bytesWritten, this, [this, id] {
-            for (Connection *c : std::as_const(m_connections)) {
-                if (c->id == id && c->sending)
-                    return sendMore(c);
-            }
-        });
-        // Queued: a socket may report its end from inside a write, while its connection is in use.
-        connect(
-            socket, &QTcpSocket::disconnected, this,
-            [this, id] {
-                for (int i = 0; i < m_connections.size(); ++i) {
-                    if (m_connections.at(i)->id == id) {
-                        Connection *c = m_connections.takeAt(i);
-                        c->socket->deleteLater();
-                        delete c;
-                        return;
-                    }
-                }
-            },
-            Qt::QueuedConnection);
-        read(c);
+        QTcpSocket *socket = m_waiting.takeFirst().first;
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            admit(socket);
+        else
+            socket->deleteLater();
     }
+    while (!m_waiting.isEmpty() && m_waiting.first().second.elapsed() >= m_limits.waitForRoomMs)
+        turnAway(m_waiting.takeFirst().first);
+    if (!m_waiting.isEmpty() && !m_admit.isActive())
+        m_admit.start();
+}
+
+void StandinHttp::admit(QTcpSocket *socket)
+{
+    auto *c = new Connection;
+    c->id = m_nextId++;
+    c->socket = socket;
+    c->lastActivity.start();
+    // Qt buffers what the peer sends; while a request is with the handler nothing more is taken.
+    socket->setReadBufferSize(m_limits.headBytes);
+    m_connections.append(c);
+    const quint64 id = c->id;
+    connect(socket, &QTcpSocket::readyRead, this, [this, id] {
+        for (Connection *c : std::as_const(m_connections)) {
+            if (c->id == id)
+                return read(c);
+        }
+    });
+    connect(socket, &QTcpSocket::bytesWritten, this, [this, id] {
+        for (Connection *c : std::as_const(m_connections)) {
+            if (c->id == id && c->sending)
+                return sendMore(c);
+        }
+    });
+    // Queued: a socket may report its end from inside a write, while its connection is in use.
+    connect(
+        socket, &QTcpSocket::disconnected, this,
+        [this, id] {
+            for (int i = 0; i < m_connections.size(); ++i) {
+                if (m_connections.at(i)->id == id) {
+                    Connection *c = m_connections.takeAt(i);
+                    c->socket->deleteLater();
+                    delete c;
+                    return;
+                }
+            }
+        },
+        Qt::QueuedConnection);
+    read(c);
 }
 
 StandinHttp::Connection *StandinHttp::evictable() const
@@ -310,12 +357,18 @@ StandinHttp::Connection *StandinHttp::evictable() const
     Connection *best = nullptr;
     int bestRank = 0;
     for (Connection *c : std::as_const(m_connections)) {
-        if (c->closing || c->waiting || c->sending)
+        if (c->closing || c->waiting)
             continue;
         int rank = 0;
-        if (c->fresh && c->lastActivity.elapsed() < stalled)
+        if (c->sending) {
+            // A file the client has stopped taking, its connection's buffer full (the time counts
+            // from the last bytes it took).
+            if (c->socket->bytesToWrite() == 0 || c->lastActivity.elapsed() < m_limits.sendStallMs)
+                continue;
+            rank = 1;
+        } else if (c->fresh && c->lastActivity.elapsed() < stalled)
             continue; // just come, and nothing sent yet
-        if (!c->inBody && c->buffer.isEmpty())
+        else if (!c->inBody && c->buffer.isEmpty())
             rank = 3; // idle between requests
         else if (!c->inBody)
             rank = 2; // a head that has not come whole

@@ -19,7 +19,7 @@ class QTcpSocket;
 // before a byte of the body is read, a multipart body (an upload) goes to a file on disk as it
 // arrives and is never held in memory, a request that stalls or takes too long is dropped, and
 // when every connection is taken an idle or stalled one makes room, never a request that is still
-// arriving. Each complete request becomes a StandinRequest (form fields, cookie, uploaded file);
+// arriving, nor a file the client keeps taking. Each complete request becomes a StandinRequest (form fields, cookie, uploaded file);
 // the handler answers it now or later. A file sent as an answer goes out a piece at a time as the
 // client takes it, so a client that reads slowly or not at all holds a piece, never the file.
 class StandinHttp : public QObject
@@ -33,6 +33,12 @@ public:
         int keepAliveMs = 120000; // an idle connection between requests is closed after this
         int maxConnections = 256;
         int sendIdleMs = 60000; // a file answer the client takes nothing of for this long is dropped
+        // A file answer whose connection holds unsent bytes the client has taken nothing of for
+        // this long may be closed to make room for a new connection.
+        int sendStallMs = 5000;
+        // A newcomer that finds every connection busy waits this long for one to make room, then
+        // is answered 503.
+        int waitForRoomMs = 2000;
         QString spoolDir; // where upload bodies are written as they arrive (empty: the temporary folder)
     };
     using Respond = std::function<void(const StandinResponse &)>;
@@ -69,6 +75,11 @@ private:
     struct Connection;
 
     void accept();
+    // Lets in the newcomers waiting for a place, in the order they came, while there is room or a
+    // connection can make it.
+    void admitWaiting();
+    void admit(QTcpSocket *socket);
+    void turnAway(QTcpSocket *socket);
     void read(Connection *c);
     void process(Connection *c);
     bool parseHead(Connection *c, const QByteArray &head);
@@ -81,7 +92,8 @@ private:
     void drop(Connection *c);
     void sweep();
     // The connection that may be closed for a new one: idle ones first, then requests whose head or
-    // body has stopped coming; null when every connection is busy with a request still arriving.
+    // body has stopped coming and file answers the client has stopped taking; null when every
+    // connection is busy with a request still arriving, an answer being made or a file taken.
     Connection *evictable() const;
 
     Handler m_handler;
@@ -90,6 +102,9 @@ private:
     QTcpServer *m_server = nullptr;
     QTimer m_sweep;
     QList<Connection *> m_connections;
+    // Newcomers accepted by the system and not let in yet, with how long they have waited.
+    QList<QPair<QTcpSocket *, QElapsedTimer>> m_waiting;
+    QTimer m_admit;
     quint64 m_nextId = 1;
 };
 

@@ -104,11 +104,14 @@ public:
         QHash<QString, qint64> bytes;
     };
     std::shared_ptr<UploadsUnderWay> uploads = std::make_shared<UploadsUnderWay>();
-    // Downloads under way per user and per address, released as each is sent or dropped.
+    // Downloads under way per user and per address, and those without a session per address and
+    // in all, released as each is sent or dropped.
     struct DownloadsUnderWay
     {
         QHash<QString, int> byUser;
         QHash<QString, int> byAddress;
+        QHash<QString, int> anonymousByAddress;
+        int anonymous = 0;
     };
     std::shared_ptr<DownloadsUnderWay> downloads = std::make_shared<DownloadsUnderWay>();
     std::unique_ptr<StandinHttp> http;
@@ -208,6 +211,14 @@ StandinResponse YVStandinServer::Private::download(const StandinRequest &request
     const QString stored = request.path.mid(QStringLiteral("/files/").size());
     StandinSession session;
     const bool live = sessions.touch(request.sessionId, services.now(), &session) == StandinSessions::Live;
+    // The shares are looked at first: they cost nothing, while telling a file that may be sent
+    // searches the store, and many clients may ask at once.
+    const QString user = live ? session.userNo : QString();
+    if ((!user.isEmpty() && downloads->byUser.value(user) >= settings.downloadsPerUser) ||
+        (user.isEmpty() && (downloads->anonymousByAddress.value(request.peer) >= settings.anonymousDownloadsPerAddress ||
+                            downloads->anonymous >= settings.anonymousDownloads)) ||
+        downloads->byAddress.value(request.peer) >= settings.downloadsPerAddress)
+        return plain(request, 429, QStringLiteral("Too many downloads at once; ask again when another has finished."));
     if (!isPublicFile(stored)) {
         if (!live)
             return plain(request, 403, QStringLiteral("Log in first."));
@@ -218,13 +229,13 @@ StandinResponse YVStandinServer::Private::download(const StandinRequest &request
     const QString path = files.pathOf(stored);
     if (path.isEmpty())
         return plain(request, 404, QStringLiteral("No such file."));
-    const QString user = live ? session.userNo : QString();
-    if ((!user.isEmpty() && downloads->byUser.value(user) >= settings.downloadsPerUser) ||
-        downloads->byAddress.value(request.peer) >= settings.downloadsPerAddress)
-        return plain(request, 429, QStringLiteral("Too many downloads at once; ask again when another has finished."));
     ++downloads->byAddress[request.peer];
-    if (!user.isEmpty())
+    if (!user.isEmpty()) {
         ++downloads->byUser[user];
+    } else {
+        ++downloads->anonymousByAddress[request.peer];
+        ++downloads->anonymous;
+    }
     std::shared_ptr<DownloadsUnderWay> counts = downloads;
     const QString peer = request.peer;
     StandinResponse r;
@@ -236,6 +247,11 @@ StandinResponse YVStandinServer::Private::download(const StandinRequest &request
             counts->byAddress.remove(peer);
         if (!user.isEmpty() && --counts->byUser[user] <= 0)
             counts->byUser.remove(user);
+        if (user.isEmpty()) {
+            --counts->anonymous;
+            if (--counts->anonymousByAddress[peer] <= 0)
+                counts->anonymousByAddress.remove(peer);
+        }
     });
     return r;
 }
@@ -592,6 +608,7 @@ bool YVStandinServer::start(QString *error)
     limits.keepAliveMs = d->settings.keepAliveTimeoutMs;
     limits.maxConnections = d->settings.maxConnections;
     limits.sendIdleMs = d->settings.downloadIdleTimeoutMs;
+    limits.sendStallMs = d->settings.downloadStallMs;
     // Upload bodies are written beside the file store, where they end up; what a stopped run left
     // there is thrown away.
     limits.spoolDir = QDir(d->files.directory()).filePath(QStringLiteral(".incoming"));

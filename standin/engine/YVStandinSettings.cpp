@@ -27,6 +27,10 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.downloadsPerUser = ini.value("downloadsPerUser", s.downloadsPerUser).toInt();
     s.downloadsPerAddress = ini.value("downloadsPerAddress", s.downloadsPerAddress).toInt();
     s.downloadIdleTimeoutMs = ini.value("downloadIdleTimeoutMs", s.downloadIdleTimeoutMs).toInt();
+    s.downloadStallMs = ini.value("downloadStallMs", s.downloadStallMs).toInt();
+    s.anonymousDownloadsPerAddress =
+        ini.value("anonymousDownloadsPerAddress", s.anonymousDownloadsPerAddress).toInt();
+    s.anonymousDownloads = ini.value("anonymousDownloads", s.anonymousDownloads).toInt();
     s.requestIdleTimeoutMs = ini.value("requestIdleTimeoutMs", s.requestIdleTimeoutMs).toInt();
     s.requestTimeoutMs = ini.value("requestTimeoutMs", s.requestTimeoutMs).toInt();
     s.keepAliveTimeoutMs = ini.value("keepAliveTimeoutMs", s.keepAliveTimeoutMs).toInt();

@@ -27,6 +27,11 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     int downloadsPerUser = 4;                    // downloads of one user under way at once
     int downloadsPerAddress = 16;                // downloads to one address under way at once
     int downloadIdleTimeoutMs = 60000;           // a download the client takes nothing of for this long is dropped
+    int downloadStallMs = 5000; // a download stalled this long (the client takes nothing) may make room for a newcomer
+    // Downloads without a session (published update files) under way at once, from one address and
+    // in all: a small share of the connections, so that those stalled cannot keep log-ins out.
+    int anonymousDownloadsPerAddress = 4;
+    int anonymousDownloads = 32;
     int requestIdleTimeoutMs = 10000;  // a started request that sends nothing for this long is dropped
     int requestTimeoutMs = 60000;      // a request must arrive whole within this
     int keepAliveTimeoutMs = 120000;   // an unused connection is closed after this

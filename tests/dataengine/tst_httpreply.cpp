@@ -1,8 +1,11 @@
 #include "YVQHttpAccess.h"
 #include "YVQHttpReply.h"
 #include "YVTestHttpServer.h"
+#include "YVTestNestedLoops.h"
 #include "YVTestWait.h"
 
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -24,12 +27,15 @@ public:
     std::function<QByteArray(int request, int connection)> answer;
     // Closes the connection after each answer.
     bool closeAfter = false;
+    // Closes the connection after the answer to this request (from 0), however short.
+    int cutAfter = -1;
     // Answers nothing until this many requests have come, then all of them.
     int holdUntil = 0;
     int connections = 0;
     int requests = 0;
-    // The path of each request, in the order they came.
+    // The path and the head of each request, in the order they came.
     QList<QByteArray> paths;
+    QList<QByteArray> heads;
 
     RawPeer()
     {
@@ -50,8 +56,15 @@ public:
                         if (buffer->size() < end + 4 + length)
                             return;
                         paths.append(head.split(' ').value(1));
+                        heads.append(buffer->left(end + 2));
                         buffer->remove(0, end + 4 + length);
-                        const QByteArray bytes = answer(requests++, connection);
+                        const int request = requests++;
+                        const QByteArray bytes = answer(request, connection);
+                        if (request == cutAfter) {
+                            socket->write(bytes);
+                            socket->disconnectFromHost();
+                            return;
+                        }
                         if (bytes.isEmpty()) {
                             socket->abort();
                             return;
@@ -114,6 +127,13 @@ private slots:
     void connectionsToAServerAreBounded();
     void inflatedThroughASmallReadBuffer_data();
     void inflatedThroughASmallReadBuffer();
+    void chunkFramingIsBounded_data();
+    void chunkFramingIsBounded();
+    void cookiesWithLineBreaksAreNeverSent_data();
+    void cookiesWithLineBreaksAreNeverSent();
+    void nestedLoopsInHandlersLoseNoAnswer();
+    void cutAnswerIsNeverSentAgain_data();
+    void cutAnswerIsNeverSentAgain();
 };
 
 // Every framing a server may use, and answers that break the protocol: the body read, or the error
@@ -187,6 +207,22 @@ void TestHttpReply::framings_data()
     while (manyHeaders.size() <= 2 * YVQHttpReply::MaxHeadBytes)
         manyHeaders += "X-Many: " + QByteArray(1000, 'm') + "\r\n";
     QTest::newRow("endless head") << manyHeaders << false << protocol << QByteArray() << false;
+
+    // "deflate" as a zlib stream or bare, its first bytes split from the rest at every byte (by the
+    // chunk framing, so that each piece reaches the inflater on its own): the kind is told apart
+    // whatever came first.
+    for (const int windowBits : {-15, 15}) {
+        const QByteArray coded = YVTestReply::compressed(hello, windowBits);
+        for (int at = 1; at < coded.size(); ++at) {
+            QTest::addRow("%s deflate split at byte %d", windowBits < 0 ? "bare" : "zlib", at)
+                << ("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                    QByteArray::number(at, 16) + "\r\n" + coded.left(at) + "\r\n" +
+                    QByteArray::number(coded.size() - at, 16) + "\r\n" + coded.mid(at) + "\r\n0\r\n\r\n")
+                << false << none << hello << true;
+        }
+    }
+    QTest::newRow("deflate of one byte") << withLength("x", "Content-Encoding: deflate\r\n") << false << protocol
+                                         << QByteArray() << false;
 }
 
 void TestHttpReply::framings()
@@ -205,7 +241,7 @@ void TestHttpReply::framings()
     QCOMPARE(int(reply->error()), error);
     QCOMPARE(reply->readAll(), body);
     // Only a connection whose answer was read whole, and that the server leaves open, is kept.
-    QCOMPARE(access.idleCount(), kept ? 1 : 0);
+    QTRY_COMPARE_WITH_TIMEOUT(access.idleCount(), kept ? 1 : 0, YVTestWaitMs);
 }
 
 // Nobody reads the reply: the network is read no further than the read buffer, and reading goes
@@ -263,7 +299,7 @@ void TestHttpReply::connectionIsKeptAndReused()
         QNetworkReply *reply = access.post(QNetworkRequest(peer.url()), QByteArray("a=1&"));
         QVERIFY(finish(reply));
         QCOMPARE(reply->readAll(), "answer " + QByteArray::number(i));
-        QCOMPARE(access.idleCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(access.idleCount(), 1, YVTestWaitMs);
         reply->deleteLater();
     }
     QCOMPARE(peer.connections, 1);
@@ -291,7 +327,7 @@ void TestHttpReply::closedKeptConnectionIsRetriedOnce()
     QNetworkReply *first = access.get(QNetworkRequest(peer.url()));
     QVERIFY(finish(first));
     QCOMPARE(first->readAll(), QByteArray("answer 0"));
-    QCOMPARE(access.idleCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(access.idleCount(), 1, YVTestWaitMs);
 
     QNetworkReply *second = access.post(QNetworkRequest(peer.url()), QByteArray("b=2&"));
     QVERIFY(finish(second));
@@ -325,7 +361,7 @@ void TestHttpReply::connectionsToAServerAreBounded()
     QCOMPARE(peer.requests, 10);
     QCOMPARE(peer.connections, YVQHttpAccess::MaxPerOrigin);
     QCOMPARE(peer.paths.mid(YVQHttpAccess::MaxPerOrigin), (QList<QByteArray>{"/r6", "/r7", "/r8", "/r9"}));
-    QCOMPARE(access.idleCount(), YVQHttpAccess::MaxPerOrigin);
+    QTRY_COMPARE_WITH_TIMEOUT(access.idleCount(), YVQHttpAccess::MaxPerOrigin, YVTestWaitMs);
 }
 
 // A body that inflates to far more than the read buffer comes out whole as the reader takes it,
@@ -377,6 +413,156 @@ void TestHttpReply::inflatedThroughASmallReadBuffer()
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     QCOMPARE(read.size(), body.size());
     QVERIFY(read == body);
+}
+
+// Chunk framing counts: tiny chunks are read, but size lines swollen with extensions, or trailers
+// without end, fail the reply long before they cost what they could.
+void TestHttpReply::chunkFramingIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("bodyBytes");
+    const QByteArray head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    QByteArray tiny = head;
+    for (int i = 0; i < 100000; ++i)
+        tiny += "1\r\nx\r\n";
+    QTest::newRow("one-byte chunks") << tiny + "0\r\n\r\n" << int(QNetworkReply::NoError) << 100000;
+    QByteArray flood = head;
+    const QByteArray extension = ";ext=" + QByteArray(8000, 'e');
+    while (flood.size() < 4 * 1024 * 1024)
+        flood += "1" + extension + "\r\nx\r\n";
+    QTest::newRow("extension flood") << flood + "0\r\n\r\n" << int(QNetworkReply::ProtocolFailure) << -1;
+    QByteArray trailers = head + "1\r\nx\r\n0\r\n";
+    while (trailers.size() < 4 * 1024 * 1024)
+        trailers += "X-Trailer: " + QByteArray(8000, 't') + "\r\n";
+    QTest::newRow("endless trailers") << trailers + "\r\n" << int(QNetworkReply::ProtocolFailure) << -1;
+}
+
+void TestHttpReply::chunkFramingIsBounded()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(int, error);
+    QFETCH(int, bodyBytes);
+    RawPeer peer;
+    peer.answer = [answer](int, int) { return answer; };
+    YVQHttpAccess access;
+    QNetworkReply *reply = access.get(QNetworkRequest(peer.url()));
+    qint64 read = 0;
+    connect(reply, &QNetworkReply::readyRead, this, [&]() { read += reply->readAll().size(); });
+    QVERIFY(finish(reply));
+    read += reply->readAll().size();
+    QCOMPARE(int(reply->error()), error);
+    if (bodyBytes >= 0)
+        QCOMPARE(read, bodyBytes);
+    else
+        QVERIFY2(read < 64 * 1024, qPrintable(QString::number(read)));
+}
+
+// A cookie whose name or value holds a line break would go back to the server as a header of its
+// choosing: it is refused from the answer, and one put in the jar otherwise is never sent.
+void TestHttpReply::cookiesWithLineBreaksAreNeverSent_data()
+{
+    QTest::addColumn<QByteArray>("setCookie");
+    QTest::addColumn<QByteArray>("jarValue");
+    QTest::addColumn<QByteArray>("sentBack");
+    QTest::newRow("plain") << QByteArray("s=1") << QByteArray() << QByteArray("Cookie: s=1\r\n");
+    QTest::newRow("CR in a value") << QByteArray("s=1\rX-Injected: 1") << QByteArray() << QByteArray();
+    QTest::newRow("CR in a name") << QByteArray("s\rX-Injected: 1=1") << QByteArray() << QByteArray();
+    QTest::newRow("CR LF in the jar") << QByteArray() << QByteArray("1\r\nX-Injected: 1") << QByteArray();
+}
+
+void TestHttpReply::cookiesWithLineBreaksAreNeverSent()
+{
+    QFETCH(QByteArray, setCookie);
+    QFETCH(QByteArray, jarValue);
+    QFETCH(QByteArray, sentBack);
+    RawPeer peer;
+    peer.answer = [setCookie](int request, int) {
+        return withLength("ok", request == 0 && !setCookie.isEmpty() ? "Set-Cookie: " + setCookie + "\r\n" : QByteArray());
+    };
+    YVQHttpAccess access;
+    if (!jarValue.isEmpty())
+        access.cookieJar()->setCookiesFromUrl({QNetworkCookie("s", jarValue)}, peer.url());
+    for (int i = 0; i < 2; ++i) {
+        QNetworkReply *reply = access.get(QNetworkRequest(peer.url()));
+        QVERIFY(finish(reply));
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+    }
+    QCOMPARE(peer.heads.size(), 2);
+    const QByteArray second = peer.heads.at(1);
+    QVERIFY2(!second.contains("X-Injected"), second.constData());
+    // Every line of the head ends with CR LF, and holds no other CR.
+    QCOMPARE(second.count('\r'), second.count('\n'));
+    if (sentBack.isEmpty())
+        QVERIFY2(!second.contains("Cookie:"), second.constData());
+    else
+        QVERIFY2(second.contains(sentBack), second.constData());
+}
+
+// Handlers of the replies run modal boxes (nested event loops) while other answers come on the
+// connections they held, send requests and wait for them, make twenty at once while a box is
+// open, and delete their replies: every answer arrives, once, and each request reached the
+// server once.
+void TestHttpReply::nestedLoopsInHandlersLoseNoAnswer()
+{
+    YVTestHttpServer server;
+    QVERIFY(server.start());
+    server.setHandler([](const YVTestRequest &request) {
+        YVTestReply reply;
+        reply.body = "answer to " + request.path;
+        return reply;
+    });
+    YVQHttpAccess access;
+    int sent = 0;
+    const QString error = YVTestNestedLoops::run(
+        20, 18,
+        [&](int id) {
+            return access.post(QNetworkRequest(server.url(QStringLiteral("/r%1").arg(id))),
+                               "n=" + QByteArray::number(id));
+        },
+        [](int id, QNetworkReply *reply, const QByteArray &body) {
+            if (reply->error() != QNetworkReply::NoError)
+                return reply->errorString();
+            return body == "answer to /r" + QByteArray::number(id) ? QString() : QString::fromUtf8(body);
+        },
+        &sent);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(server.requestCount(), sent);
+}
+
+// A kept connection cut after every possible number of bytes of the answer to a POST: only when
+// not one byte came is the request sent again (once, on a new connection); otherwise it reached
+// the server once and the reply fails, unless the answer was whole.
+void TestHttpReply::cutAnswerIsNeverSentAgain_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("by length") << withLength("added");
+    QTest::newRow("in chunks") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nadded\r\n0\r\n\r\n");
+}
+
+void TestHttpReply::cutAnswerIsNeverSentAgain()
+{
+    QFETCH(QByteArray, answer);
+    for (int cut = 0; cut <= answer.size(); ++cut) {
+        RawPeer peer;
+        peer.cutAfter = 1;
+        peer.answer = [&](int request, int) { return request == 0 ? withLength("first") : request == 1 ? answer.left(cut) : answer; };
+        YVQHttpAccess access;
+        QNetworkReply *first = access.get(QNetworkRequest(peer.url(QStringLiteral("/first"))));
+        QVERIFY(finish(first));
+        QTRY_COMPARE_WITH_TIMEOUT(access.idleCount(), 1, YVTestWaitMs);
+        QNetworkReply *add = access.post(QNetworkRequest(peer.url(QStringLiteral("/add"))), QByteArray("name=x"));
+        QVERIFY(finish(add));
+        const int times = int(peer.paths.count("/add"));
+        const QString where = QStringLiteral("cut after %1 byte(s): sent %2 time(s), %3").arg(cut).arg(times).arg(add->errorString());
+        if (cut == 0) {
+            QVERIFY2(times == 2 && add->error() == QNetworkReply::NoError && add->readAll() == "added", qPrintable(where));
+        } else if (cut < answer.size()) {
+            QVERIFY2(times == 1 && add->error() == QNetworkReply::RemoteHostClosedError, qPrintable(where));
+        } else {
+            QVERIFY2(times == 1 && add->error() == QNetworkReply::NoError && add->readAll() == "added", qPrintable(where));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHttpReply)

@@ -1,0 +1,199 @@
+// The client's connections and the stand-in's together: handlers that open boxes and wait lose no
+// answer, and downloads nobody reads cannot keep a log-in out.
+#include "YVQHttpAccess.h"
+#include "YVStandinServer.h"
+#include "YVTestNestedLoops.h"
+#include "YVTestStandin.h"
+#include "YVTestWait.h"
+
+#include <QElapsedTimer>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const qint64 kMiB = 1024 * 1024;
+
+// The path of the file of a published update version: anyone may download it, without a session.
+QString publishedFile(YVStandinServer *server, qint64 size)
+{
+    QString error;
+    if (!server->publishUpdate("9", "9.0", {{"bin/big tool", QByteArray(size, 'd')}}, &error)) {
+        qWarning("%s", qPrintable(error));
+        return {};
+    }
+    return QUrl(server->records(QStringLiteral("sys_change_file")).first().value("downLoadPath").toString())
+        .path(QUrl::FullyEncoded);
+}
+
+// A download asked for on a raw connection from the given local address, whose client then reads
+// nothing: what the stand-in sends waits in its buffers.
+std::unique_ptr<QTcpSocket> stalledDownload(const QHostAddress &from, quint16 port, const QString &path,
+                                            const QByteArray &cookie = {})
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->setReadBufferSize(4096);
+    // Bound first, so that the system's small buffer holds from the start.
+    socket->bind(from);
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 8192);
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    socket->write("GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + cookie + "\r\n");
+    return socket;
+}
+
+int status(QTcpSocket *socket)
+{
+    const QByteArray head = socket->peek(64);
+    return head.startsWith("HTTP/1.1 ") ? head.mid(9, 3).toInt() : 0;
+}
+
+} // namespace
+
+class TestStandinTransport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void nestedLoopsInHandlersLoseNoAnswer();
+    void stalledDownloadsLeaveRoomForALogIn();
+    void stalledDownloadMakesRoomWhenConnectionsRunOut();
+
+private:
+    QTemporaryDir m_root;
+    std::unique_ptr<YVTestStandin> m_standin;
+};
+
+void TestStandinTransport::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    qputenv("YV_INSTALL_ROOT", m_root.path().toLocal8Bit());
+}
+
+void TestStandinTransport::init()
+{
+    m_standin = std::make_unique<YVTestStandin>();
+}
+
+void TestStandinTransport::cleanup()
+{
+    YVTestStandin::clearCookies();
+    m_standin.reset();
+}
+
+// The rounds of nested loops of the data engine's own test, against the stand-in's connection
+// handling: every answer arrives once.
+void TestStandinTransport::nestedLoopsInHandlersLoseNoAnswer()
+{
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    YVQHttpAccess access;
+    access.cookieJar()->setCookiesFromUrl({YVTestStandin::sessionCookie()}, QUrl(m_standin->server()->baseUrl()));
+    const QUrl url(m_standin->url("sys", "YVSysDictList_GetDictInfoList"));
+    const QString failed = YVTestNestedLoops::run(
+        8, 18,
+        [&](int id) {
+            QNetworkRequest request(url);
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+            request.setRawHeader("X-Yorvan-Client", "1");
+            return access.post(request, "n=" + QByteArray::number(id));
+        },
+        [](int, QNetworkReply *reply, const QByteArray &body) {
+            if (reply->error() != QNetworkReply::NoError)
+                return reply->errorString();
+            return body.contains("\"success\"") ? QString() : QString::fromUtf8(body.left(200));
+        });
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+}
+
+// Twenty addresses ask sixteen update files each, without a session, and read nothing; at once a
+// user logs in: only a small share of the connections carries downloads without a session, the
+// rest are refused and make room, and the log-in is answered soon after what it takes alone (the
+// password's hashing and the 320 requests' handling are slow on a loaded machine: about 0.7 s
+// in all on an idle one).
+void TestStandinTransport::stalledDownloadsLeaveRoomForALogIn()
+{
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    YVStandinServer *server = m_standin->server();
+    QCOMPARE(m_standin->settings().maxConnections, 256);
+    const QString path = publishedFile(server, 16 * kMiB);
+    QVERIFY(!path.isEmpty());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    const qint64 aloneMs = clock.elapsed();
+
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int address = 0; address < 20; ++address) {
+        const QHostAddress from(QStringLiteral("127.0.0.%1").arg(address + 2));
+        for (int i = 0; i < 16; ++i)
+            held.push_back(stalledDownload(from, server->port(), path));
+    }
+    clock.restart();
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    const qint64 besideMs = clock.elapsed();
+    qInfo("a log-in alone took %lld ms, beside 320 stalled downloads %lld ms", aloneMs, besideMs);
+    QVERIFY2(besideMs < aloneMs + 2000, qPrintable(QString::number(besideMs)));
+
+    // The downloads under way are the small share; every other was refused or closed.
+    int sending = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(held.cbegin(), held.cend(),
+                                         [](const auto &s) {
+                                             return status(s.get()) != 0 ||
+                                                    s->state() == QAbstractSocket::UnconnectedState;
+                                         }),
+                             YVTestWaitMs);
+    for (const auto &s : held)
+        sending += status(s.get()) == 200 ? 1 : 0;
+    QCOMPARE(sending, m_standin->settings().anonymousDownloads);
+}
+
+// Every connection carries a logged-in user's download that the client has stopped taking: once
+// they have stalled a little while, a newcomer's log-in closes one and is answered.
+void TestStandinTransport::stalledDownloadMakesRoomWhenConnectionsRunOut()
+{
+    const int connections = 6;
+    YVStandinSettings &settings = m_standin->settings();
+    settings.maxConnections = connections;
+    settings.downloadsPerUser = connections;
+    settings.downloadStallMs = 300;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    YVStandinServer *server = m_standin->server();
+    const QString path = publishedFile(server, 16 * kMiB);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    const QByteArray cookie = "Cookie: YVSESSION=" + YVTestStandin::sessionCookie().value() + "\r\n";
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int i = 0; i < connections; ++i) {
+        held.push_back(stalledDownload(QHostAddress::LocalHost, server->port(), path, cookie));
+        QTRY_COMPARE_WITH_TIMEOUT(status(held.back().get()), 200, YVTestWaitMs);
+    }
+    // A newcomer finds no room until the downloads have stalled a while; then its log-in is answered.
+    QElapsedTimer clock;
+    clock.start();
+    bool loggedIn = false;
+    while (!loggedIn && clock.elapsed() < YVTestWaitMs)
+        loggedIn = m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok();
+    QVERIFY(loggedIn);
+    // The clients read again: the downloads left come whole, the one closed shows.
+    for (const auto &s : held)
+        s->setReadBufferSize(0);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(held.cbegin(), held.cend(),
+                                         [](const auto &s) { return s->state() == QAbstractSocket::UnconnectedState; }),
+                             YVTestWaitMs);
+}
+
+QTEST_MAIN(TestStandinTransport)
+#include "tst_standin_transport.moc"
