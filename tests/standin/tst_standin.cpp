@@ -611,7 +611,7 @@ void TestStandin::passwordsAreStoredHashed()
 
     // The user list never carries the hash to the client.
     QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
-    const QList<QPair<QString, QString>> set = m_server->newPasswords();
+    const QList<QPair<QString, QString>> set = m_standin->newPasswords();
     QCOMPARE(set.size(), m_server->records("auth_user").size());
     for (const auto &p : set)
         QVERIFY(!p.second.contains(kAdminPassword)); // a password from the settings is not repeated

@@ -529,7 +529,7 @@ void TestStandinRights::initTestCase()
     }
     QVERIFY(login("C002-boss", "B0ss-secret"));
     QString guestPassword, probePassword;
-    for (const auto &p : m_server->newPasswords()) {
+    for (const auto &p : m_standin.newPasswords()) {
         if (p.first == QLatin1String("C001-guest"))
             guestPassword = p.second;
         if (p.first == QLatin1String("C001-probe"))
