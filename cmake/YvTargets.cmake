@@ -208,9 +208,20 @@ function(_yv_empty_moc_unit target)
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
+# What every test program runs with: headless, finding the installation tree through YV_INSTALL_ROOT
+# and the test sources through YV_TEST_SOURCE_DIR. CTest sets it; a program started by hand sets
+# what is not set already (yvtestdefaults).
+set(YV_TEST_ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen"
+  "QTWEBENGINE_DISABLE_SANDBOX=1"
+  "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu"
+  "YV_INSTALL_ROOT=${YV_TREE}"
+  "YV_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests"
+  "QT_LOGGING_RULES=qt.qpa.*=false")
+
 # yv_test(NAME SOURCES ... LIBS ... [WEBENGINE]): a Qt Test program registered with CTest; WEBENGINE
 # gives it the label "webengine".
-# Tests run headless and find the installation tree through YV_INSTALL_ROOT.
+# Tests run with YV_TEST_ENVIRONMENT, under CTest or started by hand.
 # A source that a shared test fixture (yv_test_fixture) already compiles is not compiled again:
 # the test links the fixture's library instead.
 function(yv_test name)
@@ -226,7 +237,7 @@ function(yv_test name)
     endif()
   endforeach()
   add_executable(${name} ${_sources})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${A_LIBS})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${A_LIBS} yvtestdefaults)
   _yv_empty_moc_unit(${name} ${_sources})
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests/common")
   set_target_properties(${name} PROPERTIES
@@ -237,8 +248,7 @@ function(yv_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu;YV_INSTALL_ROOT=${YV_TREE};YV_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests;QT_LOGGING_RULES=qt.qpa.*=false")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${YV_TEST_ENVIRONMENT}")
   # Tests that start the web engine can be picked out (ctest -L webengine) or left out (-LE).
   if(A_WEBENGINE)
     set_tests_properties(${name} PROPERTIES LABELS "webengine")

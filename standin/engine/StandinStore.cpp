@@ -48,6 +48,8 @@ bool StandinStore::open(const QString &path, QString *error)
                             "value INTEGER NOT NULL)")) &&
         exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_seeded_rows (tbl TEXT, rowKey TEXT, "
                             "PRIMARY KEY (tbl, rowKey))")) &&
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_state (name TEXT PRIMARY KEY, "
+                            "value TEXT NOT NULL)")) &&
         exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_file_use (storedPath TEXT PRIMARY KEY, "
                             "userNo TEXT NOT NULL, bytes INTEGER NOT NULL, companyNo TEXT)")) &&
         (hasColumn(QStringLiteral("standin_file_use"), QStringLiteral("companyNo")) ||
@@ -591,6 +593,23 @@ qint64 StandinStore::fileBytes(const QString &userNo)
         !query.next())
         return 0;
     return query.value(0).toLongLong();
+}
+
+QString StandinStore::state(const QString &name)
+{
+    QSqlQuery query(m_db);
+    if (!run(query, QStringLiteral("SELECT value FROM standin_state WHERE name = ?"), {name}) ||
+        !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+bool StandinStore::setState(const QString &name, const QString &value)
+{
+    if (!writable())
+        return false;
+    return exec(QStringLiteral("INSERT OR REPLACE INTO standin_state (name, value) VALUES (?, ?)"),
+                {name, value});
 }
 
 void StandinStore::markSeeded(const QString &table, const QString &key)

@@ -75,6 +75,9 @@ public:
     void moveSeeded(const QString &table, const QString &from, const QString &to);
     // Every key of the table marked seeded.
     QSet<QString> seededKeys(const QString &table);
+    // Values the stand-in keeps about the store itself, by name (empty: none kept).
+    QString state(const QString &name);
+    bool setState(const QString &name, const QString &value);
 
     // The files stored for users, for their quotas and their companies: who stored which file (none
     // for a file the server made), for which company, of what size.

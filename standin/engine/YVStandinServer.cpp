@@ -19,6 +19,7 @@
 #include "StandinThrottle.h"
 #include "StandinUpdates.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -79,6 +80,9 @@ public:
     StandinResponse download(const StandinRequest &request);
     StandinResponse page(const StandinRequest &request, const StandinRoute &route);
     bool isPublicFile(const QString &stored);
+    // What the demo rows and grants of the module files are, in short: the store keeps the one it
+    // was last seeded with.
+    QString demoFingerprint() const;
     bool seed(QString *error);
     bool seedRow(const QString &table, const QString &key, const QVariantMap &values, QString *error);
 
@@ -131,6 +135,9 @@ public:
 };
 
 namespace {
+
+// The store's note of the demo rows it holds (YVStandinServer::Private::demoFingerprint).
+const QString kDemoState = QStringLiteral("demoRows");
 
 StandinResponse json(const QJsonObject &envelope, int status = 200)
 {
@@ -526,6 +533,24 @@ bool YVStandinServer::Private::seedRow(const QString &table, const QString &key,
     return true;
 }
 
+QString YVStandinServer::Private::demoFingerprint() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const StandinSeedRows &rows : modules.seedRows()) {
+        const StandinTable *table = store.table(rows.table);
+        hash.addData(QStringLiteral("rows\t%1\t%2\t%3\t%4\t%5\n")
+                         .arg(rows.module, rows.table, table ? table->key : QString(),
+                              table ? table->companyColumn : QString())
+                         .arg(table && table->keyPerCompany)
+                         .toUtf8());
+        hash.addData(QJsonDocument(rows.rows).toJson(QJsonDocument::Compact));
+    }
+    for (const StandinGrant &g : modules.grants())
+        hash.addData(
+            QStringLiteral("grant\t%1\t%2\t%3\n").arg(g.module, g.role, g.names.join(u'\t')).toUtf8());
+    return QString::fromLatin1(hash.result().toHex());
+}
+
 bool YVStandinServer::Private::seed(QString *error)
 {
     auto failed = [this, error](const QString &text) {
@@ -534,6 +559,11 @@ bool YVStandinServer::Private::seed(QString *error)
             *error = text;
         return false;
     };
+    // A store that holds the demo rows of these very module files is not seeded again: a start then
+    // only reads what it needs.
+    const QString fingerprint = demoFingerprint();
+    if (store.state(kDemoState) == fingerprint)
+        return true;
     store.transaction();
     QString reason;
     for (const StandinSeedRows &rows : modules.seedRows()) {
@@ -561,7 +591,7 @@ bool YVStandinServer::Private::seed(QString *error)
     // a grant's key is its role and name.
     const QString grantTable = QStringLiteral("auth_role_grant");
     if (!store.table(grantTable))
-        return store.commit();
+        return store.setState(kDemoState, fingerprint) ? store.commit() : failed(store.lastError());
     for (const StandinGrant &g : modules.grants()) {
         for (const QString &name : g.names) {
             const QString key = g.role + QLatin1Char('\t') + name;
@@ -580,6 +610,8 @@ bool YVStandinServer::Private::seed(QString *error)
             store.markSeeded(grantTable, key);
         }
     }
+    if (!store.setState(kDemoState, fingerprint))
+        return failed(store.lastError());
     return store.commit();
 }
 

@@ -1,5 +1,6 @@
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
+#include "YVTestSeed.h"
 #include "YVTestWait.h"
 
 #include "YVQApp.h"
@@ -121,6 +122,14 @@ bool YVTestEnv::startServer(quint16 port, QString *error)
     settings.sessionLifetime = SessionLifetime;
     settings.adminPassword = adminPassword();
     settings.officerPassword = officerPassword();
+    YVTestSeed::Laid laid;
+    if (!YVTestSeed::lay(settings, &laid, error))
+        return false;
+    // A seeded copy holds the hashes of these very passwords: checking them costs what hashing does.
+    if (laid.copied) {
+        settings.adminPassword.clear();
+        settings.officerPassword.clear();
+    }
     m_server = std::make_unique<YVStandinServer>(settings);
     m_server->setClock([this] { return QDateTime::currentDateTimeUtc().addSecs(m_clockOffset); });
     if (!m_server->start(error))

@@ -5,6 +5,7 @@
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
+#include "YVTestSeed.h"
 #include "YVTestWait.h"
 
 #include <QDir>
@@ -103,12 +104,24 @@ bool YVTestStandin::start(QString *error)
             *error = QStringLiteral("no temporary folder for the store");
         return false;
     }
-    m_server = std::make_unique<YVStandinServer>(m_settings);
+    YVTestSeed::Laid laid;
+    if (!YVTestSeed::lay(m_settings, &laid, error))
+        return false;
+    YVStandinSettings settings = m_settings;
+    // A seeded copy holds the hashes of these very passwords: checking them costs what hashing does.
+    if (laid.copied) {
+        settings.adminPassword.clear();
+        settings.officerPassword.clear();
+    }
+    m_server = std::make_unique<YVStandinServer>(settings);
     if (m_clock)
         m_server->setClock(m_clock);
     clearCookies();
     m_sessions.clear();
-    return m_server->start(error);
+    if (!m_server->start(error))
+        return false;
+    m_newPasswords = laid.copied ? laid.passwords : m_server->newPasswords();
+    return true;
 }
 
 void YVTestStandin::stop()

@@ -36,7 +36,8 @@ struct YVTestAnswer
 };
 
 // The application-server stand-in as the tests meet it: started in-process on a free port with a
-// fresh store in a folder of its own and the test passwords, and spoken to through the client's own
+// fresh store in a folder of its own (a copy of the seeded store, see YVTestSeed) and the test
+// passwords, and spoken to through the client's own
 // data engine, whose one cookie jar carries the session of the last log-in. Requests wait for their
 // answer, bounded by YVTestWaitMs.
 //
@@ -73,6 +74,9 @@ public:
     // Stops it, keeping the store.
     void stop();
     YVStandinServer *server() const;
+    // The passwords the last start set (the server's newPasswords(); for a store that start laid
+    // from a seed, those the seeding set).
+    QList<QPair<QString, QString>> newPasswords() const { return m_newPasswords; }
     YVStandinServer *operator->() const { return server(); }
     QString folder() const;
     QString url(const QString &group, const QString &service) const;
@@ -114,6 +118,7 @@ private:
     std::unique_ptr<YVStandinServer> m_server;
     std::function<QDateTime()> m_clock;
     QMap<QString, QNetworkCookie> m_sessions;
+    QList<QPair<QString, QString>> m_newPasswords;
     // The last snapshot, reused while the store has written nothing since.
     mutable Snapshot m_lastSnapshot;
     mutable QStringList m_lastLeftOut;

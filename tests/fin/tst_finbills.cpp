@@ -91,7 +91,6 @@ private slots:
     void init();
 
     void menuOpensEachWindowOnce();
-    void billFromEntryToFiling();
     void columnsOfEachWindow_data();
     void columnsOfEachWindow();
     void commentDialogs_data();
@@ -102,6 +101,7 @@ private slots:
     void serverRefusesOutOfTurn();
     void rightsHideAndRefuse();
     // Last: they add bills the counts above do not hold.
+    void billFromEntryToFiling();
     void paymentSwitch_data();
     void paymentSwitch();
     void lockedBillsRefused_data();
@@ -535,7 +535,7 @@ void TstFinBills::dateRange_data()
         << "invoiceDate" << "Receipt Date" << QDate(2026, 3, 6) << QDate(2026, 3, 31) << 0;
     QTest::newRow("payment date: only paid bills")
         << "paymentDate" << "Payment Date" << QDate(2026, 1, 1) << QDate(2026, 12, 31)
-        << 3; // the two paid demo bills and the one paid above
+        << 2; // the two paid demo bills
 }
 
 void TstFinBills::dateRange()
@@ -578,7 +578,7 @@ void TstFinBills::editKeepsMissingDates()
     QVERIFY(manage);
     auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
     named<QDateEdit>(bills, "startDate")->setDate(QDate(2000, 1, 1));
-    QVERIFY(waitForRows(bills, 7));
+    QVERIFY(waitForRows(bills, 6));
     QVERIFY(selectRow(bills, QStringLiteral("BILL-2026-018")));
     auto *dialog =
         qobject_cast<YVQRecordDialog *>(openDialog(manage, bills, "YVQSYSACTION_EDIT", "YVQRecordDialog"));
@@ -753,7 +753,7 @@ void TstFinBills::rightsHideAndRefuse()
     QVERIFY(manage);
     auto *bills = find<YVQWorkflowList>(manage, "finBillInfoList");
     named<QDateEdit>(bills, "startDate")->setDate(QDate(2000, 1, 1));
-    QVERIFY(waitForRows(bills, 7));
+    QVERIFY(waitForRows(bills, 6));
     QVERIFY(action(bills, "YVQSYSACTION_ADD")->isVisible());
     QVERIFY(action(bills, "YVQSYSACTION_REFRESH")->isVisible());
     for (const char *hidden : {"YVQSYSACTION_EDIT", "YVQSYSACTION_DEL", "APPLYPAYMENT"})

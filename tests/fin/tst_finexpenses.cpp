@@ -108,10 +108,11 @@ private slots:
     void expenseAmountTyped();
     void dateRange_data();
     void dateRange();
+    void rightsHideAndRefuse();
+    // The settlement run adds one the counts above do not hold.
     void settlementInitialisedOnce();
     void settlementRunAndLineEdited();
     void lineKeepsUnknownCurrency();
-    void rightsHideAndRefuse();
     void shipColumnKeepsToThePicker_data();
     void shipColumnKeepsToThePicker();
 
@@ -471,7 +472,7 @@ void TstFinExpenses::rightsHideAndRefuse()
     QVERIFY(settle);
     auto *settlements = find<YVQRecordListPane>(settle, "finSettleList");
     auto *lines = find<YVQRecordListPane>(settle, "finSettleDetailList");
-    QVERIFY(waitForRows(settlements, 3));
+    QVERIFY(waitForRows(settlements, 2));
     QVERIFY(action(settlements, "YVQSYSACTION_REFRESH")->isVisible());
     for (const char *hidden : {"INITSETTLE", "SETTLE", "YVQSYSACTION_PRINT"})
         QVERIFY2(!action(settlements, hidden)->isVisible(), hidden);

@@ -4,6 +4,7 @@
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
+#include "YVTestSharedRows.h"
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
 
@@ -96,6 +97,8 @@ private:
     YVTestStandin::Snapshot snapshot() const { return m_standin->snapshot(); }
 
     QTemporaryDir m_root;
+    // The rows of these only read, or start stand-ins of their own.
+    YVTestSharedRows m_rows{{"listPagesAndSorts", "workStationListsAnswer", "brokenModuleFileStopsStart"}};
     std::unique_ptr<YVTestStandin> m_standin;
     YVStandinServer *m_server = nullptr;
     QDateTime m_now;
@@ -111,8 +114,12 @@ void TestStandin::initTestCase()
 
 void TestStandin::init()
 {
-    m_standin = std::make_unique<YVTestStandin>();
     m_now = QDateTime(QDate(2026, 6, 1), QTime(8, 0), Qt::UTC);
+    if (m_rows.keep() && m_standin) {
+        clearCookies();
+        return;
+    }
+    m_standin = std::make_unique<YVTestStandin>();
     QVERIFY(startServer(YVTestStandin::moduleFiles() + QDir::listSeparator() +
                         QStringLiteral(YV_STANDIN_TEST_MODULES)));
     QVERIFY(m_server->port() != 0);
@@ -120,6 +127,8 @@ void TestStandin::init()
 
 void TestStandin::cleanup()
 {
+    if (m_rows.keepAfter())
+        return;
     m_server = nullptr;
     m_standin.reset();
 }
@@ -611,7 +620,7 @@ void TestStandin::passwordsAreStoredHashed()
 
     // The user list never carries the hash to the client.
     QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
-    const QList<QPair<QString, QString>> set = m_server->newPasswords();
+    const QList<QPair<QString, QString>> set = m_standin->newPasswords();
     QCOMPARE(set.size(), m_server->records("auth_user").size());
     for (const auto &p : set)
         QVERIFY(!p.second.contains(kAdminPassword)); // a password from the settings is not repeated

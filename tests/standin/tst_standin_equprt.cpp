@@ -5,6 +5,7 @@
 #include "YVQDtoHirarchy.h"
 #include "YVQDtoModel.h"
 #include "YVStandinServer.h"
+#include "YVTestSharedRows.h"
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
 
@@ -118,6 +119,8 @@ private:
     bool login(const QString &user, const QString &password) { return m_standin->login(user, password).ok(); }
 
     QTemporaryDir m_root;
+    // The rows of these only read (or are refused).
+    YVTestSharedRows m_rows{{"treesHaveOneRoot", "listsUnderANode", "timeSumEntriesAreChecked"}};
     std::unique_ptr<YVTestStandin> m_standin;
     YVStandinServer *m_server = nullptr;
 };
@@ -131,6 +134,8 @@ void TestStandinEquPrt::initTestCase()
 
 void TestStandinEquPrt::init()
 {
+    if (m_rows.keep() && m_standin)
+        return;
     m_standin = std::make_unique<YVTestStandin>();
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
@@ -140,6 +145,8 @@ void TestStandinEquPrt::init()
 
 void TestStandinEquPrt::cleanup()
 {
+    if (m_rows.keepAfter())
+        return;
     m_server = nullptr;
     m_standin.reset();
 }

@@ -88,7 +88,7 @@ void TestStandinGrants::initTestCase()
     QVERIFY(QDir().mkpath(tree + QStringLiteral("/data/tmp")));
     m_standin.addModuleDir(QStringLiteral(YV_STANDIN_GRANTS_MODULES));
     startServer(kAdminPassword);
-    for (const auto &p : m_server->newPasswords())
+    for (const auto &p : m_standin.newPasswords())
         m_passwords.insert(p.first, p.second);
     m_passwords.insert("C001-admin", kAdminPassword);
     m_passwords.insert("C001-officer", kOfficerPassword);
@@ -683,7 +683,7 @@ void TestStandinGrants::restartKeepsChosenPasswords()
                  .status,
              QStringLiteral("success"));
     startServer("Next-Adm1n-pw");
-    for (const auto &p : m_server->newPasswords())
+    for (const auto &p : m_standin.newPasswords())
         QVERIFY2(!p.first.startsWith(QLatin1String("C003")), qPrintable(p.first));
     QVERIFY(login("C003-admin", "Own-choice-3"));
     QVERIFY(!login("C003-admin", "Next-Adm1n-pw"));

@@ -434,8 +434,8 @@ private slots:
     void oneRightsActionTakesNothingFromTheAdministrator();
 
 private:
-    // The first record of the demo company in the table (of demoCompanyView()).
-    QVariantMap demoRowOf(const QString &table, const Snapshot &demo) const;
+    // The first record of the demo company in the table.
+    QVariantMap demoRowOf(const QString &table, const Snapshot &all) const;
     // The route sent with parameters naming the record of the demo company it would read or change.
     Answer send(const QVariantMap &route, const QString &tag, const QVariantMap &demoRow);
     // Gives the probe's role exactly this grant, or none for an empty action.
@@ -461,7 +461,10 @@ private:
     {
         return m_standin.snapshot({QStringLiteral("auth_login_log"), QStringLiteral("auth_ui_resource")});
     }
-    Snapshot demoCompanyView(Snapshot all) const;
+    Snapshot demoCompanyView(const Snapshot &all) const;
+    // The rows of one table of a snapshot that belong to the demo company (of demoCompanyView()).
+    QMap<QString, QVariantMap> demoRows(const QString &table, const QMap<QString, QVariantMap> &rows,
+                                        bool firstOnly = false) const;
 
     YVTestStandin m_standin;
     YVStandinServer *m_server = nullptr;
@@ -529,7 +532,7 @@ void TestStandinRights::initTestCase()
     }
     QVERIFY(login("C002-boss", "B0ss-secret"));
     QString guestPassword, probePassword;
-    for (const auto &p : m_server->newPasswords()) {
+    for (const auto &p : m_standin.newPasswords()) {
         if (p.first == QLatin1String("C001-guest"))
             guestPassword = p.second;
         if (p.first == QLatin1String("C001-probe"))
@@ -574,25 +577,40 @@ Answer TestStandinRights::upload(const QString &group, const QString &service, c
 
 // What belongs to the demo company: its rows of the tables that routes keep to a company, and
 // every row of the tables shared by all companies.
-Snapshot TestStandinRights::demoCompanyView(Snapshot all) const
+Snapshot TestStandinRights::demoCompanyView(const Snapshot &all) const
 {
-    for (auto table = all.begin(); table != all.end(); ++table) {
-        QStringList columns = m_companyColumns.value(table.key());
-        if (!columns.contains("companyNo") && !table->isEmpty() && table->first().contains("companyNo"))
-            columns << "companyNo";
-        for (auto row = table->begin(); row != table->end();) {
-            bool other = false;
-            for (const QString &c : columns)
-                other = other || row->value(c).toString() != QLatin1String("C001");
-            row = other ? table->erase(row) : std::next(row);
-        }
-    }
-    return all;
+    Snapshot view;
+    for (auto table = all.cbegin(); table != all.cend(); ++table)
+        view.insert(table.key(), demoRows(table.key(), table.value()));
+    return view;
 }
 
-QVariantMap TestStandinRights::demoRowOf(const QString &table, const Snapshot &demo) const
+QMap<QString, QVariantMap> TestStandinRights::demoRows(const QString &table,
+                                                       const QMap<QString, QVariantMap> &rows, bool firstOnly) const
 {
-    return table.isEmpty() || demo.value(table).isEmpty() ? QVariantMap() : demo.value(table).first();
+    QStringList columns = m_companyColumns.value(table);
+    if (!columns.contains("companyNo") && !rows.isEmpty() && rows.first().contains("companyNo"))
+        columns << "companyNo";
+    QMap<QString, QVariantMap> kept;
+    for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+        bool other = false;
+        for (const QString &c : columns)
+            other = other || row->value(c).toString() != QLatin1String("C001");
+        if (other)
+            continue;
+        kept.insert(row.key(), row.value());
+        if (firstOnly)
+            break;
+    }
+    return kept;
+}
+
+QVariantMap TestStandinRights::demoRowOf(const QString &table, const Snapshot &all) const
+{
+    if (table.isEmpty())
+        return QVariantMap();
+    const QMap<QString, QVariantMap> rows = demoRows(table, all.value(table), true);
+    return rows.isEmpty() ? QVariantMap() : rows.first();
 }
 
 Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, const QVariantMap &demoRow)
@@ -705,7 +723,7 @@ void TestStandinRights::routesNeedTheirRights()
     const bool companyData = !companyColumns.isEmpty();
 
     // A record of the demo company to aim at; changes carry every column of it.
-    const QVariantMap demoRow = demoRowOf(table, demoCompanyView(snapshot()));
+    const QVariantMap demoRow = demoRowOf(table, snapshot());
     const QString demoKey = demoRow.value(key).toString();
     auto send = [&](const QString &tag) {
         return this->send(route, tag, demoRow);
@@ -739,10 +757,14 @@ void TestStandinRights::routesNeedTheirRights()
         if (kind != "list" && kind != "add" && kind != "upload" && other.data.typeId() != QMetaType::QVariantList)
             QCOMPARE(other.status, QStringLiteral("failed"));
     }
-    const Snapshot afterOther = demoCompanyView(snapshot());
-    const Snapshot beforeOther = demoCompanyView(before);
-    for (const QString &t : m_server->tables())
-        QVERIFY2(afterOther.value(t) == beforeOther.value(t), qPrintable(t));
+    // Only a store that changed at all can have changed the demo company's rows.
+    const Snapshot afterOtherAll = snapshot();
+    if (!(afterOtherAll == before)) {
+        const Snapshot afterOther = demoCompanyView(afterOtherAll);
+        const Snapshot beforeOther = demoCompanyView(before);
+        for (const QString &t : m_server->tables())
+            QVERIFY2(afterOther.value(t) == beforeOther.value(t), qPrintable(t));
+    }
 
     as("C001-admin");
     const Snapshot beforeAdmin = snapshot();
@@ -835,7 +857,6 @@ void TestStandinRights::oneActionOpensNothingElse()
                 .column("uiResourceName"),
             action.isEmpty() ? QStringList() : QStringList{action});
         const Snapshot before = snapshot();
-        const Snapshot demo = demoCompanyView(before);
         const bool sweep = action == probes.first();
         for (const QVariantMap &route : routes) {
             if (route.value("public").toBool() || passes(route, action))
@@ -846,7 +867,7 @@ void TestStandinRights::oneActionOpensNothingElse()
             if (!sweep && !ofWindow)
                 continue;
             const QString name = route.value("group").toString() + "/" + route.value("service").toString();
-            const Answer refused = send(route, "probe", demoRowOf(route.value("table").toString(), demo));
+            const Answer refused = send(route, "probe", demoRowOf(route.value("table").toString(), before));
             QVERIFY2(
                 refused.errorCode == QLatin1String("tiv-standin-right-missing") && !refused.data.isValid(),
                 qPrintable(name + " answered " + refused.status + " " + refused.errorCode + " to " + action));

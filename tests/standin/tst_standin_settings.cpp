@@ -3,6 +3,7 @@
 // engine; taken codes are refused; vendors and the company form keep to the session's company;
 // the borrowed unit lookups bind every value they are given.
 #include "YVStandinServer.h"
+#include "YVTestSharedRows.h"
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
 
@@ -279,6 +280,8 @@ private:
     bool login(const QString &user, const QString &password) { return m_standin->login(user, password).ok(); }
 
     QTemporaryDir m_root;
+    // The rows of these only read.
+    YVTestSharedRows m_rows{{"pickersLookUpOneRecord", "unitsOfTypesBindEachCode", "demoRecordsOtherModulesRead"}};
     std::unique_ptr<YVTestStandin> m_standin;
     YVStandinServer *m_server = nullptr;
 };
@@ -292,6 +295,8 @@ void TestStandinSettings::initTestCase()
 
 void TestStandinSettings::init()
 {
+    if (m_rows.keep() && m_standin)
+        return;
     m_standin = std::make_unique<YVTestStandin>();
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
@@ -301,6 +306,8 @@ void TestStandinSettings::init()
 
 void TestStandinSettings::cleanup()
 {
+    if (m_rows.keepAfter())
+        return;
     m_server = nullptr;
     m_standin.reset();
 }
