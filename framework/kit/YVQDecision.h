@@ -74,9 +74,10 @@ public:
         m_t.question = question;
         return *this;
     }
-    YVQDecision &saying(const QString &done)
+    YVQDecision &saying(const QString &done, const QString &detail = QString())
     {
         m_t.done = done;
+        m_t.doneDetail = detail;
         return *this;
     }
     YVQDecision &withoutWorkItem()

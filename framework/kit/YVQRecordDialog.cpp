@@ -1091,10 +1091,11 @@ void YVQRecordDialog::saveReply(bool add, YVQReply *reply)
         return;
     }
     const QString saved = text(add ? d->family.added : d->family.edited);
+    const QString detail = add || d->family.editedDetail.isEmpty() ? saved : text(d->family.editedDetail);
     if (d->family.has(YVQRecordFamily::SavedBoxOneLine))
         YVQMessageBox::information(this, tr("Information"), saved, QMessageBox::Ok);
     else
-        YVQMessageBox::show(this, tr("Information"), saved, saved, QMessageBox::Information, QMessageBox::Ok,
+        YVQMessageBox::show(this, tr("Information"), saved, detail, QMessageBox::Information, QMessageBox::Ok,
                             QMessageBox::Ok);
     if (d->mode == Embedded) {
         setWinState(StateReady);

@@ -209,6 +209,7 @@ struct YVQRecordFamily
     QString editTitle;
     QString added;
     QString edited;
+    QString editedDetail; // the detail of the box after an edit (empty: edited)
     QList<YVQFieldSpec> inputs;
     QList<YVQCheckSpec> checks;
     // The input that gets the focus after a reset (empty: the first one that takes typing), and

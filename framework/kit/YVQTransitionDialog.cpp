@@ -30,8 +30,10 @@ private:
 YVQRecordFamily YVQTransitionDialog::formFamily(const YVQTransition &transition, YVQRecordFamily form)
 {
     form.dialogEdit = transition.request;
-    if (!transition.done.isEmpty())
+    if (!transition.done.isEmpty()) {
         form.edited = transition.done;
+        form.editedDetail = transition.doneDetail;
+    }
     if (!transition.title.isEmpty())
         form.editTitle = transition.title;
     if (form.keyProperty.isEmpty())

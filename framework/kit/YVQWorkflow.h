@@ -106,6 +106,7 @@ struct YVQTransition : YVQRefusing<YVQTransition>
     QString workItemParam; // the parameter the row's work item goes with (approvals); empty: none
     QString question;      // asked before sending (Direct: by the strip; else by the dialog)
     QString done;          // the information shown after success
+    QString doneDetail;    // its detail (empty: done)
     QString title;         // the dialog's title (Form: empty keeps the form's)
 
     Input input = Direct;

@@ -256,7 +256,8 @@ void YVQWorkflowCommands::reply(QString requestId, YVQReply *reply)
     }
     if (!t->done.isEmpty()) {
         const QString done = text(t->done);
-        YVQMessageBox::show(d->host, tr("Information"), done, done, QMessageBox::Information, QMessageBox::Ok,
+        const QString detail = t->doneDetail.isEmpty() ? done : text(t->doneDetail);
+        YVQMessageBox::show(d->host, tr("Information"), done, detail, QMessageBox::Information, QMessageBox::Ok,
                             QMessageBox::Ok);
     }
     emit transitionDone(d->pendingKey, t->to);

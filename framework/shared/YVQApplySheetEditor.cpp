@@ -8,11 +8,13 @@
 #include "YVQDeptSelect.h"
 #include "YVQEditToolBar.h"
 #include "YVQFieldBinding.h"
+#include "YVQWorkbench.h"
 
 #include <YVQDtoObject.h>
 
 #include <QHash>
-#include <QLayout>
+#include <QBoxLayout>
+#include <QScrollArea>
 #include <QPointer>
 
 namespace {
@@ -62,8 +64,16 @@ YVQApplySheetEditor::YVQApplySheetEditor(YVQAppWinBase *owner, QWidget *parent, 
         m_lines = lines(this, this);
         connect(this, &YVQApplySheetEditor::changeByKey, m_lines, &YVQApplyLineList::changeByKey);
         connect(m_lines, &YVQApplyLineList::listDataGetFinish, this, &YVQApplySheetEditor::listDataFinishSlot);
-        if (layout())
-            layout()->addWidget(m_lines);
+        // The header stands whole above the lines, as tall as its inputs need; the lines take
+        // the rest of the window.
+        auto *content = qobject_cast<QBoxLayout *>(appLayout());
+        if (auto *form = findChild<QScrollArea *>(QStringLiteral("yvFormScroll"))) {
+            form->setMinimumHeight(form->sizeHint().height());
+            if (content)
+                content->setStretchFactor(form, 0);
+        }
+        if (content)
+            content->addWidget(m_lines, 1);
         resize(600, 500);
     }
 }
@@ -88,6 +98,13 @@ void YVQApplySheetEditor::exchangeData(bool toRecord)
     YVQRecordDialog::exchangeData(toRecord);
     if (toRecord || !record())
         return;
+    // Who completes a sheet the server has just made applies for it: a copy of another's sheet
+    // or one drawn up from a ship's stock is the logged-in employee's application.
+    const QString employee = YVQWorkbench::instance()
+                                 ? YVQWorkbench::instance()->getAppSession(QStringLiteral("EMPLOYEE_NAME")).toString()
+                                 : QString();
+    if (!employee.isEmpty())
+        YVQFieldBinding::setValue(input(QStringLiteral("applier")), employee);
     // A sheet stored without a department gets one here; a stored one stays.
     QWidget *department = input(QStringLiteral("applyDepart"));
     YVQFieldBinding::setReadOnly(department, !YVQFieldBinding::value(department).isEmpty());

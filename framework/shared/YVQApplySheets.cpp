@@ -128,7 +128,7 @@ YVQWorkflow YVQApplySheets::workflow(const YVQApplySheetSpec &spec, const QStrin
                                        .leadsTo(QLatin1String(to))
                                        .commentStartingWith(given(d.comment))
                                        .titled(QLatin1String(title))
-                                       .saying(given(d.done))
+                                       .saying(given(d.done), given(d.doneDetail))
                                        .transition();
         if (spec.decisionDialog)
             spec.decisionDialog(transition);
@@ -186,6 +186,8 @@ YVQRecordFamily YVQApplySheets::applyList(const YVQApplySheetSpec &spec)
     YVQLock remove = withoutRow(YVQLock::on(QStringLiteral("YVQSYSACTION_DEL")), t.selectToDelete);
     refuse(remove, Submitted, t.submittedDelete);
     refuse(remove, Approved, t.approvedDelete);
+    if (t.notNewDelete.text)
+        remove.onlyWhile({QLatin1String(New)}, given(t.notNewDelete.text), given(t.notNewDelete.detail));
     f.locks = {edit, remove, withoutRow(YVQLock::on(QStringLiteral("COPY")), t.selectToCopy)};
     for (YVQLock &lock : f.locks)
         lock.textContext = kContext;
@@ -301,6 +303,7 @@ YVQRecordFamily YVQApplySheets::editorForm(const YVQApplySheetSpec &spec)
     f.dialogEdit = spec.editorEdit;
     f.editTitle = given(spec.texts.editorTitle);
     f.edited = given(spec.texts.editorDone);
+    f.editedDetail = given(spec.texts.editorDoneDetail);
     return f;
 }
 

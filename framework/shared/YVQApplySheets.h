@@ -48,6 +48,7 @@ struct YVQApplySheetSpec
         YVQRequestSpec request;
         const char *comment = nullptr; // the comment it starts with (context "YVQTransitionDialog")
         const char *done = nullptr;    // said after it (context "YVQTransitionDialog")
+        const char *doneDetail = nullptr; // its detail (empty: done)
     };
     Decision approve, reject;
     // The comment dialog of a decision: its texts (context "YVQTransitionDialog") and its class.
@@ -72,6 +73,8 @@ struct YVQApplySheetSpec
         YVQSheetText selectToSubmit, submittedAgain, approvedSubmit, submitQuestion, submitted;
         YVQSheetText selectToEdit, submittedEdit, approvedEdit;
         YVQSheetText selectToDelete, submittedDelete, approvedDelete, deleteQuestion, deleted;
+        // Where only a new sheet is deleted, whatever else its status: the refusal of any other.
+        YVQSheetText notNewDelete;
         YVQSheetText selectToCopy, noLines, copied;
         const char *copyTitle = nullptr; // the editor's title after a copy (empty: its own)
         // The approval list.
@@ -79,7 +82,7 @@ struct YVQApplySheetSpec
         // The sheet dialog (its editor's checks are the same for every module).
         YVQSheetText departmentMissing, applicantMissing;
         const char *addTitle = nullptr, *editTitle = nullptr, *added = nullptr, *edited = nullptr;
-        const char *editorTitle = nullptr, *editorDone = nullptr;
+        const char *editorTitle = nullptr, *editorDone = nullptr, *editorDoneDetail = nullptr;
         // The tips of the header's inputs: code, applicant, department, apply date, wanted date,
         // wanted place, reason, remark.
         const char *tips[8] = {};

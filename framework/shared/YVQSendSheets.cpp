@@ -33,7 +33,7 @@ YVQWorkflow YVQSendSheets::workflow(const YVQSendSheetSpec &spec)
     YVQTransition start;
     start.name = QStringLiteral("STARTSDS");
     start.text = QT_TRANSLATE_NOOP("YVQSendSheets", "Start Aps");
-    start.icon = QStringLiteral("submit.png");
+    start.icon = QStringLiteral("add.png");
     // Starting sends what the sheet holds: a right of its own, not Add's.
     start.right = spec.window + QStringLiteral("_LIST_START");
     start.refusedIn({QLatin1String(Started)}, QT_TRANSLATE_NOOP("YVQSendSheets", "The piece of sds has already start."));

@@ -129,8 +129,10 @@ YVQApplySheetSpec makeSpec()
     t.editTitle = QT_TRANSLATE_NOOP("YVQApplySheets", "Edit Mtr. Apply");
     t.edited = QT_TRANSLATE_NOOP("YVQApplySheets", "A piece of mtr. application has been edited successfully.");
     t.editorTitle = QT_TRANSLATE_NOOP("YVQApplySheets", "Edit Mtr. Apply Sheet");
-    t.editorDone = QT_TRANSLATE_NOOP("YVQApplySheets", "A piece of mtr application has been edited successfully,you "
-                                                       "can edit detail infomation at mtr apply ui.");
+    t.editorDone = QT_TRANSLATE_NOOP("YVQApplySheets", "A piece of mtr. application has been edited successfully.");
+    t.editorDoneDetail = QT_TRANSLATE_NOOP("YVQApplySheets", "A piece of mtr application has been edited "
+                                                             "successfully,you can edit detail infomation at mtr "
+                                                             "apply ui.");
     t.lineColumns[0] = QT_TRANSLATE_NOOP("YVQApplySheets", "Material Name");
     t.lineColumns[1] = QT_TRANSLATE_NOOP("YVQApplySheets", "Apply Quantity");
     t.lineColumns[2] = QT_TRANSLATE_NOOP("YVQApplySheets", "Special Request");

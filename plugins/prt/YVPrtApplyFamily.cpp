@@ -55,7 +55,8 @@ YVQApplySheetSpec makeSpec()
     s.lineEdit = {QStringLiteral("YVPrtApplyDetailAdd_EditApplyDetail")};
     s.approve = {QStringLiteral("APPROVE"), QT_TRANSLATE_NOOP("YVQApplySheets", "Approve"),
                  {QStringLiteral("YVPrtApproveAdd_Approve")}, QT_TRANSLATE_NOOP("YVQTransitionDialog", "Pass"),
-                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "A  part  has been approved successfully.")};
+                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "A  part  has been approved successfully."),
+                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "A  part has been approved successfully.")};
     s.reject = {QStringLiteral("REJECT"), QT_TRANSLATE_NOOP("YVQApplySheets", "Reject"),
                 {QStringLiteral("YVPrtApproveAdd_Reject")}, QT_TRANSLATE_NOOP("YVQTransitionDialog", "Fail"),
                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "A part apply has been rejected.")};
@@ -83,8 +84,7 @@ YVQApplySheetSpec makeSpec()
     t.approvedEdit = {QT_TRANSLATE_NOOP("YVQApplySheets", "This application has been approved, can't be edited again.")};
     t.selectToDelete = {QT_TRANSLATE_NOOP("YVQApplySheets", "Please select a piece of part apply to delete.")};
     // Only a new sheet is deleted.
-    t.submittedDelete = {QT_TRANSLATE_NOOP("YVQApplySheets", "This application has been submitted or approved.")};
-    t.approvedDelete = t.submittedDelete;
+    t.notNewDelete = {QT_TRANSLATE_NOOP("YVQApplySheets", "This application has been submitted or approved.")};
     t.deleteQuestion = {QT_TRANSLATE_NOOP("YVQApplySheets",
                                           "Are you sure to delete a piece of part application? You'll delete part "
                                           "detail application information if you are sure.")};

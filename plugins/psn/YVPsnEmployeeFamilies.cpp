@@ -331,8 +331,7 @@ YVQRecordFamily dialog()
         birthday, school};
     // The code comes first, then the names; the rest as they stand.
     f.tabOrder = {QStringLiteral("empCd"), QStringLiteral("empName"), QStringLiteral("empNameEn")};
-    // Wide enough for a proposed code beside the photo.
-    f.dialogSize = QSize(760, 450);
+    f.dialogSize = QSize(600, 450);
     f.options = YVQRecordFamily::SavedBoxOneLine | YVQRecordFamily::EditSendsKey;
     return f;
 }

@@ -7,6 +7,7 @@
 
 #include <YVQDtoObject.h>
 
+#include <QAbstractButton>
 #include <QGridLayout>
 
 YVPsnInfoDetail::YVPsnInfoDetail(YVQAppWinBase *owner, QWidget *parent)
@@ -23,6 +24,17 @@ YVPsnInfoDetail::YVPsnInfoDetail(YVQAppWinBase *owner, QWidget *parent)
         box->addWidget(m_photo, 0, 0, 6, 2);
     else
         grid()->addWidget(m_photo, 0, 0);
+    // The card grows to show its folded boxes; folded again it takes a height of its own, whatever
+    // height its host gave it.
+    if (auto *toggle = findChild<QAbstractButton *>(QStringLiteral("foldToggle")))
+        connect(toggle, &QAbstractButton::toggled, this, [this](bool unfolded) {
+            if (unfolded) {
+                setMinimumHeight(0);
+                setMaximumHeight(QWIDGETSIZE_MAX);
+            } else {
+                setFixedHeight(300);
+            }
+        });
 }
 
 QString YVPsnInfoDetail::photoFile() const

@@ -8,7 +8,7 @@
 
 YVRepProjectDetail::YVRepProjectDetail(QWidget *parent, const QString &projectNo, const QString &shipName)
     : YVRepDetailWindow(parent, YVRepProjectFamily::projectDetail(), projectNo, tr("Repair Project Detail"),
-                        QSize(560, 380), {{QStringLiteral("shipNameCn"), shipName}})
+                        QSize(500, 350), {{QStringLiteral("shipNameCn"), shipName}})
 {
     setObjectName(QStringLiteral("repProjectDetail"));
 }

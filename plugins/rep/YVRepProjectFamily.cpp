@@ -447,28 +447,34 @@ YVQRecordFamily YVRepProjectFamily::workForm(bool complete)
             .at(5, 0)
             .span(7)
             .tip(QT_TRANSLATE_NOOP("YVRepWorkAdd", "Please input work context of repair."))};
-    if (complete)
-        f.inputs += {
-            YVQFieldSpec::date("repairStartDate", QT_TRANSLATE_NOOP("YVRepWorkAdd", "Real Start Date"))
-                .at(6, 0)
-                .span(3)
-                .tip(QT_TRANSLATE_NOOP("YVRepWorkAdd", "Please select a real start date."))
-                .defaultsTo(YVQValueSpec::today()),
-            YVQFieldSpec::date("repairFinishDate", QT_TRANSLATE_NOOP("YVRepWorkAdd", "Real End Date"))
-                .at(6, 4)
-                .span(3)
-                .tip(QT_TRANSLATE_NOOP("YVRepWorkAdd", "Please select a real end date."))
-                .defaultsTo(YVQValueSpec::today()),
-            YVQFieldSpec::line("cost", QT_TRANSLATE_NOOP("YVRepWorkAdd", "Real Cost"))
-                .at(7, 0)
-                .span(3)
-                .matching(kAmount)
-                .tip(QT_TRANSLATE_NOOP("YVRepWorkAdd", "Please input real cost.")),
-            YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVRepWorkAdd", "Remark"))
-                .at(8, 0)
-                .span(7)
-                .bytes(1024)
-                .tip(QT_TRANSLATE_NOOP("YVRepWorkAdd", "Please input the remark."))};
+    // What was done stands in every mode; only completing a work writes it. Elsewhere it is shown
+    // read-only, so nothing typed there is lost on a save.
+    QList<YVQFieldSpec> done = {
+        YVQFieldSpec::date("repairStartDate", QT_TRANSLATE_NOOP("YVRepWorkAdd", "Real Start Date"))
+            .at(6, 0)
+            .span(3)
+            .tip(QT_TRANSLATE_NOOP("YVRepWorkAdd", "Please select a real start date."))
+            .defaultsTo(YVQValueSpec::today()),
+        YVQFieldSpec::date("repairFinishDate", QT_TRANSLATE_NOOP("YVRepWorkAdd", "Real End Date"))
+            .at(6, 4)
+            .span(3)
+            .tip(QT_TRANSLATE_NOOP("YVRepWorkAdd", "Please select a real end date."))
+            .defaultsTo(YVQValueSpec::today()),
+        YVQFieldSpec::line("cost", QT_TRANSLATE_NOOP("YVRepWorkAdd", "Real Cost"))
+            .at(7, 0)
+            .span(3)
+            .matching(kAmount)
+            .tip(QT_TRANSLATE_NOOP("YVRepWorkAdd", "Please input real cost.")),
+        YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVRepWorkAdd", "Remark"))
+            .at(8, 0)
+            .span(7)
+            .bytes(1024)
+            .tip(QT_TRANSLATE_NOOP("YVRepWorkAdd", "Please input the remark."))};
+    for (YVQFieldSpec &field : done) {
+        if (!complete)
+            field.readOnly().shownOnly();
+    }
+    f.inputs += done;
     f.checks = {
         YVQCheckSpec::notEmpty("workTypeCd", QT_TRANSLATE_NOOP("YVRepWorkAdd", "Please set the repair work type")),
         YVQCheckSpec::notEmpty("workName", QT_TRANSLATE_NOOP("YVRepWorkAdd", "Please input the name of repair work")),
@@ -484,7 +490,7 @@ YVQRecordFamily YVRepProjectFamily::workForm(bool complete)
     f.addParams = {{QStringLiteral("projectNo"), YVQValueSpec::context(QStringLiteral("projectNo"))},
                    {QStringLiteral("shipNo"), YVQValueSpec::context(QStringLiteral("shipNo"))}};
     f.resetFocus = QStringLiteral("workName");
-    f.dialogSize = complete ? QSize(640, 520) : QSize(640, 400);
+    f.dialogSize = complete ? QSize(600, 500) : QSize(500, 360);
     return f;
 }
 

@@ -8,7 +8,7 @@
 
 YVRepWorkDetail::YVRepWorkDetail(QWidget *parent, const QString &workNo)
     : YVRepDetailWindow(parent, YVRepProjectFamily::workDetail(), workNo, tr("Repair Work Detail Info"),
-                        QSize(560, 400))
+                        QSize(500, 350))
 {
     setObjectName(QStringLiteral("repWorkDetail"));
 }

@@ -34,7 +34,7 @@ YVQPickerSpec YVVygLineSelectList::description()
     YVQPickerSpec s;
     s.textContext = "YVVygLineSelectList";
     s.title = QT_TRANSLATE_NOOP("YVVygLineSelectList", "Voyage Information List");
-    s.size = QSize(540, 320);
+    s.size = QSize(400, 300);
     s.margin = 0;
     s.list = YVQPickerSpec::familyList(family(), QStringLiteral("vygLineSelectList"));
     s.throughOwner = true;

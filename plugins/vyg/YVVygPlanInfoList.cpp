@@ -98,11 +98,13 @@ YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
         start.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "StartNavigation");
         start.icon = QStringLiteral("startNavigation.png");
         start.right = QStringLiteral("VYG_PLAN_LIST_START");
-        // A started voyage cannot start again, nor can a finished one start anew. The other
-        // statuses (planned, filed) are the server's own, so the rule names those it refuses.
+        // A started voyage cannot start again, nor can a finished one start anew (said as every
+        // command of the list says a status that does not fit). The other statuses (planned,
+        // filed) are the server's own, so the rule names those it refuses.
         start.refusedIn({QLatin1String(Started)},
                         QT_TRANSLATE_NOOP("YVVygPlanInfoList", "This of plan has already started,can not start again."))
-            .refusedIn({QLatin1String(Finished)}, QString());
+            .refusedIn({QLatin1String(Finished)},
+                       QT_TRANSLATE_NOOP("YVVygPlanInfoList", "The voyage status did't match operate processing."));
         start.to = QLatin1String(Started);
         start.selectFirst = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to start.");
         start.request = {QStringLiteral("YVVygPlanInfoList_StartNavigation")};

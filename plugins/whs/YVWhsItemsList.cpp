@@ -45,6 +45,8 @@ YVWhsItemsList::YVWhsItemsList(YVQAppWinBase *owner, QWidget *parent)
         bar->insertAction(first, a);
         if (o.name == own[1].name || o.name == own[2].name)
             bar->insertSeparator(first);
+        // The sheets wait for a warehouse (the family's locks); Keep Place does not.
+        a->setEnabled(o.name == own[2].name);
     }
     connect(getToolbar()->findActionByName(QStringLiteral("STOCKIN")), &QAction::triggered, this,
             &YVWhsItemsList::openStockInWin);
@@ -52,7 +54,6 @@ YVWhsItemsList::YVWhsItemsList(YVQAppWinBase *owner, QWidget *parent)
             &YVWhsItemsList::openStockOutWin);
     connect(getToolbar()->findActionByName(QStringLiteral("KEEPPLACE")), &QAction::triggered, this,
             &YVQRecordListPane::openEditWin);
-    getToolbar()->setEnabled(false);
 }
 
 void YVWhsItemsList::openSheet(bool in)

@@ -17,7 +17,6 @@
 #include "WhsStockInout.h"
 #include "WhsStockInoutWay.h"
 #include "WhsStockIoEntity.h"
-#include "WhsWarehouseInfo.h"
 
 #include <YVQDtoObject.h>
 
@@ -152,10 +151,10 @@ YVQRecordFamily sheetDialog(const YVWhsSheetVariant &v)
     f.editTitle = v.title;
     f.added = v.added;
     f.edited = v.edited;
-    const YVQLookupSpec warehouse =
-        YVQLookupSpec(v.warehouseName)
-            .of<WhsWarehouseInfo>(QStringLiteral("whsNo"), QStringLiteral("whsName"))
-            .with(QStringLiteral("whsNo"), YVQValueSpec::context(QStringLiteral("whsNo")));
+    // The sheet's warehouse is the one it was opened for, shown by its name.
+    f.reads = {YVQFormRead(v.warehouseName)
+                   .with(QStringLiteral("whsNo"), YVQValueSpec::context(QStringLiteral("whsNo")))
+                   .filling(QStringLiteral("whsName"), QStringLiteral("whsName"))};
     const YVQLookupSpec ways =
         // Both kinds ask for their ways under the stock-in request's name.
         YVQLookupSpec({QStringLiteral("YVWhsStockSheetIn_GetStockInType"), QStringLiteral("whsStockInoutWayList")})
@@ -178,19 +177,17 @@ YVQRecordFamily sheetDialog(const YVWhsSheetVariant &v)
                     .bytes(100)
                     .matching(QStringLiteral("^.{0,100}$"))
                     .tip(v.personTip),
-                // The sheet's warehouse: the one it was opened for, shown by name.
-                YVQFieldSpec::combo(QStringLiteral("whsNo"), QT_TRANSLATE_NOOP("YVWhsStockSheet", "Warehouse Name"))
+                YVQFieldSpec::line(QStringLiteral("whsName"), QT_TRANSLATE_NOOP("YVWhsStockSheet", "Warehouse Name"))
                     .at(1, 0)
                     .required()
                     .readOnly()
+                    .shownOnly()
                     .tip(v.warehouseTip)
-                    .choices(warehouse)
-                    .keptOnReset()
-                    .defaultsTo(YVQValueSpec::context(QStringLiteral("whsNo"))),
+                    .keptOnReset(),
                 YVQFieldSpec::date(v.time, v.dateCaption).at(1, 2).tip(v.dateTip).defaultsTo(YVQValueSpec::today()),
                 YVQFieldSpec::combo(v.typeNo, v.wayCaption).at(2, 0).required().tip(v.wayTip).choices(ways),
                 memo};
-    f.checks = {YVQCheckSpec::notEmpty(QStringLiteral("whsNo"),
+    f.checks = {YVQCheckSpec::notEmpty(QStringLiteral("whsName"),
                                        QT_TRANSLATE_NOOP("YVWhsStockSheet", "Please select a warehouse name")),
                 YVQCheckSpec::notEmpty(v.typeNo, v.missingWay)};
     f.resetFocus = QStringLiteral("handler");

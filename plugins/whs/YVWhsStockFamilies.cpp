@@ -34,8 +34,11 @@ YVQRecordFamily items()
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVWhsItemsList_GetWhsList"), QStringLiteral("whsStockEntityList")};
-    // What the warehouse chosen on the left holds; without one, no sheet can be started.
+    // What the warehouse chosen on the left holds; without one no sheet is started and there is
+    // nothing to refresh or print, while Keep Place stays offered and asks for a row.
     f.upstreamParams = {QStringLiteral("whsNo")};
+    for (const char *action : {"STOCKIN", "STOCKOUT", "YVQSYSACTION_REFRESH", "YVQSYSACTION_PRINT"})
+        f.locks.append(YVQLock::on(QLatin1String(action)).needs(QStringLiteral("whsNo"), QString()).greying());
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     f.selectToEdit = QT_TRANSLATE_NOOP("YVWhsItemsList", "Please select a warehouse to edit keep place.");
     // Keep Place edits the row as the list shows it.

@@ -4,6 +4,8 @@
 #include "YVWhsSheetFamilies.h"
 #include "YVWhsSheetVariant.h"
 
+#include "YVQAction.h"
+#include "YVQEditToolBar.h"
 #include "YVQFieldBinding.h"
 
 YVWhsStockSheet::YVWhsStockSheet(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
@@ -12,6 +14,13 @@ YVWhsStockSheet::YVWhsStockSheet(YVQAppWinBase *owner, QWidget *parent, int mode
                       {{QStringLiteral("whsNo"), whsNo}})
     , m_variant(variant)
 {
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &saved) { m_savedKey = saved; });
+    if (YVQAction *closing = editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE")))
+        connect(closing, &QAction::triggered, this, [this] {
+            const int opened = this->mode();
+            if (opened == AddMode || opened == EditMode)
+                emit updatedSignal(opened == AddMode ? m_savedKey : this->key(), opened);
+        });
 }
 
 const YVWhsSheetVariant &YVWhsStockSheet::variant() const
@@ -36,7 +45,7 @@ QMap<QString, QString> YVWhsStockSheet::saveParams() const
     }
     // A new sheet has no number and no status yet: the server gives both.
     common.insert(m_variant.statusParam, QString());
-    common.insert(QStringLiteral("whsNo"), value(QStringLiteral("whsNo")));
+    common.insert(QStringLiteral("whsNo"), contextValue(QStringLiteral("whsNo")));
     QMap<QString, QString> params;
     for (auto it = common.cbegin(); it != common.cend(); ++it)
         params.insert(m_variant.addPrefix + it.key(), it.value());

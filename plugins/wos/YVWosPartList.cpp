@@ -20,6 +20,7 @@ YVQRecordFamily YVWosPartList::family(const YVWosPartVariant &variant, const QSt
     f.rightsWindow = rightsWindow;
     f.rightsPane = variant.rightsPane;
     f.keyProperty = variant.keyProperty;
+    f.printTitle = QLatin1String(variant.printTitle);
     if (variant.kind == YVWosPartVariant::Scheduled) {
         f.record = [] {
             return new WosJobPartRequireList;

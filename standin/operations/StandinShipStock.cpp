@@ -510,9 +510,17 @@ StandinResult applyFromSettings(const Kind &k, StandinContext &ctx)
     sheet.insert(QStringLiteral("apsCd"),
                  QString(k.codePrefix + department + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMddhhmmss"))));
     sheet.insert(QStringLiteral("applierNo"), ctx.session.userNo);
-    sheet.insert(QStringLiteral("applier"), ctx.session.userName);
+    // The applicant is the employee who draws the sheet up, by name as the login shows it.
+    const QString employee =
+        store.selectOne(QStringLiteral("auth_user"), QStringLiteral("userNo"), ctx.session.userNo)
+            .value(QStringLiteral("empName"))
+            .toString();
+    sheet.insert(QStringLiteral("applier"), employee.isEmpty() ? ctx.session.userName : employee);
     sheet.insert(QStringLiteral("applyDepart"), department);
-    sheet.insert(QStringLiteral("applyDate"), now.toString(QStringLiteral("yyyy-MM-dd")));
+    // A shortage is wanted at once.
+    const QString today = now.toString(QStringLiteral("yyyy-MM-dd"));
+    sheet.insert(QStringLiteral("applyDate"), today);
+    sheet.insert(QStringLiteral("wantedDate"), today);
     // The reason is written in the language of the user who draws the sheet up.
     const QString shipName = ship.value(ctx.chinese() ? QStringLiteral("shipNameCn") : QStringLiteral("shipNameEn")).toString();
     sheet.insert(QStringLiteral("apsReason"),

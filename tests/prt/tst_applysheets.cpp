@@ -107,9 +107,34 @@ const Module kModules[] = {
      "Approve Pass", "Approve Fail", "M-APS-100-20261203090000", "M-APS-110-20261204090000", "material", true},
 };
 
+// What a module says after an approval and after a save in the editor: text and detail, which
+// differ where the module has them differ.
+struct Said
+{
+    const char *approved, *approvedDetail, *edited, *editedDetail;
+};
+
+const Said kSaid[] = {
+    {"A  part  has been approved successfully.", "A  part has been approved successfully.",
+     "A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.",
+     "A piece of part application has been edited successfully,you can edit detail infomation at part apply ui."},
+    {"A  mrt  has been approved successfully.", "A  mrt  has been approved successfully.",
+     "A piece of mtr. application has been edited successfully.",
+     "A piece of mtr application has been edited successfully,you can edit detail infomation at mtr apply ui."},
+};
+
 QString s(const char *text)
 {
     return QString::fromUtf8(text);
+}
+
+bool shownWith(const QString &text, const QString &detail)
+{
+    for (const YVQShownDialog &shown : YVQDialogSeam::shown()) {
+        if (shown.text == text && shown.detail.endsWith(QStringLiteral("DetailedMessage:") + detail))
+            return true;
+    }
+    return false;
 }
 
 // Whether the rows of the module run (YV_TEST_MODULES, when set, names those that do).
@@ -160,6 +185,7 @@ private slots:
     void serverRefuses();
     void decide_data();
     void decide();
+    void deleteOnlyANewSheet();
     void rightsHideAndRefuse_data();
     void rightsHideAndRefuse();
 
@@ -407,8 +433,7 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     QVERIFY(shownWith(s(m.submittedDelete)));
     QVERIFY(m_env.server()->record(sheets, apsNo).size() > 0);
 
-    // Copy: the server's new sheet opens in the editor, with its stored applicant, whoever is
-    // logged in.
+    // Copy: the server's new sheet opens in the editor, the logged-in employee its applicant.
     YVQWorkbench::instance()->setAppSession(QStringLiteral("EMPLOYEE_NAME"), QStringLiteral("Somebody Else"));
     const int before = m_env.server()->records(sheets).size();
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
@@ -423,7 +448,8 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     QCOMPARE(stored(m, copyNo, "apsStatCd"), QStringLiteral("100001"));
     QCOMPARE(m_env.rowsOf(linesTable, QStringLiteral("apsNo"), copyNo).size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(state(editor), 2, YVTestWaitMs);
-    QCOMPARE(value(editor, QStringLiteral("applier")), QStringLiteral("System Administrator"));
+    QCOMPARE(stored(m, copyNo, "applier"), QStringLiteral("System Administrator"));
+    QCOMPARE(value(editor, QStringLiteral("applier")), QStringLiteral("Somebody Else"));
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), copyNo, YVTestWaitMs);
     // Reset shows the copy again (for the materials wanted today).
     fill(editor, {{QStringLiteral("wantedAddr"), QStringLiteral("Kiel")},
@@ -437,7 +463,8 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
                   {QStringLiteral("wantedDate"), value(editor, QStringLiteral("applyDate"))}});
     save(editor);
     QTRY_COMPARE_WITH_TIMEOUT(stored(m, copyNo, "wantedAddr"), QStringLiteral("Bremen"), YVTestWaitMs);
-    QCOMPARE(stored(m, copyNo, "applier"), QStringLiteral("System Administrator"));
+    QCOMPARE(stored(m, copyNo, "applier"), QStringLiteral("Somebody Else"));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWith(s(kSaid[index].edited), s(kSaid[index].editedDetail)), YVTestWaitMs);
     // The header pane follows the current sheet.
     QTRY_COMPARE_WITH_TIMEOUT(value(find(win, m.detail), QStringLiteral("wantedAddr")), QStringLiteral("Bremen"),
                               YVTestWaitMs);
@@ -584,6 +611,8 @@ void TstApplySheets::decide()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     save(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(stored(m, apsNo, "apsStatCd"), status, YVTestWaitMs);
+    if (approving)
+        QTRY_VERIFY_WITH_TIMEOUT(shownWith(s(kSaid[index].approved), s(kSaid[index].approvedDetail)), YVTestWaitMs);
     QCOMPARE(m_env.rowsOf(history, QStringLiteral("apsNo"), apsNo).size(), before + 1);
     // Decided, the sheet leaves the inbox; its history shows the new step in the other window.
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(inbox, apsCd) < 0, YVTestWaitMs);
@@ -601,6 +630,34 @@ void TstApplySheets::decide()
     for (int row = 0; row < rows(steps); ++row)
         shown = shown || cell(steps, row, 1) == comment;
     QVERIFY(shown);
+}
+
+// A spare-part sheet in any status but new, whatever status the server gave it, is not deleted:
+// the list says so and asks the server nothing.
+void TstApplySheets::deleteOnlyANewSheet()
+{
+    const Module &m = kModules[0];
+    if (!selected(m))
+        QSKIP("spare parts not selected");
+    const QList<QVariantMap> own = m_env.rowsOf(s(m.sheets), QStringLiteral("apsCd"), s(m.ownSheet));
+    QCOMPARE(own.size(), 1);
+    const QString apsNo = own.first().value(QStringLiteral("apsNo")).toString();
+    const QVariantMap before = own.first();
+    QVERIFY(m_env.server()->writeRecord(s(m.sheets), apsNo, {{QStringLiteral("apsStatCd"), QStringLiteral("100009")}}));
+    YVQAppMainWin *win = openWindow(m.applyFunction, m.applyTitle);
+    QVERIFY(win);
+    auto *list = find<YVQWorkflowList>(win, m.list);
+    QVERIFY(clickNode(find(win, "prtStdTree"), QStringLiteral("100")));
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, s(m.ownSheet)) >= 0, YVTestWaitMs);
+    QVERIFY(selectRow(list, s(m.ownSheet)));
+    YVQDialogSeam::reset();
+    action(list, "YVQSYSACTION_DEL")->trigger();
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().text, s(m.submittedDelete));
+    QVERIFY(!win->isPending(s(m.remove)));
+    QVERIFY(!m_env.server()->record(s(m.sheets), apsNo).isEmpty());
+    QVERIFY(m_env.server()->writeRecord(s(m.sheets), apsNo, {{QStringLiteral("apsStatCd"), before.value("apsStatCd")}}));
+    QVERIFY(closeAll());
 }
 
 void TstApplySheets::rightsHideAndRefuse_data()

@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTreeView>
+#include <QImage>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -134,6 +135,14 @@ void TstSendSheets::initTestCase()
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    // Pictures of their own colours, so a test tells which one a command wears.
+    const QList<QPair<QString, QColor>> pictures = {{QStringLiteral("add.png"), Qt::red},
+                                                    {QStringLiteral("submit.png"), Qt::blue}};
+    for (const auto &[name, colour] : pictures) {
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(colour);
+        QVERIFY(picture.save(m_env.root() + QStringLiteral("/res/images/") + name));
+    }
 }
 
 void TstSendSheets::cleanupTestCase()
@@ -229,6 +238,10 @@ void TstSendSheets::addLinesAndStart()
                                       Q_ARG(QString, QStringLiteral("2"))));
     YVQAction *start = action(list, "STARTSDS");
     QVERIFY(start && start->isEnabled());
+    // Start wears the picture of a new sheet, as the command beside it.
+    const auto picture = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage(); };
+    QCOMPARE(picture(start->icon()), picture(YVQAction::installedIcon(QStringLiteral("add.png"))));
+    QVERIFY(picture(start->icon()) != picture(YVQAction::installedIcon(QStringLiteral("submit.png"))));
     start->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(
         YVTestSendSheets::shownWith(QStringLiteral("There are no detail ,you can not commit.")),

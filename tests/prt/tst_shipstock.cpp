@@ -34,6 +34,8 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTreeView>
 #include <QtTest>
@@ -742,6 +744,21 @@ void TstShipStock::drawnUpSheetIsSubmittedAndApproved()
     QTRY_COMPARE_WITH_TIMEOUT(department->getDeptName(), QStringLiteral("Deck Department"), YVTestWaitMs);
     QVERIFY(YVQFieldBinding::isReadOnly(department));
     QVERIFY(waitForRows(find<YVQRecordListPane>(editor, m.editorLines), m.shortages.size()));
+    // Asked for by the employee who drew it up, by name, and wanted at once.
+    const QVariantMap drawn = m_env.server()->record(s(m.sheets), apsNo);
+    QCOMPARE(drawn.value("applier").toString(), QStringLiteral("System Administrator"));
+    QVERIFY(!drawn.value("wantedDate").toString().isEmpty());
+    QCOMPARE(drawn.value("wantedDate"), drawn.value("applyDate"));
+    QCOMPARE(value(editor, QStringLiteral("applier")), QStringLiteral("System Administrator"));
+    QCOMPARE(value(editor, QStringLiteral("wantedDate")), drawn.value("wantedDate").toString());
+    // The header stands whole above the lines: none of it scrolls out of view.
+    auto *form = editor->findChild<QScrollArea *>(QStringLiteral("yvFormScroll"));
+    QWidget *lines = find(editor, m.editorLines);
+    QVERIFY(form && lines);
+    QTRY_VERIFY_WITH_TIMEOUT(form->isVisible() && lines->isVisible(), YVTestWaitMs);
+    QVERIFY(!form->verticalScrollBar()->isVisible());
+    QVERIFY(!form->horizontalScrollBar()->isVisible());
+    QVERIFY(lines->mapTo(editor, QPoint(0, 0)).y() >= form->mapTo(editor, QPoint(0, form->height())).y());
 
     // Closed unchanged: nothing is asked, and the sheet is announced as after a save.
     QSignalSpy announced(editor.data(), &YVQRecordDialog::updatedSignal);

@@ -35,6 +35,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTreeView>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -568,6 +570,17 @@ void TstPsnDept::shipFormDatesAndCompany()
     number->clear();
     QTest::keyClicks(number, QStringLiteral("12345678901.1234567-x"));
     QCOMPARE(number->text(), QStringLiteral("1234567890.12345"));
+    // The persons' and contacts' columns stand wider apart; the ship's character spaces its rows too.
+    const auto grid = [&dialog](const char *box) {
+        auto *group = dialog->findChild<QGroupBox *>(QLatin1String(box));
+        return group ? qobject_cast<QGridLayout *>(group->layout()) : nullptr;
+    };
+    for (const char *box : {"persons", "contact", "character"})
+        QVERIFY2(grid(box), box);
+    QCOMPARE(grid("persons")->horizontalSpacing(), 16);
+    QCOMPARE(grid("contact")->horizontalSpacing(), 16);
+    QCOMPARE(grid("character")->horizontalSpacing(), 8);
+    QCOMPARE(grid("character")->verticalSpacing(), 10);
     // The technical boxes are folded away until ">>" unfolds them.
     QVERIFY(!onShow(number));
     const int folded = dialog->width();

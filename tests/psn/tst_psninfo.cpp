@@ -35,6 +35,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QAbstractButton>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -261,6 +262,7 @@ void TstPsnInfo::addWithPhotoEditDelete()
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", "YVPsnInfoAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(dialog->width(), 600);
     // A new employee: a proposed code, the tree's unit, no birthday yet.
     QVERIFY(value(dialog, QStringLiteral("empCd")).startsWith(QLatin1String("EMP-")));
     QCOMPARE(value(dialog, QStringLiteral("deptNo")), QStringLiteral("200"));
@@ -470,6 +472,14 @@ void TstPsnInfo::cardLentToTheUsersWindow()
     QVERIFY(shown);
     QTRY_COMPARE_WITH_TIMEOUT(value(shown, QStringLiteral("empName")), employee.value("empName").toString(),
                               YVTestWaitMs);
+    // Unfolded the card may grow; folded again it is 300 pixels high.
+    auto *toggle = shown->findChild<QAbstractButton *>(QStringLiteral("foldToggle"));
+    QVERIFY(toggle);
+    toggle->click();
+    QCOMPARE(shown->maximumHeight(), QWIDGETSIZE_MAX);
+    toggle->click();
+    QTRY_COMPARE_WITH_TIMEOUT(shown->height(), 300, YVTestWaitMs);
+    QCOMPARE(shown->maximumHeight(), 300);
     delete cardWin;
     QVERIFY(m_env.closeWindows({QStringLiteral("User Management")}));
 }

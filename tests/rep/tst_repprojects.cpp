@@ -11,6 +11,7 @@
 #include "YVQBorrow.h"
 #include "YVQPaneRequest.h"
 #include "YVQClock.h"
+#include "YVQFieldBinding.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQReply.h"
@@ -38,6 +39,23 @@
 #include <QtTest>
 
 using namespace YVTestPanes;
+
+namespace {
+// What a repair work dialog shows of what was done: the real dates, the cost and the remark.
+const char *const kDone[] = {"repairStartDate", "repairFinishDate", "cost", "memo"};
+
+// Whether the dialog shows each of them, and whether the user may change them.
+bool showsDone(YVQAppWinBase *window, bool editable)
+{
+    auto *dialog = qobject_cast<YVQRecordDialog *>(window);
+    for (const char *property : kDone) {
+        QWidget *input = dialog ? dialog->input(QLatin1String(property)) : nullptr;
+        if (!input || input->isHidden() || YVQFieldBinding::isReadOnly(input) == editable)
+            return false;
+    }
+    return true;
+}
+} // namespace
 
 namespace {
 const QString kTitle = QStringLiteral("Repair Project Management");
@@ -367,6 +385,7 @@ void TstRepProjects::projects()
     action(list, "DETAIL")->trigger();
     QPointer<YVQAppWinBase> second = win->childWins().last();
     QVERIFY(first && second && first != second);
+    QCOMPARE(first->size(), QSize(500, 350));
     QTRY_COMPARE_WITH_TIMEOUT(value(first, QStringLiteral("projectCd")), QStringLiteral("PRO-S001-20261120080000"),
                               YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(value(second, QStringLiteral("projectCd")), QStringLiteral("PRO-S001-20261101080000"),
@@ -480,6 +499,8 @@ void TstRepProjects::works()
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     YVQClock::setNow(QDateTime());
+    // What was done is shown in every mode and written only by Complete.
+    QVERIFY(showsDone(dialog, false));
     QCOMPARE(value(dialog, QStringLiteral("workCd")), QStringLiteral("WORK-S002-RP0003-20270203040506"));
     fill(dialog, {{QStringLiteral("workName"), QStringLiteral("Unit 4 piston overhaul")},
                   {QStringLiteral("workTypeCd"), QStringLiteral("100003")},
@@ -502,6 +523,7 @@ void TstRepProjects::works()
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QCOMPARE(value(dialog, QStringLiteral("workTypeCd")), QStringLiteral("100003"));
+    QVERIFY(showsDone(dialog, false));
     fill(dialog, QStringLiteral("chargePerson"), QStringLiteral("Second Engineer"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
@@ -527,6 +549,7 @@ void TstRepProjects::works()
     dialog = win->childWins().last();
     QCOMPARE(dialog->objectName(), QStringLiteral("repWorkComplete"));
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QVERIFY(showsDone(dialog, true));
     fill(dialog, {{QStringLiteral("repairStartDate"), QStringLiteral("2027-01-05")},
                   {QStringLiteral("repairFinishDate"), QStringLiteral("2027-01-04")},
                   {QStringLiteral("cost"), QStringLiteral("91000")}});
@@ -553,6 +576,7 @@ void TstRepProjects::works()
     QPointer<YVQAppWinBase> detail = win->childWins().last();
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("workStatName")), QStringLiteral("Completed"),
                               YVTestWaitMs);
+    QCOMPARE(detail->size(), QSize(500, 350));
     QCOMPARE(value(detail, QStringLiteral("vendorName")), QStringLiteral("North Sea Engine Parts"));
 
     // The copy goes; the completed work asks the stronger question first.

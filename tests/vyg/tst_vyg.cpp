@@ -291,6 +291,7 @@ void TstVyg::planOnAPickedLineEditStart()
     form->findChild<YVQToolButton *>(QStringLiteral("selectLine"))->click();
     QPointer<YVQPickerWin> picker = qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("comPassgaeName")));
     QVERIFY(picker);
+    QCOMPARE(picker->size(), QSize(400, 300));
     QTRY_COMPARE_WITH_TIMEOUT(rows(picker->list()), 3, YVTestWaitMs);
     QVERIFY(selectKey(picker->list(), QStringLiteral("CP002")));
     QCOMPARE(value(form, QStringLiteral("comPassgaeName")), QString());
@@ -364,6 +365,12 @@ void TstVyg::planOnAPickedLineEditStart()
     QVERIFY(shownWith(QStringLiteral("This of plan has already started,can not start again.")));
     QCOMPARE(post(m_plan, QStringLiteral("YVVygPlanInfoList_StartNavigation"), {{QStringLiteral("voyageNo"), added}}),
              QStringLiteral("tiv-standin-transition-wrongStatus"));
+    // A finished voyage does not start anew: the list says its status does not fit.
+    QVERIFY(selectKey(list, QStringLiteral("VY001")));
+    YVQDialogSeam::reset();
+    start->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The voyage status did't match operate processing."));
+    QVERIFY(!m_plan->isPending(QStringLiteral("YVVygPlanInfoList_StartNavigation")));
 }
 
 void TstVyg::takeOverAnotherVoyage()

@@ -223,6 +223,18 @@ void TstWhsCheck::listsTheChecksAndTheirDifferences()
     auto *lines = qobject_cast<YVQRecordListPane *>(check->linesPane());
     QTRY_COMPARE_WITH_TIMEOUT(rows(lines), 2, YVTestWaitMs);
     QVERIFY(!lines->isEnabled());
+    // Its header saved, its differences stay shown, in the dialog (now open for change) and in
+    // the window, which reads the check again.
+    save(check);
+    QTRY_COMPARE_WITH_TIMEOUT(state(check), int(YVQRecordDialog::StateSaved), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(lines->isEnabled() && !check->isPending(lines->currentRequestId()), YVTestWaitMs);
+    QCOMPARE(rows(lines), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(checks->currentRequestId()) &&
+                                 !m_win->isPending(differences->currentRequestId()),
+                             YVTestWaitMs);
+    QCOMPARE(checks->currentKey(), QStringLiteral("WSC002"));
+    QCOMPARE(differences->listParam(QStringLiteral("wscNo")), QStringLiteral("WSC002"));
+    QCOMPARE(rows(differences), 2);
     delete check;
     // Another check chosen: its lines follow.
     QVERIFY(selectCheck(kRegulatedForm));

@@ -8,6 +8,7 @@
 
 #include "YVQAppMainWin.h"
 #include "YVQPickerWin.h"
+#include "YVQFieldBinding.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 #include "YVQReply.h"
@@ -30,6 +31,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -253,8 +255,15 @@ void TstWhsSheets::stockInThroughBothPickers()
     QVERIFY(sheet);
     QCOMPARE(sheet->windowTitle(), QStringLiteral("Stock Sheet In"));
     QTRY_COMPARE_WITH_TIMEOUT(state(sheet), 2, YVTestWaitMs);
-    // The warehouse the sheet was opened for; the lines wait for the saved header.
-    QCOMPARE(value(sheet, QStringLiteral("whsNo")), QStringLiteral("WH003"));
+    // The warehouse the sheet was opened for, by its name on a line nobody types into; the lines
+    // wait for the saved header.
+    auto *warehouse = qobject_cast<QLineEdit *>(sheet->input(QStringLiteral("whsName")));
+    QVERIFY(warehouse);
+    const QString whsName =
+        m_env.server()->record(QStringLiteral("whs_warehouse"), QStringLiteral("WH003")).value("whsName").toString();
+    QTRY_COMPARE_WITH_TIMEOUT(warehouse->text(), whsName, YVTestWaitMs);
+    QVERIFY(!warehouse->text().isEmpty());
+    QVERIFY(YVQFieldBinding::isReadOnly(warehouse));
     QVERIFY(!sheet->linesPane()->isEnabled());
     fill(sheet, {{QStringLiteral("handler"), QStringLiteral("Wang Fang")},
                  {QStringLiteral("ssiSender"), QStringLiteral("Harbour Chandlers")},
@@ -294,8 +303,13 @@ void TstWhsSheets::stockInThroughBothPickers()
                                  cell(lines, lines->getTableView()->currentIndex().row(), 0) ==
                                      QLatin1String("Mooring rope 64 mm"),
                              YVTestWaitMs);
-    sheet->close();
+    // Closed by its Close action, the sheet is announced again: the window shows it with its lines.
+    auto *shown = list("whsIODetail");
+    QVERIFY(waitForRows(shown, 0));
+    press(sheet, "YVQSYSACTION_CLOSE");
     QTRY_VERIFY_WITH_TIMEOUT(!sheet, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sheets->currentKey(), sheetNo, YVTestWaitMs);
+    QVERIFY(waitForRows(shown, 2));
 
     // Submit: a question, then the stock of the warehouse rises by each line.
     QVERIFY(selectRow(sheets, sheetNo));

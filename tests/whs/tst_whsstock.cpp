@@ -154,11 +154,25 @@ void TstWhsStock::sheetsOnlyForAWarehouse()
 {
     QVERIFY(m_env.closeWindows({kTitle}));
     QVERIFY(window());
+    QTRY_VERIFY_WITH_TIMEOUT(m_win->rightsState() == YVQAppMainWin::RightsGranted, YVTestWaitMs);
     auto *items = list("whsItemsList");
-    // Before a warehouse is chosen nothing can be started.
-    QVERIFY(!items->getToolbar()->isEnabled());
+    const auto usable = [items](const char *name) {
+        return items->getToolbar()->isEnabled() && action(items, name)->isEnabled();
+    };
+    // Without a warehouse chosen nothing can be started, refreshed or printed; Keep Place is
+    // offered and asks for a row.
+    items->follow({{QStringLiteral("whsNo"), QString()}});
+    for (const char *name : {"STOCKIN", "STOCKOUT", "YVQSYSACTION_REFRESH", "YVQSYSACTION_PRINT"})
+        QVERIFY2(!usable(name), name);
+    QVERIFY(usable("KEEPPLACE"));
+    YVQDialogSeam::reset();
+    const int children = int(m_win->childWins().size());
+    action(items, "KEEPPLACE")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a warehouse to edit keep place."));
+    QCOMPARE(int(m_win->childWins().size()), children);
     QVERIFY(showWarehouse(QStringLiteral("WH002")));
-    QVERIFY(items->getToolbar()->isEnabled());
+    for (const char *name : {"STOCKIN", "STOCKOUT", "KEEPPLACE", "YVQSYSACTION_REFRESH", "YVQSYSACTION_PRINT"})
+        QVERIFY2(usable(name), name);
     for (const char *name : {"STOCKIN", "STOCKOUT"}) {
         const int before = int(m_win->childWins().size());
         action(items, name)->trigger();
@@ -169,7 +183,9 @@ void TstWhsStock::sheetsOnlyForAWarehouse()
                  QLatin1String(name) == QLatin1String("STOCKIN") ? QStringLiteral("YvWhsStockSheetIn")
                                                                    : QStringLiteral("YvWhsStockSheetOut"));
         QTRY_COMPARE_WITH_TIMEOUT(state(sheet), 2, YVTestWaitMs);
-        QCOMPARE(value(sheet, QStringLiteral("whsNo")), QStringLiteral("WH002"));
+        QCOMPARE(sheet->contextValue(QStringLiteral("whsNo")), QStringLiteral("WH002"));
+        QCOMPARE(value(sheet, QStringLiteral("whsName")),
+                 m_env.server()->record(QStringLiteral("whs_warehouse"), QStringLiteral("WH002")).value("whsName").toString());
     }
 }
 

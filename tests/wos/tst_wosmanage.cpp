@@ -19,6 +19,7 @@
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
+#include "ZQPreviewDialog.h"
 #include "YVQEditToolBar.h"
 #include "YVQListToolBar.h"
 #include "YVQRadioButton.h"
@@ -605,6 +606,20 @@ void TstWosManage::partTabs()
     QVERIFY(waitForRows(scheduled, 0));
     // Each list and its dialog are classes of their own, so each prints under its own name.
     QVERIFY(scheduled->inherits("YVWosScheduledPrtList") && consumed->inherits("YVWosPrtConsumption"));
+    QString heading;
+    YVQDialogSeam::setDialogHandler([&heading](QDialog *dialog) {
+        if (auto *preview = qobject_cast<ZQPreviewDialog *>(dialog))
+            heading = preview->headerText();
+        return int(QDialog::Rejected);
+    });
+    const QList<QPair<YVQRecordListPane *, QString>> titles = {{scheduled, QStringLiteral("YVWosScheduledPrtList")},
+                                                              {consumed, QStringLiteral("YVWosPrtConsumption")}};
+    for (const auto &[list, title] : titles) {
+        heading.clear();
+        list->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT"))->trigger();
+        QCOMPARE(heading, title);
+    }
+    YVQDialogSeam::setDialogHandler(nullptr);
     YVQRecordDialog *dialog = openPartDialog(m_win, scheduled, "YVQSYSACTION_ADD");
     QVERIFY(dialog);
     QVERIFY(dialog->inherits("YVWosScheduledPrtAdd"));
@@ -686,8 +701,21 @@ void TstWosManage::historyAndJobWindows()
     QPointer<YVQAppMainWin> jobs = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Wos. Job Management")));
     QVERIFY(jobs);
     QTRY_VERIFY_WITH_TIMEOUT(jobs->rightsState() == YVQAppMainWin::RightsGranted, YVTestWaitMs);
+    // Every job a work order or a planned part names is one the equipment module holds (or a
+    // temporary job of the work orders' own).
+    const auto known = [this](const QString &jobNo) {
+        return jobNo.isEmpty() || !m_env.server()->record(QStringLiteral("equ_job"), jobNo).isEmpty() ||
+               !m_env.server()->record(QStringLiteral("wos_temp_job"), jobNo).isEmpty();
+    };
+    for (const char *table : {"wos_work_order", "wos_wo_part_order"}) {
+        for (const QVariantMap &row : m_env.server()->records(QLatin1String(table))) {
+            const QString jobNo = row.value(QStringLiteral("jobNo")).toString();
+            QVERIFY2(known(jobNo), qPrintable(QLatin1String(table) + QLatin1Char(' ') + jobNo));
+        }
+    }
+    // The generator's lube oil change has a part planned.
     QVERIFY(announce(find(jobs, "testJobList"),
-                     {{"compNo", "JOB102"}, {"compName", "JOB102"}, {"jobNo", "JOB102"}}));
+                     {{"compNo", "100003"}, {"compName", "100003"}, {"jobNo", "100003"}}));
     auto *parts = find<YVQRecordListPane>(jobs, "wosScheduledPrtList");
     QVERIFY(waitForRows(parts, 1));
     QCOMPARE(cell(parts, 0, 1), QStringLiteral("Lube oil filter element"));
@@ -801,6 +829,11 @@ void TstWosManage::shipChangeClearsSelection()
     YVQDialogSeam::reset();
     command("Finish")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a wos. to change status."));
+    // Edit asks for a work order first, before anything of the ship.
+    const int children = m_win->childWins().size();
+    command("Edit CurWos")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select edited wos"));
+    QCOMPARE(m_win->childWins().size(), children);
     QVERIFY(waitForList());
     QCOMPARE(rowOf(list(), woCd(QStringLiteral("WO105"))), -1);
     QVERIFY(rowOf(list(), woCd(QStringLiteral("WO112"))) >= 0);

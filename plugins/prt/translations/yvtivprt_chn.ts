@@ -1080,5 +1080,9 @@
         <source>A part apply has been rejected.</source>
         <translation>备件申请已驳回。</translation>
     </message>
+    <message>
+        <source>A  part has been approved successfully.</source>
+        <translation>备件申请已审批通过。</translation>
+    </message>
 </context>
 </TS>

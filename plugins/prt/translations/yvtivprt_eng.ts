@@ -1080,5 +1080,9 @@
         <source>A part apply has been rejected.</source>
         <translation>A part apply has been rejected.</translation>
     </message>
+    <message>
+        <source>A  part has been approved successfully.</source>
+        <translation>A  part has been approved successfully.</translation>
+    </message>
 </context>
 </TS>
