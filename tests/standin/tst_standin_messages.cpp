@@ -111,7 +111,9 @@ bool notForTheClient(const QString &statement)
 // Sources that send nothing a client reads as a message: the program's command line, the transport
 // (its refusals come before a request is read, in the protocol's own words), the publisher of
 // update versions (its errors go to the console), and the table itself.
-const QStringList kNotMessageSources = {"main.cpp", "StandinHttp.cpp", "StandinUpdates.cpp", "StandinMessages.cpp"};
+// (StandinResourceNames.cpp holds names, each with its Chinese beside it.)
+const QStringList kNotMessageSources = {"main.cpp", "StandinHttp.cpp", "StandinUpdates.cpp", "StandinMessages.cpp",
+                                        "StandinResourceNames.cpp"};
 
 // Texts that look like messages and are not sent as such: a report's scope labels, which carry
 // their Chinese beside them (the ship's and the company's own Chinese names), and the PDF export's
