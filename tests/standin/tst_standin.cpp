@@ -988,8 +988,18 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
     const Answer fleet = post("psn", "YVPsnFleetDeptAdd_AddFleet", "orgFleet",
                               {{"TDto.StdParent", rootNo}, {"TDto.fleetName", "Second Fleet"}});
     QVERIFY2(fleet.ok(), qPrintable(fleet.message));
-    QCOMPARE(m_server->record("org_fleet", fleet.record().value("fleetNo").toString()).value("fleetCompany").toString(),
-             QStringLiteral("C002"));
+    const QString fleetNo = fleet.record().value("fleetNo").toString();
+    QCOMPARE(m_server->record("org_fleet", fleetNo).value("fleetCompany").toString(), QStringLiteral("C002"));
+    // A ship entered under it names the fleet's record, not its node.
+    QString fleetNode;
+    for (const QVariantMap &node : m_server->records("org_info"))
+        if (node.value("orgEntityNo") == fleetNo)
+            fleetNode = node.value("stdNo").toString();
+    const Answer fleetShip = post("psn", "YVPsnShipAdd_AddShipInfo", "orgShip",
+                                  {{"TDto.StdParent", fleetNode}, {"TDto.shipNameCn", "Second Wave"}});
+    QVERIFY2(fleetShip.ok(), qPrintable(fleetShip.message));
+    QCOMPARE(m_server->record("org_ship", fleetShip.record().value("shipNo").toString()).value("fleetNo").toString(),
+             fleetNo);
     // It has the standard duties, numbered for itself, so its first employee can be saved; another
     // company's duty cannot be given to one.
     QStringList duties;
