@@ -674,6 +674,21 @@ static QString saveDownload(const QString &name, const QByteArray &bytes, QTempo
         if (pathTaken(path))
             continue;
         if (part) {
+            // The part file was made private (owner only); the saved file gets what any new file
+            // of the user gets under the process's file mode mask, as a file written whole does:
+            // the name is taken by a new file, whose permissions the part takes before it moves in.
+            {
+                QFile probe(path);
+                if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                    if (pathTaken(path))
+                        continue;
+                    return QString();
+                }
+                const QFileDevice::Permissions permissions = probe.permissions();
+                probe.close();
+                probe.remove();
+                part->setPermissions(permissions);
+            }
             // A rename never replaces an existing file; a name taken meanwhile tries the next.
             if (part->rename(path)) {
                 part->setAutoRemove(false);

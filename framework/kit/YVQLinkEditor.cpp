@@ -74,6 +74,8 @@ YVQLinkEditor::YVQLinkEditor(YVQAppWinBase *owner, QWidget *parent, const QStrin
 
     loadLinks();
     QMap<QString, QString> params = spec.candidatesParams;
+    if (!spec.candidatesOwnerParam.isEmpty())
+        params.insert(spec.candidatesOwnerParam, m_ownerKey);
     sendRequest(spec.candidatesRequest, spec.candidatesRequest, spec.candidatesListKey, params);
 }
 

@@ -49,6 +49,9 @@ struct YVQLinkEditorSpec
     QString candidatesRequest;
     QMap<QString, QString> candidatesParams;
     QString candidatesListKey;
+    // With it, the candidates request carries the owner's key under this name as well (a server
+    // that leaves out what the owner may not hold, such as the owner itself).
+    QString candidatesOwnerParam;
     std::function<YVQDtoObject *()> prototype;
     // Saving: base names (the index is added to each request), the owner and item parameters of
     // an add, the link parameter of a delete.

@@ -37,8 +37,7 @@ YVQMoneyEdit::YVQMoneyEdit(YVQAppWinBase *owner, YVQWidget *, bool required, con
     m_moneyEdit = new YVQLineEdit(this);
     m_moneyEdit->setText(QStringLiteral("0"));
     m_moneyEdit->setStatusTip(tr("Please input disburse expense."));
-    m_moneyEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$")), m_moneyEdit));
+    m_moneyEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(amountPattern()), m_moneyEdit));
 
     m_currencyBox = new YVQComboBox(this);
     m_currencyBox->setStatusTip(tr("Please select currency name."));
@@ -49,8 +48,7 @@ YVQMoneyEdit::YVQMoneyEdit(YVQAppWinBase *owner, YVQWidget *, bool required, con
 
     m_countEdit = new YVQLineEdit(this);
     m_countEdit->setText(QStringLiteral("0"));
-    m_countEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^([0-9]{1,6})(\\.[0-9]{1,9})?$")), m_countEdit));
+    m_countEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(countPattern()), m_countEdit));
     m_countEdit->setStatusTip(tr("Please ipunt count amount."));
 
     m_unitLabel = new YVQLabel(tr("Wan Yuan"), this);
@@ -132,8 +130,7 @@ QLineEdit *YVQMoneyEdit::countBeside(QLineEdit *amount, QComboBox *currency, con
     line->addWidget(caption);
     auto *count = new YVQLineEdit(cell);
     count->setObjectName(amount->objectName() + QStringLiteral("Count"));
-    count->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^([0-9]{1,9})(\\.[0-9]{1,9})?$")), count));
+    count->setValidator(new QRegularExpressionValidator(QRegularExpression(countPattern()), count));
     count->setStatusTip(tr("Please ipunt count amount."));
     line->addWidget(count, 1);
     auto *unit = new YVQLabel(cell);
@@ -184,12 +181,27 @@ QString YVQMoneyEdit::countOf(const QString &amount)
 
 QString YVQMoneyEdit::amountOf(const QString &count)
 {
-    // Compared after rounding to the digits shown, so that a count of exactly one hundredth of a
-    // unit is not lost to the binary representation of the product.
-    const QString amount = QString::number(count.toDouble() * kCountUnit, 'g', 15);
-    if (!(amount.toDouble() >= kSmallestAmount))
+    // Rounded to the digits shown first, so that a count of exactly one hundredth of a unit is not
+    // lost to the binary representation of the product; then to the hundredth the server keeps.
+    const double product = QString::number(count.toDouble() * kCountUnit, 'g', 15).toDouble();
+    if (!(product >= kSmallestAmount))
         return QStringLiteral("0");
+    QString amount = QString::number(std::round(product * 100.0) / 100.0, 'f', kAmountDecimals);
+    while (amount.endsWith(QLatin1Char('0')))
+        amount.chop(1);
+    if (amount.endsWith(QLatin1Char('.')))
+        amount.chop(1);
     return amount;
+}
+
+QString YVQMoneyEdit::amountPattern()
+{
+    return QStringLiteral("^([0-9]{1,%1})(\\.[0-9]{1,%2})?$").arg(kAmountDigits).arg(kAmountDecimals);
+}
+
+QString YVQMoneyEdit::countPattern()
+{
+    return QStringLiteral("^([0-9]{1,%1})(\\.[0-9]{1,%2})?$").arg(kAmountDigits - 4).arg(kAmountDecimals + 4);
 }
 
 void YVQMoneyEdit::moneyToCount(const QString &text)

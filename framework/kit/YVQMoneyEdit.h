@@ -55,9 +55,18 @@ public:
                                   const QString &currencyName = QString());
 
     // The count (in ten-thousands, at most 9 decimals) of an amount text, and the amount of a
-    // count text; values below the smallest amount (0.01) give "0".
+    // count text, rounded to the hundredth the server keeps; values below the smallest amount
+    // (0.01) give "0".
     static QString countOf(const QString &amount);
     static QString amountOf(const QString &count);
+
+    // What an amount of money may be typed as: the server keeps two decimals, so a field takes no
+    // more than it stores (at most ten digits before the point), and a count the same amount in
+    // ten-thousands (six and six).
+    static constexpr int kAmountDigits = 10;
+    static constexpr int kAmountDecimals = 2;
+    static QString amountPattern();
+    static QString countPattern();
 
 public slots:
     void selectModifySlot();

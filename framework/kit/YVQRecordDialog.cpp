@@ -321,8 +321,8 @@ void YVQRecordDialog::buildForm()
             break;
         case YVQFieldSpec::Money: {
             auto *amount = new YVQLineEdit(this);
-            amount->setValidator(new QRegularExpressionValidator(
-                QRegularExpression(QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$")), amount));
+            amount->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(YVQMoneyEdit::amountPattern()), amount));
             widget = amount;
             break;
         }

@@ -23,6 +23,8 @@ YVQLinkEditorSpec YVCrtTypeChild::spec()
     s.candidatesRequest = QStringLiteral("YVCrtTypeChild_GetAllList");
     s.candidatesParams = {{QStringLiteral("stdLeaf"), QStringLiteral("1")}};
     s.candidatesListKey = QStringLiteral("crtCertificateTypeAllList");
+    // The server leaves out the type itself and the types filed below it.
+    s.candidatesOwnerParam = QStringLiteral("stdParent");
     s.prototype = [] {
         auto *type = new CrtCertificateTypeAll;
         type->setKeyProperty(QStringLiteral("stdNo"));

@@ -111,6 +111,17 @@ void YVFinBudgetDetailList::follow(const QVariantMap &params)
     allowEdit();
 }
 
+YVQRecordDialog *YVFinBudgetDetailList::createDialog(int mode, const QString &key)
+{
+    YVQRecordDialog *dialog = YVQRecordListPane::createDialog(mode, key);
+    if (dialog) {
+        const QString budgetNo = listParam(QStringLiteral("budgetNo"));
+        connect(dialog, &YVQRecordDialog::updatedSignal, this,
+                [this, budgetNo] { emit budgetChanged(budgetNo, YVQRecordDialog::EditMode); });
+    }
+    return dialog;
+}
+
 void YVFinBudgetDetailList::allowEdit()
 {
     // A budget under approval or passed keeps its amounts in its ship's window.

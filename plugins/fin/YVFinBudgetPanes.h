@@ -61,6 +61,14 @@ public:
     // The budget number ("budgetNo") and its status ("budgetStatusCd").
     void follow(const QVariantMap &params) override;
 
+signals:
+    // An item amount was saved: the budget's sum has changed with it (the budget's number, and
+    // the edit mode the list reloads it in).
+    void budgetChanged(QString budgetNo, int mode);
+
+protected:
+    YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
 private:
     void allowEdit();
 

@@ -36,7 +36,10 @@ YVQWindowSpec budgetWindow(const QString &code, const char *listTitle, const cha
                          {{QStringLiteral("budgetNo"), QStringLiteral("budgetNo")},
                           {QStringLiteral("budgetStatusCd"), QStringLiteral("budgetStatusCd")}}),
                L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,
-                          QStringLiteral("history"), &YVQWorkflowHistory::changeByKey)};
+                          QStringLiteral("history"), &YVQWorkflowHistory::changeByKey),
+               // The budget's sum follows its items: the list and the detail show it as stored.
+               L::between(QStringLiteral("items"), &YVFinBudgetDetailList::budgetChanged, QStringLiteral("list"),
+                          &YVQRecordListPane::reloadSelecting)};
     w.announceShip = true;
     w.topStretch = 2;
     w.bottomStretch = 1;

@@ -8,6 +8,7 @@
 #include "YVQFieldBinding.h"
 
 #include "YVQLabel.h"
+#include "YVQMoneyEdit.h"
 
 #include <YVQDtoObject.h>
 
@@ -217,8 +218,9 @@ YVQRecordFamily YVFinExpenseAdd::dialogFamily()
         YVQCheckSpec::notEmpty("disburseCost",
                                QT_TRANSLATE_NOOP("YVFinExpense", "Please input disburse expense."))
             .detailed(QT_TRANSLATE_NOOP("YVFinExpense", "A disburse expense can not be null")),
-        YVQCheckSpec::matches("disburseCost", QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"),
-                              QT_TRANSLATE_NOOP("YVFinExpense", "Please input disburse expense.")),
+        YVQCheckSpec::matches("disburseCost", YVQMoneyEdit::amountPattern(),
+                              QT_TRANSLATE_NOOP("YVFinExpense",
+                                                "Please input an amount of at most ten digits and two decimals.")),
         YVQCheckSpec::notEmpty("unitNo", QT_TRANSLATE_NOOP("YVFinExpense", "Please select currency.")),
         YVQCheckSpec::notEmpty("disburseDate",
                                QT_TRANSLATE_NOOP("YVFinExpense", "Please input the date of disburse."))

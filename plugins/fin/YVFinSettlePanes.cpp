@@ -7,6 +7,7 @@
 
 #include "YVQAction.h"
 #include "YVQLabel.h"
+#include "YVQMoneyEdit.h"
 #include "YVQListToolBar.h"
 #include "YVQToolBar.h"
 
@@ -29,7 +30,8 @@ namespace {
 const char *const kSettleContext = "YVFinSettle";
 const QString kSettleModule = QStringLiteral("fin");
 const QString kSettleWindow = QStringLiteral("FIN_PAYMENT");
-const QString kSettleAmount = QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$");
+// Amounts of money: as many decimals as the server keeps.
+const QString kSettleAmount = YVQMoneyEdit::amountPattern();
 
 QString settleSeparator()
 {
@@ -257,8 +259,10 @@ YVQRecordFamily YVFinSettleDetailAdd::dialogFamily()
     for (const YVQFieldSpec &input : std::as_const(f.inputs)) {
         if (input.pattern.isEmpty())
             continue;
-        f.checks.append(YVQCheckSpec::matches(input.property, QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"),
-                                              input.statusTip));
+        f.checks.append(YVQCheckSpec::notEmpty(input.property, input.statusTip));
+        f.checks.append(YVQCheckSpec::matches(
+            input.property, kSettleAmount,
+            QT_TRANSLATE_NOOP("YVFinSettle", "Please input an amount of at most ten digits and two decimals.")));
     }
     f.options = YVQRecordFamily::EditSendsKey;
     f.dialogSize = QSize(640, 200);
@@ -338,8 +342,9 @@ YVQRecordFamily YVFinSettleInitAdd::dialogFamily()
     f.checks = {
         YVQCheckSpec::notEmpty("sum", QT_TRANSLATE_NOOP("YVFinSettle", "Please input sum."))
             .detailed(QT_TRANSLATE_NOOP("YVFinSettle", "A sum can not be null")),
-        YVQCheckSpec::matches("sum", QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"),
-                              QT_TRANSLATE_NOOP("YVFinSettle", "Please input sum.")),
+        YVQCheckSpec::matches("sum", kSettleAmount,
+                              QT_TRANSLATE_NOOP("YVFinSettle",
+                                                "Please input an amount of at most ten digits and two decimals.")),
         YVQCheckSpec::notEmpty("startDate", QT_TRANSLATE_NOOP("YVFinSettle", "Start Date can not be null.")),
         YVQCheckSpec::notEmpty("endDate", QT_TRANSLATE_NOOP("YVFinSettle", "End Date can not be null.")),
         YVQCheckSpec::notEmpty("settleAccountDate",

@@ -160,7 +160,9 @@ void YVSyncPackageWin::downPath(const QString &localPath)
                                                           YVSyncPackage::fileFilter(),
                                                           QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) {
-        fail(tr("Fail to save as."), localPath);
+        // The user chose not to save: nothing failed, so nothing is reported.
+        YVSyncPackage::discard(localPath, metaObject()->className());
+        setWorkState(2);
         return;
     }
     bool replace = false;

@@ -56,7 +56,18 @@ YVQRecordFamily YVVygFinishEdit::family()
                     .matching(QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$"))
                     .tip(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please input Range Time of the ship."))};
     f.checks = {YVQCheckSpec::notEmpty("realArrivePort",
-                                       QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please select real arriving port."))};
+                                       QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please select real arriving port.")),
+                YVQCheckSpec::custom(kRealArrive,
+                                     QT_TRANSLATE_NOOP("YVVygFinishEdit",
+                                                       "The real arrival must not be before the real departure."),
+                                     [](QWidget *dialog) {
+                                         const auto *form = qobject_cast<const YVVygFinishEdit *>(dialog);
+                                         if (!form)
+                                             return true;
+                                         const QDateTime left = form->realLeave();
+                                         const auto *edit = qobject_cast<const QDateTimeEdit *>(form->input(kRealArrive));
+                                         return !left.isValid() || !edit || edit->dateTime() >= left;
+                                     })};
     f.resetFocus = QStringLiteral("realArrivePort");
     f.dialogSize = QSize(460, 120);
     return f;
@@ -83,16 +94,19 @@ QString YVVygFinishEdit::addedKey() const
     return contextValue(QStringLiteral("voyageNo"));
 }
 
+QDateTime YVVygFinishEdit::realLeave() const
+{
+    const QString text = contextValue(QStringLiteral("realLeaveTime"));
+    const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = text.size() > 11 ? QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss")) : QTime(0, 0);
+    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
 void YVVygFinishEdit::changeDateTime()
 {
     const auto *edit = qobject_cast<const QDateTimeEdit *>(input(kRealArrive));
     // Without a real departure there are no hours to show.
-    const QDateTime left = YVQFieldBinding::value(input(kRealArrive)).isEmpty() ? QDateTime() : [this] {
-        const QString text = contextValue(QStringLiteral("realLeaveTime"));
-        const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-        const QTime time = text.size() > 11 ? QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss")) : QTime(0, 0);
-        return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
-    }();
+    const QDateTime left = YVQFieldBinding::value(input(kRealArrive)).isEmpty() ? QDateTime() : realLeave();
     YVQFieldBinding::setValue(input(QStringLiteral("sailingTime")),
                               YVVygHours::between(left, edit ? edit->dateTime() : QDateTime()));
 }

@@ -3,6 +3,8 @@
 
 #include "YVQRecordDialog.h"
 
+#include <QDateTime>
+
 // The finish form of a started voyage (the voyage workflow's "Finish"): the real arrival port
 // (the planned one proposed) and time, the sailing hours since the real departure, and the range.
 // Its save is the move to finished ("100030").
@@ -13,6 +15,8 @@ public:
     // The row of the voyage list: "voyageNo", "planArrivePort", "planArrivePortName", "realLeaveTime".
     YVVygFinishEdit(YVQAppWinBase *owner, QWidget *parent, const QVariantMap &voyage);
     static YVQRecordFamily family();
+    // The voyage's real departure; invalid when it has none.
+    QDateTime realLeave() const;
 
 protected:
     QString addedKey() const override;

@@ -65,8 +65,15 @@ const char *const kPackage = "0000000000000000000e0001/S001_ship_5.zip";
 
 } // namespace
 
-QByteArray StandinDemoFiles::zip(const QList<QPair<QString, QByteArray>> &entries)
+QByteArray StandinDemoFiles::zip(const QList<QPair<QString, QByteArray>> &entries, const QDateTime &made)
 {
+    // The entries' time and date as zip keeps them (MS-DOS form: two-second steps, years from 1980).
+    const QDateTime local = made.toLocalTime();
+    const bool datable = local.isValid() && local.date().year() >= 1980 && local.date().year() <= 2107;
+    const QDate day = datable ? local.date() : QDate(1980, 1, 1);
+    const QTime time = datable ? local.time() : QTime(0, 0);
+    const quint32 dosTime = quint32(time.hour() << 11 | time.minute() << 5 | time.second() / 2);
+    const quint32 dosDate = quint32((day.year() - 1980) << 9 | day.month() << 5 | day.day());
     QByteArray out;
     QByteArray directory;
     for (const auto &entry : entries) {
@@ -74,12 +81,13 @@ QByteArray StandinDemoFiles::zip(const QList<QPair<QString, QByteArray>> &entrie
         const QByteArray &data = entry.second;
         const quint32 crc = crc32(data);
         const quint32 offset = quint32(out.size());
-        // Local header: version 2.0, UTF-8 names, stored, no time, sizes known.
+        // Local header: version 2.0, UTF-8 names, stored, its time and date, sizes known.
         appendLittleEndian(out, 0x04034b50u, 4);
         appendLittleEndian(out, 20, 2);
         appendLittleEndian(out, 0x0800, 2);
         appendLittleEndian(out, 0, 2);
-        appendLittleEndian(out, 0, 4);
+        appendLittleEndian(out, dosTime, 2);
+        appendLittleEndian(out, dosDate, 2);
         appendLittleEndian(out, crc, 4);
         appendLittleEndian(out, quint32(data.size()), 4);
         appendLittleEndian(out, quint32(data.size()), 4);
@@ -92,7 +100,8 @@ QByteArray StandinDemoFiles::zip(const QList<QPair<QString, QByteArray>> &entrie
         appendLittleEndian(directory, 20, 2);
         appendLittleEndian(directory, 0x0800, 2);
         appendLittleEndian(directory, 0, 2);
-        appendLittleEndian(directory, 0, 4);
+        appendLittleEndian(directory, dosTime, 2);
+        appendLittleEndian(directory, dosDate, 2);
         appendLittleEndian(directory, crc, 4);
         appendLittleEndian(directory, quint32(data.size()), 4);
         appendLittleEndian(directory, quint32(data.size()), 4);
@@ -178,5 +187,6 @@ bool StandinDemoFiles::write(const QString &filesDir, QString *error)
             return false;
     }
     const QByteArray manifest = "{\"shipNo\": \"S001\", \"logNo\": \"5\", \"from\": \"ship\"}\n";
-    return writeOnce(filesDir, kPackage, zip({{QStringLiteral("manifest.json"), manifest}}), error);
+    return writeOnce(filesDir, kPackage,
+                     zip({{QStringLiteral("manifest.json"), manifest}}, QDateTime::currentDateTime()), error);
 }

@@ -2,6 +2,7 @@
 #define STANDINDEMOFILES_H
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -17,8 +18,9 @@ bool write(const QString &filesDir, QString *error);
 QStringList paths();
 // A PNG image of that size: a light background, a frame and a diagonal in the given colour.
 QByteArray png(int width, int height, quint32 rgb);
-// A zip archive of the named entries, stored without compression.
-QByteArray zip(const QList<QPair<QString, QByteArray>> &entries);
+// A zip archive of the named entries, stored without compression, each dated `made` (local time,
+// as zip entries are dated; a time before 1980, which a zip entry cannot hold, as 1980-01-01).
+QByteArray zip(const QList<QPair<QString, QByteArray>> &entries, const QDateTime &made);
 } // namespace StandinDemoFiles
 
 #endif

@@ -10,44 +10,45 @@ struct Name
 {
     const char *code;
     const char *chinese;
+    const char *english = ""; // windows: the name a refusal gives in English
 };
 
 // Windows whose menu entry has another name than the window.
 const Name kWindows[] = {
-    {"SYS_CONFIGURE", "资源配置"},
+    {"SYS_CONFIGURE", "资源配置", "Resource Configuration"},
     // The panes several windows borrow, declared as windows of their own.
-    {"COMBINATION_NONSTANDARD_CWBT", "设备部件树"},
-    {"COMBINATION_STD", "部门树"},
-    {"PSN_INFO_DEPT_STD", "员工部门树"},
-    {"SYS_ROLEMENU", "角色菜单"},
-    {"SYS_USER", "用户管理"},
-    {"SYS_REPORTCONFIG", "报表配置"},
-    {"SYS_COMPANYRESOURCE", "公司资源"},
-    {"SYS_ROLE", "角色管理"},
-    {"SYS_AUTHORITY", "权限组管理"},
-    {"SYS_UPDATE", "系统更新"},
-    {"CRT_INFO", "证书信息"},
-    {"EQU_MANAGE", "设备管理"},
-    {"FIN_BILLAPPORVE", "账单审批"},
-    {"MTR_SHIPLIST", "船舶物料信息"},
-    {"PRT_SHIPLIST", "船舶备件信息"},
-    {"PSN_BASICINFO", "员工信息"},
-    {"PSN_APPLY", "人员申请"},
-    {"PSN_APPROVE", "人员审批"},
-    {"PSN_SALARYSEND", "工资发放"},
-    {"PSN_SHIPONOFF", "船员上下船"},
-    {"REP_APPROVE", "年度修理计划审批"},
-    {"REP_PROJECT", "修理项目"},
-    {"SYNC_IMMEDIATE", "即时同步"},
-    {"SYNC_EXTRACT", "导出船端数据"},
-    {"SYNC_ISOLATE", "船舶分离"},
-    {"VYG_TRACE", "航次跟踪"},
-    {"VYG_ITME", "航次项目"},
-    {"VYG_PASSAGEINFO", "航线管理"},
-    {"VYG_PLAN", "航次计划"},
-    {"WHS_WHSMANAGE", "仓库信息"},
-    {"WHS_STOCKINFOANDSTOCKALARM", "库存"},
-    {"WHS_STOCKINANDOUT", "出入库"},
+    {"COMBINATION_NONSTANDARD_CWBT", "设备部件树", "Equipment Code Tree"},
+    {"COMBINATION_STD", "部门树", "Department Tree"},
+    {"PSN_INFO_DEPT_STD", "员工部门树", "Employee Department Tree"},
+    {"SYS_ROLEMENU", "角色菜单", "Role Menus"},
+    {"SYS_USER", "用户管理", "User Management"},
+    {"SYS_REPORTCONFIG", "报表配置", "Report Configuration"},
+    {"SYS_COMPANYRESOURCE", "公司资源", "Company Resources"},
+    {"SYS_ROLE", "角色管理", "Role Management"},
+    {"SYS_AUTHORITY", "权限组管理", "Authority Management"},
+    {"SYS_UPDATE", "系统更新", "System Update"},
+    {"CRT_INFO", "证书信息", "Certificate Information"},
+    {"EQU_MANAGE", "设备管理", "Equipment Management"},
+    {"FIN_BILLAPPORVE", "账单审批", "Bill Approval"},
+    {"MTR_SHIPLIST", "船舶物料信息", "Ship Materials"},
+    {"PRT_SHIPLIST", "船舶备件信息", "Ship Spare Parts"},
+    {"PSN_BASICINFO", "员工信息", "Employee Information"},
+    {"PSN_APPLY", "人员申请", "Crew Application"},
+    {"PSN_APPROVE", "人员审批", "Crew Approval"},
+    {"PSN_SALARYSEND", "工资发放", "Salary Payment"},
+    {"PSN_SHIPONOFF", "船员上下船", "Crew Sign On and Off"},
+    {"REP_APPROVE", "年度修理计划审批", "Annual Repair Plan Approval"},
+    {"REP_PROJECT", "修理项目", "Repair Projects"},
+    {"SYNC_IMMEDIATE", "即时同步", "Immediate Synchronisation"},
+    {"SYNC_EXTRACT", "导出船端数据", "Ship Data Export"},
+    {"SYNC_ISOLATE", "船舶分离", "Ship Separation"},
+    {"VYG_TRACE", "航次跟踪", "Voyage Trace"},
+    {"VYG_ITME", "航次项目", "Voyage Items"},
+    {"VYG_PASSAGEINFO", "航线管理", "Shipping Lines"},
+    {"VYG_PLAN", "航次计划", "Voyage Plans"},
+    {"WHS_WHSMANAGE", "仓库信息", "Warehouse Information"},
+    {"WHS_STOCKINFOANDSTOCKALARM", "库存", "Stock"},
+    {"WHS_STOCKINANDOUT", "出入库", "Stock In and Out"},
 };
 
 // The words of a window action's pane ("BASICINFO_LIST": 基本信息 + 列表).
@@ -317,7 +318,76 @@ QString actionName(const StandinModules &modules, const QString &code)
     return pane.isEmpty() ? verb : pane + QStringLiteral("：") + verb;
 }
 
+// "BASICINFO_LIST" as words: "Basicinfo List".
+QString words(const QString &code)
+{
+    QStringList out;
+    for (const QString &w : code.split(QLatin1Char('_'), Qt::SkipEmptyParts))
+        out << w.left(1).toUpper() + w.mid(1).toLower();
+    return out.join(QLatin1Char(' '));
+}
+
+// The window whose action (or whose own code) the right is.
+QString windowOf(const StandinModules &modules, const QString &right)
+{
+    if (modules.windows().contains(right))
+        return right;
+    for (auto it = modules.windows().cbegin(); it != modules.windows().cend(); ++it) {
+        if (modules.ownActions(it.key()).contains(right))
+            return it.key();
+    }
+    return QString();
+}
+
+QString englishWindowName(const StandinModules &modules, const QString &code)
+{
+    for (const Name &n : kWindows) {
+        if (code == QLatin1String(n.code))
+            return QString::fromUtf8(n.english);
+    }
+    for (const StandinMenu &m : modules.menus()) {
+        for (const StandinMenuAction &a : m.actions) {
+            if (a.name.compare(code, Qt::CaseInsensitive) == 0 && !a.caption.isEmpty())
+                return a.caption;
+        }
+    }
+    return words(code);
+}
+
+QString rightName(const StandinModules &modules, const QString &right, bool inChinese)
+{
+    const QString window = windowOf(modules, right);
+    const QString action = window.isEmpty() || window == right ? QString() : right.mid(window.size() + 1);
+    if (inChinese) {
+        const QString windowText = window.isEmpty() ? menuActionName(modules, right) : windowName(modules, window);
+        const QString actionText = action.isEmpty() ? QString() : actionName(modules, right);
+        if (!windowText.isEmpty() && (action.isEmpty() || !actionText.isEmpty()))
+            return action.isEmpty() ? windowText : windowText + QStringLiteral("（") + actionText + QStringLiteral("）");
+    }
+    if (window.isEmpty())
+        return englishWindowName(modules, right);
+    QStringList parts = action.split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    const QString last = parts.isEmpty() ? QString() : parts.takeLast();
+    const QString deed = last == QLatin1String("DEL") ? QStringLiteral("Delete") : words(last);
+    const QString pane = words(parts.join(QLatin1Char('_')));
+    const QString actionText = pane.isEmpty() ? deed : pane + QStringLiteral(": ") + deed;
+    return actionText.isEmpty() ? englishWindowName(modules, window)
+                                : englishWindowName(modules, window) + QStringLiteral(" (") + actionText +
+                                      QLatin1Char(')');
+}
+
 } // namespace
+
+QString StandinResourceNames::rights(const StandinModules &modules, const QStringList &codes, bool chinese)
+{
+    QStringList names;
+    for (const QString &code : codes) {
+        const QString name = rightName(modules, code, chinese);
+        if (!names.contains(name))
+            names << name;
+    }
+    return names.join(chinese ? QStringLiteral("或") : QStringLiteral(" or "));
+}
 
 QString StandinResourceNames::chinese(const StandinModules &modules, const QVariantMap &node)
 {

@@ -12,6 +12,10 @@ class StandinModules;
 // does ("列表：添加"). Empty where no Chinese name is known.
 namespace StandinResourceNames {
 QString chinese(const StandinModules &modules, const QVariantMap &node);
+// The rights a refusal names, as the user knows them rather than by their codes: each its window's
+// name and what the action does there ("Equipment Management (Basicinfo List: Add)", "设备管理（基本
+// 信息列表：添加）"), several joined by "or" in the client's language.
+QString rights(const StandinModules &modules, const QStringList &codes, bool chinese);
 } // namespace StandinResourceNames
 
 #endif

@@ -174,6 +174,14 @@ StandinResult uniqueClash(StandinContext &ctx, const StandinTable &table, const 
     return {};
 }
 
+// What a table's rows are, in the client's language, for a refusal naming them.
+QString titleOf(const StandinContext &ctx, const StandinTable *table)
+{
+    if (ctx.chinese())
+        return table && !table->titleChn.isEmpty() ? table->titleChn : QStringLiteral("其他记录");
+    return table && !table->title.isEmpty() ? table->title : QStringLiteral("other records");
+}
+
 // A write the store refused: for naming another company's record, or else.
 StandinResult refusedWrite(const StandinContext &ctx, const QString &message)
 {
@@ -181,7 +189,9 @@ StandinResult refusedWrite(const StandinContext &ctx, const QString &message)
     if (!column.isEmpty())
         return StandinResult::failure(
             QStringLiteral("tiv-standin-reference-foreign"),
-            QStringLiteral("%1 names a record that is not your company's.").arg(column));
+            QStringLiteral("Choose one of your company's %1: the one given belongs to another company.")
+                .arg(titleOf(ctx, ctx.services.store->table(
+                                                      ctx.services.store->foreignReferenceTable()))));
     return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"), message);
 }
 
@@ -276,9 +286,7 @@ StandinResult stillUsed(StandinContext &ctx, const StandinTable &table, const QL
     QStringList users;
     for (const QVariantMap &row : ctx.services.store->select(query)) {
         for (const StandinTable *user : ctx.services.store->referrers(table.name, row)) {
-            const QString title = ctx.chinese() && !user->titleChn.isEmpty() ? user->titleChn
-                                  : user->title.isEmpty()                   ? user->name
-                                                                            : user->title;
+            const QString title = titleOf(ctx, user);
             if (!users.contains(title))
                 users.append(title);
         }

@@ -216,6 +216,7 @@ void StandinStore::setCompany(const QString &companyNo)
 {
     m_company = companyNo;
     m_foreignReference.clear();
+    m_foreignTable.clear();
     m_badMoney.clear();
 }
 
@@ -271,6 +272,7 @@ bool StandinStore::ownReferences(const StandinTable &t, const QVariantMap &value
         }
         if (foreign && !own) {
             m_foreignReference = it.key();
+            m_foreignTable = other->name;
             m_error = QStringLiteral("%1 names a record of another company").arg(it.key());
             return false;
         }

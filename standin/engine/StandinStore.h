@@ -48,6 +48,8 @@ public:
     void setCompany(const QString &companyNo);
     // The reference column a write was refused for, since setCompany.
     QString foreignReference() const { return m_foreignReference; }
+    // The table whose row that column named.
+    QString foreignReferenceTable() const { return m_foreignTable; }
     // The column of money a write was refused for (it held no amount), since setCompany.
     QString badMoney() const { return m_badMoney; }
     QStringList tableNames() const { return m_tables.keys(); }
@@ -117,6 +119,7 @@ private:
     bool m_readOnly = false;
     QString m_company;
     QString m_foreignReference;
+    QString m_foreignTable;
     QString m_badMoney;
     QHash<QString, quint64> m_changes;
     // False with the reason kept when the store is read-only.

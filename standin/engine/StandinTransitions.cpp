@@ -3,6 +3,7 @@
 #include "StandinAuth.h"
 #include "StandinModules.h"
 #include "StandinOperations.h"
+#include "StandinResourceNames.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
 
@@ -227,7 +228,8 @@ StandinResult chooseMove(Move &m, const StandinTransitionSpec &spec, const Stand
     if (refusedRight && candidates.size() == 1)
         return StandinResult::failure(
             QStringLiteral("tiv-standin-right-missing"),
-            QStringLiteral("You may not do this: it needs the right %1.").arg(refusedRight->right));
+            QStringLiteral("You may not do this: it needs the right %1.")
+                .arg(StandinResourceNames::rights(*m.ctx.services.modules, {refusedRight->right}, m.ctx.chinese())));
     return wrongStatus(m, candidates.first());
 }
 
@@ -640,8 +642,13 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
             store.rollback();
             if (a.own)
                 return ownRecord();
+            // The record as the user knows it (its code where it has one), and what is missing: the
+            // approvers are set up by the administrator, not in any window of the user's.
+            const QString shown = m.row.value(w.code.isEmpty() ? w.key : w.code).toString();
             return refuse(QStringLiteral("noHolder"),
-                          QStringLiteral("Nobody is named to decide on %1 %2.").arg(w.noun.toLower(), m.key));
+                          QStringLiteral("Nobody is named to decide on %1 %2: no approver is set up for its "
+                                         "department or ship. Ask your administrator to name one.")
+                              .arg(w.noun.toLower(), shown.isEmpty() ? m.key : shown));
         }
         m.workItem = store.nextNumber(QStringLiteral("WI"));
         m.values.insert(w.workItem, m.workItem);

@@ -27,6 +27,18 @@ bool StandinTable::isMoney(const QString &text)
     return money.match(text.trimmed()).hasMatch();
 }
 
+QString StandinTable::moneyRefusal(const QString &text, const QString &missing)
+{
+    return text.trimmed().isEmpty() ? missing : moneyRule();
+}
+
+QString StandinTable::moneyRule()
+{
+    return QStringLiteral("An amount takes at most %1 digits before the decimal point and %2 after it.")
+        .arg(12)
+        .arg(2);
+}
+
 StandinResult StandinResult::failure(const QString &code, const QString &message)
 {
     StandinResult r;

@@ -120,6 +120,11 @@ struct StandinTable
     bool isNumber(const QString &c) const;
     // An amount of money as the columns of `money` take it.
     static bool isMoney(const QString &text);
+    // Why a text is no amount of money, for a refusal: `missing` when it is blank, else what an
+    // amount may hold (a user who typed a third decimal has typed something).
+    static QString moneyRefusal(const QString &text, const QString &missing);
+    // What an amount of money may hold, as a refusal says it.
+    static QString moneyRule();
     bool writable(const QString &c) const { return hasColumn(c) && !hidden.contains(c); }
     // The column of the referred table that the referring column holds: its key unless declared.
     QString referredColumn(const QString &column, const StandinTable &referred) const

@@ -13,6 +13,7 @@
 #include "StandinOperations.h"
 #include "StandinRecords.h"
 #include "StandinRights.h"
+#include "StandinResourceNames.h"
 #include "StandinRoutes.h"
 #include "StandinSessions.h"
 #include "StandinStore.h"
@@ -316,7 +317,7 @@ StandinResponse YVStandinServer::Private::page(const StandinRequest &request, co
     } else if (!route.isPublic && !StandinAuth::holds(services, ctx.session.userNo, route.rights)) {
         response = StandinMessages::page(ctx.chinese(), 403, QStringLiteral("Not allowed"),
                                          QStringLiteral("You may not see this page: it needs the right %1.")
-                                             .arg(route.rights.join(QStringLiteral(" or "))));
+                                             .arg(StandinResourceNames::rights(modules, route.rights, ctx.chinese())));
     } else {
         ctx.hasSession = !ctx.session.userNo.isEmpty();
         const StandinPageOperation *op = operations.findPage(route.operation);
@@ -387,9 +388,9 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
         ctx.hasSession = true;
         // The client hides what a user may not do; the server refuses it.
         if (!StandinAuth::holds(services, ctx.session.userNo, route->rights)) {
-            const QString needed = route->rights.join(QStringLiteral(" or "));
             qInfo("standin: %s/%s -> no right %s", qPrintable(request.group), qPrintable(request.service),
-                  qPrintable(needed));
+                  qPrintable(route->rights.join(QStringLiteral(" or "))));
+            const QString needed = StandinResourceNames::rights(modules, route->rights, ctx.chinese());
             return respond(
                 json(StandinMessages::inLanguage(
                          StandinResult::failure(
@@ -423,10 +424,7 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
     }
     // A write the store refused for a column of money, whatever road it took there.
     if (!result.ok && !store.badMoney().isEmpty())
-        result = StandinResult::failure(QStringLiteral("tiv-standin-money-invalid"),
-                                        QStringLiteral("%1 must be an amount of money: at most twelve digits "
-                                                       "and two decimals, not below zero.")
-                                            .arg(store.badMoney()));
+        result = StandinResult::failure(QStringLiteral("tiv-standin-money-invalid"), StandinTable::moneyRule());
     store.setReadOnly(false);
     store.setCompany(QString());
     if (!ctx.background || !ctx.then)

@@ -467,6 +467,50 @@ StandinResult deleteType(StandinContext &ctx)
     return {};
 }
 
+// The types filed below a type: those filed under it, those filed under them, and so on.
+QSet<QString> filedBelow(const StandinContext &ctx, const QString &type)
+{
+    StandinStore::Query query;
+    query.table = kChildTypes;
+    query.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo}};
+    QMultiHash<QString, QString> children;
+    for (const QVariantMap &link : ctx.services.store->select(query))
+        children.insert(link.value(QStringLiteral("stdParent")).toString(),
+                        link.value(QStringLiteral("crtStdNo")).toString());
+    QSet<QString> below;
+    QList<QString> pending = children.values(type);
+    while (!pending.isEmpty()) {
+        const QString current = pending.takeFirst();
+        if (below.contains(current))
+            continue;
+        below.insert(current);
+        pending.append(children.values(current));
+    }
+    return below;
+}
+
+// Whether a type may be filed under another: not under itself, nor under a type filed below it
+// (the type would list itself among its own children).
+bool mayFileUnder(const StandinContext &ctx, const QString &type, const QString &parent)
+{
+    return type != parent && !filedBelow(ctx, type).contains(parent);
+}
+
+// The leaf types the link editor offers; with "stdParent", only those that may be filed under it.
+StandinResult childTypeCandidates(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table)
+        return notFound(QStringLiteral("The request has no table to list."));
+    const QString parent = ctx.param(QStringLiteral("stdParent")).trimmed();
+    QList<QVariantMap> rows;
+    for (const QVariantMap &row : scopedRows(ctx, givenFilters(ctx))) {
+        if (parent.isEmpty() || mayFileUnder(ctx, row.value(QStringLiteral("stdNo")).toString(), parent))
+            rows.append(row);
+    }
+    return answerList(ctx, *table, rows);
+}
+
 // Files a leaf type under a leaf of the tree, once.
 StandinResult addChildType(StandinContext &ctx)
 {
@@ -477,6 +521,9 @@ StandinResult addChildType(StandinContext &ctx)
         own(ctx, kTypes, QStringLiteral("stdNo"), ctx.param(prefix + QStringLiteral("crtStdNo")));
     if (parent.isEmpty() || type.isEmpty())
         return notFound(QStringLiteral("The certificate type was not found."));
+    if (!mayFileUnder(ctx, type.value(QStringLiteral("stdNo")).toString(), parent.value(QStringLiteral("stdNo")).toString()))
+        return refused(QStringLiteral("The type %1 cannot be filed under itself or under a type filed below it.")
+                           .arg(type.value(QStringLiteral("stdName")).toString()));
     StandinStore::Query filed{
         kChildTypes,
         {{QStringLiteral("companyNo"), ctx.session.companyNo},
@@ -554,6 +601,7 @@ void StandinCrtOperations::registerOperations(StandinOperations &operations)
     operations.add("crt.editType", editType);
     operations.add("crt.deleteType", deleteType);
     operations.add("crt.addChildType", addChildType);
+    operations.addReader("crt.childTypeCandidates", childTypeCandidates);
     operations.addReader("crt.applicationsByType", applicationsByType);
     operations.add("crt.addApplication", addApplication);
     operations.add("crt.editApplication", editApplication);

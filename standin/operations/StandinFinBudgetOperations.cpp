@@ -88,16 +88,20 @@ StandinResult addBudget(StandinContext &ctx)
         return refuse(QStringLiteral("endDate"), QStringLiteral("Please Select The End Date."));
     StandinStore &store = *ctx.services.store;
     QString start = today(ctx);
+    QString previousEnd;
     for (const QVariantMap &row : StandinListing::scopedRows(ctx, {{QStringLiteral("orgNo"), ship}})) {
         const QDate last = QDate::fromString(row.value(QStringLiteral("endDate")).toString().left(10), Qt::ISODate);
-        if (last.isValid() && last.addDays(1).toString(Qt::ISODate) > start)
+        if (last.isValid() && last.addDays(1).toString(Qt::ISODate) > start) {
             start = last.addDays(1).toString(Qt::ISODate);
+            previousEnd = last.toString(Qt::ISODate);
+        }
     }
     if (end < today(ctx))
         return refuse(QStringLiteral("endDate"), QStringLiteral("Budget date can be early than today."));
     if (end < start)
         return refuse(QStringLiteral("endDate"),
-                      QStringLiteral("End date must be earlier than end date of previous budget information."));
+                      QStringLiteral("The end date must be after %1, the end date of the ship's previous budget.")
+                          .arg(previousEnd));
     QVariantMap budget{{QStringLiteral("budgetNo"), store.nextKey(kBudgets)},
                        {QStringLiteral("budgetStatusCd"), kEntered},
                        {QStringLiteral("orgNo"), ship},
@@ -188,10 +192,10 @@ StandinResult editBudgetItem(StandinContext &ctx)
     const StandinResult held = heldIfSubmitted(ctx, budget);
     if (!held.ok)
         return held;
-    static const QRegularExpression money(QStringLiteral("^[0-9]{1,12}(\\.[0-9]{1,2})?$"));
     const QString amount = ctx.param(QStringLiteral("budgetAmount")).trimmed();
-    if (!money.match(amount).hasMatch())
-        return refuse(QStringLiteral("money"), QStringLiteral("Please input the budget amount."));
+    if (!StandinTable::isMoney(amount))
+        return refuse(QStringLiteral("money"),
+                      StandinTable::moneyRefusal(amount, QStringLiteral("Please input the budget amount.")));
     QVariantMap values{{QStringLiteral("budgetAmount"), amount}};
     const QString unit = ctx.param(QStringLiteral("unitNo")).trimmed();
     if (!unit.isEmpty())

@@ -6,7 +6,6 @@
 #include "StandinStore.h"
 
 #include <QJsonArray>
-#include <QRegularExpression>
 
 namespace {
 
@@ -58,9 +57,10 @@ StandinResult checkBill(StandinContext &ctx, const QVariantMap &values)
         return refuse(QStringLiteral("item"), QStringLiteral("Payment projectName can't be null."));
     if (item.value(QStringLiteral("stdCode")).toString() != stdNo)
         return refuse(QStringLiteral("item"), QStringLiteral("Please select concrete fin item"));
-    static const QRegularExpression money(QStringLiteral("^[0-9]{1,12}(\\.[0-9]{1,2})?$"));
-    if (!money.match(values.value(QStringLiteral("accountCost")).toString().trimmed()).hasMatch())
-        return refuse(QStringLiteral("money"), QStringLiteral("Please input the money of the account."));
+    const QString cost = values.value(QStringLiteral("accountCost")).toString();
+    if (!StandinTable::isMoney(cost))
+        return refuse(QStringLiteral("money"),
+                      StandinTable::moneyRefusal(cost, QStringLiteral("Please input the money of the account.")));
     return StandinResult();
 }
 

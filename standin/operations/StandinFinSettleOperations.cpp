@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QMap>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -45,13 +44,6 @@ QString dateOf(const QString &text)
 {
     const QString day = text.trimmed().left(10);
     return QDate::fromString(day, Qt::ISODate).isValid() ? day : QString();
-}
-
-bool isAmount(const QString &text, int digits, int decimals)
-{
-    const QRegularExpression pattern(
-        QStringLiteral("^[0-9]{1,%1}(\\.[0-9]{1,%2})?$").arg(digits).arg(decimals));
-    return pattern.match(text).hasMatch();
 }
 
 QVariantMap ownRow(StandinContext &ctx, const QString &table, const QString &key, const QString &value)
@@ -114,8 +106,10 @@ StandinResult expenses(StandinContext &ctx)
 // What an expense may hold: an amount in yuan (two decimals), a date, a currency.
 StandinResult checkExpense(const QVariantMap &values)
 {
-    if (!isAmount(values.value(QStringLiteral("disburseCost")).toString(), 12, 2))
-        return refuse(QStringLiteral("money"), QStringLiteral("Please input disburse expense."));
+    const QString cost = values.value(QStringLiteral("disburseCost")).toString();
+    if (!StandinTable::isMoney(cost))
+        return refuse(QStringLiteral("money"),
+                      StandinTable::moneyRefusal(cost, QStringLiteral("Please input disburse expense.")));
     if (dateOf(values.value(QStringLiteral("disburseDate")).toString()).isEmpty())
         return refuse(QStringLiteral("date"), QStringLiteral("Please input the date of disburse."));
     if (values.value(QStringLiteral("unitNo")).toString().isEmpty())
@@ -242,8 +236,8 @@ StandinResult initSettlement(StandinContext &ctx)
     if (start > end)
         return refuse(QStringLiteral("date"), QStringLiteral("Start Date can not late End Date."));
     const QString sum = ctx.param(QStringLiteral("TDto.sum")).trimmed();
-    if (!isAmount(sum, 10, 5))
-        return refuse(QStringLiteral("money"), QStringLiteral("Please input sum."));
+    if (!StandinTable::isMoney(sum))
+        return refuse(QStringLiteral("money"), StandinTable::moneyRefusal(sum, QStringLiteral("Please input sum.")));
     StandinStore &store = *ctx.services.store;
     const QVariantMap settlement{{QStringLiteral("settleAccountNo"), store.nextKey(kSettlements)},
                                  {QStringLiteral("orgNo"), ship},
@@ -393,8 +387,9 @@ StandinResult editSettleLine(StandinContext &ctx)
     QVariantMap values;
     for (const QString &amount : kLineAmounts) {
         const QString value = ctx.param(amount).trimmed();
-        if (!isAmount(value, 10, 5))
-            return refuse(QStringLiteral("money"), QStringLiteral("Please input the amounts of the line."));
+        if (!StandinTable::isMoney(value))
+            return refuse(QStringLiteral("money"),
+                          StandinTable::moneyRefusal(value, QStringLiteral("Please input the amounts of the line.")));
         values.insert(amount, value);
     }
     const QString currency = ctx.param(QStringLiteral("cryCd")).trimmed();

@@ -174,11 +174,17 @@ StandinResult addUnit(StandinContext &ctx, const QString &type)
     }
     QJsonObject record = result.data.toObject();
     const QString entityNo = record.value(table->key).toString();
-    // A ship is of the company that enters it, and of the fleet it is entered under.
+    // A ship or a fleet is of the company that enters it, and a ship of the fleet it is entered
+    // under.
+    QVariantMap values;
     if (type == kShip) {
-        QVariantMap values{{QStringLiteral("shipCompany"), ctx.session.companyNo}};
+        values.insert(QStringLiteral("shipCompany"), ctx.session.companyNo);
         if (parent.value(QStringLiteral("orgTypeCd")).toString() == kFleet)
-            values.insert(QStringLiteral("fleetNo"), parent.value(QStringLiteral("stdNo")));
+            values.insert(QStringLiteral("fleetNo"), parent.value(QStringLiteral("orgEntityNo")));
+    } else if (type == kFleet) {
+        values.insert(QStringLiteral("fleetCompany"), ctx.session.companyNo);
+    }
+    if (!values.isEmpty()) {
         store.update(table->name, {{table->key, entityNo}}, values);
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             record.insert(it.key(), it.value().toString());

@@ -113,7 +113,8 @@ QString buildPackage(StandinContext &ctx, const QString &shipNo, const QString &
                                {QStringLiteral("logNo"), logNo},
                                {QStringLiteral("made"), timeText(ctx)}};
     const QByteArray data = StandinDemoFiles::zip(
-        {{QStringLiteral("manifest.json"), QJsonDocument(manifest).toJson(QJsonDocument::Indented)}});
+        {{QStringLiteral("manifest.json"), QJsonDocument(manifest).toJson(QJsonDocument::Indented)}},
+        QDateTime::fromSecsSinceEpoch(ctx.services.now()));
     const QString stored = ctx.services.files->save(name, data);
     if (stored.isEmpty())
         return QString();

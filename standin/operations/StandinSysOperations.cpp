@@ -1,9 +1,14 @@
 #include "StandinSysOperations.h"
 
 #include "StandinAuth.h"
+#include "StandinModules.h"
 #include "StandinOperations.h"
 #include "StandinPassword.h"
 #include "StandinStore.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
 
 namespace {
 
@@ -16,6 +21,36 @@ const QString kNodes = QStringLiteral("org_info");
 const QString kCompanyUnit = QStringLiteral("100001");
 // The menu action of the wizard; a role needs it (or every right) to create companies.
 const QString kInitCompanyRight = QStringLiteral("SYS_InitCompany");
+const QString kDuties = QStringLiteral("cmn_duties");
+
+// A new company's duties: the standard ones the module files give the demo company (one per code),
+// each numbered anew for the company. Without a duty no employee can be saved, and no window
+// makes the first one.
+bool addStandardDuties(StandinServices &services, const QString &companyNo)
+{
+    StandinStore &store = *services.store;
+    const StandinTable *duties = store.table(kDuties);
+    if (!duties)
+        return true;
+    QSet<QString> codes;
+    for (const StandinSeedRows &rows : services.modules->seedRows()) {
+        if (rows.table != kDuties)
+            continue;
+        for (const QJsonValue &v : rows.rows) {
+            QVariantMap duty = v.toObject().toVariantMap();
+            const QString code = duty.value(QStringLiteral("dutiesCd")).toString();
+            if (codes.contains(code))
+                continue;
+            codes.insert(code);
+            duty.insert(duties->key, store.nextKey(kDuties));
+            duty.insert(QStringLiteral("companyNo"), companyNo);
+            duty.remove(QStringLiteral("comment"));
+            if (!store.insert(kDuties, duty))
+                return false;
+        }
+    }
+    return true;
+}
 
 StandinResult refuse(const QString &code, const QString &message)
 {
@@ -116,7 +151,8 @@ StandinResult initCompany(StandinContext &ctx)
                                   {"enabled", "1"},
                                   {"passwordHash", hash}}) &&
             store.insert(kUserRoles,
-                         {{"userRoleNo", store.nextKey(kUserRoles)}, {"userNo", userNo}, {"roleNo", roleNo}});
+                         {{"userRoleNo", store.nextKey(kUserRoles)}, {"userNo", userNo}, {"roleNo", roleNo}}) &&
+            addStandardDuties(ctx.services, companyNo);
         // All or nothing, so a retry meets no half-made company.
         if (!saved || !store.commit()) {
             store.rollback();

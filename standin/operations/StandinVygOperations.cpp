@@ -17,7 +17,10 @@ const char *const kParts[] = {"vyg_voyage_prepare", "vyg_item_execute", "vyg_anc
                               "psn_employee_on_ship"};
 const QString kItemDone = QStringLiteral("100040");
 const QString kPlanned = QStringLiteral("100010");
+// A preparation item not yet finished, as one added by hand is stored.
+const QString kPrepareOpen = QStringLiteral("120002");
 const QString kStatus = QStringLiteral("voyageStatusCd");
+const QString kStoredTime = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 // What only the transitions and the ship's own voyages decide.
 const char *const kKept[] = {"voyageStatusCd", "shipNo", "realLeaveTime", "realArriveTime", "realArrivePort"};
 
@@ -74,7 +77,7 @@ StandinResult addVoyage(StandinContext &ctx)
         for (QVariantMap item : store.select(query)) {
             item.insert(QStringLiteral("voyagePrepareNo"), store.nextKey(kPrepares));
             item.insert(QStringLiteral("voyageNo"), voyageNo);
-            item.remove(QStringLiteral("dictId"));
+            item.insert(QStringLiteral("dictId"), kPrepareOpen);
             if (!store.insert(kPrepares, item)) {
                 added = refused(QStringLiteral("The preparation items could not be copied."));
                 break;
@@ -186,6 +189,25 @@ StandinResult itemAlarms(StandinContext &ctx)
     return StandinListing::answerList(ctx, *table, rows);
 }
 
+// The finish's real arrival: a time the voyage reached after it left, kept whole in the stored
+// form whichever form the client sent (a client may send the day alone for midnight).
+StandinResult arrivalAfterDeparture(StandinContext &, const QVariantMap &voyage, QVariantMap &values)
+{
+    const QString sent = values.value(QStringLiteral("realArriveTime")).toString();
+    const QDateTime arrived = plannedTime(sent);
+    if (!arrived.isValid())
+        return StandinResult::failure(QStringLiteral("tiv-standin-transition-refused"),
+                                      QStringLiteral("Please select real arriving time."));
+    const QDateTime left = plannedTime(voyage.value(QStringLiteral("realLeaveTime")).toString());
+    if (left.isValid() && arrived < left)
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-transition-refused"),
+            QStringLiteral("The real arrival (%1) is before the real departure (%2).")
+                .arg(arrived.toString(kStoredTime), left.toString(kStoredTime)));
+    values.insert(QStringLiteral("realArriveTime"), arrived.toString(kStoredTime));
+    return StandinResult();
+}
+
 // The execution records of a finished item stay as they are: the routes' lock.
 // An execution record's values; its item and voyage stay.
 StandinResult editExecution(StandinContext &ctx)
@@ -229,5 +251,6 @@ void StandinVygOperations::registerOperations(StandinOperations &operations)
     operations.addReader("vyg.itemAlarms", itemAlarms);
     operations.add("vyg.editExecution", editExecution);
     operations.add("vyg.editPrepare", [](StandinContext &ctx) { return editOpen(ctx, kPrepare); });
+    operations.addCheck("vyg.arrivalAfterDeparture", arrivalAfterDeparture);
     operations.add("vyg.editItem", [](StandinContext &ctx) { return editOpen(ctx, kItem); });
 }

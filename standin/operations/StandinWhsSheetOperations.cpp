@@ -200,7 +200,9 @@ bool writeMovement(StandinContext &ctx, const QString &whsNo, const QString &ent
          nameOf(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo, QStringLiteral("unitName"))},
         {QStringLiteral("ssioTime"), QDateTime::fromSecsSinceEpoch(ctx.services.now())
                                          .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-        {QStringLiteral("empName"), ctx.session.userName},
+        // The employee's name, as the sheets and their history name whoever acted.
+        {QStringLiteral("empName"),
+         nameOf(QStringLiteral("auth_user"), QStringLiteral("userNo"), ctx.session.userNo, QStringLiteral("empName"))},
         {QStringLiteral("orgCpnInfoNo"), ctx.session.companyNo}};
     return store.insert(kMovements, movement);
 }

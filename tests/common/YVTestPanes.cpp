@@ -312,6 +312,7 @@ YVTestPanes::Answer YVTestPanes::ask(YVQAppWinBase *win, const QString &key, con
         answer.status = reply->rtnStatus();
         answer.hasRtn = reply->rtn() != nullptr;
         answer.errorCode = answer.hasRtn ? reply->rtn()->errorCode() : QString();
+        answer.message = answer.hasRtn ? reply->rtn()->message() : QString();
     });
     answer.sent = win->request(key, module, service, QString(), params);
     if (answer.sent)

@@ -92,6 +92,7 @@ struct Answer
     int status = -1;     // the reply's status (YVQReplySuccess, ...); -1 when none came in time
     bool hasRtn = false; // the reply carried a return object
     QString errorCode;   // the return object's error code
+    QString message;     // and its message
 };
 // Sends the request under the key through the window and waits for its reply.
 Answer ask(YVQAppWinBase *win, const QString &key, const QString &module, const QString &service,

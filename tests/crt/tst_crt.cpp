@@ -414,6 +414,14 @@ void TstCrt::addEditInvalidateDelete()
         post(m_win, QStringLiteral("YVCrtInfoList_InvalidCrt"), {{QStringLiteral("crtNo"), added}});
     QCOMPARE(again.errorCode, QStringLiteral("tiv-standin-transition-wrongStatus"));
     QCOMPARE(status(added), QStringLiteral("100002"));
+    // A certificate its check schedules still name stays, and the refusal says so in the user's words.
+    const Answer used = post(m_win, QStringLiteral("YVCrtInfoList_DelCrt"), {{QStringLiteral("crtNo"), QStringLiteral("CRT001")}});
+    QCOMPARE(used.errorCode, QStringLiteral("tiv-standin-record-inUse"));
+    QCOMPARE(used.message, QStringLiteral("The record is still used by check schedules: it cannot be deleted."));
+    QVERIFY(!m_env.server()->record(kCertificates, QStringLiteral("CRT001")).isEmpty());
+    // The status is named as the command names it, not as one out of date.
+    QVERIFY2(again.message.endsWith(QStringLiteral(" is \"Invalid\" and cannot be made invalid.")),
+             qPrintable(again.message));
 
     // Delete after the question; No keeps it.
     YVQDialogSeam::pushAnswer(QMessageBox::No);
@@ -912,6 +920,20 @@ void TstCrt::childTypesConfigured()
     QStringList ticked = catalogue->getSelectedKeyList();
     ticked.sort();
     QCOMPARE(ticked, (QStringList{QStringLiteral("100103"), QStringLiteral("100104")}));
+    // The type is not offered under itself; the server refuses it there and under a type filed
+    // below it, whatever a client sends.
+    QCOMPARE(lastSent(QStringLiteral("YVCrtTypeChild_GetAllList")).queryItemValue(QStringLiteral("stdParent")),
+             QStringLiteral("100101"));
+    for (int row = 0; row < catalogue->rowCount(); ++row)
+        QVERIFY(catalogue->item(row, 0)->data(YVQDtoModel::KeyRole).toString() != QLatin1String("100101"));
+    for (const char *parent : {"100101", "100103"})
+        QCOMPARE(post(win, QStringLiteral("YVCrtTypeChild_AddCrtType"),
+                      {{QStringLiteral("crtCertificateType.stdParent"), QLatin1String(parent)},
+                       {QStringLiteral("crtCertificateType.crtStdNo"), QStringLiteral("100101")}})
+                     .errorCode,
+                 QStringLiteral("tiv-standin-request-refused"));
+    QVERIFY(filedUnder(m_env.server(), QStringLiteral("100101")).size() == 3 &&
+            filedUnder(m_env.server(), QStringLiteral("100103")).isEmpty());
     // Untick one, tick another: the store holds exactly the ticked set, and the type the catalogue
     // does not show (an inner node) stays filed.
     for (int row = 0; row < catalogue->rowCount(); ++row) {

@@ -5,6 +5,9 @@
 #include "YVTestHttpServer.h"
 #include "YVTestWait.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 #include <QElapsedTimer>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
@@ -235,6 +238,10 @@ void TestDataEngine::largeDownloadIsStreamedToItsFile()
     // A download is not bound by the reply cap: it is written as it arrives.
     const qint64 cap = YVQDataEngine::maxReplyBytes();
     YVQDataEngine::setMaxReplyBytes(64 * 1024);
+#ifdef Q_OS_UNIX
+    // The usual mask, under which a private part file and a new file differ.
+    const mode_t mask = ::umask(022);
+#endif
     YVTestReply ok;
     ok.body = QByteArray(2 * 1024 * 1024, 'd');
     server->enqueue("/files/big.bin", ok);
@@ -249,6 +256,16 @@ void TestDataEngine::largeDownloadIsStreamedToItsFile()
     // No part file is left behind.
     QCOMPARE(QDir(YVQDataEngine::downloadFolder()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"big.bin"});
+    // It is readable as any new file of the user is, not kept private as its part file was.
+    QFile fresh(YVQDataEngine::downloadFolder() + QStringLiteral("/fresh.bin"));
+    QVERIFY(fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    const QFileDevice::Permissions usual = fresh.permissions();
+    fresh.close();
+    fresh.remove();
+    QCOMPARE(QFile::permissions(saved), usual);
+#ifdef Q_OS_UNIX
+    ::umask(mask);
+#endif
     engine->releaseSignalObject(object);
     YVQDataEngine::setMaxReplyBytes(cap);
 }

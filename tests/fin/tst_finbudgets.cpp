@@ -232,9 +232,18 @@ void TstFinBudgets::budgetToDecision()
     QCOMPARE(amount->findChild<QLineEdit *>(QStringLiteral("budgetAmountWan"))->text(), QStringLiteral("12.345678"));
     save(amount);
     QTRY_COMPARE_WITH_TIMEOUT(budget(no).value("sum").toString(), QStringLiteral("123456.78"), YVTestWaitMs);
-    budgets->refresh();
+    // The list and the detail show the new sum without a refresh, the budget still chosen.
     QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("sumWan")), QStringLiteral("12.3457"),
                               YVTestWaitMs);
+    const auto currentRow = [budgets] {
+        const QModelIndex current = budgets->getTableView()->currentIndex();
+        QStringList texts;
+        for (int column = 0; current.isValid() && column < current.model()->columnCount(); ++column)
+            texts << current.siblingAtColumn(column).data().toString();
+        return texts;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(currentRow().contains(QStringLiteral("123456.78")), YVTestWaitMs);
+    QCOMPARE(budgets->currentKey(), no);
 
     // Submitted after the question: the approver of the ship, the officer, holds it; its amounts stay.
     QTRY_COMPARE_WITH_TIMEOUT(budgets->currentKey(), no, YVTestWaitMs);

@@ -240,11 +240,12 @@ void TstFinExpenses::expenseAmountTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("count");
-    // Ten digits and five decimals, as every money field of the client takes them.
-    QTest::newRow("ten digits, five decimals")
-        << "1234567890.12345" << "1234567890.12345" << "123456.789012345";
+    // Ten digits and two decimals, as every money field of the client takes them: what the server
+    // stores, so nothing typed is refused or cut there.
+    QTest::newRow("ten digits, two decimals")
+        << "1234567890.12345" << "1234567890.12" << "123456.789012";
     QTest::newRow("an eleventh digit") << "12345678901" << "1234567890" << "123456.789";
-    QTest::newRow("a sixth decimal") << "1.123456" << "1.12345" << "0.000112345";
+    QTest::newRow("a third decimal") << "1.123" << "1.12" << "0.000112";
     QTest::newRow("a letter") << "12a3" << "123" << "0.0123";
 }
 

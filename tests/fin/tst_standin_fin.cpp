@@ -41,6 +41,8 @@ private slots:
     void expenseRange();
     void budgetItemsOfShip_data();
     void budgetItemsOfShip();
+    void refusalsSayTheRule_data();
+    void refusalsSayTheRule();
     void settlementOncePerShipThenRun();
 
 private:
@@ -319,6 +321,56 @@ void TstStandinFin::budgetsChangeByStatus()
     const YVTestAnswer answer = m_standin.post(QStringLiteral("fin"), service, QString(), paramsOf(params));
     QCOMPARE(answer.errorCode, errorCode);
     QCOMPARE(m_standin->record(table, key).value(column).toString(), value);
+}
+
+void TstStandinFin::refusalsSayTheRule_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("message");
+    const QString decimals =
+        QStringLiteral("An amount takes at most 12 digits before the decimal point and 2 after it.");
+    QTest::newRow("a budget ending with the ship's last one")
+        << "YVFinBudgetAdd_AddFinBudget" << "TDto.orgNo=S001;TDto.endDate=2028-06-30"
+        << "The end date must be after 2028-12-31, the end date of the ship's previous budget.";
+    QTest::newRow("the budget in Chinese") << "YVFinBudgetAdd_AddFinBudget"
+                                         << "TDto.orgNo=S001;TDto.endDate=2028-06-30;language=chn"
+                                         << "结束日期必须晚于该船上一预算的结束日期 2028-12-31。";
+    QTest::newRow("a bill's third decimal")
+        << "YVFinBillInfoAdd_EditBill" << "accountNo=ACC002;stdNo=7112;accountCost=12.345" << decimals;
+    QTest::newRow("a bill without an amount")
+        << "YVFinBillInfoAdd_EditBill" << "accountNo=ACC002;stdNo=7112;accountCost=" << "Please input the money of the account.";
+    QTest::newRow("an expense's third decimal")
+        << "YVFinExpenseAdd_AddExpense"
+        << "TDto.orgNo=S001;TDto.stdNo=7111;TDto.disburseCost=1200.505;TDto.disburseDate=2026-03-01;TDto.unitNo=100801"
+        << decimals;
+    QTest::newRow("the expense in Chinese")
+        << "YVFinExpenseAdd_AddExpense"
+        << "TDto.orgNo=S001;TDto.stdNo=7111;TDto.disburseCost=1200.505;TDto.disburseDate=2026-03-01;TDto.unitNo=100801;"
+           "language=chn"
+        << "金额的整数部分最多 12 位，小数部分最多 2 位。";
+    QTest::newRow("a budget item's third decimal")
+        << "YVFinBudgetDetailEdit_EditFinBudgetDetailInfo" << "budgetDetailNo=BDT015;budgetAmount=1.001;unitNo=100801"
+        << decimals;
+    QTest::newRow("a settlement's third decimal")
+        << "YVFinSettleInitAdd_InitSettleInfo"
+        << "TDto.orgNo=S002;TDto.startDate=2025-01-01;TDto.endDate=2025-12-31;TDto.settleAccountDate=2026-01-02;"
+           "TDto.sum=100.505"
+        << decimals;
+}
+
+// A refusal says what the rule is, not the opposite, and not that a typed amount is missing.
+void TstStandinFin::refusalsSayTheRule()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, params);
+    QFETCH(QString, message);
+    QVERIFY(m_standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+    const YVTestStandin::Snapshot before = m_standin.snapshot();
+    const YVTestAnswer answer = m_standin.post(QStringLiteral("fin"), service, QString(), paramsOf(params));
+    QCOMPARE(answer.status, QStringLiteral("failed"));
+    QCOMPARE(answer.message, message);
+    QCOMPARE(m_standin.snapshot(), before);
 }
 
 void TstStandinFin::expenseRange_data()

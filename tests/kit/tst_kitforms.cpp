@@ -257,6 +257,24 @@ void TstKitForms::moneyCountedInTenThousands()
     auto *named = plain.findChild<YVQLabel *>(QStringLiteral("partNameCountUnit"));
     QVERIFY(named);
     QCOMPARE(named->text(), QStringLiteral("Wan Yuan"));
+
+    // A money field takes what the server stores, two decimals: a third is not typed, and a count
+    // takes the same amount in ten-thousands (six decimals).
+    YVQRecordFamily money = partFamily();
+    money.inputs = {YVQFieldSpec::money("partName", "Amount").at(0, 0)};
+    YVQRecordDialog cents(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), money);
+    auto *typed = qobject_cast<QLineEdit *>(cents.input(QStringLiteral("partName")));
+    QVERIFY(typed);
+    QLineEdit *wan = YVQMoneyEdit::countBeside(typed, nullptr, QStringLiteral("Yuan"));
+    QVERIFY(wan);
+    typed->clear();
+    QTest::keyClicks(typed, QStringLiteral("12345678901.239"));
+    QCOMPARE(typed->text(), QStringLiteral("1234567890.23"));
+    wan->clear();
+    QTest::keyClicks(wan, QStringLiteral("0.12345678"));
+    QCOMPARE(wan->text(), QStringLiteral("0.123456"));
+    QCOMPARE(typed->text(), QStringLiteral("1234.56"));
+    QCOMPARE(YVQMoneyEdit::amountOf(QStringLiteral("0.0000016")), QStringLiteral("0.02"));
 }
 
 void TstKitForms::toolbarWhenUpstreamEmpties_data()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -41,6 +42,7 @@ private slots:
     void cleanup();
 
     void loginSucceeds();
+    void referredTablesAreTitled();
     void loginRefused_data();
     void loginRefused();
     void listPagesAndSorts_data();
@@ -881,6 +883,39 @@ void TestStandin::brokenModuleFileStopsStart()
 // administrator adds a department and a ship under the root and a warehouse in the department.
 // A user name typed with the company number in front is refused, so nobody has to log in with
 // the number twice.
+// Refusals name tables by their titles ("still used by check schedules", "choose one of your
+// company's duties"): every table of the module files that names another's rows, and every table so
+// named, says in both languages what its rows are.
+void TestStandin::referredTablesAreTitled()
+{
+    QMap<QString, QPair<QString, QString>> titles; // table -> English, Chinese (declarations merge)
+    QSet<QString> named;
+    const QDir dir(YVTestStandin::moduleFiles());
+    for (const QString &file : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile f(dir.filePath(file));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QJsonObject tables = QJsonDocument::fromJson(f.readAll()).object().value("tables").toObject();
+        for (auto it = tables.constBegin(); it != tables.constEnd(); ++it) {
+            const QJsonObject t = it.value().toObject();
+            QPair<QString, QString> &title = titles[it.key()];
+            if (title.first.isEmpty())
+                title = {t.value("title").toString(), t.value("titleChn").toString()};
+            const QJsonObject references = t.value("references").toObject();
+            if (!references.isEmpty())
+                named.insert(it.key());
+            for (const QJsonValue &other : references)
+                named.insert(other.toString().section(QLatin1Char('.'), 0, 0));
+        }
+    }
+    QStringList untitled;
+    for (const QString &table : std::as_const(named)) {
+        if (titles.value(table).first.isEmpty() || titles.value(table).second.isEmpty())
+            untitled << table;
+    }
+    untitled.sort();
+    QVERIFY2(untitled.isEmpty(), qPrintable(untitled.join(QStringLiteral(", "))));
+}
+
 void TestStandin::wizardCompanyBuildsItsOrganisation()
 {
     QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
@@ -916,12 +951,14 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
             roles << role.value("roleName").toString();
     QCOMPARE(roles, QStringList{QStringLiteral("管理员")});
 
-    // The organisation and warehouse windows, given as the company resource window gives them.
+    // The organisation, employee and warehouse windows, given as the company resource window gives
+    // them.
     for (const QString &tree : {QStringLiteral("100000"), QStringLiteral("200000")}) {
         for (const QVariant &n :
              post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", tree}}).list()) {
             const QString code = n.toMap().value("stdCode").toString();
-            if (code.contains("SYS_DEPT", Qt::CaseInsensitive) || code.contains("WHS_WHSMANAGE", Qt::CaseInsensitive))
+            if (code.contains("SYS_DEPT", Qt::CaseInsensitive) || code.contains("WHS_WHSMANAGE", Qt::CaseInsensitive) ||
+                code.contains("PSN_INFO", Qt::CaseInsensitive))
                 QCOMPARE(post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
                               {{"TDto.companyNo", "C002"}, {"TDto.stdNo", n.toMap().value("stdNo").toString()}})
                              .status,
@@ -949,6 +986,54 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
         }
     }
     QVERIFY2(names.contains("Second Star") && !deptNode.isEmpty(), qPrintable(names.join(", ")));
+    // Every node is numbered as the client reads tree nodes, as a whole number, so the root is
+    // the parent of nothing but its own units.
+    for (const QVariant &n : tree.list()) {
+        bool whole = false;
+        n.toMap().value("stdNo").toString().toLongLong(&whole);
+        QVERIFY2(whole, qPrintable(n.toMap().value("stdNo").toString()));
+    }
+    // A fleet is the company's as the demo fleet is.
+    const Answer fleet = post("psn", "YVPsnFleetDeptAdd_AddFleet", "orgFleet",
+                              {{"TDto.StdParent", rootNo}, {"TDto.fleetName", "Second Fleet"}});
+    QVERIFY2(fleet.ok(), qPrintable(fleet.message));
+    const QString fleetNo = fleet.record().value("fleetNo").toString();
+    QCOMPARE(m_server->record("org_fleet", fleetNo).value("fleetCompany").toString(), QStringLiteral("C002"));
+    // A ship entered under it names the fleet's record, not its node.
+    QString fleetNode;
+    for (const QVariantMap &node : m_server->records("org_info"))
+        if (node.value("orgEntityNo") == fleetNo)
+            fleetNode = node.value("stdNo").toString();
+    const Answer fleetShip = post("psn", "YVPsnShipAdd_AddShipInfo", "orgShip",
+                                  {{"TDto.StdParent", fleetNode}, {"TDto.shipNameCn", "Second Wave"}});
+    QVERIFY2(fleetShip.ok(), qPrintable(fleetShip.message));
+    QCOMPARE(m_server->record("org_ship", fleetShip.record().value("shipNo").toString()).value("fleetNo").toString(),
+             fleetNo);
+    // It has the standard duties, numbered for itself, so its first employee can be saved; another
+    // company's duty cannot be given to one.
+    QStringList duties;
+    QString ownDuty;
+    for (const QVariantMap &duty : m_server->records("cmn_duties")) {
+        if (duty.value("companyNo") == QLatin1String("C002")) {
+            duties << duty.value("dutiesCd").toString();
+            ownDuty = duty.value("dutiesNo").toString();
+        }
+    }
+    duties.sort();
+    QCOMPARE(duties, (QStringList{"AB", "CHENG", "CLERK", "MASTER", "SUPT"}));
+    QVERIFY(!ownDuty.startsWith("DU"));
+    // The refusal names the field by what it holds, in the user's language.
+    const Answer foreign = post("psn", "YVPsnInfoAdd_AddPsnInfo", "psnEmployee",
+                                {{"TDto.empName", "Stranger"}, {"TDto.deptNo", deptNode}, {"TDto.empDuties", "DU01"}});
+    QCOMPARE(foreign.errorCode, QStringLiteral("tiv-standin-reference-foreign"));
+    QCOMPARE(foreign.message, QStringLiteral("Choose one of your company's duties: the one given belongs to another company."));
+    QCOMPARE(post("psn", "YVPsnInfoAdd_AddPsnInfo", "psnEmployee",
+                  {{"TDto.empName", "Stranger"}, {"TDto.deptNo", deptNode}, {"TDto.empDuties", "DU01"}, {"language", "chn"}})
+                 .message,
+             QStringLiteral("请选择本公司的职务：所给的属于其他公司。"));
+    const Answer employee = post("psn", "YVPsnInfoAdd_AddPsnInfo", "psnEmployee",
+                                 {{"TDto.empName", "First Mate"}, {"TDto.deptNo", deptNode}, {"TDto.empDuties", ownDuty}});
+    QVERIFY2(employee.ok(), qPrintable(employee.message));
     const Answer warehouse = post("whs", "YVWhsInfoAdd_AddWhs", "whsWarehouse",
                                   {{"WhsWarehouse.whsName", "Main store"}, {"WhsWarehouse.orgNo", deptNode}});
     QVERIFY2(warehouse.ok(), qPrintable(warehouse.message));

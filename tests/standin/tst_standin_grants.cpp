@@ -641,14 +641,15 @@ void TestStandinGrants::namesAndCodesStayWithinTheCompany()
 void TestStandinGrants::messagesComeInTheClientsLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("messages"); // failed log-in, missing right, password rule
+    // failed log-in, missing right (named by its window and what it does, not its code), password rule
+    QTest::addColumn<QStringList>("messages");
     QTest::newRow("chn") << "chn"
                          << QStringList{"用户名或密码错误。",
-                                        "您无权执行此操作：需要权限 SYS_USER_LIST_DEL。",
+                                        "您无权执行此操作：需要“用户管理（列表：删除）”权限。",
                                         "新密码至少需要 8 个字符。"};
     QTest::newRow("eng") << "eng"
                          << QStringList{"The user name or the password is wrong.",
-                                        "You may not do this: it needs the right SYS_USER_LIST_DEL.",
+                                        "You may not do this: it needs the right User Management (List: Delete).",
                                         "The new password must have at least 8 characters."};
 }
 

@@ -111,7 +111,9 @@ bool notForTheClient(const QString &statement)
 // Sources that send nothing a client reads as a message: the program's command line, the transport
 // (its refusals come before a request is read, in the protocol's own words), the publisher of
 // update versions (its errors go to the console), and the table itself.
-const QStringList kNotMessageSources = {"main.cpp", "StandinHttp.cpp", "StandinUpdates.cpp", "StandinMessages.cpp"};
+// (StandinResourceNames.cpp holds names, each with its Chinese beside it.)
+const QStringList kNotMessageSources = {"main.cpp", "StandinHttp.cpp", "StandinUpdates.cpp", "StandinMessages.cpp",
+                                        "StandinResourceNames.cpp"};
 
 // Texts that look like messages and are not sent as such: a report's scope labels, which carry
 // their Chinese beside them (the ship's and the company's own Chinese names), and the PDF export's
@@ -177,13 +179,18 @@ private slots:
 void TestStandinMessages::everyMessageOfTheSourcesIsInTheTable()
 {
     const QSet<QString> known = englishOf(StandinMessages::messages()) + englishOf(StandinMessages::terms());
+    // The stand-in's sources: its program, its engine and its operations.
     const QDir dir(QStringLiteral(YV_STANDIN_SOURCES));
-    const QStringList files = dir.entryList({QStringLiteral("*.cpp")}, QDir::Files, QDir::Name);
+    QStringList files;
+    for (const QString &folder : {QStringLiteral("."), QStringLiteral("engine"), QStringLiteral("operations")}) {
+        for (const QString &name : QDir(dir.filePath(folder)).entryList({QStringLiteral("*.cpp")}, QDir::Files, QDir::Name))
+            files << QDir::cleanPath(folder + QLatin1Char('/') + name);
+    }
     QVERIFY(files.size() > 20);
     QStringList missing;
     int seen = 0;
     for (const QString &name : files) {
-        if (kNotMessageSources.contains(name))
+        if (kNotMessageSources.contains(QFileInfo(name).fileName()))
             continue;
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -255,8 +262,10 @@ void TestStandinMessages::composedMessagesInChinese_data()
     QTest::newRow("a noun and a number") << "The bill ACC003 does not exist." << "账单 ACC003 不存在。";
     QTest::newRow("a status and a verb") << "The stock sheet WSI-7 is \"Submitted\" and cannot be edited."
                                          << "出入库单 WSI-7 的状态为\"Submitted\"，不能编辑。";
-    QTest::newRow("a noun in lower case") << "Nobody is named to decide on the application APS-1."
-                                          << "没有指定处理申请单 APS-1 的人。";
+    QTest::newRow("a noun in lower case")
+        << "Nobody is named to decide on the application APS-1: no approver is set up for its department or "
+           "ship. Ask your administrator to name one."
+        << "没有指定处理申请单 APS-1 的人：其部门或船舶尚未设置审批人。请联系管理员指定。";
     QTest::newRow("the most specific sentence wins") << "The work order WO-1 does not exist."
                                                      << "工单 WO-1 不存在。";
     QTest::newRow("a verb at the end") << "This bill has pass approve.you can not delete."

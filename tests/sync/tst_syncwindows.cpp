@@ -259,6 +259,14 @@ void TstSyncWindows::extractSavesWhereChosen()
     QVERIFY(shown(QStringLiteral("Successed to extract")));
     const QByteArray package = readFile(target);
     QVERIFY(package.startsWith("PK"));
+    // Its entry is dated when it was made (the local header's MS-DOS date), not left at zero.
+    QVERIFY(package.size() > 14);
+    const auto word = [&package](int at) {
+        return int(quint8(package.at(at))) | int(quint8(package.at(at + 1))) << 8;
+    };
+    const int dosDate = word(12);
+    const QDate made(1980 + (dosDate >> 9), (dosDate >> 5) & 0x0f, dosDate & 0x1f);
+    QVERIFY2(made.isValid() && qAbs(made.daysTo(QDate::currentDate())) <= 1, qPrintable(made.toString()));
     QVERIFY(downloadsLeft(m_env.root()).isEmpty());
     QList<QVariantMap> packages = packagesOf(m_env.server(), QStringLiteral("S001"));
     QVERIFY(std::any_of(packages.cbegin(), packages.cend(), [](const QVariantMap &p) {
@@ -306,13 +314,15 @@ void TstSyncWindows::extractFailuresLeaveItIdle()
     QVERIFY(shown(QStringLiteral("The ship X999 is not a ship of your company.")));
     QVERIFY(button(win, "start")->isEnabled());
 
-    // The save dialog cancelled: the download goes, and the window is idle again.
+    // The save dialog cancelled: the download goes, and the window is idle again; a cancel is no
+    // failure, so the save dialog is all the user saw.
     YVQDialogSeam::reset();
     setInstallation(false, QStringLiteral("S002"), QStringLiteral("Southern Cross"));
     QVERIFY(closeAndWait(win));
     win = openWin(QStringLiteral("SYNC_Export"), kExtract);
     QVERIFY(press(win, "start"));
-    QVERIFY(shown(QStringLiteral("Fail to save as.")));
+    QVERIFY(!shown(QStringLiteral("Fail to save as.")));
+    QCOMPARE(YVQDialogSeam::shown().size(), 1);
     QVERIFY(downloadsLeft(m_env.root()).isEmpty());
     QCOMPARE(workState(win), 2);
     QVERIFY(closeAndWait(win));
@@ -416,7 +426,8 @@ void TstSyncWindows::officerHoldsOnlyTheExtract()
     button(import, "scan")->click();
     QMetaObject::invokeMethod(import, "importSync");
     QVERIFY(QTest::qWaitFor([&import] { return workState(import) == 2; }, YVTestWaitMs));
-    QVERIFY(shownContaining(QStringLiteral("SYNC_IMPORT_FORM_IMPORT")));
+    // The right is named as the user knows it, not by its code.
+    QVERIFY(shown(QStringLiteral("You may not do this: it needs the right Import Shore Data (Form: Import).")));
     QVERIFY(closeAndWait(import));
 
     // Separation likewise, and the wizard cannot read the log.
@@ -425,7 +436,7 @@ void TstSyncWindows::officerHoldsOnlyTheExtract()
     QVERIFY(!button(isolate, "start")->isVisible());
     QMetaObject::invokeMethod(isolate, "ectractSync");
     QVERIFY(QTest::qWaitFor([&isolate] { return workState(isolate) == 2; }, YVTestWaitMs));
-    QVERIFY(shownContaining(QStringLiteral("SYNC_ISOLATE_FORM_ISOLATE")));
+    QVERIFY(shown(QStringLiteral("You may not do this: it needs the right Ship Separation (Form: Isolate).")));
     QVERIFY(closeAndWait(isolate));
 
     YVQDialogSeam::reset();

@@ -426,12 +426,12 @@ void TstVyg::takeOverAnotherVoyage()
     }
     QVERIFY(!copy.isEmpty());
     QCOMPARE(m_env.server()->record(kVoyages, copy).value("comPassgaeNo").toString(), QStringLiteral("CP001"));
-    // The template's preparation items come with the copy, open again.
+    // The template's preparation items come with the copy, open again as one added by hand.
     QStringList copied;
     for (const QVariantMap &item : m_env.server()->records(kVoyagePrepares)) {
         if (item.value("voyageNo").toString() == copy) {
             copied.append(item.value("prepareContent").toString());
-            QCOMPARE(item.value("dictId").toString(), QString());
+            QCOMPARE(item.value("dictId").toString(), QStringLiteral("120002"));
         }
     }
     copied.sort();
@@ -792,17 +792,28 @@ void TstVyg::traceFinishesAStartedVoyage()
     QTRY_VERIFY_WITH_TIMEOUT((form = trace->findChild<YVQRecordDialog *>(QStringLiteral("YVVygFinishEdit"))), YVTestWaitMs);
     QCOMPARE(form->windowTitle(), QStringLiteral("Voyage Finish Edit"));
     QCOMPARE(value(form, QStringLiteral("realArrivePort")), QStringLiteral("100005"));
-    // Left 2026-12-01 1:15; in 30 days and 9 hours later.
-    timeInput(form, "realArriveTime")->setDateTime(QDateTime(QDate(2026, 12, 31), QTime(10, 15)));
-    QCOMPARE(value(form, QStringLiteral("sailingTime")), QStringLiteral("729"));
+    // Left 2026-12-01 1:15: an arrival before it is refused by the form and by the server.
+    timeInput(form, "realArriveTime")->setDateTime(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+    save(form);
+    QVERIFY(shownWith(QStringLiteral("The real arrival must not be before the real departure.")));
+    QVERIFY(form && !trace->isPending(QStringLiteral("YVVygFinishEdit_EditRealInfo")));
+    QCOMPARE(post(trace, QStringLiteral("YVVygFinishEdit_EditRealInfo"),
+                  {{QStringLiteral("voyageNo"), QStringLiteral("VY006")}, {QStringLiteral("realArrivePort"), QStringLiteral("100005")},
+                   {QStringLiteral("realArriveTime"), QStringLiteral("2026-12-1 1:14:59")}}),
+             QStringLiteral("tiv-standin-transition-refused"));
+    QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY006")).value("voyageStatusCd").toString(),
+             QStringLiteral("100020"));
+    // Midnight 29 days and 22.75 hours later: the record sends the day alone, the store keeps the time.
+    timeInput(form, "realArriveTime")->setDateTime(QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
+    QCOMPARE(value(form, QStringLiteral("sailingTime")), QStringLiteral("718.75"));
     fill(form, QStringLiteral("range"), QStringLiteral("8310.5"));
     save(form);
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
     const QVariantMap stored = m_env.server()->record(kVoyages, QStringLiteral("VY006"));
     QCOMPARE(stored.value("voyageStatusCd").toString(), QStringLiteral("100030"));
     QCOMPARE(stored.value("realArrivePort").toString(), QStringLiteral("100005"));
-    QCOMPARE(stored.value("realArriveTime").toString(), QStringLiteral("2026-12-31 10:15:00"));
-    QCOMPARE(stored.value("sailingTime").toString(), QStringLiteral("729"));
+    QCOMPARE(stored.value("realArriveTime").toString(), QStringLiteral("2026-12-31 00:00:00"));
+    QCOMPARE(stored.value("sailingTime").toString(), QStringLiteral("718.75"));
     QCOMPARE(stored.value("range").toString(), QStringLiteral("8310.5"));
     QVERIFY(shownWith(QStringLiteral("A piece of vyg real information has been finished successfully.")));
     QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == QLatin1String("VY006") &&

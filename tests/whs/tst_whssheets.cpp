@@ -377,6 +377,8 @@ void TstWhsSheets::stockOutTakesOnlyWhatIsHeld()
     QCOMPARE(int(movements().size()), moved + 1);
     QCOMPARE(movements().last().value("inoutWayName").toString(), QStringLiteral("Issue to ship"));
     QCOMPARE(movements().last().value("wsioQuantity").toString(), QStringLiteral("2"));
+    // Moved by the employee the user is, named as the sheets name him, not by his login name.
+    QCOMPARE(movements().last().value("empName").toString(), QStringLiteral("System Administrator"));
 
     // More than is held: the stand-in refuses the submit, and nothing is booked.
     sheet = newSheet(false, QStringLiteral("Zhang Min"));

@@ -956,6 +956,10 @@
 <context>
     <name>YVFinExpense</name>
     <message>
+        <source>Please input an amount of at most ten digits and two decimals.</source>
+        <translation>请输入整数部分最多十位、小数最多两位的金额。</translation>
+    </message>
+    <message>
         <source>Org Name</source>
         <translation>船舶</translation>
     </message>
@@ -1123,6 +1127,10 @@
 </context>
 <context>
     <name>YVFinSettle</name>
+    <message>
+        <source>Please input an amount of at most ten digits and two decimals.</source>
+        <translation>请输入整数部分最多十位、小数最多两位的金额。</translation>
+    </message>
     <message>
         <source>OK</source>
         <translation>确定</translation>

@@ -956,6 +956,10 @@
 <context>
     <name>YVFinExpense</name>
     <message>
+        <source>Please input an amount of at most ten digits and two decimals.</source>
+        <translation>Please input an amount of at most ten digits and two decimals.</translation>
+    </message>
+    <message>
         <source>Org Name</source>
         <translation>Org Name</translation>
     </message>
@@ -1123,6 +1127,10 @@
 </context>
 <context>
     <name>YVFinSettle</name>
+    <message>
+        <source>Please input an amount of at most ten digits and two decimals.</source>
+        <translation>Please input an amount of at most ten digits and two decimals.</translation>
+    </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>

@@ -145,6 +145,10 @@
 <context>
     <name>YVVygFinishEdit</name>
     <message>
+        <source>The real arrival must not be before the real departure.</source>
+        <translation>实际到达时间不能早于实际离港时间。</translation>
+    </message>
+    <message>
         <source>Voyage Finish Edit</source>
         <translation>航次结束</translation>
     </message>

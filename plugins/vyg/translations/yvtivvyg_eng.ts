@@ -145,6 +145,10 @@
 <context>
     <name>YVVygFinishEdit</name>
     <message>
+        <source>The real arrival must not be before the real departure.</source>
+        <translation>The real arrival must not be before the real departure.</translation>
+    </message>
+    <message>
         <source>Voyage Finish Edit</source>
         <translation>Voyage Finish Edit</translation>
     </message>
