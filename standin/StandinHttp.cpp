@@ -2,6 +2,8 @@
 
 #include "StandinSessions.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -297,8 +299,16 @@ void StandinHttp::admitWaiting(bool arriving)
             // A request body that pauses is cut only for a newcomer just come, as ever: one that
             // waits is let in only in place of a connection that does nothing.
             Connection *victim = evictable(arriving);
-            if (!victim)
+            if (!victim) {
+                // Worth waiting only while connections just come may soon be done with.
+                const bool soon = std::any_of(m_connections.cbegin(), m_connections.cend(),
+                                              [](const Connection *c) { return c->fresh && !c->closing; });
+                if (!soon) {
+                    while (!m_waiting.isEmpty())
+                        turnAway(m_waiting.takeFirst().first);
+                }
                 break;
+            }
             drop(victim);
         }
         QTcpSocket *socket = m_waiting.takeFirst().first;
