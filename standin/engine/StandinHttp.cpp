@@ -2,6 +2,8 @@
 
 #include "StandinSessions.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -132,7 +134,7 @@ StandinHttp::StandinHttp(Handler handler, BodyLimit bodyLimit, const Limits &lim
     connect(&m_sweep, &QTimer::timeout, this, &StandinHttp::sweep);
     m_admit.setSingleShot(true);
     m_admit.setInterval(20);
-    connect(&m_admit, &QTimer::timeout, this, &StandinHttp::admitWaiting);
+    connect(&m_admit, &QTimer::timeout, this, [this] { admitWaiting(false); });
 }
 
 StandinHttp::~StandinHttp()
@@ -258,7 +260,7 @@ void StandinHttp::accept()
         since.start();
         m_waiting.append({socket, since});
     }
-    admitWaiting();
+    admitWaiting(true);
 }
 
 void StandinHttp::turnAway(QTcpSocket *socket)
@@ -270,7 +272,7 @@ void StandinHttp::turnAway(QTcpSocket *socket)
         socket->deleteLater();
 }
 
-void StandinHttp::admitWaiting()
+void StandinHttp::admitWaiting(bool arriving)
 {
     bool looked = false;
     while (!m_waiting.isEmpty()) {
@@ -294,9 +296,19 @@ void StandinHttp::admitWaiting()
                 for (QTcpSocket *s : std::as_const(unread))
                     s->waitForReadyRead(0);
             }
-            Connection *victim = evictable();
-            if (!victim)
+            // A request body that pauses is cut only for a newcomer just come, as ever: one that
+            // waits is let in only in place of a connection that does nothing.
+            Connection *victim = evictable(arriving);
+            if (!victim) {
+                // Worth waiting only while connections just come may soon be done with.
+                const bool soon = std::any_of(m_connections.cbegin(), m_connections.cend(),
+                                              [](const Connection *c) { return c->fresh && !c->closing; });
+                if (!soon) {
+                    while (!m_waiting.isEmpty())
+                        turnAway(m_waiting.takeFirst().first);
+                }
                 break;
+            }
             drop(victim);
         }
         QTcpSocket *socket = m_waiting.takeFirst().first;
@@ -350,7 +362,7 @@ void StandinHttp::admit(QTcpSocket *socket)
     read(c);
 }
 
-StandinHttp::Connection *StandinHttp::evictable() const
+StandinHttp::Connection *StandinHttp::evictable(bool bodies) const
 {
     // A request counts as arriving while its bytes keep coming; one silent this long has stalled.
     const qint64 stalled = qMax(1, qMin(1000, m_limits.idleMs / 2));
@@ -372,7 +384,7 @@ StandinHttp::Connection *StandinHttp::evictable() const
             rank = 3; // idle between requests
         else if (!c->inBody)
             rank = 2; // a head that has not come whole
-        else if (c->lastActivity.elapsed() >= stalled)
+        else if (bodies && c->lastActivity.elapsed() >= stalled)
             rank = 1; // a body that stopped coming
         else
             continue;

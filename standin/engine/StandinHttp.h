@@ -77,7 +77,7 @@ private:
     void accept();
     // Lets in the newcomers waiting for a place, in the order they came, while there is room or a
     // connection can make it.
-    void admitWaiting();
+    void admitWaiting(bool arriving);
     void admit(QTcpSocket *socket);
     void turnAway(QTcpSocket *socket);
     void read(Connection *c);
@@ -94,7 +94,8 @@ private:
     // The connection that may be closed for a new one: idle ones first, then requests whose head or
     // body has stopped coming and file answers the client has stopped taking; null when every
     // connection is busy with a request still arriving, an answer being made or a file taken.
-    Connection *evictable() const;
+    // bodies: a request body that has paused may be closed too.
+    Connection *evictable(bool bodies) const;
 
     Handler m_handler;
     BodyLimit m_bodyLimit;

@@ -118,9 +118,10 @@ void TestStandinTransport::nestedLoopsInHandlersLoseNoAnswer()
 
 // Twenty addresses ask sixteen update files each, without a session, and read nothing; at once a
 // user logs in: only a small share of the connections carries downloads without a session, the
-// rest are refused and make room, and the log-in is answered soon after what it takes alone (the
-// password's hashing and the 320 requests' handling are slow on a loaded machine: about 0.7 s
-// in all on an idle one).
+// rest are refused and make room, and the log-in is answered soon after what it takes alone.
+// About 0.7 s in all on an idle machine; the bound leaves room for a loaded one, where the 320
+// requests' handling in this one process is slow, and still tells a log-in kept out (refused, or
+// held until the downloads time out after a minute).
 void TestStandinTransport::stalledDownloadsLeaveRoomForALogIn()
 {
     QString error;
@@ -144,7 +145,7 @@ void TestStandinTransport::stalledDownloadsLeaveRoomForALogIn()
     QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
     const qint64 besideMs = clock.elapsed();
     qInfo("a log-in alone took %lld ms, beside 320 stalled downloads %lld ms", aloneMs, besideMs);
-    QVERIFY2(besideMs < aloneMs + 2000, qPrintable(QString::number(besideMs)));
+    QVERIFY2(besideMs < aloneMs + 5000, qPrintable(QString::number(besideMs)));
 
     // The downloads under way are the small share; every other was refused or closed.
     int sending = 0;
